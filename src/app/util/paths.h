@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Folder of the program's own executable, without a trailing separator.
+std::string GetExeDirectory();
+
+// Parts of a path: 0 the path, 1 drive + directory (one trailing separator
+// removed), 2 the drive, 3 file name without extension, 4 file name with
+// extension; anything else is empty.
+std::string GetPathPart(const std::string& path, std::uint32_t part);
+
+// Creates the file empty when it does not exist; an existing file keeps its content.
+void CreateEmptyFile(const std::string& path);

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the tool needs of the operating system to find, read, write and freeze
+// the game: processes, their threads and memory, and the top-level windows.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+using WindowHandle = std::uintptr_t;
+
+struct ProcessEntry {
+    std::uint32_t pid = 0;
+    // Executable file name as the system reports it (e.g. "QMDLX.exe").
+    std::string exeName;
+};
+
+struct WindowEntry {
+    WindowHandle handle = 0;
+    std::uint32_t ownerPid = 0;
+    std::string title;  // code page 932
+    Rect rect;           // screen coordinates
+};
+
+// An opened process. Closed when destroyed.
+class ProcessHandle {
+public:
+    virtual ~ProcessHandle() = default;
+    virtual std::uint32_t Pid() const = 0;
+    // All or nothing: on failure `out` is left unchanged.
+    virtual bool Read(std::uint32_t address, void* out, std::size_t size) = 0;
+    virtual bool Write(std::uint32_t address, const void* data, std::size_t size) = 0;
+};
+
+// An opened thread. Suspend counts are kept per thread, as Windows does:
+// a thread runs only while its count is 0. Closed when destroyed.
+class ThreadHandle {
+public:
+    virtual ~ThreadHandle() = default;
+    virtual std::uint32_t Tid() const = 0;
+    // Both return the suspend count before the call, nothing on failure.
+    virtual std::optional<std::uint32_t> Suspend() = 0;
+    virtual std::optional<std::uint32_t> Resume() = 0;
+};
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    // Running processes, in the system's order.
+    virtual std::vector<ProcessEntry> ListProcesses() = 0;
+    // Threads of one process, in the system's order.
+    virtual std::vector<std::uint32_t> ListThreads(std::uint32_t pid) = 0;
+    // Top-level windows, in enumeration order.
+    virtual std::vector<WindowEntry> ListTopLevelWindows() = 0;
+    // Opens with the rights to read, write and query; null on failure.
+    virtual std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) = 0;
+    // Null on failure, or when the thread does not belong to `pid`.
+    virtual std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) = 0;
+};
+
+// The host of the machine the program runs on.
+std::unique_ptr<GameHost> CreateSystemGameHost();
+
+}  // namespace platform

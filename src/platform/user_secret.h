@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Protects a secret for the current user. The result is opaque bytes;
+// nothing when the secret cannot be protected.
+std::optional<std::string> ProtectUserSecret(std::string_view secret);
+
+// Reverses ProtectUserSecret; nothing for bytes that are not a secret
+// protected for this user.
+std::optional<std::string> UnprotectUserSecret(std::string_view protectedBytes);
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+// Memory layout shared by the stand-in game programs and the tests that drive them.
+
+#include <cstdint>
+
+namespace standin {
+
+// The game's root pointer lives at this fixed address.
+constexpr std::uint32_t kRootPointerAddress = 0xB3D4C4;
+
+// Region holding the root pointer and the stand-in's control words.
+constexpr std::uint32_t kControlRegion = 0x00B30000;
+constexpr std::uint32_t kControlRegionSize = 0x10000;
+constexpr std::uint32_t kReadyAddress = kControlRegion + 0x100;       // u32, kReadyValue once running
+constexpr std::uint32_t kQuitAddress = kControlRegion + 0x104;        // u32, non-zero asks it to exit
+constexpr std::uint32_t kWorkerCountAddress = kControlRegion + 0x108; // u32, worker threads started
+constexpr std::uint32_t kCounterBase = kControlRegion + 0x200;        // u32 per worker, always counting
+constexpr std::uint32_t kReadyValue = 0x59444552;                     // "REDY"
+
+// The root object and its object table (512 records of 512 bytes at root + 0x28054).
+constexpr std::uint32_t kRootAddress = 0x01000000;
+constexpr std::uint32_t kRootRegionSize = 0x70000;
+constexpr std::uint32_t kObjTableOffset = 0x28054;
+
+constexpr int kWorkerThreads = 4;
+constexpr std::uint32_t kLifetimeMs = 60000;  // exits by itself after this long
+
+}  // namespace standin
