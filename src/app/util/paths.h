@@ -1,7 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+
+// The program holds paths as Shift-JIS texts; these convert to and from the
+// system's own path form (never through the machine's ANSI code page).
+std::filesystem::path SjisToPath(const std::string& text);
+std::string PathToSjis(const std::filesystem::path& path);
 
 // Folder of the program's own executable, without a trailing separator.
 std::string GetExeDirectory();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/records/data_array.h"
+
+// The program's one random source: 0 .. 2,147,483,647. Safe from any thread.
+int GetRandom();
+
+// GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
+std::uint32_t GetRandomBelow(std::uint32_t n);
+int GetRandomBelowSigned(int n);
+
+// Index drawn by weight; 0 when every weight is 0.
+int ChooseWeightedIndex(std::span<const std::uint32_t> weights);
+inline int ChooseWeightedIndex(const std::vector<std::uint32_t>& weights) {
+    return ChooseWeightedIndex(std::span<const std::uint32_t>(weights));
+}
+template <std::size_t N>
+int ChooseWeightedIndex(const std::array<std::uint32_t, N>& weights) {
+    return ChooseWeightedIndex(std::span<const std::uint32_t>(weights));
+}
+
+struct WeightedValue {
+    std::int32_t weight;
+    std::int32_t value;
+};
+
+// Value drawn by weight; 0 when the weights sum to 0 or less.
+std::int32_t ChooseWeightedValue(std::span<const WeightedValue> pairs);
+template <std::size_t N>
+std::int32_t ChooseWeightedValue(const std::array<WeightedValue, N>& pairs) {
+    return ChooseWeightedValue(std::span<const WeightedValue>(pairs));
+}
+
+// `count` distinct numbers of low..high in ascending order; stops early when
+// the range is exhausted.
+std::vector<int> ChooseDistinctRandoms(int count, int low, int high);
+
+// A random element; 0 for an empty array.
+int PickRandomElement(const Data::Array<int>& values);
+std::uint16_t PickRandomElement(const Data::Array<std::uint16_t>& values);

@@ -1,0 +1,44 @@
+#include "app/util/text.h"
+
+#include "platform/codepage.h"
+
+std::string ThreadAnsiToUtf8(std::string text) {
+    text = text.substr(0, text.find('\0'));
+    return AnsiToUtf8(text);
+}
+
+std::string AnsiToUtf8(const std::string& text) {
+    if (text.empty()) return {};
+    return platform::Cp932ToUtf8(text).value_or(std::string());
+}
+
+std::string Utf8ToAnsi(const std::string& text) {
+    if (text.empty()) return {};
+    return platform::Utf8ToCp932(text, ' ').value_or(std::string());
+}
+
+std::vector<std::string> SplitStringToVector(const std::string& text, const std::string& separator) {
+    if (separator.empty()) return {text};
+    std::vector<std::string> out;
+    std::size_t position = 0;
+    for (std::size_t match; (match = text.find(separator, position)) != std::string::npos;) {
+        out.push_back(text.substr(position, match - position));
+        position = match + separator.size();
+    }
+    out.push_back(text.substr(position));
+    return out;
+}
+
+std::list<std::string> SplitString(const std::string& text, const std::string& separator) {
+    auto pieces = SplitStringToVector(text, separator);
+    return std::list<std::string>(pieces.begin(), pieces.end());
+}
+
+std::string ReplaceAll(std::string text, const std::string& pattern, const std::string& replacement) {
+    if (pattern.empty()) return text;
+    for (std::size_t position = 0; (position = text.find(pattern, position)) != std::string::npos;) {
+        text.replace(position, pattern.size(), replacement);
+        position += replacement.size();
+    }
+    return text;
+}

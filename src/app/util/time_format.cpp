@@ -1,0 +1,20 @@
+#include "app/util/time_format.h"
+
+#include <ctime>
+#include <mutex>
+
+std::string FormatLocalTime(const std::string& format, std::int64_t time) {
+    std::time_t when = time == 0 ? std::time(nullptr) : static_cast<std::time_t>(time);
+    std::tm local{};
+    {
+        // std::localtime shares one buffer.
+        static std::mutex mutex;
+        std::lock_guard lock(mutex);
+        const std::tm* converted = std::localtime(&when);
+        if (!converted) return {};
+        local = *converted;
+    }
+    char buffer[256];
+    std::size_t length = std::strftime(buffer, sizeof buffer, format.c_str(), &local);
+    return std::string(buffer, length);
+}

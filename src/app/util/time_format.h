@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Local time formatted with strftime into at most 255 characters; a result
+// that does not fit gives an empty text. time 0 means now.
+std::string FormatLocalTime(const std::string& format, std::int64_t time = 0);

@@ -1,0 +1,66 @@
+#include "app/util/random.h"
+
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+TEST(Random, WeightedIndex) {
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(ChooseWeightedIndex(std::array<std::uint32_t, 3>{0, 0, 5}), 2);
+        EXPECT_EQ(ChooseWeightedIndex(std::array<std::uint32_t, 2>{0, 0}), 0);
+    }
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(ChooseWeightedIndex(std::vector<std::uint32_t>{1, 1}));
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+    // Weights whose sum overflows 32 bits still choose within range.
+    for (int i = 0; i < 50; ++i) {
+        int index = ChooseWeightedIndex(std::array<std::uint32_t, 3>{0xFFFFFFFF, 0xFFFFFFFF, 1});
+        EXPECT_GE(index, 0);
+        EXPECT_LE(index, 2);
+    }
+}
+
+TEST(Random, WeightedValue) {
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(ChooseWeightedValue(std::array<WeightedValue, 3>{{{0, 7}, {0, 8}, {3, 9}}}), 9);
+        EXPECT_EQ(ChooseWeightedValue(std::array<WeightedValue, 2>{{{0, 7}, {0, 8}}}), 0);
+        EXPECT_EQ(ChooseWeightedValue(std::array<WeightedValue, 2>{{{-5, 7}, {2, 8}}}), 0);
+        // A sum that overflows 32 bits is not negative.
+        int v = ChooseWeightedValue(std::array<WeightedValue, 2>{{{0x7FFFFFFF, 1}, {0x7FFFFFFF, 2}}});
+        EXPECT_TRUE(v == 1 || v == 2);
+    }
+}
+
+TEST(Random, SmallDraws) {
+    EXPECT_EQ(GetRandomBelow(0), 0u);
+    EXPECT_EQ(GetRandomBelowSigned(0), 0);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LT(GetRandomBelow(7), 7u);
+        int s = GetRandomBelowSigned(-7);
+        EXPECT_GE(s, 0);
+        EXPECT_LT(s, 7);
+        EXPECT_GE(GetRandom(), 0);
+    }
+    EXPECT_EQ(PickRandomElement(Data::Array<int>{}), 0);
+    EXPECT_EQ(PickRandomElement(Data::Array<std::uint16_t>{5}), 5);
+}
+
+TEST(Random, DistinctRandoms) {
+    EXPECT_EQ(ChooseDistinctRandoms(3, 5, 7), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(ChooseDistinctRandoms(10, 5, 7), (std::vector<int>{5, 6, 7}));  // range exhausted
+    EXPECT_TRUE(ChooseDistinctRandoms(0, 1, 100).empty());
+    auto drawn = ChooseDistinctRandoms(20, 1, 100);
+    EXPECT_EQ(drawn.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+}
+
+TEST(Random, DrawsFromSeveralThreads) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([] {
+            for (int i = 0; i < 10000; ++i) ASSERT_GE(GetRandom(), 0);
+        });
+    }
+    for (auto& t : threads) t.join();
+}
