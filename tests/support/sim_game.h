@@ -1,0 +1,98 @@
+#pragma once
+
+// In-memory stand-in for the operating system as the tool sees it: scripted
+// processes with sparse memory, threads with suspend counts, top-level windows.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/game_host.h"
+#include "support/sim_memory.h"
+
+namespace sim {
+
+struct Process {
+    std::uint32_t pid = 0;
+    std::string exeName;
+    Memory memory;
+    // Thread ids in the order the system lists them.
+    std::vector<std::uint32_t> threadIds;
+    // OpenProcess fails for this process while set.
+    bool openFails = false;
+    // Set when the process has ended: it is no longer listed, and its open
+    // handles fail every read and write.
+    bool ended = false;
+
+    // Successful writes through process handles, in order.
+    std::vector<WriteRecord> writeLog;
+    // Calls through process handles, failed ones included.
+    int readCalls = 0;
+    int writeCalls = 0;
+    int failedReads = 0;
+    int failedWrites = 0;
+
+    void ClearWriteLog() { writeLog.clear(); }
+};
+
+struct Thread {
+    std::uint32_t tid = 0;
+    std::uint32_t ownerPid = 0;
+    // Windows semantics: the thread runs only while this is 0.
+    std::uint32_t suspendCount = 0;
+    // OpenThread fails while set.
+    bool openFails = false;
+    // An ended thread is no longer listed, cannot be opened, and its open
+    // handles fail.
+    bool ended = false;
+    int suspendCalls = 0;
+    int resumeCalls = 0;
+};
+
+class Host : public platform::GameHost {
+public:
+    // Processes are listed in the order they are added.
+    Process& AddProcess(std::uint32_t pid, std::string exeName);
+    Thread& AddThread(std::uint32_t pid, std::uint32_t tid);
+    // The process ends: unlisted, and its open handles fail from now on.
+    void EndProcess(std::uint32_t pid);
+    void EndThread(std::uint32_t tid);
+
+    // Throw std::out_of_range for an unknown id.
+    Process& GetProcess(std::uint32_t pid);
+    Thread& GetThread(std::uint32_t tid);
+    std::uint32_t SuspendCount(std::uint32_t tid) { return GetThread(tid).suspendCount; }
+
+    // Top-level windows in enumeration order; tests may edit the list freely.
+    std::vector<platform::WindowEntry>& Windows() { return windows_; }
+    void AddWindow(platform::WindowEntry window) { windows_.push_back(std::move(window)); }
+
+    // Calls of the interface, failed ones included.
+    int processListCalls = 0;
+    int threadListCalls = 0;
+    int windowListCalls = 0;
+    int processOpens = 0;
+    int threadOpens = 0;
+    // Handles currently open (not yet destroyed).
+    int OpenProcessHandles() const { return *openProcessHandles_; }
+    int OpenThreadHandles() const { return *openThreadHandles_; }
+
+    std::vector<platform::ProcessEntry> ListProcesses() override;
+    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override;
+    std::vector<platform::WindowEntry> ListTopLevelWindows() override;
+    std::unique_ptr<platform::ProcessHandle> OpenProcess(std::uint32_t pid) override;
+    std::unique_ptr<platform::ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
+
+private:
+    std::vector<std::shared_ptr<Process>> processes_;
+    std::map<std::uint32_t, std::shared_ptr<Thread>> threads_;
+    std::vector<platform::WindowEntry> windows_;
+    // Shared with the handles, which may outlive the host.
+    std::shared_ptr<int> openProcessHandles_ = std::make_shared<int>(0);
+    std::shared_ptr<int> openThreadHandles_ = std::make_shared<int>(0);
+};
+
+}  // namespace sim
