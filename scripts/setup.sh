@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libboost-dev nlohmann-json3-dev libcereal-dev libcpp-httplib-dev
+  libboost-dev nlohmann-json3-dev libcereal-dev libcpp-httplib-dev libsodium-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64
 )

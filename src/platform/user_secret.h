@@ -14,4 +14,9 @@ std::optional<std::string> ProtectUserSecret(std::string_view secret);
 // protected for this user.
 std::optional<std::string> UnprotectUserSecret(std::string_view protectedBytes);
 
+// True where a stored value that is not in protected form may be taken as a
+// secret written in the clear by an older version (Windows); false where such
+// a value is dropped.
+bool AcceptsLegacyClearSecrets();
+
 }  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <boost/property_tree/ptree.hpp>
+
+// Name of the program's settings file beside the executable.
+inline constexpr char kSettingsFileName[] = "VeyraTools.ini";
+
+// Shown (with the caption) when the settings file cannot be parsed at start.
+inline constexpr char kSettingsBrokenMessage[] =
+    "VeyraTools.iniが正しい書式ではありません。\nファイルを削除してから起動して下さい。";
+inline constexpr char kSettingsBrokenCaption[] = "VeyraTools";
+
+// Key path of a key in a section: "Section.Key".
+std::string IniKey(const std::string& section, std::string_view key);
+
+// One INI file held as a tree of sections and keys with text values. Lives for
+// one load or one save: Open reads the whole file, Save writes it back whole,
+// so sections and keys that the caller does not touch keep their order and text.
+class IniFile {
+public:
+    IniFile() = default;
+
+    // Opens the file `name` in the program's folder and loads it.
+    void Open(const std::string& name);
+    // Reads the whole file. A missing file is created empty and read again;
+    // a file that still cannot be read or parsed throws and is left as it is.
+    void Load();
+    // Writes the whole tree through a temporary file that replaces the file,
+    // so a failed write never leaves a cut file. Throws on failure.
+    void Save() const;
+
+    int GetInt(const std::string& keyPath, int defaultValue) const;
+    std::string GetString(const std::string& keyPath, const std::string& defaultValue) const;
+    bool GetBool(const std::string& keyPath, bool defaultValue) const;
+
+    void PutInt(const std::string& keyPath, int value);
+    void PutString(const std::string& keyPath, const std::string& value);
+    void PutBool(const std::string& keyPath, bool value);
+
+    // Full path (Shift-JIS text); empty before Open.
+    const std::string& Path() const { return path_; }
+
+    // Tests only: Open looks in `directory` instead of the program's folder.
+    // An empty path restores the program's folder.
+    static void SetDirectoryForTesting(const std::filesystem::path& directory);
+
+private:
+    std::string path_;
+    boost::property_tree::ptree tree_;
+};

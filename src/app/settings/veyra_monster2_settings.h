@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/settings/veyra_monster_settings.h"
+#include "app/settings/window_sections.h"
+
+// Settings of the second monster list window, section "VeyraMonster2".
+class VeyraMonster2Settings {
+public:
+    std::string section{kSectionMonster2};
+    std::array<bool, kMonsterListSize> alwaysShown{};  // per list entry
+    bool printStatus = true;
+    bool printAttribute = true;
+    bool printFloor = false;
+    bool autoResize = true;
+    int refreshTime = 1000;  // ms; read only
+
+    void LoadIni();
+    void SaveIni() const;
+};

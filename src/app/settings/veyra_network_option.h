@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "app/settings/window_sections.h"
+
+// The cooperative-play window's option object: the settings of the section "VeyraNetwork".
+class VeyraNetworkOption {
+public:
+    std::string section{kSectionNetwork};
+    int port = 57777;  // the cooperative-play server's port
+    std::string clientAddress;
+    int clientPort = 57777;
+    int logLevel = 0;  // 0 to 3: messages up to this level are logged
+
+    void LoadIni();
+    void SaveIni() const;
+};

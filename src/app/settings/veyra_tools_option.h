@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/settings/window_sections.h"
+
+// The main window's option object: the settings of the section "Main".
+class VeyraToolsOption {
+public:
+    // The hero name buffer; the name itself takes at most 8 bytes.
+    static constexpr std::size_t kHeroNameSize = 9;
+
+    std::string section{kSectionMain};
+    int gameWindowX = 0;
+    int gameWindowY = 0;
+    bool keepGameWindowPosition = false;
+    int gameWindowSize = 0;  // client size preset, 0 = leave alone, 1 to 16
+    bool changeRandomNumbers = false;
+    bool checkVeyraStatus = false;
+    bool killTenshu = false;
+    bool addMapset = false;
+    bool dragonSet = false;
+    bool mutekiBug = false;
+    std::array<char, kHeroNameSize> heroName{};  // Shift-JIS, zero bytes after the name
+    bool renameRequest = false;                 // not stored
+    std::string savePath;                       // capture folder
+    int priority = 1;                           // 1 or 2
+    int httpPort = 0;                           // 1 to 65535 starts the local HTTP server
+
+    void LoadIni();
+    void SaveIni() const;
+
+    // Keeps the longest start of `name` that fits the buffer with its
+    // terminating zero, never half a two-byte character.
+    void SetHeroName(std::string_view name);
+    std::string HeroName() const;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/settings/ini_file.h"
+
+// Fixture: every test gets its own empty folder that IniFile::Open uses.
+class SettingsDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("veyra_settings_" + std::to_string(random()) + "_" + std::to_string(random()));
+        std::filesystem::create_directories(dir_);
+        IniFile::SetDirectoryForTesting(dir_);
+    }
+
+    void TearDown() override {
+        IniFile::SetDirectoryForTesting({});
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    std::filesystem::path IniPath() const { return dir_ / kSettingsFileName; }
+
+    void WriteIni(const std::string& bytes) const {
+        std::ofstream out(IniPath(), std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    std::string RawIni() const {
+        std::ifstream in(IniPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The file's text with Windows line ends read as '\n'.
+    std::string ReadIni() const {
+        std::string text;
+        for (char c : RawIni()) {
+            if (c == '\n' && !text.empty() && text.back() == '\r') text.pop_back();
+            text += c;
+        }
+        return text;
+    }
+
+    // Key names of one section in file order.
+    std::vector<std::string> KeysOf(const std::string& section) const {
+        std::istringstream lines(ReadIni());
+        std::vector<std::string> keys;
+        std::string line;
+        bool inside = false;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && line.front() == '[') {
+                inside = line == "[" + section + "]";
+            } else if (inside && line.find('=') != std::string::npos) {
+                keys.push_back(line.substr(0, line.find('=')));
+            }
+        }
+        return keys;
+    }
+
+    std::filesystem::path dir_;
+};

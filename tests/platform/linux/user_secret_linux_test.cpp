@@ -1,0 +1,81 @@
+#include "platform/user_secret.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points the per-user key at a fresh folder for each test.
+class PlatformUserSecretTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = std::filesystem::temp_directory_path() / ("veyra_secret_" + std::to_string(random()));
+        std::filesystem::create_directories(dir_);
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadOld_ = old != nullptr;
+        if (hadOld_) old_ = old;
+        UseConfig(dir_ / "config");
+    }
+    void TearDown() override {
+        if (hadOld_) {
+            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+        std::filesystem::remove_all(dir_);
+    }
+    void UseConfig(const std::filesystem::path& config) { setenv("XDG_CONFIG_HOME", config.c_str(), 1); }
+    std::filesystem::path KeyPath() const { return dir_ / "config" / "VeyraTools" / "secret.key"; }
+
+    std::filesystem::path dir_;
+    bool hadOld_ = false;
+    std::string old_;
+};
+
+TEST_F(PlatformUserSecretTest, RoundTripWithAPrivateKeyFile) {
+    auto sealed = platform::ProtectUserSecret("pass word");
+    ASSERT_TRUE(sealed.has_value());
+    EXPECT_EQ(sealed->find("pass word"), std::string::npos);
+    EXPECT_EQ(platform::UnprotectUserSecret(*sealed), "pass word");
+    EXPECT_NE(platform::ProtectUserSecret("pass word"), sealed);  // a fresh nonce each time
+
+    auto empty = platform::ProtectUserSecret("");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(platform::UnprotectUserSecret(*empty), "");
+
+    struct stat key{};
+    ASSERT_EQ(stat(KeyPath().c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 0777, 0600u);
+    EXPECT_EQ(key.st_size, 32);
+    struct stat folder{};
+    ASSERT_EQ(stat(KeyPath().parent_path().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+}
+
+TEST_F(PlatformUserSecretTest, RejectsTamperedForeignAndShortBytes) {
+    auto sealed = platform::ProtectUserSecret("secret");
+    ASSERT_TRUE(sealed.has_value());
+    std::string tampered = *sealed;
+    tampered.back() ^= 1;
+    EXPECT_FALSE(platform::UnprotectUserSecret(tampered).has_value());
+    EXPECT_FALSE(platform::UnprotectUserSecret(sealed->substr(0, 10)).has_value());
+    EXPECT_FALSE(platform::UnprotectUserSecret("").has_value());
+
+    // Another user's key (another folder) does not open it, and reading does not create a key.
+    UseConfig(dir_ / "other");
+    EXPECT_FALSE(platform::UnprotectUserSecret(*sealed).has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "other"));
+}
+
+TEST_F(PlatformUserSecretTest, ClearValuesAreNotAccepted) {
+    EXPECT_FALSE(platform::AcceptsLegacyClearSecrets());
+}
+
+}  // namespace
