@@ -1,0 +1,178 @@
+#include "platform/game_host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/linux/process_names.h"
+#include "platform/linux/thread_suspension.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::uint32_t> ParseId(const std::string& text) {
+    std::uint32_t value = 0;
+    const auto end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Numeric entries of a /proc directory, ascending.
+std::vector<std::uint32_t> NumericEntries(const fs::path& dir) {
+    std::vector<std::uint32_t> ids;
+    std::error_code error;
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        if (const auto id = ParseId(it->path().filename().string())) {
+            ids.push_back(*id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> CommandLine(const fs::path& procDir) {
+    const std::string raw = ReadFile(procDir / "cmdline");
+    std::vector<std::string> args;
+    std::size_t start = 0;
+    while (start < raw.size()) {
+        const auto end = std::min(raw.find('\0', start), raw.size());
+        args.push_back(raw.substr(start, end - start));
+        start = end + 1;
+    }
+    return args;
+}
+
+std::string ExeName(std::uint32_t pid) {
+    const fs::path procDir = fs::path("/proc") / std::to_string(pid);
+    std::error_code error;
+    const std::string exeLink = fs::read_symlink(procDir / "exe", error).string();
+    std::string comm = ReadFile(procDir / "comm");
+    if (!comm.empty() && comm.back() == '\n') {
+        comm.pop_back();
+    }
+    return linux_impl::ProcessExeName(exeLink, CommandLine(procDir), comm);
+}
+
+class ProcMemoryHandle final : public ProcessHandle {
+public:
+    ProcMemoryHandle(std::uint32_t pid, int memFd) : pid_(pid), memFd_(memFd) {}
+    ~ProcMemoryHandle() override { ::close(memFd_); }
+    ProcMemoryHandle(const ProcMemoryHandle&) = delete;
+    ProcMemoryHandle& operator=(const ProcMemoryHandle&) = delete;
+
+    std::uint32_t Pid() const override { return pid_; }
+
+    bool Read(std::uint32_t address, void* out, std::size_t size) override {
+        if (size == 0) {
+            return true;
+        }
+        std::vector<char> buffer(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pread(memFd_, buffer.data() + done, size - done, static_cast<off_t>(address) + done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        std::memcpy(out, buffer.data(), size);
+        return true;
+    }
+
+    bool Write(std::uint32_t address, const void* data, std::size_t size) override {
+        const char* bytes = static_cast<const char*>(data);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pwrite(memFd_, bytes + done, size - done, static_cast<off_t>(address) + done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+private:
+    std::uint32_t pid_;
+    int memFd_;
+};
+
+// Suspend counts live in a process-wide table, so they outlive the handle.
+class PtraceThreadHandle final : public ThreadHandle {
+public:
+    explicit PtraceThreadHandle(std::uint32_t tid) : tid_(tid) {}
+    std::uint32_t Tid() const override { return tid_; }
+    std::optional<std::uint32_t> Suspend() override { return linux_impl::SuspendThread(tid_); }
+    std::optional<std::uint32_t> Resume() override { return linux_impl::ResumeThread(tid_); }
+
+private:
+    std::uint32_t tid_;
+};
+
+class ProcGameHost final : public GameHost {
+public:
+    std::vector<ProcessEntry> ListProcesses() override {
+        std::vector<ProcessEntry> processes;
+        for (const auto pid : NumericEntries("/proc")) {
+            processes.push_back(ProcessEntry {pid, ExeName(pid)});
+        }
+        return processes;
+    }
+
+    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override {
+        return NumericEntries(fs::path("/proc") / std::to_string(pid) / "task");
+    }
+
+    // There are no Win32 windows on Linux.
+    std::vector<WindowEntry> ListTopLevelWindows() override { return {}; }
+
+    std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override {
+        const std::string path = "/proc/" + std::to_string(pid) + "/mem";
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            return nullptr;
+        }
+        return std::make_unique<ProcMemoryHandle>(pid, fd);
+    }
+
+    std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
+        std::error_code error;
+        const auto taskDir = fs::path("/proc") / std::to_string(pid) / "task" / std::to_string(tid);
+        if (!fs::is_directory(taskDir, error)) {
+            return nullptr;
+        }
+        return std::make_unique<PtraceThreadHandle>(tid);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<GameHost> CreateSystemGameHost() {
+    return std::make_unique<ProcGameHost>();
+}
+
+}  // namespace platform
