@@ -34,6 +34,9 @@ class ProcessHandle {
 public:
     virtual ~ProcessHandle() = default;
     virtual std::uint32_t Pid() const = 0;
+    // Executable file name of the process now, as ListProcesses reports it;
+    // empty when it cannot be told (for example, the process has ended).
+    virtual std::string ExeName() = 0;
     // All or nothing: on failure `out` is left unchanged.
     virtual bool Read(std::uint32_t address, void* out, std::size_t size) = 0;
     virtual bool Write(std::uint32_t address, const void* data, std::size_t size) = 0;

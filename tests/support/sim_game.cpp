@@ -16,6 +16,7 @@ public:
     ~SimProcessHandle() override { --*openCount_; }
 
     std::uint32_t Pid() const override { return process_->pid; }
+    std::string ExeName() override { return process_->ended ? std::string() : process_->exeName; }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         ++process_->readCalls;

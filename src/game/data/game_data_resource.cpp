@@ -101,3 +101,11 @@ std::span<const std::uint8_t> GameDataResource::DungeonBlock(std::uint8_t type) 
     }
     return bytes_.subspan(entry->offset, entry->size);
 }
+
+namespace {
+const GameDataResource* theResource = nullptr;
+}  // namespace
+
+void SetGameDataResource(const GameDataResource* resource) { theResource = resource; }
+
+const GameDataResource* TheGameDataResource() { return theResource; }

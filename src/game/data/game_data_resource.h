@@ -55,3 +55,8 @@ struct GameDataResource::LoadResult {
 
     bool Ok() const { return resource.has_value(); }
 };
+
+// The program's resource, set once at start-up (tests set their own); null
+// while none is set.
+void SetGameDataResource(const GameDataResource* resource);
+const GameDataResource* TheGameDataResource();

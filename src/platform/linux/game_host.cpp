@@ -79,6 +79,7 @@ public:
     ProcMemoryHandle& operator=(const ProcMemoryHandle&) = delete;
 
     std::uint32_t Pid() const override { return pid_; }
+    std::string ExeName() override { return platform::ExeName(pid_); }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         if (size == 0) {
