@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/records/obj_record.h"
+
+// Type-8 records: traps, and the floor state (kind 1 or 2 with bit 0x10 of
+// +96 clear).
+struct TrapRecord : ObjRecord {
+    static constexpr std::uint8_t kInactive = 0x01;  // +96
+    static constexpr std::uint8_t kNotFloorState = 0x10;  // +96
+    static constexpr std::uint16_t kPlainKindLimit = 40;
+    static constexpr std::uint16_t kNotPlainKind = 9;
+};
+
+struct FloorStateRecord : ObjRecord {
+    static constexpr std::uint16_t kKind1 = 1;
+    static constexpr std::uint16_t kKind2 = 2;
+    static constexpr int kCounter = 492;
+    static constexpr int kStartItemsGiven = 493;
+    static constexpr int kFloorEvent = 494;  // 0xFF = none
+};

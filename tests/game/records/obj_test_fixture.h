@@ -1,0 +1,35 @@
+#pragma once
+
+// A running simulated game with the process handle open, as inside a tick,
+// and clean program-wide records.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "app/attach/game_process_state.h"
+#include "app/snapshot/game_snapshot.h"
+#include "support/sim_game_builder.h"
+
+class ObjTableFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TheGameSnapshot() = GameSnapshot{};
+        GameProcessState& state = TheGameProcessState();
+        state = GameProcessState{};
+        state.process = host.OpenProcess(game.Pid());
+        state.objTableAddress = game.ObjTable();
+        game.ClearWriteLog();
+    }
+    void TearDown() override {
+        TheGameProcessState() = GameProcessState{};
+        TheGameSnapshot() = GameSnapshot{};
+    }
+
+    void CloseHandle() { TheGameProcessState().process.reset(); }
+    sim::Memory& Mem() { return game.Mem(); }
+
+    sim::Host host;
+    sim::Game game = sim::GameBuilder().Build(host);
+};
