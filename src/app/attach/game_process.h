@@ -1,0 +1,74 @@
+#pragma once
+
+// Reaching the game once per tick: finding its process and window, opening
+// it, finding its object table, and freezing its threads for the tick.
+// The outcome is kept in TheGameProcessState().
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/game_host.h"
+
+// Fixed addresses of the game.
+inline constexpr std::uint32_t kGameRootPointerAddress = 0xB3D4C4;
+inline constexpr std::uint32_t kRootObjTableOffset = 0x28054;
+inline constexpr std::uint32_t kRootDataBlockOffset = 0x38;
+inline constexpr std::uint32_t kRootWord0COffset = 0x0C;
+// A known game is looked up again in the process list every this many ticks.
+inline constexpr std::int32_t kProcessRescanInterval = 20;
+// At most this many of the game's threads are frozen.
+inline constexpr std::size_t kMaxGameThreads = 15;
+
+class GameProcess {
+public:
+    explicit GameProcess(platform::GameHost& host);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // First step of a tick; does nothing unless the state is 0. Ends in state
+    // 1 (no game), 2 (open failed), 3 (no object table; handle closed again)
+    // or 5 (attached, snapshot taken). An exception closes the handle and
+    // leaves state 0.
+    void Attach();
+    // Record 0 of the object table is the hero.
+    bool IsHeroPresent();
+    // true: suspends the game's threads (at most the first 15) once each;
+    // false: resumes the threads this object suspended until each runs.
+    void SuspendThreads(bool suspend);
+    // Resumes what is frozen, closes the handle, state 0.
+    void Detach();
+    // Fills TheGameSnapshot(); always 0.
+    int ReadSnapshot();
+
+private:
+    void AttachSteps();
+    void RescanProcesses();
+    void FindGameWindow();
+    void RefreshThreadList();
+    // Suspends the listed threads not frozen yet; false when one could not be opened.
+    bool FreezeListedThreads();
+    bool IsFrozen(std::uint32_t tid) const;
+
+    platform::GameHost& host_;
+    // Cached threads of the game; 0 = empty slot.
+    std::array<std::uint32_t, kMaxGameThreads> threadIds_{};
+    // The process the cached ids belong to; 0 = none.
+    std::uint32_t listProcessId_ = 0;
+    // Set by every process rescan, so the list follows the game's new threads.
+    bool threadListStale_ = false;
+    // Threads suspended in this tick, kept open until they are resumed.
+    std::vector<std::unique_ptr<platform::ThreadHandle>> frozen_;
+};
+
+// Clears the attach record (state, process id, handle, table addresses) and
+// the snapshot's per-game parts (dungeon sections, previous counters, random
+// number, item template). The turns on this floor (0xFFFF) and the killed
+// count (0) are reset with their previous values, so that the next snapshot's
+// previous values are the reset ones. The rescan counter,
+// the game window and the root word stay. The hack context always exists, so
+// there is nothing to unlink there: the hack window keeps using
+// TheHackContext().
+void ResetGameProcessState();

@@ -1,0 +1,23 @@
+#include "app/attach/game_tick_guard.h"
+
+#include "app/attach/game_process.h"
+#include "app/attach/game_process_state.h"
+
+GameTickGuard::GameTickGuard(GameProcess& game) : game_(game) {
+    game_.Attach();
+}
+
+GameTickGuard::~GameTickGuard() {
+    try {
+        game_.Detach();
+    } catch (...) {
+        // A destructor must not throw; what could be released was released.
+    }
+}
+
+void GameTickGuard::Freeze() {
+    GameProcessState& state = TheGameProcessState();
+    if (state.state < 3) return;
+    game_.SuspendThreads(true);
+    if (!game_.IsHeroPresent()) state.state = 4;
+}

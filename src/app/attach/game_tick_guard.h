@@ -1,0 +1,30 @@
+#pragma once
+
+// One tick's hold on the game: attaches, freezes the game when told, and lets
+// it go on every way out of the tick, exceptions included.
+//
+//   {
+//       GameTickGuard tick(game);   // GameProcess::Attach
+//       ... windows' pre-update ...
+//       tick.Freeze();
+//       ... window pass: every read and write of the game ...
+//   }                               // threads resumed, handle closed, state 0
+
+class GameProcess;
+
+class GameTickGuard {
+public:
+    // GameProcess::Attach.
+    explicit GameTickGuard(GameProcess& game);
+    // GameProcess::Detach.
+    ~GameTickGuard();
+    GameTickGuard(const GameTickGuard&) = delete;
+    GameTickGuard& operator=(const GameTickGuard&) = delete;
+
+    // At state 3 or more suspends the game's threads; then the state becomes
+    // 4 when record 0 is not the hero.
+    void Freeze();
+
+private:
+    GameProcess& game_;
+};

@@ -1,0 +1,6 @@
+#include "app/snapshot/game_snapshot.h"
+
+GameSnapshot& TheGameSnapshot() {
+    static GameSnapshot snapshot;
+    return snapshot;
+}

@@ -1,0 +1,78 @@
+#include "game/data/dungeon_data.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/data/game_data_resource.h"
+
+namespace {
+
+std::uint16_t U16At(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+}
+
+// Section number of the header fields at bytes 2, 4, ..., 28.
+constexpr std::array<int, 14> kHeaderFieldSections = {1, 2, 11, 12, 13, 10, 3, 4, 5, 6, 7, 8, 9, 14};
+
+struct DungeonDataCache {
+    const GameDataResource* source = nullptr;
+    std::map<std::int32_t, DungeonData> parsed;
+};
+
+DungeonDataCache& Cache() {
+    static DungeonDataCache cache;
+    return cache;
+}
+
+}  // namespace
+
+DungeonData::DungeonData(std::int32_t type, std::span<const std::uint8_t> block) {
+    if (block.empty()) {
+        return;
+    }
+    dungeonType = type;
+    if (block.size() <= kDungeonFloorCountOffset) {
+        return;
+    }
+    floorRecordCount = block[kDungeonFloorCountOffset];
+    // Records that would reach past the block are not read.
+    for (std::int32_t k = 0; k < floorRecordCount; ++k) {
+        const std::size_t record = kDungeonFloorTableOffset + kDungeonFloorRecordSize * static_cast<std::size_t>(k);
+        if (record + kDungeonFloorRecordSize > block.size()) {
+            break;
+        }
+        lastFloor = std::max<std::int32_t>(lastFloor, U16At(block, record + kFloorRecordFloorNumberOffset));
+    }
+}
+
+const DungeonData& DungeonDataOf(std::int32_t type) {
+    static const DungeonData kEmpty;
+    DungeonDataCache& cache = Cache();
+    const GameDataResource* resource = TheGameDataResource();
+    if (cache.source != resource) {
+        cache.parsed.clear();
+        cache.source = resource;
+    }
+    if (resource == nullptr || type < 0 || type > 0xFF) {
+        return kEmpty;
+    }
+    auto found = cache.parsed.find(type);
+    if (found == cache.parsed.end()) {
+        const auto block = resource->DungeonBlock(static_cast<std::uint8_t>(type));
+        found = cache.parsed.emplace(type, DungeonData(type, block)).first;
+    }
+    return found->second;
+}
+
+void ClearDungeonDataCache() {
+    Cache().parsed.clear();
+    Cache().source = nullptr;
+}
+
+void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, std::uint32_t address) {
+    sections[0] = address;
+    for (std::size_t field = 0; field < kHeaderFieldSections.size(); ++field) {
+        const std::size_t position = 2 + 2 * field;
+        sections[kHeaderFieldSections[field]] = address + static_cast<std::uint32_t>(position) + U16At(header, position);
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Refreshes the snapshot's inventory mirror from the hero's inventory list
+// (record 9 +192, twenty item addresses) and the items' content lists.
+void ReadInventoryMirror();

@@ -1,0 +1,42 @@
+#pragma once
+
+// The hack window's context: what the hacks and the game-record routines
+// share across ticks. One object for the whole program, always present.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class VeyraHack;
+
+struct HackContext {
+    // Options of the "VeyraHack" section.
+    std::uint8_t itemNamesIdentified = 0;
+    // While non-zero, bracelets keep their corrosion-proof bit.
+    std::uint8_t braceletsUnbreakable = 0;
+    // While 0, the hacks' common network information answers 0.
+    std::uint8_t networkPlay = 0;
+
+    // As recorded at the hack driver's last tick.
+    std::uint16_t turn = 0;
+    std::uint16_t currentFloor = 0;
+    std::uint16_t floorIndex = 0;
+
+    // The selected hack, owned by the hack window; null while none is selected.
+    VeyraHack* currentHack = nullptr;
+
+    // Pot kind -> content addresses of the pots of that kind; rebuilt every tick.
+    std::map<std::uint16_t, std::vector<std::uint32_t>> tsuboContentsMap;
+
+    // Copies of seal 72 on the equipped shield from which the shield's values
+    // stand in for the weapon's; 1 whenever a hack is selected.
+    std::int32_t shieldAttackThreshold = 1;
+
+    // Web-service account.
+    std::string webAccountId;
+    std::string webPassword;
+};
+
+// Never null: the context exists for the life of the program.
+HackContext& TheHackContext();

@@ -1,0 +1,108 @@
+#include "app/attach/game_tick_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "app/attach/attach_fixture.h"
+
+namespace {
+
+using AttachThreads = AttachFixture;
+
+std::vector<std::uint32_t> Counts(sim::Host& host, const std::vector<std::uint32_t>& tids) {
+    std::vector<std::uint32_t> counts;
+    for (std::uint32_t tid : tids) counts.push_back(host.SuspendCount(tid));
+    return counts;
+}
+
+TEST_F(AttachThreads, EachThreadSuspendedOncePerTickAndResumedUntilItRuns) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(4).Build(host);
+    const std::vector<std::uint32_t> tids = sim.ThreadIds();
+    host.GetThread(tids[2]).suspendCount = 2;  // another tool's
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        std::vector<std::uint32_t> inside;
+        Tick([&] { inside = Counts(host, tids); });
+        if (tick == 1) {
+            EXPECT_EQ(inside, (std::vector<std::uint32_t>{1, 1, 3, 1}));
+        } else {
+            EXPECT_EQ(inside, (std::vector<std::uint32_t>{1, 1, 1, 1}));
+        }
+        EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+        for (std::uint32_t tid : tids) EXPECT_EQ(host.GetThread(tid).suspendCalls, tick);
+    }
+    EXPECT_EQ(host.OpenThreadHandles(), 0);
+}
+
+TEST_F(AttachThreads, OnlyTheFirstFifteenThreadsAreFrozen) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(20).Build(host);
+    const std::vector<std::uint32_t> tids = sim.ThreadIds();
+    Tick([&] {
+        for (std::size_t k = 0; k < tids.size(); ++k) {
+            EXPECT_EQ(host.SuspendCount(tids[k]), k < 15 ? 1u : 0u) << k;
+        }
+    });
+    for (std::size_t k = 15; k < tids.size(); ++k) EXPECT_EQ(host.GetThread(tids[k]).suspendCalls, 0);
+}
+
+TEST_F(AttachThreads, ExceptionInsideTheTickReleasesTheGame) {
+    sim::Game sim = sim::GameBuilder().Build(host);
+    const std::vector<std::uint32_t> tids = sim.ThreadIds();
+    EXPECT_THROW(Tick([&] {
+                     EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{1, 1, 1, 1}));
+                     throw std::runtime_error("window pass failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(host.OpenProcessHandles(), 0);
+    EXPECT_EQ(host.OpenThreadHandles(), 0);
+    EXPECT_EQ(TheGameProcessState().state, 0);
+    EXPECT_EQ(Tick(), 5);  // the next tick attaches as usual
+}
+
+TEST_F(AttachThreads, DestroyedControllerResumesWhatItFroze) {
+    sim::Game sim = sim::GameBuilder().Build(host);
+    {
+        GameProcess other(host);
+        other.Attach();
+        other.SuspendThreads(true);
+        EXPECT_EQ(host.SuspendCount(sim.ThreadIds()[0]), 1u);
+    }
+    EXPECT_EQ(host.SuspendCount(sim.ThreadIds()[0]), 0u);
+}
+
+TEST_F(AttachThreads, ThreadsStartedLaterAreFrozenAfterTheNextRefresh) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(2).Build(host);
+    Tick();
+    const std::uint32_t late = 9001;
+    host.AddThread(sim.Pid(), late);
+    // At the latest with the process rescan of the 20th tick after the first.
+    for (int tick = 2; tick <= 21; ++tick) Tick();
+    EXPECT_GE(host.GetThread(late).suspendCalls, 1);
+    EXPECT_EQ(host.SuspendCount(late), 0u);
+
+    // A cached thread that ended makes the list refresh in the same tick.
+    host.EndThread(sim.ThreadIds()[0]);
+    const std::uint32_t replacement = 9002;
+    host.AddThread(sim.Pid(), replacement);
+    Tick([&] { EXPECT_EQ(host.SuspendCount(replacement), 1u); });
+    EXPECT_EQ(host.SuspendCount(replacement), 0u);
+}
+
+TEST_F(AttachThreads, ReusedThreadIdOfAnotherProgramIsNeverFrozen) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(3).Build(host);
+    Tick();
+    const std::uint32_t reused = sim.ThreadIds()[1];
+    host.EndThread(reused);
+    host.AddProcess(77, "VeyraTools.exe");
+    sim::Thread& own = host.AddThread(77, reused);
+    for (int tick = 0; tick < 25; ++tick) {
+        Tick([&] { EXPECT_EQ(own.suspendCount, 0u); });
+    }
+    EXPECT_EQ(own.suspendCalls, 0);
+    EXPECT_EQ(own.resumeCalls, 0);
+}
+
+}  // namespace
