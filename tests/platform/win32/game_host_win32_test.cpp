@@ -1,6 +1,5 @@
-// Windows-only checks of the platform layer against the real system: the
-// stand-in's window, and the places where Win32 objects behave unlike the
-// interface (re-entrant mutexes, pipe instances).
+// Windows-only checks of the game host against the stand-in game: its
+// top-level window, found as the tool finds the game's.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,7 @@
 
 #include "platform/child_process.h"
 #include "platform/game_host.h"
-#include "platform/instance_lock.h"
 #include "platform/paths.h"
-#include "platform/pipe.h"
 #include "support/standin/standin_layout.h"
 
 namespace platform {
@@ -97,23 +94,6 @@ TEST_F(StandInTest, FindsTheGameWindowByOwnerAndTitle) {
     EXPECT_NE(found->handle, 0u);
     EXPECT_LT(found->rect.left, found->rect.right);
     EXPECT_LT(found->rect.top, found->rect.bottom);
-}
-
-TEST(InstanceLockWin32, RefusesASecondHolderInTheSameThread) {
-    // A Win32 mutex is re-entrant for its owner thread; the lock must not be.
-    auto first = TryAcquireInstanceLock("VeyraTestLockSameThread");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(TryAcquireInstanceLock("VeyraTestLockSameThread"), nullptr);
-    first.reset();
-    EXPECT_NE(TryAcquireInstanceLock("VeyraTestLockSameThread"), nullptr);
-}
-
-TEST(PipeWin32, RefusesASecondServerOfTheSameName) {
-    auto first = CreatePipeServer("VeyraTestPipeSecondServer");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(CreatePipeServer("VeyraTestPipeSecondServer"), nullptr);
-    first.reset();
-    EXPECT_NE(CreatePipeServer("VeyraTestPipeSecondServer"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include "platform/game_host.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstring>
+
+#include "platform/win32/wide_text.h"
+
+namespace platform {
+namespace {
+
+LPCVOID GameAddress(std::uint32_t address) {
+    return reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(address));
+}
+
+class Win32ProcessHandle final : public ProcessHandle {
+public:
+    Win32ProcessHandle(HANDLE process, std::uint32_t pid) : process_(process), pid_(pid) {}
+    ~Win32ProcessHandle() override { CloseHandle(process_); }
+    Win32ProcessHandle(const Win32ProcessHandle&) = delete;
+    Win32ProcessHandle& operator=(const Win32ProcessHandle&) = delete;
+
+    std::uint32_t Pid() const override { return pid_; }
+
+    std::string ExeName() override {
+        wchar_t path[MAX_PATH * 4];
+        DWORD length = static_cast<DWORD>(std::size(path));
+        if (!QueryFullProcessImageNameW(process_, 0, path, &length)) {
+            return {};
+        }
+        std::wstring_view full(path, length);
+        std::size_t slash = full.find_last_of(L"\\/");
+        return win32::FromWide(slash == std::wstring_view::npos ? full : full.substr(slash + 1),
+                               win32::kShiftJisCodePage);
+    }
+
+    bool Read(std::uint32_t address, void* out, std::size_t size) override {
+        if (size == 0) {
+            return true;
+        }
+        // Read into a buffer of our own so that a partial read leaves `out` as it was.
+        std::string buffer(size, '\0');
+        SIZE_T done = 0;
+        if (!ReadProcessMemory(process_, GameAddress(address), buffer.data(), size, &done) ||
+            done != size) {
+            return false;
+        }
+        std::memcpy(out, buffer.data(), size);
+        return true;
+    }
+
+    bool Write(std::uint32_t address, const void* data, std::size_t size) override {
+        if (size == 0) {
+            return true;
+        }
+        SIZE_T done = 0;
+        return WriteProcessMemory(process_, const_cast<LPVOID>(GameAddress(address)), data, size,
+                                  &done) &&
+               done == size;
+    }
+
+private:
+    HANDLE process_;
+    std::uint32_t pid_;
+};
+
+std::optional<std::uint32_t> SuspendCount(DWORD previous) {
+    if (previous == static_cast<DWORD>(-1)) {
+        return std::nullopt;
+    }
+    return previous;
+}
+
+class Win32ThreadHandle final : public ThreadHandle {
+public:
+    Win32ThreadHandle(HANDLE thread, std::uint32_t tid) : thread_(thread), tid_(tid) {}
+    ~Win32ThreadHandle() override { CloseHandle(thread_); }
+    Win32ThreadHandle(const Win32ThreadHandle&) = delete;
+    Win32ThreadHandle& operator=(const Win32ThreadHandle&) = delete;
+
+    std::uint32_t Tid() const override { return tid_; }
+    std::optional<std::uint32_t> Suspend() override { return SuspendCount(SuspendThread(thread_)); }
+    std::optional<std::uint32_t> Resume() override { return SuspendCount(ResumeThread(thread_)); }
+
+private:
+    HANDLE thread_;
+    std::uint32_t tid_;
+};
+
+// Closes a Toolhelp snapshot when it goes out of scope.
+class Snapshot {
+public:
+    explicit Snapshot(DWORD what) : handle_(CreateToolhelp32Snapshot(what, 0)) {}
+    ~Snapshot() {
+        if (Valid()) {
+            CloseHandle(handle_);
+        }
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+    auto& windows = *reinterpret_cast<std::vector<WindowEntry>*>(context);
+    WindowEntry entry;
+    entry.handle = reinterpret_cast<WindowHandle>(window);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    entry.ownerPid = owner;
+    wchar_t title[512] = {};
+    const int length = GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+    if (length > 0) {
+        entry.title = win32::FromWide(std::wstring_view(title, static_cast<std::size_t>(length)),
+                                      win32::kShiftJisCodePage);
+    }
+    RECT rect{};
+    if (GetWindowRect(window, &rect)) {
+        entry.rect = Rect{rect.left, rect.top, rect.right, rect.bottom};
+    }
+    windows.push_back(std::move(entry));
+    return TRUE;
+}
+
+class Win32GameHost final : public GameHost {
+public:
+    std::vector<ProcessEntry> ListProcesses() override {
+        std::vector<ProcessEntry> processes;
+        Snapshot snapshot(TH32CS_SNAPPROCESS);
+        if (!snapshot.Valid()) {
+            return processes;
+        }
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more;
+             more = Process32NextW(snapshot.Get(), &entry)) {
+            processes.push_back(
+                {entry.th32ProcessID, win32::FromWide(entry.szExeFile, win32::kShiftJisCodePage)});
+        }
+        return processes;
+    }
+
+    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override {
+        std::vector<std::uint32_t> threads;
+        Snapshot snapshot(TH32CS_SNAPTHREAD);
+        if (!snapshot.Valid()) {
+            return threads;
+        }
+        THREADENTRY32 entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = Thread32First(snapshot.Get(), &entry); more;
+             more = Thread32Next(snapshot.Get(), &entry)) {
+            if (entry.th32OwnerProcessID == pid) {
+                threads.push_back(entry.th32ThreadID);
+            }
+        }
+        return threads;
+    }
+
+    std::vector<WindowEntry> ListTopLevelWindows() override {
+        std::vector<WindowEntry> windows;
+        EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    }
+
+    std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override {
+        HANDLE process = ::OpenProcess(PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_VM_OPERATION |
+                                           PROCESS_QUERY_LIMITED_INFORMATION,
+                                       FALSE, pid);
+        if (process == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<Win32ProcessHandle>(process, pid);
+    }
+
+    std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
+        HANDLE thread =
+            ::OpenThread(THREAD_SUSPEND_RESUME | THREAD_QUERY_LIMITED_INFORMATION, FALSE, tid);
+        if (thread == nullptr) {
+            return nullptr;
+        }
+        if (GetProcessIdOfThread(thread) != pid) {
+            CloseHandle(thread);
+            return nullptr;
+        }
+        return std::make_unique<Win32ThreadHandle>(thread, tid);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<GameHost> CreateSystemGameHost() { return std::make_unique<Win32GameHost>(); }
+
+}  // namespace platform
