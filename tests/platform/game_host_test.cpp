@@ -5,38 +5,21 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <random>
 #include <string>
 
-#include "../support/standin/standin_layout.h"
-#include "platform/child_process.h"
 #include "platform/clock.h"
-#include "platform/paths.h"
+#include "support/standin/standin_layout.h"
+#include "support/standin/standin_process.h"
 
 namespace {
 
 using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;
 
 constexpr std::uint32_t kNoSuchId = 0x7FFFFFF0;
-constexpr std::uint64_t kStartTimeoutMs = 10000;
-
-std::string ExecutableSuffix() {
-#ifdef _WIN32
-    return ".exe";
-#else
-    return "";
-#endif
-}
-
-std::filesystem::path StandInPath() {
-    return platform::ExecutablePath().parent_path() / ("qmdlx_standin" + ExecutableSuffix());
-}
-
-bool IsGameName(std::string name) {
+std::string ExeNameUpper(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return name.find("QMDLX") != std::string::npos;
+    return name;
 }
 
 // Drives a stand-in game started for the test; always asks it to quit at the end.
@@ -45,33 +28,12 @@ protected:
     void SetUp() override {
         host_ = platform::CreateSystemGameHost();
         ASSERT_NE(host_, nullptr);
-        // A copy under a name of its own tells our stand-in from any other
-        // running at the same time; the lower-case name still counts as the game.
-        const std::string name = "qmdlx_standin_" + std::to_string(std::random_device {}()) + ExecutableSuffix();
-        copy_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::copy_file(StandInPath(), copy_, std::filesystem::copy_options::overwrite_existing);
-        child_ = platform::StartChildProcess(copy_, {});
-        ASSERT_NE(child_, nullptr) << copy_;
-
-        const auto deadline = platform::MonotonicMs() + kStartTimeoutMs;
-        while (pid_ == 0 && platform::MonotonicMs() < deadline) {
-            for (const auto& entry : host_->ListProcesses()) {
-                if (entry.exeName == name) {
-                    EXPECT_TRUE(IsGameName(entry.exeName));
-                    pid_ = entry.pid;
-                }
-            }
-            platform::SleepMs(10);
-        }
-        ASSERT_NE(pid_, 0u) << "stand-in not in the process list";
+        const std::string failure = standIn_.Start(*host_);
+        ASSERT_EQ(failure, "");
+        EXPECT_NE(ExeNameUpper(standIn_.ExeName()).find("QMDLX"), std::string::npos);
+        pid_ = standIn_.Pid();
         process_ = host_->OpenProcess(pid_);
         ASSERT_NE(process_, nullptr);
-        std::uint32_t ready = 0;
-        while (ready != standin::kReadyValue && platform::MonotonicMs() < deadline) {
-            platform::SleepMs(10);
-            process_->Read(standin::kReadyAddress, &ready, sizeof ready);
-        }
-        ASSERT_EQ(ready, standin::kReadyValue) << "stand-in not ready";
     }
 
     void TearDown() override {
@@ -80,22 +42,13 @@ protected:
             }
         }
         threads_.clear();
-        QuitAndWait();
-        std::error_code ignored;
-        std::filesystem::remove(copy_, ignored);
+        process_.reset();
+        standIn_.QuitAndWait();
     }
 
     std::optional<int> QuitAndWait() {
-        if (!child_) {
-            return std::nullopt;
-        }
-        if (process_) {
-            const std::uint32_t quit = 1;
-            process_->Write(standin::kQuitAddress, &quit, sizeof quit);
-        }
-        const int code = child_->Wait();  // the stand-in also quits by itself after a while
-        child_.reset();
-        return code;
+        process_.reset();
+        return standIn_.QuitAndWait();
     }
 
     Counters ReadCounters() {
@@ -133,9 +86,8 @@ protected:
         return all;
     }
 
-    std::filesystem::path copy_;
     std::unique_ptr<platform::GameHost> host_;
-    std::unique_ptr<platform::ChildProcess> child_;
+    standin::StandInProcess standIn_;
     std::uint32_t pid_ = 0;
     std::unique_ptr<platform::ProcessHandle> process_;
     std::vector<std::unique_ptr<platform::ThreadHandle>> threads_;

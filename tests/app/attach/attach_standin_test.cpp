@@ -1,0 +1,78 @@
+// The attach rules on a real process: the stand-in game.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/attach/game_process.h"
+#include "app/attach/game_process_state.h"
+#include "app/attach/game_tick_guard.h"
+#include "app/snapshot/game_snapshot.h"
+#include "platform/clock.h"
+#include "support/standin/standin_layout.h"
+#include "support/standin/standin_process.h"
+
+namespace {
+
+using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;
+
+class AttachStandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameProcessState();
+        TheGameProcessState() = GameProcessState{};
+        host_ = platform::CreateSystemGameHost();
+        ASSERT_EQ(standIn_.Start(*host_), "");
+    }
+    void TearDown() override { TheGameProcessState() = GameProcessState{}; }
+
+    Counters ReadCounters() {
+        Counters counters{};
+        EXPECT_TRUE(standIn_.Process().Read(standin::kCounterBase, counters.data(), sizeof counters));
+        return counters;
+    }
+
+    // True when no worker counts over 200 ms (after a short settle).
+    bool Frozen() {
+        platform::SleepMs(50);
+        Counters before = ReadCounters();
+        platform::SleepMs(200);
+        return ReadCounters() == before;
+    }
+
+    std::unique_ptr<platform::GameHost> host_;
+    standin::StandInProcess standIn_;
+};
+
+TEST_F(AttachStandIn, AttachesFreezesAndReleasesTheGame) {
+    GameProcess game(*host_);
+    for (int tick = 0; tick < 2; ++tick) {
+        {
+            GameTickGuard guard(game);
+            guard.Freeze();
+            const GameProcessState& state = TheGameProcessState();
+            ASSERT_EQ(state.state, 5);
+            EXPECT_EQ(state.processId, standIn_.Pid());
+            EXPECT_EQ(state.objTableAddress, standin::kRootAddress + standin::kObjTableOffset);
+            EXPECT_TRUE(Frozen());
+        }
+        EXPECT_EQ(TheGameProcessState().state, 0);
+        EXPECT_EQ(TheGameProcessState().process, nullptr);
+        EXPECT_FALSE(Frozen());
+    }
+}
+
+TEST_F(AttachStandIn, AnExceptionInsideATickStillReleasesTheGame) {
+    GameProcess game(*host_);
+    try {
+        GameTickGuard guard(game);
+        guard.Freeze();
+        ASSERT_EQ(TheGameProcessState().state, 5);
+        throw std::runtime_error("inside the tick");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(TheGameProcessState().state, 0);
+    EXPECT_FALSE(Frozen());
+}
+
+}  // namespace
