@@ -6,20 +6,19 @@
 #include <string_view>
 
 #include "app/attach/game_process_state.h"
+#include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
+#include "app/util/bytes.h"
 #include "app/util/sjis_text.h"
+#include "game/records/chara_record.h"
+#include "game/records/obj_table.h"
 
 namespace {
 
 constexpr std::string_view kGameExeFragment = "QMDLX";
 // The game's window title, Shift-JIS.
 constexpr std::string_view kGameTitle = "迷宮探訪記";
-constexpr std::size_t kRecordSize = 512;
-constexpr std::size_t kObjTypeOffset = 0;
-constexpr std::size_t kSpeciesOffset = 340;
-constexpr std::uint8_t kCharaObjType = 2;
-constexpr std::uint8_t kHeroSpecies = 1;
 
 bool IsGameExeName(std::string name) {
     for (char& c : name) {
@@ -39,10 +38,9 @@ bool ContainsSjisText(std::string_view text, std::string_view part) {
 }
 
 bool ReadU32(std::uint32_t address, std::uint32_t& value) {
-    auto& process = TheGameProcessState().process;
     std::uint8_t bytes[4];
-    if (!process || !process->Read(address, bytes, sizeof bytes)) return false;
-    value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    if (!ReadGameMemory(address, bytes, sizeof bytes)) return false;
+    value = ReadU32At(bytes, 0);
     return true;
 }
 
@@ -99,10 +97,10 @@ void GameProcess::AttachSteps() {
     }
 
     std::uint32_t root = 0;
-    ReadU32(kGameRootPointerAddress, root);
+    ReadU32(ObjTable::kRootPointerAddress, root);
     if (root != 0) {
         if (state.objTableAddress == 0 || !IsHeroPresent()) {
-            state.objTableAddress = root + kRootObjTableOffset;
+            state.objTableAddress = root + ObjTable::kRootOffset;
         }
         ReadU32(root + kRootDataBlockOffset, state.dataBlockAddress);
         ReadU32(root + kRootWord0COffset, state.rootWord0C);
@@ -142,10 +140,12 @@ void GameProcess::FindGameWindow() {
 
 bool GameProcess::IsHeroPresent() {
     const GameProcessState& state = TheGameProcessState();
-    if (state.objTableAddress == 0 || !state.process) return false;
-    std::uint8_t record[kRecordSize];
-    if (!state.process->Read(state.objTableAddress, record, kRecordSize)) return false;
-    return record[kObjTypeOffset] == kCharaObjType && record[kSpeciesOffset] == kHeroSpecies;
+    if (state.objTableAddress == 0) return false;
+    std::uint8_t record[ObjTable::kRecordSize];
+    if (!ReadGameMemory(ObjRecordAddress(state.objTableAddress, ObjTable::kHeroRecord), record, sizeof record)) {
+        return false;
+    }
+    return record[CharaRecord::kType] == ObjType::kChara && record[CharaRecord::kSpecies] == CharaRecord::kHeroSpecies;
 }
 
 void GameProcess::RefreshThreadList() {

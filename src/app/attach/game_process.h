@@ -11,9 +11,7 @@
 
 #include "platform/game_host.h"
 
-// Fixed addresses of the game.
-inline constexpr std::uint32_t kGameRootPointerAddress = 0xB3D4C4;
-inline constexpr std::uint32_t kRootObjTableOffset = 0x28054;
+// Fields of the game's root structure (the object table's are in ObjTable).
 inline constexpr std::uint32_t kRootDataBlockOffset = 0x38;
 inline constexpr std::uint32_t kRootWord0COffset = 0x0C;
 // A known game is looked up again in the process list every this many ticks.

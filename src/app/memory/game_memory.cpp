@@ -1,10 +1,11 @@
 #include "app/memory/game_memory.h"
 
 #include "app/attach/game_process_state.h"
+#include "app/util/bytes.h"
 
-void ReadGameMemory(std::uint32_t address, void* buffer, std::uint32_t size) {
+bool ReadGameMemory(std::uint32_t address, void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
-    if (process) process->Read(address, buffer, size);
+    return process && process->Read(address, buffer, size);
 }
 
 bool WriteGameMemory(std::uint32_t address, const void* buffer, std::uint32_t size) {
@@ -20,7 +21,7 @@ std::uint32_t ReadGameValue(std::uint32_t address, int size, bool relative) {
     }
     std::uint8_t bytes[4] = {};
     ReadGameMemory(address, bytes, 4);
-    std::uint32_t value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    const std::uint32_t value = ReadU32At(bytes, 0);
     switch (size) {
         case 1: return value & 0xFF;
         case 2: return value & 0xFFFF;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// One read; a failed read leaves the buffer unchanged.
-void ReadGameMemory(std::uint32_t address, void* buffer, std::uint32_t size);
+// One read; a failed read leaves the buffer unchanged and gives false.
+bool ReadGameMemory(std::uint32_t address, void* buffer, std::uint32_t size);
 // One write; false without a handle or when the write failed.
 bool WriteGameMemory(std::uint32_t address, const void* buffer, std::uint32_t size);
 // The low 1, 2 or 4 bytes of the u32 at the address (or at that offset of the

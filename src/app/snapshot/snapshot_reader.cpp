@@ -4,57 +4,37 @@
 #include <type_traits>
 
 #include "app/attach/game_process_state.h"
+#include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
+#include "app/util/bytes.h"
 #include "game/data/dungeon_data.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/inventory_mirror.h"
 #include "game/records/item_number.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_table.h"
 
 namespace {
 
-constexpr std::uint32_t kRecordSize = 512;
-
-// Dungeon-state record fields.
-constexpr std::uint32_t kDungeonBlockAddressOffset = 128;
-constexpr std::uint32_t kFloorIndexOffset = 336;
-constexpr std::uint32_t kCurrentFloorOffset = 340;
-constexpr std::uint32_t kDungeonTypeOffset = 346;
-constexpr std::uint32_t kDungeonWord348Offset = 348;
-constexpr std::uint32_t kFloorSettingsOffset = 446;
-constexpr std::uint32_t kDungeonWord502Offset = 502;
-// Inventory record.
-constexpr std::uint32_t kEquippedItemsOffset = 272;
-// Item record fields.
-constexpr std::uint32_t kItemPlaceOffset = 38;
-constexpr std::uint32_t kItemStateOffset = 96;
-constexpr std::uint32_t kItemFlagsOffset = 97;
-constexpr std::uint32_t kItemSealCountOffset = 446;
 constexpr std::size_t kTemplateRows = 10;
 
 // Dungeon types whose floors are not counted by their floor records.
 constexpr std::int32_t kEndlessDungeonType = 23;
 constexpr std::int32_t kFiftyFloorDungeonType = 5;
 
-bool ReadBytes(std::uint32_t address, void* buffer, std::size_t size) {
-    auto& process = TheGameProcessState().process;
-    return process && process->Read(address, buffer, size);
-}
-
 // One read of exactly the field's size; a failed read leaves the field.
 template <typename T>
 void ReadField(std::uint32_t address, T& field) {
     if constexpr (std::is_integral_v<T>) {
-        std::array<std::uint8_t, sizeof(T)> bytes;
-        if (!ReadBytes(address, bytes.data(), bytes.size())) return;
-        T value = 0;
-        for (std::size_t k = 0; k < sizeof(T); ++k) value |= static_cast<T>(static_cast<T>(bytes[k]) << (8 * k));
-        field = value;
+        static_assert(sizeof(T) <= 4);
+        // Bytes past the field stay 0.
+        std::array<std::uint8_t, 4> bytes{};
+        if (!ReadGameMemory(address, bytes.data(), sizeof(T))) return;
+        field = static_cast<T>(ReadU32At(bytes.data(), 0));
     } else {
-        ReadBytes(address, field.data(), field.size() * sizeof(typename T::value_type));
+        ReadGameMemory(address, field.data(), static_cast<std::uint32_t>(field.size() * sizeof(typename T::value_type)));
     }
-}
-
-std::uint32_t U32At(const std::uint8_t* bytes) {
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
 std::uint16_t DisplayedFloor(const GameSnapshot& snapshot, const DungeonData& data) {
@@ -69,21 +49,22 @@ std::uint16_t DisplayedFloor(const GameSnapshot& snapshot, const DungeonData& da
 }
 
 void ReadEquippedItems(GameSnapshot& snapshot, std::uint32_t inventoryRecord) {
-    std::array<std::uint8_t, 4 * 6> bytes;
-    if (!ReadBytes(inventoryRecord + kEquippedItemsOffset, bytes.data(), bytes.size())) return;
+    std::array<std::uint8_t, 4 * HeroInventoryRecord::kEquipmentSlots> bytes;
+    if (!ReadGameMemory(inventoryRecord + HeroInventoryRecord::kEquipment, bytes.data(), bytes.size())) return;
     for (std::size_t k = 0; k < snapshot.equippedItems.size(); ++k) {
-        snapshot.equippedItems[k] = U32At(&bytes[4 * k]);
+        snapshot.equippedItems[k] = ReadU32At(bytes.data(), static_cast<int>(4 * k));
     }
 }
 
 // An item whose name or text words point into the record itself is not a
 // clean record to start new items from.
 bool PointsIntoItself(std::uint32_t item) {
-    std::uint32_t at156 = 0, at160 = 0, at152 = 0;
-    ReadField(item + 156, at156);
-    ReadField(item + 160, at160);
-    ReadField(item + 152, at152);
-    return at156 == item + 236 || at160 == item + 260 || at152 == item + 284;
+    std::uint32_t name = 0, second = 0, third = 0;
+    ReadField(item + ItemRecord::kNameTextAddress, name);
+    ReadField(item + ItemRecord::kSecondTextAddress, second);
+    ReadField(item + ItemRecord::kThirdTextAddress, third);
+    return name == item + ItemRecord::kOwnNameText || second == item + ItemRecord::kOwnSecondText ||
+           third == item + ItemRecord::kOwnThirdText;
 }
 
 void TakeItemRecordTemplate(GameSnapshot& snapshot) {
@@ -91,13 +72,13 @@ void TakeItemRecordTemplate(GameSnapshot& snapshot) {
     for (std::size_t row = 0; row < kTemplateRows; ++row) {
         const std::uint32_t item = snapshot.inventoryMirror[row].item;
         if (item == 0 || PointsIntoItself(item)) continue;
-        std::array<std::uint8_t, kRecordSize> record;
-        if (!ReadBytes(item, record.data(), record.size())) return;
-        if (record[kItemPlaceOffset] == 8) record[kItemPlaceOffset] = 4;
+        std::array<std::uint8_t, ObjTable::kRecordSize> record;
+        if (!ReadGameMemory(item, record.data(), record.size())) return;
+        if (record[ItemRecord::kSubState] == ItemRecord::kSubStateTagged) record[ItemRecord::kSubState] = 4;
         SetItemNumber(record.data(), 0);
-        record[kItemStateOffset] = 0;
-        record[kItemFlagsOffset] = 0;
-        record[kItemSealCountOffset] = 0;
+        record[ItemRecord::kPlaceState] = 0;
+        record[ItemRecord::kFlags] = 0;
+        record[ItemRecord::kSealCount] = 0;
         snapshot.itemRecordTemplate = record;
         return;
     }
@@ -108,9 +89,9 @@ void TakeItemRecordTemplate(GameSnapshot& snapshot) {
 void ReadGameSnapshot() {
     GameSnapshot& s = TheGameSnapshot();
     const std::uint32_t table = TheGameProcessState().objTableAddress;
-    const auto record = [table](std::uint32_t index) { return table + kRecordSize * index; };
-    const std::uint32_t hero = record(0);
-    const std::uint32_t dungeonState = record(10);
+    const auto record = [table](std::uint32_t index) { return ObjRecordAddress(table, index); };
+    const std::uint32_t hero = record(ObjTable::kHeroRecord);
+    const std::uint32_t dungeonState = record(ObjTable::kDungeonStateRecord);
 
     s.previousFloorTurns = s.floorTurns;
     s.previousKilledCount = s.killedCount;
@@ -141,14 +122,14 @@ void ReadGameSnapshot() {
     ReadField(table + kSkillPowerByteOffset, s.skillPowerByte);
     ReadField(table + kEffectWordsOffset, s.effectWords);
     ReadField(record(2) + 432, s.record2Word432);
-    ReadField(dungeonState + kDungeonWord502Offset, s.dungeonStateWord502);
-    ReadField(dungeonState + kDungeonWord348Offset, s.dungeonStateWord348);
-    ReadField(dungeonState + kDungeonTypeOffset, s.dungeonType);
+    ReadField(dungeonState + DungeonStateRecord::kWord502, s.dungeonStateWord502);
+    ReadField(dungeonState + DungeonStateRecord::kWord348, s.dungeonStateWord348);
+    ReadField(dungeonState + DungeonStateRecord::kDungeonType, s.dungeonType);
     ReadField(record(11) + 128, s.record11Word128);
     ReadField(record(11) + 338, s.record11Word338);
 
-    ReadField(dungeonState + kCurrentFloorOffset, s.currentFloor);
-    ReadField(dungeonState + kFloorIndexOffset, s.floorIndex);
+    ReadField(dungeonState + DungeonStateRecord::kCurrentFloor, s.currentFloor);
+    ReadField(dungeonState + DungeonStateRecord::kFloorIndex, s.floorIndex);
 
     const DungeonData& data = DungeonDataOf(s.dungeonType);
     s.displayedFloor = DisplayedFloor(s, data);
@@ -156,33 +137,33 @@ void ReadGameSnapshot() {
     if (data.dungeonType != kEndlessDungeonType && data.dungeonType != kFiftyFloorDungeonType && data.lastFloor == 0) {
         s.dungeonType = 0;
     } else {
-        ReadField(dungeonState + kDungeonBlockAddressOffset, s.dungeonSections[0]);
+        ReadField(dungeonState + DungeonStateRecord::kDungeonBlock, s.dungeonSections[0]);
     }
     if (s.dungeonSections[0] != 0) {
         std::array<std::uint8_t, kDungeonHeaderSize> header;
-        if (ReadBytes(s.dungeonSections[0], header.data(), header.size())) {
+        if (ReadGameMemory(s.dungeonSections[0], header.data(), header.size())) {
             ReadDungeonSectionTable(s.dungeonSections, header, s.dungeonSections[0]);
         }
     }
 
-    ReadField(dungeonState + kFloorSettingsOffset, s.floorSettings);
-    ReadField(hero + 358, s.heroHp);
-    ReadField(hero + 362, s.heroMaxHp);
-    ReadField(hero + 364, s.heroStrength);
-    ReadField(hero + 366, s.heroMaxStrength);
-    ReadField(hero + 368, s.heroFullness);
-    ReadField(hero + 370, s.heroFullnessThousandths);
-    ReadField(hero + 372, s.heroMaxFullness);
-    ReadField(hero + 354, s.heroLevel);
-    ReadField(hero + 132, s.heroGitan);
-    ReadField(hero + 128, s.heroExperience);
-    ReadField(hero + 200, s.heroWord200);
-    ReadField(hero + 208, s.heroWord208);
-    ReadField(hero + 34, s.heroX);
-    ReadField(hero + 35, s.heroY);
-    ReadField(hero + 400, s.heroStatusCounters);
-    ReadField(hero + 96, s.heroBytes96);
-    ReadEquippedItems(s, record(9));
+    ReadField(dungeonState + DungeonStateRecord::kFloorSettings, s.floorSettings);
+    ReadField(hero + CharaRecord::kHp, s.heroHp);
+    ReadField(hero + CharaRecord::kMaxHp, s.heroMaxHp);
+    ReadField(hero + CharaRecord::kStrength, s.heroStrength);
+    ReadField(hero + CharaRecord::kMaxStrength, s.heroMaxStrength);
+    ReadField(hero + CharaRecord::kFullness, s.heroFullness);
+    ReadField(hero + CharaRecord::kFullnessThousandths, s.heroFullnessThousandths);
+    ReadField(hero + CharaRecord::kMaxFullness, s.heroMaxFullness);
+    ReadField(hero + CharaRecord::kLevel, s.heroLevel);
+    ReadField(hero + CharaRecord::kGitan, s.heroGitan);
+    ReadField(hero + CharaRecord::kExperience, s.heroExperience);
+    ReadField(hero + CharaRecord::kWord200, s.heroWord200);
+    ReadField(hero + CharaRecord::kDeathTable, s.heroWord208);
+    ReadField(hero + CharaRecord::kX, s.heroX);
+    ReadField(hero + CharaRecord::kY, s.heroY);
+    ReadField(hero + CharaRecord::kStatusCounters, s.heroStatusCounters);
+    ReadField(hero + CharaRecord::kPlaceState, s.heroBytes96);
+    ReadEquippedItems(s, record(ObjTable::kHeroInventoryRecord));
 
     ReadInventoryMirror();
     TakeItemRecordTemplate(s);

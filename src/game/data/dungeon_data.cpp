@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/util/bytes.h"
 #include "game/data/game_data_resource.h"
 
 namespace {
-
-std::uint16_t U16At(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
 
 // Section number of the header fields at bytes 2, 4, ..., 28.
 constexpr std::array<int, 14> kHeaderFieldSections = {1, 2, 11, 12, 13, 10, 3, 4, 5, 6, 7, 8, 9, 14};
@@ -41,7 +38,7 @@ DungeonData::DungeonData(std::int32_t type, std::span<const std::uint8_t> block)
         if (record + kDungeonFloorRecordSize > block.size()) {
             break;
         }
-        lastFloor = std::max<std::int32_t>(lastFloor, U16At(block, record + kFloorRecordFloorNumberOffset));
+        lastFloor = std::max<std::int32_t>(lastFloor, ReadU16At(block.data(), static_cast<int>(record + kFloorRecordFloorNumberOffset)));
     }
 }
 
@@ -73,6 +70,6 @@ void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uin
     sections[0] = address;
     for (std::size_t field = 0; field < kHeaderFieldSections.size(); ++field) {
         const std::size_t position = 2 + 2 * field;
-        sections[kHeaderFieldSections[field]] = address + static_cast<std::uint32_t>(position) + U16At(header, position);
+        sections[kHeaderFieldSections[field]] = address + static_cast<std::uint32_t>(position) + ReadU16At(header.data(), static_cast<int>(position));
     }
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::uint8_t kFirstDungeonTypeWithBlock = 2;
-constexpr std::uint8_t kLastDungeonTypeWithBlock = 34;
+constexpr std::uint8_t kFirstDungeonTypeWithBlock = kDungeonBlockTable.front().type;
+constexpr std::uint8_t kLastDungeonTypeWithBlock = kDungeonBlockTable.back().type;
 
 }  // namespace
 

@@ -11,6 +11,7 @@ struct CharaRecord : ObjRecord {
     static constexpr int kGitan = 132;  // u32, hero
     static constexpr int kName = 156;  // 30 bytes
     static constexpr int kNameSize = 30;
+    static constexpr int kWord200 = 200;  // u32, hero
     static constexpr int kDeathTable = 208;  // u32, hero
     static constexpr int kHeldItems = 224;  // 5 x u32
     static constexpr int kHeldItemSlots = 5;

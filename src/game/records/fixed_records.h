@@ -17,8 +17,11 @@ struct DungeonStateRecord {
     static constexpr int kFloorIndex = 336;  // u16
     static constexpr int kCurrentFloor = 340;  // u16, 1-based, 0 outside a dungeon
     static constexpr int kDungeonType = 346;
+    static constexpr int kWord348 = 348;  // u16
     static constexpr int kCategoryWords = 384;  // 7 x u16
     static constexpr int kBlessCurseChances = 398;  // 13 x 2 bytes
     static constexpr int kMonsterPopTotal = 436;  // u16
     static constexpr int kTrapPopTotal = 438;  // u16
+    static constexpr int kFloorSettings = 446;  // 6 bytes: settings +446, +448 and +450
+    static constexpr int kWord502 = 502;  // u16
 };
