@@ -35,6 +35,8 @@ public:
                                             MessageBoxKind kind) = 0;
     virtual std::optional<Color> ChooseColor(Color initial) = 0;
     // A path the user chose to save to (code page 932), nothing when cancelled.
+    // `filter`: description and pattern pairs, each ending in '\0'; the
+    // default extension is that of `defaultName`.
     virtual std::optional<std::string> ChooseSaveFile(const std::string& initialFolder,
                                                       const std::string& defaultName,
                                                       const std::string& filter) = 0;

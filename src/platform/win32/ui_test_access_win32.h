@@ -1,0 +1,29 @@
+#pragma once
+
+// Test-only: what the tests of the Win32 UI layer read back from the system
+// (they include no system header themselves). Not used by the program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace platform::win32::test_access {
+
+// A pixel of the window's off-screen bitmap; nothing outside it.
+std::optional<ui::Color> OffscreenPixel(const ui::Window& window, ui::Point point);
+std::wstring WindowTitle(WindowHandle window);
+bool IsLiveWindow(WindowHandle window);
+bool IsTopMostWindow(WindowHandle window);
+// The colour key of a layered window; nothing when it has none.
+std::optional<ui::Color> LayeredColorKey(WindowHandle window);
+void PostCommandMessage(WindowHandle window, std::uint32_t id);
+// Queues the keys that choose the item `downPresses` steps down in an open menu.
+void PostMenuKeys(WindowHandle window, int downPresses);
+// Cancels an open menu of the window's thread (from any thread).
+void PostCancelMode(WindowHandle window);
+// The menu built from `menu`, read back.
+ui::Menu RebuildPopupMenu(const ui::Menu& menu);
+
+}  // namespace platform::win32::test_access
