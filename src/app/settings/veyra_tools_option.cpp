@@ -56,3 +56,8 @@ void VeyraToolsOption::SetHeroName(std::string_view name) {
 std::string VeyraToolsOption::HeroName() const {
     return std::string(heroName.data(), std::find(heroName.begin(), heroName.end(), '\0'));
 }
+
+bool* VeyraToolsOption::ShownFlagOf(const std::string& windowKey) const {
+    auto found = shownFlags.find(windowKey);
+    return found == shownFlags.end() ? nullptr : found->second;
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     std::string savePath;                       // capture folder
     int priority = 1;                           // 1 or 2
     int httpPort = 0;                           // 1 to 65535 starts the local HTTP server
+    bool closing = false;                       // set once the main window is destroyed; never cleared
+    std::map<std::string, bool*> shownFlags;    // window key -> that window's shown flag
 
     void LoadIni();
     void SaveIni() const;
@@ -37,4 +40,7 @@ public:
     // terminating zero, never half a two-byte character.
     void SetHeroName(std::string_view name);
     std::string HeroName() const;
+
+    // The shown flag of the window with that key; null when there is none.
+    bool* ShownFlagOf(const std::string& windowKey) const;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/menu.h"
+
+// Item states of InsertStringItem (the values of MFS_CHECKED and MFS_GRAYED).
+inline constexpr std::uint32_t kMenuItemChecked = 0x0008;
+inline constexpr std::uint32_t kMenuItemGrayed = 0x0003;
+
+// Inserters by position; a position past the end appends.
+void InsertSeparator(platform::ui::Menu& menu, std::uint32_t position);
+void InsertSubmenuItem(platform::ui::Menu& menu, std::uint32_t position, platform::ui::Menu submenu,
+                       const std::string& text);
+// `id` 0 gives no id; `state` 0 neither checks nor greys.
+void InsertStringItem(platform::ui::Menu& menu, std::uint32_t position, const std::string& text, std::uint32_t id,
+                      std::uint32_t state);

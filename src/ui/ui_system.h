@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/window_system.h"
+
+// The program's one windowing system, set once at start (the window manager
+// sets the one it is given; tests set the headless one).
+void SetUiSystem(platform::ui::WindowSystem& system);
+// Throws std::logic_error when none was set.
+platform::ui::WindowSystem& UiSystem();
+
+// An information box without owner, top-most and task-modal; returns when the
+// user has closed it. Every information and error message of the windows
+// goes through it.
+platform::ui::MessageBoxAnswer ShowInfoMessage(const std::string& text, const std::string& caption);

@@ -1,0 +1,80 @@
+#include "ui/window_manager.h"
+
+#include <stdexcept>
+
+#include "ui/setting_window.h"
+#include "ui/ui_system.h"
+#include "ui/veyra_tools_window.h"
+#include "ui/window_keys.h"
+
+WindowTable DefaultWindowTable() {
+    return {
+        {kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
+        {kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
+    };
+}
+
+WindowManager::WindowManager(platform::ui::WindowSystem& system, const WindowTable& table) {
+    SetUiSystem(system);
+    for (const WindowEntry& entry : table) {
+        owned_.push_back(entry.make());
+        if (!windows_.emplace(entry.key, owned_.back().get()).second) {
+            throw std::logic_error("window key used twice: " + entry.key);
+        }
+    }
+    mainWindow_ = dynamic_cast<VeyraToolsWindow*>(Find(kWindowKeyMain));
+    settingWindow_ = dynamic_cast<SettingWindow*>(Find(kWindowKeySetting));
+    if (mainWindow_ == nullptr || settingWindow_ == nullptr) {
+        throw std::logic_error("the window table lacks the main or the settings window");
+    }
+    option_ = &mainWindow_->Option();
+}
+
+WindowManager::~WindowManager() {
+    windows_.clear();
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+BaseWindowClass* WindowManager::Find(const std::string& key) const {
+    auto found = windows_.find(key);
+    return found == windows_.end() ? nullptr : found->second;
+}
+
+int WindowManager::Init() {
+    std::vector<WindowDesign*> designs;
+    for (const auto& [key, window] : windows_) {
+        if (window == settingWindow_) continue;
+        if (!window->Init()) return -1;
+        designs.push_back(&window->Design());
+    }
+    settingWindow_->SetDesigns(std::move(designs));
+    settingWindow_->SetToolsOption(option_);
+    if (!settingWindow_->Init()) return -1;
+    LinkShownFlags();
+    return 0;
+}
+
+void WindowManager::LinkShownFlags() {
+    for (const auto& [key, window] : windows_) {
+        option_->shownFlags.emplace(key, window->ShownFlag());
+    }
+}
+
+void WindowManager::PreUpdate() {
+    const bool closing = IsClosing();
+    for (const auto& [key, window] : windows_) window->PreUpdate(closing);
+}
+
+bool WindowManager::Update() {
+    const bool closing = IsClosing();
+    for (const auto& [key, window] : windows_) {
+        window->ApplyShown();
+        if (window->IsDirty()) {
+            window->SetDirty(false);
+            window->Redraw();
+        }
+    }
+    for (const auto& [key, window] : windows_) window->Update(closing);
+    for (const auto& [key, window] : windows_) window->PostUpdate(closing);
+    return closing;
+}

@@ -1,0 +1,131 @@
+#include "ui/window_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/setting_window.h"
+#include "ui/veyra_tools_window.h"
+#include "ui/window_keys.h"
+#include "ui_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+
+// The program's windows plus two probes, listed out of key order.
+// (The fixture's name is the suite's; the class under test is ::WindowManager.)
+class WindowManager : public UiTest {
+protected:
+    WindowTable Table() {
+        return {
+            {kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
+            {kWindowKeyTime, [this] { return std::make_unique<ProbeWindow>("Time", &log_); }},
+            {kWindowKeyWs, [this] { return std::make_unique<ProbeWindow>("Ws", &log_); }},
+            {kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
+        };
+    }
+
+    ui::Window& WindowOf(::WindowManager& manager, const char* key) {
+        return *manager.Find(key)->GetWindow();
+    }
+
+    std::vector<std::string> log_;
+};
+
+TEST_F(WindowManager, CreatesInKeyOrderSettingLastAndDeletesTheMainWindowLast) {
+    {
+        ::WindowManager manager(*system_, Table());
+        ASSERT_EQ(manager.Init(), 0);
+        EXPECT_EQ(system_->CreatedClassNames(), (std::vector<std::string>{"VeyraTools", "Ws", "Time", "Option"}));
+
+        SettingWindow& setting = manager.Settings();
+        EXPECT_EQ(setting.Designs(), (std::vector<WindowDesign*>{&manager.Find(kWindowKeyMain)->Design(),
+                                                                 &manager.Find(kWindowKeyWs)->Design(),
+                                                                 &manager.Find(kWindowKeyTime)->Design()}));
+        EXPECT_EQ(setting.ToolsOption(), &manager.Option());
+        EXPECT_FALSE(setting.IsShown());
+        EXPECT_EQ(setting.Width(), 625);
+        EXPECT_EQ(setting.Height(), 26 + 21 * 3 + 36 + 318 + 85);
+
+        const auto& flags = manager.Option().shownFlags;
+        ASSERT_EQ(flags.size(), 4u);
+        for (const auto& [key, window] : manager.Windows()) {
+            EXPECT_EQ(manager.Option().ShownFlagOf(key), window->ShownFlag()) << key;
+        }
+        EXPECT_EQ(manager.Option().ShownFlagOf("03Ws"), manager.Find(kWindowKeyWs)->ShownFlag());
+        EXPECT_EQ(manager.Option().ShownFlagOf("13"), nullptr);
+    }
+    EXPECT_EQ(system_->DeletedClassNames(), (std::vector<std::string>{"Option", "Ws", "Time", "VeyraTools"}));
+}
+
+TEST_F(WindowManager, PassShowsFollowsFlagsThenRunsEveryHookInKeyOrder) {
+    ::WindowManager manager(*system_, Table());
+    ASSERT_EQ(manager.Init(), 0);
+    *manager.Option().ShownFlagOf(kWindowKeyTime) = true;
+
+    manager.PreUpdate();
+    EXPECT_FALSE(manager.Update());
+    EXPECT_EQ(log_, (std::vector<std::string>{"Ws PreUpdate", "Time PreUpdate", "Ws Update", "Time Update",
+                                              "Ws PostUpdate", "Time PostUpdate"}));
+    EXPECT_TRUE(WindowOf(manager, kWindowKeyMain).IsVisible());
+    EXPECT_TRUE(WindowOf(manager, kWindowKeyTime).IsVisible());
+    EXPECT_FALSE(WindowOf(manager, kWindowKeyWs).IsVisible());
+    EXPECT_FALSE(WindowOf(manager, kWindowKeySetting).IsVisible());
+}
+
+TEST_F(WindowManager, CloseCommandHidesAtTheNextPassAndSavesShowZero) {
+    {
+        ::WindowManager manager(*system_, Table());
+        ASSERT_EQ(manager.Init(), 0);
+        manager.Update();
+        ui::Window& time = WindowOf(manager, kWindowKeyTime);
+        manager.Find(kWindowKeyTime)->SetShown(true);
+        manager.Update();
+        ASSERT_TRUE(time.IsVisible());
+
+        system_->PostCommand(time.Handle(), kCommandHide);
+        system_->DispatchPending();
+        EXPECT_TRUE(time.IsVisible());
+        manager.Update();
+        EXPECT_FALSE(time.IsVisible());
+        manager.Update();
+        EXPECT_FALSE(time.IsVisible());  // stays hidden until something shows it
+    }
+    EXPECT_EQ(IniValue("VeyraTime", "Show"), "0");
+}
+
+TEST_F(WindowManager, DirtyWindowIsRedrawnAndShownAgainByTheNextPass) {
+    ::WindowManager manager(*system_, Table());
+    ASSERT_EQ(manager.Init(), 0);
+    manager.Update();
+    BaseWindowClass& main = *manager.Find(kWindowKeyMain);
+    ui::Window& window = *main.GetWindow();
+    main.Design().fontSize = 20;
+    main.SetDirty(true);
+
+    manager.Update();
+    EXPECT_FALSE(main.IsDirty());
+    EXPECT_TRUE(main.IsShown());
+    EXPECT_EQ(window.GetNormalRect().right - window.GetNormalRect().left, 20 * 22 + 6);
+    manager.Update();
+    EXPECT_TRUE(window.IsVisible());
+}
+
+TEST_F(WindowManager, DestroyingTheMainWindowClosesAndEveryHookGetsTheFlag) {
+    ::WindowManager manager(*system_, Table());
+    ASSERT_EQ(manager.Init(), 0);
+    manager.Update();
+    log_.clear();
+
+    system_->PostCommand(WindowOf(manager, kWindowKeyMain).Handle(), kCommandQuit);
+    system_->DispatchPending();
+    EXPECT_TRUE(manager.IsClosing());
+    manager.PreUpdate();
+    EXPECT_TRUE(manager.Update());
+    EXPECT_EQ(log_, (std::vector<std::string>{"Ws PreUpdate closing", "Time PreUpdate closing",
+                                              "Ws Update closing", "Time Update closing",
+                                              "Ws PostUpdate closing", "Time PostUpdate closing"}));
+    EXPECT_EQ(IniValue("Main", "Show"), "1");
+    EXPECT_EQ(IniValue("Main", "VeyraName"), "ケルナ");
+}
+
+}  // namespace
