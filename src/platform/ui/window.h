@@ -61,8 +61,8 @@ public:
     virtual void Repaint() = 0;
     // The window's off-screen canvas, the one OnPaint draws into, so that the
     // drawing set-up can select the font, measure text and size it before a
-    // paint; null when the implementation keeps none.
-    virtual Canvas* GetCanvas() { return nullptr; }
+    // paint.
+    virtual Canvas* GetCanvas() = 0;
     // Asks for a repaint from any thread.
     virtual void InvalidateFromAnyThread() = 0;
     // Lets the user drag the window while the left button is held.

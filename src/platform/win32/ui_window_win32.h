@@ -43,6 +43,7 @@ public:
 
     // The off-screen bitmap OnPaint draws into.
     const Win32Canvas& OffscreenCanvas() const { return canvas_; }
+    ui::Canvas* GetCanvas() override { return &canvas_; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
