@@ -1,35 +1,23 @@
-// Start-up checks of the tool: its data resource and its settings file.
+// VeyraTools: started plainly it is the launcher, with the one argument
+// "main" the tool proper. On Windows the executable uses the GUI subsystem and
+// still enters here (the arguments it reads are plain ASCII).
 
-#include <exception>
-#include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/settings/ini_file.h"
-#include "app/settings/veyra_tools_option.h"
-#include "app/util/text.h"
-#include "game/data/game_data_resource.h"
+#include "app/launcher/entry_point.h"
 
-namespace {
+#ifndef _WIN32
+#include "platform/headless/headless_window_system.h"
+#endif
 
-void Report(const std::string& sjis) {
-    std::string utf8 = AnsiToUtf8(sjis);
-    std::cerr << (utf8.empty() ? sjis : utf8) << '\n';
-}
-
-}  // namespace
-
-int main() {
-    auto data = GameDataResource::Load();
-    if (!data.Ok()) {
-        Report(data.error);
-        return 1;
-    }
-    VeyraToolsOption option;
-    try {
-        option.LoadIni();
-    } catch (const std::exception&) {
-        Report(std::string(kSettingsBrokenCaption) + ": " + kSettingsBrokenMessage);
-        return 1;
-    }
-    Report("VeyraTools: data and settings loaded.");
-    return 0;
+int main(int argc, char** argv) {
+#ifndef _WIN32
+    // A person runs the Linux build: message boxes go to the terminal, and
+    // Ctrl-C ends the tool as a quit message does.
+    platform::headless::HeadlessWindowSystem::SetInteractive(true);
+#endif
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return RunEntryPoint(args);
 }

@@ -20,3 +20,13 @@ std::unique_ptr<ChildProcess> StartChildProcess(const std::filesystem::path& exe
                                                 const std::vector<std::string>& args);
 
 }  // namespace platform
+
+namespace platform {
+
+// From now on, an interrupt or termination request to this process (Ctrl-C
+// in a terminal) is passed on to the children it started, which run in
+// process groups of their own; this process then ends with them. Nothing to do
+// where such requests do not reach a windowed program.
+void ForwardInterruptsToChildren();
+
+}  // namespace platform

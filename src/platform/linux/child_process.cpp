@@ -5,6 +5,8 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <optional>
 
@@ -12,6 +14,30 @@ extern char** environ;
 
 namespace platform {
 namespace {
+
+// Children still running, for the signal handler (async-signal-safe slots).
+std::array<std::atomic<pid_t>, 16> liveChildren{};
+
+void RememberChild(pid_t pid) {
+    for (auto& slot : liveChildren) {
+        pid_t empty = 0;
+        if (slot.compare_exchange_strong(empty, pid)) return;
+    }
+}
+
+void ForgetChild(pid_t pid) {
+    for (auto& slot : liveChildren) {
+        pid_t expected = pid;
+        slot.compare_exchange_strong(expected, 0);
+    }
+}
+
+void PassSignalOn(int signal) {
+    for (auto& slot : liveChildren) {
+        const pid_t pid = slot.load();
+        if (pid > 0) ::kill(pid, signal);
+    }
+}
 
 class SpawnedProcess final : public ChildProcess {
 public:
@@ -27,6 +53,7 @@ public:
             if (result < 0) {
                 return -1;
             }
+            ForgetChild(pid_);
             exitCode_ = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
         }
         return *exitCode_;
@@ -63,7 +90,17 @@ std::unique_ptr<ChildProcess> StartChildProcess(const std::filesystem::path& exe
     if (result != 0) {
         return nullptr;
     }
+    RememberChild(pid);
     return std::make_unique<SpawnedProcess>(pid);
+}
+
+void ForwardInterruptsToChildren() {
+    struct sigaction action {};
+    action.sa_handler = PassSignalOn;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace platform

@@ -93,4 +93,8 @@ std::unique_ptr<ChildProcess> StartChildProcess(const std::filesystem::path& exe
     return std::make_unique<Win32ChildProcess>(info.hProcess);
 }
 
+// A windowed program gets no console interrupts; the child ends through its
+// own window.
+void ForwardInterruptsToChildren() {}
+
 }  // namespace platform

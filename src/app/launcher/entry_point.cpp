@@ -1,0 +1,12 @@
+#include "app/launcher/entry_point.h"
+
+#include "app/launcher/launcher.h"
+#include "app/shell/run_application.h"
+
+bool IsApplicationCommand(const std::vector<std::string>& args) {
+    return args.size() == 1 && args[0] == kApplicationArgument;
+}
+
+int RunEntryPoint(const std::vector<std::string>& args) {
+    return IsApplicationCommand(args) ? RunApplication() : RunLauncher();
+}

@@ -1,0 +1,68 @@
+#include "app/shell/run_application.h"
+
+#include <memory>
+#include <string>
+
+#include "app/attach/game_process.h"
+#include "app/launcher/send_end.h"
+#include "app/shell/tick_clock.h"
+#include "app/shell/tick_loop.h"
+#include "app/shell/tick_windows.h"
+#include "game/data/game_data_resource.h"
+#include "platform/clock.h"
+#include "platform/game_host.h"
+#include "platform/instance_lock.h"
+#include "platform/ui/window_system.h"
+#include "ui/ui_system.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+class ManagedWindows final : public TickWindows {
+public:
+    explicit ManagedWindows(WindowManager& manager) : manager_(manager) {}
+    void PreUpdate() override { manager_.PreUpdate(); }
+    bool Update() override { return manager_.Update(); }
+
+private:
+    WindowManager& manager_;
+};
+
+int RunWithData(platform::ui::WindowSystem& windowSystem) {
+    const auto host = platform::CreateSystemGameHost();
+    GameProcess game(*host);
+    WindowManager windows(windowSystem);
+    if (windows.Init() != 0) {
+        SendEndToLauncher();
+        return -1;
+    }
+    ResetGameProcessState();
+    platform::TimerResolutionScope timerResolution;
+    ManagedWindows tickWindows(windows);
+    SystemTickClock clock;
+    TickLoop loop(windowSystem, tickWindows, game, clock, [] { SendEndToLauncher(); },
+                  [](const std::string& text) { ShowInfoMessage(text, kApplicationCaption); });
+    return loop.Run();
+}
+
+}  // namespace
+
+int RunApplication() {
+    const auto instanceLock = platform::TryAcquireInstanceLock(kSingleInstanceLockName);
+    if (!instanceLock) {
+        SendEndToLauncher();
+        return 0;
+    }
+    const auto windowSystem = platform::ui::CreateSystemWindowSystem();
+    SetUiSystem(*windowSystem);
+    auto data = GameDataResource::Load();
+    if (!data.Ok()) {
+        ShowInfoMessage(data.error, kApplicationCaption);
+        SendEndToLauncher();
+        return -1;
+    }
+    SetGameDataResource(&*data.resource);
+    const int exitCode = RunWithData(*windowSystem);
+    SetGameDataResource(nullptr);
+    return exitCode;
+}

@@ -1,0 +1,11 @@
+#include "app/shell/tick_clock.h"
+
+#include "platform/clock.h"
+
+std::uint64_t SystemTickClock::NowMs() {
+    return platform::MonotonicMs();
+}
+
+void SystemTickClock::SleepMs(std::uint32_t ms) {
+    platform::SleepMs(ms);
+}

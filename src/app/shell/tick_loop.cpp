@@ -1,0 +1,65 @@
+#include "app/shell/tick_loop.h"
+
+#include <exception>
+#include <utility>
+
+#include "app/attach/game_tick_guard.h"
+
+namespace {
+
+constexpr std::uint32_t kAfterTickSleepMs = 10;
+
+}  // namespace
+
+TickLoop::TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, GameProcess& game,
+                   TickClock& clock, std::function<void()> sendEnd,
+                   std::function<void(const std::string&)> reportError)
+    : windowSystem_(windowSystem),
+      windows_(windows),
+      game_(game),
+      clock_(clock),
+      sendEnd_(std::move(sendEnd)),
+      reportError_(std::move(reportError)) {}
+
+int TickLoop::Run() {
+    for (;;) {
+        while (windowSystem_.HasMessage()) {
+            int exitCode = 0;
+            if (!windowSystem_.DispatchOne(exitCode)) {
+                sendEnd_();
+                return exitCode;
+            }
+        }
+        pacer_.WaitForTick(clock_);
+        if (RunTick()) {
+            sendEnd_();
+            windowSystem_.PostQuit(0);
+            return 0;
+        }
+        clock_.SleepMs(kAfterTickSleepMs);
+    }
+}
+
+bool TickLoop::RunTick() {
+    try {
+        GameTickGuard tick(game_);
+        windows_.PreUpdate();
+        tick.Freeze();
+        return windows_.Update();
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    } catch (...) {
+        ReportError(kUnknownErrorText);
+    }
+    return false;
+}
+
+void TickLoop::ReportError(const std::string& detail) {
+    const std::string text = kTickErrorMessage + detail;
+    if (!reportedErrors_.insert(text).second) return;
+    try {
+        reportError_(text);
+    } catch (...) {
+        // Nothing more can be told; the loop goes on.
+    }
+}

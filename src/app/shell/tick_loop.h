@@ -1,0 +1,49 @@
+#pragma once
+
+// The tool proper's loop: window messages first, then a paced tick that
+// attaches to the game, runs the windows' pre-update, freezes the game, runs
+// the window pass and releases the game again.
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/shell/tick_clock.h"
+#include "app/shell/tick_pacer.h"
+#include "app/shell/tick_windows.h"
+#include "platform/ui/window_system.h"
+
+class GameProcess;
+
+// Shown when an error reaches the end of a tick; the error's text follows.
+inline constexpr char kTickErrorMessage[] = "処理中にエラーが発生しました。\n";
+inline constexpr char kUnknownErrorText[] = "不明なエラー";
+
+class TickLoop {
+public:
+    // `sendEnd` tells the launcher the tool ends; `reportError` shows a text
+    // to the user (it returns once the user has seen it).
+    TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, GameProcess& game, TickClock& clock,
+             std::function<void()> sendEnd, std::function<void(const std::string&)> reportError);
+
+    // Runs until the quit message (its exit code) or until the window pass
+    // asks to quit (0). Sends "end" on both ways out.
+    int Run();
+
+private:
+    // One tick; true when the program is to quit. An error is reported and
+    // the game is released.
+    bool RunTick();
+    void ReportError(const std::string& detail);
+
+    platform::ui::WindowSystem& windowSystem_;
+    TickWindows& windows_;
+    GameProcess& game_;
+    TickClock& clock_;
+    std::function<void()> sendEnd_;
+    std::function<void(const std::string&)> reportError_;
+    TickPacer pacer_;
+    // Each error text is shown once, so a failure that repeats every tick
+    // does not bury the user in message boxes.
+    std::set<std::string> reportedErrors_;
+};

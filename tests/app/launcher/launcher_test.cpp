@@ -1,0 +1,122 @@
+#include "app/launcher/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/launcher/entry_point.h"
+#include "platform/pipe.h"
+
+namespace {
+
+std::string UniquePipeName() {
+    return "VeyraToolsPipeTest" + std::to_string(std::random_device{}());
+}
+
+// Keeps every message and lets the test wait for them.
+class RecordingController final : public ProcessController {
+public:
+    explicit RecordingController(std::string pipeName, std::filesystem::path child = {})
+        : ProcessController(std::move(child), {}, std::move(pipeName)) {}
+
+    void OnPipeMessage(const std::string& text) override {
+        ProcessController::OnPipeMessage(text);
+        std::lock_guard lock(mutex_);
+        messages_.push_back(text);
+        arrived_.notify_all();
+    }
+
+    std::vector<std::string> WaitForMessages(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return messages_.size() >= count; });
+        return messages_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::string> messages_;
+};
+
+TEST(Launcher, OnlyTheSingleArgumentMainMakesTheToolProper) {
+    EXPECT_TRUE(IsApplicationCommand({"main"}));
+    const std::vector<std::vector<std::string>> launchers{{}, {"Main"}, {"main", "x"}, {"main "}, {""}};
+    for (const auto& args : launchers) {
+        EXPECT_FALSE(IsApplicationCommand(args)) << args.size();
+    }
+}
+
+TEST(Launcher, OnlyExactlyEndSetsTheEndReceivedFlag) {
+    for (const std::string text : {"end\n", "END", "en", "end end", ""}) {
+        ProcessController controller({}, {}, "pipe");
+        controller.OnPipeMessage(text);
+        EXPECT_FALSE(controller.EndReceived()) << text;
+        EXPECT_EQ(controller.LastMessage(), text);
+    }
+    ProcessController controller({}, {}, "pipe");
+    controller.OnPipeMessage("end");
+    controller.OnPipeMessage("later");
+    EXPECT_TRUE(controller.EndReceived());
+    EXPECT_EQ(controller.LastMessage(), "later");
+}
+
+TEST(Launcher, PipeServerTakesOneMessagePerConnectionUntilStopped) {
+    RecordingController controller(UniquePipeName());
+    std::thread server([&] { RunPipeServer(controller); });
+    controller.WaitPipeDecided();
+    platform::SendPipeMessage(controller.PipeName(), std::string("end\0tail", 8));
+    platform::SendPipeMessage(controller.PipeName(), std::string(300, 'x'));  // no NUL: the first 256 bytes
+    platform::SendPipeMessage(controller.PipeName(), std::string("second\0", 7));
+    EXPECT_EQ(controller.WaitForMessages(3), (std::vector<std::string>{"end", std::string(256, 'x'), "second"}));
+    controller.SignalStop();
+    server.join();
+    EXPECT_TRUE(controller.EndReceived());
+    EXPECT_FALSE(controller.ChildEnded());
+}
+
+TEST(Launcher, DrainServesWhatWaitsThenEndsThePipeThread) {
+    RecordingController controller(UniquePipeName());
+    std::thread server([&] { RunPipeServer(controller); });
+    controller.WaitPipeDecided();
+    // Sent before the child ended, not served yet.
+    platform::SendPipeMessage(controller.PipeName(), std::string("first\0", 6));
+    platform::SendPipeMessage(controller.PipeName(), std::string("end\0", 4));
+    controller.DrainPipe(5000);
+    server.join();  // ended without a stop
+    EXPECT_EQ(controller.WaitForMessages(2), (std::vector<std::string>{"first", "end"}));
+    EXPECT_EQ(controller.LastMessage(), "end");
+    EXPECT_NE(platform::CreatePipeServer(controller.PipeName()), nullptr);
+}
+
+TEST(Launcher, PipeThatCannotBeCreatedEndsTheLauncher) {
+    const std::string name = UniquePipeName();
+    const auto other = platform::CreatePipeServer(name);  // another launcher serves it
+    ASSERT_NE(other, nullptr);
+    RecordingController controller(name);
+    RunPipeServer(controller);  // returns at once
+    EXPECT_TRUE(controller.ChildEnded());
+}
+
+TEST(Launcher, StopBeforeThePipeIsServedEndsThePipeThreadAndFreesThePipe) {
+    RecordingController controller(UniquePipeName());
+    controller.SignalStop();
+    RunPipeServer(controller);  // returns at once
+    EXPECT_FALSE(controller.ChildEnded());
+    EXPECT_NE(platform::CreatePipeServer(controller.PipeName()), nullptr);
+}
+
+TEST(Launcher, ChildThatCannotStartEndsTheLauncherAndItsPipe) {
+    const auto controller = std::make_shared<RecordingController>(
+        UniquePipeName(), std::filesystem::temp_directory_path() / "no-such-veyratools-child");
+    EXPECT_EQ(RunLauncher(controller), 0);
+    EXPECT_TRUE(controller->ChildEnded());
+    EXPECT_TRUE(controller->ChildWatchDone());
+    EXPECT_NE(platform::CreatePipeServer(controller->PipeName()), nullptr);  // the pipe thread is gone
+}
+
+}  // namespace
