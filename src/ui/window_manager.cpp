@@ -5,7 +5,7 @@
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
 #include "ui/veyra_tools_window.h"
-#include "ui/window_keys.h"
+#include "app/settings/window_sections.h"
 
 WindowTable DefaultWindowTable() {
     return {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/setting_window.h"
-#include "ui/window_keys.h"
+#include "app/settings/window_sections.h"
 #include "ui/window_manager.h"
 #include "ui_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "ui/setting_window.h"
 #include "ui/veyra_tools_window.h"
-#include "ui/window_keys.h"
+#include "app/settings/window_sections.h"
 #include "ui_fixture.h"
 
 namespace {

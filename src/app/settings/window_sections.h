@@ -3,6 +3,21 @@
 #include <array>
 #include <string_view>
 
+// Keys of the windows; the window manager iterates its windows in their order.
+inline constexpr char kWindowKeyMain[] = "01Main";
+inline constexpr char kWindowKeySetting[] = "02Setting";
+inline constexpr char kWindowKeyWs[] = "03Ws";
+inline constexpr char kWindowKeyTime[] = "04Time";
+inline constexpr char kWindowKeyLapTime[] = "05LapTime";
+inline constexpr char kWindowKeyHack[] = "06Hack";
+inline constexpr char kWindowKeyHackSub[] = "07HackSub";
+inline constexpr char kWindowKeyHackSub2[] = "08HackSub2";
+inline constexpr char kWindowKeyHistory[] = "09History";
+inline constexpr char kWindowKeyRestart[] = "10Restart";
+inline constexpr char kWindowKeyMonster[] = "11Monster";
+inline constexpr char kWindowKeyMonster2[] = "12Monster2";
+inline constexpr char kWindowKeyNetwork[] = "14Network";
+
 // Sections of the settings file, one per window.
 inline constexpr std::string_view kSectionMain = "Main";
 inline constexpr std::string_view kSectionOption = "Option";
@@ -25,19 +40,19 @@ struct WindowSection {
 
 // Every window, in window key order.
 inline constexpr std::array<WindowSection, 13> kWindowSections{{
-    {"01Main", kSectionMain},
-    {"02Setting", kSectionOption},
-    {"03Ws", kSectionWs},
-    {"04Time", kSectionTime},
-    {"05LapTime", kSectionLapTime},
-    {"06Hack", kSectionHack},
-    {"07HackSub", kSectionHackSub},
-    {"08HackSub2", kSectionHackSub2},
-    {"09History", kSectionHistory},
-    {"10Restart", kSectionRestart},
-    {"11Monster", kSectionMonster},
-    {"12Monster2", kSectionMonster2},
-    {"14Network", kSectionNetwork},
+    {kWindowKeyMain, kSectionMain},
+    {kWindowKeySetting, kSectionOption},
+    {kWindowKeyWs, kSectionWs},
+    {kWindowKeyTime, kSectionTime},
+    {kWindowKeyLapTime, kSectionLapTime},
+    {kWindowKeyHack, kSectionHack},
+    {kWindowKeyHackSub, kSectionHackSub},
+    {kWindowKeyHackSub2, kSectionHackSub2},
+    {kWindowKeyHistory, kSectionHistory},
+    {kWindowKeyRestart, kSectionRestart},
+    {kWindowKeyMonster, kSectionMonster},
+    {kWindowKeyMonster2, kSectionMonster2},
+    {kWindowKeyNetwork, kSectionNetwork},
 }};
 
 // Section of a window key; empty for an unknown key.
