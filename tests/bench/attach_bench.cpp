@@ -12,15 +12,10 @@
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/data/game_data_resource.h"
+#include "support/program_records.h"
 #include "support/sim_game_builder.h"
-#include "support/synthetic_resource.h"
 
 namespace {
-
-const GameDataResource& Resource() {
-    static const GameDataResource resource = std::move(*GameDataResource::View(sim::SyntheticResource()).resource);
-    return resource;
-}
 
 // A game in a dungeon with ten items in the inventory, pots among them.
 sim::Game BuildPlayingGame(sim::Host& host) {
@@ -37,9 +32,7 @@ sim::Game BuildPlayingGame(sim::Host& host) {
 }
 
 void ResetProgramRecords() {
-    TheGameProcessState() = GameProcessState{};
-    TheGameSnapshot() = GameSnapshot{};
-    SetGameDataResource(&Resource());
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 
 void BM_AttachFreezeSnapshotRelease(benchmark::State& bench) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "app/util/bytes.h"
+
 namespace sim {
 
 namespace {
@@ -154,14 +156,11 @@ std::uint8_t Memory::U8(std::uint32_t address) const {
 }
 
 std::uint16_t Memory::U16(std::uint32_t address) const {
-    const auto b = Bytes(address, 2);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    return ReadU16At(Bytes(address, 2).data(), 0);
 }
 
 std::uint32_t Memory::U32(std::uint32_t address) const {
-    const auto b = Bytes(address, 4);
-    return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
-           (std::uint32_t{b[3]} << 24);
+    return ReadU32At(Bytes(address, 4).data(), 0);
 }
 
 void Memory::SetU8(std::uint32_t address, std::uint8_t value) {

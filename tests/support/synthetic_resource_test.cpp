@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/util/bytes.h"
 #include "game/data/dungeon_block_table.h"
 #include "support/module_directory.h"
 
 namespace {
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) |
-           (std::uint32_t{bytes[at + 2]} << 16) | (std::uint32_t{bytes[at + 3]} << 24);
+    return ReadU32At(bytes.data(), static_cast<int>(at));
 }
 
 std::string NameAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {

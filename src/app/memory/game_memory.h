@@ -4,7 +4,11 @@
 // handle. Without an open handle every access does nothing.
 
 #include <cstdint>
+#include <optional>
 
+// The game address of `address`, or of that offset of the game's data block
+// when relative; nothing for a relative address while the block is not known.
+std::optional<std::uint32_t> GameAddress(std::uint32_t address, bool relative);
 // One read; a failed read leaves the buffer unchanged and gives false.
 bool ReadGameMemory(std::uint32_t address, void* buffer, std::uint32_t size);
 // One write; false without a handle or when the write failed.

@@ -1,10 +1,8 @@
 #include "app/memory/patch_writers.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 
-#include "app/attach/game_process_state.h"
 #include "app/memory/game_memory.h"
 #include "app/util/bytes.h"
 #include "game/data/game_data_resource.h"
@@ -12,18 +10,9 @@
 
 namespace {
 
-// The game address of a target; none for a relative target while the data
-// block's address is not known.
-std::optional<std::uint32_t> TargetAddress(std::uint32_t address, bool relative) {
-    if (!relative) return address;
-    const std::uint32_t block = TheGameProcessState().dataBlockAddress;
-    if (block == 0) return std::nullopt;
-    return block + address;
-}
-
 void WriteAt(std::uint32_t address, bool relative, const std::uint8_t* bytes, std::uint32_t size) {
     if (size == 0) return;
-    if (const auto target = TargetAddress(address, relative)) WriteGameMemory(*target, bytes, size);
+    if (const auto target = GameAddress(address, relative)) WriteGameMemory(*target, bytes, size);
 }
 
 // The pristine bytes of [offset, offset + count), or an empty span when the

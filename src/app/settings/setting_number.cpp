@@ -14,8 +14,21 @@ std::string_view SkipBlanks(std::string_view text) {
     return text;
 }
 
-// Reads the number at the start of `text`; `rest` receives what follows it.
-std::optional<int> ReadInt(std::string_view text, std::string_view& rest) {
+}  // namespace
+
+std::optional<int> ParseSettingInt(std::string_view text) {
+    std::string_view rest;
+    std::optional<int> value = ParseLeadingInt(text, rest);
+    if (!value || !SkipBlanks(rest).empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseLeadingInt(std::string_view text) {
+    std::string_view rest;
+    return ParseLeadingInt(text, rest);
+}
+
+std::optional<int> ParseLeadingInt(std::string_view text, std::string_view& rest) {
     text = SkipBlanks(text);
     // A stream accepts a plus sign; from_chars does not.
     if (text.size() >= 2 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
@@ -24,20 +37,6 @@ std::optional<int> ReadInt(std::string_view text, std::string_view& rest) {
     if (ec != std::errc()) return std::nullopt;
     rest = text.substr(static_cast<std::size_t>(end - text.data()));
     return value;
-}
-
-}  // namespace
-
-std::optional<int> ParseSettingInt(std::string_view text) {
-    std::string_view rest;
-    std::optional<int> value = ReadInt(text, rest);
-    if (!value || !SkipBlanks(rest).empty()) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ParseLeadingInt(std::string_view text) {
-    std::string_view rest;
-    return ReadInt(text, rest);
 }
 
 int BoundRefreshTime(int milliseconds) {

@@ -13,6 +13,8 @@ std::optional<int> ParseSettingInt(std::string_view text);
 // the digits are ignored ("15F" gives 15). Nothing without leading digits or
 // for a value beyond int.
 std::optional<int> ParseLeadingInt(std::string_view text);
+// The same; `rest` receives what follows the digits (untouched on failure).
+std::optional<int> ParseLeadingInt(std::string_view text, std::string_view& rest);
 
 // Timer periods of the information windows: 10 to 1000000 ms.
 int BoundRefreshTime(int milliseconds);

@@ -1,37 +1,16 @@
 #include "app/settings/window_settings.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "app/settings/ini_file.h"
+#include "app/settings/setting_number.h"
 #include "app/settings/window_sections.h"
 
 namespace {
 
 constexpr char kDefaultFontName[] = "ＭＳ ゴシック";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// One "%d" of a scanf pattern: blanks, an optional sign, digits.
-std::optional<long long> ScanNumber(std::string_view& text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    long long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end == text.data()) return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    if (ec != std::errc()) return -1;  // far out of range: no valid component
-    return negative ? -value : value;
-}
 
 bool ScanLiteral(std::string_view& text, std::string_view literal) {
     if (text.substr(0, literal.size()) != literal) return false;
@@ -83,11 +62,12 @@ void WindowDesign::SaveIni(IniFile& ini) const {
 
 ColorRef WindowDesign::ParseColor(const std::string& text) {
     std::string_view rest = text;
-    long long parts[3] = {};
+    int parts[3] = {};
     if (!ScanLiteral(rest, "RGB(")) return 0;
     for (int i = 0; i < 3; ++i) {
         if (i > 0 && !ScanLiteral(rest, ",")) return 0;
-        std::optional<long long> number = ScanNumber(rest);
+        // One "%d" of a scanf pattern: blanks, an optional sign, digits.
+        std::optional<int> number = ParseLeadingInt(rest, rest);
         if (!number || *number < 0 || *number > 255) return 0;
         parts[i] = *number;
     }

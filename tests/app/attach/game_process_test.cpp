@@ -33,7 +33,7 @@ TEST_F(AttachGameProcess, StateTableAgainstTheSimulatedGame) {
         SCOPED_TRACE(c.name);
         sim::Host caseHost;
         GameProcess caseGame(caseHost);
-        ResetProgramRecords(&SyntheticDataResource());
+        sim::ResetProgramRecords(&sim::SyntheticDataResource());
         c.setUp(caseHost);
 
         caseGame.Attach();

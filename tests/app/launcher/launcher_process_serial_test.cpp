@@ -8,7 +8,6 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/pipe.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -82,7 +82,6 @@ private:
 class ToolProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("veyratools-run-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_ / "runtime");
         const fs::path built = platform::ExecutablePath().parent_path().parent_path() / kToolFileName;
         fs::copy_file(built, Tool());
@@ -99,8 +98,6 @@ protected:
             ::unsetenv("XDG_RUNTIME_DIR");
         }
 #endif
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     fs::path Tool() const { return folder_ / kToolFileName; }
@@ -120,7 +117,8 @@ protected:
     }
 
 private:
-    fs::path folder_;
+    support::TempDir temp_{"veyratools-run-"};
+    const fs::path& folder_ = temp_.Path();
     std::optional<std::string> oldRuntimeDir_;
 };
 

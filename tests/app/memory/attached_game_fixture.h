@@ -11,8 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
-#include "game/data/game_data_resource.h"
+#include "support/program_records.h"
 #include "support/sim_game_builder.h"
 #include "support/synthetic_resource.h"
 
@@ -22,21 +21,14 @@ protected:
     using Write = std::pair<std::uint32_t, std::vector<std::uint8_t>>;
 
     void SetUp() override {
-        ResetProgramState();
-        SetGameDataResource(&resource_);
+        sim::ResetProgramRecords(&sim::SyntheticDataResource());
         GameProcessState& state = TheGameProcessState();
         state.process = host_.OpenProcess(game_.Pid());
         state.objTableAddress = game_.ObjTable();
         state.dataBlockAddress = game_.DataBlock();
         game_.ClearWriteLog();
     }
-    void TearDown() override { ResetProgramState(); }
-
-    static void ResetProgramState() {
-        TheGameProcessState() = GameProcessState{};
-        TheGameSnapshot() = GameSnapshot{};
-        SetGameDataResource(nullptr);
-    }
+    void TearDown() override { sim::ResetProgramRecords(); }
 
     std::vector<Write> Writes() {
         std::vector<Write> writes;
@@ -53,5 +45,4 @@ protected:
 
     sim::Host host_;
     sim::Game game_ = sim::GameBuilder().Build(host_);
-    GameDataResource resource_ = std::move(*GameDataResource::View(sim::SyntheticResource()).resource);
 };

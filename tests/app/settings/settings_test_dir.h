@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,23 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "app/settings/ini_file.h"
+#include "support/temp_dir.h"
 
 // Fixture: every test gets its own empty folder that IniFile::Open uses.
 class SettingsDirTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("veyra_settings_" + std::to_string(random()) + "_" + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
-        IniFile::SetDirectoryForTesting(dir_);
-    }
-
-    void TearDown() override {
-        IniFile::SetDirectoryForTesting({});
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    void SetUp() override { IniFile::SetDirectoryForTesting(dir_); }
+    void TearDown() override { IniFile::SetDirectoryForTesting({}); }
 
     std::filesystem::path IniPath() const { return dir_ / kSettingsFileName; }
 
@@ -67,5 +56,6 @@ protected:
         return keys;
     }
 
-    std::filesystem::path dir_;
+    support::TempDir temp_{"veyra_settings_"};
+    const std::filesystem::path& dir_ = temp_.Path();
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 TEST(Paths, GetPathPart) {
     const std::string path = "C:\\dir\\name.ext";
     EXPECT_EQ(GetPathPart(path, 0), path);
@@ -32,15 +34,12 @@ TEST(Paths, ExeDirectoryHoldsTheTestProgram) {
 }
 
 TEST(Paths, CreateEmptyFileKeepsExistingContent) {
-    auto dir = std::filesystem::temp_directory_path() / "veyra_paths_test";
-    std::filesystem::create_directories(dir);
-    auto file = dir / "a.txt";
-    std::filesystem::remove(file);
+    const support::TempDir dir("veyra_paths_");
+    const auto file = dir.Path() / "a.txt";
     CreateEmptyFile(PathToSjis(file));
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
     { std::ofstream(file) << "keep"; }
     CreateEmptyFile(PathToSjis(file));
     EXPECT_EQ(std::filesystem::file_size(file), 4u);
-    std::filesystem::remove_all(dir);
 }

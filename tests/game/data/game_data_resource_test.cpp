@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "app/util/paths.h"
 #include "platform/resource.h"
 #include "support/synthetic_resource.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,21 +19,13 @@ namespace fs = std::filesystem;
 
 class GameDataResourceFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("veyra_data_" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
     void WriteDataFile(const std::vector<std::uint8_t>& bytes) {
         std::ofstream file(dir_ / "VeyraData.dat", std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    fs::path dir_;
+    support::TempDir temp_{"veyra_data_"};
+    const fs::path& dir_ = temp_.Path();
 };
 
 TEST_F(GameDataResourceFile, MissingFileNamesTheFileAndSize) {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
 namespace {
@@ -13,15 +13,11 @@ namespace {
 class InventoryMirrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TheGameSnapshot() = GameSnapshot{};
-        TheGameProcessState() = GameProcessState{};
+        sim::ResetProgramRecords();
         TheGameProcessState().process = host.OpenProcess(game.Pid());
         TheGameProcessState().objTableAddress = game.ObjTable();
     }
-    void TearDown() override {
-        TheGameProcessState() = GameProcessState{};
-        TheGameSnapshot() = GameSnapshot{};
-    }
+    void TearDown() override { sim::ResetProgramRecords(); }
 
     void SetEntry(std::uint32_t index, std::uint32_t item) { game.Mem().SetU32(game.Record(9) + 192 + 4 * index, item); }
     void SetContents(std::uint32_t item, std::uint8_t count, std::uint32_t entries) {

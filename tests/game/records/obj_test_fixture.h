@@ -9,23 +9,19 @@
 #include <cstdint>
 
 #include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
 class ObjTableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        TheGameSnapshot() = GameSnapshot{};
+        sim::ResetProgramRecords();
         GameProcessState& state = TheGameProcessState();
-        state = GameProcessState{};
         state.process = host.OpenProcess(game.Pid());
         state.objTableAddress = game.ObjTable();
         game.ClearWriteLog();
     }
-    void TearDown() override {
-        TheGameProcessState() = GameProcessState{};
-        TheGameSnapshot() = GameSnapshot{};
-    }
+    void TearDown() override { sim::ResetProgramRecords(); }
 
     void CloseHandle() { TheGameProcessState().process.reset(); }
     sim::Memory& Mem() { return game.Mem(); }

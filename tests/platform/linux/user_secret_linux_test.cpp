@@ -4,10 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,9 +16,6 @@ namespace {
 class PlatformUserSecretTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() / ("veyra_secret_" + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
         const char* old = std::getenv("XDG_CONFIG_HOME");
         hadOld_ = old != nullptr;
         if (hadOld_) old_ = old;
@@ -29,12 +27,12 @@ protected:
         } else {
             unsetenv("XDG_CONFIG_HOME");
         }
-        std::filesystem::remove_all(dir_);
     }
     void UseConfig(const std::filesystem::path& config) { setenv("XDG_CONFIG_HOME", config.c_str(), 1); }
     std::filesystem::path KeyPath() const { return dir_ / "config" / "VeyraTools" / "secret.key"; }
 
-    std::filesystem::path dir_;
+    support::TempDir temp_{"veyra_secret_"};
+    const std::filesystem::path& dir_ = temp_.Path();
     bool hadOld_ = false;
     std::string old_;
 };
