@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
 #endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return RunEntryPoint(args);
+    return shell::RunEntryPoint(args);
 }

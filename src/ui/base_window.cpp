@@ -8,6 +8,8 @@
 #include "ui/outlined_text.h"
 #include "ui/ui_system.h"
 
+namespace ui {
+
 namespace {
 
 using platform::Rect;
@@ -132,7 +134,7 @@ int BaseWindowClass::SetupDrawing(int columns, int rows, int fontSize, ShowComma
     int left = 300;
     int top = 300;
     LoadIni(shownDefault, left, top);
-    WindowDesign& design = settings_.design;
+    settings::WindowDesign& design = settings_.design;
     if (fontSize != 0) {
         design.fontSize = fontSize;
         design.fontWeight = 0;
@@ -227,7 +229,7 @@ void BaseWindowClass::SaveIni() {
     RememberPlacement();
     const int left = left_;
     const int top = top_;
-    SaveSettingsSafely([&] { settings_.SaveIni(left, top); }, settings_.section);
+    settings::SaveSettingsSafely([&] { settings_.SaveIni(left, top); }, settings_.section);
 }
 
 std::uint32_t BaseWindowClass::AddCommonMenuHead(platform::ui::Menu& menu, std::uint32_t position) const {
@@ -290,3 +292,5 @@ void BaseWindowClass::OnCommand(std::uint32_t id) {
         return;
     }
 }
+
+}  // namespace ui

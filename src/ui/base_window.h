@@ -7,6 +7,8 @@
 #include "app/settings/window_settings.h"
 #include "platform/ui/window.h"
 
+namespace ui {
+
 // Command ids common to every window.
 inline constexpr std::uint32_t kCommandTopMost = 1005;
 inline constexpr std::uint32_t kCommandTransparency = 1006;
@@ -93,8 +95,8 @@ public:
     const std::string& ClassName() const { return className_; }
     const std::string& Title() const { return title_; }
     const std::string& Section() const { return settings_.section; }
-    WindowCommonSettings& Settings() { return settings_; }
-    WindowDesign& Design() { return settings_.design; }
+    settings::WindowCommonSettings& Settings() { return settings_; }
+    settings::WindowDesign& Design() { return settings_.design; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     int LineHeight() const { return lineHeight_; }
@@ -128,7 +130,9 @@ private:
     int lineHeight_ = 0;
     std::string className_;
     std::string title_;
-    WindowCommonSettings settings_;  // section, design, shown, top-most, transparency, position
+    settings::WindowCommonSettings settings_;  // section, design, shown, top-most, transparency, position
     platform::ui::FontSpec font_;
     bool dirty_ = false;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 using platform::ui::Menu;
@@ -38,3 +40,5 @@ void InsertStringItem(Menu& menu, std::uint32_t position, const std::string& tex
     item.grayed = (state & kMenuItemGrayed) != 0;
     InsertAt(menu, position, std::move(item));
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "platform/ui/menu.h"
 
+namespace ui {
+
 // Item states of InsertStringItem (the values of MFS_CHECKED and MFS_GRAYED).
 inline constexpr std::uint32_t kMenuItemChecked = 0x0008;
 inline constexpr std::uint32_t kMenuItemGrayed = 0x0003;
@@ -16,3 +18,5 @@ void InsertSubmenuItem(platform::ui::Menu& menu, std::uint32_t position, platfor
 // `id` 0 gives no id; `state` 0 neither checks nor greys.
 void InsertStringItem(platform::ui::Menu& menu, std::uint32_t position, const std::string& text, std::uint32_t id,
                       std::uint32_t state);
+
+}  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/outlined_text.h"
 
+namespace ui {
+
 namespace {
 
 platform::Rect Shifted(const platform::Rect& rect, int dx, int dy) {
@@ -18,3 +20,5 @@ void DrawOutlinedText(platform::ui::Canvas& canvas, int x, int y, int width, int
     canvas.DrawText(text, Shifted(centre, 1, 0), flags, subColor);
     canvas.DrawText(text, centre, flags, mainColor);
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kFontSize = 12;
@@ -15,7 +17,7 @@ SettingWindow::~SettingWindow() {
 }
 
 bool SettingWindow::Init() {
-    const std::string name(kSectionOption);
+    const std::string name(settings::kSectionOption);
     SetNames(name, name, name);
     platform::ui::WindowSpec spec;
     spec.toolWindow = true;
@@ -45,3 +47,5 @@ void SettingWindow::OnPaint(platform::ui::Canvas& canvas) {
     canvas.SetFont(platform::ui::FontSpec{Design().fontName, Design().fontSize, Design().fontWeight});
     PaintBackground(canvas);
 }
+
+}  // namespace ui

@@ -2,21 +2,28 @@
 
 #include <stdexcept>
 
+#include "app/util/program_wide.h"
+
+namespace ui {
+
 namespace {
 
-platform::ui::WindowSystem* theSystem = nullptr;
+struct CurrentUiSystem {
+    platform::ui::WindowSystem* system = nullptr;
+};
 
 }  // namespace
 
-void SetUiSystem(platform::ui::WindowSystem& system) {
-    theSystem = &system;
-}
+void SetUiSystem(platform::ui::WindowSystem& system) { game::ProgramWide<CurrentUiSystem>().system = &system; }
 
 platform::ui::WindowSystem& UiSystem() {
-    if (theSystem == nullptr) throw std::logic_error("no window system set");
-    return *theSystem;
+    platform::ui::WindowSystem* system = game::ProgramWide<CurrentUiSystem>().system;
+    if (system == nullptr) throw std::logic_error("no window system set");
+    return *system;
 }
 
 platform::ui::MessageBoxAnswer ShowInfoMessage(const std::string& text, const std::string& caption) {
     return UiSystem().ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kInformation);
 }
+
+}  // namespace ui

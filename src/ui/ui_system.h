@@ -4,6 +4,8 @@
 
 #include "platform/ui/window_system.h"
 
+namespace ui {
+
 // The program's one windowing system, set once at start (the window manager
 // sets the one it is given; tests set the headless one).
 void SetUiSystem(platform::ui::WindowSystem& system);
@@ -14,3 +16,5 @@ platform::ui::WindowSystem& UiSystem();
 // user has closed it. Every information and error message of the windows
 // goes through it.
 platform::ui::MessageBoxAnswer ShowInfoMessage(const std::string& text, const std::string& caption);
+
+}  // namespace ui

@@ -8,12 +8,14 @@
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 
+namespace ui {
+
 VeyraToolsWindow::~VeyraToolsWindow() {
     DestroyWindow();
 }
 
 bool VeyraToolsWindow::Init() {
-    SetNames("VeyraTools", std::string("VeyraTools ") + kProgramVersion, std::string(kSectionMain));
+    SetNames("VeyraTools", std::string("VeyraTools ") + kProgramVersion, std::string(settings::kSectionMain));
     platform::ui::WindowSpec spec;
     spec.withIcon = true;
     spec.rect = platform::Rect{300, 300, 500, 400};
@@ -25,7 +27,7 @@ bool VeyraToolsWindow::OnCreate() {
     try {
         option_.LoadIni();
     } catch (...) {
-        ShowInfoMessage(kSettingsBrokenMessage, kSettingsBrokenCaption);
+        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
         return false;
     }
     SetupDrawing(20, 1, 0, platform::ui::ShowCommand::kShow);
@@ -34,7 +36,7 @@ bool VeyraToolsWindow::OnCreate() {
 
 void VeyraToolsWindow::OnDestroy() {
     SaveIni();
-    SaveSettingsSafely([this] { option_.SaveIni(); }, option_.section);
+    settings::SaveSettingsSafely([this] { option_.SaveIni(); }, option_.section);
     option_.closing = true;
 }
 
@@ -50,3 +52,5 @@ void VeyraToolsWindow::OnRButtonDown(platform::ui::Point) {
     InsertStringItem(menu, position, "終了", kCommandQuit, 0);
     window->TrackPopupMenu(menu, UiSystem().CursorPosition());
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "app/settings/veyra_tools_option.h"
 #include "ui/base_window.h"
 
+namespace ui {
+
 inline constexpr char kProgramVersion[] = "2.3.773";
 // Command of the main window's "終了".
 inline constexpr std::uint32_t kCommandQuit = kCommandDestroy;
@@ -20,8 +22,10 @@ public:
     void OnPaint(platform::ui::Canvas& canvas) override;
     void OnRButtonDown(platform::ui::Point where) override;
 
-    VeyraToolsOption& Option() { return option_; }
+    settings::VeyraToolsOption& Option() { return option_; }
 
 private:
-    VeyraToolsOption option_;
+    settings::VeyraToolsOption option_;
 };
+
+}  // namespace ui

@@ -7,10 +7,12 @@
 #include "ui/veyra_tools_window.h"
 #include "app/settings/window_sections.h"
 
+namespace ui {
+
 WindowTable DefaultWindowTable() {
     return {
-        {kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
-        {kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
+        {settings::kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
+        {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }
 
@@ -22,8 +24,8 @@ WindowManager::WindowManager(platform::ui::WindowSystem& system, const WindowTab
             throw std::logic_error("window key used twice: " + entry.key);
         }
     }
-    mainWindow_ = dynamic_cast<VeyraToolsWindow*>(Find(kWindowKeyMain));
-    settingWindow_ = dynamic_cast<SettingWindow*>(Find(kWindowKeySetting));
+    mainWindow_ = dynamic_cast<VeyraToolsWindow*>(Find(settings::kWindowKeyMain));
+    settingWindow_ = dynamic_cast<SettingWindow*>(Find(settings::kWindowKeySetting));
     if (mainWindow_ == nullptr || settingWindow_ == nullptr) {
         throw std::logic_error("the window table lacks the main or the settings window");
     }
@@ -41,7 +43,7 @@ BaseWindowClass* WindowManager::Find(const std::string& key) const {
 }
 
 int WindowManager::Init() {
-    std::vector<WindowDesign*> designs;
+    std::vector<settings::WindowDesign*> designs;
     for (const auto& [key, window] : windows_) {
         if (window == settingWindow_) continue;
         if (!window->Init()) return -1;
@@ -78,3 +80,5 @@ bool WindowManager::Update() {
     for (const auto& [key, window] : windows_) window->PostUpdate(closing);
     return closing;
 }
+
+}  // namespace ui

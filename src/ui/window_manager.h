@@ -10,6 +10,8 @@
 #include "platform/ui/window_system.h"
 #include "ui/base_window.h"
 
+namespace ui {
+
 class SettingWindow;
 class VeyraToolsWindow;
 
@@ -53,12 +55,14 @@ public:
     const std::map<std::string, BaseWindowClass*>& Windows() const { return windows_; }
     VeyraToolsWindow& MainWindow() const { return *mainWindow_; }
     SettingWindow& Settings() const { return *settingWindow_; }
-    VeyraToolsOption& Option() const { return *option_; }
+    settings::VeyraToolsOption& Option() const { return *option_; }
 
 private:
     std::vector<std::unique_ptr<BaseWindowClass>> owned_;  // construction order
     std::map<std::string, BaseWindowClass*> windows_;
     VeyraToolsWindow* mainWindow_ = nullptr;
     SettingWindow* settingWindow_ = nullptr;
-    VeyraToolsOption* option_ = nullptr;
+    settings::VeyraToolsOption* option_ = nullptr;
 };
+
+}  // namespace ui

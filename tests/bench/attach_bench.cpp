@@ -15,6 +15,8 @@
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
+using namespace game;
+
 namespace {
 
 // A game in a dungeon with ten items in the inventory, pots among them.

@@ -14,18 +14,18 @@
 namespace sim {
 
 // The synthetic resource as a program data resource; one shared object.
-inline const GameDataResource& SyntheticDataResource() {
-    static const GameDataResource resource = std::move(*GameDataResource::View(SyntheticResource()).resource);
+inline const game::GameDataResource& SyntheticDataResource() {
+    static const game::GameDataResource resource = std::move(*game::GameDataResource::View(SyntheticResource()).resource);
     return resource;
 }
 
 // A clean attach record and snapshot; `resource` becomes the program's data
 // resource, and parsed dungeon data starts over.
-inline void ResetProgramRecords(const GameDataResource* resource = nullptr) {
-    TheGameProcessState() = GameProcessState{};
-    TheGameSnapshot() = GameSnapshot{};
-    SetGameDataResource(resource);
-    ClearDungeonDataCache();
+inline void ResetProgramRecords(const game::GameDataResource* resource = nullptr) {
+    game::TheGameProcessState() = game::GameProcessState{};
+    game::TheGameSnapshot() = game::GameSnapshot{};
+    game::SetGameDataResource(resource);
+    game::ClearDungeonDataCache();
 }
 
 }  // namespace sim

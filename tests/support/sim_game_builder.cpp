@@ -7,6 +7,8 @@
 #include "game/data/dungeon_block_table.h"
 #include "support/synthetic_resource.h"
 
+using namespace game;
+
 namespace sim {
 
 Game::Game(Host& host, std::uint32_t pid) : host_(&host), pid_(pid) {}

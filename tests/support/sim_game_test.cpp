@@ -9,6 +9,7 @@
 #include "support/sim_game_builder.h"
 #include "support/synthetic_resource.h"
 
+
 namespace {
 
 TEST(SimMemory, ReadsAndWritesAreAllOrNothing) {

@@ -10,6 +10,8 @@
 
 #include "app/util/bytes.h"
 
+using namespace game;
+
 namespace sim {
 
 namespace {

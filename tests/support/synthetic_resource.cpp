@@ -7,6 +7,8 @@
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
 
+using namespace game;
+
 namespace sim {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "game/data/dungeon_block_table.h"
 #include "support/module_directory.h"
 
+using namespace game;
+
 namespace {
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {

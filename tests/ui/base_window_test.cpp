@@ -4,6 +4,9 @@
 
 #include "ui_fixture.h"
 
+using namespace settings;
+using namespace ui;
+
 namespace {
 
 using platform::Rect;

@@ -5,6 +5,9 @@
 #include "platform/headless/headless_canvas.h"
 #include "ui_fixture.h"
 
+using namespace settings;
+using namespace ui;
+
 namespace {
 
 using platform::Rect;

@@ -18,10 +18,10 @@ protected:
     void SetUp() override {
         SettingsDirTest::SetUp();
         system_ = std::make_unique<platform::headless::HeadlessWindowSystem>();
-        SetUiSystem(*system_);
+        ui::SetUiSystem(*system_);
     }
 
-    platform::headless::HeadlessWindow& HeadlessOf(const BaseWindowClass& window) const {
+    platform::headless::HeadlessWindow& HeadlessOf(const ui::BaseWindowClass& window) const {
         auto* headless = system_->FindWindow(window.GetWindow()->Handle());
         EXPECT_NE(headless, nullptr);
         return *headless;
@@ -29,9 +29,9 @@ protected:
 
     // The value of one key as written in the file; empty when absent.
     std::string IniValue(const std::string& section, const std::string& key) const {
-        IniFile ini;
-        ini.Open(kSettingsFileName);
-        return ini.GetString(IniKey(section, key), "");
+        settings::IniFile ini;
+        ini.Open(settings::kSettingsFileName);
+        return ini.GetString(settings::IniKey(section, key), "");
     }
 
     std::unique_ptr<platform::headless::HeadlessWindowSystem> system_;
@@ -39,7 +39,7 @@ protected:
 
 // A plain window of the section "VeyraTime" with 10 x 2 cells that records
 // its per-tick hooks into a shared log.
-class ProbeWindow final : public BaseWindowClass {
+class ProbeWindow final : public ui::BaseWindowClass {
 public:
     explicit ProbeWindow(std::string name = "Probe", std::vector<std::string>* log = nullptr,
                          platform::ui::ShowCommand show = platform::ui::ShowCommand::kHide)

@@ -7,6 +7,9 @@
 #include "ui/window_manager.h"
 #include "ui_fixture.h"
 
+using namespace settings;
+using namespace ui;
+
 namespace {
 
 using platform::Rect;

@@ -7,12 +7,15 @@
 #include "app/settings/window_sections.h"
 #include "ui_fixture.h"
 
+using namespace settings;
+using namespace ui;
+
 namespace {
 
-namespace ui = platform::ui;
+
 
 // The program's windows plus two probes, listed out of key order.
-// (The fixture's name is the suite's; the class under test is ::WindowManager.)
+// (The fixture's name is the suite's; the class under test is ui::WindowManager.)
 class WindowManager : public UiTest {
 protected:
     WindowTable Table() {
@@ -24,7 +27,7 @@ protected:
         };
     }
 
-    ui::Window& WindowOf(::WindowManager& manager, const char* key) {
+    platform::ui::Window& WindowOf(ui::WindowManager& manager, const char* key) {
         return *manager.Find(key)->GetWindow();
     }
 
@@ -33,7 +36,7 @@ protected:
 
 TEST_F(WindowManager, CreatesInKeyOrderSettingLastAndDeletesTheMainWindowLast) {
     {
-        ::WindowManager manager(*system_, Table());
+        ui::WindowManager manager(*system_, Table());
         ASSERT_EQ(manager.Init(), 0);
         EXPECT_EQ(system_->CreatedClassNames(), (std::vector<std::string>{"VeyraTools", "Ws", "Time", "Option"}));
 
@@ -58,7 +61,7 @@ TEST_F(WindowManager, CreatesInKeyOrderSettingLastAndDeletesTheMainWindowLast) {
 }
 
 TEST_F(WindowManager, PassShowsFollowsFlagsThenRunsEveryHookInKeyOrder) {
-    ::WindowManager manager(*system_, Table());
+    ui::WindowManager manager(*system_, Table());
     ASSERT_EQ(manager.Init(), 0);
     *manager.Option().ShownFlagOf(kWindowKeyTime) = true;
 
@@ -74,10 +77,10 @@ TEST_F(WindowManager, PassShowsFollowsFlagsThenRunsEveryHookInKeyOrder) {
 
 TEST_F(WindowManager, CloseCommandHidesAtTheNextPassAndSavesShowZero) {
     {
-        ::WindowManager manager(*system_, Table());
+        ui::WindowManager manager(*system_, Table());
         ASSERT_EQ(manager.Init(), 0);
         manager.Update();
-        ui::Window& time = WindowOf(manager, kWindowKeyTime);
+        platform::ui::Window& time = WindowOf(manager, kWindowKeyTime);
         manager.Find(kWindowKeyTime)->SetShown(true);
         manager.Update();
         ASSERT_TRUE(time.IsVisible());
@@ -94,11 +97,11 @@ TEST_F(WindowManager, CloseCommandHidesAtTheNextPassAndSavesShowZero) {
 }
 
 TEST_F(WindowManager, DirtyWindowIsRedrawnAndShownAgainByTheNextPass) {
-    ::WindowManager manager(*system_, Table());
+    ui::WindowManager manager(*system_, Table());
     ASSERT_EQ(manager.Init(), 0);
     manager.Update();
     BaseWindowClass& main = *manager.Find(kWindowKeyMain);
-    ui::Window& window = *main.GetWindow();
+    platform::ui::Window& window = *main.GetWindow();
     main.Design().fontSize = 20;
     main.SetDirty(true);
 
@@ -111,7 +114,7 @@ TEST_F(WindowManager, DirtyWindowIsRedrawnAndShownAgainByTheNextPass) {
 }
 
 TEST_F(WindowManager, DestroyingTheMainWindowClosesAndEveryHookGetsTheFlag) {
-    ::WindowManager manager(*system_, Table());
+    ui::WindowManager manager(*system_, Table());
     ASSERT_EQ(manager.Init(), 0);
     manager.Update();
     log_.clear();

@@ -14,6 +14,8 @@
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 
+namespace game {
+
 namespace {
 
 constexpr std::string_view kGameExeFragment = "QMDLX";
@@ -231,3 +233,5 @@ void ResetGameProcessState() {
     snapshot.randomNumber = 0;
     snapshot.itemRecordTemplate[0] = 0;
 }
+
+}  // namespace game

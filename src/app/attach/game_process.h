@@ -11,6 +11,8 @@
 
 #include "platform/game_host.h"
 
+namespace game {
+
 // Fields of the game's root structure (the object table's are in ObjTable).
 inline constexpr std::uint32_t kRootDataBlockOffset = 0x38;
 inline constexpr std::uint32_t kRootWord0COffset = 0x0C;
@@ -70,3 +72,5 @@ private:
 // there is nothing to unlink there: the hack window keeps using
 // TheHackContext().
 void ResetGameProcessState();
+
+}  // namespace game

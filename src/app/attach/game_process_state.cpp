@@ -1,6 +1,11 @@
 #include "app/attach/game_process_state.h"
 
+#include "app/util/program_wide.h"
+
+namespace game {
+
 GameProcessState& TheGameProcessState() {
-    static GameProcessState state;
-    return state;
+    return ProgramWide<GameProcessState>();
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "platform/game_host.h"
 
+namespace game {
+
 // The attach record: how far this tick got in reaching the game, and the
 // game's addresses. One for the whole program.
 struct GameProcessState {
@@ -23,3 +25,5 @@ struct GameProcessState {
 };
 
 GameProcessState& TheGameProcessState();
+
+}  // namespace game

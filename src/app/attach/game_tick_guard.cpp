@@ -3,6 +3,8 @@
 #include "app/attach/game_process.h"
 #include "app/attach/game_process_state.h"
 
+namespace game {
+
 GameTickGuard::GameTickGuard(GameProcess& game) : game_(game) {
     game_.Attach();
 }
@@ -21,3 +23,5 @@ void GameTickGuard::Freeze() {
     game_.SuspendThreads(true);
     if (!game_.IsHeroPresent()) state.state = 4;
 }
+
+}  // namespace game

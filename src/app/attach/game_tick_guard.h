@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // One tick's hold on the game: attaches, freezes the game when told, and lets
 // it go on every way out of the tick, exceptions included.
 //
@@ -28,3 +30,5 @@ public:
 private:
     GameProcess& game_;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "app/launcher/launcher.h"
 #include "app/shell/run_application.h"
 
+namespace shell {
+
 bool IsApplicationCommand(const std::vector<std::string>& args) {
     return args.size() == 1 && args[0] == kApplicationArgument;
 }
@@ -10,3 +12,5 @@ bool IsApplicationCommand(const std::vector<std::string>& args) {
 int RunEntryPoint(const std::vector<std::string>& args) {
     return IsApplicationCommand(args) ? RunApplication() : RunLauncher();
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "platform/child_process.h"
 #include "platform/paths.h"
 
+namespace shell {
+
 namespace {
 
 // How long the child's last messages may take to be served once it has ended.
@@ -59,3 +61,5 @@ int RunLauncher() {
                                                            std::vector<std::string>{kApplicationArgument},
                                                            kLauncherPipeName));
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 #include "app/launcher/process_controller.h"
 
+namespace shell {
+
 // The launcher's pipe; local to the user.
 inline constexpr char kLauncherPipeName[] = "VeyraToolsPipe";
 // The argument that makes the executable the tool proper.
@@ -28,3 +30,5 @@ int RunLauncher(std::shared_ptr<ProcessControllerBase> controller);
 // The launcher of this executable: the child is this very file (full path)
 // with the single argument "main".
 int RunLauncher();
+
+}  // namespace shell

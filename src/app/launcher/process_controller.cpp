@@ -3,6 +3,8 @@
 #include <random>
 #include <utility>
 
+namespace shell {
+
 namespace {
 
 std::string RandomToken() {
@@ -92,3 +94,5 @@ void ProcessController::OnPipeMessage(const std::string& text) {
     if (text == "end") endReceived_ = true;
     lastMessage_ = text;
 }
+
+}  // namespace shell

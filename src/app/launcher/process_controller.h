@@ -14,6 +14,8 @@
 
 #include "platform/pipe.h"
 
+namespace shell {
+
 class ProcessControllerBase {
 public:
     // The child is `executable` (a full path) started with `arguments`; it
@@ -92,3 +94,5 @@ private:
     std::string lastMessage_;
     bool endReceived_ = false;
 };
+
+}  // namespace shell

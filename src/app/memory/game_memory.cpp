@@ -3,6 +3,8 @@
 #include "app/attach/game_process_state.h"
 #include "app/util/bytes.h"
 
+namespace game {
+
 std::optional<std::uint32_t> GameAddress(std::uint32_t address, bool relative) {
     if (!relative) return address;
     const std::uint32_t block = TheGameProcessState().dataBlockAddress;
@@ -33,3 +35,5 @@ std::uint32_t ReadGameValue(std::uint32_t address, int size, bool relative) {
         default: return 0;
     }
 }
+
+}  // namespace game

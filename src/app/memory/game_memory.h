@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace game {
+
 // The game address of `address`, or of that offset of the game's data block
 // when relative; nothing for a relative address while the block is not known.
 std::optional<std::uint32_t> GameAddress(std::uint32_t address, bool relative);
@@ -17,3 +19,5 @@ bool WriteGameMemory(std::uint32_t address, const void* buffer, std::uint32_t si
 // game's data block when relative); 0 for other sizes, without a block
 // address, or when nothing was read.
 std::uint32_t ReadGameValue(std::uint32_t address, int size, bool relative);
+
+}  // namespace game

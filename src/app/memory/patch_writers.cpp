@@ -8,6 +8,8 @@
 #include "game/data/game_data_resource.h"
 #include "game/script/script_bytes.h"
 
+namespace game {
+
 namespace {
 
 void WriteAt(std::uint32_t address, bool relative, const std::uint8_t* bytes, std::uint32_t size) {
@@ -142,3 +144,5 @@ std::string GetOriginalDataString(std::uint32_t offset) {
     const auto begin = bytes.begin() + offset;
     return {begin, std::find(begin, bytes.end(), std::uint8_t{0})};
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@
 
 #include "game/records/data_array.h"
 
+namespace game {
+
 // Markers of value lists: leave the target as it is / write its pristine bytes back.
 inline constexpr int KeepValue = static_cast<int>(0xEFFFFFFFu);
 inline constexpr int RestoreValue = static_cast<int>(0xEFFFFFFEu);
@@ -58,3 +60,5 @@ std::vector<std::uint8_t> GetOriginalDataBytes(std::uint32_t offset, std::uint32
 const std::uint8_t* GetOriginalDataBase();
 // The text at a resource offset up to its NUL or the end of the resource.
 std::string GetOriginalDataString(std::uint32_t offset);
+
+}  // namespace game

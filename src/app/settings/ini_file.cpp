@@ -8,16 +8,20 @@
 
 #include "app/settings/setting_number.h"
 #include "app/util/paths.h"
+#include "app/util/program_wide.h"
+
+namespace settings {
 
 namespace {
 
-std::filesystem::path& DirectoryOverride() {
-    static std::filesystem::path directory;
-    return directory;
-}
+struct SettingsFolderOverride {
+    std::filesystem::path directory;
+};
+
+std::filesystem::path& DirectoryOverride() { return game::ProgramWide<SettingsFolderOverride>().directory; }
 
 void ReadTree(const std::string& path, boost::property_tree::ptree& tree) {
-    std::ifstream in(SjisToPath(path), std::ios::in | std::ios::binary);
+    std::ifstream in(game::SjisToPath(path), std::ios::in | std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
     boost::property_tree::ptree read;
     boost::property_tree::read_ini(in, read);
@@ -39,8 +43,8 @@ void IniFile::SetDirectoryForTesting(const std::filesystem::path& directory) {
 
 void IniFile::Open(const std::string& name) {
     const std::filesystem::path& override = DirectoryOverride();
-    std::filesystem::path folder = override.empty() ? SjisToPath(GetExeDirectory()) : override;
-    path_ = PathToSjis(folder / SjisToPath(name));
+    std::filesystem::path folder = override.empty() ? game::SjisToPath(game::GetExeDirectory()) : override;
+    path_ = game::PathToSjis(folder / game::SjisToPath(name));
     Load();
 }
 
@@ -48,22 +52,22 @@ void IniFile::Load() {
     try {
         ReadTree(path_, tree_);
     } catch (const std::exception&) {
-        CreateEmptyFile(path_);
+        game::CreateEmptyFile(path_);
         ReadTree(path_, tree_);
     }
 }
 
 void IniFile::Save() const {
-    const std::filesystem::path target = SjisToPath(path_);
+    const std::filesystem::path target = game::SjisToPath(path_);
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     try {
         {
             std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-            if (!out) throw std::runtime_error("cannot write " + PathToSjis(temporary));
+            if (!out) throw std::runtime_error("cannot write " + game::PathToSjis(temporary));
             boost::property_tree::write_ini(out, tree_);
             out.close();
-            if (!out) throw std::runtime_error("cannot write " + PathToSjis(temporary));
+            if (!out) throw std::runtime_error("cannot write " + game::PathToSjis(temporary));
         }
         std::filesystem::rename(temporary, target);
     } catch (...) {
@@ -99,3 +103,5 @@ void IniFile::PutString(const std::string& keyPath, const std::string& value) {
 void IniFile::PutBool(const std::string& keyPath, bool value) {
     PutInt(keyPath, value ? 1 : 0);
 }
+
+}  // namespace settings

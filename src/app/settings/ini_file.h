@@ -6,6 +6,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+namespace settings {
+
 // Name of the program's settings file beside the executable.
 inline constexpr char kSettingsFileName[] = "VeyraTools.ini";
 
@@ -52,3 +54,5 @@ private:
     std::string path_;
     boost::property_tree::ptree tree_;
 };
+
+}  // namespace settings

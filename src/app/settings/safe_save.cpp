@@ -5,17 +5,26 @@
 #include <iostream>
 #include <utility>
 
+#include "app/util/program_wide.h"
+
+namespace settings {
+
 namespace {
 
-SettingsFailureReporter& Reporter() {
-    static SettingsFailureReporter reporter;
-    return reporter;
-}
+struct FailureReport {
+    SettingsFailureReporter reporter;
+    // Only the first failure of a run is reported.
+    std::atomic<bool> reported{false};
 
-std::atomic<bool>& Reported() {
-    static std::atomic<bool> reported{false};
-    return reported;
-}
+    void ResetProgramWide() {
+        reporter = nullptr;
+        reported = false;
+    }
+};
+
+SettingsFailureReporter& Reporter() { return game::ProgramWide<FailureReport>().reporter; }
+
+std::atomic<bool>& Reported() { return game::ProgramWide<FailureReport>().reported; }
 
 void Report(const std::string& message) {
     if (Reported().exchange(true)) return;
@@ -55,3 +64,5 @@ bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& w
 void ResetSettingsFailureReportForTesting() {
     Reported() = false;
 }
+
+}  // namespace settings

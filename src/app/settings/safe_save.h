@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace settings {
+
 // Savers that run from destructors must not throw. SaveSettingsSafely runs
 // one, catches any failure and reports the first failure of the process
 // through the reporter; later failures are dropped silently.
@@ -17,3 +19,5 @@ bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& w
 
 // Tests only: the next failure is reported again.
 void ResetSettingsFailureReportForTesting();
+
+}  // namespace settings

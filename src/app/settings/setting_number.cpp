@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+namespace settings {
+
 namespace {
 
 bool IsBlank(char c) {
@@ -44,3 +46,5 @@ int BoundRefreshTime(int milliseconds) {
     if (milliseconds < 10) return 10;
     return milliseconds;
 }
+
+}  // namespace settings

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace settings {
+
 // Number texts of the settings file, parsed without exceptions.
 
 // The whole text as a decimal int: blanks before and after are allowed,
@@ -18,3 +20,5 @@ std::optional<int> ParseLeadingInt(std::string_view text, std::string_view& rest
 
 // Timer periods of the information windows: 10 to 1000000 ms.
 int BoundRefreshTime(int milliseconds);
+
+}  // namespace settings

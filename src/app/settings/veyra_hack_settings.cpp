@@ -6,6 +6,8 @@
 #include "app/util/base64.h"
 #include "platform/user_secret.h"
 
+namespace settings {
+
 void VeyraHackSettings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -36,13 +38,15 @@ void VeyraHackSettings::SaveIni() const {
 std::string VeyraHackSettings::ProtectPassword(const std::string& password) {
     if (password.empty()) return {};
     std::optional<std::string> sealed = platform::ProtectUserSecret(password);
-    return sealed ? Base64Encode(*sealed) : std::string();
+    return sealed ? game::Base64Encode(*sealed) : std::string();
 }
 
 std::string VeyraHackSettings::UnprotectPassword(const std::string& stored) {
     if (stored.empty()) return {};
-    if (std::optional<std::string> bytes = Base64Decode(stored)) {
+    if (std::optional<std::string> bytes = game::Base64Decode(stored)) {
         if (std::optional<std::string> password = platform::UnprotectUserSecret(*bytes)) return *password;
     }
     return platform::AcceptsLegacyClearSecrets() ? stored : std::string();
 }
+
+}  // namespace settings

@@ -4,6 +4,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Settings of the hack window, section "VeyraHack": the hack switches, the
 // hack played last and the web-service account.
 class VeyraHackSettings {
@@ -27,3 +29,5 @@ public:
     // as a clear password only where the platform accepts that.
     static std::string UnprotectPassword(const std::string& stored);
 };
+
+}  // namespace settings

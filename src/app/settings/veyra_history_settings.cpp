@@ -2,6 +2,8 @@
 
 #include "app/settings/ini_file.h"
 
+namespace settings {
+
 void VeyraHistorySettings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -71,3 +73,5 @@ void VeyraHistorySettings::SaveIni() const {
     putBool("iasd", iasd);
     ini.Save();
 }
+
+}  // namespace settings

@@ -4,6 +4,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Settings of the history window, section "VeyraHistory". The fields carry
 // the names of their keys.
 class VeyraHistorySettings {
@@ -41,3 +43,5 @@ public:
     void LoadIni();
     void SaveIni() const;
 };
+
+}  // namespace settings

@@ -7,6 +7,8 @@
 #include "app/settings/ini_file.h"
 #include "app/settings/setting_number.h"
 
+namespace settings {
+
 void VeyraLapTimeSettings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -45,3 +47,5 @@ std::string VeyraLapTimeSettings::JoinLapFloors() const {
     }
     return text;
 }
+
+}  // namespace settings

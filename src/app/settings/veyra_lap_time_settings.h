@@ -5,6 +5,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Settings of the lap-time window, section "VeyraLapTime".
 class VeyraLapTimeSettings {
 public:
@@ -22,3 +24,5 @@ public:
     // The lap floors joined by "," (empty for none).
     std::string JoinLapFloors() const;
 };
+
+}  // namespace settings

@@ -3,6 +3,8 @@
 #include "app/settings/ini_file.h"
 #include "app/settings/setting_number.h"
 
+namespace settings {
+
 void VeyraMonster2Settings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -28,3 +30,5 @@ void VeyraMonster2Settings::SaveIni() const {
     ini.PutBool(IniKey(section, "AutoResize"), autoResize);
     ini.Save();
 }
+
+}  // namespace settings

@@ -6,6 +6,8 @@
 #include "app/settings/veyra_monster_settings.h"
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Settings of the second monster list window, section "VeyraMonster2".
 class VeyraMonster2Settings {
 public:
@@ -20,3 +22,5 @@ public:
     void LoadIni();
     void SaveIni() const;
 };
+
+}  // namespace settings

@@ -3,6 +3,8 @@
 #include "app/settings/ini_file.h"
 #include "app/settings/setting_number.h"
 
+namespace settings {
+
 std::string MonsterListKey(const char* prefix, std::size_t index) {
     std::string digits = std::to_string(index);
     return prefix + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
@@ -30,3 +32,5 @@ void VeyraMonsterSettings::SaveIni() const {
     }
     ini.Save();
 }
+
+}  // namespace settings

@@ -6,6 +6,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Entries of the monster list windows.
 inline constexpr std::size_t kMonsterListSize = 146;
 
@@ -31,3 +33,5 @@ private:
         return all;
     }
 };
+
+}  // namespace settings

@@ -2,6 +2,8 @@
 
 #include "app/settings/ini_file.h"
 
+namespace settings {
+
 void VeyraNetworkOption::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -21,3 +23,5 @@ void VeyraNetworkOption::SaveIni() const {
     ini.PutInt(IniKey(section, "LogLevel"), logLevel);
     ini.Save();
 }
+
+}  // namespace settings

@@ -4,6 +4,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // The cooperative-play window's option object: the settings of the section "VeyraNetwork".
 class VeyraNetworkOption {
 public:
@@ -16,3 +18,5 @@ public:
     void LoadIni();
     void SaveIni() const;
 };
+
+}  // namespace settings

@@ -3,6 +3,8 @@
 #include "app/settings/ini_file.h"
 #include "app/settings/setting_number.h"
 
+namespace settings {
+
 void VeyraTimeSettings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -30,3 +32,5 @@ void VeyraTimeSettings::SaveIni() const {
     ini.PutBool(IniKey(section, "PrintPcTime"), printPcTime);
     ini.Save();
 }
+
+}  // namespace settings

@@ -4,6 +4,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Settings of the time window, section "VeyraTime".
 class VeyraTimeSettings {
 public:
@@ -21,3 +23,5 @@ public:
     void LoadIni();
     void SaveIni() const;
 };
+
+}  // namespace settings

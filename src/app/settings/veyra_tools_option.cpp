@@ -6,6 +6,8 @@
 #include "app/util/paths.h"
 #include "app/util/sjis_text.h"
 
+namespace settings {
+
 void VeyraToolsOption::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -24,7 +26,7 @@ void VeyraToolsOption::LoadIni() {
     addMapset = ini.GetBool(IniKey(section, "AddMapset"), false);
     dragonSet = ini.GetBool(IniKey(section, "DragonSet"), false);
     mutekiBug = ini.GetBool(IniKey(section, "MutekiBug"), false);
-    savePath = ini.GetString(IniKey(section, "SavePath"), GetExeDirectory());
+    savePath = ini.GetString(IniKey(section, "SavePath"), game::GetExeDirectory());
 }
 
 void VeyraToolsOption::SaveIni() const {
@@ -48,7 +50,7 @@ void VeyraToolsOption::SaveIni() const {
 }
 
 void VeyraToolsOption::SetHeroName(std::string_view name) {
-    std::string kept = CutSjisBytes(name.substr(0, name.find('\0')), kHeroNameSize - 1);
+    std::string kept = game::CutSjisBytes(name.substr(0, name.find('\0')), kHeroNameSize - 1);
     heroName.fill('\0');
     std::copy(kept.begin(), kept.end(), heroName.begin());
 }
@@ -61,3 +63,5 @@ bool* VeyraToolsOption::ShownFlagOf(const std::string& windowKey) const {
     auto found = shownFlags.find(windowKey);
     return found == shownFlags.end() ? nullptr : found->second;
 }
+
+}  // namespace settings

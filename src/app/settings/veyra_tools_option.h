@@ -8,6 +8,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // The main window's option object: the settings of the section "Main".
 class VeyraToolsOption {
 public:
@@ -44,3 +46,5 @@ public:
     // The shown flag of the window with that key; null when there is none.
     bool* ShownFlagOf(const std::string& windowKey) const;
 };
+
+}  // namespace settings

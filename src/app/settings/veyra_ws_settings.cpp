@@ -3,6 +3,8 @@
 #include "app/settings/ini_file.h"
 #include "app/settings/setting_number.h"
 
+namespace settings {
+
 void VeyraWSSettings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -49,3 +51,5 @@ void VeyraWSSettings::SaveIni() const {
     ini.PutInt(IniKey(section, "PrintBracket"), printBracket);
     ini.Save();
 }
+
+}  // namespace settings

@@ -4,6 +4,8 @@
 
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 // Settings of the equipment window, section "VeyraWS".
 class VeyraWSSettings {
 public:
@@ -29,3 +31,5 @@ public:
     void LoadIni();
     void SaveIni() const;
 };
+
+}  // namespace settings

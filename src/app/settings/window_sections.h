@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace settings {
+
 // Keys of the windows; the window manager iterates its windows in their order.
 inline constexpr char kWindowKeyMain[] = "01Main";
 inline constexpr char kWindowKeySetting[] = "02Setting";
@@ -62,3 +64,5 @@ constexpr std::string_view SectionOfWindow(std::string_view windowKey) {
     }
     return {};
 }
+
+}  // namespace settings

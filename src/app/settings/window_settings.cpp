@@ -8,6 +8,8 @@
 #include "app/settings/setting_number.h"
 #include "app/settings/window_sections.h"
 
+namespace settings {
+
 namespace {
 
 constexpr char kDefaultFontName[] = "ＭＳ ゴシック";
@@ -104,3 +106,5 @@ void WindowCommonSettings::SaveIni(int left, int top) const {
     ini.PutInt(IniKey(section, "Position"), position);
     ini.Save();
 }
+
+}  // namespace settings

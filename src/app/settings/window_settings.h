@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace settings {
+
 class IniFile;
 
 // Windows colour value 0x00BBGGRR.
@@ -50,3 +52,5 @@ public:
     // Opens the settings file, puts the design and the common keys and writes it.
     void SaveIni(int left, int top) const;
 };
+
+}  // namespace settings

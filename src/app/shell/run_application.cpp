@@ -16,32 +16,34 @@
 #include "ui/ui_system.h"
 #include "ui/window_manager.h"
 
+namespace shell {
+
 namespace {
 
 class ManagedWindows final : public TickWindows {
 public:
-    explicit ManagedWindows(WindowManager& manager) : manager_(manager) {}
+    explicit ManagedWindows(ui::WindowManager& manager) : manager_(manager) {}
     void PreUpdate() override { manager_.PreUpdate(); }
     bool Update() override { return manager_.Update(); }
 
 private:
-    WindowManager& manager_;
+    ui::WindowManager& manager_;
 };
 
 int RunWithData(platform::ui::WindowSystem& windowSystem) {
     const auto host = platform::CreateSystemGameHost();
-    GameProcess game(*host);
-    WindowManager windows(windowSystem);
+    game::GameProcess game(*host);
+    ui::WindowManager windows(windowSystem);
     if (windows.Init() != 0) {
         SendEndToLauncher();
         return -1;
     }
-    ResetGameProcessState();
+    game::ResetGameProcessState();
     platform::TimerResolutionScope timerResolution;
     ManagedWindows tickWindows(windows);
     SystemTickClock clock;
     TickLoop loop(windowSystem, tickWindows, game, clock, [] { SendEndToLauncher(); },
-                  [](const std::string& text) { ShowInfoMessage(text, kApplicationCaption); });
+                  [](const std::string& text) { ui::ShowInfoMessage(text, kApplicationCaption); });
     return loop.Run();
 }
 
@@ -54,15 +56,17 @@ int RunApplication() {
         return 0;
     }
     const auto windowSystem = platform::ui::CreateSystemWindowSystem();
-    SetUiSystem(*windowSystem);
-    auto data = GameDataResource::Load();
+    ui::SetUiSystem(*windowSystem);
+    auto data = game::GameDataResource::Load();
     if (!data.Ok()) {
-        ShowInfoMessage(data.error, kApplicationCaption);
+        ui::ShowInfoMessage(data.error, kApplicationCaption);
         SendEndToLauncher();
         return -1;
     }
-    SetGameDataResource(&*data.resource);
+    game::SetGameDataResource(&*data.resource);
     const int exitCode = RunWithData(*windowSystem);
-    SetGameDataResource(nullptr);
+    game::SetGameDataResource(nullptr);
     return exitCode;
 }
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shell {
+
 // The tool proper: one instance at a time, the data resource, the windows,
 // then the tick loop until the program quits.
 
@@ -13,3 +15,5 @@ inline constexpr char kApplicationCaption[] = "VeyraTools";
 // code when the loop ends on it. Sends "end" to the launcher on every way out
 // but an escaping exception.
 int RunApplication();
+
+}  // namespace shell

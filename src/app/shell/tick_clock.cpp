@@ -2,6 +2,8 @@
 
 #include "platform/clock.h"
 
+namespace shell {
+
 std::uint64_t SystemTickClock::NowMs() {
     return platform::MonotonicMs();
 }
@@ -9,3 +11,5 @@ std::uint64_t SystemTickClock::NowMs() {
 void SystemTickClock::SleepMs(std::uint32_t ms) {
     platform::SleepMs(ms);
 }
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace shell {
+
 // The loop's time: monotonic milliseconds and sleeping.
 class TickClock {
 public:
@@ -16,3 +18,5 @@ public:
     std::uint64_t NowMs() override;
     void SleepMs(std::uint32_t ms) override;
 };
+
+}  // namespace shell

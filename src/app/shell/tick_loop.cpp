@@ -5,13 +5,15 @@
 
 #include "app/attach/game_tick_guard.h"
 
+namespace shell {
+
 namespace {
 
 constexpr std::uint32_t kAfterTickSleepMs = 10;
 
 }  // namespace
 
-TickLoop::TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, GameProcess& game,
+TickLoop::TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, game::GameProcess& game,
                    TickClock& clock, std::function<void()> sendEnd,
                    std::function<void(const std::string&)> reportError)
     : windowSystem_(windowSystem),
@@ -42,7 +44,7 @@ int TickLoop::Run() {
 
 bool TickLoop::RunTick() {
     try {
-        GameTickGuard tick(game_);
+        game::GameTickGuard tick(game_);
         windows_.PreUpdate();
         tick.Freeze();
         return windows_.Update();
@@ -63,3 +65,5 @@ void TickLoop::ReportError(const std::string& detail) {
         // Nothing more can be told; the loop goes on.
     }
 }
+
+}  // namespace shell

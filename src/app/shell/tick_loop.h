@@ -13,7 +13,11 @@
 #include "app/shell/tick_windows.h"
 #include "platform/ui/window_system.h"
 
+namespace game {
 class GameProcess;
+}  // namespace game
+
+namespace shell {
 
 // Shown when an error reaches the end of a tick; the error's text follows.
 inline constexpr char kTickErrorMessage[] = "処理中にエラーが発生しました。\n";
@@ -23,7 +27,7 @@ class TickLoop {
 public:
     // `sendEnd` tells the launcher the tool ends; `reportError` shows a text
     // to the user (it returns once the user has seen it).
-    TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, GameProcess& game, TickClock& clock,
+    TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, game::GameProcess& game, TickClock& clock,
              std::function<void()> sendEnd, std::function<void(const std::string&)> reportError);
 
     // Runs until the quit message (its exit code) or until the window pass
@@ -38,7 +42,7 @@ private:
 
     platform::ui::WindowSystem& windowSystem_;
     TickWindows& windows_;
-    GameProcess& game_;
+    game::GameProcess& game_;
     TickClock& clock_;
     std::function<void()> sendEnd_;
     std::function<void(const std::string&)> reportError_;
@@ -47,3 +51,5 @@ private:
     // does not bury the user in message boxes.
     std::set<std::string> reportedErrors_;
 };
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "app/shell/tick_pacer.h"
 
+namespace shell {
+
 void TickPacer::WaitForTick(TickClock& clock) {
     ++tickIndex_;
     if (firstTick_) {
@@ -19,3 +21,5 @@ void TickPacer::WaitForTick(TickClock& clock) {
         tickIndex_ = 0;
     }
 }
+
+}  // namespace shell

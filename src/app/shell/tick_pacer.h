@@ -4,6 +4,8 @@
 
 #include "app/shell/tick_clock.h"
 
+namespace shell {
+
 // Paces ticks 100 ms apart within a pacing window that restarts once 1,000 ms
 // have passed. A late tick does not move the due times of the later ticks of
 // its window: overdue ticks run back to back.
@@ -22,3 +24,5 @@ private:
     std::uint64_t windowStart_ = 0;
     std::uint64_t tickIndex_ = 0;
 };
+
+}  // namespace shell

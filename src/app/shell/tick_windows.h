@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shell {
+
 // What one tick asks of the windows.
 class TickWindows {
 public:
@@ -9,3 +11,5 @@ public:
     // The window pass, while the game is frozen; true when the program is to quit.
     virtual bool Update() = 0;
 };
+
+}  // namespace shell

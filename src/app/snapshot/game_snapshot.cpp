@@ -1,6 +1,11 @@
 #include "app/snapshot/game_snapshot.h"
 
+#include "app/util/program_wide.h"
+
+namespace game {
+
 GameSnapshot& TheGameSnapshot() {
-    static GameSnapshot snapshot;
-    return snapshot;
+    return ProgramWide<GameSnapshot>();
 }
+
+}  // namespace game

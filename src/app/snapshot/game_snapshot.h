@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+namespace game {
+
 // The inventory mirror: one row per inventory entry.
 struct InventoryMirrorRow {
     // Content addresses of the item (a pot), 0 beyond its count.
@@ -102,3 +104,5 @@ struct GameSnapshot {
 };
 
 GameSnapshot& TheGameSnapshot();
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 
+namespace game {
+
 namespace {
 
 constexpr std::size_t kTemplateRows = 10;
@@ -168,3 +170,5 @@ void ReadGameSnapshot() {
     ReadInventoryMirror();
     TakeItemRecordTemplate(s);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Fixed game addresses of the snapshot's tables.
 inline constexpr std::uint32_t kPotIdentificationAddress = 0xCADB20;
 inline constexpr std::uint32_t kStaffIdentificationAddress = 0xCADB40;
@@ -34,3 +36,5 @@ inline constexpr std::uint32_t kPlayTimeOffset = 0x42998;
 // Fills TheGameSnapshot() from the game through the attach record's open
 // handle; a value that cannot be read keeps its last content.
 void ReadGameSnapshot();
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -54,3 +56,5 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "app/util/bytes.h"
 
+namespace game {
+
 namespace {
 
 template <typename U>
@@ -63,3 +65,5 @@ Data::Array<std::uint8_t> EncodeValueBytes(std::int64_t value, int size, bool bi
     }
     return out;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 
+namespace game {
+
 std::filesystem::path SjisToPath(const std::string& text) {
     auto utf8 = platform::Cp932ToUtf8(text);
     const std::string& bytes = utf8 ? *utf8 : text;
@@ -85,3 +87,5 @@ std::string GetPathPart(const std::string& path, std::uint32_t part) {
 void CreateEmptyFile(const std::string& path) {
     std::ofstream file(SjisToPath(path), std::ios::app | std::ios::binary);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace game {
+
 // The program holds paths as Shift-JIS texts; these convert to and from the
 // system's own path form (never through the machine's ANSI code page).
 std::filesystem::path SjisToPath(const std::string& text);
@@ -19,3 +21,5 @@ std::string GetPathPart(const std::string& path, std::uint32_t part);
 
 // Creates the file empty when it does not exist; an existing file keeps its content.
 void CreateEmptyFile(const std::string& path);
+
+}  // namespace game

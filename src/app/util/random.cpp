@@ -6,18 +6,26 @@
 #include <random>
 #include <set>
 
+#include "app/util/program_wide.h"
+
+namespace game {
+
 namespace {
 
 struct Engine {
     std::mutex mutex;
     std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<int> distribution{0, std::numeric_limits<int>::max()};
+
+    // A new run draws a new sequence.
+    void ResetProgramWide() {
+        std::lock_guard lock(mutex);
+        engine.seed(std::random_device{}());
+        distribution.reset();
+    }
 };
 
-Engine& TheEngine() {
-    static Engine engine;
-    return engine;
-}
+Engine& TheEngine() { return ProgramWide<Engine>(); }
 
 // Walks the weights with r = draw mod sum; the first index at which r goes negative.
 template <typename Weights, typename WeightOf>
@@ -78,3 +86,5 @@ int PickRandomElement(const Data::Array<int>& values) {
 std::uint16_t PickRandomElement(const Data::Array<std::uint16_t>& values) {
     return values.empty() ? 0 : values[static_cast<std::uint32_t>(GetRandom()) % values.size()];
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/records/data_array.h"
 
+namespace game {
+
 // The program's one random source: 0 .. 2,147,483,647. Safe from any thread.
 int GetRandom();
 
@@ -43,3 +45,5 @@ std::vector<int> ChooseDistinctRandoms(int count, int low, int high);
 // A random element; 0 for an empty array.
 int PickRandomElement(const Data::Array<int>& values);
 std::uint16_t PickRandomElement(const Data::Array<std::uint16_t>& values);
+
+}  // namespace game

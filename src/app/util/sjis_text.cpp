@@ -1,5 +1,7 @@
 #include "app/util/sjis_text.h"
 
+namespace game {
+
 std::string CutSjisBytes(std::string_view text, std::size_t maxBytes) {
     std::size_t end = 0;
     while (end < text.size()) {
@@ -22,3 +24,5 @@ std::size_t FindLastSjisChar(std::string_view text, char c) {
     }
     return found;
 }
+
+}  // namespace game

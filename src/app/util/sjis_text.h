@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // Shift-JIS (code page 932) byte texts, as the game and the program hold them.
 
 // True for a byte that starts a two-byte character.
@@ -18,3 +20,5 @@ std::string CutSjisBytes(std::string_view text, std::size_t maxBytes);
 // Position of the last occurrence of the single-byte character `c` that is not
 // the trail byte of a two-byte character; npos when none.
 std::size_t FindLastSjisChar(std::string_view text, char c);
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/codepage.h"
 
+namespace game {
+
 std::string ThreadAnsiToUtf8(std::string text) {
     text = text.substr(0, text.find('\0'));
     return AnsiToUtf8(text);
@@ -42,3 +44,5 @@ std::string ReplaceAll(std::string text, const std::string& pattern, const std::
     }
     return text;
 }
+
+}  // namespace game

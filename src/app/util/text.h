@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 // Code page 932 (Shift-JIS) to UTF-8, up to the text's first NUL.
 std::string ThreadAnsiToUtf8(std::string text);
 // Code page 932 to UTF-8; empty for an empty text or a text that does not convert.
@@ -19,3 +21,5 @@ std::vector<std::string> SplitStringToVector(const std::string& text, const std:
 // Replaces every occurrence, continuing after each inserted replacement.
 // An empty pattern replaces nothing.
 std::string ReplaceAll(std::string text, const std::string& pattern, const std::string& replacement);
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <mutex>
 
+namespace game {
+
 std::string FormatLocalTime(const std::string& format, std::int64_t time) {
     std::time_t when = time == 0 ? std::time(nullptr) : static_cast<std::time_t>(time);
     std::tm local{};
@@ -18,3 +20,5 @@ std::string FormatLocalTime(const std::string& format, std::int64_t time) {
     std::size_t length = std::strftime(buffer, sizeof buffer, format.c_str(), &local);
     return std::string(buffer, length);
 }
+
+}  // namespace game

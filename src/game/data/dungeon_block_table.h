@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace game {
+
 struct DungeonBlockEntry {
     std::uint8_t type;
     std::uint32_t offset;  // from the start of the resource
@@ -55,3 +57,5 @@ constexpr const DungeonBlockEntry* FindDungeonBlockEntry(std::uint8_t type) {
     }
     return nullptr;
 }
+
+}  // namespace game

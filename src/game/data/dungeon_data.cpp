@@ -4,7 +4,10 @@
 #include <map>
 
 #include "app/util/bytes.h"
+#include "app/util/program_wide.h"
 #include "game/data/game_data_resource.h"
+
+namespace game {
 
 namespace {
 
@@ -16,10 +19,7 @@ struct DungeonDataCache {
     std::map<std::int32_t, DungeonData> parsed;
 };
 
-DungeonDataCache& Cache() {
-    static DungeonDataCache cache;
-    return cache;
-}
+DungeonDataCache& Cache() { return ProgramWide<DungeonDataCache>(); }
 
 }  // namespace
 
@@ -61,10 +61,7 @@ const DungeonData& DungeonDataOf(std::int32_t type) {
     return found->second;
 }
 
-void ClearDungeonDataCache() {
-    Cache().parsed.clear();
-    Cache().source = nullptr;
-}
+void ClearDungeonDataCache() { Cache() = DungeonDataCache{}; }
 
 void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, std::uint32_t address) {
     sections[0] = address;
@@ -73,3 +70,5 @@ void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uin
         sections[kHeaderFieldSections[field]] = address + static_cast<std::uint32_t>(position) + ReadU16At(header.data(), static_cast<int>(position));
     }
 }
+
+}  // namespace game

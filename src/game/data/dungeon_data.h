@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace game {
+
 // Layout of a dungeon block.
 inline constexpr std::uint32_t kDungeonHeaderSize = 40;
 inline constexpr std::uint32_t kDungeonFloorCountOffset = 80;
@@ -42,3 +44,5 @@ using DungeonSections = std::array<std::uint32_t, 15>;
 // address + the field's position + its value. `header` holds at least the
 // first 30 bytes of the block.
 void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, std::uint32_t address);
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 
+namespace game {
+
 namespace {
 
 constexpr std::uint8_t kFirstDungeonTypeWithBlock = kDungeonBlockTable.front().type;
@@ -49,3 +51,5 @@ int RestoreDungeonBlock() {
     if (pristine != nullptr && size > 0) WriteGameMemory(blockAddress, pristine, static_cast<std::uint32_t>(size));
     return 0;
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Bytes of the game's master data block.
 int GameDataBlockSize();
 // First byte of the pristine block of a dungeon type in the data resource;
@@ -20,3 +22,5 @@ int RestoreMasterBlock();
 // Writes the pristine block of the current dungeon type over the game's
 // current dungeon block, when its address is known. Always 0.
 int RestoreDungeonBlock();
+
+}  // namespace game

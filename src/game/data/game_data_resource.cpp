@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "app/util/paths.h"
+#include "app/util/program_wide.h"
 #include "game/data/dungeon_block_table.h"
 #include "platform/resource.h"
+
+namespace game {
 
 namespace {
 
@@ -103,9 +106,15 @@ std::span<const std::uint8_t> GameDataResource::DungeonBlock(std::uint8_t type) 
 }
 
 namespace {
-const GameDataResource* theResource = nullptr;
+
+struct CurrentResource {
+    const GameDataResource* resource = nullptr;
+};
+
 }  // namespace
 
-void SetGameDataResource(const GameDataResource* resource) { theResource = resource; }
+void SetGameDataResource(const GameDataResource* resource) { ProgramWide<CurrentResource>().resource = resource; }
 
-const GameDataResource* TheGameDataResource() { return theResource; }
+const GameDataResource* TheGameDataResource() { return ProgramWide<CurrentResource>().resource; }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 class GameDataResource {
 public:
     static constexpr std::size_t kSize = 1245072;
@@ -60,3 +62,5 @@ struct GameDataResource::LoadResult {
 // while none is set.
 void SetGameDataResource(const GameDataResource* resource);
 const GameDataResource* TheGameDataResource();
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/records/obj_record.h"
 
+namespace game {
+
 // Fields of character records (type 2): the hero (record 0) and monsters.
 struct CharaRecord : ObjRecord {
     static constexpr int kFlagBytes = 99;  // 5 bytes
@@ -48,3 +50,5 @@ struct CharaRecord : ObjRecord {
 
     static constexpr std::uint16_t kHeroSpecies = 1;
 };
+
+}  // namespace game

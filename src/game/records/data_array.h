@@ -77,5 +77,9 @@ private:
 
 }  // namespace Data
 
+namespace game {
+
 // All inner elements, outer order first, inner order second.
 std::vector<int> FlattenIntArrays(const Data::Array<Data::Array<int>>& arrays);
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Record 9: the hero's inventory and equipment lists.
 struct HeroInventoryRecord {
     static constexpr int kItems = 192;  // 20 x u32 game addresses, 0 = empty
@@ -25,3 +27,5 @@ struct DungeonStateRecord {
     static constexpr int kFloorSettings = 446;  // 6 bytes: settings +446, +448 and +450
     static constexpr int kWord502 = 502;  // u16
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 
+namespace game {
+
 namespace {
 
 constexpr std::size_t kInventorySize = std::tuple_size_v<InventoryMirror>;
@@ -42,3 +44,5 @@ void ReadInventoryMirror() {
         }
     }
 }
+
+}  // namespace game

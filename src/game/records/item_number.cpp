@@ -6,6 +6,8 @@
 #include "app/util/bytes.h"
 #include "game/records/item_record.h"
 
+namespace game {
+
 namespace {
 
 constexpr std::uint16_t kWaterJarKind = 399;
@@ -41,3 +43,5 @@ void SetItemNumber(std::uint8_t* record, std::int32_t n) {
     }
     StoreI32(record, ItemRecord::kNumber, static_cast<std::int32_t>(value));
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // The number of an item record (+140): +N of weapons, shields and bracelets,
 // count of thrown items, charges of staffs, free capacity of pots, amount of
 // gitan. Works on a 512-byte record buffer.
@@ -11,3 +13,5 @@
 // (and their +406 cleared); pots so that n plus the content count is at most
 // 10, and not below 0; any other kind as given.
 void SetItemNumber(std::uint8_t* record, std::int32_t n);
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/records/obj_record.h"
 
+namespace game {
+
 // Fields of item records (type 6).
 struct ItemRecord : ObjRecord {
     // Place states (+96) of live items; bit 0x10 marks items whose map
@@ -69,3 +71,5 @@ struct ItemRecord : ObjRecord {
     static constexpr int kHeldMark = 499;
     static constexpr int kByte504 = 504;
 };
+
+}  // namespace game

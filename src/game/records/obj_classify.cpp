@@ -5,6 +5,8 @@
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
 
+namespace game {
+
 namespace {
 
 bool IsType(const std::uint8_t* record, std::uint8_t type) { return record[ObjRecord::kType] == type; }
@@ -75,3 +77,5 @@ bool IsObjKindChanged2(const std::uint8_t* record) {
 void StampObjKind(std::uint8_t* record) { CopyKindTo(record, ItemRecord::kKindStampCopy); }
 
 void StampObjKind2(std::uint8_t* record) { CopyKindTo(record, ItemRecord::kKindStamp2Copy); }
+
+}  // namespace game

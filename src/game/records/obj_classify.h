@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // The kind word +336.
 std::uint16_t GetObjKind(const std::uint8_t* record);
 bool IsItemKind(const std::uint8_t* record, std::uint16_t kind);
@@ -26,3 +28,5 @@ bool IsObjKindChanged2(const std::uint8_t* record);
 // Copies the kind into +492 (or +494).
 void StampObjKind(std::uint8_t* record);
 void StampObjKind2(std::uint8_t* record);
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Fields every record kind shares, and the 212-byte extension record whose
 // game address is at +8 of its object. Little-endian, often unaligned.
 struct ObjRecord {
@@ -44,3 +46,5 @@ struct ObjExtRecord {
     static constexpr int kSprite2 = 204;
     static constexpr int kSprite3 = 208;
 };
+
+}  // namespace game

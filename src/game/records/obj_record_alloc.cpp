@@ -9,6 +9,8 @@
 #include "app/util/bytes.h"
 #include "game/records/obj_table.h"
 
+namespace game {
+
 namespace {
 
 // Address of the first free record in [first, last), 0 when none.
@@ -40,3 +42,5 @@ bool FreeObjRecord(std::uint32_t address) {
     const std::array<std::uint8_t, 2> marker{0xFF, 0xFF};
     return WriteGameMemory(address, marker.data(), 2);
 }
+
+}  // namespace game

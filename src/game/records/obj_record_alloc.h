@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Finds a free record for a new item: copies the snapshot's template item
 // record into `record` (512 bytes) and returns the game address of the first
 // free record among 300-511, then 0-299. Returns 0, with the buffer
@@ -12,3 +14,5 @@ std::uint32_t AllocFreeObjRecord(std::uint8_t* record);
 // Frees the record by writing the two marker bytes 0xFF 0xFF at +0; the rest
 // is left as it was.
 bool FreeObjRecord(std::uint32_t address);
+
+}  // namespace game

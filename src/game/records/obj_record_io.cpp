@@ -7,6 +7,8 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 
+namespace game {
+
 void ReadObjRecord(std::uint32_t address, std::uint8_t* record) {
     ReadGameMemory(address, record, ObjTable::kRecordSize);
 }
@@ -81,3 +83,5 @@ int ModifyObjRecordAt(std::uint32_t address, const std::function<int(std::uint8_
     if (result != 0) WriteObjRecord(address, record.data());
     return result;
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <span>
 
+namespace game {
+
 struct RecordRange {
     std::uint32_t offset = 0;
     std::uint32_t size = 0;
@@ -41,3 +43,5 @@ std::int32_t GetItemNumberAt(std::uint32_t address);
 // Reads the record, calls fn with it, and writes all 512 bytes back only
 // when fn returned non-zero. Returns fn's result.
 int ModifyObjRecordAt(std::uint32_t address, const std::function<int(std::uint8_t*)>& fn);
+
+}  // namespace game

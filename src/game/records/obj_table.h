@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // The game's object table: 512 records of 512 bytes at root + 0x28054, with
 // the game's work area right after it. Offsets into the work area are given
 // from the table's start.
@@ -42,3 +44,5 @@ constexpr std::uint32_t ObjRecordAddress(std::uint32_t table, std::uint32_t inde
 }
 // The same for the attached game's table.
 std::uint32_t ObjRecordAddress(std::uint32_t index);
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/records/obj_record.h"
 
+namespace game {
+
 // Type-8 records: traps, and the floor state (kind 1 or 2 with bit 0x10 of
 // +96 clear).
 struct TrapRecord : ObjRecord {
@@ -20,3 +22,5 @@ struct FloorStateRecord : ObjRecord {
     static constexpr int kStartItemsGiven = 493;
     static constexpr int kFloorEvent = 494;  // 0xFF = none
 };
+
+}  // namespace game

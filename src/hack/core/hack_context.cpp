@@ -1,6 +1,11 @@
 #include "hack/core/hack_context.h"
 
+#include "app/util/program_wide.h"
+
+namespace hack {
+
 HackContext& TheHackContext() {
-    static HackContext context;
-    return context;
+    return game::ProgramWide<HackContext>();
 }
+
+}  // namespace hack

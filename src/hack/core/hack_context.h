@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace hack {
+
 class VeyraHack;
 
 struct HackContext {
@@ -40,3 +42,5 @@ struct HackContext {
 
 // Never null: the context exists for the life of the program.
 HackContext& TheHackContext();
+
+}  // namespace hack

@@ -20,12 +20,12 @@ protected:
     // One tick as the main loop runs it; `inside` runs while the game is frozen.
     // Answers the state seen inside the tick.
     int Tick(const std::function<void()>& inside = {}) {
-        GameTickGuard tick(game);
+        game::GameTickGuard tick(game);
         tick.Freeze();
         if (inside) inside();
-        return TheGameProcessState().state;
+        return game::TheGameProcessState().state;
     }
 
     sim::Host host;
-    GameProcess game{host};
+    game::GameProcess game{host};
 };

@@ -12,6 +12,8 @@
 #include "support/standin/standin_layout.h"
 #include "support/standin/standin_process.h"
 
+using namespace game;
+
 namespace {
 
 using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;

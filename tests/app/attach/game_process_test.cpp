@@ -8,6 +8,8 @@
 
 #include "app/attach/attach_fixture.h"
 
+using namespace game;
+
 namespace {
 
 using AttachGameProcess = AttachFixture;

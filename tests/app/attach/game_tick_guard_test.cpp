@@ -7,6 +7,8 @@
 
 #include "app/attach/attach_fixture.h"
 
+using namespace game;
+
 namespace {
 
 using AttachThreads = AttachFixture;

@@ -22,6 +22,9 @@
 #include "platform/pipe.h"
 #include "support/temp_dir.h"
 
+using namespace game;
+using namespace shell;
+
 namespace {
 
 namespace fs = std::filesystem;

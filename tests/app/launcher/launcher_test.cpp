@@ -12,6 +12,8 @@
 #include "app/launcher/entry_point.h"
 #include "platform/pipe.h"
 
+using namespace shell;
+
 namespace {
 
 std::string UniquePipeName() {

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         sim::ResetProgramRecords(&sim::SyntheticDataResource());
-        GameProcessState& state = TheGameProcessState();
+        game::GameProcessState& state = game::TheGameProcessState();
         state.process = host_.OpenProcess(game_.Pid());
         state.objTableAddress = game_.ObjTable();
         state.dataBlockAddress = game_.DataBlock();
@@ -41,7 +41,7 @@ protected:
         return {bytes.begin() + offset, bytes.begin() + offset + count};
     }
     std::uint32_t Block() { return game_.DataBlock(); }
-    void Detach() { TheGameProcessState().process.reset(); }
+    void Detach() { game::TheGameProcessState().process.reset(); }
 
     sim::Host host_;
     sim::Game game_ = sim::GameBuilder().Build(host_);

@@ -7,6 +7,8 @@
 
 #include "app/memory/attached_game_fixture.h"
 
+using namespace game;
+
 namespace {
 
 using GameMemory = AttachedGameFixture;

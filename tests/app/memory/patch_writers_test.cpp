@@ -8,6 +8,8 @@
 
 #include "app/memory/attached_game_fixture.h"
 
+using namespace game;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -14,6 +14,9 @@
 #include "app/util/paths.h"
 #include "settings_test_dir.h"
 
+using namespace game;
+using namespace settings;
+
 namespace {
 
 using SettingsCatalogueTest = SettingsDirTest;

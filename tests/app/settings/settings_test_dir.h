@@ -15,10 +15,10 @@
 // Fixture: every test gets its own empty folder that IniFile::Open uses.
 class SettingsDirTest : public ::testing::Test {
 protected:
-    void SetUp() override { IniFile::SetDirectoryForTesting(dir_); }
-    void TearDown() override { IniFile::SetDirectoryForTesting({}); }
+    void SetUp() override { settings::IniFile::SetDirectoryForTesting(dir_); }
+    void TearDown() override { settings::IniFile::SetDirectoryForTesting({}); }
 
-    std::filesystem::path IniPath() const { return dir_ / kSettingsFileName; }
+    std::filesystem::path IniPath() const { return dir_ / settings::kSettingsFileName; }
 
     void WriteIni(const std::string& bytes) const {
         std::ofstream out(IniPath(), std::ios::binary | std::ios::trunc);

@@ -6,6 +6,9 @@
 #include "platform/user_secret.h"
 #include "settings_test_dir.h"
 
+using namespace game;
+using namespace settings;
+
 namespace {
 
 void SetEnvironment(const char* name, const std::string& value) {

@@ -2,6 +2,8 @@
 
 #include "settings_test_dir.h"
 
+using namespace settings;
+
 namespace {
 
 using WindowSettingsTest = SettingsDirTest;

@@ -11,6 +11,9 @@
 
 #include "app/attach/attach_fixture.h"
 
+using namespace game;
+using namespace shell;
+
 namespace {
 
 class FakeClock final : public TickClock {
@@ -92,11 +95,11 @@ private:
     int current_ = 0;
 };
 
-// The suite is named after the class it tests; ::TickLoop is the loop itself.
+// The suite is named after the class it tests; shell::TickLoop is the loop itself.
 class TickLoop : public AttachFixture {
 protected:
     int Run() {
-        ::TickLoop loop(windowSystem, windows, game, clock, [this] { ++endsSent; },
+        shell::TickLoop loop(windowSystem, windows, game, clock, [this] { ++endsSent; },
                       [this](const std::string& text) { reported.push_back(text); });
         return loop.Run();
     }

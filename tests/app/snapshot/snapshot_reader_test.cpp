@@ -11,6 +11,8 @@
 #include "app/attach/attach_fixture.h"
 #include "game/data/dungeon_block_table.h"
 
+using namespace game;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

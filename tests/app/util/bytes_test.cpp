@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 TEST(Bytes, SaturationRules) {
     struct Case {
         std::int64_t value;

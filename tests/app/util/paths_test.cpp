@@ -7,6 +7,8 @@
 
 #include "support/temp_dir.h"
 
+using namespace game;
+
 TEST(Paths, GetPathPart) {
     const std::string path = "C:\\dir\\name.ext";
     EXPECT_EQ(GetPathPart(path, 0), path);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 TEST(Random, WeightedIndex) {
     for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(ChooseWeightedIndex(std::array<std::uint32_t, 3>{0, 0, 5}), 2);

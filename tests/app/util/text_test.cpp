@@ -4,6 +4,8 @@
 
 #include "app/util/sjis_text.h"
 
+using namespace game;
+
 TEST(Text, SplitString) {
     using V = std::vector<std::string>;
     EXPECT_EQ(SplitStringToVector("a,b,", ","), (V{"a", "b", ""}));

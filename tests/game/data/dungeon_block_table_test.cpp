@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 TEST(GameDataDungeonBlockTable, CoversTypes2To34ExceptTwoEndToEnd) {

@@ -8,6 +8,8 @@
 #include "game/data/game_data_resource.h"
 #include "support/synthetic_resource.h"
 
+using namespace game;
+
 namespace {
 
 void PutU16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {

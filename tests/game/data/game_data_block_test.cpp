@@ -8,6 +8,8 @@
 #include "app/memory/attached_game_fixture.h"
 #include "game/data/dungeon_block_table.h"
 
+using namespace game;
+
 namespace {
 
 class GameDataBlock : public AttachedGameFixture {

@@ -13,6 +13,8 @@
 #include "support/synthetic_resource.h"
 #include "support/temp_dir.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

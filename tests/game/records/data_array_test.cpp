@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 TEST(DataArray, EmptyListAndVectorHaveNoBuffer) {
     Data::Array<int> fromList{};
     Data::Array<unsigned char> fromVector(std::vector<unsigned char>{});

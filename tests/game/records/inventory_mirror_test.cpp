@@ -8,6 +8,8 @@
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
+using namespace game;
+
 namespace {
 
 class InventoryMirrorTest : public ::testing::Test {

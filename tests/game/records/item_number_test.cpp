@@ -7,6 +7,8 @@
 
 #include "app/util/bytes.h"
 
+using namespace game;
+
 namespace {
 
 using Record = std::array<std::uint8_t, 512>;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+using namespace game;
+
 namespace {
 
 using Record = std::array<std::uint8_t, 512>;

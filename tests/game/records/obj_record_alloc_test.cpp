@@ -9,6 +9,8 @@
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/obj_test_fixture.h"
 
+using namespace game;
+
 namespace {
 
 class ObjTableAlloc : public ObjTableFixture {

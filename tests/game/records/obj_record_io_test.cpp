@@ -9,6 +9,8 @@
 #include "game/records/obj_table.h"
 #include "game/records/obj_test_fixture.h"
 
+using namespace game;
+
 namespace {
 
 using Record = std::array<std::uint8_t, 512>;

@@ -16,14 +16,14 @@ class ObjTableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         sim::ResetProgramRecords();
-        GameProcessState& state = TheGameProcessState();
+        game::GameProcessState& state = game::TheGameProcessState();
         state.process = host.OpenProcess(game.Pid());
         state.objTableAddress = game.ObjTable();
         game.ClearWriteLog();
     }
     void TearDown() override { sim::ResetProgramRecords(); }
 
-    void CloseHandle() { TheGameProcessState().process.reset(); }
+    void CloseHandle() { game::TheGameProcessState().process.reset(); }
     sim::Memory& Mem() { return game.Mem(); }
 
     sim::Host host;

@@ -6,6 +6,9 @@
 #include "app/attach/game_process_state.h"
 #include "app/snapshot/game_snapshot.h"
 
+using namespace game;
+using namespace hack;
+
 namespace {
 
 TEST(HackContext, SurvivesTheResetOfTheAttachRecord) {
