@@ -48,6 +48,17 @@ TEST(Random, SmallDraws) {
     EXPECT_EQ(PickRandomElement(Data::Array<std::uint16_t>{5}), 5);
 }
 
+TEST(Random, PickRandomElementReachesEveryElement) {
+    std::set<int> ints;
+    std::set<std::uint16_t> shorts;
+    for (int i = 0; i < 400; ++i) {
+        ints.insert(PickRandomElement(Data::Array<int>{-4, 7, 9}));
+        shorts.insert(PickRandomElement(Data::Array<std::uint16_t>{3, 65535}));
+    }
+    EXPECT_EQ(ints, (std::set<int>{-4, 7, 9}));
+    EXPECT_EQ(shorts, (std::set<std::uint16_t>{3, 65535}));
+}
+
 TEST(Random, DistinctRandoms) {
     EXPECT_EQ(ChooseDistinctRandoms(3, 5, 7), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(ChooseDistinctRandoms(10, 5, 7), (std::vector<int>{5, 6, 7}));  // range exhausted

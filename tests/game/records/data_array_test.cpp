@@ -7,12 +7,17 @@
 using namespace game;
 
 TEST(DataArray, EmptyListAndVectorHaveNoBuffer) {
-    Data::Array<int> fromList{};
+    Data::Array<int> fromList(std::initializer_list<int>{});
     Data::Array<unsigned char> fromVector(std::vector<unsigned char>{});
     EXPECT_EQ(fromList.size(), 0u);
     EXPECT_EQ(fromList.data(), nullptr);
     EXPECT_EQ(fromVector.size(), 0u);
     EXPECT_EQ(fromVector.data(), nullptr);
+
+    Data::Array<int> emptied{1, 2};
+    emptied = std::initializer_list<int>{};
+    EXPECT_TRUE(emptied.empty());
+    EXPECT_EQ(emptied.data(), nullptr);
 }
 
 TEST(DataArray, CopyAssignmentReplacesLengthAndContents) {
