@@ -1,6 +1,7 @@
 #include "platform/game_host.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -178,9 +179,10 @@ public:
     }
 
     std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
-        std::error_code error;
-        const auto taskDir = ProcDir(pid) / "task" / std::to_string(tid);
-        if (!fs::is_directory(taskDir, error)) {
+        // Signal 0 sends nothing; it only asks whether `tid` is a thread of `pid`
+        // (EPERM: it is, but may not be signalled). One call, no /proc lookup.
+        if (pid == 0 || tid == 0 || (::syscall(SYS_tgkill, static_cast<pid_t>(pid), static_cast<pid_t>(tid), 0) != 0 &&
+                                     errno != EPERM)) {
             return nullptr;
         }
         return std::make_unique<PtraceThreadHandle>(tid);
