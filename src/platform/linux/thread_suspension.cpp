@@ -35,7 +35,8 @@ constexpr long kStopTimeoutNs = 50'000'000;
 constexpr long kSpinNs = 250'000;
 
 // Then the wait blocks in waitid; a one-shot timer of the waiting
-// thread ends it with this signal, whose handler does nothing.
+// thread ends it with this signal (a real-time signal nothing else in the
+// program uses), whose handler does nothing.
 const int kWakeSignal = SIGRTMIN + 3;
 
 void IgnoreWake(int) {}
@@ -192,6 +193,7 @@ bool StopThread(pid_t tid, int& signal, bool& pending) {
     Report report;
     while ((report = TakeReport(tid, signal, false)) == Report::kNone && NowNs() - start < kSpinNs) {
     }
+    // Without a timer the wait ends here: the thread then counts as late.
     if (report == Report::kNone && timer.Arm(kStopTimeoutNs - (NowNs() - start))) {
         while ((report = TakeReport(tid, signal, true)) == Report::kNone && NowNs() - start < kStopTimeoutNs) {
         }
