@@ -49,6 +49,8 @@ public:
     virtual ~ThreadHandle() = default;
     virtual std::uint32_t Tid() const = 0;
     // Both return the suspend count before the call, nothing on failure.
+    // Suspend fails when the thread could not be stopped in time; its count
+    // is then unchanged.
     virtual std::optional<std::uint32_t> Suspend() = 0;
     virtual std::optional<std::uint32_t> Resume() = 0;
 };

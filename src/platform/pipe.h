@@ -12,6 +12,7 @@ class PipeServer {
 public:
     virtual ~PipeServer() = default;
     // Waits for the next message (at most 256 bytes, up to its first NUL).
+    // A connection that sends no byte is no message and is passed over.
     // Nothing once Stop has been called, or on failure.
     virtual std::optional<std::string> Receive() = 0;
     // Ends a waiting or later Receive; callable from any thread.

@@ -50,4 +50,26 @@ TEST(PlatformCodePage, InvalidInputGivesNothing) {
     }
 }
 
+// One bad byte or a cut character costs one U+FFFD, never the whole text.
+TEST(PlatformCodePage, ReplacingConversionKeepsWhatConverts) {
+    const std::string bad = U8(u8"\uFFFD");
+    const Sample samples[] = {
+        {"", ""},
+        {"\x83\x5C\x95\x5C", U8(u8"ソ表")},             // nothing to replace
+        {"a\x83", "a" + bad},                            // a character cut off at the end
+        {"\x83\x5C\x83", U8(u8"ソ") + bad},
+        {"a\x81\x20" "b", "a" + bad + " b"},              // a lead byte before a byte that cannot follow it
+        {"\x80" "a\xA0" "b\xFD\xFE\xFF", bad + "a" + bad + "b" + bad + bad + bad},  // bytes that start nothing
+        {"\x85\x40" "x", bad + "@x"},                     // no character; '@' is read again
+        {"\x85\x9F\x82\xA0", bad + U8(u8"あ")},          // no character; both bytes go
+        {"\x83\xFD\x83\x5C", bad + U8(u8"ソ")},
+        {"\xFF\x83\x5C\x5C", bad + U8(u8"ソ\\")},       // after a bad byte, trail bytes are still trail bytes
+        {"\x96\xC0\x8B\x7B\x80\x92\x54\x96\x4B\x8B", U8(u8"迷宮") + bad + U8(u8"探訪") + bad},
+    };
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(::testing::PrintToString(sample.cp932));
+        EXPECT_EQ(platform::Cp932ToUtf8Replacing(sample.cp932), sample.utf8);
+    }
+}
+
 }  // namespace

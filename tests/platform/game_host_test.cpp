@@ -13,8 +13,6 @@
 
 namespace {
 
-using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;
-
 constexpr std::uint32_t kNoSuchId = 0x7FFFFFF0;
 std::string ExeNameUpper(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
@@ -22,15 +20,17 @@ std::string ExeNameUpper(std::string name) {
     return name;
 }
 
-// Drives a stand-in game started for the test; always asks it to quit at the end.
+// Drives a stand-in game started for the test, through a host that shows
+// nothing else; always asks it to quit at the end.
 class PlatformStandIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        host_ = platform::CreateSystemGameHost();
-        ASSERT_NE(host_, nullptr);
-        const std::string failure = standIn_.Start(*host_);
+        systemHost_ = platform::CreateSystemGameHost();
+        ASSERT_NE(systemHost_, nullptr);
+        const std::string failure = standIn_.Start(*systemHost_);
         ASSERT_EQ(failure, "");
         EXPECT_NE(ExeNameUpper(standIn_.ExeName()).find("QMDLX"), std::string::npos);
+        host_ = &standIn_.Host();
         pid_ = standIn_.Pid();
         process_ = host_->OpenProcess(pid_);
         ASSERT_NE(process_, nullptr);
@@ -51,30 +51,8 @@ protected:
         return standIn_.QuitAndWait();
     }
 
-    Counters ReadCounters() {
-        Counters counters {};
-        EXPECT_TRUE(process_->Read(standin::kCounterBase, counters.data(), sizeof counters));
-        return counters;
-    }
-
-    bool AllCountersMove() {
-        const auto before = ReadCounters();
-        platform::SleepMs(200);
-        const auto after = ReadCounters();
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (after[i] == before[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool NoCounterMoves() {
-        platform::SleepMs(50);  // a suspension may take effect a little after the call
-        const auto before = ReadCounters();
-        platform::SleepMs(200);
-        return ReadCounters() == before;
-    }
+    bool AllCountersMove() { return standIn_.WaitUntilAllWorkersCount(); }
+    bool NoCounterMoves() { return standIn_.WaitUntilWorkersStill(); }
 
     // Applies Suspend or Resume to every thread; true when each returned `previous`.
     bool ForAllThreads(bool suspend, std::uint32_t previous) {
@@ -86,8 +64,9 @@ protected:
         return all;
     }
 
-    std::unique_ptr<platform::GameHost> host_;
+    std::unique_ptr<platform::GameHost> systemHost_;
     standin::StandInProcess standIn_;
+    platform::GameHost* host_ = nullptr;
     std::uint32_t pid_ = 0;
     std::unique_ptr<platform::ProcessHandle> process_;
     std::vector<std::unique_ptr<platform::ThreadHandle>> threads_;
@@ -138,9 +117,10 @@ TEST_F(PlatformStandIn, AttachesReadsWritesFreezesAndQuits) {
         EXPECT_EQ(thread->Tid(), tid);
         threads_.push_back(std::move(thread));
     }
-    EXPECT_EQ(host_->OpenThread(pid_, kNoSuchId), nullptr);
-    EXPECT_EQ(host_->OpenThread(kNoSuchId, tids.front()), nullptr);
-    EXPECT_EQ(host_->OpenProcess(kNoSuchId), nullptr);
+    // The system host's own refusals (no process has these ids).
+    EXPECT_EQ(systemHost_->OpenThread(pid_, kNoSuchId), nullptr);
+    EXPECT_EQ(systemHost_->OpenThread(kNoSuchId, tids.front()), nullptr);
+    EXPECT_EQ(systemHost_->OpenProcess(kNoSuchId), nullptr);
 
     ASSERT_TRUE(AllCountersMove());
     EXPECT_TRUE(ForAllThreads(true, 0));

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
+
+#include "support/unique_name.h"
 
 namespace {
 
 TEST(PlatformInstanceLock, ExclusiveUntilReleased) {
-    const std::string name = "VeyraPlatformTestLock" + std::to_string(std::random_device {}());
+    const std::string name = support::UniqueName("VeyraPlatformTestLock");
     auto first = platform::TryAcquireInstanceLock(name);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(platform::TryAcquireInstanceLock(name), nullptr);

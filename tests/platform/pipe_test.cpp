@@ -4,23 +4,28 @@
 
 #include <chrono>
 #include <future>
-#include <random>
 #include <string>
+
+#include "support/unique_name.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 std::string UniquePipeName() {
-    return "VeyraPlatformTestPipe" + std::to_string(std::random_device {}());
+    return support::UniqueName("VeyraPlatformTestPipe");
 }
 
-// Receives on a background thread while sending `bytes`; sends again if the
-// first message did not get through (a server between two connections may
-// refuse one). Stops the server when nothing arrives.
-std::optional<std::string> SendAndReceive(platform::PipeServer& server, const std::string& name,
-                                          std::string_view bytes) {
-    auto received = std::async(std::launch::async, [&] { return server.Receive(); });
+using Received = std::future<std::optional<std::string>>;
+
+Received ReceiveInBackground(platform::PipeServer& server) {
+    return std::async(std::launch::async, [&server] { return server.Receive(); });
+}
+
+// Sends `bytes` until `received` is ready: a server between two connections
+// may refuse one. Stops the server when nothing arrives.
+std::optional<std::string> SendUntilReceived(Received& received, platform::PipeServer& server,
+                                             const std::string& name, std::string_view bytes) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         platform::SendPipeMessage(name, bytes);
         if (received.wait_for(500ms) == std::future_status::ready) {
@@ -30,6 +35,12 @@ std::optional<std::string> SendAndReceive(platform::PipeServer& server, const st
     server.Stop();
     ADD_FAILURE() << "no message received";
     return received.get();
+}
+
+std::optional<std::string> SendAndReceive(platform::PipeServer& server, const std::string& name,
+                                          std::string_view bytes) {
+    auto received = ReceiveInBackground(server);
+    return SendUntilReceived(received, server, name, bytes);
 }
 
 TEST(PlatformPipe, ReceivesOneMessagePerConnection) {
@@ -56,10 +67,22 @@ TEST(PlatformPipe, ReceivesOneMessagePerConnection) {
     }
 }
 
+TEST(PlatformPipe, AConnectionThatSendsNothingIsNoMessage) {
+    const auto name = UniquePipeName();
+    auto server = platform::CreatePipeServer(name);
+    ASSERT_NE(server, nullptr);
+    auto received = ReceiveInBackground(*server);
+    platform::SendPipeMessage(name, "");
+    platform::SendPipeMessage(name, "");
+    EXPECT_EQ(SendUntilReceived(received, *server, name, "next"), "next");
+    // A message whose first byte is NUL is a message, of no text.
+    EXPECT_EQ(SendAndReceive(*server, name, std::string_view("\0x", 2)), "");
+}
+
 TEST(PlatformPipe, StopWakesABlockedReceive) {
     auto server = platform::CreatePipeServer(UniquePipeName());
     ASSERT_NE(server, nullptr);
-    auto received = std::async(std::launch::async, [&] { return server->Receive(); });
+    auto received = ReceiveInBackground(*server);
     EXPECT_EQ(received.wait_for(100ms), std::future_status::timeout);
     server->Stop();
     ASSERT_EQ(received.wait_for(5s), std::future_status::ready);

@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codepage.h"
+
 namespace game {
 
 // Shift-JIS (code page 932) byte texts, as the game and the program hold them.
 
 // True for a byte that starts a two-byte character.
 constexpr bool IsSjisLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    return platform::IsCp932LeadByte(c);
 }
 
 // The longest prefix of `text` of at most `maxBytes` bytes that ends on a

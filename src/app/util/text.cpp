@@ -10,8 +10,7 @@ std::string ThreadAnsiToUtf8(std::string text) {
 }
 
 std::string AnsiToUtf8(const std::string& text) {
-    if (text.empty()) return {};
-    return platform::Cp932ToUtf8(text).value_or(std::string());
+    return platform::Cp932ToUtf8Replacing(text);
 }
 
 std::string Utf8ToAnsi(const std::string& text) {

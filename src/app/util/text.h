@@ -8,7 +8,8 @@ namespace game {
 
 // Code page 932 (Shift-JIS) to UTF-8, up to the text's first NUL.
 std::string ThreadAnsiToUtf8(std::string text);
-// Code page 932 to UTF-8; empty for an empty text or a text that does not convert.
+// Code page 932 to UTF-8; each byte that does not convert, and a character cut
+// off at the end, becomes U+FFFD and the rest is kept.
 std::string AnsiToUtf8(const std::string& text);
 // UTF-8 to code page 932; characters the code page cannot hold become a blank;
 // empty for an empty text or a text that does not convert.

@@ -1,6 +1,7 @@
 #include "platform/game_host.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "platform/linux/process_names.h"
@@ -60,15 +62,26 @@ std::vector<std::string> CommandLine(const fs::path& procDir) {
     return args;
 }
 
-std::string ExeName(std::uint32_t pid) {
-    const fs::path procDir = fs::path("/proc") / std::to_string(pid);
+// Name and state of a process; nothing when it is gone.
+std::optional<linux_impl::ProcStat> ReadProcStat(const fs::path& procDir) {
+    return linux_impl::ParseProcStat(ReadFile(procDir / "stat"));
+}
+
+std::string ExeName(const fs::path& procDir, std::string_view comm) {
     std::error_code error;
     const std::string exeLink = fs::read_symlink(procDir / "exe", error).string();
-    std::string comm = ReadFile(procDir / "comm");
-    if (!comm.empty() && comm.back() == '\n') {
-        comm.pop_back();
-    }
     return linux_impl::ProcessExeName(exeLink, CommandLine(procDir), comm);
+}
+
+fs::path ProcDir(std::uint32_t pid) {
+    return fs::path("/proc") / std::to_string(pid);
+}
+
+// The name of a process that has not ended; empty for one that has.
+std::string LiveExeName(std::uint32_t pid) {
+    const fs::path procDir = ProcDir(pid);
+    const auto stat = ReadProcStat(procDir);
+    return stat && !stat->Ended() ? ExeName(procDir, stat->comm) : std::string();
 }
 
 class ProcMemoryHandle final : public ProcessHandle {
@@ -79,7 +92,7 @@ public:
     ProcMemoryHandle& operator=(const ProcMemoryHandle&) = delete;
 
     std::uint32_t Pid() const override { return pid_; }
-    std::string ExeName() override { return platform::ExeName(pid_); }
+    std::string ExeName() override { return LiveExeName(pid_); }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         if (size == 0) {
@@ -139,13 +152,18 @@ public:
     std::vector<ProcessEntry> ListProcesses() override {
         std::vector<ProcessEntry> processes;
         for (const auto pid : NumericEntries("/proc")) {
-            processes.push_back(ProcessEntry {pid, ExeName(pid)});
+            // An ended process waiting for its parent is no longer running.
+            const fs::path procDir = ProcDir(pid);
+            const auto stat = ReadProcStat(procDir);
+            if (stat && !stat->Ended()) {
+                processes.push_back(ProcessEntry {pid, ExeName(procDir, stat->comm)});
+            }
         }
         return processes;
     }
 
     std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override {
-        return NumericEntries(fs::path("/proc") / std::to_string(pid) / "task");
+        return NumericEntries(ProcDir(pid) / "task");
     }
 
     // There are no Win32 windows on Linux.
@@ -161,9 +179,10 @@ public:
     }
 
     std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
-        std::error_code error;
-        const auto taskDir = fs::path("/proc") / std::to_string(pid) / "task" / std::to_string(tid);
-        if (!fs::is_directory(taskDir, error)) {
+        // Signal 0 sends nothing; it only asks whether `tid` is a thread of `pid`
+        // (EPERM: it is, but may not be signalled). One call, no /proc lookup.
+        if (pid == 0 || tid == 0 || (::syscall(SYS_tgkill, static_cast<pid_t>(pid), static_cast<pid_t>(tid), 0) != 0 &&
+                                     errno != EPERM)) {
             return nullptr;
         }
         return std::make_unique<PtraceThreadHandle>(tid);

@@ -36,4 +36,14 @@ std::string ProcessExeName(std::string_view exeLink, const std::vector<std::stri
     return std::string(exe.empty() ? comm : exe);
 }
 
+std::optional<ProcStat> ParseProcStat(std::string_view stat) {
+    const auto open = stat.find(" (");
+    const auto close = stat.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open + 2 ||
+        close + 2 >= stat.size() || stat[close + 1] != ' ') {
+        return std::nullopt;
+    }
+    return ProcStat {std::string(stat.substr(open + 2, close - open - 2)), stat[close + 2]};
+}
+
 }  // namespace platform::linux_impl

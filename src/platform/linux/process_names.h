@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,5 +13,17 @@ namespace platform::linux_impl {
 // of its executable, or by `comm` when that cannot be read.
 std::string ProcessExeName(std::string_view exeLink, const std::vector<std::string>& commandLine,
                            std::string_view comm);
+
+// What /proc/<pid>/stat tells of a process: "pid (comm) state ...". The name
+// may hold blanks and ')', so it runs to the last ')'. Nothing for a text of
+// another form.
+struct ProcStat {
+    std::string comm;
+    char state = 0;
+    // State Z (not yet reaped by its parent) or X (being reaped): the process
+    // has ended and only its entry is left.
+    bool Ended() const { return state == 'Z' || state == 'X'; }
+};
+std::optional<ProcStat> ParseProcStat(std::string_view stat);
 
 }  // namespace platform::linux_impl

@@ -9,6 +9,12 @@ namespace platform::linux_impl {
 // whole process (thread handles come and go every tick). Both return the count
 // before the call, nothing on failure. Resume at count 0 does nothing.
 //
+// Suspend fails when the thread does not stop within 50 ms (it sleeps
+// uninterruptibly, in I/O); its count stays 0. ptrace can let go of a thread
+// only once it has stopped, so such a thread is released as soon as its late
+// stop is seen, at every later Suspend or Resume of any thread; until then a
+// Suspend of it fails at once, without waiting again.
+//
 // ptrace requests are accepted only from the tracing thread, so every suspend
 // and resume of a thread must come from one thread of this program: the GUI
 // thread, which runs the tick.

@@ -84,9 +84,15 @@ public:
                 DisconnectNamedPipe(pipe_);
                 continue;
             }
-            auto text = ReadMessage();
+            const auto bytes = ReadBytes();
             DisconnectNamedPipe(pipe_);
-            return text;
+            if (!bytes) {
+                return std::nullopt;
+            }
+            if (bytes->empty()) {
+                continue;  // a connection that sent nothing is not a message
+            }
+            return bytes->substr(0, bytes->find('\0'));
         }
     }
 
@@ -134,9 +140,9 @@ private:
                                                                         : Connect::kRetry;
     }
 
-    // One read of at most kBufferSize bytes; the text ends at the first NUL.
-    // A client that sent nothing yields an empty text.
-    std::optional<std::string> ReadMessage() {
+    // One read of at most kBufferSize bytes; empty when the client sent
+    // nothing, nothing when Stop came first.
+    std::optional<std::string> ReadBytes() {
         char buffer[kBufferSize];
         OVERLAPPED overlapped{};
         overlapped.hEvent = io_;
@@ -155,12 +161,7 @@ private:
         } else {
             GetOverlappedResult(pipe_, &overlapped, &read, FALSE);
         }
-        std::string text(buffer, read);
-        const auto nul = text.find('\0');
-        if (nul != std::string::npos) {
-            text.resize(nul);
-        }
-        return text;
+        return std::string(buffer, read);
     }
 
     HANDLE pipe_;

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "app/attach/game_process.h"
 #include "app/attach/game_process_state.h"
 #include "app/attach/game_tick_guard.h"
 #include "app/snapshot/game_snapshot.h"
-#include "platform/clock.h"
 #include "support/standin/standin_layout.h"
 #include "support/standin/standin_process.h"
 
@@ -16,8 +13,8 @@ using namespace game;
 
 namespace {
 
-using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;
-
+// The tool attaches through a host that shows it the test's own stand-in
+// alone, never another game on the machine.
 class AttachStandIn : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,26 +25,16 @@ protected:
     }
     void TearDown() override { TheGameProcessState() = GameProcessState{}; }
 
-    Counters ReadCounters() {
-        Counters counters{};
-        EXPECT_TRUE(standIn_.Process().Read(standin::kCounterBase, counters.data(), sizeof counters));
-        return counters;
-    }
-
-    // True when no worker counts over 200 ms (after a short settle).
-    bool Frozen() {
-        platform::SleepMs(50);
-        Counters before = ReadCounters();
-        platform::SleepMs(200);
-        return ReadCounters() == before;
-    }
+    platform::GameHost& Host() { return standIn_.Host(); }
+    bool Frozen() { return standIn_.WaitUntilWorkersStill(); }
+    bool Running() { return standIn_.WaitUntilAllWorkersCount(); }
 
     std::unique_ptr<platform::GameHost> host_;
     standin::StandInProcess standIn_;
 };
 
 TEST_F(AttachStandIn, AttachesFreezesAndReleasesTheGame) {
-    GameProcess game(*host_);
+    GameProcess game(Host());
     for (int tick = 0; tick < 2; ++tick) {
         {
             GameTickGuard guard(game);
@@ -60,12 +47,12 @@ TEST_F(AttachStandIn, AttachesFreezesAndReleasesTheGame) {
         }
         EXPECT_EQ(TheGameProcessState().state, 0);
         EXPECT_EQ(TheGameProcessState().process, nullptr);
-        EXPECT_FALSE(Frozen());
+        EXPECT_TRUE(Running());
     }
 }
 
 TEST_F(AttachStandIn, AnExceptionInsideATickStillReleasesTheGame) {
-    GameProcess game(*host_);
+    GameProcess game(Host());
     try {
         GameTickGuard guard(game);
         guard.Freeze();
@@ -74,7 +61,7 @@ TEST_F(AttachStandIn, AnExceptionInsideATickStillReleasesTheGame) {
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(TheGameProcessState().state, 0);
-    EXPECT_FALSE(Frozen());
+    EXPECT_TRUE(Running());
 }
 
 }  // namespace

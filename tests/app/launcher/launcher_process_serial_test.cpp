@@ -1,5 +1,7 @@
-// The launcher and the tool proper as real processes. They serve the tool's
-// pipe and take its single-instance lock, so these tests run alone.
+// The launcher and the tool proper as real processes. Their pipe and lock are
+// private to the test (see ToolProcessTest). The tool proper's tick attaches
+// to the first game in the machine's process list, which may be another
+// test's stand-in, so these tests run alone.
 
 #include <gtest/gtest.h>
 

@@ -30,6 +30,8 @@ TEST(Text, CodePageRoutines) {
     EXPECT_EQ(ThreadAnsiToUtf8(sjis + std::string("\0tail", 5)), utf8);
     EXPECT_EQ(Utf8ToAnsi("a\xED\x95\x9C" "b"), "a b");  // Hangul is outside the code page
     EXPECT_EQ(AnsiToUtf8(""), "");
+    EXPECT_EQ(AnsiToUtf8("a\x83"), "a\xEF\xBF\xBD");  // a cut character costs U+FFFD, not the text
+    EXPECT_EQ(ThreadAnsiToUtf8(std::string("\x80" "b\0c", 4)), "\xEF\xBF\xBD" "b");
     EXPECT_EQ(Utf8ToAnsi("\xFF"), "");
     // The literal itself is compiled to Shift-JIS.
     EXPECT_EQ(std::string("ケルナ"), "\x83\x50\x83\x8B\x83\x69");

@@ -26,4 +26,21 @@ TEST(PlatformLinuxProcessNames, NativeByExecutableWineByCommandLine) {
     }
 }
 
+TEST(PlatformLinuxProcessNames, StatGivesNameAndState) {
+    using platform::linux_impl::ParseProcStat;
+    const auto plain = ParseProcStat("42 (QMDLX.exe) S 1 42 42 0 -1");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->comm, "QMDLX.exe");
+    EXPECT_FALSE(plain->Ended());
+    // The name runs to the last ')', whatever it holds.
+    const auto odd = ParseProcStat("7 (a) Z (b) Z 1 7");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->comm, "a) Z (b");
+    EXPECT_TRUE(odd->Ended());
+    EXPECT_TRUE(ParseProcStat("8 (x) X 1")->Ended());
+    for (const char* broken : {"", "9 (x)", "9 (x)Z", "9 x Z", "9 (x Z"}) {
+        EXPECT_EQ(ParseProcStat(broken), std::nullopt) << broken;
+    }
+}
+
 }  // namespace

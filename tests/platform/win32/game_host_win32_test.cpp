@@ -21,7 +21,7 @@ TEST(PlatformStandInWindow, FindsTheGameWindowByOwnerAndTitle) {
     // The title is compared as code page 932 bytes. A byte-wise search could
     // in general match from a trail byte; here the match must be at the start
     // of the title, which is a character boundary.
-    const auto windows = host->ListTopLevelWindows();
+    const auto windows = standIn.Host().ListTopLevelWindows();  // its own windows alone
     const auto found = std::find_if(windows.begin(), windows.end(), [&](const WindowEntry& w) {
         return w.ownerPid == standIn.Pid() && w.title.find(kGameTitle) != std::string::npos;
     });

@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <future>
+#include <string>
 #include <string_view>
 
 #include "platform/pipe.h"
+#include "support/unique_name.h"
 
 namespace platform {
 namespace {
@@ -15,9 +17,10 @@ namespace {
 TEST(PipeWin32, KeepsAMessageSentBeforeTheServerWaits) {
     // The client connects to the listening pipe, writes and closes before the
     // server starts its connect; the message must still be read.
-    auto server = CreatePipeServer("VeyraTestPipeEarlyClient");
+    const std::string name = support::UniqueName("VeyraTestPipeEarlyClient");
+    auto server = CreatePipeServer(name);
     ASSERT_NE(server, nullptr);
-    SendPipeMessage("VeyraTestPipeEarlyClient", std::string_view("early\0", 6));
+    SendPipeMessage(name, std::string_view("early\0", 6));
     auto received = std::async(std::launch::async, [&] { return server->Receive(); });
     if (received.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         server->Stop();

@@ -16,6 +16,11 @@ constexpr std::uint32_t kReadyAddress = kControlRegion + 0x100;       // u32, kR
 constexpr std::uint32_t kQuitAddress = kControlRegion + 0x104;        // u32, non-zero asks it to exit
 constexpr std::uint32_t kWorkerCountAddress = kControlRegion + 0x108; // u32, worker threads started
 constexpr std::uint32_t kCounterBase = kControlRegion + 0x200;        // u32 per worker, always counting
+// Linux only: a thread that counts too and, given a number of ms, sleeps that
+// long uninterruptibly (it waits for a vfork child), so that it cannot be stopped.
+constexpr std::uint32_t kSleeperTidAddress = kControlRegion + 0x300;     // u32, its thread id
+constexpr std::uint32_t kSleeperCounterAddress = kControlRegion + 0x304; // u32, counting
+constexpr std::uint32_t kSleepRequestAddress = kControlRegion + 0x308;   // u32 ms; taken and cleared
 constexpr std::uint32_t kReadyValue = 0x59444552;                     // "REDY"
 
 // The root object and its object table (512 records of 512 bytes at root + 0x28054).

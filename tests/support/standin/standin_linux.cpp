@@ -2,6 +2,9 @@
 // the tests expect, and worker threads that keep counting.
 
 #include <sys/mman.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -50,6 +53,28 @@ void Count(int index, const std::atomic<bool>& stop) {
     }
 }
 
+// Counts like a worker; on request it vforks a child that sleeps, and so
+// itself waits uninterruptibly until the child ends.
+void SleepUninterruptiblyOnRequest(const std::atomic<bool>& stop) {
+    Store(kSleeperTidAddress, static_cast<std::uint32_t>(::gettid()));
+    std::atomic_ref<std::uint32_t> counter(*Word(kSleeperCounterAddress));
+    std::atomic_ref<std::uint32_t> request(*Word(kSleepRequestAddress));
+    while (!stop.load()) {
+        counter.store(counter.load() + 1);
+        if (const std::uint32_t ms = request.exchange(0)) {
+            const pid_t child = ::vfork();
+            if (child == 0) {
+                ::usleep(ms * 1000);
+                ::_exit(0);
+            }
+            if (child > 0) {
+                ::waitpid(child, nullptr, 0);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -67,6 +92,7 @@ int main() {
     for (int i = 0; i < kWorkerThreads; ++i) {
         workers.emplace_back(Count, i, std::cref(stop));
     }
+    workers.emplace_back(SleepUninterruptiblyOnRequest, std::cref(stop));
     Store(kWorkerCountAddress, static_cast<std::uint32_t>(kWorkerThreads));
     Store(kReadyAddress, kReadyValue);
 

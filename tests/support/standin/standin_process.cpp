@@ -11,6 +11,9 @@ namespace standin {
 namespace {
 
 constexpr std::uint64_t kStartTimeoutMs = 10000;
+constexpr std::uint64_t kLivenessTimeoutMs = 5000;
+// Counters unchanged over this long mean the workers are still.
+constexpr std::uint32_t kStillWindowMs = 200;
 
 std::string ExecutableSuffix() {
 #ifdef _WIN32
@@ -46,6 +49,7 @@ std::string StandInProcess::Start(platform::GameHost& host) {
         if (pid_ == 0) platform::SleepMs(10);
     }
     if (pid_ == 0) return "stand-in not in the process list";
+    ownHost_ = std::make_unique<support::OwnChildHost>(host, pid_);
     process_ = host.OpenProcess(pid_);
     if (!process_) return "cannot open the stand-in";
     std::uint32_t ready = 0;
@@ -54,6 +58,41 @@ std::string StandInProcess::Start(platform::GameHost& host) {
         process_->Read(kReadyAddress, &ready, sizeof ready);
     }
     return ready == kReadyValue ? std::string() : "stand-in not ready";
+}
+
+StandInProcess::Counters StandInProcess::ReadCounters() {
+    Counters counters{};
+    process_->Read(kCounterBase, counters.data(), sizeof counters);
+    return counters;
+}
+
+bool StandInProcess::WaitUntilAllWorkersCount() {
+    const Counters before = ReadCounters();
+    std::array<bool, kWorkerThreads> moved{};
+    const auto deadline = platform::MonotonicMs() + kLivenessTimeoutMs;
+    while (platform::MonotonicMs() < deadline) {
+        platform::SleepMs(10);
+        const Counters now = ReadCounters();
+        bool all = true;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            moved[i] = moved[i] || now[i] != before[i];
+            all = all && moved[i];
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+bool StandInProcess::WaitUntilWorkersStill() {
+    const auto deadline = platform::MonotonicMs() + kLivenessTimeoutMs;
+    Counters before = ReadCounters();
+    while (platform::MonotonicMs() < deadline) {
+        platform::SleepMs(kStillWindowMs);
+        const Counters now = ReadCounters();
+        if (now == before) return true;
+        before = now;
+    }
+    return false;
 }
 
 std::optional<int> StandInProcess::QuitAndWait() {

@@ -1,0 +1,42 @@
+#include "support/own_child_host.h"
+
+#include <gtest/gtest.h>
+
+#include "app/attach/game_process.h"
+#include "app/attach/game_process_state.h"
+#include "app/attach/game_tick_guard.h"
+#include "support/program_records.h"
+#include "support/sim_game_builder.h"
+
+using namespace game;
+
+namespace {
+
+TEST(OwnChildHost, TheToolMeetsOnlyTheTestsOwnGame) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::Host host;
+    sim::GameBuilder().Pid(100).WindowHandle(0x10010).Build(host);  // a player's game, listed first
+    const sim::Game own = sim::GameBuilder().Pid(200).WindowHandle(0x20020).Build(host);
+    support::OwnChildHost ownHost(host, own.Pid());
+
+    EXPECT_EQ(ownHost.ListProcesses().size(), 1u);
+    EXPECT_EQ(ownHost.ListTopLevelWindows().size(), 1u);
+    EXPECT_TRUE(ownHost.ListThreads(100).empty());
+    EXPECT_EQ(ownHost.OpenProcess(100), nullptr);
+    EXPECT_EQ(ownHost.OpenThread(100, 100 * 16 + 1), nullptr);
+
+    GameProcess game(ownHost);
+    {
+        GameTickGuard tick(game);
+        tick.Freeze();
+        EXPECT_EQ(TheGameProcessState().state, 5);
+        EXPECT_EQ(TheGameProcessState().processId, 200u);
+        EXPECT_EQ(TheGameProcessState().gameWindow, 0x20020u);
+        EXPECT_EQ(host.SuspendCount(200 * 16 + 1), 1u);
+        EXPECT_EQ(host.SuspendCount(100 * 16 + 1), 0u);
+    }
+    EXPECT_EQ(host.SuspendCount(200 * 16 + 1), 0u);
+    sim::ResetProgramRecords();
+}
+
+}  // namespace
