@@ -164,9 +164,9 @@ TEST_F(TickLoop, ErrorInATickIsShownOnceAndTheLoopGoesOnWithTheGameRunning) {
     });
     EXPECT_EQ(Run(), 0);
     // The same error three ticks in a row is shown once.
-    EXPECT_EQ(reported, (std::vector<std::string>{std::string(kTickErrorMessage) + "lost record",
-                                                  std::string(kTickErrorMessage) + "bad window",
-                                                  std::string(kTickErrorMessage) + kUnknownErrorText}));
+    const std::vector<std::string> details{"lost record", "bad window", kUnknownErrorText};
+    ASSERT_EQ(reported.size(), details.size());
+    for (std::size_t k = 0; k < details.size(); ++k) EXPECT_EQ(reported[k], kTickErrorMessage + details[k]);
     EXPECT_EQ(endsSent, 1);
     EXPECT_EQ(SuspendCounts(), kRunning);
     EXPECT_EQ(host.OpenThreadHandles(), 0);
