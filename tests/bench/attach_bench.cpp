@@ -1,17 +1,20 @@
 // One tick's own work against the simulated game: attach, freeze, snapshot,
-// release; and a read of the whole object table one record at a time.
+// release; a read of the whole object table one record at a time; and field
+// reads and stores through record views over a table's worth of records.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/attach/game_process.h"
 #include "app/attach/game_process_state.h"
 #include "app/attach/game_tick_guard.h"
-#include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
-#include "game/data/game_data_resource.h"
+#include "game/records/chara_record.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_record_io.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -24,11 +27,10 @@ sim::Game BuildPlayingGame(sim::Host& host) {
     sim::Game game = sim::GameBuilder().ThreadCount(15).Build(host);
     game.PlaceDungeonBlock(2);
     for (std::uint32_t row = 0; row < 10; ++row) {
-        const std::uint32_t item = game.Record(300 + row);
-        game.Mem().SetU8(item, 6);
-        game.Mem().SetU16(item + 336, static_cast<std::uint16_t>(387 + row));
-        game.Mem().SetU8(item + 470, static_cast<std::uint8_t>(row % 4));
-        game.Mem().SetU32(game.Record(9) + 192 + 4 * row, item);
+        game.Item(300 + row)
+            .Kind(static_cast<std::uint16_t>(387 + row))
+            .Set(ItemRecord::kPotCount, row % 4)
+            .InInventory(row);
     }
     return game;
 }
@@ -44,7 +46,7 @@ void BM_AttachFreezeSnapshotRelease(benchmark::State& bench) {
     GameProcess game(host);
     for (auto _ : bench) {
         GameTickGuard tick(game);
-        tick.Freeze();
+        benchmark::DoNotOptimize(tick.Freeze());
         benchmark::DoNotOptimize(TheGameSnapshot().heroHp);
     }
     ResetProgramRecords();
@@ -56,16 +58,38 @@ void BM_ReadObjTableRecordByRecord(benchmark::State& bench) {
     sim::Host host;
     sim::Game sim = BuildPlayingGame(host);
     TheGameProcessState().process = host.OpenProcess(sim.Pid());
-    const std::uint32_t table = sim.ObjTable();
-    std::array<std::uint8_t, 512> record{};
+    const GameAddress table = sim.ObjTable();
+    ObjRecordBuffer record{};
     for (auto _ : bench) {
         for (std::uint32_t k = 0; k < 512; ++k) {
-            ReadGameMemory(table + 512 * k, record.data(), record.size());
+            ReadObjRecord(ObjRecordAddress(table, k), record);
             benchmark::DoNotOptimize(record.data());
         }
     }
     ResetProgramRecords();
 }
 BENCHMARK(BM_ReadObjTableRecordByRecord);
+
+// What a per-object hook does to each record of a table held in one buffer:
+// a few typed reads, a saturating store and an indexed one.
+void BM_RecordViewFieldsOver512Records(benchmark::State& bench) {
+    std::vector<std::uint8_t> table(512 * ObjLayout::kSize, 0);
+    for (std::size_t k = 0; k < 512; ++k) table[k * ObjLayout::kSize] = static_cast<std::uint8_t>(k % 9);
+    for (auto _ : bench) {
+        std::uint32_t changed = 0;
+        for (std::size_t k = 0; k < 512; ++k) {
+            const ObjView record(table.data() + k * ObjLayout::kSize);
+            if (record[ObjRecord::kType] == ObjType::kChara) {
+                changed += record.Set(CharaRecord::kHp, record[CharaRecord::kHp] + 70000);
+                changed += record.Set(CharaRecord::kStatusCounters[k % 25], record[LowByte(CharaRecord::kLevel)]);
+            } else {
+                changed += record.Set(ItemRecord::kNumber, record[ItemRecord::kNumber] - 1);
+            }
+        }
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RecordViewFieldsOver512Records);
 
 }  // namespace

@@ -56,10 +56,12 @@ public:
 
     std::optional<std::uint32_t> Suspend() override {
         ++thread_->suspendCalls;
-        if (thread_->ended) {
+        if (thread_->ended || thread_->suspendFails) {
             return std::nullopt;
         }
-        return thread_->suspendCount++;
+        const std::uint32_t previous = thread_->suspendCount++;
+        if (thread_->onSuspended) thread_->onSuspended();
+        return previous;
     }
 
     std::optional<std::uint32_t> Resume() override {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ struct Thread {
     std::uint32_t suspendCount = 0;
     // OpenThread fails while set.
     bool openFails = false;
+    // Suspend fails while set, as for a thread that cannot be stopped in
+    // time: the count stays as it is.
+    bool suspendFails = false;
+    // Called after each successful suspend (the count already raised).
+    std::function<void()> onSuspended;
     // An ended thread is no longer listed, cannot be opened, and its open
     // handles fail.
     bool ended = false;

@@ -1,28 +1,98 @@
 #include "support/sim_game_builder.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "game/data/dungeon_block_table.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
+#include "game/records/item_record.h"
+#include "game/records/trap_record.h"
 #include "support/synthetic_resource.h"
 
 using namespace game;
 
 namespace sim {
 
+ItemBuilder& ItemBuilder::Kind(std::uint16_t kind) { return Set(ItemRecord::kKind, kind); }
+
+ItemBuilder& ItemBuilder::Number(std::int32_t number) { return Set(ItemRecord::kNumber, number); }
+
+ItemBuilder& ItemBuilder::Seals(std::initializer_list<std::uint8_t> ids) {
+    if (ids.size() > ItemRecord::kSealIds.kCount) throw std::invalid_argument("sim::ItemBuilder::Seals: too many");
+    std::array<std::uint8_t, ItemRecord::kSealIds.kCount> slots{};
+    std::copy(ids.begin(), ids.end(), slots.begin());
+    SimGame().Mem().SetBytes(Address() + ItemRecord::kSealIds.Offset(), slots);
+    return Set(ItemRecord::kSealCount, static_cast<std::int64_t>(ids.size()));
+}
+
+ItemBuilder& ItemBuilder::Contents(std::initializer_list<GameAddress> items) {
+    std::size_t k = 0;
+    for (const GameAddress item : items) Set(ItemRecord::kPotContents[k++], item.Value());
+    return Set(ItemRecord::kPotCount, static_cast<std::int64_t>(items.size()));
+}
+
+ItemBuilder& ItemBuilder::InInventory(std::uint32_t row) {
+    const GameAddress inventory = SimGame().Record(game::ObjTable::kHeroInventoryRecord);
+    SimGame().Mem().Set(inventory + HeroInventoryRecord::kItems[row], Address().Value());
+    return *this;
+}
+
+CharaBuilder& CharaBuilder::Species(std::uint16_t species) { return Set(CharaRecord::kSpecies, species); }
+
+CharaBuilder& CharaBuilder::Level(std::uint16_t level) { return Set(CharaRecord::kLevel, level); }
+
+CharaBuilder& CharaBuilder::Hp(std::uint16_t hp) { return Set(CharaRecord::kHp, hp); }
+
+TrapBuilder& TrapBuilder::Kind(std::uint16_t kind) { return Set(TrapRecord::kKind, kind); }
+
+TrapBuilder& TrapBuilder::Inactive() {
+    const GameAddress place = Address() + TrapRecord::kPlaceState.Offset();
+    return Set(TrapRecord::kPlaceState, SimGame().Mem().U8(place) | TrapRecord::kInactive);
+}
+
 Game::Game(Host& host, std::uint32_t pid) : host_(&host), pid_(pid) {}
 
-std::uint32_t Game::Root() {
-    const std::uint32_t root = Mem().U32(kRootPointerAddress);
-    return root != 0 ? root : kDefaultRoot;
+GameAddress Game::Root() {
+    const GameAddress root(Mem().Get(kRootPointer));
+    return root.IsZero() ? kDefaultRoot : root;
 }
 
-std::uint32_t Game::DataBlock() {
-    return Mem().U32(Root() + kDataBlockPointerOffset);
+GameAddress Game::ObjTable() { return Root() + GameRoot::kObjTableOffset; }
+
+GameAddress Game::Record(std::uint32_t index) { return ObjRecordAddress(ObjTable(), index); }
+
+GameAddress Game::WorkArea() { return ObjTable() + game::ObjTable::kWorkAreaOffset; }
+
+GameAddress Game::DataBlock() { return GameAddress(Mem().Get(Root() + GameRoot::kDataBlock)); }
+
+CharaBuilder Game::Hero() { return CharaBuilder(*this, Record(game::ObjTable::kHeroRecord)); }
+
+ItemBuilder Game::Item(std::uint32_t index) {
+    ItemBuilder item(*this, Record(index));
+    item.Set(ObjRecord::kTypeWord, ObjType::kItem);
+    return item;
 }
 
-void Game::PlaceDungeonBlock(std::uint8_t type, std::uint32_t address) {
+CharaBuilder Game::Monster(std::uint32_t index, std::uint16_t species) {
+    CharaBuilder monster(*this, Record(index));
+    monster.Set(ObjRecord::kTypeWord, ObjType::kChara).Species(species);
+    return monster;
+}
+
+TrapBuilder Game::Trap(std::uint32_t index, std::uint16_t kind) {
+    TrapBuilder trap(*this, Record(index));
+    trap.Set(ObjRecord::kTypeWord, ObjType::kTrapOrFloorState).Kind(kind);
+    return trap;
+}
+
+TrapBuilder Game::FloorState(std::uint32_t index, std::uint16_t kind) { return Trap(index, kind).PlaceState(0); }
+
+void Game::Free(std::uint32_t index) { Mem().Set(Record(index) + ObjRecord::kTypeWord, kFreeObjMarker); }
+
+void Game::PlaceDungeonBlock(std::uint8_t type, GameAddress address) {
     const DungeonBlockEntry* entry = FindDungeonBlockEntry(type);
     if (entry == nullptr) {
         throw std::invalid_argument("sim::Game::PlaceDungeonBlock: type without a block");
@@ -30,8 +100,17 @@ void Game::PlaceDungeonBlock(std::uint8_t type, std::uint32_t address) {
     const auto& resource = SyntheticResource();
     Mem().Unmap(address);
     Mem().Map(address, std::span<const std::uint8_t>(resource).subspan(entry->offset, entry->size));
-    Mem().SetU32(Record(10) + 128, address);
-    Mem().SetU16(Record(10) + 346, type);
+    const GameAddress dungeonState = Record(game::ObjTable::kDungeonStateRecord);
+    Mem().Set(dungeonState + DungeonStateRecord::kDungeonBlock, address.Value());
+    Mem().Set(dungeonState + DungeonStateRecord::kDungeonType, type);
+}
+
+void Game::EnterDungeon(std::uint8_t type, std::uint16_t floor, int floorIndex) {
+    if (FindDungeonBlockEntry(type) != nullptr) PlaceDungeonBlock(type);
+    const GameAddress dungeonState = Record(game::ObjTable::kDungeonStateRecord);
+    Mem().Set(dungeonState + DungeonStateRecord::kDungeonType, type);
+    Mem().Set(dungeonState + DungeonStateRecord::kCurrentFloor, floor);
+    Mem().Set(dungeonState + DungeonStateRecord::kFloorIndex, floorIndex < 0 ? floor : floorIndex);
 }
 
 GameBuilder& GameBuilder::Pid(std::uint32_t pid) {
@@ -49,12 +128,12 @@ GameBuilder& GameBuilder::ThreadCount(int count) {
     return *this;
 }
 
-GameBuilder& GameBuilder::Root(std::uint32_t address) {
+GameBuilder& GameBuilder::Root(GameAddress address) {
     root_ = address;
     return *this;
 }
 
-GameBuilder& GameBuilder::DataBlock(std::uint32_t address) {
+GameBuilder& GameBuilder::DataBlock(GameAddress address) {
     dataBlock_ = address;
     return *this;
 }
@@ -93,30 +172,28 @@ Game GameBuilder::Build(Host& host) const {
     Memory& memory = process.memory;
     memory.Map(kStaticRegion, kStaticRegionSize);
     memory.Map(kFlagPage, kFlagPageSize);
-    const std::uint32_t root = root_ != 0 ? root_ : kDefaultRoot;
+    const GameAddress root = root_.IsZero() ? kDefaultRoot : root_;
     memory.Map(root, kRootRegionSize);
-    memory.SetU32(kRootPointerAddress, root_);
+    memory.Set(kRootPointer, root_.Value());
 
     const auto& resource = SyntheticResource();
     memory.Map(dataBlock_, std::span<const std::uint8_t>(resource).first(kMasterBlockSize));
-    memory.SetU32(root + kDataBlockPointerOffset, dataBlock_);
+    memory.Set(root + GameRoot::kDataBlock, dataBlock_.Value());
 
-    const std::uint32_t table = root + kObjTableOffset;
-    for (std::uint32_t k = 0; k < kRecordCount; ++k) {
-        if (k != 0 && k != 9 && k != 10) {
-            memory.SetU16(table + kRecordSize * k, 0xFFFF);
+    Game game(host, pid_);
+    for (std::uint32_t k = 0; k < game::ObjTable::kRecordCount; ++k) {
+        if (k != game::ObjTable::kHeroRecord && k != game::ObjTable::kHeroInventoryRecord &&
+            k != game::ObjTable::kDungeonStateRecord) {
+            game.Free(k);
         }
     }
-    if (hero_) {
-        memory.SetU8(table + 0, 2);
-        memory.SetU16(table + 340, 1);
-    }
-    memory.SetU8(table + kRecordSize * 10, 85);
+    if (hero_) game.Hero().Set(ObjRecord::kType, ObjType::kChara).Species(CharaRecord::kHeroSpecies);
+    memory.Set(game.Record(game::ObjTable::kDungeonStateRecord) + ObjRecord::kType, ObjType::kDungeonState);
 
     if (window_) {
         host.AddWindow(platform::WindowEntry{windowHandle_, pid_, windowTitle_, windowRect_});
     }
-    return Game(host, pid_);
+    return game;
 }
 
 }  // namespace sim

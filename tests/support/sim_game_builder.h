@@ -1,9 +1,14 @@
 #pragma once
 
-// A typical running game in a sim::Host, built in one line:
+// A typical running game in a sim::Host, built in one line, and scenario
+// builders that put the hero, items, monsters, traps and the floor into it
+// by the tool's own field descriptors:
 //
 //   sim::Host host;
 //   sim::Game game = sim::GameBuilder().Build(host);
+//   game.EnterDungeon(2, 5);
+//   game.Item(300).Kind(387).At(3, 4).Number(2).InInventory(0);
+//   game.Monster(301, 57).Level(3).At(5, 6);
 //
 // Layout: the root pointer at 0xB3D4C4; the root object with the object table
 // at root + 0x28054 and the work area after it; the master data block (from
@@ -13,29 +18,28 @@
 // dungeon-state record (type 85, no dungeon); every other record is free.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "app/memory/game_address.h"
+#include "game/records/obj_record.h"
+#include "game/records/obj_table.h"
+#include "game/records/record_field.h"
 #include "platform/geometry.h"
 #include "support/sim_game.h"
 
 namespace sim {
 
-constexpr std::uint32_t kRootPointerAddress = 0xB3D4C4;
-constexpr std::uint32_t kObjTableOffset = 0x28054;
-constexpr std::uint32_t kDataBlockPointerOffset = 0x38;
-constexpr std::uint32_t kRootWord0COffset = 0x0C;
-constexpr std::uint32_t kRecordSize = 512;
-constexpr std::uint32_t kRecordCount = 512;
-constexpr std::uint32_t kWorkAreaOffset = 0x40000;  // from the table's start
+using game::GameAddress;
+
 constexpr std::uint32_t kMasterBlockSize = 949696;
 
-constexpr std::uint32_t kDefaultRoot = 0x02000000;
-constexpr std::uint32_t kDefaultDataBlock = 0x03000000;
-constexpr std::uint32_t kDefaultDungeonBlock = 0x04000000;
+constexpr GameAddress kDefaultRoot{0x02000000};
+constexpr GameAddress kDefaultDataBlock{0x03000000};
+constexpr GameAddress kDefaultDungeonBlock{0x04000000};
 // Root object region: the table, its work area and more.
 constexpr std::uint32_t kRootRegionSize = 0xC0000;
-static_assert(kRootRegionSize >= kObjTableOffset + kWorkAreaOffset + 0x50000);
 // Fixed game addresses outside the root object.
 constexpr std::uint32_t kStaticRegion = 0xB30000;
 constexpr std::uint32_t kStaticRegionSize = 0xD20000 - kStaticRegion;
@@ -44,8 +48,65 @@ constexpr std::uint32_t kFlagPageSize = 0x1000;
 
 constexpr const char* kGameTitle = "迷宮探訪記";
 
+class Game;
+
+// Sets fields of one record of the game; every setter returns the builder.
+template <typename Self>
+class RecordBuilder {
+public:
+    RecordBuilder(Game& game, GameAddress record) : game_(&game), record_(record) {}
+
+    GameAddress Address() const { return record_; }
+    // Map position; both non-zero means placed on the floor.
+    Self& At(std::uint8_t x, std::uint8_t y);
+    Self& PlaceState(std::uint8_t state);
+    Self& SubState(std::uint8_t state);
+    // Any field, for what the named setters do not cover.
+    template <game::GameScalar T>
+    Self& Set(game::ObjField<T> field, std::int64_t value);
+
+protected:
+    Game& SimGame() { return *game_; }
+    Self& Me() { return static_cast<Self&>(*this); }
+
+private:
+    Game* game_;
+    GameAddress record_;
+};
+
+class ItemBuilder : public RecordBuilder<ItemBuilder> {
+public:
+    using RecordBuilder::RecordBuilder;
+    ItemBuilder& Kind(std::uint16_t kind);
+    ItemBuilder& Number(std::int32_t number);
+    // The seal ids in slot order, and their count.
+    ItemBuilder& Seals(std::initializer_list<std::uint8_t> ids);
+    // Pot contents: the records' addresses and their count.
+    ItemBuilder& Contents(std::initializer_list<GameAddress> items);
+    // Listed in the hero's inventory, entry `row`.
+    ItemBuilder& InInventory(std::uint32_t row);
+};
+
+class CharaBuilder : public RecordBuilder<CharaBuilder> {
+public:
+    using RecordBuilder::RecordBuilder;
+    CharaBuilder& Species(std::uint16_t species);
+    CharaBuilder& Level(std::uint16_t level);
+    CharaBuilder& Hp(std::uint16_t hp);
+};
+
+class TrapBuilder : public RecordBuilder<TrapBuilder> {
+public:
+    using RecordBuilder::RecordBuilder;
+    TrapBuilder& Kind(std::uint16_t kind);
+    // Bit 0x01 of +96: the trap is not active.
+    TrapBuilder& Inactive();
+};
+
 class Game {
 public:
+    // Not a game yet: assign a built one.
+    Game() = default;
     Game(Host& host, std::uint32_t pid);
 
     Host& SimHost() { return *host_; }
@@ -54,24 +115,43 @@ public:
 
     std::uint32_t Pid() const { return pid_; }
     // Addresses as the game holds them (root pointer, root + 0x38).
-    std::uint32_t Root();
-    std::uint32_t ObjTable() { return Root() + kObjTableOffset; }
-    std::uint32_t Record(std::uint32_t index) { return ObjTable() + kRecordSize * index; }
-    std::uint32_t WorkArea() { return ObjTable() + kWorkAreaOffset; }
-    std::uint32_t DataBlock();
+    GameAddress Root();
+    GameAddress ObjTable();
+    GameAddress Record(std::uint32_t index);
+    GameAddress WorkArea();
+    GameAddress DataBlock();
 
     const std::vector<std::uint32_t>& ThreadIds() { return Proc().threadIds; }
     std::uint32_t SuspendCount(std::uint32_t tid) { return host_->SuspendCount(tid); }
     const std::vector<WriteRecord>& WriteLog() { return Proc().writeLog; }
     void ClearWriteLog() { Proc().ClearWriteLog(); }
 
+    // Scenario builders. Each takes a record of the table (items, monsters
+    // and traps from record 300 on are the usual choice) and sets its type.
+    CharaBuilder Hero();
+    ItemBuilder Item(std::uint32_t index);
+    CharaBuilder Monster(std::uint32_t index, std::uint16_t species);
+    TrapBuilder Trap(std::uint32_t index, std::uint16_t kind);
+    // The floor state (type 8, kind 1 or 2, bit 0x10 of +96 clear).
+    TrapBuilder FloorState(std::uint32_t index, std::uint16_t kind = 1);
+    // The record is free again (0xFFFF at +0).
+    void Free(std::uint32_t index);
+
     // Maps the synthetic pristine block of a dungeon type at `address` and
     // makes it current: record 10 +128 = address, +346 = type.
-    void PlaceDungeonBlock(std::uint8_t type, std::uint32_t address = kDefaultDungeonBlock);
+    void PlaceDungeonBlock(std::uint8_t type, GameAddress address = kDefaultDungeonBlock);
+    // The dungeon of `type` with its block placed, at `floor`; the floor
+    // index is floor unless given.
+    void EnterDungeon(std::uint8_t type, std::uint16_t floor, int floorIndex = -1);
+    // A value of the work area, as the game counts it (turns, kills ...).
+    template <game::GameScalar T>
+    void SetWorkArea(game::Field<game::ObjTableLayout, T> field, std::int64_t value) {
+        Mem().Set(ObjTable() + field, value);
+    }
 
 private:
-    Host* host_;
-    std::uint32_t pid_;
+    Host* host_ = nullptr;
+    std::uint32_t pid_ = 0;
 };
 
 class GameBuilder {
@@ -82,8 +162,8 @@ public:
     GameBuilder& ThreadCount(int count);
     // 0 leaves the root pointer 0 (the game state not reachable yet); the
     // root region is then mapped at kDefaultRoot all the same.
-    GameBuilder& Root(std::uint32_t address);
-    GameBuilder& DataBlock(std::uint32_t address);
+    GameBuilder& Root(GameAddress address);
+    GameBuilder& DataBlock(GameAddress address);
     GameBuilder& WindowTitle(std::string title);
     GameBuilder& WindowRect(platform::Rect rect);
     GameBuilder& WindowHandle(platform::WindowHandle handle);
@@ -96,13 +176,36 @@ private:
     std::uint32_t pid_ = 4242;
     std::string exeName_ = "QMDLX.exe";
     int threadCount_ = 4;
-    std::uint32_t root_ = kDefaultRoot;
-    std::uint32_t dataBlock_ = kDefaultDataBlock;
+    GameAddress root_ = kDefaultRoot;
+    GameAddress dataBlock_ = kDefaultDataBlock;
     bool window_ = true;
     std::string windowTitle_ = kGameTitle;
     platform::Rect windowRect_{100, 50, 740, 530};
     platform::WindowHandle windowHandle_ = 0x10010;
     bool hero_ = true;
 };
+
+template <typename Self>
+Self& RecordBuilder<Self>::At(std::uint8_t x, std::uint8_t y) {
+    Set(game::ObjRecord::kX, x);
+    return Set(game::ObjRecord::kY, y);
+}
+
+template <typename Self>
+Self& RecordBuilder<Self>::PlaceState(std::uint8_t state) {
+    return Set(game::ObjRecord::kPlaceState, state);
+}
+
+template <typename Self>
+Self& RecordBuilder<Self>::SubState(std::uint8_t state) {
+    return Set(game::ObjRecord::kSubState, state);
+}
+
+template <typename Self>
+template <game::GameScalar T>
+Self& RecordBuilder<Self>::Set(game::ObjField<T> field, std::int64_t value) {
+    game_->Mem().Set(record_ + field, value);
+    return Me();
+}
 
 }  // namespace sim

@@ -126,8 +126,8 @@ TEST(SimGameBuilder, BuildsAReachableGame) {
 
     auto handle = host.OpenProcess(game.Pid());
     std::uint32_t root = 0;
-    ASSERT_TRUE(handle->Read(sim::kRootPointerAddress, &root, 4));
-    EXPECT_EQ(root, game.Root());
+    ASSERT_TRUE(handle->Read(0xB3D4C4, &root, 4));
+    EXPECT_EQ(root, game.Root().Value());
     std::array<std::uint8_t, 512> hero{};
     ASSERT_TRUE(handle->Read(root + 0x28054, hero.data(), hero.size()));
     EXPECT_EQ(hero[0], 2);
@@ -135,7 +135,8 @@ TEST(SimGameBuilder, BuildsAReachableGame) {
     EXPECT_EQ(game.Mem().U16(game.Record(300)), 0xFFFF);
     EXPECT_TRUE(game.Mem().IsMapped(game.ObjTable() + 0x40000, 0x50000));
 
-    const std::uint32_t block = game.DataBlock();
+    const std::uint32_t block = game.DataBlock().Value();
+    EXPECT_EQ(game.Mem().U32(root + 0x38), block);
     const auto& resource = sim::SyntheticResource();
     EXPECT_EQ(game.Mem().Bytes(block, 949696),
               std::vector<std::uint8_t>(resource.begin(), resource.begin() + 949696));
@@ -145,6 +146,55 @@ TEST(SimGameBuilder, BuildsAReachableGame) {
     const std::uint32_t dungeon = game.Mem().U32(game.Record(10) + 128);
     EXPECT_EQ(game.Mem().Bytes(dungeon, 4176),
               std::vector<std::uint8_t>(resource.end() - 4176, resource.end()));
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+// The builders write the game's fields at the offsets the game has them.
+TEST(SimGameBuilder, ScenarioBuildersPutObjectsIntoTheTable) {
+    sim::Host host;
+    sim::Game game = sim::GameBuilder().Build(host);
+    sim::Memory& m = game.Mem();
+    const std::uint32_t table = game.ObjTable().Value();
+    const std::uint32_t pot = table + 512 * 300;
+    const std::uint32_t content = table + 512 * 301;
+
+    game.Item(301).Kind(20);
+    game.Item(300).Kind(390).At(3, 4).Number(-2).Seals({7, 9}).Contents({game.Record(301)}).InInventory(2);
+    EXPECT_EQ(m.U16(pot), 6);
+    EXPECT_EQ(m.U16(pot + 336), 390);
+    EXPECT_EQ(m.U8(pot + 34), 3);
+    EXPECT_EQ(m.U8(pot + 35), 4);
+    EXPECT_EQ(m.U32(pot + 140), 0xFFFFFFFEu);
+    EXPECT_EQ(m.Bytes(pot + 412, 3), (std::vector<std::uint8_t>{7, 9, 0}));
+    EXPECT_EQ(m.U8(pot + 446), 2);
+    EXPECT_EQ(m.U32(pot + 192), content);
+    EXPECT_EQ(m.U16(pot + 470), 1);
+    EXPECT_EQ(m.U32(table + 512 * 9 + 192 + 8), pot);
+
+    game.Monster(302, 257).Level(12).Hp(40);
+    const std::uint32_t monster = table + 512 * 302;
+    EXPECT_EQ(m.U16(monster), 2);
+    EXPECT_EQ(m.U16(monster + 340), 257);
+    EXPECT_EQ(m.U16(monster + 354), 12);
+    EXPECT_EQ(m.U16(monster + 358), 40);
+
+    game.Trap(303, 5).At(1, 2).Inactive();
+    game.FloorState(304, 2);
+    EXPECT_EQ(m.U16(table + 512 * 303), 8);
+    EXPECT_EQ(m.U16(table + 512 * 303 + 336), 5);
+    EXPECT_EQ(m.U8(table + 512 * 303 + 96), 0x01);
+    EXPECT_EQ(m.U16(table + 512 * 304 + 336), 2);
+    EXPECT_EQ(m.U8(table + 512 * 304 + 96), 0);
+
+    game.EnterDungeon(5, 12, 13);
+    const std::uint32_t dungeonState = table + 512 * 10;
+    EXPECT_EQ(m.U8(dungeonState + 346), 5);
+    EXPECT_EQ(m.U16(dungeonState + 340), 12);
+    EXPECT_EQ(m.U16(dungeonState + 336), 13);
+    EXPECT_EQ(m.U32(dungeonState + 128), sim::kDefaultDungeonBlock.Value());
+
+    game.Free(303);
+    EXPECT_EQ(m.U16(table + 512 * 303), 0xFFFF);
     EXPECT_TRUE(game.WriteLog().empty());
 }
 

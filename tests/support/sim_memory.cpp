@@ -26,11 +26,11 @@ std::string Hex(std::uint32_t value) {
 
 }  // namespace
 
-void Memory::Map(std::uint32_t address, std::size_t size, std::uint8_t fill, bool readOnly) {
+void Memory::Map(Address address, std::size_t size, std::uint8_t fill, bool readOnly) {
     Insert(address, std::vector<std::uint8_t>(size, fill), readOnly);
 }
 
-void Memory::Map(std::uint32_t address, std::span<const std::uint8_t> contents, bool readOnly) {
+void Memory::Map(Address address, std::span<const std::uint8_t> contents, bool readOnly) {
     Insert(address, std::vector<std::uint8_t>(contents.begin(), contents.end()), readOnly);
 }
 
@@ -52,11 +52,11 @@ void Memory::Insert(std::uint32_t address, std::vector<std::uint8_t> bytes, bool
     regions_.emplace(address, Region{std::move(bytes), readOnly});
 }
 
-void Memory::Unmap(std::uint32_t address) {
+void Memory::Unmap(Address address) {
     regions_.erase(address);
 }
 
-void Memory::SetReadOnly(std::uint32_t regionStart, bool readOnly) {
+void Memory::SetReadOnly(Address regionStart, bool readOnly) {
     auto it = regions_.find(regionStart);
     if (it == regions_.end()) {
         throw std::out_of_range("sim::Memory::SetReadOnly: no region at " + Hex(regionStart));
@@ -96,7 +96,7 @@ void Memory::CoverOrThrow(std::uint32_t address, std::size_t size, std::vector<P
     }
 }
 
-bool Memory::IsMapped(std::uint32_t address, std::size_t size) const {
+bool Memory::IsMapped(Address address, std::size_t size) const {
     std::vector<Piece> pieces;
     return Cover(address, size, pieces);
 }
@@ -128,7 +128,7 @@ bool Memory::Write(std::uint32_t address, const void* data, std::size_t size) {
     return true;
 }
 
-std::vector<std::uint8_t> Memory::Bytes(std::uint32_t address, std::size_t size) const {
+std::vector<std::uint8_t> Memory::Bytes(Address address, std::size_t size) const {
     std::vector<Piece> pieces;
     CoverOrThrow(address, size, pieces);
     std::vector<std::uint8_t> bytes(size);
@@ -136,7 +136,7 @@ std::vector<std::uint8_t> Memory::Bytes(std::uint32_t address, std::size_t size)
     return bytes;
 }
 
-void Memory::SetBytes(std::uint32_t address, std::span<const std::uint8_t> bytes) {
+void Memory::SetBytes(Address address, std::span<const std::uint8_t> bytes) {
     std::vector<Piece> pieces;
     CoverOrThrow(address, bytes.size(), pieces);
     const std::uint8_t* source = bytes.data();
@@ -148,33 +148,33 @@ void Memory::SetBytes(std::uint32_t address, std::span<const std::uint8_t> bytes
     }
 }
 
-void Memory::Fill(std::uint32_t address, std::size_t size, std::uint8_t value) {
+void Memory::Fill(Address address, std::size_t size, std::uint8_t value) {
     std::vector<std::uint8_t> bytes(size, value);
     SetBytes(address, bytes);
 }
 
-std::uint8_t Memory::U8(std::uint32_t address) const {
+std::uint8_t Memory::U8(Address address) const {
     return Bytes(address, 1)[0];
 }
 
-std::uint16_t Memory::U16(std::uint32_t address) const {
+std::uint16_t Memory::U16(Address address) const {
     return ReadU16At(Bytes(address, 2).data(), 0);
 }
 
-std::uint32_t Memory::U32(std::uint32_t address) const {
+std::uint32_t Memory::U32(Address address) const {
     return ReadU32At(Bytes(address, 4).data(), 0);
 }
 
-void Memory::SetU8(std::uint32_t address, std::uint8_t value) {
+void Memory::SetU8(Address address, std::uint8_t value) {
     SetBytes(address, std::span<const std::uint8_t>(&value, 1));
 }
 
-void Memory::SetU16(std::uint32_t address, std::uint16_t value) {
+void Memory::SetU16(Address address, std::uint16_t value) {
     const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
     SetBytes(address, b);
 }
 
-void Memory::SetU32(std::uint32_t address, std::uint32_t value) {
+void Memory::SetU32(Address address, std::uint32_t value) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
     SetBytes(address, b);

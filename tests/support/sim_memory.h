@@ -8,7 +8,18 @@
 #include <span>
 #include <vector>
 
+#include "app/memory/game_address.h"
+#include "app/util/bytes.h"
+
 namespace sim {
+
+// An address as tests write it: a number, or the tool's GameAddress.
+struct Address {
+    constexpr Address(std::uint32_t address) : value(address) {}
+    constexpr Address(game::GameAddress address) : value(address.Value()) {}
+    constexpr operator std::uint32_t() const { return value; }
+    std::uint32_t value;
+};
 
 struct WriteRecord {
     std::uint32_t address = 0;
@@ -18,14 +29,14 @@ struct WriteRecord {
 class Memory {
 public:
     // Maps [address, address + size). Regions must not overlap one another.
-    void Map(std::uint32_t address, std::size_t size, std::uint8_t fill = 0, bool readOnly = false);
-    void Map(std::uint32_t address, std::span<const std::uint8_t> contents, bool readOnly = false);
+    void Map(Address address, std::size_t size, std::uint8_t fill = 0, bool readOnly = false);
+    void Map(Address address, std::span<const std::uint8_t> contents, bool readOnly = false);
     // Removes the region that starts at `address`.
-    void Unmap(std::uint32_t address);
-    void SetReadOnly(std::uint32_t regionStart, bool readOnly);
+    void Unmap(Address address);
+    void SetReadOnly(Address regionStart, bool readOnly);
 
     // True when every byte of the range is mapped.
-    bool IsMapped(std::uint32_t address, std::size_t size) const;
+    bool IsMapped(Address address, std::size_t size) const;
 
     // What the process handle does: all or nothing. A failed read leaves `out`
     // untouched; a write fails as a whole when any byte is unmapped or read-only.
@@ -34,15 +45,26 @@ public:
 
     // Direct access for tests: not logged, ignores read-only, throws
     // std::out_of_range when a byte is unmapped. Little-endian, any alignment.
-    std::vector<std::uint8_t> Bytes(std::uint32_t address, std::size_t size) const;
-    void SetBytes(std::uint32_t address, std::span<const std::uint8_t> bytes);
-    void Fill(std::uint32_t address, std::size_t size, std::uint8_t value);
-    std::uint8_t U8(std::uint32_t address) const;
-    std::uint16_t U16(std::uint32_t address) const;
-    std::uint32_t U32(std::uint32_t address) const;
-    void SetU8(std::uint32_t address, std::uint8_t value);
-    void SetU16(std::uint32_t address, std::uint16_t value);
-    void SetU32(std::uint32_t address, std::uint32_t value);
+    std::vector<std::uint8_t> Bytes(Address address, std::size_t size) const;
+    void SetBytes(Address address, std::span<const std::uint8_t> bytes);
+    void Fill(Address address, std::size_t size, std::uint8_t value);
+    std::uint8_t U8(Address address) const;
+    std::uint16_t U16(Address address) const;
+    std::uint32_t U32(Address address) const;
+    void SetU8(Address address, std::uint8_t value);
+    void SetU16(Address address, std::uint16_t value);
+    void SetU32(Address address, std::uint32_t value);
+    // A field of the game, by its typed address: `Set(record + ItemRecord::kKind, 20)`.
+    template <game::GameScalar T>
+    T Get(game::GameValueAt<T> at) const {
+        return game::LoadLE<T>(Bytes(at.address, sizeof(T)).data());
+    }
+    template <game::GameScalar T>
+    void Set(game::GameValueAt<T> at, std::int64_t value) {
+        std::uint8_t bytes[sizeof(T)];
+        game::StoreSaturatedLE<T>(bytes, value);
+        SetBytes(at.address, bytes);
+    }
 
 private:
     struct Region {

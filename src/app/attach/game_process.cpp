@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/attach/game_process_state.h"
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
-#include "app/util/bytes.h"
 #include "app/util/sjis_text.h"
 #include "game/records/chara_record.h"
+#include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
 
 namespace game {
@@ -29,23 +30,6 @@ bool IsGameExeName(std::string name) {
     return name.find(kGameExeFragment) != std::string::npos;
 }
 
-// Searches at character boundaries only, so that a match never starts on a
-// trail byte.
-bool ContainsSjisText(std::string_view text, std::string_view part) {
-    for (std::size_t at = 0; at + part.size() <= text.size();) {
-        if (text.compare(at, part.size(), part) == 0) return true;
-        at += IsSjisLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
-    }
-    return false;
-}
-
-bool ReadU32(std::uint32_t address, std::uint32_t& value) {
-    std::uint8_t bytes[4];
-    if (!ReadGameMemory(address, bytes, sizeof bytes)) return false;
-    value = ReadU32At(bytes, 0);
-    return true;
-}
-
 }  // namespace
 
 GameProcess::GameProcess(platform::GameHost& host) : host_(host) {}
@@ -53,7 +37,7 @@ GameProcess::GameProcess(platform::GameHost& host) : host_(host) {}
 GameProcess::~GameProcess() {
     // Never leave the game frozen.
     try {
-        SuspendThreads(false);
+        ResumeThreads();
     } catch (...) {
     }
 }
@@ -75,6 +59,14 @@ void GameProcess::AttachSteps() {
     if (state.processId == 0 || state.rescanCounter >= kProcessRescanInterval) {
         RescanProcesses();
     }
+    if (state.processId != 0 && state.processId != recordPid_) {
+        // Another game (a second copy, or a restart): nothing found in the
+        // last one may be used on it.
+        const std::uint32_t pid = state.processId;
+        ResetGameProcessState();
+        state.processId = pid;
+        recordPid_ = pid;
+    }
     // Opened before the window lookup, so that a window of a program that took
     // over the id is never taken for the game's.
     if (state.processId != 0) {
@@ -87,6 +79,7 @@ void GameProcess::AttachSteps() {
     }
     if (state.processId == 0) {
         listProcessId_ = 0;
+        recordPid_ = 0;
         ResetGameProcessState();
         state.state = 1;
         return;
@@ -98,16 +91,15 @@ void GameProcess::AttachSteps() {
         return;
     }
 
-    std::uint32_t root = 0;
-    ReadU32(ObjTable::kRootPointerAddress, root);
-    if (root != 0) {
-        if (state.objTableAddress == 0 || !IsHeroPresent()) {
-            state.objTableAddress = root + ObjTable::kRootOffset;
+    const GameAddress root = ReadGameAddress(kRootPointer);
+    if (!root.IsZero()) {
+        if (state.objTableAddress.IsZero() || !IsHeroPresent()) {
+            state.objTableAddress = root + GameRoot::kObjTableOffset;
         }
-        ReadU32(root + kRootDataBlockOffset, state.dataBlockAddress);
-        ReadU32(root + kRootWord0COffset, state.rootWord0C);
+        ReadGameValue(root + GameRoot::kDataBlock, state.dataBlockAddress);
+        ReadGameValue(root + GameRoot::kWord0C, state.rootWord0C);
     }
-    if (state.objTableAddress == 0) {
+    if (state.objTableAddress.IsZero()) {
         state.process.reset();
         state.state = 3;
         return;
@@ -142,12 +134,11 @@ void GameProcess::FindGameWindow() {
 
 bool GameProcess::IsHeroPresent() {
     const GameProcessState& state = TheGameProcessState();
-    if (state.objTableAddress == 0) return false;
-    std::uint8_t record[ObjTable::kRecordSize];
-    if (!ReadGameMemory(ObjRecordAddress(state.objTableAddress, ObjTable::kHeroRecord), record, sizeof record)) {
-        return false;
-    }
-    return record[CharaRecord::kType] == ObjType::kChara && record[CharaRecord::kSpecies] == CharaRecord::kHeroSpecies;
+    if (state.objTableAddress.IsZero()) return false;
+    ObjRecordBuffer record;
+    if (!ReadObjRecord(ObjRecordAddress(state.objTableAddress, ObjTable::kHeroRecord), record)) return false;
+    const ConstObjView hero(record);
+    return hero[CharaRecord::kType] == ObjType::kChara && hero[CharaRecord::kSpecies] == CharaRecord::kHeroSpecies;
 }
 
 void GameProcess::RefreshThreadList() {
@@ -163,49 +154,60 @@ bool GameProcess::IsFrozen(std::uint32_t tid) const {
     return std::any_of(frozen_.begin(), frozen_.end(), [tid](const auto& thread) { return thread->Tid() == tid; });
 }
 
-bool GameProcess::FreezeListedThreads() {
+GameProcess::FreezeOutcome GameProcess::FreezeListedThreads() {
     const std::uint32_t pid = TheGameProcessState().processId;
-    bool allOpened = true;
+    // Room for every thread before the first is stopped: a stopped thread
+    // that could not be kept in the list would never be resumed.
+    frozen_.reserve(frozen_.size() + threadIds_.size());
+    FreezeOutcome outcome = FreezeOutcome::kAllStopped;
     for (std::uint32_t tid : threadIds_) {
         if (tid == 0 || IsFrozen(tid)) continue;
         // Fails for a thread that has ended or whose id now belongs to another process.
         std::unique_ptr<platform::ThreadHandle> thread = host_.OpenThread(pid, tid);
         if (!thread) {
-            allOpened = false;
+            outcome = FreezeOutcome::kSomeNotOpened;
             continue;
         }
-        if (thread->Suspend()) frozen_.push_back(std::move(thread));
+        if (!thread->Suspend()) return FreezeOutcome::kOneNotStopped;
+        frozen_.push_back(std::move(thread));
     }
-    return allOpened;
+    return outcome;
 }
 
-void GameProcess::SuspendThreads(bool suspend) {
-    if (!suspend) {
-        for (auto& thread : frozen_) {
-            // Until the thread runs, whatever suspensions were pending.
-            std::optional<std::uint32_t> previous;
-            do {
-                previous = thread->Resume();
-            } while (previous && *previous > 1);
-        }
-        frozen_.clear();
-        return;
-    }
+bool GameProcess::SuspendThreads() {
     const std::uint32_t pid = TheGameProcessState().processId;
-    if (pid == 0) return;
+    if (pid == 0) return false;
     bool refreshed = false;
     if (threadListStale_ || listProcessId_ != pid || threadIds_[0] == 0) {
         RefreshThreadList();
         refreshed = true;
     }
-    if (!FreezeListedThreads() && !refreshed) {
+    FreezeOutcome outcome = FreezeListedThreads();
+    if (outcome == FreezeOutcome::kSomeNotOpened && !refreshed) {
         RefreshThreadList();
-        FreezeListedThreads();
+        outcome = FreezeListedThreads();
     }
+    if (outcome == FreezeOutcome::kOneNotStopped) {
+        // Half a frozen game is no frozen game.
+        ResumeThreads();
+        return false;
+    }
+    return true;
+}
+
+void GameProcess::ResumeThreads() {
+    for (auto& thread : frozen_) {
+        // Until the thread runs, whatever suspensions were pending.
+        std::optional<std::uint32_t> previous;
+        do {
+            previous = thread->Resume();
+        } while (previous && *previous > 1);
+    }
+    frozen_.clear();
 }
 
 void GameProcess::Detach() {
-    SuspendThreads(false);
+    ResumeThreads();
     TheGameProcessState().process.reset();
     TheGameProcessState().state = 0;
 }
@@ -220,11 +222,11 @@ void ResetGameProcessState() {
     state.state = 0;
     state.processId = 0;
     state.process.reset();
-    state.objTableAddress = 0;
-    state.dataBlockAddress = 0;
+    state.objTableAddress = GameAddress{};
+    state.dataBlockAddress = GameAddress{};
 
     GameSnapshot& snapshot = TheGameSnapshot();
-    snapshot.dungeonSections.fill(0);
+    snapshot.dungeonSections.fill(GameAddress{});
     // The counters too, so that the next snapshot's previous values are these.
     snapshot.floorTurns = 0xFFFF;
     snapshot.previousFloorTurns = 0xFFFF;

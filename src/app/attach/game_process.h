@@ -13,9 +13,6 @@
 
 namespace game {
 
-// Fields of the game's root structure (the object table's are in ObjTable).
-inline constexpr std::uint32_t kRootDataBlockOffset = 0x38;
-inline constexpr std::uint32_t kRootWord0COffset = 0x0C;
 // A known game is looked up again in the process list every this many ticks.
 inline constexpr std::int32_t kProcessRescanInterval = 20;
 // At most this many of the game's threads are frozen.
@@ -35,9 +32,13 @@ public:
     void Attach();
     // Record 0 of the object table is the hero.
     bool IsHeroPresent();
-    // true: suspends the game's threads (at most the first 15) once each;
-    // false: resumes the threads this object suspended until each runs.
-    void SuspendThreads(bool suspend);
+    // Suspends the game's threads (at most the first 15) once each; a thread
+    // that cannot be opened is skipped. True when every opened thread
+    // stopped; when one could not be stopped, the threads stopped so far are
+    // resumed and the answer is false: the game is not frozen.
+    bool SuspendThreads();
+    // Resumes the threads this object suspended until each runs.
+    void ResumeThreads();
     // Resumes what is frozen, closes the handle, state 0.
     void Detach();
     // Fills TheGameSnapshot(); always 0.
@@ -48,8 +49,9 @@ private:
     void RescanProcesses();
     void FindGameWindow();
     void RefreshThreadList();
-    // Suspends the listed threads not frozen yet; false when one could not be opened.
-    bool FreezeListedThreads();
+    enum class FreezeOutcome { kAllStopped, kSomeNotOpened, kOneNotStopped };
+    // Suspends the listed threads not frozen yet.
+    FreezeOutcome FreezeListedThreads();
     bool IsFrozen(std::uint32_t tid) const;
 
     platform::GameHost& host_;
@@ -61,6 +63,8 @@ private:
     bool threadListStale_ = false;
     // Threads suspended in this tick, kept open until they are resumed.
     std::vector<std::unique_ptr<platform::ThreadHandle>> frozen_;
+    // The game process the attach record's addresses belong to; 0 = none.
+    std::uint32_t recordPid_ = 0;
 };
 
 // Clears the attach record (state, process id, handle, table addresses) and

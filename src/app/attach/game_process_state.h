@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/memory/game_address.h"
 #include "platform/game_host.h"
 
 namespace game {
@@ -19,9 +20,10 @@ struct GameProcessState {
     std::unique_ptr<platform::ProcessHandle> process;
     platform::Rect gameWindowRect;
     platform::WindowHandle gameWindow = 0;
-    std::uint32_t objTableAddress = 0;
-    std::uint32_t dataBlockAddress = 0;
-    std::uint32_t rootWord0C = 0;
+    GameAddress objTableAddress;
+    GameAddress dataBlockAddress;
+    // The value at root + 0x0C.
+    GameAddress rootWord0C;
 };
 
 GameProcessState& TheGameProcessState();

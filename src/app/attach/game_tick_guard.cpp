@@ -17,11 +17,12 @@ GameTickGuard::~GameTickGuard() {
     }
 }
 
-void GameTickGuard::Freeze() {
+bool GameTickGuard::Freeze() {
     GameProcessState& state = TheGameProcessState();
-    if (state.state < 3) return;
-    game_.SuspendThreads(true);
+    if (state.state < 3) return true;
+    if (!game_.SuspendThreads()) return false;
     if (!game_.IsHeroPresent()) state.state = 4;
+    return true;
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@ namespace game {
 //   {
 //       GameTickGuard tick(game);   // GameProcess::Attach
 //       ... windows' pre-update ...
-//       tick.Freeze();
-//       ... window pass: every read and write of the game ...
+//       if (tick.Freeze()) {
+//           ... window pass: every read and write of the game ...
+//       }
 //   }                               // threads resumed, handle closed, state 0
 
 class GameProcess;
@@ -24,8 +25,10 @@ public:
     GameTickGuard& operator=(const GameTickGuard&) = delete;
 
     // At state 3 or more suspends the game's threads; then the state becomes
-    // 4 when record 0 is not the hero.
-    void Freeze();
+    // 4 when record 0 is not the hero. False when the game is attached but a
+    // thread of it could not be stopped: the game runs, and nothing of this
+    // tick may touch it. True otherwise (also when no game is attached).
+    [[nodiscard]] bool Freeze();
 
 private:
     GameProcess& game_;

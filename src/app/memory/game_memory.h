@@ -3,21 +3,77 @@
 // Plain access to the game's memory through the attach record's process
 // handle. Without an open handle every access does nothing.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+
+#include "app/memory/game_address.h"
+#include "app/util/bytes.h"
 
 namespace game {
 
-// The game address of `address`, or of that offset of the game's data block
-// when relative; nothing for a relative address while the block is not known.
-std::optional<std::uint32_t> GameAddress(std::uint32_t address, bool relative);
+// The game address of an offset into the game's master data block; nothing
+// while the block's address is not known. The one place where an offset
+// becomes an address.
+std::optional<GameAddress> ResolveDataOffset(DataOffset offset);
+
 // One read; a failed read leaves the buffer unchanged and gives false.
-bool ReadGameMemory(std::uint32_t address, void* buffer, std::uint32_t size);
+bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size);
 // One write; false without a handle or when the write failed.
-bool WriteGameMemory(std::uint32_t address, const void* buffer, std::uint32_t size);
-// The low 1, 2 or 4 bytes of the u32 at the address (or at that offset of the
-// game's data block when relative); 0 for other sizes, without a block
-// address, or when nothing was read.
-std::uint32_t ReadGameValue(std::uint32_t address, int size, bool relative);
+bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size);
+
+// The typed read and write of one value: one read or write of exactly the
+// value's width, little-endian.
+//
+//   std::uint32_t root = ReadGameValue(kRootPointer);
+//   ReadGameValue(hero + CharaRecord::kHp, snapshot.heroHp);   // keeps the field when nothing is read
+//   WriteGameValue(hero + CharaRecord::kHp, hp + 10);          // saturated to u16
+//   ReadGameValue<std::uint16_t>(DataOffset{0x1A2B3});
+
+// Reads into `value`; false, with `value` unchanged, when nothing was read.
+template <GameScalar T>
+bool ReadGameValue(GameValueAt<T> at, T& value) {
+    std::array<std::uint8_t, sizeof(T)> bytes;
+    if (!ReadGameMemory(at.address, bytes.data(), sizeof(T))) return false;
+    value = LoadLE<T>(bytes.data());
+    return true;
+}
+// The value; 0 when nothing was read.
+template <GameScalar T>
+T ReadGameValue(GameValueAt<T> at) {
+    T value = 0;
+    ReadGameValue(at, value);
+    return value;
+}
+template <GameScalar T>
+T ReadGameValue(GameAddress address) {
+    return ReadGameValue(GameValueAt<T>(address));
+}
+// 0 also while the data block's address is not known.
+template <GameScalar T>
+T ReadGameValue(DataOffset offset) {
+    const std::optional<GameAddress> address = ResolveDataOffset(offset);
+    return address ? ReadGameValue<T>(*address) : T{0};
+}
+
+// A game address that the game holds; `address` unchanged when nothing was read.
+bool ReadGameValue(GameValueAt<std::uint32_t> at, GameAddress& address);
+GameAddress ReadGameAddress(GameValueAt<std::uint32_t> at);
+
+// Writes the value saturated to T's width; false when nothing was written.
+template <GameScalar T>
+bool WriteGameValue(GameValueAt<T> at, std::int64_t value) {
+    std::array<std::uint8_t, sizeof(T)> bytes;
+    StoreSaturatedLE<T>(bytes.data(), value);
+    return WriteGameMemory(at.address, bytes.data(), sizeof(T));
+}
+
+// N bytes at once; false, with `bytes` unchanged, when nothing was read.
+template <std::size_t N>
+bool ReadGameBytes(GameBytesAt<N> at, std::array<std::uint8_t, N>& bytes) {
+    return ReadGameMemory(at.address, bytes.data(), static_cast<std::uint32_t>(N));
+}
 
 }  // namespace game

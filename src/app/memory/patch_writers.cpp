@@ -1,10 +1,9 @@
 #include "app/memory/patch_writers.h"
 
 #include <algorithm>
-#include <span>
+#include <optional>
 
 #include "app/memory/game_memory.h"
-#include "app/util/bytes.h"
 #include "game/data/game_data_resource.h"
 #include "game/script/script_bytes.h"
 
@@ -12,121 +11,137 @@ namespace game {
 
 namespace {
 
-void WriteAt(std::uint32_t address, bool relative, const std::uint8_t* bytes, std::uint32_t size) {
-    if (size == 0) return;
-    if (const auto target = GameAddress(address, relative)) WriteGameMemory(*target, bytes, size);
+std::optional<GameAddress> Resolve(GameAddress address) { return address; }
+std::optional<GameAddress> Resolve(DataOffset offset) { return ResolveDataOffset(offset); }
+
+template <typename Location>
+void WriteAt(Location target, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return;
+    if (const std::optional<GameAddress> address = Resolve(target)) {
+        WriteGameMemory(*address, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    }
 }
 
 // The pristine bytes of [offset, offset + count), or an empty span when the
 // range leaves the resource or none is set.
-std::span<const std::uint8_t> PristineRange(std::uint32_t offset, std::uint32_t count) {
+std::span<const std::uint8_t> PristineRange(DataOffset offset, std::uint32_t count) {
     const GameDataResource* resource = TheGameDataResource();
     if (resource == nullptr) return {};
     const std::span<const std::uint8_t> bytes = resource->Bytes();
-    if (static_cast<std::uint64_t>(offset) + count > bytes.size()) return {};
-    return bytes.subspan(offset, count);
+    if (static_cast<std::uint64_t>(offset.Value()) + count > bytes.size()) return {};
+    return bytes.subspan(offset.Value(), count);
 }
 
-void WriteByteRun(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
-    WriteAt(offset, true, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+template <typename Location>
+void WriteBytes(const LocationList<Location>& targets, const Data::Array<int>& values) {
+    const std::uint32_t valueCount = values.size();
+    if (valueCount == 0) return;
+    if (targets.size() == valueCount) {
+        for (std::uint32_t i = 0; i < valueCount; ++i) {
+            const std::uint8_t byte = SaturateToU8(values[i]);
+            WriteAt(targets[i], std::span(&byte, 1));
+        }
+    } else if (targets.size() == 1) {
+        std::vector<std::uint8_t> run(valueCount);
+        std::transform(values.begin(), values.end(), run.begin(), [](int value) { return SaturateToU8(value); });
+        WriteAt(targets[0], run);
+    }
+}
+
+template <typename Location>
+void WriteByteList(const LocationList<Location>& targets, const Data::Array<std::uint8_t>& bytes) {
+    Data::Array<int> values(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), values.begin());
+    WriteBytes(targets, values);
+}
+
+template <typename Location>
+void WriteStrings(const LocationList<Location>& targets, const Data::Array<std::string>& texts, NulByte nul) {
+    if (texts.empty() || targets.size() != texts.size()) return;
+    const std::size_t extra = nul == NulByte::kWrite ? 1 : 0;
+    for (std::uint32_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        WriteAt(targets[i], std::span(reinterpret_cast<const std::uint8_t*>(text.c_str()), text.size() + extra));
+    }
 }
 
 }  // namespace
 
-void WriteGameBytes(const Data::Array<std::uint32_t>& addresses, const Data::Array<int>& values, bool relative) {
-    const std::uint32_t valueCount = values.size();
-    if (valueCount == 0) return;
-    if (addresses.size() == valueCount) {
-        for (std::uint32_t i = 0; i < valueCount; ++i) {
-            const std::uint8_t byte = SaturateToU8(values[i]);
-            WriteAt(addresses[i], relative, &byte, 1);
-        }
-    } else if (addresses.size() == 1) {
-        std::vector<std::uint8_t> run(valueCount);
-        std::transform(values.begin(), values.end(), run.begin(), [](int value) { return SaturateToU8(value); });
-        WriteAt(addresses[0], relative, run.data(), valueCount);
-    }
+void WriteGameBytes(const GameAddresses& addresses, const Data::Array<int>& values) { WriteBytes(addresses, values); }
+void WriteGameBytes(const DataOffsets& offsets, const Data::Array<int>& values) { WriteBytes(offsets, values); }
+
+void WriteGameByteList(const GameAddresses& addresses, const Data::Array<std::uint8_t>& bytes) {
+    WriteByteList(addresses, bytes);
+}
+void WriteGameByteList(const DataOffsets& offsets, const Data::Array<std::uint8_t>& bytes) {
+    WriteByteList(offsets, bytes);
 }
 
-void WriteGameByteList(const Data::Array<std::uint32_t>& addresses, const Data::Array<std::uint8_t>& bytes,
-                       bool relative) {
-    Data::Array<int> values(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), values.begin());
-    WriteGameBytes(addresses, values, relative);
-}
-
-void WriteDataValues(const Data::Array<int>& offsets, const Data::Array<int>& values, int size, bool bigEndian) {
-    if (values.empty() || size < 1 || size > 4) return;
+void WriteDataValues(const DataOffsets& offsets, const Data::Array<int>& values, int size, ByteOrder order) {
+    if (values.empty()) return;
     for (std::uint32_t i = 0; i < offsets.size(); ++i) {
-        const auto offset = static_cast<std::uint32_t>(offsets[i]);
-        if (offset == 0) continue;
+        const DataOffset offset = offsets[i];
+        if (offset.IsZero()) continue;
         const int value = i < values.size() ? values[i] : values[0];
         if (value == KeepValue) continue;
         if (value == RestoreValue) {
-            RestoreDataBytes(offset, static_cast<std::uint32_t>(size));
+            // Any size: the restore does not encode a value.
+            if (size > 0) RestoreDataBytes(offset, static_cast<std::uint32_t>(size));
             continue;
         }
-        const Data::Array<std::uint8_t> encoded = EncodeValueBytes(value, size, bigEndian);
-        WriteAt(offset, true, encoded.data(), encoded.size());
+        const Data::Array<std::uint8_t> encoded = EncodeValueBytes(value, size, order);
+        WriteAt(offset, std::span(encoded.data(), encoded.size()));
     }
 }
 
-void WriteGameShortValues(std::uint32_t address, const Data::Array<int>& values) {
+void WriteGameShortValues(GameAddress address, const Data::Array<int>& values) {
     const std::uint32_t count = values.size();
     if (count == 0) return;
     std::vector<std::uint8_t> current(2 * static_cast<std::size_t>(count));
     ReadGameMemory(address, current.data(), static_cast<std::uint32_t>(current.size()));
     std::vector<std::uint8_t> wanted = current;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (values[i] != KeepValue) StoreSaturatedU16(wanted.data(), static_cast<int>(2 * i), values[i]);
+        if (values[i] != KeepValue) StoreSaturatedLE<std::uint16_t>(wanted.data() + 2 * i, values[i]);
     }
     if (wanted == current) return;
-    WriteAt(address, false, wanted.data(), static_cast<std::uint32_t>(wanted.size()));
+    WriteAt(address, wanted);
 }
 
-void WriteGameShorts(std::uint32_t address, const std::uint16_t* values, int count) {
-    if (values == nullptr || count <= 0) return;
-    Data::Array<int> list(static_cast<std::uint32_t>(count));
-    for (int i = 0; i < count; ++i) list[i] = values[i] == 0xFFFF ? KeepValue : values[i];
+void WriteGameShorts(GameAddress address, std::span<const std::uint16_t> values) {
+    Data::Array<int> list(static_cast<std::uint32_t>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) list[i] = values[i] == 0xFFFF ? KeepValue : values[i];
     WriteGameShortValues(address, list);
 }
 
-void WriteGameStrings(const Data::Array<std::uint32_t>& addresses, const Data::Array<std::string>& texts, int extra,
-                      bool relative) {
-    // Only the characters, or the characters and the one NUL that follows them.
-    if (extra != 0 && extra != 1) return;
-    if (texts.empty() || addresses.size() != texts.size()) return;
-    for (std::uint32_t i = 0; i < texts.size(); ++i) {
-        const std::string& text = texts[i];
-        WriteAt(addresses[i], relative, reinterpret_cast<const std::uint8_t*>(text.c_str()),
-                static_cast<std::uint32_t>(text.size() + extra));
-    }
+void WriteGameStrings(const GameAddresses& addresses, const Data::Array<std::string>& texts, NulByte nul) {
+    WriteStrings(addresses, texts, nul);
+}
+void WriteGameStrings(const DataOffsets& offsets, const Data::Array<std::string>& texts, NulByte nul) {
+    WriteStrings(offsets, texts, nul);
 }
 
-void RestoreDataBytes(std::uint32_t offset, std::uint32_t count) {
-    WriteByteRun(offset, PristineRange(offset, count));
-}
+void RestoreDataBytes(DataOffset offset, std::uint32_t count) { WriteAt(offset, PristineRange(offset, count)); }
 
-void NopDataBytes(std::uint32_t offset, std::uint32_t count, bool fill) {
+void NopDataBytes(DataOffset offset, std::uint32_t count, bool fill) {
     if (!fill) {
         RestoreDataBytes(offset, count);
         return;
     }
-    WriteByteRun(offset, std::vector<std::uint8_t>(count, kScriptNop));
+    WriteAt(offset, std::vector<std::uint8_t>(count, kScriptNop));
 }
 
-void SetOrRestoreDataBytePair(bool on, const std::array<std::uint32_t, 2>& offsets, int value) {
-    for (const std::uint32_t offset : offsets) {
+void SetOrRestoreDataBytePair(bool on, const std::array<DataOffset, 2>& offsets, int value) {
+    for (const DataOffset offset : offsets) {
         if (on) {
             const std::uint8_t byte = SaturateToU8(value);
-            WriteAt(offset, true, &byte, 1);
+            WriteAt(offset, std::span(&byte, 1));
         } else {
             RestoreDataBytes(offset, 1);
         }
     }
 }
 
-std::vector<std::uint8_t> GetOriginalDataBytes(std::uint32_t offset, std::uint32_t count) {
+std::vector<std::uint8_t> GetOriginalDataBytes(DataOffset offset, std::uint32_t count) {
     const std::span<const std::uint8_t> range = PristineRange(offset, count);
     return {range.begin(), range.end()};
 }
@@ -136,12 +151,12 @@ const std::uint8_t* GetOriginalDataBase() {
     return resource == nullptr ? nullptr : resource->Bytes().data();
 }
 
-std::string GetOriginalDataString(std::uint32_t offset) {
+std::string GetOriginalDataString(DataOffset offset) {
     const GameDataResource* resource = TheGameDataResource();
     if (resource == nullptr) return {};
     const std::span<const std::uint8_t> bytes = resource->Bytes();
-    if (offset >= bytes.size()) return {};
-    const auto begin = bytes.begin() + offset;
+    if (offset.Value() >= bytes.size()) return {};
+    const auto begin = bytes.begin() + offset.Value();
     return {begin, std::find(begin, bytes.end(), std::uint8_t{0})};
 }
 

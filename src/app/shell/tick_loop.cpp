@@ -46,7 +46,8 @@ bool TickLoop::RunTick() {
     try {
         game::GameTickGuard tick(game_);
         windows_.PreUpdate();
-        tick.Freeze();
+        // A game that could not be frozen is left alone for this tick.
+        if (!tick.Freeze()) return false;
         return windows_.Update();
     } catch (const std::exception& error) {
         ReportError(error.what());

@@ -7,14 +7,17 @@
 #include <array>
 #include <cstdint>
 
+#include "app/memory/game_address.h"
+#include "game/data/dungeon_data.h"
+
 namespace game {
 
 // The inventory mirror: one row per inventory entry.
 struct InventoryMirrorRow {
     // Content addresses of the item (a pot), 0 beyond its count.
-    std::array<std::uint32_t, 10> contents{};
+    std::array<GameAddress, 10> contents{};
     // The item itself; 0 for an empty entry.
-    std::uint32_t item = 0;
+    GameAddress item;
 };
 using InventoryMirror = std::array<InventoryMirrorRow, 20>;
 
@@ -74,11 +77,11 @@ struct GameSnapshot {
 
     // Game addresses of the current dungeon block's sections; entry 0 is the
     // block itself, 0 while none is known.
-    std::array<std::uint32_t, 15> dungeonSections{};
+    DungeonSections dungeonSections{};
     // Dungeon-state +446, +448 and +450.
     std::array<std::uint8_t, 6> floorSettings{};
     // Weapon, shield, two bracelet slots, two further slots; 0 = none.
-    std::array<std::uint32_t, 6> equippedItems{};
+    std::array<GameAddress, 6> equippedItems{};
     InventoryMirror inventoryMirror{};
     std::uint16_t record2Word432 = 0;
     // Clean item record that new items start from; byte 0 is 0 while none is held.

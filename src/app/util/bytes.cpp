@@ -11,10 +11,6 @@ U Saturate(std::int64_t value, std::int64_t high, std::int64_t low) {
     return static_cast<U>(value);
 }
 
-void StoreLE(std::uint8_t* at, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
 }  // namespace
 
 std::uint8_t SaturateToU8(std::int64_t value) { return Saturate<std::uint8_t>(value, 0xFF, -0x80); }
@@ -24,22 +20,17 @@ std::uint32_t SaturateToU32(std::int64_t value) {
 }
 
 void StoreSaturatedU8(std::uint8_t* buffer, int offset, std::int64_t value) {
-    buffer[offset] = SaturateToU8(value);
+    StoreSaturatedLE<std::uint8_t>(buffer + offset, value);
 }
 void StoreSaturatedU16(std::uint8_t* buffer, int offset, std::int64_t value) {
-    StoreLE(buffer + offset, SaturateToU16(value), 2);
+    StoreSaturatedLE<std::uint16_t>(buffer + offset, value);
 }
 void StoreSaturatedU32(std::uint8_t* buffer, int offset, std::int64_t value) {
-    StoreLE(buffer + offset, SaturateToU32(value), 4);
+    StoreSaturatedLE<std::uint32_t>(buffer + offset, value);
 }
 
-std::uint16_t ReadU16At(const std::uint8_t* buffer, int offset) {
-    return static_cast<std::uint16_t>(buffer[offset] | (buffer[offset + 1] << 8));
-}
-std::uint32_t ReadU32At(const std::uint8_t* buffer, int offset) {
-    return static_cast<std::uint32_t>(buffer[offset]) | static_cast<std::uint32_t>(buffer[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(buffer[offset + 2]) << 16 | static_cast<std::uint32_t>(buffer[offset + 3]) << 24;
-}
+std::uint16_t ReadU16At(const std::uint8_t* buffer, int offset) { return LoadLE<std::uint16_t>(buffer + offset); }
+std::uint32_t ReadU32At(const std::uint8_t* buffer, int offset) { return LoadLE<std::uint32_t>(buffer + offset); }
 
 void AppendU16LE(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
@@ -49,7 +40,7 @@ void AppendU32LE(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-Data::Array<std::uint8_t> EncodeValueBytes(std::int64_t value, int size, bool bigEndian) {
+Data::Array<std::uint8_t> EncodeValueBytes(std::int64_t value, int size, ByteOrder order) {
     std::uint32_t bits = 0;
     switch (size) {
         case 1: bits = SaturateToU8(value); break;
@@ -60,7 +51,7 @@ Data::Array<std::uint8_t> EncodeValueBytes(std::int64_t value, int size, bool bi
     }
     Data::Array<std::uint8_t> out(static_cast<std::uint32_t>(size));
     for (int i = 0; i < size; ++i) {
-        int shift = bigEndian ? 8 * (size - 1 - i) : 8 * i;
+        int shift = order == ByteOrder::kBigEndian ? 8 * (size - 1 - i) : 8 * i;
         out[i] = static_cast<std::uint8_t>(bits >> shift);
     }
     return out;

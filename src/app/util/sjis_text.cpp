@@ -25,4 +25,12 @@ std::size_t FindLastSjisChar(std::string_view text, char c) {
     return found;
 }
 
+bool ContainsSjisText(std::string_view text, std::string_view part) {
+    for (std::size_t at = 0; at + part.size() <= text.size();) {
+        if (text.compare(at, part.size(), part) == 0) return true;
+        at += IsSjisLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+    }
+    return false;
+}
+
 }  // namespace game

@@ -23,4 +23,8 @@ std::string CutSjisBytes(std::string_view text, std::size_t maxBytes);
 // the trail byte of a two-byte character; npos when none.
 std::size_t FindLastSjisChar(std::string_view text, char c);
 
+// True when `part` occurs in `text` starting at a character boundary (a
+// match never starts on a trail byte).
+bool ContainsSjisText(std::string_view text, std::string_view part);
+
 }  // namespace game

@@ -63,7 +63,7 @@ const DungeonData& DungeonDataOf(std::int32_t type) {
 
 void ClearDungeonDataCache() { Cache() = DungeonDataCache{}; }
 
-void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, std::uint32_t address) {
+void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, GameAddress address) {
     sections[0] = address;
     for (std::size_t field = 0; field < kHeaderFieldSections.size(); ++field) {
         const std::size_t position = 2 + 2 * field;

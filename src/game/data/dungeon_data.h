@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "app/memory/game_address.h"
+
 namespace game {
 
 // Layout of a dungeon block.
@@ -38,11 +40,11 @@ void ClearDungeonDataCache();
 
 // Game addresses of the 15 sections of the current dungeon block, by section
 // number; entry 0 is the block itself, 0 while none is known.
-using DungeonSections = std::array<std::uint32_t, 15>;
+using DungeonSections = std::array<GameAddress, 15>;
 
 // Entry 0 = `address`; every header field of bytes 2-28 gives its section the
 // address + the field's position + its value. `header` holds at least the
 // first 30 bytes of the block.
-void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, std::uint32_t address);
+void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, GameAddress address);
 
 }  // namespace game

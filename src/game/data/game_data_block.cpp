@@ -30,9 +30,9 @@ int DungeonBlockSize(std::uint8_t dungeonType) {
 
 int RestoreMasterBlock() {
     const GameProcessState& state = TheGameProcessState();
-    if (state.objTableAddress == 0) return 1;
+    if (state.objTableAddress.IsZero()) return 1;
     const GameDataResource* resource = TheGameDataResource();
-    if (resource != nullptr && state.dataBlockAddress != 0 && state.process) {
+    if (resource != nullptr && !state.dataBlockAddress.IsZero() && state.process) {
         const auto block = resource->MasterBlock();
         WriteGameMemory(state.dataBlockAddress, block.data(), static_cast<std::uint32_t>(block.size()));
     }
@@ -43,8 +43,8 @@ int RestoreMasterBlock() {
 }
 
 int RestoreDungeonBlock() {
-    const std::uint32_t blockAddress = TheGameSnapshot().dungeonSections[0];
-    if (blockAddress == 0 || !TheGameProcessState().process) return 0;
+    const GameAddress blockAddress = TheGameSnapshot().dungeonSections[0];
+    if (blockAddress.IsZero() || !TheGameProcessState().process) return 0;
     const std::uint8_t type = TheGameSnapshot().dungeonType;
     const std::uint8_t* pristine = DungeonTableOf(type);
     const int size = DungeonBlockSize(type);

@@ -2,30 +2,40 @@
 
 #include <cstdint>
 
+#include "game/records/obj_record.h"
+
 namespace game {
 
 // Record 9: the hero's inventory and equipment lists.
 struct HeroInventoryRecord {
-    static constexpr int kItems = 192;  // 20 x u32 game addresses, 0 = empty
-    static constexpr int kItemSlots = 20;
-    static constexpr int kEquipment = 272;  // 6 x u32: weapon, shield, two bracelets, two more
-    static constexpr int kEquipmentSlots = 6;
-    static constexpr int kEquipStrength = 348;  // 6 x u16
+    static constexpr ObjFieldArray<std::uint32_t, 20> kItems{192};  // game addresses, 0 = empty
+    // Weapon, shield, two bracelets, two more; 0 = none.
+    static constexpr ObjFieldArray<std::uint32_t, 6> kEquipment{272};
+    static constexpr ObjFieldArray<std::uint16_t, 6> kEquipStrength{348};
 };
 
 // Record 10 (type 85): the current dungeon and floor.
 struct DungeonStateRecord {
-    static constexpr int kDungeonBlock = 128;  // u32 game address
-    static constexpr int kFloorIndex = 336;  // u16
-    static constexpr int kCurrentFloor = 340;  // u16, 1-based, 0 outside a dungeon
-    static constexpr int kDungeonType = 346;
-    static constexpr int kWord348 = 348;  // u16
-    static constexpr int kCategoryWords = 384;  // 7 x u16
-    static constexpr int kBlessCurseChances = 398;  // 13 x 2 bytes
-    static constexpr int kMonsterPopTotal = 436;  // u16
-    static constexpr int kTrapPopTotal = 438;  // u16
-    static constexpr int kFloorSettings = 446;  // 6 bytes: settings +446, +448 and +450
-    static constexpr int kWord502 = 502;  // u16
+    static constexpr ObjField<std::uint32_t> kDungeonBlock{128};  // game address
+    static constexpr ObjField<std::uint16_t> kFloorIndex{336};
+    static constexpr ObjField<std::uint16_t> kCurrentFloor{340};  // 1-based, 0 outside a dungeon
+    static constexpr ObjField<std::uint8_t> kDungeonType{346};
+    static constexpr ObjField<std::uint16_t> kWord348{348};
+    static constexpr ObjFieldArray<std::uint16_t, 7> kCategoryWords{384};
+    static constexpr ObjBytes<26> kBlessCurseChances{398};
+    static constexpr ObjField<std::uint16_t> kMonsterPopTotal{436};
+    static constexpr ObjField<std::uint16_t> kTrapPopTotal{438};
+    static constexpr ObjBytes<6> kFloorSettings{446};  // settings +446, +448 and +450
+    static constexpr ObjField<std::uint16_t> kWord502{502};
+};
+
+// Records 2 and 11: single words the snapshot keeps.
+struct Record2 {
+    static constexpr ObjField<std::uint16_t> kWord432{432};
+};
+struct Record11 {
+    static constexpr ObjField<std::uint32_t> kWord128{128};
+    static constexpr ObjField<std::uint16_t> kWord338{338};
 };
 
 }  // namespace game

@@ -25,51 +25,51 @@ struct ItemRecord : ObjRecord {
     static constexpr std::uint8_t kFlagSealEffects = 0x10;
     static constexpr std::uint8_t kFlagBlessed = 0x40;
 
-    static constexpr int kSealBits = 98;  // 16 bytes
-    static constexpr int kBuyPrice = 128;  // u32
-    static constexpr int kSellPrice = 132;  // u32
-    static constexpr int kNumber = 140;  // i32
-    static constexpr int kExperience = 144;  // u32
-    static constexpr int kKindStamp = 148;  // u16
-    static constexpr int kKindStamp2 = 150;  // u16
-    static constexpr int kThirdTextAddress = 152;  // u32
-    static constexpr int kNameTextAddress = 156;  // u32
-    static constexpr int kSecondTextAddress = 160;  // u32
-    static constexpr int kWord164 = 164;  // u32
-    static constexpr int kPotContents = 192;  // 10 x u32
-    static constexpr int kPotContentSlots = 10;
-    static constexpr int kOwnNameText = 236;  // 24 bytes
-    static constexpr int kOwnSecondText = 260;  // 24 bytes
-    static constexpr int kOwnThirdText = 284;  // 52 bytes
-    static constexpr int kCategory = 338;  // u16
-    static constexpr int kWrittenKind = 340;  // u16, kinds 215 and 225
-    static constexpr int kPriceStep = 346;  // u16
-    static constexpr int kBaseStrength = 348;  // u16
-    static constexpr int kSealCapacity = 350;  // u16, at most 16
-    static constexpr int kDefinitionValues = 352;  // 6 x u16
-    static constexpr int kItemDataBytes = 364;  // 8 bytes
-    static constexpr int kGauge = 384;  // u16
-    static constexpr int kGaugeMax = 388;  // u16
-    static constexpr int kDurability = 404;  // u16; water amount of the water jar
-    static constexpr int kAuxValue = 406;  // u16
-    static constexpr int kWord408 = 408;  // u16
-    static constexpr int kWord410 = 410;  // u16
-    static constexpr int kSealIds = 412;  // 16 bytes
-    static constexpr int kOwnSealId = 444;
-    static constexpr int kSealCount = 446;
-    static constexpr int kDefinitionWords = 448;  // 11 x u16
-    static constexpr int kLook = 448;
-    static constexpr int kFlags2 = 450;  // u16
-    static constexpr int kScriptRoutine = 458;  // u16
-    static constexpr int kPotCount = 470;  // u16
-    static constexpr int kSpriteClass = 474;  // u16
-    static constexpr int kDefinitionValue482 = 482;  // u16
-    static constexpr int kKindStampCopy = 492;  // u16
-    static constexpr int kKindStamp2Copy = 494;  // u16
-    static constexpr int kColorCode = 497;
-    static constexpr int kRememberedPosition = 498;  // u16, x | y << 8
-    static constexpr int kHeldMark = 499;
-    static constexpr int kByte504 = 504;
+    static constexpr ObjBytes<16> kSealBits{98};
+    static constexpr ObjField<std::uint32_t> kBuyPrice{128};
+    static constexpr ObjField<std::uint32_t> kSellPrice{132};
+    static constexpr ObjField<std::int32_t> kNumber{140};
+    static constexpr ObjField<std::uint32_t> kExperience{144};
+    static constexpr ObjField<std::uint16_t> kKindStamp{148};
+    static constexpr ObjField<std::uint16_t> kKindStamp2{150};
+    static constexpr ObjField<std::uint32_t> kThirdTextAddress{152};
+    static constexpr ObjField<std::uint32_t> kNameTextAddress{156};
+    static constexpr ObjField<std::uint32_t> kSecondTextAddress{160};
+    static constexpr ObjField<std::uint32_t> kWord164{164};
+    static constexpr ObjFieldArray<std::uint32_t, 10> kPotContents{192};
+    static constexpr ObjBytes<24> kOwnNameText{236};
+    static constexpr ObjBytes<24> kOwnSecondText{260};
+    static constexpr ObjBytes<52> kOwnThirdText{284};
+    static constexpr ObjField<std::uint16_t> kCategory{338};
+    static constexpr ObjField<std::uint16_t> kWrittenKind{340};  // kinds 215 and 225
+    static constexpr ObjField<std::uint16_t> kPriceStep{346};
+    static constexpr ObjField<std::uint16_t> kBaseStrength{348};
+    static constexpr ObjField<std::uint16_t> kSealCapacity{350};  // at most 16
+    static constexpr ObjFieldArray<std::uint16_t, 6> kDefinitionValues{352};
+    static constexpr ObjBytes<8> kItemDataBytes{364};
+    static constexpr ObjField<std::uint16_t> kGauge{384};
+    static constexpr ObjField<std::uint16_t> kGaugeMax{388};
+    // Water amount of the water jar.
+    static constexpr ObjField<std::uint16_t> kDurability{404};
+    static constexpr ObjField<std::uint16_t> kAuxValue{406};
+    static constexpr ObjField<std::uint16_t> kWord408{408};
+    static constexpr ObjField<std::uint16_t> kWord410{410};
+    static constexpr ObjBytes<16> kSealIds{412};
+    static constexpr ObjField<std::uint8_t> kOwnSealId{444};
+    static constexpr ObjField<std::uint8_t> kSealCount{446};
+    static constexpr ObjFieldArray<std::uint16_t, 11> kDefinitionWords{448};
+    static constexpr ObjField<std::uint8_t> kLook{448};
+    static constexpr ObjField<std::uint16_t> kFlags2{450};
+    static constexpr ObjField<std::uint16_t> kScriptRoutine{458};
+    static constexpr ObjField<std::uint16_t> kPotCount{470};
+    static constexpr ObjField<std::uint16_t> kSpriteClass{474};
+    static constexpr ObjField<std::uint16_t> kDefinitionValue482{482};
+    static constexpr ObjField<std::uint16_t> kKindStampCopy{492};
+    static constexpr ObjField<std::uint16_t> kKindStamp2Copy{494};
+    static constexpr ObjField<std::uint8_t> kColorCode{497};
+    static constexpr ObjField<std::uint16_t> kRememberedPosition{498};  // x | y << 8
+    static constexpr ObjField<std::uint8_t> kHeldMark{499};
+    static constexpr ObjField<std::uint8_t> kByte504{504};
 };
 
 }  // namespace game

@@ -1,16 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "app/memory/game_address.h"
+#include "game/records/record_field.h"
 
 namespace game {
 
+// The game's root pointer: 0 while the game's state cannot be reached.
+inline constexpr GameValueAt<std::uint32_t> kRootPointer{0xB3D4C4};
+
+// The game's root structure, as far as the program reads it.
+struct GameRootLayout {
+    static constexpr std::uint32_t kSize = 0x28054;
+};
+struct GameRoot {
+    // Where the object table starts.
+    static constexpr std::uint32_t kObjTableOffset = 0x28054;
+    static constexpr Field<GameRootLayout, std::uint32_t> kDataBlock{0x38};  // game address of the master block
+    static constexpr Field<GameRootLayout, std::uint32_t> kWord0C{0x0C};
+};
+
 // The game's object table: 512 records of 512 bytes at root + 0x28054, with
-// the game's work area right after it. Offsets into the work area are given
-// from the table's start.
+// the game's work area right after it.
 struct ObjTable {
-    static constexpr std::uint32_t kRootPointerAddress = 0xB3D4C4;
-    static constexpr std::uint32_t kRootOffset = 0x28054;
-    static constexpr std::uint32_t kRecordSize = 512;
+    static constexpr std::uint32_t kRecordSize = ObjLayout::kSize;
     static constexpr std::uint32_t kRecordCount = 512;
     static constexpr std::uint32_t kWorkAreaOffset = 0x40000;
 
@@ -20,6 +35,21 @@ struct ObjTable {
     static constexpr std::uint32_t kDungeonStateRecord = 10;
     // The free-record search starts here, then wraps to 0.
     static constexpr std::uint32_t kFirstSearchedRecord = 300;
+};
+
+// The table and the work area after it, as far as the program uses it; the
+// work area's offsets are given from the table's start.
+struct ObjTableLayout {
+    static constexpr std::uint32_t kSize = ObjTable::kWorkAreaOffset + 0x3000;
+};
+struct GameWorkArea {
+    static constexpr Field<ObjTableLayout, std::uint32_t> kTotalTurns{0x4021C};
+    static constexpr Field<ObjTableLayout, std::uint16_t> kSkillPower{0x40268};
+    static constexpr Field<ObjTableLayout, std::uint16_t> kFloorTurns{0x40472};
+    static constexpr Field<ObjTableLayout, std::uint16_t> kKilledCount{0x40606};
+    static constexpr Field<ObjTableLayout, std::uint8_t> kSkillPowerByte{0x4060A};
+    static constexpr ByteField<ObjTableLayout, 24> kEffectWords{0x4060E};
+    static constexpr Field<ObjTableLayout, std::uint32_t> kPlayTime{0x42998};
 };
 
 // The type byte at +0 of a record.
@@ -39,10 +69,15 @@ constexpr std::uint16_t kFreeObjMarker = 0xFFFF;
 
 // Game address of record `index` (512 and beyond address the work area)
 // of the table at `table`.
-constexpr std::uint32_t ObjRecordAddress(std::uint32_t table, std::uint32_t index) {
+constexpr GameAddress ObjRecordAddress(GameAddress table, std::uint32_t index) {
     return table + ObjTable::kRecordSize * index;
 }
 // The same for the attached game's table.
-std::uint32_t ObjRecordAddress(std::uint32_t index);
+GameAddress ObjRecordAddress(std::uint32_t index);
+
+// The index of the attached game's record that starts at `address`; nothing
+// for any other address (an address the game holds is followed only when it
+// is one of its records).
+std::optional<std::uint32_t> ObjRecordIndexAt(GameAddress address);
 
 }  // namespace game

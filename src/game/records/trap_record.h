@@ -18,9 +18,9 @@ struct TrapRecord : ObjRecord {
 struct FloorStateRecord : ObjRecord {
     static constexpr std::uint16_t kKind1 = 1;
     static constexpr std::uint16_t kKind2 = 2;
-    static constexpr int kCounter = 492;
-    static constexpr int kStartItemsGiven = 493;
-    static constexpr int kFloorEvent = 494;  // 0xFF = none
+    static constexpr ObjField<std::uint8_t> kCounter{492};
+    static constexpr ObjField<std::uint8_t> kStartItemsGiven{493};
+    static constexpr ObjField<std::uint8_t> kFloorEvent{494};  // 0xFF = none
 };
 
 }  // namespace game

@@ -38,11 +38,11 @@ TEST_F(AttachStandIn, AttachesFreezesAndReleasesTheGame) {
     for (int tick = 0; tick < 2; ++tick) {
         {
             GameTickGuard guard(game);
-            guard.Freeze();
+            ASSERT_TRUE(guard.Freeze());
             const GameProcessState& state = TheGameProcessState();
             ASSERT_EQ(state.state, 5);
             EXPECT_EQ(state.processId, standIn_.Pid());
-            EXPECT_EQ(state.objTableAddress, standin::kRootAddress + standin::kObjTableOffset);
+            EXPECT_EQ(state.objTableAddress, GameAddress{standin::kRootAddress + standin::kObjTableOffset});
             EXPECT_TRUE(Frozen());
         }
         EXPECT_EQ(TheGameProcessState().state, 0);
@@ -55,7 +55,7 @@ TEST_F(AttachStandIn, AnExceptionInsideATickStillReleasesTheGame) {
     GameProcess game(Host());
     try {
         GameTickGuard guard(game);
-        guard.Freeze();
+        ASSERT_TRUE(guard.Freeze());
         ASSERT_EQ(TheGameProcessState().state, 5);
         throw std::runtime_error("inside the tick");
     } catch (const std::runtime_error&) {

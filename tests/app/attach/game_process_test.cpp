@@ -6,13 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "app/attach/attach_fixture.h"
+#include "app/attach/game_process_state.h"
+#include "app/attach/game_tick_guard.h"
+#include "app/snapshot/game_snapshot.h"
+#include "game/records/chara_record.h"
+#include "game/records/obj_table.h"
+#include "support/attached_game.h"
+#include "support/program_records.h"
 
 using namespace game;
 
 namespace {
 
-using AttachGameProcess = AttachFixture;
+class AttachGameProcess : public sim::AttachedGameTest {
+protected:
+    AttachGameProcess() : AttachedGameTest(sim::Start::kNoGame) {}
+};
 
 struct AttachCase {
     const char* name;
@@ -27,8 +36,11 @@ TEST_F(AttachGameProcess, StateTableAgainstTheSimulatedGame) {
     const std::vector<AttachCase> cases = {
         {"no process", [](sim::Host& h) { h.AddProcess(7, "explorer.exe"); }, 1, 1, false, false},
         {"open fails", [](sim::Host& h) { sim::GameBuilder().Build(h).Proc().openFails = true; }, 2, 2, false, false},
-        {"root 0", [](sim::Host& h) { sim::GameBuilder().Root(0).Build(h); }, 3, 4, false, true},
+        {"root 0", [](sim::Host& h) { sim::GameBuilder().Root(GameAddress{}).Build(h); }, 3, 4, false, true},
         {"record 0 not the hero", [](sim::Host& h) { sim::GameBuilder().NoHero().Build(h); }, 5, 4, true, true},
+        // Species is a u16: 257 has the hero's low byte.
+        {"record 0 of species 257", [](sim::Host& h) { sim::GameBuilder().Build(h).Hero().Species(257); }, 5, 4, true,
+         true},
         {"attached", [](sim::Host& h) { sim::GameBuilder().Build(h); }, 5, 5, true, true},
     };
     for (const AttachCase& c : cases) {
@@ -44,7 +56,7 @@ TEST_F(AttachGameProcess, StateTableAgainstTheSimulatedGame) {
         EXPECT_EQ(state.process != nullptr, c.handleOpen);
         {
             GameTickGuard tick(caseGame);  // Attach again does nothing: the state is not 0
-            tick.Freeze();
+            EXPECT_TRUE(tick.Freeze());
             EXPECT_EQ(state.state, c.tickState);
             if (c.threadsFrozen) {
                 EXPECT_EQ(caseHost.SuspendCount(4242 * 16 + 1), 1u);
@@ -62,13 +74,13 @@ TEST_F(AttachGameProcess, StateTableAgainstTheSimulatedGame) {
 
 TEST_F(AttachGameProcess, AttachedRecordHoldsTheGameAddresses) {
     sim::Game sim = sim::GameBuilder().Build(host);
-    sim.Mem().SetU32(sim.Root() + sim::kRootWord0COffset, 0x12345678);
+    sim.Mem().Set(sim.Root() + GameRoot::kWord0C, 0x12345678);
     EXPECT_EQ(Tick(), 5);
     const GameProcessState& state = TheGameProcessState();
     EXPECT_EQ(state.processId, sim.Pid());
     EXPECT_EQ(state.objTableAddress, sim.ObjTable());
     EXPECT_EQ(state.dataBlockAddress, sim::kDefaultDataBlock);
-    EXPECT_EQ(state.rootWord0C, 0x12345678u);
+    EXPECT_EQ(state.rootWord0C, GameAddress{0x12345678});
     EXPECT_EQ(state.gameWindow, 0x10010u);
     EXPECT_EQ(state.gameWindowRect, (platform::Rect{100, 50, 740, 530}));
     EXPECT_TRUE(sim.WriteLog().empty());
@@ -76,25 +88,25 @@ TEST_F(AttachGameProcess, AttachedRecordHoldsTheGameAddresses) {
 
 TEST_F(AttachGameProcess, TableAddressKeptWhileRootReadsZeroAndMovedOnlyWhenHeroIsGone) {
     sim::Game sim = sim::GameBuilder().Build(host);
-    const std::uint32_t table = sim.ObjTable();
+    const GameAddress table = sim.ObjTable();
     ASSERT_EQ(Tick(), 5);
 
-    sim.Mem().SetU32(sim::kRootPointerAddress, 0);
+    sim.Mem().Set(kRootPointer, 0);
     EXPECT_EQ(Tick(), 5);
     EXPECT_EQ(TheGameProcessState().objTableAddress, table);
 
     // A new root: the table stays while record 0 at the old address is the hero.
-    const std::uint32_t newRoot = 0x05000000;
+    const GameAddress newRoot{0x05000000};
     sim.Mem().Map(newRoot, sim::kRootRegionSize);
-    sim.Mem().SetU32(newRoot + sim::kDataBlockPointerOffset, 0x06000000);
-    sim.Mem().SetU32(sim::kRootPointerAddress, newRoot);
+    sim.Mem().Set(newRoot + GameRoot::kDataBlock, 0x06000000);
+    sim.Mem().Set(kRootPointer, newRoot.Value());
     EXPECT_EQ(Tick(), 5);
     EXPECT_EQ(TheGameProcessState().objTableAddress, table);
-    EXPECT_EQ(TheGameProcessState().dataBlockAddress, 0x06000000u);
+    EXPECT_EQ(TheGameProcessState().dataBlockAddress, GameAddress{0x06000000});
 
     sim.Mem().SetU8(table, 0);
     EXPECT_EQ(Tick(), 4);  // the new table's record 0 is not the hero either
-    EXPECT_EQ(TheGameProcessState().objTableAddress, newRoot + sim::kObjTableOffset);
+    EXPECT_EQ(TheGameProcessState().objTableAddress, newRoot + GameRoot::kObjTableOffset);
 }
 
 TEST_F(AttachGameProcess, ReusedProcessIdIsNeitherReadNorWritten) {
@@ -112,7 +124,7 @@ TEST_F(AttachGameProcess, ReusedProcessIdIsNeitherReadNorWritten) {
     EXPECT_EQ(other.writeCalls, 0);
     EXPECT_EQ(host.GetThread(9001).suspendCalls, 0);
     EXPECT_EQ(TheGameProcessState().processId, 0u);
-    EXPECT_EQ(TheGameProcessState().objTableAddress, 0u);
+    EXPECT_EQ(TheGameProcessState().objTableAddress, GameAddress{});
 }
 
 TEST_F(AttachGameProcess, ProcessListScannedEveryTwentiethTickAndFirstGameTaken) {
@@ -135,14 +147,50 @@ TEST_F(AttachGameProcess, ProcessListScannedEveryTwentiethTickAndFirstGameTaken)
     EXPECT_EQ(host.processListCalls, 3);
 }
 
+// A second game, or the game restarted, must not be reached through what was
+// found in the last one: a new game starts again at the root pointer.
+TEST_F(AttachGameProcess, AnotherGameStartsWithoutTheLastGamesAddresses) {
+    sim::Game first = sim::GameBuilder().Pid(10).Build(host);
+    sim::Game second = sim::GameBuilder().Pid(20).Root(GameAddress{}).DataBlock(GameAddress{0x05000000}).Build(host);
+    first.EnterDungeon(2, 3);
+    ASSERT_EQ(Tick(), 5);
+    ASSERT_EQ(TheGameProcessState().objTableAddress, first.ObjTable());
+    ASSERT_NE(TheGameSnapshot().dungeonSections[0], GameAddress{});
+    TheGameSnapshot().itemRecordTemplate[0] = 6;
+
+    // The first one cannot be opened any more, then ends; the next scan finds the second.
+    first.Proc().openFails = true;
+    EXPECT_EQ(Tick(), 2);
+    host.EndProcess(first.Pid());
+    EXPECT_EQ(Tick([&] { EXPECT_TRUE(second.WriteLog().empty()); }), 4);
+    EXPECT_EQ(TheGameProcessState().processId, second.Pid());
+    EXPECT_EQ(TheGameProcessState().objTableAddress, GameAddress{});
+    EXPECT_EQ(TheGameProcessState().dataBlockAddress, GameAddress{});
+    EXPECT_EQ(TheGameSnapshot().dungeonSections, DungeonSections{});
+    EXPECT_EQ(TheGameSnapshot().itemRecordTemplate[0], 0);
+    EXPECT_EQ(second.Proc().readCalls, 1);  // the root pointer alone
+
+    // A game that only failed to open once keeps its addresses (its root
+    // pointer reads 0 again).
+    second.Mem().Set(kRootPointer, sim::kDefaultRoot.Value());
+    ASSERT_EQ(Tick(), 5);
+    second.Proc().openFails = true;
+    EXPECT_EQ(Tick(), 2);
+    second.Proc().openFails = false;
+    second.Mem().Set(kRootPointer, 0);
+    EXPECT_EQ(Tick(), 5);
+    EXPECT_EQ(TheGameProcessState().objTableAddress, second.ObjTable());
+    EXPECT_EQ(TheGameProcessState().dataBlockAddress, GameAddress{0x05000000});
+}
+
 TEST_F(AttachGameProcess, NoGameScansEveryTickAndResetsTheRecord) {
     host.AddProcess(5, "explorer.exe");
-    TheGameProcessState().objTableAddress = 0x1234;
+    TheGameProcessState().objTableAddress = GameAddress{0x1234};
     TheGameProcessState().gameWindow = 77;
     for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(Tick(), 1);
     EXPECT_EQ(host.processListCalls, 3);
     EXPECT_EQ(host.windowListCalls, 0);
-    EXPECT_EQ(TheGameProcessState().objTableAddress, 0u);
+    EXPECT_EQ(TheGameProcessState().objTableAddress, GameAddress{});
     EXPECT_EQ(TheGameProcessState().gameWindow, 77u);
 }
 
@@ -168,9 +216,10 @@ TEST_F(AttachGameProcess, GameWindowIsTheLastMatchOfTheGameWithTheTitle) {
 
 TEST_F(AttachGameProcess, ResetClearsThePerGamePartsOnly) {
     GameProcessState& state = TheGameProcessState();
-    state = GameProcessState{5, 42, 7, nullptr, {1, 2, 3, 4}, 99, 0x1000, 0x2000, 0x3000};
+    state = GameProcessState{5, 42, 7, nullptr, {1, 2, 3, 4}, 99, GameAddress{0x1000}, GameAddress{0x2000},
+                             GameAddress{0x3000}};
     GameSnapshot& snapshot = TheGameSnapshot();
-    snapshot.dungeonSections.fill(0x4000);
+    snapshot.dungeonSections.fill(GameAddress{0x4000});
     snapshot.floorTurns = 12;
     snapshot.previousFloorTurns = 11;
     snapshot.previousKilledCount = 3;
@@ -182,12 +231,12 @@ TEST_F(AttachGameProcess, ResetClearsThePerGamePartsOnly) {
     ResetGameProcessState();
     EXPECT_EQ(state.state, 0);
     EXPECT_EQ(state.processId, 0u);
-    EXPECT_EQ(state.objTableAddress, 0u);
-    EXPECT_EQ(state.dataBlockAddress, 0u);
+    EXPECT_EQ(state.objTableAddress, GameAddress{});
+    EXPECT_EQ(state.dataBlockAddress, GameAddress{});
     EXPECT_EQ(state.rescanCounter, 7);
     EXPECT_EQ(state.gameWindow, 99u);
     EXPECT_EQ(state.gameWindowRect, (platform::Rect{1, 2, 3, 4}));
-    EXPECT_EQ(state.rootWord0C, 0x3000u);
+    EXPECT_EQ(state.rootWord0C, GameAddress{0x3000});
     EXPECT_EQ(snapshot.dungeonSections, DungeonSections{});
     EXPECT_EQ(snapshot.previousFloorTurns, 0xFFFF);
     EXPECT_EQ(snapshot.previousKilledCount, 0);

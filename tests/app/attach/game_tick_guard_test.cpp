@@ -2,16 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
-#include "app/attach/attach_fixture.h"
+#include "app/attach/game_process.h"
+#include "app/attach/game_process_state.h"
+#include "support/attached_game.h"
+
+namespace {
+
+// Armed by a test: the next allocation of the program fails.
+std::atomic<bool> failNextAllocation{false};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (failNextAllocation.exchange(false)) throw std::bad_alloc();
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+// Out of line, so that no call site sees the new and the free together.
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 using namespace game;
 
 namespace {
 
-using AttachThreads = AttachFixture;
+class AttachThreads : public sim::AttachedGameTest {
+protected:
+    AttachThreads() : AttachedGameTest(sim::Start::kNoGame) {}
+};
 
 std::vector<std::uint32_t> Counts(sim::Host& host, const std::vector<std::uint32_t>& tids) {
     std::vector<std::uint32_t> counts;
@@ -69,10 +93,42 @@ TEST_F(AttachThreads, DestroyedControllerResumesWhatItFroze) {
     {
         GameProcess other(host);
         other.Attach();
-        other.SuspendThreads(true);
+        EXPECT_TRUE(other.SuspendThreads());
         EXPECT_EQ(host.SuspendCount(sim.ThreadIds()[0]), 1u);
     }
     EXPECT_EQ(host.SuspendCount(sim.ThreadIds()[0]), 0u);
+}
+
+TEST_F(AttachThreads, AThreadThatCannotBeStoppedLeavesTheWholeGameRunning) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(4).Build(host);
+    const std::vector<std::uint32_t> tids = sim.ThreadIds();
+    host.GetThread(tids[2]).suspendFails = true;
+    bool windowPass = false;
+    EXPECT_EQ(Tick([&] { windowPass = true; }), 5);
+    EXPECT_FALSE(windowPass);
+    EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(host.GetThread(tids[3]).suspendCalls, 0);  // not stopped once the freeze failed
+    EXPECT_EQ(host.OpenThreadHandles(), 0);
+    EXPECT_TRUE(sim.WriteLog().empty());
+
+    host.GetThread(tids[2]).suspendFails = false;
+    EXPECT_EQ(Tick([&] {
+                  windowPass = true;
+                  EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{1, 1, 1, 1}));
+              }),
+              5);
+    EXPECT_TRUE(windowPass);
+}
+
+TEST_F(AttachThreads, NoAllocationFailureLeavesAStoppedThreadBehind) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(3).Build(host);
+    const std::vector<std::uint32_t> tids = sim.ThreadIds();
+    host.GetThread(tids[0]).onSuspended = [] { failNextAllocation = true; };
+    EXPECT_THROW(Tick(), std::bad_alloc);
+    failNextAllocation = false;
+    EXPECT_EQ(host.GetThread(tids[0]).suspendCalls, 1);
+    EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0}));
+    EXPECT_EQ(host.OpenThreadHandles(), 0);
 }
 
 TEST_F(AttachThreads, ThreadsStartedLaterAreFrozenAfterTheNextRefresh) {

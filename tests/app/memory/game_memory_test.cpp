@@ -5,43 +5,74 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/attached_game_fixture.h"
+#include "app/attach/game_process_state.h"
+#include "support/attached_game.h"
 
 using namespace game;
 
 namespace {
 
-using GameMemory = AttachedGameFixture;
+using GameMemory = sim::AttachedGameTest;
 
-TEST_F(GameMemory, ReadGameValueGivesTheLowBytesOfTheSize) {
-    const std::uint32_t address = game_.WorkArea() + 0x100;
-    game_.Mem().SetU32(address, 0x89ABCDEF);
-    struct Case {
-        int size;
-        std::uint32_t expected;
-    };
-    for (const Case c : {Case{1, 0xEF}, Case{2, 0xCDEF}, Case{4, 0x89ABCDEF}, Case{3, 0}, Case{0, 0}, Case{8, 0}}) {
-        EXPECT_EQ(ReadGameValue(address, c.size, false), c.expected) << c.size;
-    }
+TEST_F(GameMemory, TypedReadTakesTheWidthAndSignOfItsType) {
+    const GameAddress address = game.WorkArea() + 0x101;  // unaligned on purpose
+    Mem().SetU32(address, 0x89ABCDEF);
+    EXPECT_EQ(ReadGameValue<std::uint8_t>(address), 0xEF);
+    EXPECT_EQ(ReadGameValue<std::uint16_t>(address), 0xCDEF);
+    EXPECT_EQ(ReadGameValue<std::uint32_t>(address), 0x89ABCDEFu);
+    EXPECT_EQ(ReadGameValue<std::int8_t>(address), -0x11);
+    EXPECT_EQ(ReadGameValue<std::int16_t>(address), -0x3211);
+    EXPECT_EQ(ReadGameValue<std::int32_t>(address), static_cast<std::int32_t>(0x89ABCDEF));
+    EXPECT_EQ(game.Proc().readCalls, 6);
 }
 
-TEST_F(GameMemory, ReadGameValueRelativeNeedsTheBlockAddress) {
-    game_.Mem().SetU32(Block() + 0x4000, 0x01020304);
-    EXPECT_EQ(ReadGameValue(0x4000, 4, true), 0x01020304u);
+TEST_F(GameMemory, TypedReadReadsExactlyTheValue) {
+    // The last byte of the master block can be read alone; a u16 there cannot.
+    const DataOffset last{sim::kMasterBlockSize - 1};
+    Mem().SetU8(Block() + last.Value(), 0x5A);
+    EXPECT_EQ(ReadGameValue<std::uint8_t>(last), 0x5A);
+    EXPECT_EQ(ReadGameValue<std::uint16_t>(last), 0);
 
-    TheGameProcessState().dataBlockAddress = 0;
-    EXPECT_EQ(ReadGameValue(0x4000, 4, true), 0u);
+    std::uint16_t kept = 0x1234;
+    EXPECT_FALSE(ReadGameValue(GameValueAt<std::uint16_t>(Block() + last.Value()), kept));
+    EXPECT_EQ(kept, 0x1234);
+}
+
+TEST_F(GameMemory, DataOffsetsNeedTheBlockAddress) {
+    Mem().SetU32(Block() + 0x4000, 0x01020304);
+    EXPECT_EQ(ReadGameValue<std::uint32_t>(DataOffset{0x4000}), 0x01020304u);
+    EXPECT_EQ(ResolveDataOffset(DataOffset{0x4000}), Block() + 0x4000);
+
+    TheGameProcessState().dataBlockAddress = GameAddress{};
+    EXPECT_EQ(ReadGameValue<std::uint32_t>(DataOffset{0x4000}), 0u);
+    EXPECT_EQ(ResolveDataOffset(DataOffset{0x4000}), std::nullopt);
+}
+
+TEST_F(GameMemory, TypedWriteSaturatesToItsWidth) {
+    const GameAddress address = game.WorkArea() + 0x41;
+    struct Case {
+        std::int64_t value;
+        std::vector<std::uint8_t> u16;
+    };
+    for (const Case& c : {Case{70000, {0xFF, 0xFF}}, Case{-5, {0xFB, 0xFF}}, Case{-40000, {0, 0}}}) {
+        game.ClearWriteLog();
+        EXPECT_TRUE(WriteGameValue(GameValueAt<std::uint16_t>(address), c.value));
+        EXPECT_EQ(Writes(), (std::vector<Write>{{address.Value(), c.u16}})) << c.value;
+    }
+    game.ClearWriteLog();
+    EXPECT_TRUE(WriteGameValue(GameValueAt<std::int32_t>(address), -2));
+    EXPECT_EQ(Writes(), (std::vector<Write>{{address.Value(), {0xFE, 0xFF, 0xFF, 0xFF}}}));
 }
 
 TEST_F(GameMemory, NothingReadGivesZero) {
-    // The last three bytes of the block: the 4-byte read fails as a whole.
-    EXPECT_EQ(ReadGameValue(sim::kMasterBlockSize - 3, 1, true), 0u);
-    Detach();
-    EXPECT_EQ(ReadGameValue(0x780, 4, true), 0u);
+    CloseHandle();
+    EXPECT_EQ(ReadGameValue<std::uint32_t>(DataOffset{0x780}), 0u);
+    EXPECT_FALSE(WriteGameValue(GameValueAt<std::uint8_t>(game.WorkArea()), 1));
+    EXPECT_EQ(game.Proc().writeCalls, 0);
 }
 
 TEST_F(GameMemory, ReadAndWriteGoThroughTheHandle) {
-    const std::uint32_t address = game_.WorkArea();
+    const GameAddress address = game.WorkArea();
     const std::array<std::uint8_t, 3> data{7, 8, 9};
     EXPECT_TRUE(WriteGameMemory(address, data.data(), 3));
     std::array<std::uint8_t, 3> out{};
@@ -50,11 +81,11 @@ TEST_F(GameMemory, ReadAndWriteGoThroughTheHandle) {
 
     // A failed read leaves the buffer alone; a failed write says so.
     out.fill(0xAA);
-    ReadGameMemory(0x10, out.data(), 3);
+    ReadGameMemory(GameAddress{0x10}, out.data(), 3);
     EXPECT_EQ(out, (std::array<std::uint8_t, 3>{0xAA, 0xAA, 0xAA}));
-    EXPECT_FALSE(WriteGameMemory(0x10, data.data(), 3));
+    EXPECT_FALSE(WriteGameMemory(GameAddress{0x10}, data.data(), 3));
 
-    Detach();
+    CloseHandle();
     EXPECT_FALSE(WriteGameMemory(address, data.data(), 3));
     ReadGameMemory(address, out.data(), 3);
     EXPECT_EQ(out, (std::array<std::uint8_t, 3>{0xAA, 0xAA, 0xAA}));

@@ -9,100 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "app/attach/attach_fixture.h"
+#include "app/attach/game_process_state.h"
+#include "support/attached_game.h"
+#include "support/shell/tick_harness.h"
 
 using namespace game;
 using namespace shell;
 
 namespace {
 
-class FakeClock final : public TickClock {
-public:
-    std::uint64_t NowMs() override { return now; }
-    void SleepMs(std::uint32_t ms) override { now += ms; }
-    std::uint64_t now = 0;
-};
-
-// A message pump whose messages are callbacks, logged as they are handled.
-class FakeWindowSystem final : public platform::ui::WindowSystem {
-public:
-    explicit FakeWindowSystem(std::vector<std::string>& log) : log_(log) {}
-
-    void Post(std::function<void()> action = {}) { queue_.push_back({std::move(action), std::nullopt}); }
-
-    std::unique_ptr<platform::ui::Window> CreateWindow(const platform::ui::WindowSpec&, platform::ui::WindowEvents&,
-                                                       std::uint32_t& error) override {
-        error = 1;
-        return nullptr;
-    }
-    bool HasMessage() override { return !queue_.empty(); }
-    bool DispatchOne(int& exitCode) override {
-        Message message = std::move(queue_.front());
-        queue_.pop_front();
-        if (message.quit) {
-            log_.push_back("quit");
-            exitCode = *message.quit;
-            return false;
-        }
-        log_.push_back("message");
-        if (message.action) message.action();
-        return true;
-    }
-    void PostQuit(int exitCode) override { queue_.push_back({{}, exitCode}); }
-    platform::ui::MessageBoxAnswer ShowMessageBox(const std::string&, const std::string&,
-                                                  platform::ui::MessageBoxKind) override {
-        return platform::ui::MessageBoxAnswer::kOk;
-    }
-    std::optional<platform::ui::Color> ChooseColor(platform::ui::Color) override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::string GetClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    platform::ui::Point CursorPosition() override { return {}; }
-
-    std::size_t Pending() const { return queue_.size(); }
-
-private:
-    struct Message {
-        std::function<void()> action;
-        std::optional<int> quit;
-    };
-    std::vector<std::string>& log_;
-    std::deque<Message> queue_;
-};
-
-// Windows whose slots are set by the test; ticks are counted from 0.
-class FakeWindows final : public TickWindows {
-public:
-    explicit FakeWindows(std::vector<std::string>& log) : log_(log) {}
-    void PreUpdate() override {
-        log_.push_back("pre");
-        current_ = tick++;
-        if (onPreUpdate) onPreUpdate(current_);
-    }
-    bool Update() override {
-        log_.push_back("update");
-        return onUpdate ? onUpdate(current_) : false;
-    }
-    std::function<void(int)> onPreUpdate;
-    std::function<bool(int)> onUpdate;
-    // Ticks begun.
-    int tick = 0;
-
-private:
-    std::vector<std::string>& log_;
-    int current_ = 0;
-};
-
 // The suite is named after the class it tests; shell::TickLoop is the loop itself.
-class TickLoop : public AttachFixture {
+class TickLoop : public sim::AttachedGameTest {
 protected:
-    int Run() {
-        shell::TickLoop loop(windowSystem, windows, game, clock, [this] { ++endsSent; },
-                      [this](const std::string& text) { reported.push_back(text); });
-        return loop.Run();
-    }
+    TickLoop() : AttachedGameTest(sim::Start::kGame) {}
+
+    int Run() { return ticks.Run(); }
 
     // Quits after the window pass of tick `last`.
     void QuitAfterTick(int last, std::function<void(int)> each = {}) {
@@ -122,17 +43,17 @@ protected:
 
     std::vector<std::uint32_t> SuspendCounts() {
         std::vector<std::uint32_t> counts;
-        for (std::uint32_t tid : sim.ThreadIds()) counts.push_back(host.SuspendCount(tid));
+        for (std::uint32_t tid : game.ThreadIds()) counts.push_back(host.SuspendCount(tid));
         return counts;
     }
 
-    sim::Game sim = sim::GameBuilder().Build(host);
-    std::vector<std::string> log;
-    FakeWindowSystem windowSystem{log};
-    FakeWindows windows{log};
-    FakeClock clock;
-    int endsSent = 0;
-    std::vector<std::string> reported;
+    sim::TickHarness ticks{gameProcess};
+    std::vector<std::string>& log = ticks.log;
+    sim::FakeWindowSystem& windowSystem = ticks.windowSystem;
+    sim::FakeWindows& windows = ticks.windows;
+    sim::FakeClock& clock = ticks.clock;
+    int& endsSent = ticks.endsSent;
+    std::vector<std::string>& reported = ticks.reported;
 };
 
 const std::vector<std::uint32_t> kFrozen{1, 1, 1, 1};
@@ -243,9 +164,9 @@ TEST_F(TickLoop, ErrorInATickIsShownOnceAndTheLoopGoesOnWithTheGameRunning) {
     });
     EXPECT_EQ(Run(), 0);
     // The same error three ticks in a row is shown once.
-    EXPECT_EQ(reported, (std::vector<std::string>{std::string(kTickErrorMessage) + "lost record",
-                                                  std::string(kTickErrorMessage) + "bad window",
-                                                  std::string(kTickErrorMessage) + kUnknownErrorText}));
+    const std::vector<std::string> details{"lost record", "bad window", kUnknownErrorText};
+    ASSERT_EQ(reported.size(), details.size());
+    for (std::size_t k = 0; k < details.size(); ++k) EXPECT_EQ(reported[k], kTickErrorMessage + details[k]);
     EXPECT_EQ(endsSent, 1);
     EXPECT_EQ(SuspendCounts(), kRunning);
     EXPECT_EQ(host.OpenThreadHandles(), 0);
@@ -256,6 +177,23 @@ TEST_F(TickLoop, ErrorOutsideATickLeavesTheLoopWithoutEnd) {
     windowSystem.Post([] { throw std::runtime_error("window procedure"); });
     EXPECT_THROW(Run(), std::runtime_error);
     EXPECT_EQ(endsSent, 0);
+}
+
+TEST_F(TickLoop, AGameThatCannotBeFrozenSkipsTheWindowPassOfThatTick) {
+    host.GetThread(game.ThreadIds()[1]).suspendFails = true;
+    windows.onPreUpdate = [this](int tick) {
+        if (tick == 2) host.GetThread(game.ThreadIds()[1]).suspendFails = false;
+    };
+    std::vector<int> passes;
+    EXPECT_EQ(ticks.RunTicks(3, [&](int tick) {
+                  EXPECT_EQ(SuspendCounts(), kFrozen);
+                  passes.push_back(tick);
+              }),
+              0);
+    EXPECT_EQ(passes, (std::vector<int>{2}));
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "pre", "pre", "update"}));
+    EXPECT_EQ(SuspendCounts(), kRunning);
+    EXPECT_TRUE(reported.empty());
 }
 
 }  // namespace

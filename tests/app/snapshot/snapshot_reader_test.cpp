@@ -4,12 +4,17 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/attach/attach_fixture.h"
+#include "app/attach/game_process.h"
+#include "app/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_table.h"
+#include "game/data/game_data_resource.h"
+#include "support/attached_game.h"
+#include "support/synthetic_resource.h"
 
 using namespace game;
 
@@ -24,6 +29,8 @@ Bytes Le(T value) {
     return bytes;
 }
 
+Bytes Le(GameAddress address) { return Le(address.Value()); }
+
 template <typename T, std::size_t N>
 Bytes Raw(const std::array<T, N>& values) {
     Bytes bytes;
@@ -34,52 +41,64 @@ Bytes Raw(const std::array<T, N>& values) {
     return bytes;
 }
 
+// The synthetic resource with the floor records of a type set: `count`
+// records numbered 0 up (no records: no definition).
+void SetFloorRecords(std::vector<std::uint8_t>& b, std::uint8_t type, std::uint8_t count) {
+    const DungeonBlockEntry& entry = *FindDungeonBlockEntry(type);
+    b[entry.offset + kDungeonFloorCountOffset] = count;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const std::size_t at =
+            entry.offset + kDungeonFloorTableOffset + kDungeonFloorRecordSize * k + kFloorRecordFloorNumberOffset;
+        b[at] = static_cast<std::uint8_t>(k);
+        b[at + 1] = 0;
+    }
+}
+
 // Type 2 has 31 floor records numbered 0..30 (last floor 30).
 const std::vector<std::uint8_t>& ResourceBytes() {
     static const std::vector<std::uint8_t> bytes = [] {
         std::vector<std::uint8_t> b = sim::SyntheticResource();
-        const DungeonBlockEntry& two = *FindDungeonBlockEntry(2);
-        b[two.offset + kDungeonFloorCountOffset] = 31;
-        for (std::uint32_t k = 0; k < 31; ++k) {
-            const std::size_t at = two.offset + kDungeonFloorTableOffset + kDungeonFloorRecordSize * k + kFloorRecordFloorNumberOffset;
-            b[at] = static_cast<std::uint8_t>(k);
-            b[at + 1] = 0;
-        }
+        SetFloorRecords(b, 2, 31);
         return b;
     }();
     return bytes;
 }
 
-class SnapshotTest : public AttachFixture {
+// Types 2, 5 and 23 without any floor record.
+const std::vector<std::uint8_t>& NoFloorRecordsBytes() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::vector<std::uint8_t> b = sim::SyntheticResource();
+        for (std::uint8_t type : {2, 5, 23}) SetFloorRecords(b, type, 0);
+        return b;
+    }();
+    return bytes;
+}
+
+class SnapshotTest : public sim::AttachedGameTest {
 protected:
-    void SetUp() override {
-        AttachFixture::SetUp();
-        static const GameDataResource resource = std::move(*GameDataResource::View(ResourceBytes()).resource);
-        SetGameDataResource(&resource);
-    }
+    SnapshotTest() : AttachedGameTest(sim::Start::kGame) { UseResource(ResourceBytes()); }
 
-    sim::Memory& Mem() { return sim.Mem(); }
-    std::uint32_t DungeonState() { return sim.Record(10); }
-    void SetDungeon(std::uint8_t type, std::uint16_t floor, std::uint16_t index) {
-        Mem().SetU8(DungeonState() + 346, type);
-        Mem().SetU16(DungeonState() + 340, floor);
-        Mem().SetU16(DungeonState() + 336, index);
+    void UseResource(const std::vector<std::uint8_t>& bytes) {
+        resource_.emplace(std::move(*GameDataResource::View(bytes).resource));
+        SetGameDataResource(&*resource_);
     }
+    GameAddress DungeonState() { return game.Record(10); }
 
-    sim::Game sim = sim::GameBuilder().Build(host);
+private:
+    std::optional<GameDataResource> resource_;
 };
 
 struct FieldCase {
     std::string name;
-    std::uint32_t address;
+    sim::Address address;
     std::size_t size;
     std::function<Bytes(const GameSnapshot&)> value;
 };
 
 TEST_F(SnapshotTest, EveryFieldComesFromItsGameAddress) {
-    const std::uint32_t t = sim.ObjTable();
-    const std::uint32_t hero = sim.Record(0);
-    const std::uint32_t ds = DungeonState();
+    const GameAddress t = game.ObjTable();
+    const GameAddress hero = game.Record(0);
+    const GameAddress ds = DungeonState();
     const std::vector<FieldCase> cases = {
         {"pot identification", 0xCADB20, 25, [](auto& s) { return Raw(s.potIdentification); }},
         {"staff identification", 0xCADB40, 35, [](auto& s) { return Raw(s.staffIdentification); }},
@@ -110,11 +129,11 @@ TEST_F(SnapshotTest, EveryFieldComesFromItsGameAddress) {
         {"killed count", t + 0x40606, 2, [](auto& s) { return Le(s.killedCount); }},
         {"dungeon-state word 348", ds + 348, 2, [](auto& s) { return Le(s.dungeonStateWord348); }},
         {"dungeon-state word 502", ds + 502, 2, [](auto& s) { return Le(s.dungeonStateWord502); }},
-        {"record 11 word 128", sim.Record(11) + 128, 4, [](auto& s) { return Le(s.record11Word128); }},
-        {"record 11 word 338", sim.Record(11) + 338, 2, [](auto& s) { return Le(s.record11Word338); }},
+        {"record 11 word 128", game.Record(11) + 128, 4, [](auto& s) { return Le(s.record11Word128); }},
+        {"record 11 word 338", game.Record(11) + 338, 2, [](auto& s) { return Le(s.record11Word338); }},
         {"floor settings", ds + 446, 6, [](auto& s) { return Raw(s.floorSettings); }},
-        {"equipped items", sim.Record(9) + 272, 24, [](auto& s) { return Raw(s.equippedItems); }},
-        {"record 2 word 432", sim.Record(2) + 432, 2, [](auto& s) { return Le(s.record2Word432); }},
+        {"equipped items", game.Record(9) + 272, 24, [](auto& s) { return Raw(s.equippedItems); }},
+        {"record 2 word 432", game.Record(2) + 432, 2, [](auto& s) { return Le(s.record2Word432); }},
         {"hero HP", hero + 358, 2, [](auto& s) { return Le(s.heroHp); }},
         {"hero maximum HP", hero + 362, 2, [](auto& s) { return Le(s.heroMaxHp); }},
         {"hero strength", hero + 364, 2, [](auto& s) { return Le(s.heroStrength); }},
@@ -142,12 +161,12 @@ TEST_F(SnapshotTest, EveryFieldComesFromItsGameAddress) {
     for (const FieldCase& c : cases) {
         EXPECT_EQ(c.value(TheGameSnapshot()), Mem().Bytes(c.address, c.size)) << c.name;
     }
-    EXPECT_TRUE(sim.WriteLog().empty());
+    EXPECT_TRUE(game.WriteLog().empty());
 }
 
 TEST_F(SnapshotTest, PreviousCountersFollowTheLastSnapshotAnd0xFFFFAfterReset) {
-    const std::uint32_t turns = sim.WorkArea() + 0x472;
-    const std::uint32_t killed = sim.WorkArea() + 0x606;
+    const GameAddress turns = game.WorkArea() + 0x472;
+    const GameAddress killed = game.WorkArea() + 0x606;
     GameSnapshot& s = TheGameSnapshot();
     ResetGameProcessState();
     Tick();
@@ -166,9 +185,9 @@ TEST_F(SnapshotTest, PreviousCountersFollowTheLastSnapshotAnd0xFFFFAfterReset) {
     EXPECT_EQ(s.killedCount, 3);
 
     // The game goes away and comes back: the first snapshot sees 0xFFFF again.
-    sim.Proc().openFails = true;
+    game.Proc().openFails = true;
     Tick();
-    host.EndProcess(sim.Pid());
+    host.EndProcess(game.Pid());
     EXPECT_EQ(Tick(), 1);
     sim::Game again = sim::GameBuilder().Pid(5000).Build(host);
     again.Mem().SetU16(again.WorkArea() + 0x472, 8);
@@ -195,7 +214,7 @@ TEST_F(SnapshotTest, DisplayedFloor) {
         {2, 30, 29, 30},
     };
     for (const Case& c : cases) {
-        SetDungeon(c.type, c.floor, c.index);
+        game.EnterDungeon(c.type, c.floor, c.index);
         Tick();
         EXPECT_EQ(TheGameSnapshot().displayedFloor, c.displayed) << int(c.type) << " " << c.index;
         EXPECT_EQ(TheGameSnapshot().dungeonType, c.type);
@@ -203,7 +222,7 @@ TEST_F(SnapshotTest, DisplayedFloor) {
 }
 
 TEST_F(SnapshotTest, DungeonSectionsFromTheCurrentBlockAndKeptForATypeWithoutDefinition) {
-    sim.PlaceDungeonBlock(2);
+    game.PlaceDungeonBlock(2);
     ASSERT_EQ(Tick(), 5);
     const GameSnapshot& s = TheGameSnapshot();
     DungeonSections expected{};
@@ -211,6 +230,7 @@ TEST_F(SnapshotTest, DungeonSectionsFromTheCurrentBlockAndKeptForATypeWithoutDef
     ReadDungeonSectionTable(expected, header, sim::kDefaultDungeonBlock);
     EXPECT_EQ(s.dungeonSections, expected);
     EXPECT_EQ(s.dungeonSections[1], sim::kDefaultDungeonBlock + 2 + Mem().U16(sim::kDefaultDungeonBlock + 2));
+    EXPECT_EQ(s.dungeonSections[0], sim::kDefaultDungeonBlock);
     EXPECT_EQ(s.dungeonType, 2);
 
     for (std::uint8_t type : {1, 6, 21, 40}) {
@@ -225,30 +245,61 @@ TEST_F(SnapshotTest, DungeonSectionsFromTheCurrentBlockAndKeptForATypeWithoutDef
     EXPECT_EQ(s.dungeonSections, DungeonSections{});
 }
 
+TEST_F(SnapshotTest, TheTwoCountedDungeonTypesKeepTheirTypeWithoutFloorRecords) {
+    UseResource(NoFloorRecordsBytes());
+    const GameAddress other{0x07000000};
+    Mem().Map(other, 64);
+    struct Case {
+        std::uint8_t type;
+        std::uint8_t seen;
+        GameAddress block;
+    };
+    // Type 2 without floor records has no definition: its block address is not taken.
+    for (const Case& c : {Case{23, 23, sim::kDefaultDungeonBlock}, Case{5, 5, sim::kDefaultDungeonBlock},
+                          Case{2, 0, other}}) {
+        ResetGameProcessState();
+        TheGameSnapshot().dungeonSections[0] = other;
+        game.EnterDungeon(c.type, 1);
+        ASSERT_EQ(Tick(), 5);
+        EXPECT_EQ(TheGameSnapshot().dungeonType, c.seen) << int{c.type};
+        EXPECT_EQ(TheGameSnapshot().dungeonSections[0], c.block) << int{c.type};
+    }
+}
+
+TEST_F(SnapshotTest, AValueThatCannotBeReadKeepsItsLastContent) {
+    ASSERT_EQ(Tick(), 5);
+    GameSnapshot& s = TheGameSnapshot();
+    s.potIdentification.fill(0x5A);
+    s.braceletNameSlots.fill(0x5B);
+    s.higiFlags.fill(0x5C);
+    game.Hero().Hp(77);
+    // The fixed tables (and the root pointer: the table address stays known) cannot be read.
+    Mem().Unmap(sim::kStaticRegion);
+    ASSERT_EQ(Tick(), 5);
+    EXPECT_EQ(s.heroHp, 77);
+    for (const std::uint8_t byte : s.potIdentification) EXPECT_EQ(byte, 0x5A);
+    for (const std::uint8_t byte : s.braceletNameSlots) EXPECT_EQ(byte, 0x5B);
+    for (const std::uint8_t byte : s.higiFlags) EXPECT_EQ(byte, 0x5C);
+}
+
 class SnapshotTemplateTest : public SnapshotTest {
 protected:
     // An item record of kind 20 in object record `index`, listed in inventory entry `row`.
-    std::uint32_t PutItem(std::uint32_t row, std::uint32_t index) {
-        const std::uint32_t item = sim.Record(index);
-        Mem().Fill(item, 512, static_cast<std::uint8_t>(index));
-        Mem().SetU8(item, 6);
-        Mem().SetU16(item + 336, 20);
-        Mem().SetU32(item + 140, 7);
-        Mem().SetU8(item + 38, 8);
-        Mem().SetU8(item + 470, 0);
-        Mem().SetU32(sim.Record(9) + 192 + 4 * row, item);
-        return item;
+    GameAddress PutItem(std::uint32_t row, std::uint32_t index) {
+        Mem().Fill(game.Record(index), 512, static_cast<std::uint8_t>(index));
+        return game.Item(index).Kind(20).Number(7).SubState(8).Contents({}).InInventory(row).Address();
+    }
+    // One of the item's text words points at its own text room.
+    void PointIntoItself(GameAddress item, std::uint32_t word, std::uint32_t room) {
+        Mem().SetU32(item + word, (item + room).Value());
     }
 };
 
 TEST_F(SnapshotTemplateTest, FirstCleanItemOfTheFirstTenRowsIsTakenOnce) {
-    const std::uint32_t own156 = PutItem(0, 300);
-    Mem().SetU32(own156 + 156, own156 + 236);
-    const std::uint32_t own160 = PutItem(1, 301);
-    Mem().SetU32(own160 + 160, own160 + 260);
-    const std::uint32_t own152 = PutItem(2, 302);
-    Mem().SetU32(own152 + 152, own152 + 284);
-    const std::uint32_t clean = PutItem(4, 303);
+    PointIntoItself(PutItem(0, 300), 156, 236);
+    PointIntoItself(PutItem(1, 301), 160, 260);
+    PointIntoItself(PutItem(2, 302), 152, 284);
+    const GameAddress clean = PutItem(4, 303);
     PutItem(5, 304);
 
     ASSERT_EQ(Tick(), 5);
@@ -259,7 +310,7 @@ TEST_F(SnapshotTemplateTest, FirstCleanItemOfTheFirstTenRowsIsTakenOnce) {
     expected[96] = expected[97] = 0;
     expected[446] = 0;
     EXPECT_EQ(Bytes(t.begin(), t.end()), expected);
-    EXPECT_TRUE(sim.WriteLog().empty());
+    EXPECT_TRUE(game.WriteLog().empty());
 
     // Kept while attached; taken again after a reset.
     PutItem(0, 305);
@@ -267,17 +318,28 @@ TEST_F(SnapshotTemplateTest, FirstCleanItemOfTheFirstTenRowsIsTakenOnce) {
     EXPECT_EQ(Bytes(t.begin(), t.end()), expected);
     ResetGameProcessState();
     Tick();
-    EXPECT_EQ(t[1], 305 & 0xFF);
+    EXPECT_EQ(t[2], 305 & 0xFF);
 }
 
 TEST_F(SnapshotTemplateTest, NoCleanItemInTheFirstTenRowsLeavesItEmpty) {
     for (std::uint32_t row = 0; row < 10; ++row) {
-        const std::uint32_t item = PutItem(row, 300 + row);
-        Mem().SetU32(item + 156, item + 236);
+        PointIntoItself(PutItem(row, 300 + row), 156, 236);
     }
     PutItem(12, 320);
     Tick();
     EXPECT_EQ(TheGameSnapshot().itemRecordTemplate, (std::array<std::uint8_t, 512>{}));
+}
+
+TEST_F(SnapshotTemplateTest, AnItemOutsideTheObjectTableIsNotFollowed) {
+    const GameAddress stray = game.WorkArea() + 0x1000;
+    Mem().SetU32(game.Record(9) + 192, stray.Value());
+    PutItem(1, 300);
+    game.ClearWriteLog();
+    const int readsBefore = game.Proc().readCalls;
+    ASSERT_EQ(Tick(), 5);
+    EXPECT_EQ(TheGameSnapshot().inventoryMirror[0].item, stray);
+    EXPECT_EQ(TheGameSnapshot().itemRecordTemplate[2], 300 & 0xFF);
+    EXPECT_GT(game.Proc().readCalls, readsBefore);
 }
 
 }  // namespace

@@ -52,12 +52,12 @@ TEST(Bytes, StoresAreLittleEndianAndUnaligned) {
 
 TEST(Bytes, EncodeValueBytes) {
     using V = std::vector<std::uint8_t>;
-    EXPECT_EQ(EncodeValueBytes(0x1234, 2, true).ToVector(), (V{0x12, 0x34}));
-    EXPECT_EQ(EncodeValueBytes(0x1234, 2, false).ToVector(), (V{0x34, 0x12}));
-    EXPECT_EQ(EncodeValueBytes(0x01000000, 3, false).ToVector(), (V{0, 0, 0}));
-    EXPECT_EQ(EncodeValueBytes(0x123456, 3, true).ToVector(), (V{0x12, 0x34, 0x56}));
-    EXPECT_EQ(EncodeValueBytes(-1, 4, false).ToVector(), (V{0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(EncodeValueBytes(300, 1, false).ToVector(), (V{0xFF}));
-    EXPECT_TRUE(EncodeValueBytes(5, 5, false).empty());
-    EXPECT_TRUE(EncodeValueBytes(5, 0, true).empty());
+    EXPECT_EQ(EncodeValueBytes(0x1234, 2, ByteOrder::kBigEndian).ToVector(), (V{0x12, 0x34}));
+    EXPECT_EQ(EncodeValueBytes(0x1234, 2, ByteOrder::kLittleEndian).ToVector(), (V{0x34, 0x12}));
+    EXPECT_EQ(EncodeValueBytes(0x01000000, 3, ByteOrder::kLittleEndian).ToVector(), (V{0, 0, 0}));
+    EXPECT_EQ(EncodeValueBytes(0x123456, 3, ByteOrder::kBigEndian).ToVector(), (V{0x12, 0x34, 0x56}));
+    EXPECT_EQ(EncodeValueBytes(-1, 4, ByteOrder::kLittleEndian).ToVector(), (V{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(EncodeValueBytes(300, 1, ByteOrder::kLittleEndian).ToVector(), (V{0xFF}));
+    EXPECT_TRUE(EncodeValueBytes(5, 5, ByteOrder::kLittleEndian).empty());
+    EXPECT_TRUE(EncodeValueBytes(5, 0, ByteOrder::kBigEndian).empty());
 }

@@ -86,13 +86,13 @@ TEST(DungeonData, SectionTableResolvesEachHeaderFieldToItsSection) {
         PutU16(header, position, static_cast<std::uint16_t>(0x100 * position));
     }
     DungeonSections sections{};
-    const std::uint32_t block = 0x04000000;
+    const GameAddress block{0x04000000};
     ReadDungeonSectionTable(sections, header, block);
     // Section s comes from the header field at this position.
     const std::size_t positionOf[15] = {0, 2, 4, 14, 16, 18, 20, 22, 24, 26, 12, 6, 8, 10, 28};
     EXPECT_EQ(sections[0], block);
     for (std::size_t s = 1; s < 15; ++s) {
-        EXPECT_EQ(sections[s], block + positionOf[s] + 0x100 * positionOf[s]) << s;
+        EXPECT_EQ(sections[s], block + static_cast<std::uint32_t>(positionOf[s] + 0x100 * positionOf[s])) << s;
     }
 }
 

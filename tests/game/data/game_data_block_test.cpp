@@ -5,29 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/attached_game_fixture.h"
+#include "app/attach/game_process_state.h"
+#include "app/snapshot/game_snapshot.h"
+#include "game/data/game_data_resource.h"
+#include "support/attached_game.h"
+#include "support/synthetic_resource.h"
 #include "game/data/dungeon_block_table.h"
 
 using namespace game;
 
 namespace {
 
-class GameDataBlock : public AttachedGameFixture {
+class GameDataBlock : public sim::AttachedGameTest {
 protected:
     // Spoils the game's master block and makes `type` the current dungeon,
     // its block placed (spoilt too) when the type has one.
     void Prepare(std::uint8_t type) {
-        game_.Mem().Fill(Block(), sim::kMasterBlockSize, 0xEE);
+        Mem().Fill(Block(), sim::kMasterBlockSize, 0xEE);
         TheGameSnapshot().dungeonType = type;
         if (const DungeonBlockEntry* entry = FindDungeonBlockEntry(type)) {
-            game_.PlaceDungeonBlock(type);
-            game_.Mem().Fill(sim::kDefaultDungeonBlock, entry->size, 0xEE);
+            game.PlaceDungeonBlock(type);
+            Mem().Fill(sim::kDefaultDungeonBlock, entry->size, 0xEE);
             TheGameSnapshot().dungeonSections[0] = sim::kDefaultDungeonBlock;
         }
-        game_.ClearWriteLog();
+        game.ClearWriteLog();
     }
     bool MasterBlockIsPristine() {
-        return game_.Mem().Bytes(Block(), sim::kMasterBlockSize) == Pristine(0, sim::kMasterBlockSize);
+        return Mem().Bytes(Block(), sim::kMasterBlockSize) == Pristine(0, sim::kMasterBlockSize);
     }
 };
 
@@ -55,12 +59,12 @@ TEST_F(GameDataBlock, RestoreMasterBlockOutsideADungeon) {
     for (const std::uint8_t type : {0, 1}) {
         Prepare(type);
         // A mapped dungeon block that must stay untouched.
-        game_.PlaceDungeonBlock(2);
+        game.PlaceDungeonBlock(2);
         TheGameSnapshot().dungeonSections[0] = sim::kDefaultDungeonBlock;
         EXPECT_EQ(RestoreMasterBlock(), 1) << int{type};
         const auto writes = Writes();
         ASSERT_EQ(writes.size(), 1u) << int{type};
-        EXPECT_EQ(writes[0].first, Block());
+        EXPECT_EQ(writes[0].first, Block().Value());
         EXPECT_EQ(writes[0].second.size(), 949696u);
         EXPECT_TRUE(MasterBlockIsPristine()) << int{type};
     }
@@ -73,41 +77,41 @@ TEST_F(GameDataBlock, RestoreMasterBlockThenTheDungeonBlock) {
         const DungeonBlockEntry* entry = FindDungeonBlockEntry(type);
         const auto writes = Writes();
         ASSERT_EQ(writes.size(), 2u) << int{type};
-        EXPECT_EQ(writes[0].first, Block());
+        EXPECT_EQ(writes[0].first, Block().Value());
         EXPECT_EQ(writes[0].second.size(), 949696u);
-        EXPECT_EQ(writes[1], (Write{sim::kDefaultDungeonBlock, Pristine(entry->offset, entry->size)})) << int{type};
+        EXPECT_EQ(writes[1], (Write{sim::kDefaultDungeonBlock.Value(), Pristine(entry->offset, entry->size)})) << int{type};
         EXPECT_TRUE(MasterBlockIsPristine()) << int{type};
     }
 }
 
 TEST_F(GameDataBlock, RestoreMasterBlockNeedsAttachmentAndTheBlockAddress) {
     Prepare(5);
-    TheGameProcessState().objTableAddress = 0;
+    TheGameProcessState().objTableAddress = GameAddress{};
     EXPECT_EQ(RestoreMasterBlock(), 1);
-    EXPECT_TRUE(game_.WriteLog().empty());
+    EXPECT_TRUE(game.WriteLog().empty());
 
     // Attached, block address not known yet: only the dungeon block.
-    TheGameProcessState().objTableAddress = game_.ObjTable();
-    TheGameProcessState().dataBlockAddress = 0;
+    TheGameProcessState().objTableAddress = game.ObjTable();
+    TheGameProcessState().dataBlockAddress = GameAddress{};
     EXPECT_EQ(RestoreMasterBlock(), 0);
     ASSERT_EQ(Writes().size(), 1u);
-    EXPECT_EQ(Writes()[0].first, sim::kDefaultDungeonBlock);
+    EXPECT_EQ(Writes()[0].first, sim::kDefaultDungeonBlock.Value());
 
     // No resource: nothing to write from.
-    game_.ClearWriteLog();
+    game.ClearWriteLog();
     TheGameProcessState().dataBlockAddress = Block();
     SetGameDataResource(nullptr);
     RestoreMasterBlock();
-    EXPECT_TRUE(game_.WriteLog().empty());
+    EXPECT_TRUE(game.WriteLog().empty());
 }
 
 TEST_F(GameDataBlock, RestoreDungeonBlockOfEveryType) {
     for (const DungeonBlockEntry& entry : kDungeonBlockTable) {
         Prepare(entry.type);
         EXPECT_EQ(RestoreDungeonBlock(), 0);
-        EXPECT_EQ(Writes(), (std::vector<Write>{{sim::kDefaultDungeonBlock, Pristine(entry.offset, entry.size)}}))
+        EXPECT_EQ(Writes(), (std::vector<Write>{{sim::kDefaultDungeonBlock.Value(), Pristine(entry.offset, entry.size)}}))
             << int{entry.type};
-        EXPECT_EQ(game_.Mem().Bytes(sim::kDefaultDungeonBlock, entry.size), Pristine(entry.offset, entry.size));
+        EXPECT_EQ(Mem().Bytes(sim::kDefaultDungeonBlock, entry.size), Pristine(entry.offset, entry.size));
     }
 }
 
@@ -118,14 +122,14 @@ TEST_F(GameDataBlock, RestoreDungeonBlockWritesNothingWithoutATarget) {
     EXPECT_EQ(RestoreMasterBlock(), 0);
     EXPECT_EQ(Writes().size(), 1u);  // the master block only
 
-    game_.ClearWriteLog();
+    game.ClearWriteLog();
     TheGameSnapshot().dungeonType = 5;
-    TheGameSnapshot().dungeonSections[0] = 0;
+    TheGameSnapshot().dungeonSections[0] = GameAddress{};
     EXPECT_EQ(RestoreDungeonBlock(), 0);
     TheGameSnapshot().dungeonSections[0] = sim::kDefaultDungeonBlock;
-    Detach();
+    CloseHandle();
     EXPECT_EQ(RestoreDungeonBlock(), 0);
-    EXPECT_TRUE(game_.WriteLog().empty());
+    EXPECT_TRUE(game.WriteLog().empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/util/bytes.h"
+#include "game/records/item_record.h"
 
 using namespace game;
 
@@ -15,13 +15,14 @@ using Record = std::array<std::uint8_t, 512>;
 
 Record Item(std::uint16_t kind) {
     Record r{};
-    r[0] = 6;
-    StoreSaturatedU16(r.data(), 336, kind);
-    StoreSaturatedU32(r.data(), 140, 7);
+    const ObjView item(r);
+    item.Set(ItemRecord::kType, 6);
+    item.Set(ItemRecord::kKind, kind);
+    item.Set(ItemRecord::kNumber, 7);
     return r;
 }
 
-std::int32_t Number(const Record& r) { return static_cast<std::int32_t>(ReadU32At(r.data(), 140)); }
+std::int32_t Number(const Record& r) { return ConstObjView(r)[ItemRecord::kNumber]; }
 
 TEST(ItemNumber, ClampsByClass) {
     struct Case {
@@ -37,7 +38,7 @@ TEST(ItemNumber, ClampsByClass) {
     };
     for (const Case& c : cases) {
         Record r = Item(c.kind);
-        SetItemNumber(r.data(), c.n);
+        SetItemNumber(r, c.n);
         EXPECT_EQ(Number(r), c.stored) << "kind " << c.kind << " n " << c.n;
     }
 }
@@ -55,33 +56,33 @@ TEST(ItemNumber, PotsKeepNumberPlusContentsAtMostTen) {
     };
     for (const Case& c : cases) {
         Record r = Item(c.kind);
-        StoreSaturatedU16(r.data(), 470, c.contents);
-        StoreSaturatedU16(r.data(), 404, 0);
-        SetItemNumber(r.data(), c.n);
+        ObjView(r).Set(ItemRecord::kPotCount, c.contents);
+        SetItemNumber(r, c.n);
         EXPECT_EQ(Number(r), c.stored) << "contents " << c.contents << " n " << c.n;
     }
 
     // The water jar counts its water, not records.
     Record jar = Item(399);
-    StoreSaturatedU16(jar.data(), 404, 6);
-    StoreSaturatedU16(jar.data(), 470, 0);
-    SetItemNumber(jar.data(), 8);
+    ObjView(jar).Set(ItemRecord::kDurability, 6);
+    SetItemNumber(jar, 8);
     EXPECT_EQ(Number(jar), 4);
 }
 
 TEST(ItemNumber, StaffsClearTheirAuxValueAndOthersKeepIt) {
     Record staff = Item(351 + 5);
-    StoreSaturatedU16(staff.data(), 406, 0x1234);
+    ObjView(staff).Set(ItemRecord::kAuxValue, 0x1234);
     Record expected = staff;
-    SetItemNumber(staff.data(), 4);
-    StoreSaturatedU32(expected.data(), 140, 4);
+    SetItemNumber(staff, 4);
+    expected[140] = 4;
+    expected[141] = expected[142] = expected[143] = 0;
     expected[406] = expected[407] = 0;
     EXPECT_EQ(staff, expected);
 
     Record weapon = Item(5);
-    StoreSaturatedU16(weapon.data(), 406, 0x1234);
-    SetItemNumber(weapon.data(), 4);
-    EXPECT_EQ(ReadU16At(weapon.data(), 406), 0x1234);
+    ObjView(weapon).Set(ItemRecord::kAuxValue, 0x1234);
+    SetItemNumber(weapon, 4);
+    EXPECT_EQ(weapon[406], 0x34);
+    EXPECT_EQ(weapon[407], 0x12);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/records/obj_record.h"
+
 using namespace game;
 
 namespace {
@@ -22,13 +24,13 @@ struct Fields {
 
 Record Make(const Fields& f) {
     Record r{};
-    r[0] = f.type;
-    r[336] = static_cast<std::uint8_t>(f.kind);
-    r[337] = static_cast<std::uint8_t>(f.kind >> 8);
-    r[96] = f.place;
-    r[38] = f.sub;
-    r[34] = f.x;
-    r[35] = f.y;
+    const ObjView view(r);
+    view.Set(ObjRecord::kType, f.type);
+    view.Set(ObjRecord::kKind, f.kind);
+    view.Set(ObjRecord::kPlaceState, f.place);
+    view.Set(ObjRecord::kSubState, f.sub);
+    view.Set(ObjRecord::kX, f.x);
+    view.Set(ObjRecord::kY, f.y);
     return r;
 }
 
@@ -52,6 +54,9 @@ TEST(ObjRecordClassify, Table) {
         {"chara in item state", {2, 450, 0, 0, 0, 0}, false, false, false, false, false, false},
         {"floor state kind 1", {8, 1, 0, 0, 0, 0}, false, false, false, true, false, false},
         {"floor state kind 2 unplaced", {8, 2, 0x01, 0, 0, 0}, false, false, false, true, false, false},
+        // Placed and active as a trap would be, but the floor state.
+        {"floor state placed", {8, 1, 0, 0, 5, 6}, false, false, false, true, false, false},
+        {"floor state kind 2 placed", {8, 2, 0, 0, 5, 6}, false, false, false, true, false, false},
         {"kind 2 with bit 0x10 is a trap", {8, 2, 0x10, 0, 5, 6}, false, false, false, false, true, true},
         {"trap placed", {8, 3, 0, 0, 5, 6}, false, false, false, false, true, true},
         {"trap inactive", {8, 3, 0x01, 0, 5, 6}, false, false, false, false, false, true},
@@ -68,32 +73,32 @@ TEST(ObjRecordClassify, Table) {
     for (const Case& c : cases) {
         const Record r = Make(c.fields);
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsItemObject(r.data()), c.item);
-        EXPECT_EQ(IsItemObjectState48(r.data()), c.state48);
-        EXPECT_EQ(IsItemObjectTagged8(r.data()), c.tagged8);
-        EXPECT_EQ(IsFloorStateObject(r.data()), c.floorState);
-        EXPECT_EQ(IsActiveTrap(r.data()), c.activeTrap);
-        EXPECT_EQ(IsPlainTrapKind(r.data()), c.plainTrap);
+        EXPECT_EQ(IsItemObject(r), c.item);
+        EXPECT_EQ(IsItemObjectState48(r), c.state48);
+        EXPECT_EQ(IsItemObjectTagged8(r), c.tagged8);
+        EXPECT_EQ(IsFloorStateObject(r), c.floorState);
+        EXPECT_EQ(IsActiveTrap(r), c.activeTrap);
+        EXPECT_EQ(IsPlainTrapKind(r), c.plainTrap);
     }
 }
 
 TEST(ObjRecordClassify, KindAndStamps) {
     Record r = Make({6, 0x1234, 0, 0, 0, 0});
-    EXPECT_EQ(GetObjKind(r.data()), 0x1234);
-    EXPECT_TRUE(IsItemKind(r.data(), 0x1234));
-    EXPECT_FALSE(IsItemKind(r.data(), 0x34));
-    EXPECT_TRUE(IsObjKindChanged(r.data()));
-    EXPECT_TRUE(IsObjKindChanged2(r.data()));
+    EXPECT_EQ(GetObjKind(r), 0x1234);
+    EXPECT_TRUE(IsItemKind(r, 0x1234));
+    EXPECT_FALSE(IsItemKind(r, 0x34));
+    EXPECT_TRUE(IsObjKindChanged(r));
+    EXPECT_TRUE(IsObjKindChanged2(r));
 
     const Record before = r;
-    StampObjKind(r.data());
-    EXPECT_FALSE(IsObjKindChanged(r.data()));
-    EXPECT_TRUE(IsObjKindChanged2(r.data()));
+    StampObjKind(r);
+    EXPECT_FALSE(IsObjKindChanged(r));
+    EXPECT_TRUE(IsObjKindChanged2(r));
     EXPECT_EQ(r[492], 0x34);
     EXPECT_EQ(r[493], 0x12);
 
-    StampObjKind2(r.data());
-    EXPECT_FALSE(IsObjKindChanged2(r.data()));
+    StampObjKind2(r);
+    EXPECT_FALSE(IsObjKindChanged2(r));
     EXPECT_EQ(r[494], 0x34);
     EXPECT_EQ(r[495], 0x12);
     Record expected = before;
@@ -102,8 +107,8 @@ TEST(ObjRecordClassify, KindAndStamps) {
     EXPECT_EQ(r, expected);
 
     r[336] = 0x35;
-    EXPECT_TRUE(IsObjKindChanged(r.data()));
-    EXPECT_TRUE(IsObjKindChanged2(r.data()));
+    EXPECT_TRUE(IsObjKindChanged(r));
+    EXPECT_TRUE(IsObjKindChanged2(r));
 }
 
 }  // namespace

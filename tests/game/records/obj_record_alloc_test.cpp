@@ -7,24 +7,23 @@
 #include <vector>
 
 #include "app/snapshot/game_snapshot.h"
-#include "game/records/obj_test_fixture.h"
+#include "support/attached_game.h"
 
 using namespace game;
 
 namespace {
 
-class ObjTableAlloc : public ObjTableFixture {
+class ObjTableAlloc : public sim::AttachedGameTest {
 protected:
     void SetUp() override {
-        ObjTableFixture::SetUp();
         auto& itemTemplate = TheGameSnapshot().itemRecordTemplate;
         for (std::size_t i = 0; i < itemTemplate.size(); ++i) itemTemplate[i] = static_cast<std::uint8_t>(i * 7 + 6);
         itemTemplate[0] = 6;
     }
     // Every record used except the listed ones.
     void FreeOnly(const std::vector<std::uint32_t>& freeRecords) {
-        for (std::uint32_t i = 0; i < 512; ++i) Mem().SetU16(game.Record(i), 0x0006);
-        for (std::uint32_t i : freeRecords) Mem().SetU16(game.Record(i), 0xFFFF);
+        for (std::uint32_t i = 0; i < 512; ++i) game.Item(i);
+        for (std::uint32_t i : freeRecords) game.Free(i);
     }
 };
 
@@ -44,8 +43,8 @@ TEST_F(ObjTableAlloc, SearchesFrom300ThenWrapsToZero) {
     for (const Case& c : cases) {
         FreeOnly(c.freeRecords);
         std::array<std::uint8_t, 512> record{};
-        const std::uint32_t address = AllocFreeObjRecord(record.data());
-        EXPECT_EQ(address, c.found ? game.Record(c.expected) : 0u) << "expected record " << c.expected;
+        const GameAddress address = AllocFreeObjRecord(record);
+        EXPECT_EQ(address, c.found ? game.Record(c.expected) : GameAddress{}) << "expected record " << c.expected;
         EXPECT_EQ(record, TheGameSnapshot().itemRecordTemplate);
     }
     EXPECT_TRUE(game.WriteLog().empty());
@@ -56,7 +55,7 @@ TEST_F(ObjTableAlloc, A0xFFTypeWithoutTheSecondMarkerByteIsNotFree) {
     Mem().SetU16(game.Record(320), 0x00FF);
     Mem().SetU16(game.Record(330), 0xFFFF);
     std::array<std::uint8_t, 512> record{};
-    EXPECT_EQ(AllocFreeObjRecord(record.data()), game.Record(330));
+    EXPECT_EQ(AllocFreeObjRecord(record), game.Record(330));
 }
 
 TEST_F(ObjTableAlloc, NoTemplateGivesZeroAndLeavesEverythingAlone) {
@@ -64,7 +63,7 @@ TEST_F(ObjTableAlloc, NoTemplateGivesZeroAndLeavesEverythingAlone) {
     std::array<std::uint8_t, 512> record{};
     record.fill(0xAB);
     const int readsBefore = game.Proc().readCalls;
-    EXPECT_EQ(AllocFreeObjRecord(record.data()), 0u);
+    EXPECT_EQ(AllocFreeObjRecord(record), GameAddress{});
     EXPECT_EQ(record[1], 0xAB);
     EXPECT_EQ(game.Proc().readCalls, readsBefore);
     EXPECT_TRUE(game.WriteLog().empty());
@@ -73,19 +72,19 @@ TEST_F(ObjTableAlloc, NoTemplateGivesZeroAndLeavesEverythingAlone) {
 TEST_F(ObjTableAlloc, NoProcessHandleFindsNothing) {
     CloseHandle();
     std::array<std::uint8_t, 512> record{};
-    EXPECT_EQ(AllocFreeObjRecord(record.data()), 0u);
+    EXPECT_EQ(AllocFreeObjRecord(record), GameAddress{});
     EXPECT_EQ(game.Proc().readCalls, 0);
 }
 
 TEST_F(ObjTableAlloc, FreeingWritesExactlyTheTwoMarkerBytes) {
-    const std::uint32_t address = game.Record(42);
+    const GameAddress address = game.Record(42);
     for (std::uint32_t i = 0; i < 512; ++i) Mem().SetU8(address + i, static_cast<std::uint8_t>(i + 1));
     const auto before = Mem().Bytes(game.ObjTable(), 0x40000);
 
     EXPECT_TRUE(FreeObjRecord(address));
 
     ASSERT_EQ(game.WriteLog().size(), 1u);
-    EXPECT_EQ(game.WriteLog()[0].address, address);
+    EXPECT_EQ(game.WriteLog()[0].address, address.Value());
     EXPECT_EQ(game.WriteLog()[0].bytes, (std::vector<std::uint8_t>{0xFF, 0xFF}));
     auto expected = before;
     expected[42 * 512] = 0xFF;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
+#include "app/attach/game_process_state.h"
 #include "game/records/obj_table.h"
-#include "game/records/obj_test_fixture.h"
+#include "support/attached_game.h"
 
 using namespace game;
 
@@ -15,10 +17,9 @@ namespace {
 
 using Record = std::array<std::uint8_t, 512>;
 
-class ObjRecordIo : public ObjTableFixture {
+class ObjRecordIo : public sim::AttachedGameTest {
 protected:
     void SetUp() override {
-        ObjTableFixture::SetUp();
         address = game.Record(123);
         for (std::uint32_t i = 0; i < 512; ++i) Mem().SetU8(address + i, static_cast<std::uint8_t>(i * 3));
         Mem().Map(kExt, 212);
@@ -26,7 +27,7 @@ protected:
     }
 
     static constexpr std::uint32_t kExt = 0x05000000;
-    std::uint32_t address = 0;
+    GameAddress address;
 };
 
 TEST_F(ObjRecordIo, AddressesRecordsAndTheWorkAreaFromTheTable) {
@@ -35,9 +36,24 @@ TEST_F(ObjRecordIo, AddressesRecordsAndTheWorkAreaFromTheTable) {
     EXPECT_EQ(ObjRecordAddress(517) + 4, game.ObjTable() + 0x40A04);
 }
 
+TEST_F(ObjRecordIo, OnlyTheStartOfARecordOfTheTableIsARecordAddress) {
+    struct Case {
+        GameAddress address;
+        std::optional<std::uint32_t> index;
+    };
+    const GameAddress table = game.ObjTable();
+    for (const Case& c : {Case{table, 0}, Case{table + 511 * 512, 511}, Case{table + 512 * 512, std::nullopt},
+                          Case{table + 300 * 512 + 4, std::nullopt}, Case{table - 512, std::nullopt},
+                          Case{GameAddress{}, std::nullopt}}) {
+        EXPECT_EQ(ObjRecordIndexAt(c.address), c.index) << c.address.Value();
+    }
+    TheGameProcessState().objTableAddress = GameAddress{};
+    EXPECT_EQ(ObjRecordIndexAt(table), std::nullopt);
+}
+
 TEST_F(ObjRecordIo, ReadsWholeRecordsAndFields) {
     Record record{};
-    ReadObjRecord(address, record.data());
+    EXPECT_TRUE(ReadObjRecord(address, record));
     EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Mem().Bytes(address, 512));
 
     Mem().SetU16(address + 336, 566);
@@ -51,14 +67,14 @@ TEST_F(ObjRecordIo, ReadsWholeRecordsAndFields) {
 TEST_F(ObjRecordIo, ReadsTheExtensionRecordOnlyWhenThereIsOne) {
     Record record{};
     std::array<std::uint8_t, 212> ext{};
-    ReadObjExtRecord(record.data(), ext.data());
+    ReadObjExtRecord(record, ext);
     EXPECT_EQ(ext, (std::array<std::uint8_t, 212>{}));
 
     record[8] = 0x00;
     record[9] = 0x00;
     record[10] = 0x00;
     record[11] = 0x05;
-    ReadObjExtRecord(record.data(), ext.data());
+    ReadObjExtRecord(record, ext);
     EXPECT_EQ(std::vector<std::uint8_t>(ext.begin(), ext.end()), Mem().Bytes(kExt, 212));
 }
 
@@ -86,11 +102,11 @@ TEST_F(ObjRecordIo, ExtensionRangesGoToTheAddressInPlus8) {
     Record record{};
     std::array<std::uint8_t, 212> ext{};
     ext.fill(0x11);
-    EXPECT_FALSE(WriteObjExtRecordRanges(record.data(), ext.data(), {{196, 16}}));
+    EXPECT_FALSE(WriteObjExtRecordRanges(record, ext, {{196, 16}}));
     EXPECT_TRUE(game.WriteLog().empty());
 
     record[11] = 0x05;
-    EXPECT_TRUE(WriteObjExtRecordRanges(record.data(), ext.data(), {{196, 16}}));
+    EXPECT_TRUE(WriteObjExtRecordRanges(record, ext, {{196, 16}}));
     ASSERT_EQ(game.WriteLog().size(), 1u);
     EXPECT_EQ(game.WriteLog()[0].address, kExt + 196);
     EXPECT_EQ(game.WriteLog()[0].bytes, std::vector<std::uint8_t>(16, 0x11));
@@ -100,9 +116,9 @@ TEST_F(ObjRecordIo, ExtensionRangesGoToTheAddressInPlus8) {
 TEST_F(ObjRecordIo, ModifyWritesBackOnlyWhenTheEditReportsAChange) {
     const auto original = Mem().Bytes(address, 512);
     std::vector<std::uint8_t> seen;
-    EXPECT_EQ(ModifyObjRecordAt(address, [&](std::uint8_t* record) {
-                  seen.assign(record, record + 512);
-                  record[336] = 0x42;
+    EXPECT_EQ(ModifyObjRecordAt(address, [&](ObjView record) {
+                  seen.assign(record.data(), record.data() + 512);
+                  record.data()[336] = 0x42;
                   return 0;
               }),
               0);
@@ -110,13 +126,13 @@ TEST_F(ObjRecordIo, ModifyWritesBackOnlyWhenTheEditReportsAChange) {
     EXPECT_TRUE(game.WriteLog().empty());
     EXPECT_EQ(Mem().Bytes(address, 512), original);
 
-    EXPECT_EQ(ModifyObjRecordAt(address, [](std::uint8_t* record) {
-                  record[336] = 0x42;
+    EXPECT_EQ(ModifyObjRecordAt(address, [](ObjView record) {
+                  record.data()[336] = 0x42;
                   return 0x10;
               }),
               0x10);
     ASSERT_EQ(game.WriteLog().size(), 1u);
-    EXPECT_EQ(game.WriteLog()[0].address, address);
+    EXPECT_EQ(game.WriteLog()[0].address, address.Value());
     auto expected = original;
     expected[336] = 0x42;
     EXPECT_EQ(game.WriteLog()[0].bytes, expected);
@@ -127,23 +143,23 @@ TEST_F(ObjRecordIo, WithoutProcessHandleNothingIsReadOrWritten) {
     CloseHandle();
     Record record{};
     record.fill(0x5A);
-    ReadObjRecord(address, record.data());
+    EXPECT_FALSE(ReadObjRecord(address, record));
     EXPECT_EQ(record[0], 0x5A);
     EXPECT_EQ(record[511], 0x5A);
     record[11] = 0x05;
     std::array<std::uint8_t, 212> ext{};
-    ReadObjExtRecord(record.data(), ext.data());
+    ReadObjExtRecord(record, ext);
     EXPECT_EQ(ext[0], 0);
     EXPECT_EQ(ReadItemKind(address), 0);
     EXPECT_EQ(ReadItemCategory(address), 0);
     EXPECT_EQ(GetItemNumberAt(address), 0);
 
-    EXPECT_FALSE(WriteObjRecord(address, record.data()));
+    EXPECT_FALSE(WriteObjRecord(address, record));
     EXPECT_FALSE(WriteRecordRanges(address, record, {{0, 4}}));
-    EXPECT_FALSE(WriteObjExtRecordRanges(record.data(), ext.data(), {{0, 1}}));
+    EXPECT_FALSE(WriteObjExtRecordRanges(record, ext, {{0, 1}}));
     std::vector<std::uint8_t> seen;
-    EXPECT_EQ(ModifyObjRecordAt(address, [&](std::uint8_t* buffer) {
-                  seen.assign(buffer, buffer + 512);
+    EXPECT_EQ(ModifyObjRecordAt(address, [&](ObjView buffer) {
+                  seen.assign(buffer.data(), buffer.data() + 512);
                   return 1;
               }),
               1);

@@ -1,0 +1,60 @@
+#include "support/shell/tick_harness.h"
+
+#include <utility>
+
+#include "app/shell/tick_loop.h"
+
+namespace sim {
+
+std::unique_ptr<platform::ui::Window> FakeWindowSystem::CreateWindow(const platform::ui::WindowSpec&,
+                                                                     platform::ui::WindowEvents&,
+                                                                     std::uint32_t& error) {
+    error = 1;
+    return nullptr;
+}
+
+bool FakeWindowSystem::DispatchOne(int& exitCode) {
+    Message message = std::move(queue_.front());
+    queue_.pop_front();
+    if (message.quit) {
+        log_.push_back("quit");
+        exitCode = *message.quit;
+        return false;
+    }
+    log_.push_back("message");
+    if (message.action) message.action();
+    return true;
+}
+
+platform::ui::MessageBoxAnswer FakeWindowSystem::ShowMessageBox(const std::string&, const std::string&,
+                                                                platform::ui::MessageBoxKind) {
+    return platform::ui::MessageBoxAnswer::kOk;
+}
+
+void FakeWindows::PreUpdate() {
+    log_.push_back("pre");
+    current_ = tick++;
+    if (onPreUpdate) onPreUpdate(current_);
+}
+
+bool FakeWindows::Update() {
+    log_.push_back("update");
+    ++updates;
+    return onUpdate ? onUpdate(current_) : false;
+}
+
+int TickHarness::Run() {
+    shell::TickLoop loop(windowSystem, windows, gameProcess_, clock, [this] { ++endsSent; },
+                         [this](const std::string& text) { reported.push_back(text); });
+    return loop.Run();
+}
+
+int TickHarness::RunTicks(int count, std::function<void(int)> each) {
+    windows.onUpdate = [count, each = std::move(each)](int tick) {
+        if (each) each(tick);
+        return tick >= count - 1;
+    };
+    return Run();
+}
+
+}  // namespace sim
