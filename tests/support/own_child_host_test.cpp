@@ -13,7 +13,7 @@ using namespace game;
 namespace {
 
 TEST(OwnChildHost, TheToolMeetsOnlyTheTestsOwnGame) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    SetGameDataResource(&sim::SyntheticDataResource());
     sim::Host host;
     sim::GameBuilder().Pid(100).WindowHandle(0x10010).Build(host);  // a player's game, listed first
     const sim::Game own = sim::GameBuilder().Pid(200).WindowHandle(0x20020).Build(host);
@@ -28,7 +28,7 @@ TEST(OwnChildHost, TheToolMeetsOnlyTheTestsOwnGame) {
     GameProcess game(ownHost);
     {
         GameTickGuard tick(game);
-        tick.Freeze();
+        ASSERT_TRUE(tick.Freeze());
         EXPECT_EQ(TheGameProcessState().state, 5);
         EXPECT_EQ(TheGameProcessState().processId, 200u);
         EXPECT_EQ(TheGameProcessState().gameWindow, 0x20020u);
@@ -36,7 +36,6 @@ TEST(OwnChildHost, TheToolMeetsOnlyTheTestsOwnGame) {
         EXPECT_EQ(host.SuspendCount(100 * 16 + 1), 0u);
     }
     EXPECT_EQ(host.SuspendCount(200 * 16 + 1), 0u);
-    sim::ResetProgramRecords();
 }
 
 }  // namespace

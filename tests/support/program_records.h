@@ -1,13 +1,10 @@
 #pragma once
 
-// The program-wide records that tests share: the attach record, the snapshot
-// and the program's data resource.
+// The program's data resource as tests share it.
 
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
-#include "game/data/dungeon_data.h"
+#include "app/util/program_wide.h"
 #include "game/data/game_data_resource.h"
 #include "support/synthetic_resource.h"
 
@@ -19,13 +16,11 @@ inline const game::GameDataResource& SyntheticDataResource() {
     return resource;
 }
 
-// A clean attach record and snapshot; `resource` becomes the program's data
-// resource, and parsed dungeon data starts over.
+// The program-wide state as the program starts, with `resource` as its data
+// resource (for code that runs outside the tests' own reset).
 inline void ResetProgramRecords(const game::GameDataResource* resource = nullptr) {
-    game::TheGameProcessState() = game::GameProcessState{};
-    game::TheGameSnapshot() = game::GameSnapshot{};
+    game::ResetProgramWideState();
     game::SetGameDataResource(resource);
-    game::ClearDungeonDataCache();
 }
 
 }  // namespace sim
