@@ -5,45 +5,10 @@
 // test run) is neither listed nor opened, so a test never reads, writes or
 // freezes it.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include "platform/game_host.h"
+#include "platform/single_process_host.h"
 
 namespace support {
 
-class OwnChildHost final : public platform::GameHost {
-public:
-    OwnChildHost(platform::GameHost& host, std::uint32_t pid) : host_(host), pid_(pid) {}
-
-    std::vector<platform::ProcessEntry> ListProcesses() override {
-        auto processes = host_.ListProcesses();
-        std::erase_if(processes, [this](const platform::ProcessEntry& entry) { return entry.pid != pid_; });
-        return processes;
-    }
-
-    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override {
-        return pid == pid_ ? host_.ListThreads(pid) : std::vector<std::uint32_t>{};
-    }
-
-    std::vector<platform::WindowEntry> ListTopLevelWindows() override {
-        auto windows = host_.ListTopLevelWindows();
-        std::erase_if(windows, [this](const platform::WindowEntry& window) { return window.ownerPid != pid_; });
-        return windows;
-    }
-
-    std::unique_ptr<platform::ProcessHandle> OpenProcess(std::uint32_t pid) override {
-        return pid == pid_ ? host_.OpenProcess(pid) : nullptr;
-    }
-
-    std::unique_ptr<platform::ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
-        return pid == pid_ ? host_.OpenThread(pid, tid) : nullptr;
-    }
-
-private:
-    platform::GameHost& host_;
-    std::uint32_t pid_;
-};
+using OwnChildHost = platform::SingleProcessHost;
 
 }  // namespace support

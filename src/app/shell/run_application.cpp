@@ -11,6 +11,7 @@
 #include "game/data/game_data_resource.h"
 #include "platform/clock.h"
 #include "platform/game_host.h"
+#include "platform/single_process_host.h"
 #include "platform/instance_lock.h"
 #include "platform/ui/window_system.h"
 #include "ui/ui_system.h"
@@ -31,7 +32,7 @@ private:
 };
 
 int RunWithData(platform::ui::WindowSystem& windowSystem) {
-    const auto host = platform::CreateSystemGameHost();
+    const auto host = platform::CreateToolGameHost();
     game::GameProcess game(*host);
     ui::WindowManager windows(windowSystem);
     if (windows.Init() != 0) {

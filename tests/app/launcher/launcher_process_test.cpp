@@ -1,7 +1,6 @@
 // The launcher and the tool proper as real processes. Their pipe and lock are
-// private to the test (see ToolProcessTest). The tool proper's tick attaches
-// to the first game in the machine's process list, which may be another
-// test's stand-in, so these tests run alone.
+// private to the test, and the tool meets no game process (see
+// ToolProcessTest).
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/pipe.h"
+#include "platform/single_process_host.h"
 #include "support/temp_dir.h"
 
 using namespace game;
@@ -83,7 +83,9 @@ private:
 // A copy of the built tool in a folder of its own, where it keeps its
 // settings; with or without its data file. On Linux the user's pipe and lock
 // live in the runtime directory: the test and its processes get a private one,
-// so a tool the user runs meanwhile (or another test run) is not met.
+// so a tool the user runs meanwhile (or another test run) is not met. The
+// tool is told that no process may be its game: its ticks never touch a
+// player's game or another test's stand-in.
 class ToolProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,6 +95,7 @@ protected:
 #ifndef _WIN32
         if (const char* old = std::getenv("XDG_RUNTIME_DIR")) oldRuntimeDir_ = old;
         ::setenv("XDG_RUNTIME_DIR", (folder_ / "runtime").c_str(), 1);
+        ::setenv(platform::kGamePidVariable, "0", 1);
 #endif
     }
     void TearDown() override {
@@ -102,6 +105,7 @@ protected:
         } else {
             ::unsetenv("XDG_RUNTIME_DIR");
         }
+        ::unsetenv(platform::kGamePidVariable);
 #endif
     }
 
@@ -128,7 +132,7 @@ private:
 };
 
 using RunApplication = ToolProcessTest;
-using Launcher = ToolProcessTest;
+using LauncherProcess = ToolProcessTest;
 
 TEST_F(RunApplication, SecondInstanceSendsEndAndLeavesWithZero) {
     WriteDataFile();
@@ -166,7 +170,7 @@ TEST_F(RunApplication, QuitMessageEndsTheRunningToolWithEnd) {
     EXPECT_EQ(launcher.WaitForMessages(1), std::vector<std::string>{"end"});
 }
 
-TEST_F(Launcher, StopRequestToTheLauncherEndsTheToolToo) {
+TEST_F(LauncherProcess, StopRequestToTheLauncherEndsTheToolToo) {
     WriteDataFile();
     // The tool proper runs in a process group of its own, so Ctrl-C in a
     // terminal reaches only the launcher: it passes such requests on, then
@@ -185,7 +189,7 @@ TEST_F(Launcher, StopRequestToTheLauncherEndsTheToolToo) {
 }
 #endif
 
-TEST_F(Launcher, ChildsEndReachesTheLauncher) {
+TEST_F(LauncherProcess, ChildsEndReachesTheLauncher) {
     WriteDataFile();
     const auto firstInstance = platform::TryAcquireInstanceLock(kSingleInstanceLockName);
     ASSERT_NE(firstInstance, nullptr);
@@ -196,7 +200,7 @@ TEST_F(Launcher, ChildsEndReachesTheLauncher) {
     EXPECT_EQ(controller->LastMessage(), "end");
 }
 
-TEST_F(Launcher, AnyOtherCommandLineIsTheLauncherWhichEndsWithItsChild) {
+TEST_F(LauncherProcess, AnyOtherCommandLineIsTheLauncherWhichEndsWithItsChild) {
     // Without its data the tool proper fails at once; a launcher reports 0.
     EXPECT_EQ(RunTool({"main"}), kFailedExitCode);
     const std::vector<std::vector<std::string>> launchers{{}, {"Main"}, {"main", "x"}};

@@ -1,0 +1,65 @@
+#include "platform/single_process_host.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace platform {
+
+std::vector<ProcessEntry> SingleProcessHost::ListProcesses() {
+    auto processes = host_.ListProcesses();
+    std::erase_if(processes, [this](const ProcessEntry& entry) { return entry.pid != pid_; });
+    return processes;
+}
+
+std::vector<std::uint32_t> SingleProcessHost::ListThreads(std::uint32_t pid) {
+    return pid == pid_ ? host_.ListThreads(pid) : std::vector<std::uint32_t>{};
+}
+
+std::vector<WindowEntry> SingleProcessHost::ListTopLevelWindows() {
+    auto windows = host_.ListTopLevelWindows();
+    std::erase_if(windows, [this](const WindowEntry& window) { return window.ownerPid != pid_; });
+    return windows;
+}
+
+std::unique_ptr<ProcessHandle> SingleProcessHost::OpenProcess(std::uint32_t pid) {
+    return pid == pid_ ? host_.OpenProcess(pid) : nullptr;
+}
+
+std::unique_ptr<ThreadHandle> SingleProcessHost::OpenThread(std::uint32_t pid, std::uint32_t tid) {
+    return pid == pid_ ? host_.OpenThread(pid, tid) : nullptr;
+}
+
+namespace {
+
+// Owns the system's host under the filter.
+class LimitedSystemHost final : public GameHost {
+public:
+    explicit LimitedSystemHost(std::uint32_t pid) : system_(CreateSystemGameHost()), limited_(*system_, pid) {}
+
+    std::vector<ProcessEntry> ListProcesses() override { return limited_.ListProcesses(); }
+    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override { return limited_.ListThreads(pid); }
+    std::vector<WindowEntry> ListTopLevelWindows() override { return limited_.ListTopLevelWindows(); }
+    std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override { return limited_.OpenProcess(pid); }
+    std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
+        return limited_.OpenThread(pid, tid);
+    }
+
+private:
+    std::unique_ptr<GameHost> system_;
+    SingleProcessHost limited_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameHost> CreateToolGameHost() {
+    const char* value = std::getenv(kGamePidVariable);
+    if (value == nullptr) return CreateSystemGameHost();
+    const std::string_view text(value);
+    std::uint32_t pid = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
+    if (error != std::errc{} || end != text.data() + text.size()) pid = 0;
+    return std::make_unique<LimitedSystemHost>(pid);
+}
+
+}  // namespace platform

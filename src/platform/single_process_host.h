@@ -1,0 +1,40 @@
+#pragma once
+
+// A game host that shows one process only. Whatever else runs on the machine
+// is neither listed nor opened, so the tool never reads, writes or freezes it.
+// Tests use it for the processes they start; the tool proper uses it when the
+// environment names the one process it may take for the game.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/game_host.h"
+
+namespace platform {
+
+class SingleProcessHost final : public GameHost {
+public:
+    SingleProcessHost(GameHost& host, std::uint32_t pid) : host_(host), pid_(pid) {}
+
+    std::vector<ProcessEntry> ListProcesses() override;
+    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override;
+    std::vector<WindowEntry> ListTopLevelWindows() override;
+    std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override;
+    std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
+
+private:
+    GameHost& host_;
+    std::uint32_t pid_;
+};
+
+// The environment variable that limits the tool to one process id (0: none at
+// all). Tests that run the tool itself set it, so the tool never meets a
+// player's game or another test's stand-in.
+inline constexpr char kGamePidVariable[] = "VEYRA_GAME_PID";
+
+// The system's host, limited to the process that kGamePidVariable names when
+// it is set (a value that is not a process id shows no process).
+std::unique_ptr<GameHost> CreateToolGameHost();
+
+}  // namespace platform
