@@ -290,3 +290,7 @@ void BaseWindowClass::OnCommand(std::uint32_t id) {
         return;
     }
 }
+
+void BaseWindowClass::OnClose() {
+    OnCommand(kCommandHide);
+}
