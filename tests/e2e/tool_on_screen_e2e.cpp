@@ -42,9 +42,9 @@ constexpr wchar_t kMainWindowClass[] = L"VeyraTools";
 constexpr DWORD kWindowTimeoutMs = 20000;
 constexpr DWORD kPaintTimeoutMs = 5000;
 constexpr DWORD kExitTimeoutMs = 10000;
-// Long enough for a dozen of the tool's 100 ms ticks, of which some may be
-// too short to be seen.
-constexpr DWORD kWatchMs = 1500;
+// Some twenty of the tool's 100 ms ticks, of which some may be too short to
+// be seen on a busy machine.
+constexpr DWORD kWatchMs = 2000;
 constexpr int kLeastFrozenTicks = 5;
 // Long enough to see the stand-in count, and that nothing holds it.
 constexpr DWORD kCheckMs = 300;
@@ -256,31 +256,61 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    // Holds each of the stand-in's threads for a moment and sees which
-    // counter stops; a thread that drives none (the main thread) is left out.
-    // Before the tool starts: the threads are the stand-in's own, started by
-    // this program.
+    // Holds each of the stand-in's threads for a moment, again while that is
+    // not yet plain, and sees which counter stands still whenever it is held
+    // (one late step allowed, where a suspension took hold late; a running
+    // worker counts some twenty); a thread that drives none (the main thread)
+    // is left out. Runs before the tool starts: the threads are the
+    // stand-in's, started by this program.
     void Find(platform::GameHost& host, std::uint32_t pid, platform::ProcessHandle& game) {
-        constexpr DWORD kAccess = THREAD_QUERY_LIMITED_INFORMATION | THREAD_SUSPEND_RESUME;
+        constexpr DWORD kAccess = THREAD_QUERY_LIMITED_INFORMATION | THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT;
+        constexpr int kRounds = 5;
+        struct Candidate {
+            HANDLE thread;
+            std::vector<bool> still;  // by counter: (nearly) still every time the thread was held
+        };
+        std::vector<Candidate> candidates;
         for (const std::uint32_t tid : host.ListThreads(pid)) {
-            HANDLE thread = OpenThread(kAccess, FALSE, tid);
-            if (thread == nullptr) continue;
-            SuspendThread(thread);
-            platform::SleepMs(5);  // a suspension takes hold a moment later
-            const Counters before = ReadCounters(game);
-            platform::SleepMs(30);
-            const Counters after = ReadCounters(game);
-            ResumeThread(thread);
-            std::vector<std::size_t> still;
-            for (std::size_t i = 0; i < before.size(); ++i) {
-                if (before[i] == after[i]) still.push_back(i);
-            }
-            if (still.size() == 1) {
-                workers_.push_back(Worker{thread, still.front()});
-            } else {
-                CloseHandle(thread);
+            if (HANDLE thread = OpenThread(kAccess, FALSE, tid)) {
+                candidates.push_back(Candidate{thread, std::vector<bool>(standin::kWorkerThreads, true)});
             }
         }
+        const auto stillCount = [](const Candidate& c) { return std::count(c.still.begin(), c.still.end(), true); };
+        for (int round = 0; round < kRounds; ++round) {
+            bool plain = true;
+            for (Candidate& candidate : candidates) {
+                if (stillCount(candidate) <= 1) continue;
+                plain = false;
+                SuspendThread(candidate.thread);
+                // Answers once the thread has really stopped.
+                CONTEXT context{};
+                context.ContextFlags = CONTEXT_CONTROL;
+                GetThreadContext(candidate.thread, &context);
+                const Counters before = ReadCounters(game);
+                platform::SleepMs(25);
+                const Counters after = ReadCounters(game);
+                ResumeThread(candidate.thread);
+                for (std::size_t i = 0; i < before.size(); ++i) {
+                    candidate.still[i] = candidate.still[i] && after[i] - before[i] <= 1;
+                }
+            }
+            if (plain) break;
+        }
+        for (const Candidate& candidate : candidates) {
+            const auto counter = std::find(candidate.still.begin(), candidate.still.end(), true);
+            if (stillCount(candidate) == 1) {
+                workers_.push_back(Worker{candidate.thread, static_cast<std::size_t>(counter - candidate.still.begin())});
+            } else {
+                CloseHandle(candidate.thread);
+            }
+        }
+    }
+
+    // One worker for each counter.
+    bool Complete() const {
+        std::vector<bool> found(standin::kWorkerThreads, false);
+        for (const Worker& worker : workers_) found[worker.counter] = true;
+        return workers_.size() == found.size() && std::find(found.begin(), found.end(), false) == found.end();
     }
 
     const std::vector<Worker>& All() const { return workers_; }
@@ -448,7 +478,7 @@ int main() {
     Workers workers;
     workers.Find(*host, standIn.Pid(), standIn.Process());
     const FreezeWatch alone = WatchFreezes(standIn.Process(), workers, kCheckMs);
-    checks.Expect(workers.All().size() == standin::kWorkerThreads && alone.frozenTicks == 0 && alone.counted,
+    checks.Expect(workers.Complete() && alone.frozenTicks == 0 && alone.counted,
                   "stand-in's " + std::to_string(workers.All().size()) +
                       " workers found, running unfrozen before the tool starts: " + Describe(alone));
 
