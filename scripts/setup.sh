@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libboost-dev nlohmann-json3-dev libcereal-dev libcpp-httplib-dev libsodium-dev
+  libboost-dev nlohmann-json3-dev libcereal-dev libcpp-httplib-dev libsodium-dev libstb-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64
+  xvfb fonts-ipafont-gothic
 )
 
 missing=()

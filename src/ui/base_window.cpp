@@ -293,4 +293,8 @@ void BaseWindowClass::OnCommand(std::uint32_t id) {
     }
 }
 
+void BaseWindowClass::OnClose() {
+    OnCommand(kCommandHide);
+}
+
 }  // namespace ui

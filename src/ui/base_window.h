@@ -47,6 +47,8 @@ public:
     void OnRButtonDown(platform::ui::Point where) override;
     // The common commands 1005-1014; every other id is left to subclasses.
     void OnCommand(std::uint32_t id) override;
+    // The user closes the window: it is hidden as by its "閉じる" command.
+    void OnClose() override;
 
     // Per-tick hooks; `closing` is the main window's closing flag.
     virtual void PreUpdate(bool /*closing*/) {}

@@ -40,6 +40,10 @@ void VeyraToolsWindow::OnDestroy() {
     option_.closing = true;
 }
 
+void VeyraToolsWindow::OnClose() {
+    OnCommand(kCommandQuit);
+}
+
 void VeyraToolsWindow::OnPaint(platform::ui::Canvas& canvas) {
     PaintText(canvas, Title(), platform::ui::kTextCenter | platform::ui::kTextVCenter | platform::ui::kTextSingleLine);
 }

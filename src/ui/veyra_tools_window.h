@@ -21,6 +21,8 @@ public:
     void OnDestroy() override;
     void OnPaint(platform::ui::Canvas& canvas) override;
     void OnRButtonDown(platform::ui::Point where) override;
+    // Closing the main window ends the program, as "終了" does.
+    void OnClose() override;
 
     settings::VeyraToolsOption& Option() { return option_; }
 

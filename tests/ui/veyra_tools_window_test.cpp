@@ -80,4 +80,20 @@ TEST_F(MainWindow, PopupEndsWithQuitWhichDestroysTheWindowAndSaves) {
     EXPECT_EQ(IniValue("Main", "Priority"), "1");
 }
 
+TEST_F(MainWindow, CloseRequestEndsTheProgramAsQuitDoes) {
+    WindowManager manager(*system_);
+    ASSERT_EQ(manager.Init(), 0);
+    auto& main = HeadlessOf(manager.MainWindow());
+    main.MoveTo(ui::Point{56, 78});
+    system_->PostClose(main.Handle());
+    system_->DispatchPending();
+
+    EXPECT_TRUE(main.IsDestroyed());
+    EXPECT_TRUE(manager.IsClosing());
+    EXPECT_TRUE(manager.Update());  // the next window pass ends the loop
+    EXPECT_EQ(IniValue("Main", "WindowLeft"), "56");
+    EXPECT_EQ(IniValue("Main", "WindowTop"), "78");
+    EXPECT_EQ(IniValue("Main", "Priority"), "1");
+}
+
 }  // namespace

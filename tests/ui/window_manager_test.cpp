@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ui/setting_window.h"
 #include "ui/veyra_tools_window.h"
 #include "app/settings/window_sections.h"
@@ -75,25 +79,36 @@ TEST_F(WindowManager, PassShowsFollowsFlagsThenRunsEveryHookInKeyOrder) {
     EXPECT_FALSE(WindowOf(manager, kWindowKeySetting).IsVisible());
 }
 
-TEST_F(WindowManager, CloseCommandHidesAtTheNextPassAndSavesShowZero) {
-    {
-        ui::WindowManager manager(*system_, Table());
-        ASSERT_EQ(manager.Init(), 0);
-        manager.Update();
-        platform::ui::Window& time = WindowOf(manager, kWindowKeyTime);
-        manager.Find(kWindowKeyTime)->SetShown(true);
-        manager.Update();
-        ASSERT_TRUE(time.IsVisible());
+// The "閉じる" command, and the user's close request (Alt+F4, the task
+// bar's Close) which is handled as it: hidden at the next pass, never destroyed.
+TEST_F(WindowManager, CloseCommandOrRequestHidesAtTheNextPassAndSavesShowZero) {
+    const std::vector<std::pair<const char*, std::function<void(platform::WindowHandle)>>> ways = {
+        {"close command", [this](platform::WindowHandle h) { system_->PostCommand(h, kCommandHide); }},
+        {"close request", [this](platform::WindowHandle h) { system_->PostClose(h); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        {
+            ui::WindowManager manager(*system_, Table());
+            ASSERT_EQ(manager.Init(), 0);
+            manager.Update();
+            platform::ui::Window& time = WindowOf(manager, kWindowKeyTime);
+            manager.Find(kWindowKeyTime)->SetShown(true);
+            manager.Update();
+            ASSERT_TRUE(time.IsVisible());
 
-        system_->PostCommand(time.Handle(), kCommandHide);
-        system_->DispatchPending();
-        EXPECT_TRUE(time.IsVisible());
-        manager.Update();
-        EXPECT_FALSE(time.IsVisible());
-        manager.Update();
-        EXPECT_FALSE(time.IsVisible());  // stays hidden until something shows it
+            close(time.Handle());
+            system_->DispatchPending();
+            EXPECT_TRUE(time.IsVisible());
+            EXPECT_FALSE(manager.Update());
+            EXPECT_FALSE(time.IsVisible());
+            manager.Update();
+            EXPECT_FALSE(time.IsVisible());  // stays hidden until something shows it
+            EXPECT_TRUE(manager.Find(kWindowKeyTime)->IsAlive());
+            EXPECT_TRUE(WindowOf(manager, kWindowKeyMain).IsVisible());
+        }
+        EXPECT_EQ(IniValue("VeyraTime", "Show"), "0");
     }
-    EXPECT_EQ(IniValue("VeyraTime", "Show"), "0");
 }
 
 TEST_F(WindowManager, DirtyWindowIsRedrawnAndShownAgainByTheNextPass) {

@@ -27,7 +27,8 @@ public:
     virtual void OnLButtonDown(Point) {}
     virtual void OnRButtonDown(Point) {}
     virtual void OnCommand(std::uint32_t /*id*/) {}
-    // A close request (not a destruction).
+    // A close request (the user's Alt+F4 or the task bar's Close): the window
+    // stays as it is unless the handler hides or destroys it.
     virtual void OnClose() {}
 };
 

@@ -52,6 +52,12 @@ void PostCommandMessage(WindowHandle window, std::uint32_t id) {
     PostMessageW(ToHwnd(window), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
+void PostCloseMessage(WindowHandle window) { PostMessageW(ToHwnd(window), WM_CLOSE, 0, 0); }
+
+void PostSystemCloseCommand(WindowHandle window) {
+    PostMessageW(ToHwnd(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 void PostMenuKeys(WindowHandle window, int downPresses) {
     for (int i = 0; i < downPresses; ++i) {
         PostMessageW(ToHwnd(window), WM_KEYDOWN, VK_DOWN, 0);

@@ -19,6 +19,10 @@ bool IsTopMostWindow(WindowHandle window);
 // The colour key of a layered window; nothing when it has none.
 std::optional<ui::Color> LayeredColorKey(WindowHandle window);
 void PostCommandMessage(WindowHandle window, std::uint32_t id);
+// The user's close request: WM_CLOSE itself, or the system command that
+// Alt+F4 and the task bar's Close give (DefWindowProc turns it into WM_CLOSE).
+void PostCloseMessage(WindowHandle window);
+void PostSystemCloseCommand(WindowHandle window);
 // Queues the keys that choose the item `downPresses` steps down in an open menu.
 void PostMenuKeys(WindowHandle window, int downPresses);
 // Cancels an open menu of the window's thread (from any thread).

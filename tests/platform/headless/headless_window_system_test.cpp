@@ -125,6 +125,19 @@ TEST_F(PlatformHeadlessWindowSystem, WindowKeepsItsPlacementAndLooks) {
     EXPECT_EQ(events.log, (std::vector<std::string>{"create", "destroy"}));
 }
 
+TEST_F(PlatformHeadlessWindowSystem, CloseRequestOnlyReachesOnClose) {
+    RecordingEvents events;
+    HeadlessWindow& window = Create(events);
+    window.Show(ShowCommand::kShow);
+    system_.PostClose(window.Handle());
+    system_.PostCommand(window.Handle(), 9);
+    EXPECT_EQ(system_.DispatchPending(), 3u);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"create", "paint", "close", "command:9"}));
+    // What a close does is the handler's to say: the window stays as it was.
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_FALSE(window.IsDestroyed());
+}
+
 TEST_F(PlatformHeadlessWindowSystem, PaintingRecordsTheFrameAsADisplayList) {
     const std::string text = "\x83\x5C\x95\x5C ok";  // CP932 with '\' trail bytes
     RecordingEvents events;

@@ -197,6 +197,22 @@ TEST_F(PlatformWin32Ui, PostedCommandReachesOnCommandBeforeQuitEndsThePump) {
     EXPECT_EQ(events.commands, std::vector<std::uint32_t>{1234});
 }
 
+TEST_F(PlatformWin32Ui, CloseRequestsReachOnCloseAndLeaveTheWindowToIt) {
+    RecordingEvents events;
+    auto window = Create(events);
+    ASSERT_TRUE(window);
+    window->Show(ShowCommand::kShow);
+    access::PostCloseMessage(window->Handle());
+    access::PostSystemCloseCommand(window->Handle());
+    EXPECT_TRUE(PumpUntil([&] { return events.closes >= 2; }));
+    PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(events.closes, 2);
+    // The system's own answer (destroying the window) is not taken.
+    EXPECT_TRUE(access::IsLiveWindow(window->Handle()));
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_EQ(events.destroys, 0);
+}
+
 TEST_F(PlatformWin32Ui, TimersFireUntilKilled) {
     RecordingEvents events;
     auto window = Create(events);

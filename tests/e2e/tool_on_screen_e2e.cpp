@@ -1,0 +1,528 @@
+// The Windows tool as a player sees it: the tool proper beside the Windows
+// stand-in game, on a real (under Wine: virtual) display. Checks that its main
+// window appears and is painted, that it freezes the stand-in's threads during
+// its ticks, saves a screenshot of its windows, and ends it by closing its main
+// window, as a player would.
+//
+// Layout of the build folder: this program and the stand-in in tests/, the
+// tool at the top. The tool runs from a fresh copy in e2e-run/ with the
+// synthetic data file beside it (never the game's own data); the screenshot
+// goes to screenshots/main-window.png. Exit code 0 when every check held.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/util/png_writer.h"
+#include "game/data/game_data_resource.h"
+#include "platform/clock.h"
+#include "platform/game_host.h"
+#include "platform/paths.h"
+#include "support/standin/standin_layout.h"
+#include "support/standin/standin_process.h"
+#include "support/synthetic_resource.h"
+
+using namespace game;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kMainWindowClass[] = L"VeyraTools";
+constexpr DWORD kWindowTimeoutMs = 20000;
+constexpr DWORD kPaintTimeoutMs = 5000;
+constexpr DWORD kExitTimeoutMs = 10000;
+// Some twenty of the tool's 100 ms ticks, of which some may be too short to
+// be seen on a busy machine.
+constexpr DWORD kWatchMs = 2000;
+constexpr int kLeastFrozenTicks = 5;
+// Long enough to see the stand-in count, and that nothing holds it.
+constexpr DWORD kCheckMs = 300;
+
+class Checks {
+public:
+    // Prints the check's line; answers whether it held.
+    bool Expect(bool held, const std::string& what) {
+        std::printf("%s %s\n", held ? "ok  " : "FAIL", what.c_str());
+        std::fflush(stdout);
+        ++(held ? passed_ : failed_);
+        return held;
+    }
+    // The last line and the exit code.
+    int Finish() const {
+        std::printf("end-to-end run: %d checks passed, %d failed\n", passed_, failed_);
+        return failed_ == 0 ? 0 : 1;
+    }
+
+private:
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+// The tool proper, started by this program; ended by force only when it
+// outlives the test.
+class ToolProcess {
+public:
+    ~ToolProcess() {
+        if (process_ != nullptr) {
+            if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 99);
+            CloseHandle(process_);
+        }
+    }
+
+    bool Start(const fs::path& exe) {
+        std::wstring commandLine = L"\"" + exe.wstring() + L"\" main";
+        const std::wstring folder = exe.parent_path().wstring();
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessW(exe.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            folder.c_str(), &startup, &info)) {
+            return false;
+        }
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        pid_ = info.dwProcessId;
+        return true;
+    }
+
+    DWORD Pid() const { return pid_; }
+
+    // The exit code; nothing when it still runs after `timeoutMs`.
+    std::optional<DWORD> WaitForExit(DWORD timeoutMs) {
+        if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(process_, &code);
+        return code;
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+};
+
+struct ToolWindow {
+    HWND handle = nullptr;
+    std::wstring className;
+    RECT rect{};
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM parameter) {
+    auto& found = *reinterpret_cast<std::pair<DWORD, std::vector<ToolWindow>>*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != found.first || !IsWindowVisible(window)) return TRUE;
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, static_cast<int>(std::size(className)));
+    ToolWindow entry{window, className, {}};
+    GetWindowRect(window, &entry.rect);
+    found.second.push_back(entry);
+    return TRUE;
+}
+
+std::vector<ToolWindow> VisibleWindowsOf(DWORD pid) {
+    std::pair<DWORD, std::vector<ToolWindow>> found{pid, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+std::optional<ToolWindow> WaitForMainWindow(DWORD pid) {
+    const std::uint64_t deadline = platform::MonotonicMs() + kWindowTimeoutMs;
+    while (platform::MonotonicMs() < deadline) {
+        for (const ToolWindow& window : VisibleWindowsOf(pid)) {
+            if (window.className == kMainWindowClass) return window;
+        }
+        platform::SleepMs(50);
+    }
+    return std::nullopt;
+}
+
+// Pixels of a rectangle of the screen, as GDI's 32-bit bitmaps hold them.
+struct Capture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bgrx;
+
+    std::uint32_t At(std::size_t index) const {
+        const std::uint8_t* p = &bgrx[index * 4];
+        return p[0] | (p[1] << 8) | (p[2] << 16);
+    }
+};
+
+Capture CaptureScreen(const RECT& rect) {
+    Capture capture;
+    capture.width = rect.right - rect.left;
+    capture.height = rect.bottom - rect.top;
+    if (capture.width <= 0 || capture.height <= 0) return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = capture.width;
+    info.bmiHeader.biHeight = -capture.height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, capture.width, capture.height, screen, rect.left, rect.top,
+                   SRCCOPY | CAPTUREBLT)) {
+            GdiFlush();
+            const auto* bytes = static_cast<const std::uint8_t*>(bits);
+            capture.bgrx.assign(bytes, bytes + static_cast<std::size_t>(capture.width) * capture.height * 4);
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    if (capture.bgrx.empty()) return {};
+    return capture;
+}
+
+// Painted: more than one colour, and not nearly all of one (the background).
+struct ColourCount {
+    std::size_t colours = 0;
+    std::size_t pixels = 0;
+    std::size_t background = 0;  // pixels of the commonest colour
+};
+
+ColourCount CountColours(const Capture& capture) {
+    std::map<std::uint32_t, std::size_t> counts;
+    const std::size_t pixels = capture.bgrx.size() / 4;
+    for (std::size_t i = 0; i < pixels; ++i) ++counts[capture.At(i)];
+    ColourCount result{counts.size(), pixels, 0};
+    for (const auto& [colour, count] : counts) result.background = std::max(result.background, count);
+    return result;
+}
+
+bool LooksPainted(const ColourCount& count) {
+    return count.colours > 1 && count.background * 100 < count.pixels * 98;
+}
+
+RECT Union(const std::vector<ToolWindow>& windows) {
+    RECT all = windows.front().rect;
+    for (const ToolWindow& window : windows) UnionRect(&all, &all, &window.rect);
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&all, &all, &screen);
+    return all;
+}
+
+using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;
+
+double NowMs() {
+    static const double ticksPerMs = [] {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1000.0;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / ticksPerMs;
+}
+
+Counters ReadCounters(platform::ProcessHandle& game) {
+    Counters counters{};
+    game.Read(standin::kCounterBase, counters.data(), sizeof counters);
+    return counters;
+}
+
+// One worker thread of the stand-in and the counter it drives.
+struct Worker {
+    HANDLE thread = nullptr;
+    std::size_t counter = 0;
+};
+
+// The stand-in's worker threads, opened to read their suspend counts, which
+// asking does not change.
+class Workers {
+public:
+    Workers() = default;
+    ~Workers() {
+        for (const Worker& worker : workers_) CloseHandle(worker.thread);
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    // Holds each of the stand-in's threads for a moment, again while that is
+    // not yet plain, and sees which counter stands still whenever it is held
+    // (one late step allowed, where a suspension took hold late; a running
+    // worker counts some twenty); a thread that drives none (the main thread)
+    // is left out. Runs before the tool starts: the threads are the
+    // stand-in's, started by this program.
+    void Find(platform::GameHost& host, std::uint32_t pid, platform::ProcessHandle& game) {
+        constexpr DWORD kAccess = THREAD_QUERY_LIMITED_INFORMATION | THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT;
+        constexpr int kRounds = 5;
+        struct Candidate {
+            HANDLE thread;
+            std::vector<bool> still;  // by counter: (nearly) still every time the thread was held
+        };
+        std::vector<Candidate> candidates;
+        for (const std::uint32_t tid : host.ListThreads(pid)) {
+            if (HANDLE thread = OpenThread(kAccess, FALSE, tid)) {
+                candidates.push_back(Candidate{thread, std::vector<bool>(standin::kWorkerThreads, true)});
+            }
+        }
+        const auto stillCount = [](const Candidate& c) { return std::count(c.still.begin(), c.still.end(), true); };
+        for (int round = 0; round < kRounds; ++round) {
+            bool plain = true;
+            for (Candidate& candidate : candidates) {
+                if (stillCount(candidate) <= 1) continue;
+                plain = false;
+                SuspendThread(candidate.thread);
+                // Answers once the thread has really stopped.
+                CONTEXT context{};
+                context.ContextFlags = CONTEXT_CONTROL;
+                GetThreadContext(candidate.thread, &context);
+                const Counters before = ReadCounters(game);
+                platform::SleepMs(25);
+                const Counters after = ReadCounters(game);
+                ResumeThread(candidate.thread);
+                for (std::size_t i = 0; i < before.size(); ++i) {
+                    candidate.still[i] = candidate.still[i] && after[i] - before[i] <= 1;
+                }
+            }
+            if (plain) break;
+        }
+        for (const Candidate& candidate : candidates) {
+            const auto counter = std::find(candidate.still.begin(), candidate.still.end(), true);
+            if (stillCount(candidate) == 1) {
+                workers_.push_back(Worker{candidate.thread, static_cast<std::size_t>(counter - candidate.still.begin())});
+            } else {
+                CloseHandle(candidate.thread);
+            }
+        }
+    }
+
+    // One worker for each counter.
+    bool Complete() const {
+        std::vector<bool> found(standin::kWorkerThreads, false);
+        for (const Worker& worker : workers_) found[worker.counter] = true;
+        return workers_.size() == found.size() && std::find(found.begin(), found.end(), false) == found.end();
+    }
+
+    const std::vector<Worker>& All() const { return workers_; }
+
+    // True while something holds the thread suspended.
+    bool Held(const Worker& worker) const {
+        ULONG count = 0;
+        return query_ != nullptr && query_(worker.thread, kThreadSuspendCount, &count, sizeof count, nullptr) == 0 &&
+               count > 0;
+    }
+
+private:
+    using QueryThread = LONG(WINAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
+    static constexpr int kThreadSuspendCount = 35;
+
+    std::vector<Worker> workers_;
+    QueryThread query_ = reinterpret_cast<QueryThread>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationThread")));
+};
+
+// What the stand-in's workers did while watched.
+struct FreezeWatch {
+    int frozenTicks = 0;          // spells in which workers were held
+    std::size_t workersHeld = 0;  // workers seen held at least once
+    int heldRereads = 0;          // reads of a held worker's counter after its first in a spell
+    int movedWhileHeld = 0;       // of those, reads that found it moved
+    bool counted = false;         // every counter went on between spells
+};
+
+// Looks at the workers for `durationMs`. In a spell in which workers are
+// held, the counters are read over and over; a read counts for the workers
+// found held both before and after it, and each of those must show the same
+// count throughout the spell. A spell that never ends ends the watch.
+FreezeWatch WatchFreezes(platform::ProcessHandle& game, const Workers& workers, DWORD durationMs) {
+    const std::vector<Worker>& all = workers.All();
+    const auto heldNow = [&] {
+        std::vector<bool> held(all.size());
+        for (std::size_t w = 0; w < all.size(); ++w) held[w] = workers.Held(all[w]);
+        return held;
+    };
+    const auto none = [](const std::vector<bool>& held) { return std::find(held.begin(), held.end(), true) == held.end(); };
+
+    FreezeWatch watch;
+    const Counters first = ReadCounters(game);
+    std::vector<bool> seen(all.size(), false);
+    const double start = NowMs();
+    while (NowMs() - start < durationMs) {
+        std::vector<bool> before = heldNow();
+        if (none(before)) continue;
+        std::vector<std::optional<std::uint32_t>> heldAt(all.size());
+        while (NowMs() - start < durationMs) {
+            const Counters counters = ReadCounters(game);
+            const std::vector<bool> after = heldNow();
+            for (std::size_t w = 0; w < all.size(); ++w) {
+                if (!before[w] || !after[w]) continue;
+                const std::uint32_t count = counters[all[w].counter];
+                if (heldAt[w]) {
+                    ++watch.heldRereads;
+                    watch.movedWhileHeld += *heldAt[w] != count ? 1 : 0;
+                }
+                heldAt[w] = count;
+                seen[w] = true;
+            }
+            if (none(after)) break;
+            before = after;
+        }
+        const bool read = std::any_of(heldAt.begin(), heldAt.end(), [](const auto& at) { return at.has_value(); });
+        watch.frozenTicks += read ? 1 : 0;
+    }
+    const Counters last = ReadCounters(game);
+    watch.workersHeld = static_cast<std::size_t>(std::count(seen.begin(), seen.end(), true));
+    watch.counted = true;
+    for (std::size_t i = 0; i < last.size(); ++i) watch.counted = watch.counted && last[i] != first[i];
+    return watch;
+}
+
+std::string Describe(const FreezeWatch& watch) {
+    return std::to_string(watch.frozenTicks) + " frozen ticks, " + std::to_string(watch.workersHeld) +
+           " workers seen held, " + std::to_string(watch.movedWhileHeld) + " of " +
+           std::to_string(watch.heldRereads) + " rereads while held moved, counters " +
+           (watch.counted ? "advanced" : "stood still") + " in between";
+}
+
+// The windows' font "ＭＳ ゴシック" (in UTF-16), made as the tool's windows make
+// it: the family the system picks, and whether that draws Japanese text.
+struct WindowFont {
+    std::wstring face;
+    bool japanese = false;
+};
+
+WindowFont ResolveWindowFont() {
+    constexpr wchar_t kFace[] = L"\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF";
+    constexpr wchar_t kJapanese[] = L"\u8B92\u30B4\u3042";  // a kanji, katakana, hiragana
+    WindowFont result;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFontW(14, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, kFace);
+    if (dc != nullptr && font != nullptr) {
+        HGDIOBJ old = SelectObject(dc, font);
+        // The family of the font file itself; the face name would be the alias asked for.
+        std::vector<std::uint8_t> metrics(GetOutlineTextMetricsW(dc, 0, nullptr));
+        if (!metrics.empty()) {
+            auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(metrics.data());
+            GetOutlineTextMetricsW(dc, static_cast<UINT>(metrics.size()), outline);
+            result.face = reinterpret_cast<const wchar_t*>(metrics.data() +
+                                                            reinterpret_cast<std::uintptr_t>(outline->otmpFamilyName));
+        }
+        WORD glyphs[std::size(kJapanese) - 1] = {};
+        result.japanese = GetGlyphIndicesW(dc, kJapanese, static_cast<int>(std::size(glyphs)), glyphs,
+                                           GGI_MARK_NONEXISTING_GLYPHS) == std::size(glyphs) &&
+                          std::find(std::begin(glyphs), std::end(glyphs), 0xFFFF) == std::end(glyphs);
+        SelectObject(dc, old);
+    }
+    if (font != nullptr) DeleteObject(font);
+    if (dc != nullptr) DeleteDC(dc);
+    return result;
+}
+
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+bool PrepareRunFolder(const fs::path& tool, const fs::path& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder, error);
+    if (error) return false;
+    fs::copy_file(tool, folder / tool.filename(), error);
+    if (error) return false;
+    const std::vector<std::uint8_t>& data = sim::SyntheticResource();
+    std::ofstream file(folder / GameDataResource::kFileName, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    file.close();
+    return !file.fail();
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace
+
+int main() {
+    Checks checks;
+    const fs::path buildDir = platform::ExecutablePath().parent_path().parent_path();
+    const fs::path runDir = buildDir / "e2e-run";
+    const fs::path screenshot = buildDir / "screenshots" / "main-window.png";
+
+    if (!checks.Expect(PrepareRunFolder(buildDir / "VeyraTools.exe", runDir),
+                       "the tool and a synthetic VeyraData.dat in " + runDir.string())) {
+        return checks.Finish();
+    }
+    const WindowFont font = ResolveWindowFont();
+    checks.Expect(font.japanese, "the windows' font draws Japanese text (family " + Utf8(font.face) + ")");
+
+    auto host = platform::CreateSystemGameHost();
+    standin::StandInProcess standIn;
+    const std::string standInError = standIn.Start(*host);
+    if (!checks.Expect(standInError.empty(), "stand-in game running " + standInError)) return checks.Finish();
+    Workers workers;
+    workers.Find(*host, standIn.Pid(), standIn.Process());
+    const FreezeWatch alone = WatchFreezes(standIn.Process(), workers, kCheckMs);
+    checks.Expect(workers.Complete() && alone.frozenTicks == 0 && alone.counted,
+                  "stand-in's " + std::to_string(workers.All().size()) +
+                      " workers found, running unfrozen before the tool starts: " + Describe(alone));
+
+    ToolProcess tool;
+    if (!checks.Expect(tool.Start(runDir / "VeyraTools.exe"), "tool proper started")) return checks.Finish();
+    const std::optional<ToolWindow> main = WaitForMainWindow(tool.Pid());
+    if (!checks.Expect(main.has_value(), "main window shown")) return checks.Finish();
+
+    // Painted once the first paint has reached the screen.
+    Capture capture;
+    ColourCount colours;
+    const std::uint64_t paintDeadline = platform::MonotonicMs() + kPaintTimeoutMs;
+    do {
+        platform::SleepMs(100);
+        capture = CaptureScreen(Union(VisibleWindowsOf(tool.Pid())));
+        colours = CountColours(capture);
+    } while (!LooksPainted(colours) && platform::MonotonicMs() < paintDeadline);
+    checks.Expect(LooksPainted(colours), "main window painted: " + std::to_string(colours.colours) + " colours, " +
+                                             std::to_string(colours.pixels - colours.background) + " of " +
+                                             std::to_string(colours.pixels) + " pixels off the background");
+    std::error_code error;
+    fs::create_directories(screenshot.parent_path(), error);
+    const bool saved = !capture.bgrx.empty() &&
+                       WritePngFile(screenshot, PixelImage{capture.bgrx, capture.width, capture.height,
+                                                           PixelFormat::kBgrx});
+    checks.Expect(saved, "screenshot of the tool's windows (" + std::to_string(capture.width) + "x" +
+                             std::to_string(capture.height) + ") saved as " + screenshot.string());
+
+    const FreezeWatch attached = WatchFreezes(standIn.Process(), workers, kWatchMs);
+    checks.Expect(attached.frozenTicks >= kLeastFrozenTicks && attached.workersHeld == workers.All().size() &&
+                      attached.heldRereads > 0 && attached.movedWhileHeld == 0 && attached.counted,
+                  "the tool attaches and freezes the stand-in during its ticks: " + Describe(attached));
+
+    PostMessageW(main->handle, WM_CLOSE, 0, 0);
+    const std::optional<DWORD> exitCode = tool.WaitForExit(kExitTimeoutMs);
+    checks.Expect(exitCode == DWORD{0}, "closing the main window ends the tool with exit code 0");
+    const std::string ini = ReadFile(runDir / "VeyraTools.ini");
+    checks.Expect(ini.find("[Main]") != std::string::npos && ini.find("WindowLeft=") != std::string::npos,
+                  "the tool saved its settings on the way out");
+    const FreezeWatch after = WatchFreezes(standIn.Process(), workers, kCheckMs);
+    checks.Expect(after.frozenTicks == 0 && after.counted,
+                  "stand-in runs on after the tool ended, no thread left frozen: " + Describe(after));
+    checks.Expect(standIn.QuitAndWait() == 0, "stand-in ended");
+    return checks.Finish();
+}
