@@ -169,10 +169,16 @@ int BaseWindowClass::MeasureLineHeight() {
 
 int BaseWindowClass::Redraw() {
     if (!IsAlive()) return lineHeight_;
-    const bool wasShown = settings_.shown;
-    SaveIni();
-    SetupDrawing(0, 0, 0, ShowCommand::kHide);
-    settings_.shown = wasShown;
+    {
+        // The shown flag comes back also when reloading the settings throws.
+        struct ShownKeeper {
+            bool& shown;
+            const bool was;
+            ~ShownKeeper() { shown = was; }
+        } keeper{settings_.shown, settings_.shown};
+        SaveIni();
+        SetupDrawing(0, 0, 0, ShowCommand::kHide);
+    }
     window_->Repaint();
     return lineHeight_;
 }
