@@ -213,6 +213,9 @@ void BaseWindowClass::MoveTo(int x, int y) {
     if (rect.left != x || rect.top != y) window_->MoveTo(platform::ui::Point{x, y});
 }
 
+// By visibility, not by the placement's show state: the system reports a
+// restored window as SW_SHOWNORMAL, never SW_SHOW, so a test of that state
+// would show (and activate) every shown window at every tick.
 void BaseWindowClass::ApplyShown() {
     if (!IsAlive()) return;
     const bool visible = window_->IsVisible();
