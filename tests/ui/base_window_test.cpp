@@ -202,4 +202,13 @@ TEST_F(BaseWindow, RedrawThatCannotReloadKeepsTheShownFlag) {
     EXPECT_EQ(RawIni(), broken);
 }
 
+TEST_F(BaseWindow, PositionAndFontSizeAtTheEndsOfIntAreBoundedBeforeSizing) {
+    WriteIni("[VeyraTime]\nWindowLeft=2147483600\nWindowTop=-2147483648\nFontSize=-2147483648\n");
+    ProbeWindow window;
+    ASSERT_TRUE(window.Init());
+    // Font height 100 either way: cells of 102.
+    EXPECT_EQ(window.LineHeight(), 102);
+    EXPECT_EQ(HeadlessOf(window).Placement(), (Rect{32767, -32768, 32767 + 10 * 102 + 6, -32768 + 2 * 102 + 6}));
+}
+
 }  // namespace
