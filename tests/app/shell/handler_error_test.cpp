@@ -11,6 +11,7 @@
 #include "app/settings/settings_test_dir.h"
 #include "app/shell/tick_clock.h"
 #include "app/shell/tick_loop.h"
+#include "app/shell/window_manager_ticks.h"
 #include "platform/headless/headless_window_system.h"
 #include "support/sim_game.h"
 #include "ui/base_window.h"
@@ -21,23 +22,6 @@
 using namespace shell;
 
 namespace {
-
-class NoWaitClock final : public TickClock {
-public:
-    std::uint64_t NowMs() override { return now; }
-    void SleepMs(std::uint32_t ms) override { now += ms; }
-    std::uint64_t now = 0;
-};
-
-class ManagerTicks final : public TickWindows {
-public:
-    explicit ManagerTicks(ui::WindowManager& manager) : manager_(manager) {}
-    void PreUpdate() override { manager_.PreUpdate(); }
-    bool Update() override { return manager_.Update(); }
-
-private:
-    ui::WindowManager& manager_;
-};
 
 using HandlerError = SettingsDirTest;
 
@@ -53,8 +37,8 @@ TEST_F(HandlerError, FailedRedrawEndsTheProgramByItsWayOut) {
         ui::BaseWindowClass& main = manager.MainWindow();
         WriteIni(broken);
         system.PostCommand(main.GetWindow()->Handle(), ui::kCommandRedraw);
-        ManagerTicks ticks(manager);
-        NoWaitClock clock;
+        WindowManagerTicks ticks(manager);
+        SystemTickClock clock;  // no tick comes
         TickLoop loop(system, ticks, game, clock, [&] { ++endsSent; },
                       [](const std::string& text) { ui::ShowInfoMessage(text, "VeyraTools"); });
         EXPECT_EQ(loop.Run(), kHandlerErrorExitCode);
