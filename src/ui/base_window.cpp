@@ -169,10 +169,16 @@ int BaseWindowClass::MeasureLineHeight() {
 
 int BaseWindowClass::Redraw() {
     if (!IsAlive()) return lineHeight_;
-    const bool wasShown = settings_.shown;
-    SaveIni();
-    SetupDrawing(0, 0, 0, ShowCommand::kHide);
-    settings_.shown = wasShown;
+    {
+        // The shown flag comes back also when reloading the settings throws.
+        struct ShownKeeper {
+            bool& shown;
+            const bool was;
+            ~ShownKeeper() { shown = was; }
+        } keeper{settings_.shown, settings_.shown};
+        SaveIni();
+        SetupDrawing(0, 0, 0, ShowCommand::kHide);
+    }
     window_->Repaint();
     return lineHeight_;
 }
@@ -207,6 +213,9 @@ void BaseWindowClass::MoveTo(int x, int y) {
     if (rect.left != x || rect.top != y) window_->MoveTo(platform::ui::Point{x, y});
 }
 
+// By visibility, not by the placement's show state: the system reports a
+// restored window as SW_SHOWNORMAL, never SW_SHOW, so a test of that state
+// would show (and activate) every shown window at every tick.
 void BaseWindowClass::ApplyShown() {
     if (!IsAlive()) return;
     const bool visible = window_->IsVisible();

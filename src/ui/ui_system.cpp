@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/settings/safe_save.h"
 #include "app/util/program_wide.h"
 
 namespace ui {
@@ -14,7 +15,13 @@ struct CurrentUiSystem {
 
 }  // namespace
 
-void SetUiSystem(platform::ui::WindowSystem& system) { game::ProgramWide<CurrentUiSystem>().system = &system; }
+void SetUiSystem(platform::ui::WindowSystem& system) {
+    game::ProgramWide<CurrentUiSystem>().system = &system;
+    // A settings file that cannot be written is told in the program's message
+    // box (a windowed program has no standard error).
+    settings::SetSettingsFailureReporter(
+        [](const std::string& message) { ShowInfoMessage(message, kSettingsProblemCaption); });
+}
 
 platform::ui::WindowSystem& UiSystem() {
     platform::ui::WindowSystem* system = game::ProgramWide<CurrentUiSystem>().system;

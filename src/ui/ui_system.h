@@ -6,8 +6,12 @@
 
 namespace ui {
 
+// Caption of the messages about the settings file.
+inline constexpr char kSettingsProblemCaption[] = "VeyraTools";
+
 // The program's one windowing system, set once at start (the window manager
-// sets the one it is given; tests set the headless one).
+// sets the one it is given; tests set the headless one). From then on the
+// settings' problems (a failed save) are told through ShowInfoMessage.
 void SetUiSystem(platform::ui::WindowSystem& system);
 // Throws std::logic_error when none was set.
 platform::ui::WindowSystem& UiSystem();

@@ -161,4 +161,54 @@ TEST_F(BaseWindow, AWindowThatNeverLoadedItsSettingsSavesNothing) {
     EXPECT_EQ(RawIni(), "[VeyraTime]\nWindowLeft=5\n");
 }
 
+TEST_F(BaseWindow, MoveToMovesWithoutSizing) {
+    ProbeWindow window;
+    ASSERT_TRUE(window.Init());
+    auto& headless = HeadlessOf(window);
+    window.MoveTo(-50, 700);
+    EXPECT_EQ(headless.Placement(), (Rect{-50, 700, -50 + 166, 700 + 38}));
+    headless.SetNormalRect(Rect{-50, 700, 100, 800}, ui::ShowCommand::kShow);
+    window.MoveTo(-50, 700);
+    EXPECT_EQ(headless.Placement(), (Rect{-50, 700, 100, 800}));
+    window.MoveTo(10, 700);
+    EXPECT_EQ(headless.Placement(), (Rect{10, 700, 160, 800}));
+}
+
+TEST_F(BaseWindow, CommonMenuChecksFollowTopMostAndTransparency) {
+    ProbeWindow window;
+    ASSERT_TRUE(window.Init());
+    window.OnCommand(kCommandTopMost);
+    window.OnCommand(kCommandTransparency);
+    ui::Menu menu;
+    EXPECT_EQ(window.AddCommonMenuHead(menu, 0), 3u);
+    ASSERT_EQ(menu.items.size(), 3u);
+    EXPECT_EQ(menu.items[0].text, "前面表示");
+    EXPECT_FALSE(menu.items[0].checked);
+    EXPECT_EQ(menu.items[1].text, "透過");
+    EXPECT_TRUE(menu.items[1].checked);
+    EXPECT_EQ(menu.items[2].kind, ui::MenuItem::Kind::kSeparator);
+}
+
+// A settings file broken by hand while the program runs: the redraw fails,
+// the window still is to be shown and the file is kept.
+TEST_F(BaseWindow, RedrawThatCannotReloadKeepsTheShownFlag) {
+    ProbeWindow window(std::string("Probe"), nullptr, ui::ShowCommand::kShow);
+    ASSERT_TRUE(window.Init());
+    ASSERT_TRUE(window.IsShown());
+    const std::string broken = "[VeyraTime]\nShow=1\nShow=0\n";
+    WriteIni(broken);
+    EXPECT_THROW(window.Redraw(), std::exception);
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_EQ(RawIni(), broken);
+}
+
+TEST_F(BaseWindow, PositionAndFontSizeAtTheEndsOfIntAreBoundedBeforeSizing) {
+    WriteIni("[VeyraTime]\nWindowLeft=2147483600\nWindowTop=-2147483648\nFontSize=-2147483648\n");
+    ProbeWindow window;
+    ASSERT_TRUE(window.Init());
+    // Font height 100 either way: cells of 102.
+    EXPECT_EQ(window.LineHeight(), 102);
+    EXPECT_EQ(HeadlessOf(window).Placement(), (Rect{32767, -32768, 32767 + 10 * 102 + 6, -32768 + 2 * 102 + 6}));
+}
+
 }  // namespace

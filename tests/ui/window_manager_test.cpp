@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -144,6 +145,38 @@ TEST_F(WindowManager, DestroyingTheMainWindowClosesAndEveryHookGetsTheFlag) {
                                               "Ws PostUpdate closing", "Time PostUpdate closing"}));
     EXPECT_EQ(IniValue("Main", "Show"), "1");
     EXPECT_EQ(IniValue("Main", "VeyraName"), "ケルナ");
+}
+
+TEST_F(WindowManager, SettingsWindowSavesItsFixedDesignAtExit) {
+    WriteIni("[Option]\nBackColor=RGB(1,2,3)\nFontSize=40\nFontName=x\n");
+    {
+        ui::WindowManager manager(*system_, Table());
+        ASSERT_EQ(manager.Init(), 0);
+    }
+    EXPECT_EQ(IniValue("Option", "BackColor"), "RGB(255,255,255)");
+    EXPECT_EQ(IniValue("Option", "MainColor"), "RGB(0,0,0)");
+    EXPECT_EQ(IniValue("Option", "SubColor"), "RGB(0,0,0)");
+    EXPECT_EQ(IniValue("Option", "FontSize"), "12");
+    EXPECT_EQ(IniValue("Option", "FontName"), "ＭＳ ゴシック");
+    EXPECT_EQ(IniValue("Option", "Show"), "0");
+}
+
+// A windowed program has no standard error: a settings file that cannot be
+// written at exit is told in one message box, however many windows fail.
+TEST_F(WindowManager, FailedSavesAtExitAreToldOnceInAMessageBox) {
+    {
+        ui::WindowManager manager(*system_, Table());
+        ASSERT_EQ(manager.Init(), 0);
+        std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        EXPECT_TRUE(system_->MessageBoxes().empty());
+    }
+    ASSERT_EQ(system_->MessageBoxes().size(), 1u);
+    const auto& box = system_->MessageBoxes()[0];
+    EXPECT_EQ(box.text.rfind("VeyraTools.iniに設定を保存できませんでした。", 0), 0u) << box.text;
+    EXPECT_EQ(box.caption, "VeyraTools");
+    EXPECT_EQ(box.kind, platform::ui::MessageBoxKind::kInformation);
+    std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 }  // namespace

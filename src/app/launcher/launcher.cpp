@@ -31,10 +31,14 @@ void RunPipeServer(ProcessControllerBase& controller) {
 }
 
 void WatchChildProcess(ProcessControllerBase& controller) {
-    controller.WaitPipeDecided();
+    const bool pipeServed = controller.WaitPipeDecided();
     if (auto child = platform::StartChildProcess(controller.ChildExecutable(), controller.ChildArguments())) {
-        controller.OnChildEnded(child->Wait());
-        controller.DrainPipe(kDrainTimeoutMs);
+        // Without the pipe the launcher ends as soon as the child runs; the
+        // child keeps running.
+        if (pipeServed) {
+            controller.OnChildEnded(child->Wait());
+            controller.DrainPipe(kDrainTimeoutMs);
+        }
     }
     controller.SignalStop();
     controller.ChildWatchEnded();
@@ -46,11 +50,7 @@ int RunLauncher(std::shared_ptr<ProcessControllerBase> controller) {
     controller->WaitChildEnded();
     controller->SignalStop();
     pipeThread.join();
-    if (controller->ChildWatchDone()) {
-        watcher.join();
-    } else {
-        watcher.detach();
-    }
+    watcher.join();
     return 0;
 }
 

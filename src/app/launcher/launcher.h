@@ -14,17 +14,18 @@ inline constexpr char kLauncherPipeName[] = "VeyraToolsPipe";
 // The argument that makes the executable the tool proper.
 inline constexpr char kApplicationArgument[] = "main";
 
-// Pipe-server thread: serves the pipe until the stop; when the pipe cannot be
-// created, the launcher is to end.
+// Pipe-server thread: serves the pipe until the stop, or tells the
+// controller that the pipe cannot be created.
 void RunPipeServer(ProcessControllerBase& controller);
 
-// Child-watcher thread: starts the child once the pipe is decided, waits for
-// its end, then stops the pipe server and lets the launcher end.
+// Child-watcher thread: starts the child once the pipe is decided; with the
+// pipe served it waits for the child's end and lets the pipe thread take the
+// child's last messages; then it stops the pipe server and lets the launcher
+// end. Without the pipe (another launcher serves it, or it cannot be made) the
+// launcher ends as soon as the child has been started, which keeps running.
 void WatchChildProcess(ProcessControllerBase& controller);
 
-// Runs both threads and returns 0 once the launcher is to end. The pipe
-// thread is joined; a watcher still waiting for its child (the pipe failed)
-// is left to the end of the process and keeps the controller alive.
+// Runs both threads and returns 0 once the watcher is done; both are joined.
 int RunLauncher(std::shared_ptr<ProcessControllerBase> controller);
 
 // The launcher of this executable: the child is this very file (full path)

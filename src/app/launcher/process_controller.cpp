@@ -56,16 +56,16 @@ void ProcessControllerBase::DrainPipe(std::uint32_t timeoutMs) {
 }
 
 void ProcessControllerBase::PipeFailed() {
-    {
-        std::lock_guard lock(mutex_);
-        pipeDecided_ = true;
-    }
-    MarkChildEnded();
+    std::lock_guard lock(mutex_);
+    pipeDecided_ = true;
+    pipeFailed_ = true;
+    changed_.notify_all();
 }
 
-void ProcessControllerBase::WaitPipeDecided() {
+bool ProcessControllerBase::WaitPipeDecided() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return pipeDecided_; });
+    return !pipeFailed_;
 }
 
 void ProcessControllerBase::SignalStop() {

@@ -46,11 +46,11 @@ public:
     void DrainPipe(std::uint32_t timeoutMs);
     // The launcher's own last message, unknown to other processes.
     const std::string& DrainMessage() const { return drainMessage_; }
-    // Pipe thread: the pipe could not be created; the launcher is to end.
+    // Pipe thread: the pipe could not be created.
     void PipeFailed();
     // Blocks until the pipe is served or has failed, so that the child's
-    // message cannot come before the pipe exists.
-    void WaitPipeDecided();
+    // message cannot come before the pipe exists; true when it is served.
+    bool WaitPipeDecided();
 
     // Ends the pipe service (now, or as soon as the pipe is adopted).
     void SignalStop();
@@ -69,6 +69,7 @@ private:
     std::condition_variable changed_;
     std::unique_ptr<platform::PipeServer> pipe_;
     bool pipeDecided_ = false;
+    bool pipeFailed_ = false;
     bool pipeClosed_ = false;
     bool stopSignalled_ = false;
     std::atomic<bool> childEnded_{false};

@@ -5,10 +5,14 @@
 
 namespace shell {
 
-void SendEndToLauncher(const std::string& text) {
+std::string LauncherPipeMessage(const std::string& text) {
     std::string bytes = text;
     bytes.push_back('\0');
-    platform::SendPipeMessage(kLauncherPipeName, bytes);
+    return bytes;
+}
+
+void SendEndToLauncher(const std::string& text) {
+    platform::SendPipeMessage(kLauncherPipeName, LauncherPipeMessage(text));
 }
 
 }  // namespace shell

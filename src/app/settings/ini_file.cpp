@@ -1,18 +1,28 @@
 #include "app/settings/ini_file.h"
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
-#include <system_error>
+#include <string_view>
 
 #include <boost/property_tree/ini_parser.hpp>
 
 #include "app/settings/setting_number.h"
 #include "app/util/paths.h"
 #include "app/util/program_wide.h"
+#include "platform/file_replace.h"
 
 namespace settings {
 
 namespace {
+
+// Line ends as a text stream of the system writes them.
+#ifdef _WIN32
+constexpr std::string_view kLineEnd = "\r\n";
+#else
+constexpr std::string_view kLineEnd = "\n";
+#endif
 
 struct SettingsFolderOverride {
     std::filesystem::path directory;
@@ -52,29 +62,24 @@ void IniFile::Load() {
     try {
         ReadTree(path_, tree_);
     } catch (const std::exception&) {
-        game::CreateEmptyFile(path_);
+        platform::CreateFileIfMissing(game::SjisToPath(path_));
         ReadTree(path_, tree_);
     }
 }
 
 void IniFile::Save() const {
-    const std::filesystem::path target = game::SjisToPath(path_);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    try {
-        {
-            std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-            if (!out) throw std::runtime_error("cannot write " + game::PathToSjis(temporary));
-            boost::property_tree::write_ini(out, tree_);
-            out.close();
-            if (!out) throw std::runtime_error("cannot write " + game::PathToSjis(temporary));
+    std::ostringstream lines;
+    boost::property_tree::write_ini(lines, tree_);
+    std::string text;
+    for (char c : lines.str()) {
+        if (c == '\n') {
+            text += kLineEnd;
+        } else {
+            text += c;
         }
-        std::filesystem::rename(temporary, target);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
     }
+    const platform::FileWriteResult written = platform::ReplaceFileContent(game::SjisToPath(path_), text);
+    if (!written.done) throw std::runtime_error(written.problem);
 }
 
 int IniFile::GetInt(const std::string& keyPath, int defaultValue) const {
@@ -93,15 +98,30 @@ bool IniFile::GetBool(const std::string& keyPath, bool defaultValue) const {
 }
 
 void IniFile::PutInt(const std::string& keyPath, int value) {
-    tree_.put(keyPath, std::to_string(value));
+    PutText(keyPath, std::to_string(value));
 }
 
 void IniFile::PutString(const std::string& keyPath, const std::string& value) {
-    tree_.put(keyPath, value);
+    PutText(keyPath, value);
 }
 
 void IniFile::PutBool(const std::string& keyPath, bool value) {
     PutInt(keyPath, value ? 1 : 0);
+}
+
+void IniFile::PutText(const std::string& keyPath, std::string text) {
+    // A line break would end the line early and break the next load; CR and
+    // LF are never the second byte of a Shift-JIS character.
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    // A key outside any section that bears the section's name cannot stand
+    // beside the section in the file: the section takes its place.
+    const std::size_t dot = keyPath.find('.');
+    if (dot != std::string::npos) {
+        auto found = tree_.find(keyPath.substr(0, dot));
+        if (found != tree_.not_found()) found->second.data().clear();
+    }
+    tree_.put(keyPath, std::move(text));
 }
 
 }  // namespace settings

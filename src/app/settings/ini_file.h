@@ -28,17 +28,23 @@ public:
 
     // Opens the file `name` in the program's folder and loads it.
     void Open(const std::string& name);
-    // Reads the whole file. A missing file is created empty and read again;
-    // a file that still cannot be read or parsed throws and is left as it is.
+    // Reads the whole file. A missing file is created empty (readable by the
+    // user alone) and read again; a file that still cannot be read or parsed
+    // throws and is left as it is.
     void Load();
-    // Writes the whole tree through a temporary file that replaces the file,
-    // so a failed write never leaves a cut file. Throws on failure.
+    // Writes the whole tree through a new file that replaces the file (see
+    // platform/file_replace.h), so a failed write never leaves a cut file and
+    // the old content stays. Throws, with the reason, on failure.
     void Save() const;
 
     int GetInt(const std::string& keyPath, int defaultValue) const;
     std::string GetString(const std::string& keyPath, const std::string& defaultValue) const;
     bool GetBool(const std::string& keyPath, bool defaultValue) const;
 
+    // A put creates the section and the key when absent. A stored text never
+    // holds a line break: CR and LF become blanks. A key outside any section
+    // (the program writes none) that bears the name of the section put into
+    // is dropped, since the file cannot hold both; other such keys are kept.
     void PutInt(const std::string& keyPath, int value);
     void PutString(const std::string& keyPath, const std::string& value);
     void PutBool(const std::string& keyPath, bool value);
@@ -51,6 +57,8 @@ public:
     static void SetDirectoryForTesting(const std::filesystem::path& directory);
 
 private:
+    void PutText(const std::string& keyPath, std::string text);
+
     std::string path_;
     boost::property_tree::ptree tree_;
 };

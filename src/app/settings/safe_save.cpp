@@ -1,10 +1,12 @@
 #include "app/settings/safe_save.h"
 
-#include <atomic>
 #include <exception>
 #include <iostream>
+#include <mutex>
+#include <set>
 #include <utility>
 
+#include "app/settings/ini_file.h"
 #include "app/util/program_wide.h"
 
 namespace settings {
@@ -12,33 +14,49 @@ namespace settings {
 namespace {
 
 struct FailureReport {
+    std::mutex mutex;
     SettingsFailureReporter reporter;
-    // Only the first failure of a run is reported.
-    std::atomic<bool> reported{false};
+    std::set<SettingsProblem> reported;
 
     void ResetProgramWide() {
+        std::lock_guard lock(mutex);
         reporter = nullptr;
-        reported = false;
+        reported.clear();
     }
 };
 
-SettingsFailureReporter& Reporter() { return game::ProgramWide<FailureReport>().reporter; }
+FailureReport& Report() { return game::ProgramWide<FailureReport>(); }
 
-std::atomic<bool>& Reported() { return game::ProgramWide<FailureReport>().reported; }
-
-void Report(const std::string& message) {
-    if (Reported().exchange(true)) return;
-    if (Reporter()) {
-        Reporter()(message);
-    } else {
+void WriteToStandardError(const std::string& message) noexcept {
+    try {
         std::cerr << message << '\n';
+    } catch (...) {
     }
 }
 
 }  // namespace
 
 void SetSettingsFailureReporter(SettingsFailureReporter reporter) {
-    Reporter() = std::move(reporter);
+    std::lock_guard lock(Report().mutex);
+    Report().reporter = std::move(reporter);
+}
+
+void ReportSettingsProblem(SettingsProblem kind, const std::string& message) noexcept {
+    SettingsFailureReporter reporter;
+    {
+        std::lock_guard lock(Report().mutex);
+        if (!Report().reported.insert(kind).second) return;
+        reporter = Report().reporter;
+    }
+    if (!reporter) {
+        WriteToStandardError(message);
+        return;
+    }
+    try {
+        reporter(message);
+    } catch (...) {
+        WriteToStandardError(message);
+    }
 }
 
 bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& what) noexcept {
@@ -54,7 +72,9 @@ bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& w
                 reason = e.what();
             } catch (...) {
             }
-            Report("VeyraTools.iniに設定を保存できませんでした。(" + what + ")\n" + reason);
+            ReportSettingsProblem(SettingsProblem::kSaveFailed, std::string(kSettingsFileName) +
+                                                                    "に設定を保存できませんでした。(" + what + ")\n" +
+                                                                    reason);
         } catch (...) {
         }
     }
@@ -62,7 +82,8 @@ bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& w
 }
 
 void ResetSettingsFailureReportForTesting() {
-    Reported() = false;
+    std::lock_guard lock(Report().mutex);
+    Report().reported.clear();
 }
 
 }  // namespace settings

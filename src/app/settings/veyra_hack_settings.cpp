@@ -2,51 +2,85 @@
 
 #include <optional>
 
-#include "app/settings/ini_file.h"
+#include "app/settings/safe_save.h"
+#include "app/settings/section_keys.h"
 #include "app/util/base64.h"
 #include "platform/user_secret.h"
 
 namespace settings {
 
+namespace {
+
+constexpr char kPasswordKey[] = "APass";
+
+// The password of a stored value: protected and Base64 (the empty text for
+// none); nothing for a value in neither form.
+std::optional<std::string> OpenPassword(const std::string& stored) {
+    if (stored.empty()) return std::string();
+    if (std::optional<std::string> bytes = game::Base64Decode(stored)) {
+        if (std::optional<std::string> password = platform::UnprotectUserSecret(*bytes)) return password;
+    }
+    return std::nullopt;
+}
+
+void ReportPassword(const std::string& headline) {
+    const std::string reason = platform::UserSecretProblem();
+    ReportSettingsProblem(SettingsProblem::kPasswordProtection, reason.empty() ? headline : headline + "\n" + reason);
+}
+
+}  // namespace
+
+template <class Keys, class Self>
+void VeyraHackSettings::VisitKeys(Keys& keys, Self& self) {
+    HackOptions& options = self.Options();
+    keys.Bool("OptionShikibetsu", options.OptionShikibetsu, false);
+    keys.Bool("OptionRing", options.OptionRing, false);
+    keys.Bool("OptionShareItem", options.OptionShareItem, false);
+    keys.Int("LastHack", self.lastHack, -1);
+    keys.String("LastHackName", self.lastHackName, "");
+    keys.Bool("SelectLastHack", self.selectLastHack, false);
+    keys.String("AId", options.AId, "");
+}
+
 void VeyraHackSettings::LoadIni() {
     IniFile ini;
     ini.Open(kSettingsFileName);
-    optionShikibetsu = ini.GetBool(IniKey(section, "OptionShikibetsu"), false);
-    optionRing = ini.GetBool(IniKey(section, "OptionRing"), false);
-    optionShareItem = ini.GetBool(IniKey(section, "OptionShareItem"), false);
-    lastHack = ini.GetInt(IniKey(section, "LastHack"), -1);
-    lastHackName = ini.GetString(IniKey(section, "LastHackName"), "");
-    selectLastHack = ini.GetBool(IniKey(section, "SelectLastHack"), false);
-    accountId = ini.GetString(IniKey(section, "AId"), "");
-    accountPassword = UnprotectPassword(ini.GetString(IniKey(section, "APass"), ""));
+    SectionReader reader(ini, section);
+    VisitKeys(reader, *this);
+
+    const std::string stored = ini.GetString(IniKey(section, kPasswordKey), "");
+    keepStoredPassword_ = false;
+    if (std::optional<std::string> password = OpenPassword(stored)) {
+        options_->APass = *password;
+    } else if (platform::AcceptsLegacyClearSecrets()) {
+        // Written in the clear by an earlier version; the next save protects it.
+        options_->APass = stored;
+    } else {
+        // A value sealed under a key that is refused now stays in the file;
+        // any other value that does not open is dropped at the next save.
+        options_->APass.clear();
+        keepStoredPassword_ = !platform::UserSecretProblem().empty();
+        if (keepStoredPassword_) ReportPassword("保存されたパスワードを読み込めませんでした。");
+    }
 }
 
 void VeyraHackSettings::SaveIni() const {
     IniFile ini;
     ini.Open(kSettingsFileName);
-    ini.PutBool(IniKey(section, "OptionShikibetsu"), optionShikibetsu);
-    ini.PutBool(IniKey(section, "OptionRing"), optionRing);
-    ini.PutBool(IniKey(section, "OptionShareItem"), optionShareItem);
-    ini.PutInt(IniKey(section, "LastHack"), lastHack);
-    ini.PutString(IniKey(section, "LastHackName"), lastHackName);
-    ini.PutBool(IniKey(section, "SelectLastHack"), selectLastHack);
-    ini.PutString(IniKey(section, "AId"), accountId);
-    ini.PutString(IniKey(section, "APass"), ProtectPassword(accountPassword));
-    ini.Save();
-}
+    SectionWriter writer(ini, section);
+    VisitKeys(writer, *this);
 
-std::string VeyraHackSettings::ProtectPassword(const std::string& password) {
-    if (password.empty()) return {};
-    std::optional<std::string> sealed = platform::ProtectUserSecret(password);
-    return sealed ? game::Base64Encode(*sealed) : std::string();
-}
-
-std::string VeyraHackSettings::UnprotectPassword(const std::string& stored) {
-    if (stored.empty()) return {};
-    if (std::optional<std::string> bytes = game::Base64Decode(stored)) {
-        if (std::optional<std::string> password = platform::UnprotectUserSecret(*bytes)) return *password;
+    const std::string& password = options_->APass;
+    const std::string key = IniKey(section, kPasswordKey);
+    if (password.empty()) {
+        if (!keepStoredPassword_) ini.PutString(key, "");
+    } else if (std::optional<std::string> sealed = platform::ProtectUserSecret(password)) {
+        ini.PutString(key, game::Base64Encode(*sealed));
+    } else {
+        // Never in the clear: the file keeps the value it holds.
+        ReportPassword("パスワードを保護できないため保存しませんでした。保存済みの値はそのまま残ります。");
     }
-    return platform::AcceptsLegacyClearSecrets() ? stored : std::string();
+    ini.Save();
 }
 
 }  // namespace settings

@@ -2,32 +2,43 @@
 
 #include <string>
 
+#include "app/settings/hack_options.h"
 #include "app/settings/window_sections.h"
 
 namespace settings {
 
-// Settings of the hack window, section "VeyraHack": the hack switches, the
-// hack played last and the web-service account.
+// Settings of the hack window, section "VeyraHack": the hack played last, kept
+// here, and the hack options and account, kept in the options it is given
+// (the hack context).
 class VeyraHackSettings {
 public:
+    explicit VeyraHackSettings(HackOptions& options) : options_(&options) {}
+
     std::string section{kSectionHack};
-    bool optionShikibetsu = false;  // item names count as identified
-    bool optionRing = false;        // bracelets do not break
-    bool optionShareItem = false;   // network play of the hacks
-    int lastHack = -1;              // menu index, -1 for none
+    int lastHack = -1;  // menu index, -1 for none
     std::string lastHackName;
     bool selectLastHack = false;
-    std::string accountId;
-    std::string accountPassword;  // stored protected for the current user
 
+    HackOptions& Options() const { return *options_; }
+
+    // The password is read from its protected form; a value in neither form
+    // is taken as a clear password where the platform accepts that (Windows),
+    // else dropped. While the user's key is refused, the user is told and the
+    // stored value stays in the file until a new password is given.
     void LoadIni();
+    // The password is stored protected, or not at all: when it cannot be
+    // protected the user is told and the file keeps the value it holds.
     void SaveIni() const;
 
-    // The password as stored: protected and Base64, or empty.
-    static std::string ProtectPassword(const std::string& password);
-    // The password of a stored value; a value not in protected form is taken
-    // as a clear password only where the platform accepts that.
-    static std::string UnprotectPassword(const std::string& stored);
+    // The section's keys in file order (see section_keys.h), the password aside.
+    template <class Keys, class Self>
+    static void VisitKeys(Keys& keys, Self& self);
+
+private:
+    HackOptions* options_;
+    // The stored password did not open for want of a usable key: the file
+    // keeps it while no new one is given.
+    bool keepStoredPassword_ = false;
 };
 
 }  // namespace settings

@@ -42,6 +42,10 @@ public:
 
     void LoadIni();
     void SaveIni() const;
+
+    // The section's keys in file order (see section_keys.h).
+    template <class Keys, class Self>
+    static void VisitKeys(Keys& keys, Self& self);
 };
 
 }  // namespace settings

@@ -4,26 +4,23 @@
 #include <optional>
 #include <string_view>
 
-#include "app/settings/ini_file.h"
+#include "app/settings/section_keys.h"
 #include "app/settings/setting_number.h"
 
 namespace settings {
 
-void VeyraLapTimeSettings::LoadIni() {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    refreshTime = BoundRefreshTime(ini.GetInt(IniKey(section, "refreshTime_"), 1000));
-    printTime = ini.GetBool(IniKey(section, "PrintTime"), true);
-    ParsePrintFloor(ini.GetString(IniKey(section, "PrintFloor"), "10,20,30,40,50,60,70,80,90,100"));
+template <class Keys, class Self>
+void VeyraLapTimeSettings::VisitKeys(Keys& keys, Self& self) {
+    keys.Int("refreshTime_", self.refreshTime, 1000, BoundRefreshTime, KeyUse::kReadOnly);
+    keys.Bool("PrintTime", self.printTime, true);
+    std::string floors = self.JoinLapFloors();
+    keys.String("PrintFloor", floors, "10,20,30,40,50,60,70,80,90,100");
+    if constexpr (Keys::kReads) self.ParsePrintFloor(floors);
 }
 
-void VeyraLapTimeSettings::SaveIni() const {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    ini.PutBool(IniKey(section, "PrintTime"), printTime);
-    ini.PutString(IniKey(section, "PrintFloor"), JoinLapFloors());
-    ini.Save();
-}
+void VeyraLapTimeSettings::LoadIni() { LoadSection(*this); }
+
+void VeyraLapTimeSettings::SaveIni() const { SaveSection(*this); }
 
 void VeyraLapTimeSettings::ParsePrintFloor(const std::string& text) {
     lapFloors.clear();

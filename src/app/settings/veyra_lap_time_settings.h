@@ -18,6 +18,10 @@ public:
     void LoadIni();
     void SaveIni() const;
 
+    // The section's keys in file order (see section_keys.h).
+    template <class Keys, class Self>
+    static void VisitKeys(Keys& keys, Self& self);
+
     // Replaces the lap floors with the numbers of a comma-separated text;
     // pieces without leading digits and floors outside 1 to 100 are dropped.
     void ParsePrintFloor(const std::string& text);

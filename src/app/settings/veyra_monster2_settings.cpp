@@ -1,34 +1,25 @@
 #include "app/settings/veyra_monster2_settings.h"
 
-#include "app/settings/ini_file.h"
+#include "app/settings/section_keys.h"
 #include "app/settings/setting_number.h"
 
 namespace settings {
 
-void VeyraMonster2Settings::LoadIni() {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    refreshTime = BoundRefreshTime(ini.GetInt(IniKey(section, "refreshTime_"), 1000));
-    for (std::size_t i = 0; i < alwaysShown.size(); ++i) {
-        alwaysShown[i] = ini.GetBool(IniKey(section, MonsterListKey("Always", i)), false);
+template <class Keys, class Self>
+void VeyraMonster2Settings::VisitKeys(Keys& keys, Self& self) {
+    keys.Int("refreshTime_", self.refreshTime, 1000, BoundRefreshTime, KeyUse::kReadOnly);
+    for (std::size_t i = 0; i < self.alwaysShown.size(); ++i) {
+        keys.Bool(MonsterListKey("Always", i), self.alwaysShown[i], false);
     }
-    printStatus = ini.GetBool(IniKey(section, "PrintStatus"), true);
-    printAttribute = ini.GetBool(IniKey(section, "PrintAttribute"), printStatus);
-    printFloor = ini.GetBool(IniKey(section, "PrintFloor"), false);
-    autoResize = ini.GetBool(IniKey(section, "AutoResize"), true);
+    keys.Bool("PrintStatus", self.printStatus, true);
+    // On reading, the status switch has just been read.
+    keys.Bool("PrintAttribute", self.printAttribute, self.printStatus);
+    keys.Bool("PrintFloor", self.printFloor, false);
+    keys.Bool("AutoResize", self.autoResize, true);
 }
 
-void VeyraMonster2Settings::SaveIni() const {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    for (std::size_t i = 0; i < alwaysShown.size(); ++i) {
-        ini.PutBool(IniKey(section, MonsterListKey("Always", i)), alwaysShown[i]);
-    }
-    ini.PutBool(IniKey(section, "PrintStatus"), printStatus);
-    ini.PutBool(IniKey(section, "PrintAttribute"), printAttribute);
-    ini.PutBool(IniKey(section, "PrintFloor"), printFloor);
-    ini.PutBool(IniKey(section, "AutoResize"), autoResize);
-    ini.Save();
-}
+void VeyraMonster2Settings::LoadIni() { LoadSection(*this); }
+
+void VeyraMonster2Settings::SaveIni() const { SaveSection(*this); }
 
 }  // namespace settings

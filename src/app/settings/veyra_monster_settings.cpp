@@ -1,6 +1,6 @@
 #include "app/settings/veyra_monster_settings.h"
 
-#include "app/settings/ini_file.h"
+#include "app/settings/section_keys.h"
 #include "app/settings/setting_number.h"
 
 namespace settings {
@@ -10,27 +10,18 @@ std::string MonsterListKey(const char* prefix, std::size_t index) {
     return prefix + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
-void VeyraMonsterSettings::LoadIni() {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    refreshTime = BoundRefreshTime(ini.GetInt(IniKey(section, "refreshTime_"), 1000));
-    printLine = ini.GetInt(IniKey(section, "PrintLine"), 1);
-    if (printLine < 1 || printLine > 3) printLine = 1;
-    autoResize = ini.GetBool(IniKey(section, "AutoResize"), true);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        shown[i] = ini.GetBool(IniKey(section, MonsterListKey("imv", i)), true);
+template <class Keys, class Self>
+void VeyraMonsterSettings::VisitKeys(Keys& keys, Self& self) {
+    keys.Int("refreshTime_", self.refreshTime, 1000, BoundRefreshTime, KeyUse::kReadOnly);
+    keys.Int("PrintLine", self.printLine, 1, [](int line) { return line >= 1 && line <= 3 ? line : 1; });
+    keys.Bool("AutoResize", self.autoResize, true);
+    for (std::size_t i = 0; i < self.shown.size(); ++i) {
+        keys.Bool(MonsterListKey("imv", i), self.shown[i], true);
     }
 }
 
-void VeyraMonsterSettings::SaveIni() const {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    ini.PutInt(IniKey(section, "PrintLine"), printLine);
-    ini.PutBool(IniKey(section, "AutoResize"), autoResize);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        ini.PutBool(IniKey(section, MonsterListKey("imv", i)), shown[i]);
-    }
-    ini.Save();
-}
+void VeyraMonsterSettings::LoadIni() { LoadSection(*this); }
+
+void VeyraMonsterSettings::SaveIni() const { SaveSection(*this); }
 
 }  // namespace settings

@@ -26,6 +26,10 @@ public:
     void LoadIni();
     void SaveIni() const;
 
+    // The section's keys in file order (see section_keys.h).
+    template <class Keys, class Self>
+    static void VisitKeys(Keys& keys, Self& self);
+
 private:
     static constexpr std::array<bool, kMonsterListSize> MakeAllShown_() {
         std::array<bool, kMonsterListSize> all{};

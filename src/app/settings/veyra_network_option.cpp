@@ -1,27 +1,19 @@
 #include "app/settings/veyra_network_option.h"
 
-#include "app/settings/ini_file.h"
+#include "app/settings/section_keys.h"
 
 namespace settings {
 
-void VeyraNetworkOption::LoadIni() {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    port = ini.GetInt(IniKey(section, "Port"), 57777);
-    clientAddress = ini.GetString(IniKey(section, "CAddress"), "");
-    clientPort = ini.GetInt(IniKey(section, "CPort"), 57777);
-    logLevel = ini.GetInt(IniKey(section, "LogLevel"), 0);
-    if (logLevel < 0 || logLevel > 3) logLevel = 0;
+template <class Keys, class Self>
+void VeyraNetworkOption::VisitKeys(Keys& keys, Self& self) {
+    keys.Int("Port", self.port, 57777);
+    keys.String("CAddress", self.clientAddress, "");
+    keys.Int("CPort", self.clientPort, 57777);
+    keys.Int("LogLevel", self.logLevel, 0, [](int level) { return level >= 0 && level <= 3 ? level : 0; });
 }
 
-void VeyraNetworkOption::SaveIni() const {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    ini.PutInt(IniKey(section, "Port"), port);
-    ini.PutString(IniKey(section, "CAddress"), clientAddress);
-    ini.PutInt(IniKey(section, "CPort"), clientPort);
-    ini.PutInt(IniKey(section, "LogLevel"), logLevel);
-    ini.Save();
-}
+void VeyraNetworkOption::LoadIni() { LoadSection(*this); }
+
+void VeyraNetworkOption::SaveIni() const { SaveSection(*this); }
 
 }  // namespace settings

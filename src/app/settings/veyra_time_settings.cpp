@@ -1,36 +1,25 @@
 #include "app/settings/veyra_time_settings.h"
 
-#include "app/settings/ini_file.h"
+#include "app/settings/section_keys.h"
 #include "app/settings/setting_number.h"
 
 namespace settings {
 
-void VeyraTimeSettings::LoadIni() {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    refreshTime = BoundRefreshTime(ini.GetInt(IniKey(section, "refreshTime_"), 1000));
-    printTime = ini.GetBool(IniKey(section, "PrintTime"), true);
-    printTime2 = ini.GetBool(IniKey(section, "PrintTime2"), false);
-    printAllTurn = ini.GetBool(IniKey(section, "PrintAllTurn"), false);
-    printFloorTurn = ini.GetBool(IniKey(section, "PrintFloorTurn"), false);
-    printExp = ini.GetBool(IniKey(section, "PrintExp"), false);
-    printKilledMonster = ini.GetBool(IniKey(section, "PrintKilledMonster"), false);
-    printRandomNumber = ini.GetBool(IniKey(section, "PrintRandomNumber"), false);
-    printPcTime = ini.GetBool(IniKey(section, "PrintPcTime"), false);
+template <class Keys, class Self>
+void VeyraTimeSettings::VisitKeys(Keys& keys, Self& self) {
+    keys.Int("refreshTime_", self.refreshTime, 1000, BoundRefreshTime, KeyUse::kReadOnly);
+    keys.Bool("PrintTime", self.printTime, true);
+    keys.Bool("PrintTime2", self.printTime2, false);
+    keys.Bool("PrintAllTurn", self.printAllTurn, false);
+    keys.Bool("PrintFloorTurn", self.printFloorTurn, false);
+    keys.Bool("PrintExp", self.printExp, false);
+    keys.Bool("PrintKilledMonster", self.printKilledMonster, false);
+    keys.Bool("PrintRandomNumber", self.printRandomNumber, false);
+    keys.Bool("PrintPcTime", self.printPcTime, false);
 }
 
-void VeyraTimeSettings::SaveIni() const {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    ini.PutBool(IniKey(section, "PrintTime"), printTime);
-    ini.PutBool(IniKey(section, "PrintTime2"), printTime2);
-    ini.PutBool(IniKey(section, "PrintAllTurn"), printAllTurn);
-    ini.PutBool(IniKey(section, "PrintFloorTurn"), printFloorTurn);
-    ini.PutBool(IniKey(section, "PrintExp"), printExp);
-    ini.PutBool(IniKey(section, "PrintKilledMonster"), printKilledMonster);
-    ini.PutBool(IniKey(section, "PrintRandomNumber"), printRandomNumber);
-    ini.PutBool(IniKey(section, "PrintPcTime"), printPcTime);
-    ini.Save();
-}
+void VeyraTimeSettings::LoadIni() { LoadSection(*this); }
+
+void VeyraTimeSettings::SaveIni() const { SaveSection(*this); }
 
 }  // namespace settings

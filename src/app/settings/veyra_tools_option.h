@@ -38,6 +38,10 @@ public:
     void LoadIni();
     void SaveIni() const;
 
+    // The section's keys in file order (see section_keys.h).
+    template <class Keys, class Self>
+    static void VisitKeys(Keys& keys, Self& self);
+
     // Keeps the longest start of `name` that fits the buffer with its
     // terminating zero, never half a two-byte character.
     void SetHeroName(std::string_view name);

@@ -1,55 +1,36 @@
 #include "app/settings/veyra_ws_settings.h"
 
-#include "app/settings/ini_file.h"
+#include "app/settings/section_keys.h"
 #include "app/settings/setting_number.h"
 
 namespace settings {
 
-void VeyraWSSettings::LoadIni() {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    const std::string defaultText = ini.GetString(IniKey(section, "DefaultString"), "なし");
-    noWeaponText = ini.GetString(IniKey(section, "DefaultStringWeapon"), defaultText);
-    noShieldText = ini.GetString(IniKey(section, "DefaultStringShield"), defaultText);
-    noRing1Text = ini.GetString(IniKey(section, "DefaultStringRing1"), defaultText);
-    noRing2Text = ini.GetString(IniKey(section, "DefaultStringRing2"), defaultText);
-    refreshTime = BoundRefreshTime(ini.GetInt(IniKey(section, "RefreshTime"), 1000));
-    printWeapon = ini.GetBool(IniKey(section, "PrintWeapon"), true);
-    printShield = ini.GetBool(IniKey(section, "PrintShield"), true);
-    printRing = ini.GetBool(IniKey(section, "PrintRing"), false);
-    printThrow = ini.GetBool(IniKey(section, "PrintThrow"), false);
-    printEreki = ini.GetBool(IniKey(section, "PrintEreki"), false);
-    printHigi = ini.GetBool(IniKey(section, "PrintHigi"), false);
-    printPower = ini.GetBool(IniKey(section, "PrintPower"), false);
-    printBlank = ini.GetBool(IniKey(section, "PrintBlank"), false);
-    useReplace = ini.GetBool(IniKey(section, "UseReplace"), false);
-    autoResize = ini.GetBool(IniKey(section, "AutoResize"), true);
-    printMode = ini.GetInt(IniKey(section, "PrintMode"), 2);
-    if (printMode < 1 || printMode > 3) printMode = 2;
-    printBracket = ini.GetInt(IniKey(section, "PrintBracket"), 2);
-    if (printBracket < 0 || printBracket > 2) printBracket = 0;
+template <class Keys, class Self>
+void VeyraWSSettings::VisitKeys(Keys& keys, Self& self) {
+    // No field: the default of the four texts while they are absent.
+    std::string defaultText = "なし";
+    keys.String("DefaultString", defaultText, "なし", KeyUse::kReadOnly);
+    keys.String("DefaultStringWeapon", self.noWeaponText, defaultText);
+    keys.String("DefaultStringShield", self.noShieldText, defaultText);
+    keys.String("DefaultStringRing1", self.noRing1Text, defaultText);
+    keys.String("DefaultStringRing2", self.noRing2Text, defaultText);
+    keys.Int("RefreshTime", self.refreshTime, 1000, BoundRefreshTime, KeyUse::kReadOnly);
+    keys.Bool("PrintWeapon", self.printWeapon, true);
+    keys.Bool("PrintShield", self.printShield, true);
+    keys.Bool("PrintRing", self.printRing, false);
+    keys.Bool("PrintThrow", self.printThrow, false);
+    keys.Bool("PrintEreki", self.printEreki, false);
+    keys.Bool("PrintHigi", self.printHigi, false);
+    keys.Bool("PrintPower", self.printPower, false);
+    keys.Bool("PrintBlank", self.printBlank, false);
+    keys.Bool("UseReplace", self.useReplace, false);
+    keys.Bool("AutoResize", self.autoResize, true);
+    keys.Int("PrintMode", self.printMode, 2, [](int mode) { return mode >= 1 && mode <= 3 ? mode : 2; });
+    keys.Int("PrintBracket", self.printBracket, 2, [](int style) { return style >= 0 && style <= 2 ? style : 0; });
 }
 
-void VeyraWSSettings::SaveIni() const {
-    IniFile ini;
-    ini.Open(kSettingsFileName);
-    ini.PutString(IniKey(section, "DefaultStringWeapon"), noWeaponText);
-    ini.PutString(IniKey(section, "DefaultStringShield"), noShieldText);
-    ini.PutString(IniKey(section, "DefaultStringRing1"), noRing1Text);
-    ini.PutString(IniKey(section, "DefaultStringRing2"), noRing2Text);
-    ini.PutBool(IniKey(section, "PrintWeapon"), printWeapon);
-    ini.PutBool(IniKey(section, "PrintShield"), printShield);
-    ini.PutBool(IniKey(section, "PrintRing"), printRing);
-    ini.PutBool(IniKey(section, "PrintThrow"), printThrow);
-    ini.PutBool(IniKey(section, "PrintEreki"), printEreki);
-    ini.PutBool(IniKey(section, "PrintHigi"), printHigi);
-    ini.PutBool(IniKey(section, "PrintPower"), printPower);
-    ini.PutBool(IniKey(section, "PrintBlank"), printBlank);
-    ini.PutBool(IniKey(section, "UseReplace"), useReplace);
-    ini.PutBool(IniKey(section, "AutoResize"), autoResize);
-    ini.PutInt(IniKey(section, "PrintMode"), printMode);
-    ini.PutInt(IniKey(section, "PrintBracket"), printBracket);
-    ini.Save();
-}
+void VeyraWSSettings::LoadIni() { LoadSection(*this); }
+
+void VeyraWSSettings::SaveIni() const { SaveSection(*this); }
 
 }  // namespace settings

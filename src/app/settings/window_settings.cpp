@@ -1,5 +1,6 @@
 #include "app/settings/window_settings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -46,10 +47,8 @@ void WindowDesign::LoadIni(const IniFile& ini) {
     backColor = ParseColor(ini.GetString(IniKey(section, "BackColor"), "RGB(0, 0, 0)"));
     mainColor = ParseColor(ini.GetString(IniKey(section, "MainColor"), "RGB(255, 255, 255)"));
     subColor = ParseColor(ini.GetString(IniKey(section, "SubColor"), "RGB(0, 0, 1)"));
-    fontSize = ini.GetInt(IniKey(section, "FontSize"), 14);
-    fontWeight = ini.GetInt(IniKey(section, "FontWeight"), 0);
-    if (fontWeight > 1000) fontWeight = 1000;
-    if (fontWeight < 0) fontWeight = 0;
+    fontSize = std::clamp(ini.GetInt(IniKey(section, "FontSize"), 14), kFontSizeMin, kFontSizeMax);
+    fontWeight = std::clamp(ini.GetInt(IniKey(section, "FontWeight"), 0), 0, 1000);
     fontName = ini.GetString(IniKey(section, "FontName"), kDefaultFontName);
 }
 
@@ -90,8 +89,8 @@ void WindowCommonSettings::LoadIni(bool shownDefault, int& left, int& top) {
     topMost = ini.GetBool(IniKey(section, "TopMost"), true);
     transparency = ini.GetBool(IniKey(section, "Transparency"), false);
     position = ini.GetInt(IniKey(section, "Position"), 0);
-    left = ini.GetInt(IniKey(section, "WindowLeft"), 300);
-    top = ini.GetInt(IniKey(section, "WindowTop"), 300);
+    left = std::clamp(ini.GetInt(IniKey(section, "WindowLeft"), 300), kWindowEdgeMin, kWindowEdgeMax);
+    top = std::clamp(ini.GetInt(IniKey(section, "WindowTop"), 300), kWindowEdgeMin, kWindowEdgeMax);
 }
 
 void WindowCommonSettings::SaveIni(int left, int top) const {

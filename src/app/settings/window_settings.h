@@ -10,6 +10,15 @@ class IniFile;
 // Windows colour value 0x00BBGGRR.
 using ColorRef = std::uint32_t;
 
+// Bounds applied right after reading, so that sizes and positions made from
+// them stay far from the int range: a window's left and top edge within the
+// coordinates the system places windows at, a font's height (negative: the
+// character height) within 100 pixels either way.
+inline constexpr int kWindowEdgeMin = -32768;
+inline constexpr int kWindowEdgeMax = 32767;
+inline constexpr int kFontSizeMin = -100;
+inline constexpr int kFontSizeMax = 100;
+
 // Colours and font of a window, kept in the window's section.
 class WindowDesign {
 public:

@@ -7,7 +7,7 @@
 #include "app/launcher/send_end.h"
 #include "app/shell/tick_clock.h"
 #include "app/shell/tick_loop.h"
-#include "app/shell/tick_windows.h"
+#include "app/shell/window_manager_ticks.h"
 #include "game/data/game_data_resource.h"
 #include "platform/clock.h"
 #include "platform/game_host.h"
@@ -21,16 +21,6 @@ namespace shell {
 
 namespace {
 
-class ManagedWindows final : public TickWindows {
-public:
-    explicit ManagedWindows(ui::WindowManager& manager) : manager_(manager) {}
-    void PreUpdate() override { manager_.PreUpdate(); }
-    bool Update() override { return manager_.Update(); }
-
-private:
-    ui::WindowManager& manager_;
-};
-
 int RunWithData(platform::ui::WindowSystem& windowSystem) {
     const auto host = platform::CreateToolGameHost();
     game::GameProcess game(*host);
@@ -41,7 +31,7 @@ int RunWithData(platform::ui::WindowSystem& windowSystem) {
     }
     game::ResetGameProcessState();
     platform::TimerResolutionScope timerResolution;
-    ManagedWindows tickWindows(windows);
+    WindowManagerTicks tickWindows(windows);
     SystemTickClock clock;
     TickLoop loop(windowSystem, tickWindows, game, clock, [] { SendEndToLauncher(); },
                   [](const std::string& text) { ui::ShowInfoMessage(text, kApplicationCaption); });

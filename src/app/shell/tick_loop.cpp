@@ -27,7 +27,17 @@ int TickLoop::Run() {
     for (;;) {
         while (windowSystem_.HasMessage()) {
             int exitCode = 0;
-            if (!windowSystem_.DispatchOne(exitCode)) {
+            bool more = true;
+            try {
+                more = windowSystem_.DispatchOne(exitCode);
+            } catch (...) {
+                // A message handler failed: the program leaves by its usual
+                // way out, where the windows are destroyed and save their settings.
+                ReportHandlerError();
+                sendEnd_();
+                return kHandlerErrorExitCode;
+            }
+            if (!more) {
                 sendEnd_();
                 return exitCode;
             }
@@ -64,6 +74,21 @@ void TickLoop::ReportError(const std::string& detail) {
         reportError_(text);
     } catch (...) {
         // Nothing more can be told; the loop goes on.
+    }
+}
+
+void TickLoop::ReportHandlerError() noexcept {
+    try {
+        std::string detail = kUnknownErrorText;
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            detail = error.what();
+        } catch (...) {
+        }
+        reportError_(kHandlerErrorMessage + detail);
+    } catch (...) {
+        // Nothing more can be told; the program ends anyway.
     }
 }
 

@@ -21,7 +21,11 @@ namespace shell {
 
 // Shown when an error reaches the end of a tick; the error's text follows.
 inline constexpr char kTickErrorMessage[] = "処理中にエラーが発生しました。\n";
+// Shown when a message handler fails; the error's text follows. The program then ends.
+inline constexpr char kHandlerErrorMessage[] = "処理中にエラーが発生したため、VeyraToolsを終了します。\n";
 inline constexpr char kUnknownErrorText[] = "不明なエラー";
+// Run's result after a message handler failed.
+inline constexpr int kHandlerErrorExitCode = -1;
 
 class TickLoop {
 public:
@@ -30,8 +34,10 @@ public:
     TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, game::GameProcess& game, TickClock& clock,
              std::function<void()> sendEnd, std::function<void(const std::string&)> reportError);
 
-    // Runs until the quit message (its exit code) or until the window pass
-    // asks to quit (0). Sends "end" on both ways out.
+    // Runs until the quit message (its exit code), until the window pass
+    // asks to quit (0) or until a message handler throws: that error is
+    // shown and the loop ends with kHandlerErrorExitCode, so the caller's
+    // way out runs as after a quit. Sends "end" on every way out.
     int Run();
 
 private:
@@ -39,6 +45,8 @@ private:
     // the game is released.
     bool RunTick();
     void ReportError(const std::string& detail);
+    // Shows the exception being handled, from a failed message handler.
+    void ReportHandlerError() noexcept;
 
     platform::ui::WindowSystem& windowSystem_;
     TickWindows& windows_;

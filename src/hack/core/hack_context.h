@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/hack_options.h"
+
 namespace hack {
 
 class VeyraHack;
 
-struct HackContext {
-    // Options of the "VeyraHack" section.
-    std::uint8_t itemNamesIdentified = 0;
-    // While non-zero, bracelets keep their corrosion-proof bit.
-    std::uint8_t braceletsUnbreakable = 0;
-    // While 0, the hacks' common network information answers 0.
-    std::uint8_t networkPlay = 0;
-
+// The options of the "VeyraHack" section (OptionShikibetsu, OptionRing,
+// OptionShareItem, AId, APass) are this context's own fields, the one copy:
+// the hack window's settings load them into it and save them from it.
+struct HackContext : settings::HackOptions {
     // As recorded at the hack driver's last tick.
     std::uint16_t turn = 0;
     std::uint16_t currentFloor = 0;
@@ -34,10 +32,6 @@ struct HackContext {
     // Copies of seal 72 on the equipped shield from which the shield's values
     // stand in for the weapon's; 1 whenever a hack is selected.
     std::int32_t shieldAttackThreshold = 1;
-
-    // Web-service account.
-    std::string webAccountId;
-    std::string webPassword;
 };
 
 // Never null: the context exists for the life of the program.

@@ -53,6 +53,7 @@ public:
         if (result > 0) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
+            win32::RethrowEventError();
         }
         return true;
     }

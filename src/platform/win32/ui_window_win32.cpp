@@ -2,13 +2,23 @@
 
 #include <windowsx.h>
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/win32/ui_menu_win32.h"
 #include "platform/win32/ui_text_win32.h"
 
 namespace platform::win32 {
 namespace {
+
+// The first exception an event threw on this thread and that no DispatchOne
+// has thrown again yet.
+thread_local std::exception_ptr pendingEventError;
+
+void KeepEventError() {
+    if (!pendingEventError) pendingEventError = std::current_exception();
+}
 
 // Registers the class of `name` unless the process has it already.
 bool RegisterClassOnce(HINSTANCE instance, const std::wstring& name, bool withIcon,
@@ -91,7 +101,20 @@ LRESULT CALLBACK Win32Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
     if (self == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    return self->HandleMessage(hwnd, message, wParam, lParam);
+    // No exception may cross the system's code: it is kept for the message
+    // loop, and the message gets a neutral answer (a creation is refused).
+    try {
+        return self->HandleMessage(hwnd, message, wParam, lParam);
+    } catch (...) {
+        KeepEventError();
+        return message == WM_CREATE ? -1 : 0;
+    }
+}
+
+void RethrowEventError() {
+    if (std::exception_ptr error = std::exchange(pendingEventError, nullptr)) {
+        std::rethrow_exception(error);
+    }
 }
 
 // Nothing of the object is touched after an event returns: the event may
@@ -105,7 +128,12 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
-        events_.OnPaint(canvas_);
+        // The paint is ended even when the event fails, or it would come again at once.
+        try {
+            events_.OnPaint(canvas_);
+        } catch (...) {
+            KeepEventError();
+        }
         canvas_.CopyTo(dc);
         EndPaint(hwnd, &paint);
         return 0;

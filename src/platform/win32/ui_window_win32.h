@@ -9,6 +9,11 @@
 
 namespace platform::win32 {
 
+// An exception thrown by a window's events never crosses the system's window
+// procedure: the first one of the thread is kept and thrown again here (by
+// DispatchOne, after the message it came from).
+void RethrowEventError();
+
 // A top-level window whose messages go to a WindowEvents. The object is
 // found from the window through GWLP_USERDATA; it detaches itself when the
 // window goes (WM_NCDESTROY) or when it is deleted first, so no message ever

@@ -42,6 +42,11 @@ std::optional<std::string> UnprotectUserSecret(std::string_view protectedBytes) 
     return TakeBlob(out);
 }
 
+// The system keeps the user's keys; nothing of it can be refused here.
+std::string UserSecretProblem() {
+    return {};
+}
+
 bool AcceptsLegacyClearSecrets() {
     return true;
 }

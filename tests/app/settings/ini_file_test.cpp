@@ -1,7 +1,11 @@
 #include "app/settings/ini_file.h"
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/settings/safe_save.h"
 #include "app/settings/setting_number.h"
@@ -13,7 +17,17 @@ using namespace settings;
 
 namespace {
 
-using IniFileTest = SettingsDirTest;
+class IniFileTest : public SettingsDirTest {
+protected:
+    // What a save leaves in the folder.
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+};
 
 TEST(IniSettingNumber, ParsesWholeDecimalIntsOnly) {
     const struct {
@@ -74,7 +88,7 @@ TEST_F(IniFileTest, SaveKeepsUnknownSectionsKeysAndTheirOrder) {
               "[Main]\nUnknown=ケルナ\\x\nPriority=1\nAdded=なし\n"
               "[Alpha]\nk=v\n"
               "[New]\nFlag=1\n");
-    EXPECT_FALSE(std::filesystem::exists(IniPath().string() + ".tmp"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"VeyraTools.ini"});
 }
 
 TEST_F(IniFileTest, MissingFileIsCreatedEmpty) {
@@ -104,8 +118,8 @@ TEST_F(IniFileTest, BrokenFileThrowsAndStaysByteIdentical) {
 TEST_F(IniFileTest, FailedSaveLeavesTheOldFileAndIsReportedOnce) {
     const std::string original = "[Main]\nPriority=2\n";
     WriteIni(original);
-    // The temporary file's place is taken by a folder, so nothing can be written.
-    std::filesystem::create_directories(dir_ / "VeyraTools.ini.tmp" / "inside");
+    // A read-only file is not replaced.
+    std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
 
     IniFile ini;
     ini.Open(kSettingsFileName);
@@ -122,9 +136,82 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFileAndIsReportedOnce) {
     EXPECT_TRUE(SaveSettingsSafely([] {}, "Fine"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("Main"), std::string::npos);
+    EXPECT_NE(reports[0].find("read-only"), std::string::npos) << reports[0];
     EXPECT_EQ(RawIni(), original);
-    SetSettingsFailureReporter(nullptr);
-    ResetSettingsFailureReportForTesting();
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"VeyraTools.ini"});
+    std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
+
+// A key outside any section loads; a section of the same name then takes its
+// place, and other such keys stay, so every later save works.
+TEST_F(IniFileTest, KeyOutsideAnySectionNeverStopsASave) {
+    WriteIni("Main=1\nLoose=kept\n[Other]\nA=1\n");
+    IniFile ini;
+    ini.Open(kSettingsFileName);
+    EXPECT_EQ(ini.GetInt("Main.Priority", 1), 1);
+    ini.PutInt("Main.Priority", 2);
+    ASSERT_NO_THROW(ini.Save());
+    EXPECT_EQ(ReadIni(), "Loose=kept\n[Main]\nPriority=2\n[Other]\nA=1\n");
+    IniFile again;
+    again.Open(kSettingsFileName);
+    EXPECT_EQ(again.GetInt("Main.Priority", 1), 2);
+    again.PutInt("Main.Priority", 1);
+    EXPECT_NO_THROW(again.Save());
+}
+
+TEST_F(IniFileTest, StoredTextsNeverHoldALineBreak) {
+    const struct {
+        std::string put;
+        std::string read;
+    } cases[] = {
+        {"ケルナ\n", "ケルナ"},
+        {"a\r\nb", "a  b"},
+        {"one\ntwo\rthree", "one two three"},
+        {"\n[Main]\nPriority=5", "[Main] Priority=5"},
+    };
+    for (const auto& c : cases) {
+        WriteIni("[Main]\nPriority=2\n");
+        IniFile ini;
+        ini.Open(kSettingsFileName);
+        ini.PutString("Main.VeyraName", c.put);
+        ini.Save();
+        IniFile again;
+        ASSERT_NO_THROW(again.Open(kSettingsFileName)) << RawIni();
+        EXPECT_EQ(again.GetString("Main.VeyraName", "?"), c.read);
+        EXPECT_EQ(again.GetInt("Main.Priority", 0), 2);
+    }
+}
+
+#ifndef _WIN32
+TEST_F(IniFileTest, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
+    const auto victim = dir_ / "victim";
+    std::ofstream(victim) << "untouched";
+    std::filesystem::create_symlink(victim, dir_ / "VeyraTools.ini.tmp");
+    IniFile ini;
+    ini.Open(kSettingsFileName);
+    ini.PutInt("Main.Priority", 2);
+    ini.Save();
+    EXPECT_EQ(ReadIni(), "[Main]\nPriority=2\n");
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "untouched");
+}
+
+// The file holds the account id: a file the program creates is the user's
+// alone; a file the user made keeps its permissions.
+TEST_F(IniFileTest, NewFileIsPrivateAndAnOldOneKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const auto groupAndOthers = fs::perms::group_all | fs::perms::others_all;
+    IniFile ini;
+    ini.Open(kSettingsFileName);
+    EXPECT_EQ(fs::status(IniPath()).permissions() & groupAndOthers, fs::perms::none);
+    ini.PutInt("Main.Priority", 2);
+    ini.Save();
+    EXPECT_EQ(fs::status(IniPath()).permissions() & groupAndOthers, fs::perms::none);
+
+    fs::permissions(IniPath(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    ini.Save();
+    EXPECT_EQ(fs::status(IniPath()).permissions() & groupAndOthers, fs::perms::group_read | fs::perms::others_read);
+}
+#endif
 
 }  // namespace

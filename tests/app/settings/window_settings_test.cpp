@@ -107,4 +107,45 @@ TEST_F(WindowSettingsTest, FontWeightIsBoundedAndTheOptionDesignIsFixed) {
     EXPECT_EQ(ini.GetString("Option.FontSize", ""), "12");
 }
 
+// Positions and font sizes are bounded before any size is made from them.
+TEST_F(WindowSettingsTest, GeometryAndFontSizeAreBoundedOnReading) {
+    const struct {
+        const char* file;
+        int left, top, fontSize;
+    } cases[] = {
+        {"WindowLeft=2147483600\nWindowTop=-2147483648\nFontSize=-2147483648\n", 32767, -32768, -100},
+        {"WindowLeft=-40000\nWindowTop=40000\nFontSize=5000\n", -32768, 32767, 100},
+        {"WindowLeft=-40\nWindowTop=1200\nFontSize=-3\n", -40, 1200, -3},
+        {"WindowLeft=32767\nWindowTop=-32768\nFontSize=100\n", 32767, -32768, 100},
+        {"FontSize=0\n", 300, 300, 0},
+    };
+    for (const auto& c : cases) {
+        WriteIni(std::string("[VeyraTime]\n") + c.file);
+        WindowCommonSettings time;
+        time.section = "VeyraTime";
+        int left = 0;
+        int top = 0;
+        time.LoadIni(false, left, top);
+        EXPECT_EQ(left, c.left) << c.file;
+        EXPECT_EQ(top, c.top) << c.file;
+        EXPECT_EQ(time.design.fontSize, c.fontSize) << c.file;
+    }
+}
+
+TEST_F(WindowSettingsTest, EveryCommonKeyAtAnotherValueIsWrittenBackByteForByte) {
+    const std::string file =
+        "[VeyraWS]\nBackColor=RGB(1,2,3)\nMainColor=RGB(4,5,6)\nSubColor=RGB(7,8,9)\nFontSize=-20\n"
+        "FontWeight=700\nFontName=メイリオ\nShow=1\nTopMost=0\nTransparency=1\nWindowTop=-5\nWindowLeft=1900\n"
+        "Position=1014\n";
+    WriteIni(file);
+    WindowCommonSettings ws;
+    ws.section = "VeyraWS";
+    int left = 0;
+    int top = 0;
+    ws.LoadIni(false, left, top);
+    WriteIni("");
+    ws.SaveIni(left, top);
+    EXPECT_EQ(ReadIni(), file);
+}
+
 }  // namespace

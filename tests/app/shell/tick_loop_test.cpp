@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -21,7 +22,13 @@ namespace {
 // The suite is named after the class it tests; shell::TickLoop is the loop itself.
 class TickLoop : public sim::AttachedGameTest {
 protected:
-    TickLoop() : AttachedGameTest(sim::Start::kGame) {}
+    TickLoop() : AttachedGameTest(sim::Start::kGame) {
+        ticks.onEndSent = [this] {
+            if (endsSent > 1) return;
+            const std::vector<std::uint32_t> counts = SuspendCounts();
+            runningAtEnd = std::all_of(counts.begin(), counts.end(), [](std::uint32_t count) { return count == 0; });
+        };
+    }
 
     int Run() { return ticks.Run(); }
 
@@ -54,6 +61,8 @@ protected:
     sim::FakeClock& clock = ticks.clock;
     int& endsSent = ticks.endsSent;
     std::vector<std::string>& reported = ticks.reported;
+    // Whether the game ran as the first "end" was sent.
+    bool runningAtEnd = false;
 };
 
 const std::vector<std::uint32_t> kFrozen{1, 1, 1, 1};
@@ -74,6 +83,14 @@ TEST_F(TickLoop, LateTickIsFollowedByTheOverdueTicksBackToBack) {
     // Tick 1 ends at 460; ticks 2-4 were due by then and run 10 ms apart;
     // tick 5 is due at 500 again.
     EXPECT_EQ(TickTimes(8), (std::vector<std::uint64_t>{0, 110, 470, 480, 490, 550, 610, 720}));
+}
+
+TEST_F(TickLoop, TickAtExactlyTheWindowsThousandthMsOpensANewWindow) {
+    QuitAfterTick(3, [this](int tick) {
+        if (tick == 1) clock.now += 880;
+    });
+    // Tick 2 runs at once at 1000, the window's 1,000th ms: the next is due at 1100.
+    EXPECT_EQ(TickTimes(4), (std::vector<std::uint64_t>{0, 110, 1000, 1110}));
 }
 
 TEST_F(TickLoop, LateTickPastTheWindowRestartsThePacing) {
@@ -131,6 +148,7 @@ TEST_F(TickLoop, ClosingEndsTheLoopWithEndAfterTheGameIsReleased) {
     });
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(endsSent, 1);
+    EXPECT_TRUE(runningAtEnd);
     EXPECT_EQ(windows.tick, 3);
     EXPECT_EQ(SuspendCounts(), kRunning);
     EXPECT_EQ(TheGameProcessState().state, 0);
@@ -173,10 +191,28 @@ TEST_F(TickLoop, ErrorInATickIsShownOnceAndTheLoopGoesOnWithTheGameRunning) {
     EXPECT_EQ(TheGameProcessState().state, 0);
 }
 
-TEST_F(TickLoop, ErrorOutsideATickLeavesTheLoopWithoutEnd) {
-    windowSystem.Post([] { throw std::runtime_error("window procedure"); });
-    EXPECT_THROW(Run(), std::runtime_error);
-    EXPECT_EQ(endsSent, 0);
+// A handler's error must not reach main (no window would save its settings):
+// it is shown, and the loop ends by its way out, with "end".
+TEST_F(TickLoop, ErrorInAMessageHandlerIsShownAndEndsTheLoopWithEnd) {
+    const struct {
+        std::function<void()> handler;
+        std::string detail;
+    } cases[] = {
+        {[] { throw std::runtime_error("window procedure"); }, "window procedure"},
+        {[] { throw 42; }, kUnknownErrorText},
+    };
+    for (const auto& c : cases) {
+        endsSent = 0;
+        reported.clear();
+        windowSystem.Post(c.handler);
+        windowSystem.Post();
+        EXPECT_EQ(Run(), kHandlerErrorExitCode);
+        EXPECT_EQ(reported, std::vector<std::string>{kHandlerErrorMessage + c.detail});
+        EXPECT_EQ(endsSent, 1);
+        EXPECT_EQ(windows.tick, 0);
+        EXPECT_EQ(windowSystem.Pending(), 1u);  // nothing is handled after the error
+        windowSystem.DispatchOne(*std::make_unique<int>());
+    }
 }
 
 TEST_F(TickLoop, AGameThatCannotBeFrozenSkipsTheWindowPassOfThatTick) {

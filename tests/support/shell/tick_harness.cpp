@@ -44,7 +44,10 @@ bool FakeWindows::Update() {
 }
 
 int TickHarness::Run() {
-    shell::TickLoop loop(windowSystem, windows, gameProcess_, clock, [this] { ++endsSent; },
+    shell::TickLoop loop(windowSystem, windows, gameProcess_, clock, [this] {
+                             ++endsSent;
+                             if (onEndSent) onEndSent();
+                         },
                          [this](const std::string& text) { reported.push_back(text); });
     return loop.Run();
 }

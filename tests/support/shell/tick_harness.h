@@ -104,6 +104,8 @@ public:
     FakeWindows windows{log};
     FakeClock clock;
     int endsSent = 0;
+    // Called as each "end" is sent (after endsSent counts it).
+    std::function<void()> onEndSent;
     std::vector<std::string> reported;
 
 private:
