@@ -41,6 +41,11 @@ public:
         return pid == pid_ ? host_.OpenThread(pid, tid) : nullptr;
     }
 
+    // The threads are the wrapped host's, opened through OpenThread above.
+    std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<platform::ThreadHandle* const> threads) override {
+        return host_.SuspendThreads(threads);
+    }
+
 private:
     platform::GameHost& host_;
     std::uint32_t pid_;
