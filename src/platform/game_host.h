@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ public:
     virtual std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) = 0;
     // Null on failure, or when the thread does not belong to `pid`.
     virtual std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) = 0;
+
+    // Suspends threads opened by this host, each once, with the counts and
+    // results that Suspend on each in turn would give: the result for
+    // threads[k] is at [k]. Every thread is tried, also after one has failed.
+    // The whole batch waits no longer than one Suspend may: a thread that has
+    // not stopped by then fails, its count unchanged. This one suspends the
+    // threads one after another; a host whose stop takes a wait waits for all
+    // of them at once.
+    virtual std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<ThreadHandle* const> threads) {
+        std::vector<std::optional<std::uint32_t>> results(threads.size());
+        for (std::size_t k = 0; k < threads.size(); ++k) results[k] = threads[k]->Suspend();
+        return results;
+    }
 };
 
 // The host of the machine the program runs on.

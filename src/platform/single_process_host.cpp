@@ -30,27 +30,9 @@ std::unique_ptr<ThreadHandle> SingleProcessHost::OpenThread(std::uint32_t pid, s
     return pid == pid_ ? host_.OpenThread(pid, tid) : nullptr;
 }
 
-namespace {
-
-// Owns the system's host under the filter.
-class LimitedSystemHost final : public GameHost {
-public:
-    explicit LimitedSystemHost(std::uint32_t pid) : system_(CreateSystemGameHost()), limited_(*system_, pid) {}
-
-    std::vector<ProcessEntry> ListProcesses() override { return limited_.ListProcesses(); }
-    std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override { return limited_.ListThreads(pid); }
-    std::vector<WindowEntry> ListTopLevelWindows() override { return limited_.ListTopLevelWindows(); }
-    std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override { return limited_.OpenProcess(pid); }
-    std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
-        return limited_.OpenThread(pid, tid);
-    }
-
-private:
-    std::unique_ptr<GameHost> system_;
-    SingleProcessHost limited_;
-};
-
-}  // namespace
+std::vector<std::optional<std::uint32_t>> SingleProcessHost::SuspendThreads(std::span<ThreadHandle* const> threads) {
+    return host_.SuspendThreads(threads);
+}
 
 std::unique_ptr<GameHost> CreateToolGameHost() {
     const char* value = std::getenv(kGamePidVariable);
@@ -59,7 +41,7 @@ std::unique_ptr<GameHost> CreateToolGameHost() {
     std::uint32_t pid = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
     if (error != std::errc{} || end != text.data() + text.size()) pid = 0;
-    return std::make_unique<LimitedSystemHost>(pid);
+    return std::make_unique<SingleProcessHost>(CreateSystemGameHost(), pid);
 }
 
 }  // namespace platform

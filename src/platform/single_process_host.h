@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/game_host.h"
@@ -16,14 +18,20 @@ namespace platform {
 class SingleProcessHost final : public GameHost {
 public:
     SingleProcessHost(GameHost& host, std::uint32_t pid) : host_(host), pid_(pid) {}
+    // Owns the host it shows the one process of.
+    SingleProcessHost(std::unique_ptr<GameHost> host, std::uint32_t pid)
+        : owned_(std::move(host)), host_(*owned_), pid_(pid) {}
 
     std::vector<ProcessEntry> ListProcesses() override;
     std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override;
     std::vector<WindowEntry> ListTopLevelWindows() override;
     std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override;
     std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
+    // The threads are the wrapped host's, opened through OpenThread above.
+    std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<ThreadHandle* const> threads) override;
 
 private:
+    std::unique_ptr<GameHost> owned_;
     GameHost& host_;
     std::uint32_t pid_;
 };

@@ -45,9 +45,13 @@ void BM_AttachFreezeSnapshotRelease(benchmark::State& bench) {
     BuildPlayingGame(host);
     GameProcess game(host);
     for (auto _ : bench) {
-        GameTickGuard tick(game);
-        benchmark::DoNotOptimize(tick.Freeze());
-        benchmark::DoNotOptimize(TheGameSnapshot().heroHp);
+        {
+            GameTickGuard tick(game);
+            benchmark::DoNotOptimize(tick.Freeze());
+            benchmark::DoNotOptimize(TheGameSnapshot().heroHp);
+        }
+        // The simulated host's log of suspend batches, kept for tests, must not grow.
+        host.suspendBatches.clear();
     }
     ResetProgramRecords();
 }

@@ -8,28 +8,40 @@
 #include <string>
 #include <vector>
 
+#include "app/attach/game_process.h"
+#include "app/attach/game_process_state.h"
+#include "app/attach/game_tick_guard.h"
 #include "platform/game_host.h"
+#include "support/program_records.h"
 #include "support/standin/standin_process.h"
 
 namespace {
 
+// Starts the stand-in; when it does not start, the benchmark is skipped.
+bool StartStandIn(standin::StandInProcess& standIn, platform::GameHost& systemHost, benchmark::State& bench) {
+    const std::string failure = standIn.Start(systemHost);
+    if (!failure.empty()) bench.SkipWithError(failure.c_str());
+    return failure.empty();
+}
+
 void BM_FreezeAndReleaseStandIn(benchmark::State& bench) {
     const auto systemHost = platform::CreateSystemGameHost();
     standin::StandInProcess standIn;
-    if (const std::string failure = standIn.Start(*systemHost); !failure.empty()) {
-        bench.SkipWithError(failure.c_str());
-        return;
-    }
+    if (!StartStandIn(standIn, *systemHost, bench)) return;
     platform::GameHost& host = standIn.Host();
     const std::uint32_t pid = standIn.Pid();
     const std::vector<std::uint32_t> tids = host.ListThreads(pid);
     std::int64_t failures = 0;
     for (auto _ : bench) {
         std::vector<std::unique_ptr<platform::ThreadHandle>> threads;
+        std::vector<platform::ThreadHandle*> batch;
         for (const std::uint32_t tid : tids) {
-            if (auto thread = host.OpenThread(pid, tid)) threads.push_back(std::move(thread));
+            if (auto thread = host.OpenThread(pid, tid)) {
+                batch.push_back(thread.get());
+                threads.push_back(std::move(thread));
+            }
         }
-        for (auto& thread : threads) failures += thread->Suspend() ? 0 : 1;
+        for (const auto& result : host.SuspendThreads(batch)) failures += result ? 0 : 1;
         for (auto& thread : threads) thread->Resume();
     }
     bench.counters["threads"] = static_cast<double>(tids.size());
@@ -37,5 +49,26 @@ void BM_FreezeAndReleaseStandIn(benchmark::State& bench) {
     standIn.QuitAndWait();
 }
 BENCHMARK(BM_FreezeAndReleaseStandIn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The tool's whole hold on the stand-in in one tick: attach (process lookup
+// every 20th tick, open, name check, root and snapshot reads), freeze, release.
+void BM_TickOnStandIn(benchmark::State& bench) {
+    const auto systemHost = platform::CreateSystemGameHost();
+    standin::StandInProcess standIn;
+    if (!StartStandIn(standIn, *systemHost, bench)) return;
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    std::int64_t failures = 0;
+    {
+        game::GameProcess game(standIn.Host());
+        for (auto _ : bench) {
+            game::GameTickGuard tick(game);
+            failures += tick.Freeze() && game::TheGameProcessState().state == 5 ? 0 : 1;
+        }
+    }
+    bench.counters["failed"] = static_cast<double>(failures);
+    sim::ResetProgramRecords();
+    standIn.QuitAndWait();
+}
+BENCHMARK(BM_TickOnStandIn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -199,4 +199,11 @@ std::unique_ptr<platform::ThreadHandle> Host::OpenThread(std::uint32_t pid, std:
     return std::make_unique<SimThreadHandle>(thread, openThreadHandles_);
 }
 
+std::vector<std::optional<std::uint32_t>> Host::SuspendThreads(std::span<platform::ThreadHandle* const> threads) {
+    std::vector<std::uint32_t>& batch = suspendBatches.emplace_back();
+    batch.reserve(threads.size());
+    for (const platform::ThreadHandle* thread : threads) batch.push_back(thread->Tid());
+    return GameHost::SuspendThreads(threads);
+}
+
 }  // namespace sim

@@ -82,6 +82,8 @@ public:
     int windowListCalls = 0;
     int processOpens = 0;
     int threadOpens = 0;
+    // The thread ids of each SuspendThreads call, in order.
+    std::vector<std::vector<std::uint32_t>> suspendBatches;
     // Handles currently open (not yet destroyed).
     int OpenProcessHandles() const { return *openProcessHandles_; }
     int OpenThreadHandles() const { return *openThreadHandles_; }
@@ -91,6 +93,8 @@ public:
     std::vector<platform::WindowEntry> ListTopLevelWindows() override;
     std::unique_ptr<platform::ProcessHandle> OpenProcess(std::uint32_t pid) override;
     std::unique_ptr<platform::ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
+    // Logs the batch, then suspends as the interface's own does.
+    std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<platform::ThreadHandle* const> threads) override;
 
 private:
     std::vector<std::shared_ptr<Process>> processes_;

@@ -1,7 +1,9 @@
 #include "app/attach/game_process.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,20 +158,33 @@ bool GameProcess::IsFrozen(std::uint32_t tid) const {
 
 GameProcess::FreezeOutcome GameProcess::FreezeListedThreads() {
     const std::uint32_t pid = TheGameProcessState().processId;
-    // Room for every thread before the first is stopped: a stopped thread
-    // that could not be kept in the list would never be resumed.
-    frozen_.reserve(frozen_.size() + threadIds_.size());
     FreezeOutcome outcome = FreezeOutcome::kAllStopped;
+    std::array<std::unique_ptr<platform::ThreadHandle>, kMaxGameThreads> opened;
+    std::array<platform::ThreadHandle*, kMaxGameThreads> batch{};
+    std::size_t count = 0;
     for (std::uint32_t tid : threadIds_) {
         if (tid == 0 || IsFrozen(tid)) continue;
         // Fails for a thread that has ended or whose id now belongs to another process.
-        std::unique_ptr<platform::ThreadHandle> thread = host_.OpenThread(pid, tid);
-        if (!thread) {
+        opened[count] = host_.OpenThread(pid, tid);
+        if (!opened[count]) {
             outcome = FreezeOutcome::kSomeNotOpened;
             continue;
         }
-        if (!thread->Suspend()) return FreezeOutcome::kOneNotStopped;
-        frozen_.push_back(std::move(thread));
+        batch[count] = opened[count].get();
+        ++count;
+    }
+    if (count == 0) return outcome;
+    // Room for every thread before the first is stopped: a stopped thread
+    // that could not be kept in the list would never be resumed.
+    frozen_.reserve(frozen_.size() + count);
+    // All at once: the stops are waited for together.
+    const std::vector<std::optional<std::uint32_t>> results = host_.SuspendThreads(std::span(batch.data(), count));
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k < results.size() && results[k]) {
+            frozen_.push_back(std::move(opened[k]));
+        } else {
+            outcome = FreezeOutcome::kOneNotStopped;
+        }
     }
     return outcome;
 }

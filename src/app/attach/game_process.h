@@ -32,9 +32,9 @@ public:
     void Attach();
     // Record 0 of the object table is the hero.
     bool IsHeroPresent();
-    // Suspends the game's threads (at most the first 15) once each; a thread
-    // that cannot be opened is skipped. True when every opened thread
-    // stopped; when one could not be stopped, the threads stopped so far are
+    // Suspends the game's threads (at most the first 15) once each, all in
+    // one batch; a thread that cannot be opened is skipped. True when every
+    // opened thread stopped; when one could not be stopped, the others are
     // resumed and the answer is false: the game is not frozen.
     bool SuspendThreads();
     // Resumes the threads this object suspended until each runs.
@@ -50,7 +50,7 @@ private:
     void FindGameWindow();
     void RefreshThreadList();
     enum class FreezeOutcome { kAllStopped, kSomeNotOpened, kOneNotStopped };
-    // Suspends the listed threads not frozen yet.
+    // Suspends the listed threads not frozen yet, in one batch.
     FreezeOutcome FreezeListedThreads();
     bool IsFrozen(std::uint32_t tid) const;
 

@@ -9,8 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -45,9 +44,30 @@ std::vector<std::uint32_t> NumericEntries(const fs::path& dir) {
     return ids;
 }
 
+// The whole file; empty when it cannot be read. A process may end at any
+// moment, and the reads of its files fail with it.
 std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            text.clear();
+        }
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 std::vector<std::string> CommandLine(const fs::path& procDir) {
@@ -77,22 +97,48 @@ fs::path ProcDir(std::uint32_t pid) {
     return fs::path("/proc") / std::to_string(pid);
 }
 
-// The name of a process that has not ended; empty for one that has.
-std::string LiveExeName(std::uint32_t pid) {
-    const fs::path procDir = ProcDir(pid);
-    const auto stat = ReadProcStat(procDir);
-    return stat && !stat->Ended() ? ExeName(procDir, stat->comm) : std::string();
-}
+// Names of live processes, asked again at every tick for the game. Only the
+// state file is read each time: the executable link and the command line are
+// read again when the process under the id is another one (another start
+// time) or has run another program (another name in stat).
+class LiveExeNames {
+public:
+    // The name of a process that has not ended; empty for one that has.
+    std::string Of(std::uint32_t pid) {
+        const fs::path procDir = ProcDir(pid);
+        const auto stat = ReadProcStat(procDir);
+        if (!stat || stat->Ended()) {
+            return {};
+        }
+        std::lock_guard lock(mutex_);
+        if (stat->startTime == 0 || pid != pid_ || stat->startTime != startTime_ || stat->comm != comm_) {
+            name_ = ExeName(procDir, stat->comm);
+            pid_ = pid;
+            startTime_ = stat->startTime;
+            comm_ = stat->comm;
+        }
+        return name_;
+    }
+
+private:
+    std::mutex mutex_;
+    // The last process asked about.
+    std::uint32_t pid_ = 0;
+    std::uint64_t startTime_ = 0;
+    std::string comm_;
+    std::string name_;
+};
 
 class ProcMemoryHandle final : public ProcessHandle {
 public:
-    ProcMemoryHandle(std::uint32_t pid, int memFd) : pid_(pid), memFd_(memFd) {}
+    ProcMemoryHandle(std::uint32_t pid, int memFd, std::shared_ptr<LiveExeNames> names)
+        : pid_(pid), memFd_(memFd), names_(std::move(names)) {}
     ~ProcMemoryHandle() override { ::close(memFd_); }
     ProcMemoryHandle(const ProcMemoryHandle&) = delete;
     ProcMemoryHandle& operator=(const ProcMemoryHandle&) = delete;
 
     std::uint32_t Pid() const override { return pid_; }
-    std::string ExeName() override { return LiveExeName(pid_); }
+    std::string ExeName() override { return names_->Of(pid_); }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         if (size == 0) {
@@ -133,6 +179,7 @@ public:
 private:
     std::uint32_t pid_;
     int memFd_;
+    std::shared_ptr<LiveExeNames> names_;
 };
 
 // Suspend counts live in a process-wide table, so they outlive the handle.
@@ -175,7 +222,7 @@ public:
         if (fd < 0) {
             return nullptr;
         }
-        return std::make_unique<ProcMemoryHandle>(pid, fd);
+        return std::make_unique<ProcMemoryHandle>(pid, fd, names_);
     }
 
     std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override {
@@ -187,6 +234,17 @@ public:
         }
         return std::make_unique<PtraceThreadHandle>(tid);
     }
+
+    std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<ThreadHandle* const> threads) override {
+        std::vector<std::uint32_t> tids;
+        tids.reserve(threads.size());
+        for (ThreadHandle* thread : threads) tids.push_back(thread->Tid());
+        return linux_impl::SuspendThreads(tids);
+    }
+
+private:
+    // Shared with the process handles, which may outlive the host.
+    std::shared_ptr<LiveExeNames> names_ = std::make_shared<LiveExeNames>();
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/linux/process_names.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform::linux_impl {
 namespace {
@@ -43,7 +44,15 @@ std::optional<ProcStat> ParseProcStat(std::string_view stat) {
         close + 2 >= stat.size() || stat[close + 1] != ' ') {
         return std::nullopt;
     }
-    return ProcStat {std::string(stat.substr(open + 2, close - open - 2)), stat[close + 2]};
+    ProcStat parsed {std::string(stat.substr(open + 2, close - open - 2)), stat[close + 2]};
+    // The start time is the 20th field after the name, the state the first.
+    std::string_view rest = stat.substr(close + 2);
+    for (int field = 1; field < 20 && !rest.empty(); ++field) {
+        const auto blank = rest.find(' ');
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+    std::from_chars(rest.data(), rest.data() + rest.size(), parsed.startTime);
+    return parsed;
 }
 
 }  // namespace platform::linux_impl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ std::string ProcessExeName(std::string_view exeLink, const std::vector<std::stri
 struct ProcStat {
     std::string comm;
     char state = 0;
+    // When the process started, in clock ticks after boot: with the id, it
+    // tells one process from a later one under the same id. 0 when not given.
+    std::uint64_t startTime = 0;
     // State Z (not yet reaped by its parent) or X (being reaped): the process
     // has ended and only its entry is left.
     bool Ended() const { return state == 'Z' || state == 'X'; }

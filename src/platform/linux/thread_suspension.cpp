@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -34,10 +35,14 @@ constexpr long kStopTimeoutNs = 50'000'000;
 // would cost as much as the stop itself.
 constexpr long kSpinNs = 250'000;
 
-// Then the wait blocks in waitid; a one-shot timer of the waiting
-// thread ends it with this signal (a real-time signal nothing else in the
-// program uses), whose handler does nothing.
+// Then the wait blocks in waitid; a timer of the waiting thread ends it
+// with this signal (a real-time signal nothing else in the program uses),
+// whose handler does nothing.
 const int kWakeSignal = SIGRTMIN + 3;
+
+// Once due, the timer fires again this often until disarmed, so that a wait
+// begun just as it fired is ended too.
+constexpr long kRewakeNs = 1'000'000;
 
 void IgnoreWake(int) {}
 
@@ -65,13 +70,18 @@ public:
     WakeTimer(const WakeTimer&) = delete;
     WakeTimer& operator=(const WakeTimer&) = delete;
 
+    // Due in `ns` (more than 0), then again every kRewakeNs.
     bool Arm(long ns) {
         itimerspec when {};
         when.it_value.tv_sec = ns / 1'000'000'000;
         when.it_value.tv_nsec = ns % 1'000'000'000;
-        return valid_ && ::timer_settime(timer_, 0, &when, nullptr) == 0;
+        when.it_interval.tv_nsec = kRewakeNs;
+        return valid_ && ns > 0 && ::timer_settime(timer_, 0, &when, nullptr) == 0;
     }
-    void Disarm() { Arm(0); }
+    void Disarm() {
+        const itimerspec never {};
+        if (valid_) ::timer_settime(timer_, 0, &never, nullptr);
+    }
 
 private:
     timer_t timer_ {};
@@ -175,13 +185,8 @@ void ReleaseThread(pid_t tid, int pendingSignal) {
     }
 }
 
-// Attaches and interrupts, then waits up to kStopTimeoutNs for the stop.
-// Stopped: true, with `signal` held back by the stop. Not stopped in time: the
-// thread stays traced (ptrace lets go of a thread only in a stop) and
-// `pending` is set. Anything else failed: false.
-bool StopThread(pid_t tid, int& signal, bool& pending) {
-    pending = false;
-    WakeTimer& timer = ThisThreadsWakeTimer();
+// Attaches to the thread and asks it to stop; false when that failed.
+bool Interrupt(pid_t tid) {
     if (::ptrace(PTRACE_SEIZE, tid, nullptr, nullptr) != 0) {
         return false;
     }
@@ -189,26 +194,58 @@ bool StopThread(pid_t tid, int& signal, bool& pending) {
         ::ptrace(PTRACE_DETACH, tid, nullptr, nullptr);
         return false;
     }
-    const long start = NowNs();
-    Report report;
-    while ((report = TakeReport(tid, signal, false)) == Report::kNone && NowNs() - start < kSpinNs) {
-    }
-    // Without a timer the wait ends here: the thread then counts as late.
-    if (report == Report::kNone && timer.Arm(kStopTimeoutNs - (NowNs() - start))) {
-        while ((report = TakeReport(tid, signal, true)) == Report::kNone && NowNs() - start < kStopTimeoutNs) {
+    return true;
+}
+
+// A thread interrupted by a batch, and what became of it.
+struct Stop {
+    std::size_t index = 0;  // in the batch
+    std::map<std::uint32_t, SuspendEntry>::iterator entry;
+    Report report = Report::kNone;
+    int signal = 0;  // held back by the stop
+};
+
+// Looks once at each stop not reported yet; true while one is still on its way.
+bool LookAtStops(std::span<Stop> stops) {
+    bool waiting = false;
+    for (Stop& stop : stops) {
+        if (stop.report == Report::kNone) {
+            stop.report = TakeReport(static_cast<pid_t>(stop.entry->first), stop.signal, false);
+            waiting = waiting || stop.report == Report::kNone;
         }
-        timer.Disarm();
     }
-    pending = report == Report::kNone;
-    return report == Report::kStopped;
+    return waiting;
+}
+
+// Waits for the interrupted threads to stop (or go), until kStopTimeoutNs
+// after `start`: all of them together, so the batch waits about as long as
+// its slowest thread. What is still on its way then is late.
+void AwaitStops(std::span<Stop> stops, long start) {
+    const long spinStart = NowNs();
+    bool waiting = LookAtStops(stops);
+    while (waiting && NowNs() - spinStart < kSpinNs && NowNs() - start < kStopTimeoutNs) {
+        waiting = LookAtStops(stops);
+    }
+    // Without a timer the wait ends here: what has not stopped counts as late.
+    if (!waiting || !ThisThreadsWakeTimer().Arm(kStopTimeoutNs - (NowNs() - start))) {
+        return;
+    }
+    // One at a time; the others go on stopping meanwhile.
+    for (Stop& stop : stops) {
+        while (stop.report == Report::kNone && NowNs() - start < kStopTimeoutNs) {
+            stop.report = TakeReport(static_cast<pid_t>(stop.entry->first), stop.signal, true);
+        }
+    }
+    ThisThreadsWakeTimer().Disarm();
+    LookAtStops(stops);  // those that stopped while a late one was waited for
 }
 
 // Lets go of the threads that did not stop in time, once they have stopped or
-// are gone; `except` is left to the caller.
-void LetGoLateStops(std::map<std::uint32_t, SuspendEntry>& table, std::uint32_t except) {
+// are gone; those in `except` are left to the caller.
+void LetGoLateStops(std::map<std::uint32_t, SuspendEntry>& table, std::span<const std::uint32_t> except) {
     for (auto it = table.begin(); it != table.end();) {
         int signal = 0;
-        if (it->second.count != 0 || it->first == except) {
+        if (it->second.count != 0 || std::find(except.begin(), except.end(), it->first) != except.end()) {
             ++it;
             continue;
         }
@@ -223,42 +260,84 @@ void LetGoLateStops(std::map<std::uint32_t, SuspendEntry>& table, std::uint32_t 
 }  // namespace
 
 std::optional<std::uint32_t> SuspendThread(std::uint32_t tid) {
+    return SuspendThreads(std::span(&tid, 1)).front();
+}
+
+std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<const std::uint32_t> tids) {
+    // Everything allocated before the first thread is interrupted; a thread
+    // has its entry (as late) before it is, so none is ever lost.
+    std::vector<std::optional<std::uint32_t>> results(tids.size());
+    std::vector<Stop> stops;
+    stops.reserve(tids.size());
+    // Threads listed twice; the later ones count on the first's stop.
+    std::vector<std::size_t> repeats;
+    repeats.reserve(tids.size());
+    const long start = NowNs();
+
     std::lock_guard lock(TableMutex());
     auto& table = Table();
-    LetGoLateStops(table, tid);
-    const auto found = table.find(tid);
-    if (found != table.end() && found->second.count > 0) {
-        return found->second.count++;
+    LetGoLateStops(table, tids);
+    for (std::size_t k = 0; k < tids.size(); ++k) {
+        const std::uint32_t tid = tids[k];
+        if (std::any_of(stops.begin(), stops.end(), [tid](const Stop& stop) { return stop.entry->first == tid; })) {
+            repeats.push_back(k);
+            continue;
+        }
+        const auto [entry, added] = table.try_emplace(tid);
+        if (entry->second.count > 0) {
+            results[k] = entry->second.count++;
+            continue;
+        }
+        if (!added) {
+            // Its last stop came late: held now if it has come, else no wait again.
+            int signal = 0;
+            switch (TakeReport(static_cast<pid_t>(tid), signal, false)) {
+                case Report::kStopped:
+                    entry->second = SuspendEntry {1, signal};
+                    results[k] = 0;
+                    break;
+                case Report::kGone:
+                    table.erase(entry);
+                    break;
+                case Report::kNone:
+                    break;
+            }
+            continue;
+        }
+        if (!Interrupt(static_cast<pid_t>(tid))) {
+            table.erase(entry);
+            continue;
+        }
+        stops.push_back(Stop {k, entry});
     }
-    int signal = 0;
-    if (found != table.end()) {
-        // Its last stop came late: held now if it has come, else no wait again.
-        switch (TakeReport(static_cast<pid_t>(tid), signal, false)) {
+
+    AwaitStops(stops, start);
+    for (const Stop& stop : stops) {
+        switch (stop.report) {
             case Report::kStopped:
-                found->second = SuspendEntry {1, signal};
-                return 0;
+                stop.entry->second = SuspendEntry {1, stop.signal};
+                results[stop.index] = 0;
+                break;
             case Report::kGone:
-                table.erase(found);
-                return std::nullopt;
+                table.erase(stop.entry);
+                break;
             case Report::kNone:
-                return std::nullopt;
+                break;  // late: stays traced, let go when its stop comes
         }
     }
-    bool pending = false;
-    if (StopThread(static_cast<pid_t>(tid), signal, pending)) {
-        table[tid] = SuspendEntry {1, signal};
-        return 0;
+    for (const std::size_t k : repeats) {
+        const auto entry = table.find(tids[k]);
+        if (entry != table.end() && entry->second.count > 0) {
+            results[k] = entry->second.count++;
+        }
     }
-    if (pending) {
-        table[tid] = SuspendEntry {0, 0};
-    }
-    return std::nullopt;
+    return results;
 }
 
 std::optional<std::uint32_t> ResumeThread(std::uint32_t tid) {
     std::lock_guard lock(TableMutex());
     auto& table = Table();
-    LetGoLateStops(table, 0);
+    LetGoLateStops(table, {});
     const auto found = table.find(tid);
     if (found == table.end() || found->second.count == 0) {
         return 0;

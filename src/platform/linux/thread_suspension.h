@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace platform::linux_impl {
 
@@ -20,5 +22,11 @@ namespace platform::linux_impl {
 // thread, which runs the tick.
 std::optional<std::uint32_t> SuspendThread(std::uint32_t tid);
 std::optional<std::uint32_t> ResumeThread(std::uint32_t tid);
+
+// SuspendThread on each thread in turn, as to counts and results (the result
+// for tids[k] is at [k]), but every thread is interrupted before the first
+// stop is waited for, and all the stops are waited for together: 50 ms at
+// most for the whole batch.
+std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<const std::uint32_t> tids);
 
 }  // namespace platform::linux_impl

@@ -58,6 +58,9 @@ TEST_F(AttachThreads, EachThreadSuspendedOncePerTickAndResumedUntilItRuns) {
         }
         EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0, 0}));
         for (std::uint32_t tid : tids) EXPECT_EQ(host.GetThread(tid).suspendCalls, tick);
+        // All in one batch, so that the stops are waited for together.
+        ASSERT_EQ(host.suspendBatches.size(), static_cast<std::size_t>(tick));
+        EXPECT_EQ(host.suspendBatches.back(), tids);
     }
     EXPECT_EQ(host.OpenThreadHandles(), 0);
 }
@@ -71,6 +74,28 @@ TEST_F(AttachThreads, OnlyTheFirstFifteenThreadsAreFrozen) {
         }
     });
     for (std::size_t k = 15; k < tids.size(); ++k) EXPECT_EQ(host.GetThread(tids[k]).suspendCalls, 0);
+    EXPECT_EQ(host.suspendBatches, (std::vector<std::vector<std::uint32_t>>{{tids.begin(), tids.begin() + 15}}));
+}
+
+TEST_F(AttachThreads, AThreadThatCannotBeOpenedIsLeftOutAndTheTickGoesOn) {
+    sim::Game sim = sim::GameBuilder().ThreadCount(4).Build(host);
+    const std::vector<std::uint32_t> tids = sim.ThreadIds();
+    host.GetThread(tids[1]).openFails = true;
+    for (int tick = 1; tick <= 2; ++tick) {
+        bool windowPass = false;
+        EXPECT_EQ(Tick([&] {
+                      windowPass = true;
+                      EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{1, 0, 1, 1}));
+                  }),
+                  5);
+        EXPECT_TRUE(windowPass);
+    }
+    // The second tick refreshes the list for the thread it could not open, and
+    // finds nothing more to freeze.
+    EXPECT_EQ(host.threadListCalls, 2);
+    const std::vector<std::uint32_t> others = {tids[0], tids[2], tids[3]};
+    EXPECT_EQ(host.suspendBatches, (std::vector<std::vector<std::uint32_t>>{others, others}));
+    EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0, 0}));
 }
 
 TEST_F(AttachThreads, ExceptionInsideTheTickReleasesTheGame) {
@@ -103,13 +128,19 @@ TEST_F(AttachThreads, AThreadThatCannotBeStoppedLeavesTheWholeGameRunning) {
     sim::Game sim = sim::GameBuilder().ThreadCount(4).Build(host);
     const std::vector<std::uint32_t> tids = sim.ThreadIds();
     host.GetThread(tids[2]).suspendFails = true;
+    host.GetThread(tids[2]).suspendCount = 1;  // another tool's
     bool windowPass = false;
     EXPECT_EQ(Tick([&] { windowPass = true; }), 5);
     EXPECT_FALSE(windowPass);
-    EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 0, 0}));
-    EXPECT_EQ(host.GetThread(tids[3]).suspendCalls, 0);  // not stopped once the freeze failed
+    // The batch stopped the others; they run again, and the one that failed
+    // keeps the other tool's count.
+    EXPECT_EQ(host.suspendBatches, (std::vector<std::vector<std::uint32_t>>{tids}));
+    EXPECT_EQ(Counts(host, tids), (std::vector<std::uint32_t>{0, 0, 1, 0}));
+    EXPECT_EQ(host.GetThread(tids[3]).resumeCalls, 1);
+    EXPECT_EQ(host.GetThread(tids[2]).resumeCalls, 0);
     EXPECT_EQ(host.OpenThreadHandles(), 0);
     EXPECT_TRUE(sim.WriteLog().empty());
+    host.GetThread(tids[2]).suspendCount = 0;
 
     host.GetThread(tids[2]).suspendFails = false;
     EXPECT_EQ(Tick([&] {
@@ -141,12 +172,15 @@ TEST_F(AttachThreads, ThreadsStartedLaterAreFrozenAfterTheNextRefresh) {
     EXPECT_GE(host.GetThread(late).suspendCalls, 1);
     EXPECT_EQ(host.SuspendCount(late), 0u);
 
-    // A cached thread that ended makes the list refresh in the same tick.
+    // A cached thread that ended makes the list refresh in the same tick, and
+    // a second batch freezes what the refresh found.
     host.EndThread(sim.ThreadIds()[0]);
     const std::uint32_t replacement = 9002;
     host.AddThread(sim.Pid(), replacement);
+    host.suspendBatches.clear();
     Tick([&] { EXPECT_EQ(host.SuspendCount(replacement), 1u); });
     EXPECT_EQ(host.SuspendCount(replacement), 0u);
+    EXPECT_EQ(host.suspendBatches, (std::vector<std::vector<std::uint32_t>>{{sim.ThreadIds()[1], late}, {replacement}}));
 }
 
 TEST_F(AttachThreads, ReusedThreadIdOfAnotherProgramIsNeverFrozen) {

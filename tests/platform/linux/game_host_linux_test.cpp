@@ -44,4 +44,40 @@ TEST(PlatformLinuxGameHost, EndedProcessesAreNotListed) {
     EXPECT_EQ(child->Wait(), 0);
 }
 
+// The name is asked at every tick, through a new handle each time; a process
+// that runs another program under the same id goes by the new name.
+TEST(PlatformLinuxGameHost, NameFollowsTheProgramTheProcessRuns) {
+    support::TempDir dir("veyra-exec-");
+    const auto pidFile = dir.Path() / "pid";
+    const auto goFile = dir.Path() / "go";
+    auto child = platform::StartChildProcess(
+        "/bin/sh", {"-c", "echo $$ > \"$0\"; while [ ! -e \"$1\" ]; do sleep 0.01; done; exec sleep 0.5",
+                    pidFile.string(), goFile.string()});
+    ASSERT_NE(child, nullptr);
+    std::uint32_t pid = 0;
+    for (const auto deadline = platform::MonotonicMs() + 5000; pid == 0 && platform::MonotonicMs() < deadline;) {
+        const std::string text = ReadText(pidFile);
+        if (!text.empty() && text.back() == '\n') pid = static_cast<std::uint32_t>(std::stoul(text));
+        if (pid == 0) platform::SleepMs(5);
+    }
+    ASSERT_NE(pid, 0u);
+
+    const auto host = platform::CreateSystemGameHost();
+    const auto NameNow = [&] {
+        const auto process = host->OpenProcess(pid);
+        return process ? process->ExeName() : std::string();
+    };
+    const std::string shell = NameNow();
+    EXPECT_NE(shell, "");
+    EXPECT_EQ(NameNow(), shell);
+    std::ofstream(goFile).put('\n');
+    std::string name = shell;
+    for (const auto deadline = platform::MonotonicMs() + 5000; name == shell && platform::MonotonicMs() < deadline;) {
+        platform::SleepMs(5);
+        name = NameNow();
+    }
+    EXPECT_EQ(name, "sleep");
+    EXPECT_EQ(child->Wait(), 0);
+}
+
 }  // namespace

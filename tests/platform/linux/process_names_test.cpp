@@ -38,6 +38,10 @@ TEST(PlatformLinuxProcessNames, StatGivesNameAndState) {
     EXPECT_EQ(odd->comm, "a) Z (b");
     EXPECT_TRUE(odd->Ended());
     EXPECT_TRUE(ParseProcStat("8 (x) X 1")->Ended());
+    EXPECT_EQ(plain->startTime, 0u);
+    const auto full = ParseProcStat("42 (a b) S 1 42 42 0 -1 4194560 95 0 0 0 3 1 0 0 20 0 6 0 1234567 9 8");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->startTime, 1234567u);
     for (const char* broken : {"", "9 (x)", "9 (x)Z", "9 x Z", "9 (x Z"}) {
         EXPECT_EQ(ParseProcStat(broken), std::nullopt) << broken;
     }
