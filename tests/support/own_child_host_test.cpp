@@ -34,6 +34,8 @@ TEST(OwnChildHost, TheToolMeetsOnlyTheTestsOwnGame) {
         EXPECT_EQ(TheGameProcessState().gameWindow, 0x20020u);
         EXPECT_EQ(host.SuspendCount(200 * 16 + 1), 1u);
         EXPECT_EQ(host.SuspendCount(100 * 16 + 1), 0u);
+        // The threads are stopped as one batch by the host underneath.
+        EXPECT_EQ(host.suspendBatches.size(), 1u);
     }
     EXPECT_EQ(host.SuspendCount(200 * 16 + 1), 0u);
 }
