@@ -27,11 +27,10 @@ class SleepyStandIn {
 public:
     std::string Start(platform::GameHost& systemHost) {
         if (std::string failure = standIn_.Start(systemHost); !failure.empty()) return failure;
-        if (!standIn_.Process().Read(standin::kSleeperTidAddress, &sleeperTid_, sizeof sleeperTid_) ||
-            sleeperTid_ == 0) {
-            return "no sleeper thread";
-        }
-        return "";
+        // The sleeper gives its id once it runs, which takes a while on a loaded machine.
+        const std::uint64_t deadline = platform::MonotonicMs() + 5000;
+        while (ReadSleeperTid() == 0 && platform::MonotonicMs() < deadline) platform::SleepMs(1);
+        return sleeperTid_ == 0 ? "no sleeper thread" : "";
     }
 
     standin::StandInProcess& StandIn() { return standIn_; }
@@ -81,6 +80,11 @@ public:
     }
 
 private:
+    std::uint32_t ReadSleeperTid() {
+        if (!standIn_.Process().Read(standin::kSleeperTidAddress, &sleeperTid_, sizeof sleeperTid_)) sleeperTid_ = 0;
+        return sleeperTid_;
+    }
+
     char SleeperState() {
         std::ifstream in("/proc/" + std::to_string(standIn_.Pid()) + "/task/" + std::to_string(sleeperTid_) +
                          "/stat");
