@@ -81,9 +81,4 @@ bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& w
     return false;
 }
 
-void ResetSettingsFailureReportForTesting() {
-    std::lock_guard lock(Report().mutex);
-    Report().reported.clear();
-}
-
 }  // namespace settings

@@ -28,7 +28,4 @@ void ReportSettingsProblem(SettingsProblem kind, const std::string& message) noe
 // one and reports a failure (`what` names the settings); true when it finished.
 bool SaveSettingsSafely(const std::function<void()>& saver, const std::string& what) noexcept;
 
-// Tests only: every kind is reported again.
-void ResetSettingsFailureReportForTesting();
-
 }  // namespace settings

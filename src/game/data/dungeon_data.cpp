@@ -61,8 +61,6 @@ const DungeonData& DungeonDataOf(std::int32_t type) {
     return found->second;
 }
 
-void ClearDungeonDataCache() { Cache() = DungeonDataCache{}; }
-
 void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, GameAddress address) {
     sections[0] = address;
     for (std::size_t field = 0; field < kHeaderFieldSections.size(); ++field) {

@@ -35,8 +35,6 @@ struct DungeonData {
 // resource; the empty value for a type without a block or without a resource.
 // Parsed on first use; the cache starts over when the resource is replaced.
 const DungeonData& DungeonDataOf(std::int32_t type);
-// Drops every cached parse.
-void ClearDungeonDataCache();
 
 // Game addresses of the 15 sections of the current dungeon block, by section
 // number; entry 0 is the block itself, 0 while none is known.

@@ -20,7 +20,7 @@ void OnQuitSignal(int) {
 }
 
 std::string ForTerminal(const std::string& cp932) {
-    return Cp932ToUtf8(cp932).value_or(cp932);
+    return Cp932ToUtf8Replacing(cp932);
 }
 
 }  // namespace

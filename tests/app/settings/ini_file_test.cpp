@@ -129,7 +129,6 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFileAndIsReportedOnce) {
 
     std::vector<std::string> reports;
     SetSettingsFailureReporter([&](const std::string& message) { reports.push_back(message); });
-    ResetSettingsFailureReportForTesting();
     auto save = [&] { ini.Save(); };
     EXPECT_FALSE(SaveSettingsSafely(save, "Main"));
     EXPECT_FALSE(SaveSettingsSafely([] { throw 42; }, "Other"));

@@ -47,13 +47,7 @@ TEST(DungeonData, ParsesTypeRecordCountAndLastFloor) {
     EXPECT_EQ(empty.floorRecordCount, 0);
 }
 
-class DungeonDataCacheTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        SetGameDataResource(nullptr);
-        ClearDungeonDataCache();
-    }
-};
+using DungeonDataCacheTest = ::testing::Test;
 
 TEST_F(DungeonDataCacheTest, DungeonDataOfParsesThePristineBlockOnceForEachResource) {
     std::vector<std::uint8_t> bytes = sim::SyntheticResource();
