@@ -38,8 +38,21 @@ DungeonData::DungeonData(std::int32_t type, std::span<const std::uint8_t> block)
         if (record + kDungeonFloorRecordSize > block.size()) {
             break;
         }
-        lastFloor = std::max<std::int32_t>(lastFloor, ReadU16At(block.data(), static_cast<int>(record + kFloorRecordFloorNumberOffset)));
+        const std::int32_t floor = ReadU16At(block.data(), static_cast<int>(record + kFloorRecordFloorNumberOffset));
+        recordFloors[k] = floor;
+        lastFloor = std::max(lastFloor, floor);
     }
+}
+
+std::uint16_t DungeonData::NearestFloorValue(std::uint16_t recordIndex) const {
+    const std::int32_t k = recordIndex;
+    for (std::int32_t j = 0; j < 100; ++j) {
+        std::int32_t value = 0;
+        if (const auto above = recordFloors.find(k + j); above != recordFloors.end()) value = above->second;
+        if (const auto below = recordFloors.find(k - j); below != recordFloors.end()) value = below->second;
+        if (value != 0) return static_cast<std::uint16_t>(value);
+    }
+    return static_cast<std::uint16_t>(k < lastFloor ? 0 : lastFloor);
 }
 
 const DungeonData& DungeonDataOf(std::int32_t type) {
@@ -59,6 +72,26 @@ const DungeonData& DungeonDataOf(std::int32_t type) {
         found = cache.parsed.emplace(type, DungeonData(type, block)).first;
     }
     return found->second;
+}
+
+namespace {
+constexpr std::int32_t kEndlessDungeon = 23;
+constexpr std::int32_t kFiftyFloorDungeon = 5;
+constexpr int kEndlessLastFloor = 9999;
+constexpr int kFiftyFloors = 50;
+}  // namespace
+
+int LastFloorOf(std::int32_t type) {
+    const DungeonData& data = DungeonDataOf(type);
+    if (data.dungeonType == kEndlessDungeon) return kEndlessLastFloor;
+    if (data.dungeonType == kFiftyFloorDungeon) return kFiftyFloors;
+    return data.lastFloor;
+}
+
+int RecordLastFloorOf(std::int32_t type) {
+    if (type == kEndlessDungeon) return kEndlessLastFloor;
+    if (type == kFiftyFloorDungeon) return kFiftyFloors;
+    return DungeonDataOf(type).floorRecordCount - 2;
 }
 
 void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, GameAddress address) {

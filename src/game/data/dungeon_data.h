@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 
 #include "app/memory/game_address.h"
@@ -29,12 +30,28 @@ struct DungeonData {
     std::int32_t lastFloor = 0;
     // Block byte 80.
     std::int32_t floorRecordCount = 0;
+    // Record index -> floor number, for every record (0 for a record that is
+    // not a numbered floor).
+    std::map<std::int32_t, std::int32_t> recordFloors;
+
+    // The floor number of record `recordIndex`; for an unnumbered record the
+    // number of the nearest numbered one (at equal distance the lower record
+    // is looked at last and wins, even with 0); with none near, 0 below the
+    // last floor, else the last floor.
+    std::uint16_t NearestFloorValue(std::uint16_t recordIndex) const;
 };
 
 // The cached parse of the pristine block of a type, from the program's data
 // resource; the empty value for a type without a block or without a resource.
 // Parsed on first use; the cache starts over when the resource is replaced.
 const DungeonData& DungeonDataOf(std::int32_t type);
+
+// The deepest floor of a type: 9999 for type 23, 50 for type 5, otherwise
+// the last floor of its cached data (0 when that is empty).
+int LastFloorOf(std::int32_t type);
+// The same by records: 9999 for type 23, 50 for type 5, otherwise the number
+// of floor records - 2.
+int RecordLastFloorOf(std::int32_t type);
 
 // Game addresses of the 15 sections of the current dungeon block, by section
 // number; entry 0 is the block itself, 0 while none is known.

@@ -22,6 +22,9 @@ struct HackContext : settings::HackOptions {
     std::uint16_t turn = 0;
     std::uint16_t currentFloor = 0;
     std::uint16_t floorIndex = 0;
+    // The driver's copy of the floor-state record's counter (+492): raised
+    // with the game's for every floor item a hook converted.
+    std::uint8_t floorStateCounter = 0;
 
     // The selected hack, owned by the hack window; null while none is selected.
     VeyraHack* currentHack = nullptr;
