@@ -1,9 +1,9 @@
 #pragma once
 
 // The weapon-shield pair table of the backpack script (the BACKPACK module of
-// the master data block): 11 entries {u8 shield kind, u8 weapon kind} ended by
-// FF FF. An entry whose first byte is 0x60 (no weapon or shield kind) is
-// switched off.
+// the master data block): 11 entries of a shield kind byte and a weapon kind
+// byte, ended by FF FF. An entry whose shield byte is 0x60 (no weapon or
+// shield kind) is switched off.
 
 #include <array>
 #include <cstdint>

@@ -6,8 +6,8 @@ namespace game {
 
 namespace {
 
-// u16 item kinds of 0x33 commands (function 0x0001, parameter 0x047C) in a
-// level chain of variable 0x7009.
+// Item kinds: the first arguments of 0x33 commands (function 0x0001,
+// parameter 0x047C) in a level chain of variable 0x7009.
 constexpr PatchSite kChr27525Sites[] = {
     {DataOffset{0x27525}, kU16BE, Arg(0)},
     {DataOffset{0x27540}, kU16BE, Arg(1)},

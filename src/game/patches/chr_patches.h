@@ -8,7 +8,7 @@
 namespace game {
 
 // The item kinds of the first staff family's level chain (levels 1, 2 and the
-// rest), u16 script operands; KeepValue and RestoreValue are honoured.
+// rest); KeepValue and RestoreValue are honoured.
 void PatchChr27525(int level1Kind, int level2Kind, int restKind);
 // One kind drawn from each list (rest first, then level 2, then level 1; an
 // empty list gives 0), then PatchChr27525.

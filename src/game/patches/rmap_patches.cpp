@@ -13,7 +13,7 @@ constexpr Replacement kSetVariableB005{DataOffset{0xBFF43}, {0x1F, 0xB0, 0x05, 0
 constexpr Replacement kCommandIntoB005{DataOffset{0xBFF43}, {0x1A, 0xB0, 0x05, 0x52, 0x00, 0x00}, {5}};
 static_assert(IsWellFormed(kSetVariableB005) && IsWellFormed(kCommandIntoB005));
 
-// The u8 constant of the test of variable 0x7002.
+// The constant of the test of variable 0x7002.
 constexpr PatchSite kDungeonTypeTestSites[] = {
     {DataOffset{0xBFF3E}, kU8, Arg(0)},
 };

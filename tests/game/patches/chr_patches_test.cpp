@@ -1,5 +1,6 @@
 #include "game/patches/chr_patches.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
