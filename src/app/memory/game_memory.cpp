@@ -1,6 +1,7 @@
 #include "app/memory/game_memory.h"
 
 #include "app/attach/game_process_state.h"
+#include "game/data/game_data_resource.h"
 
 namespace game {
 
@@ -8,6 +9,11 @@ std::optional<GameAddress> ResolveDataOffset(DataOffset offset) {
     const GameAddress block = TheGameProcessState().dataBlockAddress;
     if (block.IsZero()) return std::nullopt;
     return block + offset.Value();
+}
+
+std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t size) {
+    if (std::uint64_t{offset.Value()} + size > GameDataResource::kMasterBlockSize) return std::nullopt;
+    return ResolveDataOffset(offset);
 }
 
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size) {

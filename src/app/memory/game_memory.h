@@ -18,6 +18,11 @@ namespace game {
 // while the block's address is not known. The one place where an offset
 // becomes an address.
 std::optional<GameAddress> ResolveDataOffset(DataOffset offset);
+// The game address of the range [offset, offset + size) of the master data
+// block; nothing while the block's address is not known or when the range
+// does not lie wholly inside the block. Writes at data offsets resolve here,
+// so none reaches past the block.
+std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t size);
 
 // One read; a failed read leaves the buffer unchanged and gives false.
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size);

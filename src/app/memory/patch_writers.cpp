@@ -11,13 +11,14 @@ namespace game {
 
 namespace {
 
-std::optional<GameAddress> Resolve(GameAddress address) { return address; }
-std::optional<GameAddress> Resolve(DataOffset offset) { return ResolveDataOffset(offset); }
+std::optional<GameAddress> Resolve(GameAddress address, std::uint32_t) { return address; }
+// A run that would reach past the master block is not written at all.
+std::optional<GameAddress> Resolve(DataOffset offset, std::uint32_t size) { return ResolveDataRange(offset, size); }
 
 template <typename Location>
 void WriteAt(Location target, std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return;
-    if (const std::optional<GameAddress> address = Resolve(target)) {
+    if (const std::optional<GameAddress> address = Resolve(target, static_cast<std::uint32_t>(bytes.size()))) {
         WriteGameMemory(*address, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     }
 }
@@ -127,6 +128,8 @@ void NopDataBytes(DataOffset offset, std::uint32_t count, bool fill) {
         RestoreDataBytes(offset, count);
         return;
     }
+    // Checked before the run is built: a count past the block allocates nothing.
+    if (!ResolveDataRange(offset, count)) return;
     WriteAt(offset, std::vector<std::uint8_t>(count, kScriptNop));
 }
 

@@ -4,8 +4,10 @@
 // and reads of the pristine data from the program's data resource.
 //
 // Targets are game addresses or offsets into the game's master data block;
-// an offset does nothing while the block's address is 0. Without an open
-// process handle nothing is written.
+// an offset does nothing while the block's address is 0, and a write that
+// would reach past the master block is not made at all (the pristine reads
+// below cover the whole resource). Without an open process handle nothing is
+// written.
 //
 //   WriteDataValues({0x1A2B3, 0x1A2C0}, {5}, 2, ByteOrder::kBigEndian);
 //   WriteGameBytes(DataOffsets{0x2C785}, {0x06, 0x06, 0x06});

@@ -1,6 +1,7 @@
 #include "app/memory/patch_writers.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,51 @@ TEST_F(PatchWriters, SetOrRestoreDataBytePair) {
     game.ClearWriteLog();
     SetOrRestoreDataBytePair(false, {DataOffset{a}, DataOffset{b}}, 18);
     EXPECT_EQ(BlockWrites(), (std::vector<Write>{{a, Pristine(a, 1)}, {b, Pristine(b, 1)}}));
+}
+
+TEST_F(PatchWriters, DataOffsetWritesEndAtTheMasterBlock) {
+    // Memory right after the block, so that only the bound keeps a write out of it.
+    const auto end = static_cast<std::uint32_t>(GameDataResource::kMasterBlockSize);
+    Mem().Map(Block() + end, 16, 0xEE);
+    struct Case {
+        const char* name;
+        std::uint32_t length;
+        std::function<void(DataOffset)> write;
+    };
+    const Case cases[] = {
+        {"byte", 1, [](DataOffset at) { WriteGameBytes(DataOffsets{at}, {7}); }},
+        {"byte run", 3, [](DataOffset at) { WriteGameBytes(DataOffsets{at}, {7, 8, 9}); }},
+        {"byte list", 2, [](DataOffset at) { WriteGameByteList(DataOffsets{at}, {7, 8}); }},
+        {"u16 value", 2, [](DataOffset at) { WriteDataValues(DataOffsets{at}, {0x1234}, 2, kBE); }},
+        {"u32 value", 4, [](DataOffset at) { WriteDataValues(DataOffsets{at}, {5}, 4, kLE); }},
+        {"restore marker", 3, [](DataOffset at) { WriteDataValues(DataOffsets{at}, {RestoreValue}, 3, kLE); }},
+        {"text and NUL", 3,
+         [](DataOffset at) { WriteGameStrings(DataOffsets{at}, {std::string("ab")}, NulByte::kWrite); }},
+        {"pristine run", 4, [](DataOffset at) { RestoreDataBytes(at, 4); }},
+        {"no-op fill", 5, [](DataOffset at) { NopDataBytes(at, 5, true); }},
+        {"no-op restore", 5, [](DataOffset at) { NopDataBytes(at, 5, false); }},
+        {"byte pair set", 1, [](DataOffset at) { SetOrRestoreDataBytePair(true, {at, at}, 9); }},
+        {"byte pair restored", 1, [](DataOffset at) { SetOrRestoreDataBytePair(false, {at, at}, 9); }},
+    };
+    for (const Case& c : cases) {
+        game.ClearWriteLog();
+        c.write(DataOffset{end - c.length});
+        const std::vector<Write> writes = BlockWrites();
+        ASSERT_FALSE(writes.empty()) << c.name;
+        for (const Write& w : writes) {
+            EXPECT_EQ(w.first, end - c.length) << c.name;
+            EXPECT_EQ(w.second.size(), c.length) << c.name;
+        }
+
+        game.ClearWriteLog();
+        c.write(DataOffset{end - c.length + 1});
+        EXPECT_TRUE(game.WriteLog().empty()) << c.name << " one byte past the block";
+    }
+    // Ranges that wrap around 32 bits or run for 4 GiB.
+    WriteDataValues(DataOffsets{0xFFFFFFFF}, {0x1234}, 2, kLE);
+    NopDataBytes(DataOffset{0x100}, 0xFFFFFFFF, true);
+    EXPECT_TRUE(game.WriteLog().empty());
+    EXPECT_EQ(Mem().Bytes(Block() + end, 16), Bytes(16, 0xEE));
 }
 
 using PristineData = sim::AttachedGameTest;
