@@ -51,6 +51,13 @@ int GetRandom() {
     return e.distribution(e.engine);
 }
 
+void SeedRandom(std::uint32_t seed) {
+    Engine& e = TheEngine();
+    std::lock_guard lock(e.mutex);
+    e.engine.seed(seed);
+    e.distribution.reset();
+}
+
 std::uint32_t GetRandomBelow(std::uint32_t n) {
     return n == 0 ? 0 : static_cast<std::uint32_t>(GetRandom()) % n;
 }

@@ -11,6 +11,8 @@ namespace game {
 
 // The program's one random source: 0 .. 2,147,483,647. Safe from any thread.
 int GetRandom();
+// Restarts the sequence from `seed`: the same seed gives the same draws.
+void SeedRandom(std::uint32_t seed);
 
 // GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
 std::uint32_t GetRandomBelow(std::uint32_t n);

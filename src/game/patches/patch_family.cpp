@@ -23,8 +23,6 @@ int ValueOf(const SiteValue& value, std::span<const int> arguments) {
     }
 }
 
-int PickFromList(const Data::Array<int>& list) { return PickRandomElement(list); }
-
 Data::Array<std::uint8_t> ToArray(std::span<const std::uint8_t> bytes) {
     return Data::Array<std::uint8_t>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
@@ -45,15 +43,10 @@ void ApplyValueMember(const ValueMember& member, std::span<const int> arguments)
 }
 
 void ApplyRandomPicks(const ValueMember& member, std::initializer_list<const Data::Array<int>*> lists) {
-    ApplyRandomPicks(member, lists, PickFromList);
-}
-
-void ApplyRandomPicks(const ValueMember& member, std::initializer_list<const Data::Array<int>*> lists,
-                      const ListPick& pick) {
     const std::vector<const Data::Array<int>*> ordered(lists);
     std::vector<int> picks(ordered.size(), KeepValue);
     for (std::size_t i = ordered.size(); i-- > 0;) {
-        if (ordered[i] != nullptr) picks[i] = pick(*ordered[i]);
+        if (ordered[i] != nullptr) picks[i] = PickRandomElement(*ordered[i]);
     }
     ApplyValueMember(member, picks);
 }

@@ -20,7 +20,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -101,16 +100,11 @@ inline void ApplyValueMember(const ValueMember& member, std::initializer_list<in
     ApplyValueMember(member, std::span<const int>(arguments.begin(), arguments.size()));
 }
 
-// One value drawn from a list.
-using ListPick = std::function<int(const Data::Array<int>&)>;
 // A random-pick member: one list per argument of a value-list member. Picks
 // one value per list, the last list first, and applies the member with the
 // picks as its arguments in list order; a null list draws nothing and keeps
-// its sites (KeepValue). The pick is PickRandomElement (an empty list gives 0)
-// unless one is given.
+// its sites (KeepValue). A pick is PickRandomElement: an empty list gives 0.
 void ApplyRandomPicks(const ValueMember& member, std::initializer_list<const Data::Array<int>*> lists);
-void ApplyRandomPicks(const ValueMember& member, std::initializer_list<const Data::Array<int>*> lists,
-                      const ListPick& pick);
 
 // A short run of fixed bytes in a constexpr row.
 class FixedBytes {

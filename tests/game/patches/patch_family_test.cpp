@@ -11,6 +11,7 @@
 #include "app/attach/game_process_state.h"
 #include "app/memory/patch_writers.h"
 #include "app/snapshot/game_snapshot.h"
+#include "app/util/random.h"
 #include "game/patches/backpack_patches.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_text_patches.h"
@@ -92,26 +93,29 @@ TEST_F(PatchFamily, ValueMemberWritesEverySiteInRowOrder) {
 }
 
 TEST_F(PatchFamily, RandomPicksDrawTheLastListFirst) {
-    const Data::Array<int> first{11, 12};
-    const Data::Array<int> second{21, 22};
-    const Data::Array<int> third{31, 32};
-    std::vector<const Data::Array<int>*> drawn;
-    // Each list's second element, noting the draw.
-    const ListPick pick = [&](const Data::Array<int>& list) {
-        drawn.push_back(&list);
-        return list[1];
-    };
+    const Data::Array<int> first{11, 12, 13};
+    const Data::Array<int> second{21, 22, 23, 24, 25};
+    const Data::Array<int> third{31, 32, 33, 34, 35, 36, 37};
+    constexpr std::uint32_t kSeed = 20261216;
+    // The draws the seeded engine makes, in order: the third list's first.
+    SeedRandom(kSeed);
+    const int forThird = third[GetRandom() % 7];
+    const int forSecond = second[GetRandom() % 5];
+    const int forFirst = first[GetRandom() % 3];
 
-    ApplyRandomPicks(kKinds, {&first, &second, &third}, pick);
-    EXPECT_EQ(drawn, (std::vector<const Data::Array<int>*>{&third, &second, &first}));
-    EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0x19800, {0, 12}}, {0x19810, {0, 22}}, {0x19820, {0, 32}}}));
+    SeedRandom(kSeed);
+    ApplyRandomPicks(kKinds, {&first, &second, &third});
+    EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0x19800, {0, static_cast<std::uint8_t>(forFirst)}},
+                                                 {0x19810, {0, static_cast<std::uint8_t>(forSecond)}},
+                                                 {0x19820, {0, static_cast<std::uint8_t>(forThird)}}}));
 
     // A missing list draws nothing and keeps its site.
-    drawn.clear();
+    SeedRandom(kSeed);
+    const int onlyDraw = second[GetRandom() % 5];
+    SeedRandom(kSeed);
     game.ClearWriteLog();
-    ApplyRandomPicks(kKinds, {nullptr, &second, nullptr}, pick);
-    EXPECT_EQ(drawn, (std::vector<const Data::Array<int>*>{&second}));
-    EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0x19810, {0, 22}}}));
+    ApplyRandomPicks(kKinds, {nullptr, &second, nullptr});
+    EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0x19810, {0, static_cast<std::uint8_t>(onlyDraw)}}}));
 }
 
 TEST_F(PatchFamily, RandomPicksFromTheProgramsSource) {
