@@ -41,6 +41,7 @@ TEST_F(FloorQueryTicks, FloorAndTurnQueriesOverASequenceOfTicks) {
         // floor index turns   new    start  reset  restart changed index
         {1, 1, 0, true, true, false, true, true, true},  // first tick: the previous turns are 0xFFFF
         {1, 1, 1, false, true, false, false, true, false},
+        {1, 1, 1, false, true, false, false, false, false},  // 1 -> 1
         {1, 1, 57, false, false, false, false, true, false},
         {1, 1, 0, true, true, true, true, true, false},  // 57 -> 0 on floor 1
         {1, 1, 0, false, true, false, false, false, false},  // 0 -> 0
