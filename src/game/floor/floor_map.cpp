@@ -30,10 +30,10 @@ FloorMapCopy& TheFloorMapCopy() { return ProgramWide<FloorMapCopy>(); }
 
 bool IsFloorAreaAllCode5000() {
     FloorMapCopy& copy = TheFloorMapCopy();
-    if (!ReadGameBytes(FloorMap::kCells, copy)) return false;
+    if (!ReadGameBytes(FloorMap::kCells, copy.cells)) return false;
     for (std::uint32_t y = kAreaFirstRow; y <= kAreaLastRow; ++y) {
         for (std::uint32_t x = kAreaFirstColumn; x <= kAreaLastColumn; ++x) {
-            const std::uint16_t cell = LoadLE<std::uint16_t>(copy.data() + FloorMap::CellOffset(x, y));
+            const std::uint16_t cell = LoadLE<std::uint16_t>(copy.cells.data() + FloorMap::CellOffset(x, y));
             if ((cell & ~kCellVariantBits) != kPlainCell) return false;
         }
     }

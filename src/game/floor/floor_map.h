@@ -28,7 +28,9 @@ struct FloorMap {
 };
 
 // The program's copy of the map, as last read.
-using FloorMapCopy = std::array<std::uint8_t, FloorMap::kCellCount * sizeof(std::uint16_t)>;
+struct FloorMapCopy {
+    std::array<std::uint8_t, FloorMap::kCellCount * sizeof(std::uint16_t)> cells{};
+};
 FloorMapCopy& TheFloorMapCopy();
 
 // Reads the whole map into the copy (one read) and answers whether every

@@ -8,8 +8,9 @@
 // as many nodes as there are, every link followed or written must be one of
 // the nodes or (the first node's previous, with bit 31) a bucket head, and
 // the links around a node must point back at it. An operation that meets a
-// chain breaking this answers false or nothing and writes nothing. Object
-// addresses are taken only when they are records of the object table.
+// chain breaking this answers false or nothing and writes nothing. The
+// operations that change the index take an object address only when it is
+// a record of the object table.
 
 #include <cstdint>
 #include <optional>

@@ -53,13 +53,13 @@ TEST_F(FloorMapTest, TheFillTestReadsTheMapOnceIntoTheCopy) {
     EXPECT_TRUE(IsFloorAreaAllCode5000());
     EXPECT_EQ(game.Proc().readCalls, reads + 1);
     const FloorMapCopy& copy = TheFloorMapCopy();
-    EXPECT_EQ(LoadLE<std::uint16_t>(copy.data() + FloorMap::CellOffset(1, 2)), 0xBEEF);
+    EXPECT_EQ(LoadLE<std::uint16_t>(copy.cells.data() + FloorMap::CellOffset(1, 2)), 0xBEEF);
     EXPECT_EQ(FloorMap::Cell(1, 2).address, GameAddress(0xB3EB80 + 2 * (1 + 66 * 2)));
 
     // Without the game: false, the copy as it was.
     CloseHandle();
     EXPECT_FALSE(IsFloorAreaAllCode5000());
-    EXPECT_EQ(LoadLE<std::uint16_t>(copy.data() + FloorMap::CellOffset(1, 2)), 0xBEEF);
+    EXPECT_EQ(LoadLE<std::uint16_t>(copy.cells.data() + FloorMap::CellOffset(1, 2)), 0xBEEF);
 }
 
 TEST_F(FloorMapTest, CellsInsideTheMapOnly) {

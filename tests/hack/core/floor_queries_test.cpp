@@ -190,6 +190,20 @@ TEST(FloorQueries, HeroSquareAtTheStartOfAnEndlessFloor) {
 
 using FloorQueriesInGame = sim::AttachedGameTest;
 
+// The endless dungeon's deepest floor by data and by records agree, whatever
+// its block holds.
+TEST_F(FloorQueriesInGame, FloorIndexInStepAndFloorNumberOfTheEndlessDungeon) {
+    GameSnapshot& snapshot = TheGameSnapshot();
+    snapshot.dungeonType = 23;
+    snapshot.currentFloor = 12;
+    snapshot.floorIndex = 12;
+    EXPECT_TRUE(IsFloorIndexInStep());
+    snapshot.floorIndex = 13;
+    EXPECT_FALSE(IsFloorIndexInStep());
+    snapshot.dungeonType = 0;
+    EXPECT_EQ(FloorNumberOfIndex(), 0);
+}
+
 TEST_F(FloorQueriesInGame, DungeonStateWord440IsReadFromTheGame) {
     const GameAddress word = game.Record(ObjTable::kDungeonStateRecord) + DungeonStateRecord::kWord440.Offset();
     Mem().SetU16(word, 1);
