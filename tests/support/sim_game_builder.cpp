@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/data/dungeon_block_table.h"
+#include "game/floor/object_positions.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
@@ -91,6 +92,40 @@ TrapBuilder Game::Trap(std::uint32_t index, std::uint16_t kind) {
 TrapBuilder Game::FloorState(std::uint32_t index, std::uint16_t kind) { return Trap(index, kind).PlaceState(0); }
 
 void Game::Free(std::uint32_t index) { Mem().Set(Record(index) + ObjRecord::kTypeWord, kFreeObjMarker); }
+
+GameAddress Game::ExtRecord(std::uint32_t index) {
+    if (!Mem().IsMapped(kDefaultExtRecords, 1)) {
+        Mem().Map(kDefaultExtRecords, game::ObjTable::kRecordCount * ObjExtLayout::kSize);
+    }
+    return kDefaultExtRecords + index * ObjExtLayout::kSize;
+}
+
+GameAddress Game::PositionNode(std::uint32_t slot) {
+    return ObjTable() + GameWorkArea::kPositionNodes.Offset() + slot * PositionNodeLayout::kSize;
+}
+
+void Game::SetPositionNode(std::uint32_t slot, GameAddress object, std::uint32_t next, std::uint32_t previous) {
+    const GameAddress node = PositionNode(slot);
+    Mem().Set(node + game::PositionNode::kObject, object.Value());
+    Mem().Set(node + game::PositionNode::kNext, next);
+    Mem().Set(node + game::PositionNode::kPrevious, previous);
+}
+
+GameAddress Game::PositionHead(std::uint8_t bucket) {
+    return ObjTable() + GameWorkArea::kPositionHeads[bucket].Offset();
+}
+
+void Game::ChainPositionNodes(std::uint8_t x, std::uint8_t y,
+                              const std::vector<std::pair<GameAddress, std::uint32_t>>& nodes) {
+    const GameAddress head = PositionHead(PositionBucketOf(x, y));
+    std::uint32_t previous = (head + game::PositionNode::kFirstMark).Value();
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const std::uint32_t next = k + 1 < nodes.size() ? PositionNode(nodes[k + 1].second).Value() : 0;
+        SetPositionNode(nodes[k].second, nodes[k].first, next, previous);
+        previous = PositionNode(nodes[k].second).Value();
+    }
+    Mem().SetU32(head, nodes.empty() ? 0 : PositionNode(nodes.front().second).Value());
+}
 
 void Game::PlaceDungeonBlock(std::uint8_t type, GameAddress address) {
     const DungeonBlockEntry* entry = FindDungeonBlockEntry(type);

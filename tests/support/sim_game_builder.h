@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/memory/game_address.h"
@@ -38,6 +39,7 @@ constexpr std::uint32_t kMasterBlockSize = 949696;
 constexpr GameAddress kDefaultRoot{0x02000000};
 constexpr GameAddress kDefaultDataBlock{0x03000000};
 constexpr GameAddress kDefaultDungeonBlock{0x04000000};
+constexpr GameAddress kDefaultExtRecords{0x05800000};
 // Root object region: the table, its work area and more.
 constexpr std::uint32_t kRootRegionSize = 0xC0000;
 // Fixed game addresses outside the root object.
@@ -61,6 +63,8 @@ public:
     Self& At(std::uint8_t x, std::uint8_t y);
     Self& PlaceState(std::uint8_t state);
     Self& SubState(std::uint8_t state);
+    // +8 points at the extension record the test game gives this record.
+    Self& WithExtRecord();
     // Any field, for what the named setters do not cover.
     template <game::GameScalar T>
     Self& Set(game::ObjField<T> field, std::int64_t value);
@@ -137,6 +141,20 @@ public:
     // The record is free again (0xFFFF at +0).
     void Free(std::uint32_t index);
 
+    // The extension record the test game gives record `index` (zero until
+    // set; mapped on first use).
+    GameAddress ExtRecord(std::uint32_t index);
+    // Node `slot` of the game's index of objects by position, and the head
+    // of a bucket of that index, as the game holds them.
+    GameAddress PositionNode(std::uint32_t slot);
+    void SetPositionNode(std::uint32_t slot, GameAddress object, std::uint32_t next, std::uint32_t previous);
+    GameAddress PositionHead(std::uint8_t bucket);
+    // The nodes of the objects, {object, slot} in chain order, chained into
+    // the bucket of (x, y) as the game chains them; no objects: the bucket
+    // is empty.
+    void ChainPositionNodes(std::uint8_t x, std::uint8_t y,
+                            const std::vector<std::pair<GameAddress, std::uint32_t>>& nodes);
+
     // Maps the synthetic pristine block of a dungeon type at `address` and
     // makes it current: record 10 +128 = address, +346 = type.
     void PlaceDungeonBlock(std::uint8_t type, GameAddress address = kDefaultDungeonBlock);
@@ -199,6 +217,12 @@ Self& RecordBuilder<Self>::PlaceState(std::uint8_t state) {
 template <typename Self>
 Self& RecordBuilder<Self>::SubState(std::uint8_t state) {
     return Set(game::ObjRecord::kSubState, state);
+}
+
+template <typename Self>
+Self& RecordBuilder<Self>::WithExtRecord() {
+    const std::uint32_t index = (record_ - game_->ObjTable()) / game::ObjTable::kRecordSize;
+    return Set(game::ObjRecord::kExtAddress, game_->ExtRecord(index).Value());
 }
 
 template <typename Self>

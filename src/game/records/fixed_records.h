@@ -25,6 +25,7 @@ struct DungeonStateRecord {
     static constexpr ObjBytes<26> kBlessCurseChances{398};
     static constexpr ObjField<std::uint16_t> kMonsterPopTotal{436};
     static constexpr ObjField<std::uint16_t> kTrapPopTotal{438};
+    static constexpr ObjField<std::uint16_t> kWord440{440};
     static constexpr ObjBytes<6> kFloorSettings{446};  // settings +446, +448 and +450
     static constexpr ObjField<std::uint16_t> kWord502{502};
 };

@@ -43,13 +43,24 @@ struct ObjTableLayout {
     static constexpr std::uint32_t kSize = ObjTable::kWorkAreaOffset + 0x3000;
 };
 struct GameWorkArea {
+    static constexpr Field<ObjTableLayout, std::uint8_t> kFlagByte401A2{0x401A2};
+    static constexpr Field<ObjTableLayout, std::uint8_t> kFlagByte401A4{0x401A4};
     static constexpr Field<ObjTableLayout, std::uint32_t> kTotalTurns{0x4021C};
+    // The counter's low half, which the program sets alone.
+    static constexpr Field<ObjTableLayout, std::uint16_t> kTotalTurnsLow{0x4021C};
     static constexpr Field<ObjTableLayout, std::uint16_t> kSkillPower{0x40268};
     static constexpr Field<ObjTableLayout, std::uint16_t> kFloorTurns{0x40472};
     static constexpr Field<ObjTableLayout, std::uint16_t> kKilledCount{0x40606};
     static constexpr Field<ObjTableLayout, std::uint8_t> kSkillPowerByte{0x4060A};
     static constexpr ByteField<ObjTableLayout, 24> kEffectWords{0x4060E};
     static constexpr Field<ObjTableLayout, std::uint32_t> kPlayTime{0x42998};
+
+    // The game's index of objects by map position: bucket heads (game
+    // addresses of a chain's first node, 0 = empty) and the nodes.
+    static constexpr std::uint32_t kPositionNodeCount = 50;
+    static constexpr std::uint32_t kPositionNodeSize = 12;
+    static constexpr FieldArray<ObjTableLayout, std::uint32_t, 256> kPositionHeads{0x40A18};
+    static constexpr ByteField<ObjTableLayout, kPositionNodeCount * kPositionNodeSize> kPositionNodes{0x40E18};
 };
 
 // The type byte at +0 of a record.

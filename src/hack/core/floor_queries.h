@@ -1,13 +1,119 @@
 #pragma once
 
 // Where the hero is, as the hacks ask it: this tick's snapshot against the
-// values the hack driver recorded at its last tick. Floors and turns compare
-// as unsigned 16-bit values.
+// values the hack driver recorded at its last tick (the context's, which
+// these queries never write). Floors and turns compare as unsigned 16-bit
+// values; range tests include both ends.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "game/records/record_field.h"
 
 namespace hack {
 
+// Dungeon types that the hacks test together.
+enum class DungeonTypeGroup : std::uint8_t {
+    kType12_22_33,
+    kType16,
+    kType15_16,
+    kType27_28,
+    kGroupA,  // 15, 16, 23, 27, 28, 29
+    kGroupB,  // group A and 18, 30, 31, 33
+    kGroupC,  // 15-33 without 21, 24, 25, 26, 32
+    kGroupD,  // 2-34 without 6 and 11
+    kType21,
+};
+
+// A set of dungeon types below 64.
+class DungeonTypeSet {
+public:
+    constexpr DungeonTypeSet(std::initializer_list<std::uint8_t> types) {
+        for (const std::uint8_t type : types) bits_ |= std::uint64_t{1} << type;
+    }
+    // Every type from `first` to `last`, without `except`.
+    static constexpr DungeonTypeSet Range(std::uint8_t first, std::uint8_t last,
+                                          std::initializer_list<std::uint8_t> except) {
+        DungeonTypeSet set{};
+        for (unsigned type = first; type <= last; ++type) set.bits_ |= std::uint64_t{1} << type;
+        for (const std::uint8_t type : except) set.bits_ &= ~(std::uint64_t{1} << type);
+        return set;
+    }
+    constexpr bool Contains(std::uint8_t type) const { return type < 64 && ((bits_ >> type) & 1) != 0; }
+
+private:
+    std::uint64_t bits_ = 0;
+};
+
+// By DungeonTypeGroup.
+inline constexpr std::array<DungeonTypeSet, 9> kDungeonTypeGroups = {{
+    {12, 22, 33},
+    {16},
+    {15, 16},
+    {27, 28},
+    {15, 16, 23, 27, 28, 29},
+    {15, 16, 18, 23, 27, 28, 29, 30, 31, 33},
+    DungeonTypeSet::Range(15, 33, {21, 24, 25, 26, 32}),
+    DungeonTypeSet::Range(2, 34, {6, 11}),
+    {21},
+}};
+
+constexpr bool IsDungeonTypeIn(DungeonTypeGroup group, std::uint8_t type) {
+    return kDungeonTypeGroups[static_cast<std::size_t>(group)].Contains(type);
+}
+// This tick's dungeon type is in group A.
+bool IsCurrentDungeonTypeGroupA();
+
+// The type byte at +0 of an object record.
+bool IsObjectType79(std::uint8_t type);
+bool IsObjectType85(std::uint8_t type);
+
+// The current floor (the dungeon state's +340).
+bool IsFloorInRange(std::uint16_t lo, std::uint16_t hi);
+bool IsFloorEqual(std::uint16_t floor);
+// The floor index (+336), which indexes the dungeon's floor records.
+bool IsFloorNumberInRange(std::uint16_t lo, std::uint16_t hi);
+bool IsFloorNumberEqual(std::uint16_t index);
+// The floor number of the floor index's record in the current type's cached
+// dungeon data; 0 when the type has none.
+std::uint16_t FloorNumberOfIndex();
+bool FloorChangedSinceLastTick();
+bool FloorIndexChangedSinceLastTick();
+// True when the type's deepest floor by data and by records differ;
+// otherwise the current floor equals the floor index.
+bool IsFloorIndexInStep();
+
+// The turns on this floor are 0 while at least 1 at the driver's last tick,
+// or 1 while at least 2.
+bool IsTurnCounterReset();
+// The floor differs from the driver's last tick, or the turn counter was
+// reset on floor 1.
+bool IsNewFloor();
 // The turns on this floor are at most 1, or the current floor differs from
 // the one at the driver's last tick.
 bool IsFloorStart();
+// The turns on this floor differ from the previous snapshot's.
+bool TurnCounterChanged();
+// The turns on this floor changed since the previous snapshot and are now 0,
+// or are now 1 after at least 2.
+bool IsTurnCounterRestarted();
+// The dungeon state's +440, read from the game, is 1; false without a game.
+bool IsDungeonStateWord440One();
+
+// |x - x0| <= d and |y - y0| <= d.
+bool IsWithinSquare(int x0, int y0, int x, int y, int d);
+bool IsNearHero(int x, int y, int d);
+// Dungeon type 23 at turn 0 of the floor, the object on the hero's square.
+bool IsOnHeroSquareAtFloorStart(game::ConstObjView record);
+// The same with the object on the hero's square or one beside it.
+bool IsBesideHeroAtFloorStart(game::ConstObjView record);
+
+// Each sets the snapshot's copy, then writes n as 2 bytes to the game's
+// counter; without a game only the copy changes. The adventure counter's
+// high half stays in the game.
+void SetFloorTurnCount(std::uint16_t n);
+void SetAdventureCounter(std::uint16_t n);
 
 }  // namespace hack
