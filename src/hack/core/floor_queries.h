@@ -63,6 +63,16 @@ inline constexpr std::array<DungeonTypeSet, 9> kDungeonTypeGroups = {{
 constexpr bool IsDungeonTypeIn(DungeonTypeGroup group, std::uint8_t type) {
     return kDungeonTypeGroups[static_cast<std::size_t>(group)].Contains(type);
 }
+// The groups by the names the hacks use.
+constexpr bool IsDungeonType12_22_33(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kType12_22_33, type); }
+constexpr bool IsDungeonType16(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kType16, type); }
+constexpr bool IsDungeonType15_16(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kType15_16, type); }
+constexpr bool IsDungeonType27_28(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kType27_28, type); }
+constexpr bool IsDungeonTypeGroupA(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kGroupA, type); }
+constexpr bool IsDungeonTypeGroupB(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kGroupB, type); }
+constexpr bool IsDungeonTypeGroupC(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kGroupC, type); }
+constexpr bool IsDungeonTypeGroupD(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kGroupD, type); }
+constexpr bool IsDungeonType21(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kType21, type); }
 // This tick's dungeon type is in group A.
 bool IsCurrentDungeonTypeGroupA();
 
