@@ -111,4 +111,23 @@ TEST(ObjRecordClassify, KindAndStamps) {
     EXPECT_TRUE(IsObjKindChanged(r, KindStamp::kSecond));
 }
 
+TEST(ObjRecordClassify, HeroAndInventoryPoint) {
+    struct Case {
+        std::uint8_t type;
+        std::uint16_t species;
+        bool hero, haveItem;
+    };
+    const Case cases[] = {
+        {2, 1, true, false}, {2, 2, false, false}, {2, 0x101, false, false}, {6, 1, false, false},
+        {86, 1, false, true}, {86, 0, false, true}, {85, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        Record r{};
+        ObjView(r).Set(ObjRecord::kType, c.type);
+        ObjView(r).Set(ObjRecord::kSpecies, c.species);
+        EXPECT_EQ(IsHeroRecord(r), c.hero) << int(c.type) << " " << c.species;
+        EXPECT_EQ(IsHaveItemRecord(r), c.haveItem) << int(c.type) << " " << c.species;
+    }
+}
+
 }  // namespace
