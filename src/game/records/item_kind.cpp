@@ -8,49 +8,6 @@ namespace game {
 
 namespace {
 
-struct KindRange {
-    ItemClass itemClass;
-    std::uint16_t low;
-    std::uint16_t high;
-};
-
-constexpr KindRange kKindRanges[] = {
-    {ItemClass::kWeapon, 1, 43},
-    {ItemClass::kShield, 44, 79},
-    {ItemClass::kRing, 80, 127},
-    {ItemClass::kTouteki, 128, 145},
-    {ItemClass::kArrow, 128, 137},
-    {ItemClass::kArrow, 139, 139},
-    {ItemClass::kKind138, 138, 138},
-    {ItemClass::kStone, 140, 142},
-    {ItemClass::kKind143To144, 143, 144},
-    {ItemClass::kKind145, 145, 145},
-    {ItemClass::kOnigiri, 146, 155},
-    {ItemClass::kGrass, 156, 189},
-    {ItemClass::kScroll, 190, 254},
-    {ItemClass::kHigiBook, 255, 350},
-    {ItemClass::kStaff, 351, 386},
-    {ItemClass::kTsubo, 387, 412},
-    {ItemClass::kErekiBox, 413, 564},
-    {ItemClass::kGitan, 565, 566},
-    {ItemClass::kKind568To569, 568, 569},
-    {ItemClass::kTrapItem, 570, 605},
-    {ItemClass::kKairo, 606, 630},
-    {ItemClass::kKind631To639, 631, 639},
-    {ItemClass::kSpecialWeapon, 9, 9},
-    {ItemClass::kSpecialWeapon, 16, 16},
-    {ItemClass::kSpecialWeapon, 21, 21},
-    {ItemClass::kSpecialWeapon, 30, 30},
-    {ItemClass::kSpecialShield, 60, 60},
-    {ItemClass::kSpecialShield, 62, 62},
-    {ItemClass::kListedWeapon, 11, 11},
-    {ItemClass::kListedWeapon, 20, 20},
-    {ItemClass::kListedWeapon, 22, 23},
-    {ItemClass::kListedWeapon, 25, 26},
-    {ItemClass::kListedWeapon, 38, 38},
-    {ItemClass::kStatusGrass, 173, 175},
-};
-
 // The game's category codes, in the order the game tests the classes.
 struct CategoryRow {
     ItemClass itemClass;
@@ -90,13 +47,6 @@ constexpr PopGroup kPopGroups[] = {
 };
 
 }  // namespace
-
-bool IsItemClassKind(ItemClass itemClass, std::uint16_t kind) {
-    for (const KindRange& range : kKindRanges) {
-        if (range.itemClass == itemClass && kind >= range.low && kind <= range.high) return true;
-    }
-    return false;
-}
 
 bool IsItemClass(ItemClass itemClass, ConstObjView record) {
     return IsItemClassKind(itemClass, record[ItemRecord::kKind]);
