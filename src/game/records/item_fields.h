@@ -15,7 +15,7 @@
 
 namespace game {
 
-// u16 +348: base strength of weapons and shields.
+// +348: base strength of weapons and shields.
 bool SetItemBaseStrength(ObjView item, std::uint16_t value);
 
 // Seal capacity: the low byte of +350, at most 16. The set stores
@@ -23,12 +23,12 @@ bool SetItemBaseStrength(ObjView item, std::uint16_t value);
 std::uint8_t GetSealCapacity(ConstObjView item);
 bool SetSealCapacity(ObjView item, int n);
 
-// u16 +404: durability (the water amount of the water jar).
+// +404: durability (the water amount of the water jar).
 std::uint16_t GetItemDurability(ConstObjView item);
 bool SetItemDurability(ObjView item, std::uint16_t value);
 // Only to a smaller value.
 bool LowerItemDurability(ObjView item, std::uint16_t value);
-// u16 +406: the bracelets' second counter, the wet scroll's former kind.
+// +406: the bracelets' second counter, the wet scroll's former kind.
 std::uint16_t GetItemAuxValue(ConstObjView item);
 bool SetItemAuxValue(ObjView item, std::uint16_t value);
 bool LowerItemAuxValue(ObjView item, std::uint16_t value);
@@ -43,7 +43,7 @@ enum class RingCounter {
 };
 int RandomRingCounter(RingCounter counter);
 
-// Look (icon) code, byte +448.
+// Look (icon) code, +448.
 bool SetItemLook(ObjView item, std::uint8_t code);
 // The water jar shows 9 while it holds water, else 8; other items are left alone.
 bool UpdateWaterJarLook(ObjView item);
@@ -67,7 +67,7 @@ bool ClearRecordByteBits(ObjView record, ObjField<std::uint8_t> byte, std::uint8
 // Look 19, +450 bit 0x40, the curse removed, identified.
 bool SetItemMarkAndIdentify(ObjView item);
 
-// Bits 0x20 and 0x04 of u16 +450.
+// Bits 0x20 and 0x04 of +450.
 bool SetItemBit20Of450(ObjView item);
 bool ClearItemBit20Of450(ObjView item);
 bool SetItemBit04Of450(ObjView item);
@@ -75,7 +75,7 @@ bool ClearItemBit04Of450(ObjView item);
 
 // Keeps the stored price or step.
 inline constexpr std::int64_t kKeepPrice = -1;
-// u32 +128 (buy), u32 +132 (sell) and u16 +346 (the price step), each when
+// +128 (buy), +132 (sell) and +346 (the price step), each when
 // it differs and is not kKeepPrice.
 bool SetItemPrices(ObjView item, std::int64_t buy, std::int64_t sell, std::int64_t step);
 
@@ -92,7 +92,7 @@ bool IsNewOrChangedItem(ConstObjView item, KindStamp stamp);
 void StampItemKind(ObjView item, KindStamp stamp);
 // Stamps an unstamped record; true when it wrote.
 bool StampItemKindOnce(ObjView item, KindStamp stamp);
-// u16 +492 is not 0.
+// The first stamp's copy (+492) is not 0.
 bool HasKindStampCopy(ConstObjView item);
 
 // Place state 16, and neither gitan (565-566) nor 568-569.
@@ -101,8 +101,8 @@ bool IsState16Item(ConstObjView item);
 // Points the four sprite addresses at the sprite of a code in the object's
 // sprite table; WriteBack::kSprites when they changed, else 0.
 WriteBackMask SetObjExtSprite(ObjExtView ext, std::uint16_t spriteCode);
-// The sprite of the item's sprite class (+474), for items on the floor
-// (place state 16 or 80) other than kind 569.
+// The sprite of the item's sprite class (+474) (trap items: code 260; class
+// 10 keeps its sprite), for items in place state 16 or 80 other than kind 569.
 WriteBackMask UpdateItemSprite(ConstObjView item, ObjExtView ext);
 
 // The hero's equipment, through the snapshot's six addresses: weapon, shield,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -180,6 +181,8 @@ TEST(ItemFields, ItemPriceOf) {
         {"negative becomes 0", 5, 1000, -30, 0, 0, 0},
         {"no buy price", 90, 0, 5, 20, 0x40, 0},
         {"large price", 566, 0xFFFFFFFF, 99, 100, 0, 0xFFFFFFFFLL * 100},
+        {"hostile number, blessed", 130, 0xFFFFFFFF, INT32_MAX, 0, 0x40, INT64_MAX / 11 * 11 / 10},
+        {"hostile negative number", 130, 0xFFFFFFFF, INT32_MIN, 0, 0x44, 0},
     };
     for (const Case& c : cases) {
         ObjRecordBuffer r = Item(c.kind);
