@@ -46,9 +46,11 @@ constexpr bool TablesAreConsistent() {
     return offset == kIdentifiedFlagsSize;
 }
 static_assert(TablesAreConsistent());
-static_assert(sizeof(GameSnapshot::potIdentification) == 25 && sizeof(GameSnapshot::staffIdentification) == 35 &&
-              sizeof(GameSnapshot::scrollIdentification) == 64 && sizeof(GameSnapshot::grassIdentification) == 33 &&
-              sizeof(GameSnapshot::braceletIdentification) == 47);
+static_assert(sizeof(GameSnapshot::potIdentification) == kTables[0].kindCount &&
+              sizeof(GameSnapshot::staffIdentification) == kTables[1].kindCount &&
+              sizeof(GameSnapshot::scrollIdentification) == kTables[2].kindCount &&
+              sizeof(GameSnapshot::grassIdentification) == kTables[3].kindCount &&
+              sizeof(GameSnapshot::braceletIdentification) == kTables[4].kindCount);
 
 // Weapons and shields count as identified only in these dungeon types.
 constexpr std::array<std::uint8_t, 3> kIdentifiedEquipmentDungeons{17, 20, 29};
