@@ -13,7 +13,7 @@
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
 #include "app/util/sjis_text.h"
-#include "game/records/chara_record.h"
+#include "game/records/obj_classify.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
 
@@ -139,8 +139,7 @@ bool GameProcess::IsHeroPresent() {
     if (state.objTableAddress.IsZero()) return false;
     ObjRecordBuffer record;
     if (!ReadObjRecord(ObjRecordAddress(state.objTableAddress, ObjTable::kHeroRecord), record)) return false;
-    const ConstObjView hero(record);
-    return hero[CharaRecord::kType] == ObjType::kChara && hero[CharaRecord::kSpecies] == CharaRecord::kHeroSpecies;
+    return IsHeroRecord(record);
 }
 
 void GameProcess::RefreshThreadList() {

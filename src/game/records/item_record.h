@@ -70,6 +70,26 @@ struct ItemRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kRememberedPosition{498};  // x | y << 8
     static constexpr ObjField<std::uint8_t> kHeldMark{499};
     static constexpr ObjField<std::uint8_t> kByte504{504};
+
+    // +450 bits.
+    static constexpr std::uint16_t kFlags2Bit04 = 0x04;
+    static constexpr std::uint16_t kFlags2Bit20 = 0x20;
+    // With look kLookMarked: left alone by random cursing.
+    static constexpr std::uint16_t kFlags2Marked = 0x40;
+    static constexpr std::uint8_t kLookMarked = 19;
+    static constexpr std::uint8_t kLookWaterJarEmpty = 8;
+    static constexpr std::uint8_t kLookWaterJarFilled = 9;
 };
+
+// The program's two kind stamps of an item record: the stamp (+148 or +150)
+// and its copy (+492 or +494).
+enum class KindStamp { kFirst, kSecond };
+
+constexpr ObjField<std::uint16_t> KindStampField(KindStamp stamp) {
+    return stamp == KindStamp::kSecond ? ItemRecord::kKindStamp2 : ItemRecord::kKindStamp;
+}
+constexpr ObjField<std::uint16_t> KindStampCopyOffset(KindStamp stamp) {
+    return stamp == KindStamp::kSecond ? ItemRecord::kKindStamp2Copy : ItemRecord::kKindStampCopy;
+}
 
 }  // namespace game

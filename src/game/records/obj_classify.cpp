@@ -1,5 +1,6 @@
 #include "game/records/obj_classify.h"
 
+#include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
@@ -59,12 +60,16 @@ bool IsPlainTrapKind(ConstObjView record) {
     return kind < TrapRecord::kPlainKindLimit && kind != TrapRecord::kNotPlainKind && !IsFloorStateObject(record);
 }
 
-bool IsObjKindChanged(ConstObjView record) { return GetObjKind(record) != record[ItemRecord::kKindStampCopy]; }
+bool IsObjKindChanged(ConstObjView record, KindStamp stamp) {
+    return GetObjKind(record) != record[KindStampCopyOffset(stamp)];
+}
 
-bool IsObjKindChanged2(ConstObjView record) { return GetObjKind(record) != record[ItemRecord::kKindStamp2Copy]; }
+void StampObjKind(ObjView record, KindStamp stamp) { record.Set(KindStampCopyOffset(stamp), GetObjKind(record)); }
 
-void StampObjKind(ObjView record) { record.Set(ItemRecord::kKindStampCopy, GetObjKind(record)); }
+bool IsHeroRecord(ConstObjView record) {
+    return IsType(record, ObjType::kChara) && record[CharaRecord::kSpecies] == CharaRecord::kHeroSpecies;
+}
 
-void StampObjKind2(ObjView record) { record.Set(ItemRecord::kKindStamp2Copy, GetObjKind(record)); }
+bool IsHaveItemRecord(ConstObjView record) { return IsType(record, ObjType::kInventoryPoint); }
 
 }  // namespace game

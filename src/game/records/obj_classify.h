@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/records/item_record.h"
 #include "game/records/record_field.h"
 
 namespace game {
@@ -24,11 +25,14 @@ bool IsActiveTrap(ConstObjView record);
 // Kind below 40 but not 9, and not the floor state.
 bool IsPlainTrapKind(ConstObjView record);
 
-// The kind differs from the copy stamped at +492 (or +494 for the second form).
-bool IsObjKindChanged(ConstObjView record);
-bool IsObjKindChanged2(ConstObjView record);
-// Copies the kind into +492 (or +494).
-void StampObjKind(ObjView record);
-void StampObjKind2(ObjView record);
+// The kind differs from the stamp's copy (+492 or +494).
+bool IsObjKindChanged(ConstObjView record, KindStamp stamp);
+// Copies the kind into the stamp's copy (+492 or +494).
+void StampObjKind(ObjView record, KindStamp stamp);
+
+// A character record of the hero: type 2 and species +340 == 1.
+bool IsHeroRecord(ConstObjView record);
+// The inventory point of the per-object pass: type 86.
+bool IsHaveItemRecord(ConstObjView record);
 
 }  // namespace game

@@ -53,6 +53,8 @@ struct GameWorkArea {
     static constexpr Field<ObjTableLayout, std::uint16_t> kKilledCount{0x40606};
     static constexpr Field<ObjTableLayout, std::uint8_t> kSkillPowerByte{0x4060A};
     static constexpr ByteField<ObjTableLayout, 24> kEffectWords{0x4060E};
+    // Shift-JIS, not terminated when all 8 bytes are used.
+    static constexpr ByteField<ObjTableLayout, 8> kHeroName{0x40A04};
     static constexpr Field<ObjTableLayout, std::uint32_t> kPlayTime{0x42998};
 
     // The game's index of objects by map position: bucket heads (game

@@ -87,18 +87,18 @@ TEST(ObjRecordClassify, KindAndStamps) {
     EXPECT_EQ(GetObjKind(r), 0x1234);
     EXPECT_TRUE(IsItemKind(r, 0x1234));
     EXPECT_FALSE(IsItemKind(r, 0x34));
-    EXPECT_TRUE(IsObjKindChanged(r));
-    EXPECT_TRUE(IsObjKindChanged2(r));
+    EXPECT_TRUE(IsObjKindChanged(r, KindStamp::kFirst));
+    EXPECT_TRUE(IsObjKindChanged(r, KindStamp::kSecond));
 
     const Record before = r;
-    StampObjKind(r);
-    EXPECT_FALSE(IsObjKindChanged(r));
-    EXPECT_TRUE(IsObjKindChanged2(r));
+    StampObjKind(r, KindStamp::kFirst);
+    EXPECT_FALSE(IsObjKindChanged(r, KindStamp::kFirst));
+    EXPECT_TRUE(IsObjKindChanged(r, KindStamp::kSecond));
     EXPECT_EQ(r[492], 0x34);
     EXPECT_EQ(r[493], 0x12);
 
-    StampObjKind2(r);
-    EXPECT_FALSE(IsObjKindChanged2(r));
+    StampObjKind(r, KindStamp::kSecond);
+    EXPECT_FALSE(IsObjKindChanged(r, KindStamp::kSecond));
     EXPECT_EQ(r[494], 0x34);
     EXPECT_EQ(r[495], 0x12);
     Record expected = before;
@@ -107,8 +107,27 @@ TEST(ObjRecordClassify, KindAndStamps) {
     EXPECT_EQ(r, expected);
 
     r[336] = 0x35;
-    EXPECT_TRUE(IsObjKindChanged(r));
-    EXPECT_TRUE(IsObjKindChanged2(r));
+    EXPECT_TRUE(IsObjKindChanged(r, KindStamp::kFirst));
+    EXPECT_TRUE(IsObjKindChanged(r, KindStamp::kSecond));
+}
+
+TEST(ObjRecordClassify, HeroAndInventoryPoint) {
+    struct Case {
+        std::uint8_t type;
+        std::uint16_t species;
+        bool hero, haveItem;
+    };
+    const Case cases[] = {
+        {2, 1, true, false}, {2, 2, false, false}, {2, 0x101, false, false}, {6, 1, false, false},
+        {86, 1, false, true}, {86, 0, false, true}, {85, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        Record r{};
+        ObjView(r).Set(ObjRecord::kType, c.type);
+        ObjView(r).Set(ObjRecord::kSpecies, c.species);
+        EXPECT_EQ(IsHeroRecord(r), c.hero) << int(c.type) << " " << c.species;
+        EXPECT_EQ(IsHaveItemRecord(r), c.haveItem) << int(c.type) << " " << c.species;
+    }
 }
 
 }  // namespace

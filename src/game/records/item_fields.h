@@ -1,0 +1,130 @@
+#pragma once
+
+// The fields of an item record that rules read and change, on a 512-byte
+// record buffer. Operations answering bool report whether the buffer
+// changed, so that the caller writes the record back only when needed.
+// The number and pot sizes are in item_number.h.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "game/records/item_record.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+
+namespace game {
+
+// +348: base strength of weapons and shields.
+bool SetItemBaseStrength(ObjView item, std::uint16_t value);
+
+// Seal capacity: the low byte of +350, at most 16. The set stores
+// min(n, 16) (not below 0) and reports whether n differed from the old value.
+std::uint8_t GetSealCapacity(ConstObjView item);
+bool SetSealCapacity(ObjView item, int n);
+
+// +404: durability (the water amount of the water jar).
+std::uint16_t GetItemDurability(ConstObjView item);
+bool SetItemDurability(ObjView item, std::uint16_t value);
+// Only to a smaller value.
+bool LowerItemDurability(ObjView item, std::uint16_t value);
+// +406: the bracelets' second counter, the wet scroll's former kind.
+std::uint16_t GetItemAuxValue(ConstObjView item);
+bool SetItemAuxValue(ObjView item, std::uint16_t value);
+bool LowerItemAuxValue(ObjView item, std::uint16_t value);
+
+// Bracelets with a durability of 20 or less get 60.
+bool RefreshRingDurability(ObjView item);
+
+// The counters of a new bracelet.
+enum class RingCounter {
+    kDurability,  // +404: 25..35
+    kAux,         // +406: 5..14
+};
+int RandomRingCounter(RingCounter counter);
+
+// Look (icon) code, +448.
+bool SetItemLook(ObjView item, std::uint8_t code);
+// The water jar shows 9 while it holds water, else 8; other items are left alone.
+bool UpdateWaterJarLook(ObjView item);
+
+bool SetIdentified(ObjView item);
+
+// The three states of +97: plain, cursed (0x04) or blessed (0x40); setting
+// one clears the other.
+enum class BlessCurse : std::uint8_t {
+    kPlain = 0,
+    kCursed = ItemRecord::kFlagCursed,
+    kBlessed = ItemRecord::kFlagBlessed,
+};
+// False when the item is already in that state (or for a value other than the three).
+bool SetBlessCurseState(ObjView item, BlessCurse state);
+
+// When the byte has any bit of mask: subtracts mask, not going below 0
+// (clears the bit for a single-bit mask).
+bool ClearRecordByteBits(ObjView record, ObjField<std::uint8_t> byte, std::uint8_t mask);
+
+// Look 19, +450 bit 0x40, the curse removed, identified.
+bool SetItemMarkAndIdentify(ObjView item);
+
+// Bits 0x20 and 0x04 of +450.
+bool SetItemBit20Of450(ObjView item);
+bool ClearItemBit20Of450(ObjView item);
+bool SetItemBit04Of450(ObjView item);
+bool ClearItemBit04Of450(ObjView item);
+
+// Keeps the stored price or step.
+inline constexpr std::int64_t kKeepPrice = -1;
+// +128 (buy), +132 (sell) and +346 (the price step), each when
+// it differs and is not kKeepPrice.
+bool SetItemPrices(ObjView item, std::int64_t buy, std::int64_t sell, std::int64_t step);
+
+// The price: thrown items buy price * number; others buy price plus, per unit
+// of the number, the step's percentage of it (5 for weapons, 10 for shields,
+// +346 otherwise; a step of 0 or above 100 adds nothing); blessed * 1.1,
+// cursed * 0.9; never below 0.
+std::int64_t ItemPriceOf(ConstObjView item);
+
+// Kind stamps. A wet scroll counts by the kind it had (+406).
+// New or changed since the stamp was written.
+bool IsNewOrChangedItem(ConstObjView item, KindStamp stamp);
+// Writes the stamp and its copy.
+void StampItemKind(ObjView item, KindStamp stamp);
+// Stamps an unstamped record; true when it wrote.
+bool StampItemKindOnce(ObjView item, KindStamp stamp);
+// The first stamp's copy (+492) is not 0.
+bool HasKindStampCopy(ConstObjView item);
+
+// Place state 16, and neither gitan (565-566) nor 568-569.
+bool IsState16Item(ConstObjView item);
+
+// Points the four sprite addresses at the sprite of a code in the object's
+// sprite table; WriteBack::kSprites when they changed, else 0.
+WriteBackMask SetObjExtSprite(ObjExtView ext, std::uint16_t spriteCode);
+// The sprite of the item's sprite class (+474) (trap items: code 260; class
+// 10 keeps its sprite), for items in place state 16 or 80 other than kind 569.
+WriteBackMask UpdateItemSprite(ConstObjView item, ObjExtView ext);
+
+// The hero's equipment, through the snapshot's six addresses: weapon, shield,
+// two bracelet slots, two further slots. An address is followed only when it
+// is a record of the object table; an empty slot holds kind 0.
+enum class EquipSlot : std::uint8_t { kWeapon, kShield, kSlot2, kSlot3, kSlot4, kSlot5 };
+std::uint16_t EquippedKind(EquipSlot slot);
+inline std::uint16_t EquippedWeaponKind() { return EquippedKind(EquipSlot::kWeapon); }
+inline std::uint16_t EquippedShieldKind() { return EquippedKind(EquipSlot::kShield); }
+inline std::uint16_t EquippedSlot2Kind() { return EquippedKind(EquipSlot::kSlot2); }
+inline std::uint16_t EquippedSlot3Kind() { return EquippedKind(EquipSlot::kSlot3); }
+
+// Which slots a count looks at.
+enum class EquipSlots {
+    kFirstFour,  // weapon, shield, the two bracelet slots
+    kAll,
+};
+int CountEquippedKind(std::uint16_t kind, EquipSlots slots);
+// Every kind of the list is in at least one of the six slots (true for none).
+bool AreAllKindsEquipped(std::span<const std::uint16_t> kinds);
+inline bool AreAllKindsEquipped(std::initializer_list<std::uint16_t> kinds) {
+    return AreAllKindsEquipped(std::span<const std::uint16_t>(kinds.begin(), kinds.size()));
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The parts of an object that the per-object pass writes back: operations on
+// record buffers answer the bits of what they changed (0 for nothing).
+using WriteBackMask = std::uint32_t;
+
+struct WriteBack {
+    // The four sprite addresses of the extension record (+196, 16 bytes).
+    static constexpr WriteBackMask kSprites = 0x02;
+};
+
+}  // namespace game

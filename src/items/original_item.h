@@ -1,0 +1,39 @@
+#pragma once
+
+// The base of the custom items: items the game does not have, made of a
+// game item's record and brought in line with the custom item's definition.
+
+#include <cstdint>
+#include <string>
+
+#include "app/memory/game_address.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+
+namespace items {
+
+class OriginalItem {
+public:
+    virtual ~OriginalItem() = default;
+
+    // Called for every record of the per-object pass; answers the write-back
+    // bits of what it changed. The base changes nothing.
+    virtual game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                           game::GameAddress recordAddress);
+    // Brings a live item record of the kind in line with the definition;
+    // 0 when nothing was written. The base writes nothing.
+    virtual game::WriteBackMask WriteItemRecord(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                                game::GameAddress recordAddress);
+    // Every tick and on a new turn; the base does nothing.
+    virtual void OnTick(std::uint16_t kind);
+    virtual void OnNewTurn(std::uint16_t kind);
+    // The display name; empty when the item has none.
+    virtual std::string GetName() const;
+
+    // The seal capacity a custom weapon or shield gets on a turn change
+    // (-1: none), unless keepSealCapacity keeps the record's own.
+    std::int32_t sealCapacity = -1;
+    std::uint8_t keepSealCapacity = 0;
+};
+
+}  // namespace items
