@@ -46,6 +46,33 @@ bool RaiseItemNumber(ObjView item, ItemClass itemClass, std::int32_t min);
 bool ClampItemNumber(ObjView item, ItemClass itemClass, std::int32_t min, std::int32_t max);
 bool SetItemNumberExact(ObjView item, ItemClass itemClass, std::int32_t n);
 
+// The class forms by the names the hacks use.
+inline bool LowerWeaponNumber(ObjView item, std::int32_t n) { return LowerItemNumber(item, ItemClass::kWeapon, n); }
+inline bool LowerShieldNumber(ObjView item, std::int32_t n) { return LowerItemNumber(item, ItemClass::kShield, n); }
+inline bool LowerStaffCharges(ObjView item, std::int32_t n) { return LowerItemNumber(item, ItemClass::kStaff, n); }
+inline bool LowerToutekiNumber(ObjView item, std::int32_t n) { return LowerItemNumber(item, ItemClass::kTouteki, n); }
+inline bool RaiseWeaponNumber(ObjView item, std::int32_t min) { return RaiseItemNumber(item, ItemClass::kWeapon, min); }
+inline bool RaiseShieldNumber(ObjView item, std::int32_t min) { return RaiseItemNumber(item, ItemClass::kShield, min); }
+inline bool RaiseStaffCharges(ObjView item, std::int32_t min) { return RaiseItemNumber(item, ItemClass::kStaff, min); }
+inline bool RaiseToutekiNumber(ObjView item, std::int32_t min) { return RaiseItemNumber(item, ItemClass::kTouteki, min); }
+inline bool RaiseTsuboSize(ObjView item, std::int32_t min) { return RaiseItemNumber(item, ItemClass::kTsubo, min); }
+inline bool ClampWeaponNumber(ObjView item, std::int32_t min, std::int32_t max) {
+    return ClampItemNumber(item, ItemClass::kWeapon, min, max);
+}
+inline bool ClampShieldNumber(ObjView item, std::int32_t min, std::int32_t max) {
+    return ClampItemNumber(item, ItemClass::kShield, min, max);
+}
+inline bool ClampStaffCharges(ObjView item, std::int32_t min, std::int32_t max) {
+    return ClampItemNumber(item, ItemClass::kStaff, min, max);
+}
+inline bool ClampToutekiNumber(ObjView item, std::int32_t min, std::int32_t max) {
+    return ClampItemNumber(item, ItemClass::kTouteki, min, max);
+}
+inline bool SetWeaponNumberExact(ObjView item, std::int32_t n) { return SetItemNumberExact(item, ItemClass::kWeapon, n); }
+inline bool SetShieldNumberExact(ObjView item, std::int32_t n) { return SetItemNumberExact(item, ItemClass::kShield, n); }
+inline bool SetStaffChargesExact(ObjView item, std::int32_t n) { return SetItemNumberExact(item, ItemClass::kStaff, n); }
+inline bool SetToutekiNumberExact(ObjView item, std::int32_t n) { return SetItemNumberExact(item, ItemClass::kTouteki, n); }
+
 // Pots only: lowers the free capacity, not below 0, until the total size is
 // at most max.
 bool LimitTsuboTotalSize(ObjView item, std::int32_t max);
