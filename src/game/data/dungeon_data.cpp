@@ -285,89 +285,145 @@ void DungeonData::Parse(std::int32_t type, std::span<const std::uint8_t> block) 
         }
     }
     // 11. Item runs.
+    PopRunScratch scratch;
     for (int popType = 0; popType < kPopTypeCount; ++popType) {
-        itemRuns[static_cast<std::size_t>(popType)] =
-            BuildItemPopRuns(popType, popType < kFirstShopPopType ? itemTableIndexes : shopTableIndexes);
+        BuildItemPopRunsInto(popType, popType < kFirstShopPopType ? itemTableIndexes : shopTableIndexes, scratch,
+                             itemRuns[static_cast<std::size_t>(popType)]);
     }
+}
+
+const std::vector<DungeonListEntry>& DungeonData::ListByKind(std::size_t list, PopRunScratch& scratch) const {
+    if (scratch.byKind.size() != itemLists.size()) {
+        scratch.byKind.assign(itemLists.size(), {});
+        scratch.byKindReady.assign(itemLists.size(), false);
+    }
+    std::vector<DungeonListEntry>& sorted = scratch.byKind[list];
+    if (!scratch.byKindReady[list]) {
+        scratch.byKindReady[list] = true;
+        sorted = itemLists.nth(list)->second;
+        std::sort(sorted.begin(), sorted.end(), [](const DungeonListEntry& a, const DungeonListEntry& b) {
+            return a.kind != b.kind ? a.kind < b.kind : a.entryOffset < b.entryOffset;
+        });
+        sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                                 [](const DungeonListEntry& a, const DungeonListEntry& b) { return a.kind == b.kind; }),
+                     sorted.end());
+    }
+    return sorted;
 }
 
 std::vector<DungeonPopRow> DungeonData::BuildItemPopRuns(int popType, std::span<const std::int32_t> tableIndexes) const {
     std::vector<DungeonPopRow> runs;
-    if (popType < 0 || popType >= kPopTypeCount) return runs;
+    PopRunScratch scratch;
+    BuildItemPopRunsInto(popType, tableIndexes, scratch, runs);
+    return runs;
+}
+
+void DungeonData::BuildItemPopRunsInto(int popType, std::span<const std::int32_t> tableIndexes,
+                                       PopRunScratch& scratch, std::vector<DungeonPopRow>& runs) const {
+    runs.clear();
+    if (popType < 0 || popType >= kPopTypeCount) return;
     const bool shop = popType >= kFirstShopPopType;
     const std::int32_t section = shop ? kShopTableSection : kItemTableSection;
     const auto tableValue = shop ? ParsedFloorRecord::kShopTable : ParsedFloorRecord::kItemTable;
     const auto& offsets = listOffsets[static_cast<std::size_t>(popType)];
-    const auto listAt = [&](std::int32_t tableIndex) -> const std::vector<DungeonListEntry>* {
+    // The place of a table's list in itemLists; kNoList without one.
+    const auto listAt = [&](std::int32_t tableIndex) -> std::size_t {
         const auto offset = offsets.find(tableIndex);
-        if (offset == offsets.end()) return nullptr;
+        if (offset == offsets.end()) return PopRunScratch::kNoList;
         const auto list = itemLists.find({section, offset->second});
-        return list == itemLists.end() ? nullptr : &list->second;
+        return list == itemLists.end() ? PopRunScratch::kNoList : static_cast<std::size_t>(list - itemLists.begin());
     };
 
-    std::vector<std::uint16_t> kinds;
+    // The kinds of the tables' lists; tables often share a list.
+    auto& lists = scratch.lists;
+    lists.clear();
     for (const std::int32_t q : tableIndexes) {
-        if (const auto* list = listAt(q)) {
-            for (const DungeonListEntry& entry : *list) kinds.push_back(entry.kind);
-        }
+        if (const std::size_t list = listAt(q); list != PopRunScratch::kNoList) lists.push_back(list);
+    }
+    SortDistinct(lists);
+    std::vector<std::uint16_t>& kinds = scratch.kinds;
+    kinds.clear();
+    for (const std::size_t list : lists) {
+        for (const DungeonListEntry& entry : itemLists.nth(list)->second) kinds.push_back(entry.kind);
     }
     SortDistinct(kinds);
-    if (kinds.empty()) return runs;
+    if (kinds.empty()) return;
 
     // The floors where a kind is looked up again: where neither the table
     // index nor the list offset is the previous floor's. A floor without a
-    // record has neither and holds no kind.
-    struct Change {
-        std::int32_t floor;
-        const std::vector<DungeonListEntry>* list;
-    };
-    std::vector<Change> changes;
+    // record has neither and holds no kind; a stretch of such floors changes
+    // only at its start.
+    auto& changes = scratch.changes;
+    changes.clear();
     std::optional<std::int32_t> previousTable;
     std::optional<std::int32_t> previousOffset;
-    for (std::int32_t floor = 1; floor <= lastFloor; ++floor) {
-        std::optional<std::int32_t> table;
+    const auto visit = [&](std::int32_t floor, std::optional<std::int32_t> table) {
         std::optional<std::int32_t> offset;
-        if (const auto record = floorMap.find(floor); record != floorMap.end()) {
-            table = record->second[tableValue];
+        if (table) {
             if (const auto found = offsets.find(*table); found != offsets.end()) offset = found->second;
         }
         const bool continues = floor > 1 && (table == previousTable || offset == previousOffset);
         previousTable = table;
         previousOffset = offset;
-        if (!continues) changes.push_back({floor, table ? listAt(*table) : nullptr});
+        if (!continues) changes.push_back({floor, table ? listAt(*table) : PopRunScratch::kNoList});
+    };
+    std::int32_t nextFloor = 1;
+    for (const auto& [floor, record] : floorMap) {
+        if (floor < 1 || floor > lastFloor) continue;
+        if (floor > nextFloor) visit(nextFloor, std::nullopt);
+        visit(floor, record[tableValue]);
+        nextFloor = floor + 1;
+    }
+    if (nextFloor <= lastFloor) visit(nextFloor, std::nullopt);
+
+    // The entry of every kind at every change (weight 0 where the list has
+    // none), from the change's list by kind merged with the sorted kinds.
+    auto& found = scratch.found;
+    found.assign(changes.size() * kinds.size(), DungeonListEntry{});
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        if (changes[c].list == PopRunScratch::kNoList) continue;
+        const std::vector<DungeonListEntry>& byKind = ListByKind(changes[c].list, scratch);
+        std::size_t k = 0;
+        for (const DungeonListEntry& entry : byKind) {
+            while (k < kinds.size() && kinds[k] < entry.kind) ++k;
+            if (k < kinds.size() && kinds[k] == entry.kind) found[c * kinds.size() + k] = entry;
+        }
     }
 
-    for (const std::uint16_t kind : kinds) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
         std::optional<DungeonPopRow> open;
-        for (const Change& change : changes) {
-            DungeonListEntry found;
-            if (change.list != nullptr) {
-                const auto entry = std::find_if(change.list->begin(), change.list->end(),
-                                                [kind](const DungeonListEntry& e) { return e.kind == kind; });
-                if (entry != change.list->end()) found = *entry;
-            }
-            if (open ? found.weight == open->weight : found.weight == 0) continue;
+        for (std::size_t c = 0; c < changes.size(); ++c) {
+            const DungeonListEntry& entry = found[c * kinds.size() + k];
+            if (open ? entry.weight == open->weight : entry.weight == 0) continue;
             if (open) {
-                open->lastFloor = static_cast<std::uint16_t>(change.floor - 1);
+                open->lastFloor = static_cast<std::uint16_t>(changes[c].floor - 1);
                 runs.push_back(*open);
             }
-            open = DungeonPopRow{static_cast<std::uint32_t>(found.entryOffset), found.weight, kind,
-                                 static_cast<std::uint16_t>(change.floor)};
+            open = DungeonPopRow{static_cast<std::uint32_t>(entry.entryOffset), entry.weight, kinds[k],
+                                 static_cast<std::uint16_t>(changes[c].floor)};
         }
         if (open) {
             open->lastFloor = static_cast<std::uint16_t>(lastFloor);
             runs.push_back(*open);
         }
     }
-    return runs;
+}
+
+DungeonMap<std::int32_t, std::int32_t>::const_iterator DungeonData::FindRecordFloor(std::int32_t recordIndex) const {
+    // A parse keys the records 0, 1, 2, ...: the record's place is its index.
+    if (recordIndex >= 0 && static_cast<std::size_t>(recordIndex) < recordFloors.size()) {
+        const auto at = recordFloors.nth(static_cast<std::size_t>(recordIndex));
+        if (at->first == recordIndex) return at;
+    }
+    return recordFloors.find(recordIndex);
 }
 
 std::uint16_t DungeonData::NearestFloorValue(std::uint16_t recordIndex) const {
     const std::int32_t k = recordIndex;
     for (std::int32_t j = 0; j < 100; ++j) {
         std::int32_t value = 0;
-        if (const auto above = recordFloors.find(k + j); above != recordFloors.end()) value = above->second;
-        if (const auto below = recordFloors.find(k - j); below != recordFloors.end()) value = below->second;
+        if (const auto above = FindRecordFloor(k + j); above != recordFloors.end()) value = above->second;
+        if (const auto below = FindRecordFloor(k - j); below != recordFloors.end()) value = below->second;
         if (value != 0) return static_cast<std::uint16_t>(value);
     }
     return static_cast<std::uint16_t>(k < lastFloor ? 0 : lastFloor);

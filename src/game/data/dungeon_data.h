@@ -172,6 +172,28 @@ struct DungeonData {
     // the lists of `tableIndexes` (item tables for pop types 0-14, shop
     // tables for 15-27). A floor without a record counts as holding no kind.
     std::vector<DungeonPopRow> BuildItemPopRuns(int popType, std::span<const std::int32_t> tableIndexes) const;
+
+private:
+    // Working storage of the run building, shared by the pop types of a parse.
+    struct PopRunScratch {
+        // Lists are named by their place in itemLists.
+        static constexpr std::size_t kNoList = static_cast<std::size_t>(-1);
+        struct Change {
+            std::int32_t floor;
+            std::size_t list;
+        };
+        std::vector<std::size_t> lists;
+        std::vector<std::uint16_t> kinds;
+        std::vector<Change> changes;
+        std::vector<DungeonListEntry> found;
+        // Each list sorted by kind, its first entry of each kind; made on first use.
+        std::vector<std::vector<DungeonListEntry>> byKind;
+        std::vector<bool> byKindReady;
+    };
+    const std::vector<DungeonListEntry>& ListByKind(std::size_t list, PopRunScratch& scratch) const;
+    DungeonMap<std::int32_t, std::int32_t>::const_iterator FindRecordFloor(std::int32_t recordIndex) const;
+    void BuildItemPopRunsInto(int popType, std::span<const std::int32_t> tableIndexes, PopRunScratch& scratch,
+                              std::vector<DungeonPopRow>& runs) const;
 };
 
 // The cached parse of the pristine block of a type, from the program's data
