@@ -331,7 +331,6 @@ TEST(DungeonData, ABrokenBlockIsReadOnlyWithinItsBytes) {
         {"row and table indexes beyond the block",
          [](auto& b) { for (std::size_t r = 82; r + 38 <= 82 + 32 * 38; r += 38) std::fill(b.begin() + r + 18, b.begin() + r + 26, std::uint8_t{0xFF}); }},
         {"lists pointing outside", [](auto& b) { std::fill(b.begin() + 82 + 32 * 38, b.end(), std::uint8_t{0xF0}); }},
-        {"255 floor records", [](auto& b) { b[kDungeonFloorCountOffset] = 255; }},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bad = good;
@@ -342,6 +341,9 @@ TEST(DungeonData, ABrokenBlockIsReadOnlyWithinItsBytes) {
     }
     // Every cut of a well-formed block: lists end where the bytes end.
     const std::vector<std::uint8_t> small = sim::BuildDungeonBlock(sim::SyntheticDungeonSpec(2));
+    std::vector<std::uint8_t> allRecords = small;
+    allRecords[kDungeonFloorCountOffset] = 255;  // the sections read as floor records
+    EXPECT_EQ(ParseExactly(2, allRecords).recordFloors.size(), (small.size() - kDungeonFloorTableOffset) / kDungeonFloorRecordSize);
     for (std::size_t size = 0; size <= small.size(); size += 3) {
         const DungeonData d = ParseExactly(2, std::span(small).first(size));
         EXPECT_EQ(d.dungeonType, size == 0 ? 0 : 2) << size;
