@@ -74,6 +74,9 @@ constexpr std::array<MonsterIndexEntry, kMonsterIndexCount> BuildTable() {
 inline constexpr std::array<MonsterIndexEntry, kMonsterIndexCount> kMonsterIndexTable =
     monster_index_detail::BuildTable();
 
+// The whole table, sorted by family and level and by id at once.
+constexpr const std::array<MonsterIndexEntry, kMonsterIndexCount>& MonsterIndexTable() { return kMonsterIndexTable; }
+
 // The entry of a monster type id; nothing for an id outside 1-505.
 constexpr std::optional<MonsterIndexEntry> MonsterIndexEntryOf(std::uint32_t monsterId) {
     if (monsterId == 0 || monsterId > kMonsterIndexCount) return std::nullopt;
@@ -93,6 +96,7 @@ constexpr std::uint32_t MonsterIdOfFamilyLevel(std::uint16_t family, std::uint16
 }
 
 // The table's telling rows.
+static_assert(MonsterIndexTable().size() == 505);
 static_assert(kMonsterIndexTable.back() == MonsterIndexEntry{1, 311, 505});
 static_assert(MonsterIndexEntryOf(1) == MonsterIndexEntry{1, 1, 1});
 static_assert(MonsterIndexEntryOf(2) == MonsterIndexEntry{1, 3, 2});
