@@ -132,9 +132,13 @@ void Game::PlaceDungeonBlock(std::uint8_t type, GameAddress address) {
     if (entry == nullptr) {
         throw std::invalid_argument("sim::Game::PlaceDungeonBlock: type without a block");
     }
-    const auto& resource = SyntheticResource();
+    PlaceDungeonBytes(type, std::span<const std::uint8_t>(SyntheticResource()).subspan(entry->offset, entry->size),
+                      address);
+}
+
+void Game::PlaceDungeonBytes(std::uint8_t type, std::span<const std::uint8_t> block, GameAddress address) {
     Mem().Unmap(address);
-    Mem().Map(address, std::span<const std::uint8_t>(resource).subspan(entry->offset, entry->size));
+    Mem().Map(address, block);
     const GameAddress dungeonState = Record(game::ObjTable::kDungeonStateRecord);
     Mem().Set(dungeonState + DungeonStateRecord::kDungeonBlock, address.Value());
     Mem().Set(dungeonState + DungeonStateRecord::kDungeonType, type);

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,10 @@ public:
     // Maps the synthetic pristine block of a dungeon type at `address` and
     // makes it current: record 10 +128 = address, +346 = type.
     void PlaceDungeonBlock(std::uint8_t type, GameAddress address = kDefaultDungeonBlock);
+    // The same with a block of the test's own (sim::BuildDungeonBlock, or a
+    // broken one).
+    void PlaceDungeonBytes(std::uint8_t type, std::span<const std::uint8_t> block,
+                           GameAddress address = kDefaultDungeonBlock);
     // The dungeon of `type` with its block placed, at `floor`; the floor
     // index is floor unless given.
     void EnterDungeon(std::uint8_t type, std::uint16_t floor, int floorIndex = -1);

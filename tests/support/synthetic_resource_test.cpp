@@ -1,5 +1,6 @@
 #include "support/synthetic_resource.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -82,8 +83,13 @@ TEST(SyntheticResource, DungeonBlocksFollowTheMasterBlockEndToEnd) {
     for (const DungeonBlockEntry& entry : kDungeonBlockTable) {
         EXPECT_EQ(entry.offset, expected) << int{entry.type};
         expected = entry.offset + entry.size;
-        EXPECT_EQ(bytes[entry.offset], entry.type);
-        EXPECT_EQ(bytes[entry.offset + 1], 0xDB);
+        // Well formed: built from the type's description, marked 200 like the real blocks.
+        sim::DungeonBlockLayout layout;
+        const std::vector<std::uint8_t> block = sim::BuildDungeonBlock(sim::SyntheticDungeonSpec(entry.type), &layout);
+        EXPECT_TRUE(std::equal(block.begin(), block.end(), bytes.begin() + entry.offset)) << int{entry.type};
+        EXPECT_EQ(block.size(), entry.size);
+        EXPECT_EQ(ReadU16At(block.data(), 0), 200);
+        EXPECT_LT(layout.contentEnd, entry.size) << int{entry.type};
         EXPECT_EQ(bytes[entry.offset + entry.size - 1],
                   sim::SyntheticDungeonByte(entry.type, entry.size - 1));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
+#include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
 
 using namespace game;
@@ -41,17 +43,15 @@ Bytes Raw(const std::array<T, N>& values) {
     return bytes;
 }
 
-// The synthetic resource with the floor records of a type set: `count`
-// records numbered 0 up (no records: no definition).
+// The synthetic resource with the block of a type rebuilt with `count`
+// floor records numbered 0 up (no records: no definition).
 void SetFloorRecords(std::vector<std::uint8_t>& b, std::uint8_t type, std::uint8_t count) {
     const DungeonBlockEntry& entry = *FindDungeonBlockEntry(type);
-    b[entry.offset + kDungeonFloorCountOffset] = count;
-    for (std::uint32_t k = 0; k < count; ++k) {
-        const std::size_t at =
-            entry.offset + kDungeonFloorTableOffset + kDungeonFloorRecordSize * k + kFloorRecordFloorNumberOffset;
-        b[at] = static_cast<std::uint8_t>(k);
-        b[at + 1] = 0;
-    }
+    sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(type);
+    spec.floors.clear();
+    for (std::uint16_t k = 0; k < count; ++k) spec.floors.push_back({.floorNumber = k});
+    const std::vector<std::uint8_t> block = sim::BuildDungeonBlock(spec);
+    std::copy(block.begin(), block.end(), b.begin() + entry.offset);
 }
 
 // Type 2 has 31 floor records numbered 0..30 (last floor 30).
@@ -229,7 +229,8 @@ TEST_F(SnapshotTest, DungeonSectionsFromTheCurrentBlockAndKeptForATypeWithoutDef
     const Bytes header = Mem().Bytes(sim::kDefaultDungeonBlock, kDungeonHeaderSize);
     ReadDungeonSectionTable(expected, header, sim::kDefaultDungeonBlock);
     EXPECT_EQ(s.dungeonSections, expected);
-    EXPECT_EQ(s.dungeonSections[1], sim::kDefaultDungeonBlock + 2 + Mem().U16(sim::kDefaultDungeonBlock + 2));
+    // Section 1 follows the 7 floor records of type 2.
+    EXPECT_EQ(s.dungeonSections[1], sim::kDefaultDungeonBlock + 348);
     EXPECT_EQ(s.dungeonSections[0], sim::kDefaultDungeonBlock);
     EXPECT_EQ(s.dungeonType, 2);
 

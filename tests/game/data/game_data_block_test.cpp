@@ -41,7 +41,8 @@ TEST_F(GameDataBlock, SizesAndPristineBlocks) {
     for (const DungeonBlockEntry& entry : kDungeonBlockTable) {
         EXPECT_EQ(DungeonTableOf(entry.type), base + entry.offset) << int{entry.type};
         EXPECT_EQ(DungeonBlockSize(entry.type), static_cast<int>(entry.size)) << int{entry.type};
-        EXPECT_EQ(DungeonTableOf(entry.type)[0], entry.type);  // synthetic blocks start {type, 0xDB}
+        // The synthetic blocks end in filler of their own type.
+        EXPECT_EQ(DungeonTableOf(entry.type)[entry.size - 1], sim::SyntheticDungeonByte(entry.type, entry.size - 1));
     }
     for (const int type : {0, 1, 6, 21, 35, 255}) {
         EXPECT_EQ(DungeonTableOf(static_cast<std::uint8_t>(type)), nullptr) << type;

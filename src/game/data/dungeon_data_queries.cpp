@@ -1,0 +1,182 @@
+// The cache of the pristine blocks' parses, the current dungeon's parse and
+// the lookups built on them.
+
+#include <algorithm>
+#include <map>
+
+#include "app/memory/game_memory.h"
+#include "app/snapshot/game_snapshot.h"
+#include "app/util/bytes.h"
+#include "app/util/program_wide.h"
+#include "game/data/dungeon_data.h"
+#include "game/data/game_data_block.h"
+#include "game/data/game_data_resource.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kEndlessDungeon = 23;
+constexpr std::int32_t kFiftyFloorDungeon = 5;
+constexpr int kEndlessLastFloor = 9999;
+constexpr int kFiftyFloors = 50;
+
+struct DungeonDataCache {
+    const GameDataResource* source = nullptr;
+    std::map<std::int32_t, DungeonData> parsed;
+};
+
+// The parse of the game's current block and what it was read for.
+struct CurrentDungeon {
+    DungeonData data;
+    std::int32_t type = 0;
+    std::uint16_t floorIndex = 0;
+    std::uint16_t floorTurns = 0;
+    // Where the game's block is read into, kept between reads.
+    std::vector<std::uint8_t> buffer;
+};
+
+// The pristine record `index` of a type; empty for a type without a block or
+// an index past its records.
+std::span<const std::uint8_t> PristineFloorRecord(std::uint8_t type, std::uint8_t index) {
+    const std::uint8_t* block = DungeonTableOf(type);
+    if (block == nullptr) return {};
+    const std::span<const std::uint8_t> bytes(block, static_cast<std::size_t>(DungeonBlockSize(type)));
+    const std::size_t at = kDungeonFloorTableOffset + std::size_t{kDungeonFloorRecordSize} * index;
+    if (bytes.size() <= kDungeonFloorCountOffset || index >= bytes[kDungeonFloorCountOffset] ||
+        at + kDungeonFloorRecordSize > bytes.size()) {
+        return {};
+    }
+    return bytes.subspan(at, kDungeonFloorRecordSize);
+}
+
+}  // namespace
+
+const DungeonData& DungeonDataOf(std::int32_t type) {
+    static const DungeonData kEmpty;
+    DungeonDataCache& cache = ProgramWide<DungeonDataCache>();
+    const GameDataResource* resource = TheGameDataResource();
+    if (cache.source != resource) {
+        cache.parsed.clear();
+        cache.source = resource;
+    }
+    if (resource == nullptr || type < 0 || type > 0xFF) {
+        return kEmpty;
+    }
+    auto found = cache.parsed.find(type);
+    if (found == cache.parsed.end()) {
+        const auto block = resource->DungeonBlock(static_cast<std::uint8_t>(type));
+        found = cache.parsed.emplace(type, DungeonData(type, block)).first;
+    }
+    return found->second;
+}
+
+void CurrentDungeonData(DungeonData& out, std::int32_t type) {
+    CurrentDungeon& current = ProgramWide<CurrentDungeon>();
+    const GameSnapshot& snapshot = TheGameSnapshot();
+    const bool sameRead = current.type == type && current.floorIndex == snapshot.floorIndex &&
+                          current.floorTurns == snapshot.floorTurns;
+    if (current.data.dungeonType != 0 && sameRead) {
+        out = current.data;
+        return;
+    }
+    const GameAddress block = snapshot.dungeonSections[0];
+    if (block.IsZero() || type < 0 || type > 0xFF) {
+        out = DungeonDataOf(type);
+        return;
+    }
+    const int size = DungeonBlockSize(static_cast<std::uint8_t>(type));
+    current.buffer.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !ReadGameMemory(block, current.buffer.data(), static_cast<std::uint32_t>(size))) {
+        // Nothing remembered: the next call reads again.
+        out = current.data.dungeonType == type ? current.data : DungeonDataOf(type);
+        return;
+    }
+    current.data.Parse(type, current.buffer);
+    current.type = type;
+    current.floorIndex = snapshot.floorIndex;
+    current.floorTurns = snapshot.floorTurns;
+    out = current.data;
+}
+
+int LastFloorOf(std::int32_t type) {
+    const DungeonData& data = DungeonDataOf(type);
+    if (data.dungeonType == kEndlessDungeon) return kEndlessLastFloor;
+    if (data.dungeonType == kFiftyFloorDungeon) return kFiftyFloors;
+    return data.lastFloor;
+}
+
+int RecordLastFloorOf(std::int32_t type) {
+    if (type == kEndlessDungeon) return kEndlessLastFloor;
+    if (type == kFiftyFloorDungeon) return kFiftyFloors;
+    return DungeonDataOf(type).floorRecordCount - 2;
+}
+
+std::array<std::int32_t, 8> DungeonTableRowCounts(std::int32_t type) {
+    // DungeonData keeps bytes 21, 20, 18, 19, 22, 23, 24, 25; here by byte order.
+    constexpr std::array<std::size_t, 8> kSlotOfByte = {2, 3, 1, 0, 4, 5, 6, 7};
+    const DungeonData& data = DungeonDataOf(type);
+    std::array<std::int32_t, 8> counts{};
+    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = data.largestIndexes[kSlotOfByte[k]];
+    return counts;
+}
+
+std::vector<std::uint8_t> DungeonParameterBytes() {
+    const DungeonData& data = DungeonDataOf(TheGameSnapshot().dungeonType);
+    if (data.dungeonType == 0) return {};
+    return data.parameterBytes;
+}
+
+ParsedFloorRecord ParseFloorRecordOf(std::uint8_t type, std::uint16_t floorIndex) {
+    const auto record = PristineFloorRecord(type, static_cast<std::uint8_t>(floorIndex));
+    if (record.empty()) return {};
+    return DungeonFloorRecord::Parse(record.first<kDungeonFloorRecordSize>());
+}
+
+std::array<std::uint8_t, kFloorRecordCountPairsSize> FloorCountPairs::Read() {
+    const GameSnapshot& snapshot = TheGameSnapshot();
+    const auto record = PristineFloorRecord(snapshot.dungeonType, static_cast<std::uint8_t>(snapshot.floorIndex));
+    std::array<std::uint8_t, kFloorRecordCountPairsSize> pairs{};
+    if (!record.empty()) {
+        std::copy_n(record.begin() + kFloorRecordCountPairsOffset, pairs.size(), pairs.begin());
+    }
+    return pairs;
+}
+
+std::vector<FloorRange> MonsterFloorRangesOf(std::int32_t type, DungeonSource source, MonsterKindLevel monster) {
+    DungeonData fromGame;
+    if (source == DungeonSource::kGame) CurrentDungeonData(fromGame, type);
+    const DungeonData& data = source == DungeonSource::kGame ? fromGame : DungeonDataOf(type);
+    std::vector<FloorRange> ranges;
+    for (const DungeonPopRow& row : data.monsterRows) {
+        if (row.id == monster.kind && row.level == monster.level) ranges.push_back({row.firstFloor, row.lastFloor});
+    }
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const FloorRange& a, const FloorRange& b) { return a.first < b.first; });
+    std::vector<FloorRange> merged;
+    for (const FloorRange& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().last + 1) {
+            merged.back().last = std::max(merged.back().last, range.last);
+        } else {
+            merged.push_back(range);
+        }
+    }
+    return merged;
+}
+
+std::int32_t NextSectionOffset(const std::array<std::int32_t, kDungeonSectionCount>& sectionOffsets, int section) {
+    constexpr std::array<int, kDungeonSectionCount> kNext = {1, 4, 6, 5, 3, 7, 8, 14, 11, 2, 0, 12, 13, 10, 9};
+    if (section < 0 || section >= kDungeonSectionCount) return 0;
+    return sectionOffsets[static_cast<std::size_t>(kNext[static_cast<std::size_t>(section)])];
+}
+
+void ReadDungeonSectionTable(DungeonSections& sections, std::span<const std::uint8_t> header, GameAddress address) {
+    sections[0] = address;
+    for (std::size_t field = 0; field < kDungeonHeaderFieldSections.size(); ++field) {
+        const std::size_t position = 2 + 2 * field;
+        sections[kDungeonHeaderFieldSections[field]] =
+            address + static_cast<std::uint32_t>(position) + ReadU16At(header.data(), static_cast<int>(position));
+    }
+}
+
+}  // namespace game
