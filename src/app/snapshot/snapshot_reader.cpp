@@ -7,6 +7,7 @@
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/bytes.h"
+#include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
@@ -21,10 +22,6 @@ namespace game {
 namespace {
 
 constexpr std::size_t kTemplateRows = 10;
-
-// Dungeon types whose floors are not counted by their floor records.
-constexpr std::int32_t kEndlessDungeonType = 23;
-constexpr std::int32_t kFiftyFloorDungeonType = 5;
 
 std::uint16_t DisplayedFloor(const GameSnapshot& snapshot, const DungeonData& data) {
     std::int32_t threshold = data.floorRecordCount - 1;

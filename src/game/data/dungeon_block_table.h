@@ -48,6 +48,13 @@ inline constexpr std::array<DungeonBlockEntry, 31> kDungeonBlockTable = {{
     {34, 1240896, 4176},
 }};
 
+// Dungeon types whose floors are not counted by their floor records, and
+// their deepest floors.
+inline constexpr std::uint8_t kEndlessDungeonType = 23;
+inline constexpr std::uint8_t kFiftyFloorDungeonType = 5;
+inline constexpr std::uint16_t kEndlessLastFloor = 9999;
+inline constexpr std::uint16_t kFiftyFloorLastFloor = 50;
+
 // The entry of a dungeon type; null for a type without a block (0, 1, 6, 21, 35 and above).
 constexpr const DungeonBlockEntry* FindDungeonBlockEntry(std::uint8_t type) {
     for (const DungeonBlockEntry& entry : kDungeonBlockTable) {

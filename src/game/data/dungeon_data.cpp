@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "app/util/bytes.h"
+#include "game/data/dungeon_block_table.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int32_t kEndlessDungeon = 23;
-constexpr std::uint16_t kEndlessLastFloor = 9999;
 // Rows whose first floor lies above this are counted, not listed.
 constexpr std::int32_t kDeepestListedFloor = 99;
 
@@ -195,7 +194,7 @@ void DungeonData::Parse(std::int32_t type, std::span<const std::uint8_t> block) 
     readTables(kItemTableSection, 0, kItemCategoryCount, itemTableIndexes);
     readTables(kShopTableSection, kFirstShopPopType, kShopCategoryCount, shopTableIndexes);
 
-    const bool endless = type == kEndlessDungeon;
+    const bool endless = type == kEndlessDungeonType;
     // 5. Monster rows.
     {
         const std::int64_t start = sectionOffsets[kMonsterRowSection];

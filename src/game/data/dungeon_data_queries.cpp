@@ -8,6 +8,7 @@
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/bytes.h"
 #include "app/util/program_wide.h"
+#include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/game_data_block.h"
 #include "game/data/game_data_resource.h"
@@ -16,10 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kEndlessDungeon = 23;
-constexpr std::int32_t kFiftyFloorDungeon = 5;
-constexpr int kEndlessLastFloor = 9999;
-constexpr int kFiftyFloors = 50;
 
 struct DungeonDataCache {
     const GameDataResource* source = nullptr;
@@ -101,14 +98,14 @@ void CurrentDungeonData(DungeonData& out, std::int32_t type) {
 
 int LastFloorOf(std::int32_t type) {
     const DungeonData& data = DungeonDataOf(type);
-    if (data.dungeonType == kEndlessDungeon) return kEndlessLastFloor;
-    if (data.dungeonType == kFiftyFloorDungeon) return kFiftyFloors;
+    if (data.dungeonType == kEndlessDungeonType) return kEndlessLastFloor;
+    if (data.dungeonType == kFiftyFloorDungeonType) return kFiftyFloorLastFloor;
     return data.lastFloor;
 }
 
 int RecordLastFloorOf(std::int32_t type) {
-    if (type == kEndlessDungeon) return kEndlessLastFloor;
-    if (type == kFiftyFloorDungeon) return kFiftyFloors;
+    if (type == kEndlessDungeonType) return kEndlessLastFloor;
+    if (type == kFiftyFloorDungeonType) return kFiftyFloorLastFloor;
     return DungeonDataOf(type).floorRecordCount - 2;
 }
 

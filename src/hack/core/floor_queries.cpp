@@ -5,6 +5,7 @@
 #include "app/attach/game_process_state.h"
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
+#include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_data.h"
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
@@ -17,7 +18,7 @@ namespace hack {
 
 namespace {
 
-constexpr std::uint8_t kEndlessDungeonType = 23;
+using game::kEndlessDungeonType;
 
 const GameSnapshot& Snapshot() { return TheGameSnapshot(); }
 
