@@ -204,6 +204,34 @@ TEST_F(FloorQueriesInGame, FloorIndexInStepAndFloorNumberOfTheEndlessDungeon) {
     EXPECT_EQ(FloorNumberOfIndex(), 0);
 }
 
+// Type 2 counts its floors by its records (5 and 7 - 2); type 3 does not
+// (20 floors, 26 records): there the index runs ahead of the floor.
+TEST_F(FloorQueriesInGame, FloorIndexInStepAndFloorNumberOfIndexByTheDungeonsRecords) {
+    GameSnapshot& snapshot = TheGameSnapshot();
+    struct Case {
+        std::uint8_t type;
+        std::uint16_t floor;
+        std::uint16_t index;
+        bool inStep;
+        std::uint16_t floorNumber;
+    };
+    const Case cases[] = {
+        {2, 3, 3, true, 3},
+        {2, 3, 4, false, 4},
+        {3, 4, 4, true, 4},
+        {3, 5, 6, true, 5},   // past the unnumbered record 5
+        {3, 9, 5, true, 4},   // record 5 is unnumbered: the lower neighbour wins
+        {3, 20, 24, true, 20},
+    };
+    for (const Case& c : cases) {
+        snapshot.dungeonType = c.type;
+        snapshot.currentFloor = c.floor;
+        snapshot.floorIndex = c.index;
+        EXPECT_EQ(IsFloorIndexInStep(), c.inStep) << int{c.type} << " " << c.floor << " " << c.index;
+        EXPECT_EQ(FloorNumberOfIndex(), c.floorNumber) << int{c.type} << " " << c.index;
+    }
+}
+
 TEST_F(FloorQueriesInGame, DungeonStateWord440IsReadFromTheGame) {
     const GameAddress word = game.Record(ObjTable::kDungeonStateRecord) + DungeonStateRecord::kWord440.Offset();
     Mem().SetU16(word, 1);
