@@ -8,6 +8,7 @@
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
+#include "support/synthetic_trapdata.h"
 
 using namespace game;
 
@@ -177,6 +178,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
             start[k] = SyntheticModuleByte(module.offset + k);
         }
     }
+    WriteSyntheticTrapData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
 
     for (const DungeonBlockEntry& entry : kDungeonBlockTable) {
         const std::vector<std::uint8_t> block = BuildDungeonBlock(SyntheticDungeonSpec(entry.type));

@@ -13,6 +13,24 @@ struct TrapRecord : ObjRecord {
     static constexpr std::uint8_t kNotFloorState = 0x10;  // +96
     static constexpr std::uint16_t kPlainKindLimit = 40;
     static constexpr std::uint16_t kNotPlainKind = 9;
+    // +96: the trap has been seen.
+    static constexpr std::uint8_t kShown = 0x80;
+    // +2 of a shown trap.
+    static constexpr std::uint8_t kStateShown = 1;
+    // +38 of a revealed hidden trap.
+    static constexpr std::uint8_t kSubStateRevealed = 7;
+
+    // Low 12 bits: the name reference; the high 4 bits are the game's own.
+    static constexpr ObjField<std::uint16_t> kNameWord{128};
+    static constexpr std::uint16_t kNameReferenceMask = 0x0FFF;
+    // Copies of the trap data's values.
+    static constexpr ObjField<std::uint16_t> kValue0{340};
+    static constexpr ObjField<std::uint16_t> kValue5{344};
+    static constexpr ObjField<std::uint16_t> kValue1{346};
+    // Extension bytes: shown, and value 0's low byte twice.
+    static constexpr ExtField<std::uint8_t> kExtShown{0};
+    static constexpr ExtField<std::uint8_t> kExtValue0A{17};
+    static constexpr ExtField<std::uint8_t> kExtValue0B{18};
 };
 
 struct FloorStateRecord : ObjRecord {

@@ -11,6 +11,9 @@ using WriteBackMask = std::uint32_t;
 struct WriteBack {
     // The four sprite addresses of the extension record (+196, 16 bytes).
     static constexpr WriteBackMask kSprites = 0x02;
+    // A trap's fields: record +2, +38, +96..+99, +128..+131, +336..+339,
+    // +344..+347; extension bytes 0, 17 and 18.
+    static constexpr WriteBackMask kTrapObject = 0x40000;
 };
 
 }  // namespace game
