@@ -128,6 +128,19 @@ TEST(TrapObjectFlags, SetObjectShownFlags) {
     }
 }
 
+TEST_F(TrapDataTest, ApplyTrapDataToObjectKeepsTheHigh4BitsOfTheNameWord) {
+    const std::uint16_t reference = TrapData::Pristine(5)->nameReference;
+    ASSERT_LT(reference, 0x1000);
+    const std::pair<std::uint16_t, std::uint16_t> cases[] = {
+        {0xA123, 0xA000}, {0x5FFF, 0x5000}, {0x0FFF, 0x0000}, {0xF000, 0xF000}};
+    for (const auto& [before, high] : cases) {
+        TrapObject trap;
+        trap.Record().Set(TrapRecord::kNameWord, before);
+        ApplyTrapDataToObject(trap.Record(), trap.Extension(), 5, HiddenTrap::kKeep);
+        EXPECT_EQ(trap.Record()[TrapRecord::kNameWord], high + reference) << before;
+    }
+}
+
 TEST_F(TrapDataTest, ApplyTrapDataToObjectCopiesTheKindsData) {
     TrapObject trap;
     trap.record.fill(0xEE);
