@@ -8,6 +8,7 @@
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
+#include "support/synthetic_backpack.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -179,6 +180,8 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
         }
     }
     WriteSyntheticTrapData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+
+    WriteSyntheticBackpack(bytes);
 
     for (const DungeonBlockEntry& entry : kDungeonBlockTable) {
         const std::vector<std::uint8_t> block = BuildDungeonBlock(SyntheticDungeonSpec(entry.type));

@@ -14,7 +14,8 @@ namespace sim {
 
 // Layout: the master block carries the real module directory; each module
 // starts with its 16-byte zero-padded name (map stubs: name + 16 bytes 0xFF;
-// slot 95: 32 zero bytes) and the rest of it is SyntheticModuleByte(offset).
+// slot 95: 32 zero bytes) and the rest of it is SyntheticModuleByte(offset),
+// but for the backpack's seal bonus bytes (synthetic_backpack.h).
 // Each dungeon block is well formed (BuildDungeonBlock of
 // SyntheticDungeonSpec), padded with SyntheticDungeonByte(type, offset in
 // the block). The blocks hold the facts of the real ones that tests use:

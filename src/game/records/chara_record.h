@@ -9,6 +9,8 @@ namespace game {
 // Fields of character records (type 2): the hero (record 0) and monsters.
 struct CharaRecord : ObjRecord {
     // +96..+103: the place state, the flags and the flag bytes, as the snapshot keeps them.
+    // Byte 1 leaves a companion out of one count of companions.
+    static constexpr ObjField<std::uint8_t> kByte61{61};
     static constexpr ObjBytes<8> kBytes96{96};
     static constexpr ObjBytes<5> kFlagBytes{99};
     static constexpr ObjField<std::uint32_t> kExperience{128};  // hero

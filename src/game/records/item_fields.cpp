@@ -10,6 +10,7 @@
 #include "game/records/item_number.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
+#include "game/records/seals.h"
 
 namespace game {
 
@@ -114,6 +115,19 @@ bool SetSealCapacity(ObjView item, int n) {
     const bool differs = n != GetSealCapacity(item);
     item.Set(LowByte(ItemRecord::kSealCapacity), std::clamp<int>(n, 0, kMostSeals));
     return differs;
+}
+
+void RebuildSealBitsAndSort(ObjView box) {
+    constexpr std::uint8_t kSealed = ItemRecord::kFlagIdentified | ItemRecord::kFlagSealEffects;
+    const auto bits = box[ItemRecord::kSealBits];
+    std::fill(bits.begin(), bits.end(), std::uint8_t{0});
+    std::uint8_t flags = box[ItemRecord::kFlags] & ~ItemRecord::kFlagSealEffects;
+    for (const std::uint8_t id : box[ItemRecord::kSealIds]) {
+        if (id != 0) flags |= kSealed;
+        if (id >= 1 && id <= kHighestSortedAbility) SetSealEffectBit(box, id);
+    }
+    box.Set(ItemRecord::kFlags, flags);
+    SortSealsById(box);
 }
 
 std::uint16_t GetItemDurability(ConstObjView item) { return item[ItemRecord::kDurability]; }

@@ -23,6 +23,11 @@ bool SetItemBaseStrength(ObjView item, std::uint16_t value);
 std::uint8_t GetSealCapacity(ConstObjView item);
 bool SetSealCapacity(ObjView item, int n);
 
+// Ereki boxes: +97 bits 0x11 while any slot holds an ability (0x10 cleared
+// otherwise), the effect bits of abilities 1-23, then the slots sorted
+// (SortSealsById, which keeps 1-23 only).
+void RebuildSealBitsAndSort(ObjView box);
+
 // +404: durability (the water amount of the water jar).
 std::uint16_t GetItemDurability(ConstObjView item);
 bool SetItemDurability(ObjView item, std::uint16_t value);
