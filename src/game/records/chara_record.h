@@ -13,6 +13,7 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint8_t> kByte61{61};
     static constexpr ObjBytes<8> kBytes96{96};
     static constexpr ObjBytes<5> kFlagBytes{99};
+    static constexpr ObjField<std::uint8_t> kFlagByte101{101};  // hero
     static constexpr ObjField<std::uint32_t> kExperience{128};  // hero
     static constexpr ObjField<std::uint32_t> kGitan{132};  // hero
     static constexpr ObjBytes<30> kName{156};
@@ -35,6 +36,8 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjFieldArray<std::uint16_t, 4> kSpeeds{382};
     static constexpr ObjField<std::uint16_t> kWord398{398};
     static constexpr ObjFieldArray<std::uint16_t, 25> kStatusCounters{400};
+    // Across two counters; the hero regenerates no HP while it is non-zero.
+    static constexpr ObjField<std::uint16_t> kWord405{405};  // hero
     static constexpr ObjField<std::uint16_t> kDeadMark{444};  // hero
     static constexpr ObjField<std::uint16_t> kMimicKind{450};
     static constexpr ObjField<std::uint16_t> kMimicLevel{452};

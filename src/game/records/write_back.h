@@ -11,6 +11,10 @@ using WriteBackMask = std::uint32_t;
 struct WriteBack {
     // The four sprite addresses of the extension record (+196, 16 bytes).
     static constexpr WriteBackMask kSprites = 0x02;
+    // The record's main fields.
+    static constexpr WriteBackMask kMainFields = 0x10;
+    // A character's block: level, values, speed and status counters.
+    static constexpr WriteBackMask kCharaBlock = 0x1000;
     // A trap's fields: record +2, +38, +96..+99, +128..+131, +336..+339,
     // +344..+347; extension bytes 0, 17 and 18.
     static constexpr WriteBackMask kTrapObject = 0x40000;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/attach/game_process_state.h"
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_table.h"
@@ -100,16 +99,6 @@ bool IsOnHeroSquareAtFloorStart(game::ConstObjView record) {
 
 bool IsBesideHeroAtFloorStart(game::ConstObjView record) {
     return IsEndlessFloorStart() && IsNearHero(record[game::ObjRecord::kX], record[game::ObjRecord::kY], 1);
-}
-
-void SetFloorTurnCount(std::uint16_t n) {
-    TheGameSnapshot().floorTurns = n;
-    game::WriteGameValue(game::TheGameProcessState().objTableAddress + game::GameWorkArea::kFloorTurns, n);
-}
-
-void SetAdventureCounter(std::uint16_t n) {
-    TheGameSnapshot().totalTurns = n;
-    game::WriteGameValue(game::TheGameProcessState().objTableAddress + game::GameWorkArea::kTotalTurnsLow, n);
 }
 
 }  // namespace hack

@@ -120,10 +120,4 @@ bool IsOnHeroSquareAtFloorStart(game::ConstObjView record);
 // The same with the object on the hero's square or one beside it.
 bool IsBesideHeroAtFloorStart(game::ConstObjView record);
 
-// Each sets the snapshot's copy, then writes n as 2 bytes to the game's
-// counter; without a game only the copy changes. The adventure counter's
-// high half stays in the game.
-void SetFloorTurnCount(std::uint16_t n);
-void SetAdventureCounter(std::uint16_t n);
-
 }  // namespace hack

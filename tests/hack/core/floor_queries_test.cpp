@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
-#include "app/attach/game_process_state.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/fixed_records.h"
 #include "hack/core/hack_context.h"
@@ -15,8 +13,6 @@ using namespace game;
 using namespace hack;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 class FloorQueryTicks : public sim::AttachedGameTest {
 protected:
@@ -241,26 +237,6 @@ TEST_F(FloorQueriesInGame, DungeonStateWord440IsReadFromTheGame) {
     Mem().SetU16(word, 1);
     CloseHandle();
     EXPECT_FALSE(IsDungeonStateWord440One());
-}
-
-TEST_F(FloorQueriesInGame, SettersWriteTwoBytesAndTheSnapshot) {
-    const GameAddress table = game.ObjTable();
-    game.SetWorkArea(GameWorkArea::kTotalTurns, 0x00050001);
-    SetFloorTurnCount(0x1234);
-    SetAdventureCounter(0xABCD);
-    EXPECT_EQ(Writes(), (std::vector<Write>{{(table + 0x40472).Value(), Bytes{0x34, 0x12}},
-                                            {(table + 0x4021C).Value(), Bytes{0xCD, 0xAB}}}));
-    EXPECT_EQ(TheGameSnapshot().floorTurns, 0x1234);
-    EXPECT_EQ(TheGameSnapshot().totalTurns, 0xABCDu);
-    EXPECT_EQ(Mem().U32(table + 0x4021C), 0x0005ABCDu);  // the high half stays
-
-    game.ClearWriteLog();
-    CloseHandle();
-    SetFloorTurnCount(7);
-    SetAdventureCounter(8);
-    EXPECT_TRUE(game.WriteLog().empty());
-    EXPECT_EQ(TheGameSnapshot().floorTurns, 7);
-    EXPECT_EQ(TheGameSnapshot().totalTurns, 8u);
 }
 
 }  // namespace
