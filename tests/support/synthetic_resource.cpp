@@ -8,6 +8,7 @@
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
+#include "support/synthetic_chrdata.h"
 
 using namespace game;
 
@@ -182,6 +183,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
         const std::vector<std::uint8_t> block = BuildDungeonBlock(SyntheticDungeonSpec(entry.type));
         std::copy(block.begin(), block.end(), bytes.begin() + entry.offset);
     }
+    WriteSyntheticChrdata(bytes);
     return bytes;
 }
 
