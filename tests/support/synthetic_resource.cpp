@@ -9,6 +9,7 @@
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
 #include "support/synthetic_backpack.h"
+#include "support/synthetic_chrdata.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -187,6 +188,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
         const std::vector<std::uint8_t> block = BuildDungeonBlock(SyntheticDungeonSpec(entry.type));
         std::copy(block.begin(), block.end(), bytes.begin() + entry.offset);
     }
+    WriteSyntheticChrdata(bytes);
     return bytes;
 }
 
