@@ -20,13 +20,13 @@ void BM_MonsterStatusLoadFromTheGame(benchmark::State& bench) {
     TheGameProcessState().dataBlockAddress = game.DataBlock();
     MonsterStatusAll status;
     for (auto _ : bench) {
-        status.Load(Monster(57), StatusSource::kGame);
+        status.Load(Monster(57), DataSource::kGame);
         status.MultiplyAttack(1.5, 999);
         status.AddMaxHp(20, 999);
         status.SetSpeed(4, 8);
         status.CopyRoutine4From(Monster(91, 1));
         benchmark::DoNotOptimize(status.ErekiLevelLimit());
-        status.Load(Monster(91, 65), StatusSource::kGame);
+        status.Load(Monster(91, 65), DataSource::kGame);
         benchmark::DoNotOptimize(status.speed);
     }
     sim::ResetProgramRecords(&sim::SyntheticDataResource());

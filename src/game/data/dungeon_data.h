@@ -14,6 +14,7 @@
 
 #include "app/memory/game_address.h"
 #include "game/data/dungeon_block_format.h"
+#include "game/data/game_data_block.h"
 
 namespace game {
 
@@ -101,10 +102,6 @@ struct DungeonRows {
     }
     friend bool operator==(const DungeonRows&, const DungeonRows&) = default;
 };
-
-// Where a parse reads a dungeon's block: the program's pristine copy or the
-// game's working copy.
-enum class DungeonSource { kPristine, kGame };
 
 struct DungeonData {
     DungeonData() = default;
@@ -245,7 +242,7 @@ struct FloorRange {
 // The floors on which `monster` is listed in the monster rows of the type,
 // merged: sorted by first floor, a range that starts at most one floor after
 // the previous one's end extends it.
-std::vector<FloorRange> MonsterFloorRangesOf(std::int32_t type, DungeonSource source, MonsterKindLevel monster);
+std::vector<FloorRange> MonsterFloorRangesOf(std::int32_t type, DataSource source, MonsterKindLevel monster);
 
 // The offset of the section that the program takes to follow `section`
 // (true for sections 11, 12 and 13); 0 for section 15 and above.

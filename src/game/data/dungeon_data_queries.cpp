@@ -140,10 +140,10 @@ std::array<std::uint8_t, kFloorRecordCountPairsSize> FloorCountPairs::Read() {
     return pairs;
 }
 
-std::vector<FloorRange> MonsterFloorRangesOf(std::int32_t type, DungeonSource source, MonsterKindLevel monster) {
+std::vector<FloorRange> MonsterFloorRangesOf(std::int32_t type, DataSource source, MonsterKindLevel monster) {
     DungeonData fromGame;
-    if (source == DungeonSource::kGame) CurrentDungeonData(fromGame, type);
-    const DungeonData& data = source == DungeonSource::kGame ? fromGame : DungeonDataOf(type);
+    if (source == DataSource::kGame) CurrentDungeonData(fromGame, type);
+    const DungeonData& data = source == DataSource::kGame ? fromGame : DungeonDataOf(type);
     std::vector<FloorRange> ranges;
     for (const DungeonPopRow& row : data.monsterRows) {
         if (row.id == monster.kind && row.level == monster.level) ranges.push_back({row.firstFloor, row.lastFloor});

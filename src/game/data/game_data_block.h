@@ -7,6 +7,10 @@
 
 namespace game {
 
+// Where values are read: the program's pristine copy of the game's data, or
+// the game's live data.
+enum class DataSource : std::uint8_t { kPristine, kGame };
+
 // Bytes of the game's master data block.
 int GameDataBlockSize();
 // First byte of the pristine block of a dungeon type in the data resource;

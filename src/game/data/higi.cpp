@@ -108,13 +108,13 @@ std::optional<std::uint16_t> HigiRecordOf(std::uint16_t id) {
     return record;
 }
 
-std::string HigiTextOf(std::uint16_t id, HigiSource source, HigiText field) {
+std::string HigiTextOf(std::uint16_t id, DataSource source, HigiText field) {
     const std::optional<DataOffset> record = RecordStartOf(id);
     if (!record) return {};
     const DataOffset fieldAt = *record + static_cast<std::uint32_t>(field);
     const std::span<const std::uint8_t> pristine = PristineMasterBlock();
     const DataOffset textAt = fieldAt + static_cast<std::uint32_t>(SizedValueAt(pristine, fieldAt.Value(), 2));
-    if (source == HigiSource::kGame) return GameTextAt(textAt);
+    if (source == DataSource::kGame) return GameTextAt(textAt);
     if (textAt.Value() >= pristine.size()) return {};
     const auto start = pristine.begin() + textAt.Value();
     return std::string(start, std::find(start, pristine.end(), std::uint8_t{0}));
@@ -130,11 +130,11 @@ int HigiValueAt(std::uint16_t id, std::span<const std::uint8_t> block, std::uint
     return record ? static_cast<int>(SizedValueAt(block, record->Value() + fieldOffset, size)) : 0;
 }
 
-std::uint16_t HigiField4Of(std::uint16_t id, HigiSource source) {
+std::uint16_t HigiField4Of(std::uint16_t id, DataSource source) {
     const std::optional<DataOffset> record = RecordStartOf(id);
     if (!record) return 0;
     const DataOffset field = *record + HigiTable::kField4;
-    const std::int64_t value = source == HigiSource::kGame ? SizedGameValueAt(field, 2)
+    const std::int64_t value = source == DataSource::kGame ? SizedGameValueAt(field, 2)
                                                           : SizedValueAt(PristineMasterBlock(), field.Value(), 2);
     return static_cast<std::uint16_t>(value);
 }

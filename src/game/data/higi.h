@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/memory/game_address.h"
+#include "game/data/game_data_block.h"
 #include "game/patches/patch_family.h"
 
 namespace game {
@@ -53,14 +54,12 @@ std::optional<std::uint16_t> HigiRecordOf(std::uint16_t id);
 
 // The text fields of a record.
 enum class HigiText : std::uint16_t { kName = 0, kReading = 2, kHelp = 16 };
-// Where a record is read: the pristine copy, or the game's block.
-enum class HigiSource : std::uint8_t { kPristine, kGame };
 // The text of the id's record; empty past record 95. From the game: at most
 // its first 32 bytes, at the place the pristine record gives.
-std::string HigiTextOf(std::uint16_t id, HigiSource source, HigiText field);
-inline std::string HigiNameOf(std::uint16_t id, HigiSource source) { return HigiTextOf(id, source, HigiText::kName); }
-inline std::string HigiReadingOf(std::uint16_t id, HigiSource source) { return HigiTextOf(id, source, HigiText::kReading); }
-inline std::string HigiHelpOf(std::uint16_t id, HigiSource source) { return HigiTextOf(id, source, HigiText::kHelp); }
+std::string HigiTextOf(std::uint16_t id, DataSource source, HigiText field);
+inline std::string HigiNameOf(std::uint16_t id, DataSource source) { return HigiTextOf(id, source, HigiText::kName); }
+inline std::string HigiReadingOf(std::uint16_t id, DataSource source) { return HigiTextOf(id, source, HigiText::kReading); }
+inline std::string HigiHelpOf(std::uint16_t id, DataSource source) { return HigiTextOf(id, source, HigiText::kHelp); }
 
 // `size` bytes (1, 2 or 4) of the id's record: from the game's block at
 // `base` + the record offset, or from a copy of the block at the record
@@ -70,7 +69,7 @@ int HigiValueAt(std::uint16_t id, DataOffset base, int size);
 int HigiValueAt(std::uint16_t id, std::span<const std::uint8_t> block, std::uint16_t fieldOffset, int size);
 // The u16 at +4 of the id's record (from the game: one read of its two
 // bytes); 0 past record 95.
-std::uint16_t HigiField4Of(std::uint16_t id, HigiSource source);
+std::uint16_t HigiField4Of(std::uint16_t id, DataSource source);
 
 struct HigiFieldValue {
     std::uint16_t id;

@@ -53,8 +53,8 @@ std::int16_t ErekiBoxKindOfMonster(std::uint16_t value, ErekiLookup lookup) {
 
 std::int16_t MonsterOfErekiBoxKind(std::uint16_t kind) { return ErekiBoxKindOfMonster(kind, ErekiLookup::kMonsterOfBoxKind); }
 
-std::int16_t ErekiBoxKindOfFamilyLevel(MonsterKey monster) {
-    const std::uint32_t monsterId = MonsterIdOfFamilyLevel(monster.family, monster.level);
+std::int16_t ErekiBoxKindOfFamilyLevel(Monster monster) {
+    const std::uint32_t monsterId = MonsterIdOfFamilyLevel(monster.kind, monster.level);
     if (monsterId == 0) return 0;
     return ErekiBoxKindOfMonster(static_cast<std::uint16_t>(monsterId), ErekiLookup::kBoxKindOfMonster);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "game/records/experience_table.h"
-#include "game/records/monster_key.h"
+#include "game/records/monster.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ std::int16_t ErekiBoxKindOfMonster(std::uint16_t value, ErekiLookup lookup);
 std::int16_t MonsterOfErekiBoxKind(std::uint16_t kind);
 // The box kind of the monster type of (family, level) (at a level the family
 // lacks, its highest); 0 when there is none.
-std::int16_t ErekiBoxKindOfFamilyLevel(MonsterKey monster);
+std::int16_t ErekiBoxKindOfFamilyLevel(Monster monster);
 
 // Both kinds lie in one evolution group.
 bool IsSameErekiFamily(std::uint16_t kind, std::uint16_t other);

@@ -84,7 +84,7 @@ Data::Array<int> GetEnemyMonsterIds() {
     return ids;
 }
 
-void ForEachEnemyMonster(EnemyFamilies families, const std::function<void(MonsterKey)>& fn) {
+void ForEachEnemyMonster(EnemyFamilies families, const std::function<void(Monster)>& fn) {
     for (const int id : kEnemyMonsterIds) {
         const MonsterIndexEntry entry = *MonsterIndexEntryOf(static_cast<std::uint32_t>(id));
         fn({entry.family, entry.level});

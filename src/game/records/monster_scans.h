@@ -11,7 +11,7 @@
 
 #include "app/memory/game_address.h"
 #include "game/records/data_array.h"
-#include "game/records/monster_key.h"
+#include "game/records/monster.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ struct EnemyFamilies {
 // Calls fn with the family and level of every enemy monster type in order,
 // then with levels 1-99 of each family asked for. An empty fn throws
 // std::bad_function_call.
-void ForEachEnemyMonster(EnemyFamilies families, const std::function<void(MonsterKey)>& fn);
+void ForEachEnemyMonster(EnemyFamilies families, const std::function<void(Monster)>& fn);
 
 // Characters placed on the floor (both position bytes non-zero), not the
 // hero, whose family and level are of the monster type id.

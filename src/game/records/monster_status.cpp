@@ -53,7 +53,7 @@ bool IsValidKey(const Monster& monster) {
 // every read lies wholly inside the block.
 class StatusReader {
 public:
-    StatusReader(std::span<const std::uint8_t> pristine, StatusSource source) : pristine_(pristine), source_(source) {}
+    StatusReader(std::span<const std::uint8_t> pristine, DataSource source) : pristine_(pristine), source_(source) {}
 
     // Structure bytes, always pristine.
     std::uint8_t PristineByte(std::uint32_t offset) const { return pristine_[offset]; }
@@ -64,7 +64,7 @@ public:
     // False, with `out` unchanged, when nothing was read.
     bool Read(std::uint32_t offset, std::uint8_t* out, std::uint32_t size) const {
         if (!Inside(offset, size)) return false;
-        if (source_ == StatusSource::kPristine) {
+        if (source_ == DataSource::kPristine) {
             std::memcpy(out, &pristine_[offset], size);
             return true;
         }
@@ -74,7 +74,7 @@ public:
 
 private:
     std::span<const std::uint8_t> pristine_;
-    StatusSource source_;
+    DataSource source_;
 };
 
 std::uint16_t LevelRowValue(std::uint16_t value) { return (value & 0x8000) != 0 ? kStatusValueCap : value; }
@@ -107,7 +107,7 @@ Monster::Monster(int monsterId) {
     }
 }
 
-void MonsterStatusAll::Load(const Monster& monster, StatusSource source) {
+void MonsterStatusAll::Load(const Monster& monster, DataSource source) {
     if (!IsValidKey(monster)) {
         *this = MonsterStatusAll();
         return;
@@ -124,7 +124,7 @@ void MonsterStatusAll::Load(const Monster& monster, StatusSource source) {
     nameColour = 0;
 }
 
-void MonsterStatusAll::ReadData(const Monster& monster, StatusSource source) {
+void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
     const GameDataResource* resource = TheGameDataResource();
     if (!IsValidKey(monster) || resource == nullptr) return;
     const StatusReader reader(resource->MasterBlock(), source);
@@ -203,7 +203,7 @@ void MonsterStatusAll::ReadData(const Monster& monster, StatusSource source) {
         levelSpeed = 1;
         speedInGame = kNdobaSlowSpeed;
     }
-    if (source == StatusSource::kGame && !speedInGame.IsZero()) reader.Read(speedInGame.Value(), &levelSpeed, 1);
+    if (source == DataSource::kGame && !speedInGame.IsZero()) reader.Read(speedInGame.Value(), &levelSpeed, 1);
     StoreSpeed(std::min<std::uint32_t>(levelSpeed, kHighestSpeed));
     SetRawName(NdobaNameOfLevel(level));
 }
@@ -266,7 +266,7 @@ void MonsterStatusAll::AddSpeed(std::uint16_t delta, std::uint16_t max) {
 }
 
 void MonsterStatusAll::CopyRoutinesFrom(const Monster& source, std::span<const RoutineCopy> words) {
-    const MonsterStatusAll from(source, StatusSource::kPristine);
+    const MonsterStatusAll from(source, DataSource::kPristine);
     if (from.kind == 0) return;
     for (const RoutineCopy& word : words) Status().Set(word.destination, from.Status()[word.source]);
 }
@@ -285,7 +285,7 @@ void MonsterStatusAll::CopyRoutine14To16From(const Monster& source) { CopyRoutin
 void MonsterStatusAll::CopyRoutine16From(const Monster& source) { CopyRoutinesFrom(source, kCopyRoutine16); }
 
 void MonsterStatusAll::CopyLookFromWithOffset(const Monster& source, int add) {
-    const MonsterStatusAll from(source, StatusSource::kPristine);
+    const MonsterStatusAll from(source, DataSource::kPristine);
     if (from.kind == 0) return;
     Header().Set(MonsterStatusHeader::kLook, std::int64_t{from.Header()[MonsterStatusHeader::kLook]} + add);
     if (kind <= kLastFamilyWithLevels) {

@@ -3,10 +3,10 @@
 // The game's monster status table (in the CHRDATA module of its master data
 // block) and the program's editable copy of one family's status at one level.
 //
-//   MonsterStatusAll status(Monster(57), StatusSource::kPristine);
+//   MonsterStatusAll status(Monster(57), DataSource::kPristine);
 //   status.MultiplyAttack(1.5, 999);
 //   status.SetRoutine4(2349);
-//   const std::uint8_t limit = MonsterStatusAll(key, StatusSource::kGame).ErekiLevelLimit();
+//   const std::uint8_t limit = MonsterStatusAll(key, DataSource::kGame).ErekiLevelLimit();
 //
 // Table layout: one self-relative u16 per family k at table + 2k leads to the
 // family's entry: a 10-byte header, then for families 1-172 one u16 slot per
@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/memory/game_address.h"
+#include "game/data/game_data_block.h"
+#include "game/records/monster.h"
 #include "game/records/obj_set.h"
 #include "game/records/record_field.h"
 
@@ -116,30 +118,6 @@ inline constexpr DataOffset kKiguniLevelRows{0x54DA9};  // family 95
 inline constexpr DataOffset kNdobaFastSpeed{0x21C33};
 inline constexpr DataOffset kNdobaSlowSpeed{0x21C1C};
 
-// A monster family (1-311) at a level (1-99); kind 0 is none. Keys order by
-// kind, then level; `extra` takes no part in the order.
-struct Monster {
-    std::uint16_t kind = 0;
-    std::uint16_t level = 0;
-    std::uint16_t extra = 0;
-
-    constexpr Monster() = default;
-    constexpr Monster(std::uint16_t kind, std::uint16_t level, std::uint16_t extra = 0)
-        : kind(kind), level(level), extra(extra) {}
-    // Through the monster index table; {0, 0, 0} for an id it lacks.
-    explicit Monster(int monsterId);
-
-    friend constexpr bool operator==(const Monster&, const Monster&) = default;
-    friend constexpr bool operator<(const Monster& a, const Monster& b) {
-        return a.kind != b.kind ? a.kind < b.kind : a.level < b.level;
-    }
-};
-
-// Where a status's values are read: the program's pristine copy or the
-// game's live data block. The table's structure always comes from the
-// pristine copy.
-enum class StatusSource { kPristine, kGame };
-
 // Run for every object of the status's family and level in the per-object
 // pass; `apply` is the flag the pass applies the status with.
 using MonsterStatusHook = std::function<void(ObjSet& object, bool apply)>;
@@ -157,19 +135,19 @@ public:
     static constexpr std::int32_t kKeepBit = -1;
 
     MonsterStatusAll() = default;
-    MonsterStatusAll(const Monster& monster, StatusSource source) { Load(monster, source); }
+    MonsterStatusAll(const Monster& monster, DataSource source) { Load(monster, source); }
     MonsterStatusAll(const MonsterStatusAll&) = default;
     MonsterStatusAll& operator=(const MonsterStatusAll&) = default;
     virtual ~MonsterStatusAll() = default;
 
     // Reads the status afresh and clears what a hack added to it. A key
     // outside families 1-311 or levels 1-99 leaves the empty status (kind 0).
-    void Load(const Monster& monster, StatusSource source);
+    void Load(const Monster& monster, DataSource source);
     // Reads kind, level, offsets, header, status record and raw name; a key
     // outside families 1-311 or levels 1-99 changes nothing. A level above
     // the family's level count reads the family's top level. Without an open
     // game a read from the game keeps the fields it would have filled.
-    void ReadData(const Monster& monster, StatusSource source);
+    void ReadData(const Monster& monster, DataSource source);
 
     // Maximum HP, attack, defence and experience capped at 0x7FFF; the speed
     // at 8, with the speed class from it.

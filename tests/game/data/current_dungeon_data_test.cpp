@@ -98,11 +98,11 @@ TEST_F(CurrentDungeon, WithoutABlockAddressThePristineParse) {
     CurrentDungeonData(data, 2);
     EXPECT_EQ(Reads(), reads);
     EXPECT_EQ(data.monsterRows, DungeonDataOf(2).monsterRows);
-    EXPECT_EQ(MonsterFloorRangesOf(2, DungeonSource::kGame, {99, 3}), std::vector<FloorRange>{});
+    EXPECT_EQ(MonsterFloorRangesOf(2, DataSource::kGame, {99, 3}), std::vector<FloorRange>{});
 
     TheGameSnapshot().dungeonSections[0] = sim::kDefaultDungeonBlock;
-    EXPECT_EQ(MonsterFloorRangesOf(2, DungeonSource::kGame, {99, 3}), (std::vector<FloorRange>{{2, 3}}));
-    EXPECT_TRUE(MonsterFloorRangesOf(2, DungeonSource::kPristine, {99, 3}).empty());
+    EXPECT_EQ(MonsterFloorRangesOf(2, DataSource::kGame, {99, 3}), (std::vector<FloorRange>{{2, 3}}));
+    EXPECT_TRUE(MonsterFloorRangesOf(2, DataSource::kPristine, {99, 3}).empty());
 }
 
 TEST_F(CurrentDungeon, AHostileBlockInTheGameIsReadWithinItsBytes) {

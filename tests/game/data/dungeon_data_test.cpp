@@ -247,9 +247,9 @@ TEST(DungeonData, ParsesTheBlocksAsTheGameHoldsThem) {
         {"monster floor ranges 1-10 and 3-5 merge to 1-10",
          withMonsters(9, {{3, 3, 5, 30, 2}, {1, 10, 5, 30, 2}, {14, 2, 5, 30, 2}, {12, 2, 5, 30, 1}}),
          [](const DungeonData&) {
-             EXPECT_EQ(MonsterFloorRangesOf(9, DungeonSource::kPristine, {30, 2}),
+             EXPECT_EQ(MonsterFloorRangesOf(9, DataSource::kPristine, {30, 2}),
                        (std::vector<FloorRange>{{1, 10}, {14, 14}}));
-             EXPECT_TRUE(MonsterFloorRangesOf(9, DungeonSource::kPristine, {31, 2}).empty());
+             EXPECT_TRUE(MonsterFloorRangesOf(9, DataSource::kPristine, {31, 2}).empty());
          }},
     };
     for (const Case& c : cases) {

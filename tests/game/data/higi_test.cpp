@@ -90,7 +90,7 @@ TEST_F(HigiTest, TextsOfTheRecords) {
     };
     const Case cases[] = {{1, 1}, {95, 95}, {256, 1}, {300, 45}, {350, 95}, {0, 0}, {255, 0}, {96, -1}, {254, -1}, {351, -1}};
     for (const Case& c : cases) {
-        for (const HigiSource source : {HigiSource::kPristine, HigiSource::kGame}) {
+        for (const DataSource source : {DataSource::kPristine, DataSource::kGame}) {
             const auto expected = [&](std::uint16_t field) {
                 return c.record > 0 ? sim::SyntheticHigiText(static_cast<std::uint16_t>(c.record), field) : "";
             };
@@ -105,18 +105,18 @@ TEST_F(HigiTest, TextFromTheGameIsAtMost32Bytes) {
     const std::string help = sim::SyntheticHigiText(sim::kLongHelpHigiRecord, 16);
     ASSERT_GT(help.size(), 32u);
     const std::uint16_t id = 255 + sim::kLongHelpHigiRecord;
-    EXPECT_EQ(HigiHelpOf(id, HigiSource::kPristine), help);
+    EXPECT_EQ(HigiHelpOf(id, DataSource::kPristine), help);
     const int reads = game.Proc().readCalls;
-    EXPECT_EQ(HigiHelpOf(id, HigiSource::kGame), help.substr(0, 32));
+    EXPECT_EQ(HigiHelpOf(id, DataSource::kGame), help.substr(0, 32));
     EXPECT_EQ(game.Proc().readCalls, reads + 1);
 
     // A renamed technique is read from the game, at the pristine place.
     const std::uint32_t nameAt = RecordAt(7) + LoadLE<std::uint16_t>(Pristine(RecordAt(7), 2).data());
     Mem().SetBytes(Block() + nameAt, Bytes{'N', 'e', 'w', 0});
-    EXPECT_EQ(HigiNameOf(7, HigiSource::kGame), "New");
-    EXPECT_EQ(HigiNameOf(7, HigiSource::kPristine), sim::SyntheticHigiText(7, 0));
+    EXPECT_EQ(HigiNameOf(7, DataSource::kGame), "New");
+    EXPECT_EQ(HigiNameOf(7, DataSource::kPristine), sim::SyntheticHigiText(7, 0));
     CloseHandle();
-    EXPECT_EQ(HigiNameOf(7, HigiSource::kGame), "");
+    EXPECT_EQ(HigiNameOf(7, DataSource::kGame), "");
 }
 
 TEST_F(HigiTest, ValueAtAndField4) {
@@ -135,20 +135,20 @@ TEST_F(HigiTest, ValueAtAndField4) {
     EXPECT_EQ(HigiValueAt(257, block.first(RecordAt(2) + 5), 4, 2), 0);
 
     for (const std::uint16_t id : {std::uint16_t{1}, std::uint16_t{256}, std::uint16_t{350}}) {
-        EXPECT_EQ(HigiField4Of(id, HigiSource::kPristine), 1000 + *HigiRecordOf(id)) << id;
-        EXPECT_EQ(HigiField4Of(id, HigiSource::kGame), 1000 + *HigiRecordOf(id)) << id;
+        EXPECT_EQ(HigiField4Of(id, DataSource::kPristine), 1000 + *HigiRecordOf(id)) << id;
+        EXPECT_EQ(HigiField4Of(id, DataSource::kGame), 1000 + *HigiRecordOf(id)) << id;
     }
-    EXPECT_EQ(HigiField4Of(96, HigiSource::kPristine), 0);
-    EXPECT_EQ(HigiField4Of(351, HigiSource::kGame), 0);
+    EXPECT_EQ(HigiField4Of(96, DataSource::kPristine), 0);
+    EXPECT_EQ(HigiField4Of(351, DataSource::kGame), 0);
 
     // The game's value: one read of its two bytes.
     Mem().SetU16(Block() + RecordAt(3) + 4, 4321);
     const int reads = game.Proc().readCalls;
-    EXPECT_EQ(HigiField4Of(258, HigiSource::kGame), 4321);
+    EXPECT_EQ(HigiField4Of(258, DataSource::kGame), 4321);
     EXPECT_EQ(game.Proc().readCalls, reads + 1);
     EXPECT_EQ(HigiValueAt(258, DataOffset{4}, 2), 4321);
     EXPECT_EQ(HigiValueAt(258, DataOffset{4}, 3), 0);
-    EXPECT_EQ(HigiField4Of(258, HigiSource::kPristine), 1003);
+    EXPECT_EQ(HigiField4Of(258, DataSource::kPristine), 1003);
 }
 
 TEST_F(HigiTest, SetHigiFieldOnlyForRecords1To95) {

@@ -24,21 +24,21 @@ TEST(EnemyMonsters, IdsAndFamiliesInOrder) {
     EXPECT_EQ(ids[143], 314);
     EXPECT_EQ(ids[157], 328);
 
-    std::vector<MonsterKey> seen;
-    ForEachEnemyMonster({}, [&](MonsterKey m) { seen.push_back(m); });
+    std::vector<Monster> seen;
+    ForEachEnemyMonster({}, [&](Monster m) { seen.push_back(m); });
     ASSERT_EQ(seen.size(), 158u);
-    EXPECT_EQ(seen.front(), (MonsterKey{74, 1}));
-    EXPECT_EQ(seen.back(), (MonsterKey{132, 3}));
+    EXPECT_EQ(seen.front(), (Monster{74, 1}));
+    EXPECT_EQ(seen.back(), (Monster{132, 3}));
 
     seen.clear();
-    ForEachEnemyMonster({.withNdoba = true, .withKiguni = true}, [&](MonsterKey m) { seen.push_back(m); });
+    ForEachEnemyMonster({.withNdoba = true, .withKiguni = true}, [&](Monster m) { seen.push_back(m); });
     ASSERT_EQ(seen.size(), 158u + 2 * 99);
-    EXPECT_EQ(seen[158], (MonsterKey{91, 1}));
-    EXPECT_EQ(seen[158 + 98], (MonsterKey{91, 99}));
-    EXPECT_EQ(seen[158 + 99], (MonsterKey{95, 1}));
-    EXPECT_EQ(seen.back(), (MonsterKey{95, 99}));
+    EXPECT_EQ(seen[158], (Monster{91, 1}));
+    EXPECT_EQ(seen[158 + 98], (Monster{91, 99}));
+    EXPECT_EQ(seen[158 + 99], (Monster{95, 1}));
+    EXPECT_EQ(seen.back(), (Monster{95, 99}));
 
-    EXPECT_THROW(ForEachEnemyMonster({}, std::function<void(MonsterKey)>{}), std::bad_function_call);
+    EXPECT_THROW(ForEachEnemyMonster({}, std::function<void(Monster)>{}), std::bad_function_call);
 }
 
 class FloorScans : public sim::AttachedGameTest {

@@ -75,7 +75,7 @@ TEST_F(MonsterStatus, ReadsEachFamilysLevelRecordByItsLevelCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.key.kind) + "/" + std::to_string(c.key.level));
-        const MonsterStatusAll status(c.key, StatusSource::kPristine);
+        const MonsterStatusAll status(c.key, DataSource::kPristine);
         const sim::SyntheticStatusEntry& entry = sim::SyntheticStatusEntryOf(c.key.kind);
         EXPECT_EQ(static_cast<const Monster&>(status), c.key);
         EXPECT_EQ(status.entryOffset, static_cast<std::int32_t>(entry.entry - kTable));
@@ -97,24 +97,24 @@ TEST_F(MonsterStatus, ReadsEachFamilysLevelRecordByItsLevelCount) {
 }
 
 TEST_F(MonsterStatus, InvalidKeysGiveTheEmptyStatus) {
-    MonsterStatusAll loaded(Monster(19, 2), StatusSource::kPristine);
+    MonsterStatusAll loaded(Monster(19, 2), DataSource::kPristine);
     loaded.hooks.push_back([](ObjSet&, bool) {});
     const MonsterStatusAll before = loaded;
     for (const Monster key : {Monster(), Monster(0, 1), Monster(312, 1), Monster(5, 0), Monster(5, 100), Monster(999)}) {
         SCOPED_TRACE(std::to_string(key.kind) + "/" + std::to_string(key.level));
-        const MonsterStatusAll status(key, StatusSource::kPristine);
+        const MonsterStatusAll status(key, DataSource::kPristine);
         EXPECT_EQ(status.kind, 0);
         EXPECT_EQ(status.entryOffset, 0);
         EXPECT_EQ(ToBytes(status.statusRecord), Bytes(52, 0));
         EXPECT_EQ(status.RawName(), "");
 
         MonsterStatusAll read = loaded;
-        read.ReadData(key, StatusSource::kPristine);  // changes nothing
+        read.ReadData(key, DataSource::kPristine);  // changes nothing
         EXPECT_EQ(read.statusRecord, before.statusRecord);
         EXPECT_EQ(read.kind, 19);
         EXPECT_EQ(read.hooks.size(), 1u);
         MonsterStatusAll reloaded = loaded;
-        reloaded.Load(key, StatusSource::kPristine);
+        reloaded.Load(key, DataSource::kPristine);
         EXPECT_EQ(reloaded.kind, 0);
         EXPECT_TRUE(reloaded.hooks.empty());
         EXPECT_EQ(ToBytes(reloaded.statusRecord), Bytes(52, 0));
@@ -137,7 +137,7 @@ TEST_F(MonsterStatus, LevelRowFamiliesTakeTheirValuesSpeedAndNameFromTheLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.key.kind) + "/" + std::to_string(c.key.level));
-        const MonsterStatusAll status(c.key, StatusSource::kPristine);
+        const MonsterStatusAll status(c.key, DataSource::kPristine);
         // The record of level index 1, with the level's row and speed over it.
         MonsterStatusBuffer expected = sim::SyntheticStatusRecord(c.key.kind, 1);
         const MonsterStatusView view(expected.data());
@@ -156,9 +156,9 @@ TEST_F(MonsterStatus, LevelRowFamiliesTakeTheirValuesSpeedAndNameFromTheLevel) {
         EXPECT_EQ(status.name, "");
     }
     // The rows' values with bit 15 set, and the row of family 94 at level 2.
-    EXPECT_EQ(MonsterStatusAll(Monster(95, 7), StatusSource::kPristine).Status()[Rec::kMaxHp], 0x7FFF);
-    EXPECT_EQ(MonsterStatusAll(Monster(91, 99), StatusSource::kPristine).Status()[Rec::kAttack], 0x7FFF);
-    EXPECT_EQ(MonsterStatusAll(Monster(94, 2), StatusSource::kPristine).Status()[Rec::kMaxHp],
+    EXPECT_EQ(MonsterStatusAll(Monster(95, 7), DataSource::kPristine).Status()[Rec::kMaxHp], 0x7FFF);
+    EXPECT_EQ(MonsterStatusAll(Monster(91, 99), DataSource::kPristine).Status()[Rec::kAttack], 0x7FFF);
+    EXPECT_EQ(MonsterStatusAll(Monster(94, 2), DataSource::kPristine).Status()[Rec::kMaxHp],
               LoadLE<std::uint16_t>(Pristine(0x549C1 + 20 + 2, 2).data()));
 }
 
@@ -171,7 +171,7 @@ TEST_F(MonsterStatus, LoadsFromTheGamesLiveBlock) {
     Mem().SetU8(Block() + entry + 8, 1);  // the level count: structure comes from the pristine copy
     const int readsBefore = game.Proc().readCalls;
 
-    const MonsterStatusAll live(Monster(19, 2), StatusSource::kGame);
+    const MonsterStatusAll live(Monster(19, 2), DataSource::kGame);
     EXPECT_LE(game.Proc().readCalls - readsBefore, 2);
     EXPECT_EQ(live.Status()[Rec::kMaxHp], 777);
     EXPECT_EQ(live.ErekiLevelLimit(), 42);
@@ -179,7 +179,7 @@ TEST_F(MonsterStatus, LoadsFromTheGamesLiveBlock) {
     EXPECT_EQ(live.levelRecordOffset, static_cast<std::int32_t>(record - kTable));
     EXPECT_EQ(ToBytes(live.statusRecord), Mem().Bytes(Block() + record, 52));
 
-    const MonsterStatusAll pristine(Monster(19, 2), StatusSource::kPristine);
+    const MonsterStatusAll pristine(Monster(19, 2), DataSource::kPristine);
     EXPECT_EQ(ToBytes(pristine.statusRecord), Pristine(record, 52));
     EXPECT_NE(pristine.statusRecord, live.statusRecord);
     EXPECT_TRUE(game.WriteLog().empty());
@@ -189,18 +189,18 @@ TEST_F(MonsterStatus, LevelRowsAndFamily91sSpeedsComeFromTheGame) {
     Mem().SetU16(Block() + kKaenLevelRows.Value() + 20 + 2, 0x9000);  // family 94, level 2, maximum HP
     Mem().SetU8(Block() + kNdobaFastSpeed.Value(), 6);
     Mem().SetU8(Block() + kNdobaSlowSpeed.Value(), 12);
-    EXPECT_EQ(MonsterStatusAll(Monster(94, 2), StatusSource::kGame).Status()[Rec::kMaxHp], 0x7FFF);
-    EXPECT_EQ(MonsterStatusAll(Monster(94, 2), StatusSource::kPristine).Status()[Rec::kMaxHp], 102);
+    EXPECT_EQ(MonsterStatusAll(Monster(94, 2), DataSource::kGame).Status()[Rec::kMaxHp], 0x7FFF);
+    EXPECT_EQ(MonsterStatusAll(Monster(94, 2), DataSource::kPristine).Status()[Rec::kMaxHp], 102);
 
     struct Case {
         std::uint16_t level;
-        StatusSource source;
+        DataSource source;
         std::int32_t speed;
         std::uint16_t speedClass;
     };
-    for (const Case c : {Case{65, StatusSource::kGame, 6, 3}, Case{65, StatusSource::kPristine, 4, 2},
-                         Case{99, StatusSource::kGame, 8, 4}, Case{99, StatusSource::kPristine, 1, 1},
-                         Case{50, StatusSource::kGame, 2, 1}}) {
+    for (const Case c : {Case{65, DataSource::kGame, 6, 3}, Case{65, DataSource::kPristine, 4, 2},
+                         Case{99, DataSource::kGame, 8, 4}, Case{99, DataSource::kPristine, 1, 1},
+                         Case{50, DataSource::kGame, 2, 1}}) {
         const MonsterStatusAll status(Monster(91, c.level), c.source);
         EXPECT_EQ(status.speed, c.speed) << c.level;
         EXPECT_EQ(status.Status()[Rec::kSpeedClass], c.speedClass) << c.level;
@@ -209,7 +209,7 @@ TEST_F(MonsterStatus, LevelRowsAndFamily91sSpeedsComeFromTheGame) {
 
 TEST_F(MonsterStatus, WithoutAGameTheOffsetsStillComeFromThePristineCopy) {
     CloseHandle();
-    const MonsterStatusAll status(Monster(33, 3), StatusSource::kGame);
+    const MonsterStatusAll status(Monster(33, 3), DataSource::kGame);
     EXPECT_EQ(status.kind, 33);
     EXPECT_EQ(status.levelRecordOffset, static_cast<std::int32_t>(RecordOf(33, 3) - kTable));
     EXPECT_EQ(status.entryOffset, static_cast<std::int32_t>(sim::SyntheticStatusEntryOf(33).entry - kTable));
@@ -232,7 +232,7 @@ TEST_F(MonsterStatus, TheRawNameIsAlwaysTerminatedOnACharacterBoundary) {
     const std::uint32_t name = RecordOf(19, 2) + 52;
     for (const Case& c : cases) {
         for (std::uint32_t k = 0; k < 20; ++k) Mem().SetU8(Block() + name + k, c.inGame[k]);
-        const MonsterStatusAll status(Monster(19, 2), StatusSource::kGame);
+        const MonsterStatusAll status(Monster(19, 2), DataSource::kGame);
         EXPECT_EQ(status.RawName(), c.rawName);
         EXPECT_EQ(status.rawName.back(), '\0');
         EXPECT_EQ(status.name, c.rawName);
@@ -297,7 +297,7 @@ TEST_F(MonsterStatus, ValueFamiliesChangeOnlyTheirField) {
         {"SetDropItem", [](auto& s) { s.SetDropItem(250, 30); },
          [](auto& r) { r.Set(Rec::kDropItem, 250); r.Set(Rec::kDropRate, 30); }},
     };
-    const MonsterStatusAll original(Monster(19, 2), StatusSource::kPristine);
+    const MonsterStatusAll original(Monster(19, 2), DataSource::kPristine);
     for (const Case& c : cases) {
         MonsterStatusAll status = original;
         c.operation(status);
@@ -350,7 +350,7 @@ TEST_F(MonsterStatus, RoutineFamiliesSetAndCopyWords) {
     };
     // The source is read from the pristine copy, not from the game.
     Mem().Fill(Block() + RecordOf(33, 4), 52, 0xEE);
-    const MonsterStatusAll original(Monster(19, 2), StatusSource::kPristine);
+    const MonsterStatusAll original(Monster(19, 2), DataSource::kPristine);
     const MonsterStatusBuffer from = sim::SyntheticStatusRecord(33, 4);
     for (const Case& c : cases) {
         MonsterStatusAll status = original;
@@ -377,7 +377,7 @@ TEST_F(MonsterStatus, CopyLookTakesTheSourcesLookAndMarksTheHeader) {
     // Family 33: look 99, word +4 1033.
     for (const Case c : {Case{{19, 2}, 0, 99, 1033}, Case{{19, 2}, 5, 104, 1033}, Case{{19, 2}, -9, 90, 1033},
                          Case{{200, 1}, 1, 100, 1200}}) {
-        MonsterStatusAll status(c.target, StatusSource::kPristine);
+        MonsterStatusAll status(c.target, DataSource::kPristine);
         MonsterHeaderBuffer expected = status.entryHeader;
         MonsterHeaderView(expected.data()).Set(MonsterStatusHeader::kLook, c.look);
         MonsterHeaderView(expected.data()).Set(MonsterStatusHeader::kWord4, c.word4);
