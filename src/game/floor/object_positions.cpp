@@ -10,6 +10,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_record_io.h"
+#include "game/records/obj_table_copy.h"
 #include "game/records/trap_record.h"
 
 namespace game {
@@ -269,11 +270,11 @@ int RemoveObjectFromFloor(GameAddress object) {
 }
 
 bool HasObjectsMoreThan(const ObjectCountQuery& query) {
-    std::vector<std::uint8_t> table(ObjTable::kRecordCount * ObjTable::kRecordSize);
-    if (!ReadGameMemory(Table(), table.data(), static_cast<std::uint32_t>(table.size()))) return false;
+    ObjTableCopy table;
+    if (!table.Read()) return false;
     std::uint32_t count = 0;
     for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
-        const ConstObjView record(table.data() + k * ObjTable::kRecordSize);
+        const ConstObjView record = table.Record(k);
         if (record[ObjRecord::kTypeWord] != query.type) continue;
         std::uint16_t field = 0;
         if (query.type == ObjType::kChara) field = record[ObjRecord::kSpecies];
