@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "app/util/random.h"
+#include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
+#include "game/records/monster_status.h"
 
 namespace game {
 
@@ -91,6 +93,24 @@ std::int16_t ErekiBoxKindLevelDown(std::uint16_t kind) {
     if (!entry) return 0;
     if (entry->level <= 1) return static_cast<std::int16_t>(kind);
     return ErekiBoxKindOfFamilyLevel({entry->family, static_cast<std::uint16_t>(entry->level - 1)});
+}
+
+std::uint8_t ErekiMaxLevelOfBoxKind(std::uint16_t kind) {
+    const std::int16_t monsterId = MonsterOfErekiBoxKind(kind);
+    if (monsterId <= 0) return 0;
+    return MonsterStatusAll(Monster(static_cast<int>(monsterId)), DataSource::kGame).ErekiLevelLimit();
+}
+
+bool SetErekiBoxLevel(ObjView box, std::uint16_t level) {
+    constexpr std::int64_t kGaugePerLevel = 4;
+    const std::uint16_t limit = ErekiMaxLevelOfBoxKind(box[ItemRecord::kKind]);
+    if (level > limit) level = limit;
+    for (std::uint16_t k = 1; k < level; ++k) {
+        box.Set(ItemRecord::kGauge, box[ItemRecord::kGauge] + kGaugePerLevel);
+        box.Set(ItemRecord::kGaugeMax, box[ItemRecord::kGaugeMax] + kGaugePerLevel);
+    }
+    box.Set(ItemRecord::kExperience, ErekiExperienceOfLevel(level));
+    return true;
 }
 
 int PickErekiBoxKind(int index) {

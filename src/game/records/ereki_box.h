@@ -10,6 +10,7 @@
 
 #include "game/records/experience_table.h"
 #include "game/records/monster.h"
+#include "game/records/record_field.h"
 
 namespace game {
 
@@ -135,6 +136,14 @@ std::int16_t ErekiBoxKindAtLevel(std::uint16_t kind, std::uint16_t level);
 // (at level 1: the kind itself); 0 when the kind has no monster.
 std::int16_t ErekiBoxKindLevelUp(std::uint16_t kind);
 std::int16_t ErekiBoxKindLevelDown(std::uint16_t kind);
+
+// The level limit of the kind's monster, from the game's live status table
+// (status record byte +30); 0 when the kind has no monster or nothing is read.
+std::uint8_t ErekiMaxLevelOfBoxKind(std::uint16_t kind);
+// Brings a box record to a level, at most the kind's limit: 4 more on both
+// gauge words (+384, +388) for each level above 1, and the level's
+// experience at +144. Only the buffer changes; the caller writes it back.
+bool SetErekiBoxLevel(ObjView box, std::uint16_t level);
 
 // Entry `index` of kErekiBoxKindList for 0-131; a random entry otherwise.
 int PickErekiBoxKind(int index);

@@ -6,7 +6,10 @@
 #include <set>
 
 #include "app/util/random.h"
+#include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
+#include "game/records/monster_status.h"
+#include "support/attached_game.h"
 
 using namespace game;
 
@@ -111,6 +114,64 @@ TEST(ErekiBox, PicksByIndexOrDrawn) {
     const int first = PickErekiBoxKindNot448(-1);
     SeedRandom(11);
     EXPECT_EQ(PickErekiBoxKindNot448(-1), first);
+}
+
+using ErekiBoxLevel = sim::AttachedGameTest;
+
+// Box kind 414 holds monster type 15 (family 17, level 1); its limit is read
+// from the game's live status table, here 3 where the pristine copy differs.
+TEST_F(ErekiBoxLevel, TheLimitComesFromTheLiveTableAndBoundsTheLevel) {
+    constexpr std::uint16_t kKind = 414;
+    const MonsterStatusAll pristine(Monster(15), DataSource::kPristine);
+    ASSERT_NE(pristine.ErekiLevelLimit(), 3);
+    const GameAddress limitByte = Block() + kMonsterStatusTable.Value() +
+                                  static_cast<std::uint32_t>(pristine.levelRecordOffset) +
+                                  MonsterStatusRecord::kErekiLevelLimit.Offset();
+    Mem().SetU8(limitByte, 3);
+    EXPECT_EQ(ErekiMaxLevelOfBoxKind(kKind), 3);
+    EXPECT_EQ(ErekiMaxLevelOfBoxKind(413), 0);  // no monster
+
+    struct Case {
+        const char* what;
+        std::uint16_t level;
+        std::uint16_t gauge;
+        std::uint16_t gaugeMax;
+        std::uint16_t wantGauge;
+        std::uint16_t wantGaugeMax;
+        std::uint32_t wantExperience;
+    };
+    const Case cases[] = {
+        {"level 1: gauge as it was", 1, 10, 20, 10, 20, 0},
+        {"level 5 bounded to 3: 8 more", 5, 10, 20, 18, 28, ErekiExperienceOfLevel(3)},
+        {"level 2", 2, 10, 20, 14, 24, ErekiExperienceOfLevel(2)},
+        {"the gauge saturates", 3, 65533, 65534, 65535, 65535, ErekiExperienceOfLevel(3)},
+    };
+    for (const Case& c : cases) {
+        ObjRecordBuffer buffer{};
+        const ObjView box(buffer);
+        box.Set(ItemRecord::kKind, kKind);
+        box.Set(ItemRecord::kExperience, 12345);
+        box.Set(ItemRecord::kGauge, c.gauge);
+        box.Set(ItemRecord::kGaugeMax, c.gaugeMax);
+        ObjRecordBuffer want = buffer;
+        const ObjView wanted(want);
+        wanted.Set(ItemRecord::kGauge, c.wantGauge);
+        wanted.Set(ItemRecord::kGaugeMax, c.wantGaugeMax);
+        wanted.Set(ItemRecord::kExperience, c.wantExperience);
+        EXPECT_TRUE(SetErekiBoxLevel(box, c.level)) << c.what;
+        EXPECT_EQ(buffer, want) << c.what;
+    }
+    EXPECT_TRUE(game.WriteLog().empty());
+
+    // Without the game no limit is read: level 0, experience 0.
+    CloseHandle();
+    ObjRecordBuffer buffer{};
+    const ObjView box(buffer);
+    box.Set(ItemRecord::kKind, kKind);
+    box.Set(ItemRecord::kGauge, 10);
+    SetErekiBoxLevel(box, 5);
+    EXPECT_EQ(box[ItemRecord::kGauge], 10);
+    EXPECT_EQ(box[ItemRecord::kExperience], 0u);
 }
 
 }  // namespace
