@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
@@ -45,7 +46,7 @@ std::vector<SyntheticStatusEntry> Layout() {
             const std::uint32_t records = RecordsOf(family, entry.levelCount);
             size = MonsterHeaderLayout::kSize + 2 * records + kRecordStride * records;
         } else {
-            entry.name = "C" + std::to_string(family);
+            entry.name = std::string("C").append(std::to_string(family));
             size = MonsterStatusHeader::kNameAfterMarker + kNameArea;
         }
         // The level rows lie among the entries.
@@ -162,7 +163,7 @@ void WriteSyntheticChrdata(std::span<std::uint8_t> resource) {
             const auto record = SyntheticStatusRecord(entry.family, i + 1);
             std::copy(record.begin(), record.end(), block + entry.records[i]);
             PutText(block + entry.records[i] + MonsterStatusLayout::kSize,
-                    "F" + std::to_string(entry.family) + "-" + std::to_string(i + 1));
+                    std::string("F").append(std::to_string(entry.family)).append("-").append(std::to_string(i + 1)));
         }
     }
     for (std::size_t t = 0; t < std::size(kLevelRowFamilies); ++t) {
