@@ -82,8 +82,9 @@ constexpr std::uint16_t kLastShieldKind = 79;
 std::optional<std::uint32_t> EntryOf(const ItemBlockReader& reader, std::uint16_t kind) {
     if (kind >= kItemKindCount) return std::nullopt;
     const std::uint32_t pointer = ItemDataTable::kStart.Value() + 2u * kind;
-    if (!reader.Inside(pointer, 2)) return std::nullopt;
-    const std::uint32_t entry = reader.Relative(pointer);
+    std::array<std::uint8_t, 2> bytes{};
+    if (!reader.Read(pointer, bytes.data(), 2)) return std::nullopt;
+    const std::uint32_t entry = pointer + LoadLE<std::uint16_t>(bytes.data());
     if (!reader.Inside(entry, 2)) return std::nullopt;
     return entry;
 }
@@ -94,7 +95,7 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
     const std::optional<std::uint32_t> entry = EntryOf(reader, kind);
     if (!entry) return;
     std::array<std::uint8_t, kEntryBytes> bytes{};
-    reader.Read(*entry, bytes.data(), std::min(kEntryBytes, reader.Size() - *entry));
+    if (!reader.Read(*entry, bytes.data(), std::min(kEntryBytes, reader.Size() - *entry))) return;
     const auto byte = [&](std::uint32_t at) -> std::uint16_t { return bytes[at]; };
     const auto word = [&](std::uint32_t at) { return LoadLE<std::uint16_t>(&bytes[at]); };
 
@@ -167,12 +168,13 @@ struct ItemMessageStore {
     ItemMessageMap map;
 };
 
-// The block offset `delta` past `start`; nothing outside the block.
-std::optional<std::uint32_t> OffsetInside(const ItemBlockReader& reader, std::uint32_t start, std::uint64_t delta,
+// The block offset `delta` past `start`, added in 32 bits as the game adds;
+// nothing outside the block.
+std::optional<std::uint32_t> OffsetInside(const ItemBlockReader& reader, std::uint32_t start, std::uint32_t delta,
                                           std::uint32_t count) {
-    const std::uint64_t at = std::uint64_t{start} + delta;
-    if (at > reader.Size() || !reader.Inside(static_cast<std::uint32_t>(at), count)) return std::nullopt;
-    return static_cast<std::uint32_t>(at);
+    const std::uint32_t at = start + delta;
+    if (!reader.Inside(at, count)) return std::nullopt;
+    return at;
 }
 
 std::optional<DataOffset> WritableEntry(int kind, int offset) {
@@ -222,7 +224,7 @@ ItemMessageMap ItemMessageMap::Build(std::span<const std::uint8_t> block) {
         if (listOffset == 0xFFFF) continue;
         for (int i = 0; i < kMaxEntriesPerList; ++i) {
             const std::optional<std::uint32_t> at =
-                OffsetInside(reader, start, listOffset + std::uint64_t{kEntrySize} * static_cast<std::uint32_t>(i), kEntrySize);
+                OffsetInside(reader, start, listOffset + kEntrySize * static_cast<std::uint32_t>(i), kEntrySize);
             if (!at) break;
             std::array<std::uint8_t, kEntrySize> entry{};
             reader.Read(*at, entry.data(), kEntrySize);

@@ -218,7 +218,7 @@ TEST_F(ItemDefinitions, MessageMap) {
     }
     // List 62 points past the block; an entry's text too.
     put16(start + 2 * 62, 0xFFF0);
-    put16(start + list + 6 * 3 + 4, 0xFFFF);
+    put16(start + list + 6 * 3 + 4, 0x7FFF);
     const ItemMessageMap map = ItemMessageMap::Build(block);
     EXPECT_NE(map.Find(0x8000 + 499), nullptr);
     EXPECT_EQ(map.Find(0x8000 + 500), nullptr);
