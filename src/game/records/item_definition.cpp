@@ -253,17 +253,21 @@ const ItemMessageMap& ItemMessages() {
     return store.map;
 }
 
-std::uint16_t ItemRecordWord354Of(std::uint16_t kindOrValue) {
-    if (kindOrValue >= 1 && kindOrValue <= kLastShieldKind) return ItemDefinition(kindOrValue, DataSource::kPristine).word36;
+namespace {
+
+// Kinds 1-79: the pristine definition's word; values of 1280 and more (as
+// i16): value - 1280; else 0.
+std::uint16_t RecordWordOf(std::uint16_t kindOrValue, std::uint16_t ItemDefinition::*word) {
+    if (kindOrValue >= 1 && kindOrValue <= kLastShieldKind) return ItemDefinition(kindOrValue, DataSource::kPristine).*word;
     if (static_cast<std::int16_t>(kindOrValue) >= kRecordWordBase) return static_cast<std::uint16_t>(kindOrValue - kRecordWordBase);
     return 0;
 }
 
-std::uint16_t ItemRecordWord356Of(std::uint16_t kindOrValue) {
-    if (kindOrValue >= 1 && kindOrValue <= kLastShieldKind) return ItemDefinition(kindOrValue, DataSource::kPristine).word40;
-    if (static_cast<std::int16_t>(kindOrValue) >= kRecordWordBase) return static_cast<std::uint16_t>(kindOrValue - kRecordWordBase);
-    return 0;
-}
+}  // namespace
+
+std::uint16_t ItemRecordWord354Of(std::uint16_t kindOrValue) { return RecordWordOf(kindOrValue, &ItemDefinition::word36); }
+
+std::uint16_t ItemRecordWord356Of(std::uint16_t kindOrValue) { return RecordWordOf(kindOrValue, &ItemDefinition::word40); }
 
 void SetItemDataField(int kind, int offset, std::uint16_t value) { WriteWordAt(WritableEntry(kind, offset), value); }
 
