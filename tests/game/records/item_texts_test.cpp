@@ -9,6 +9,9 @@
 
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/identification.h"
+#include "game/records/item_definition.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_tables.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"
 #include "support/attached_game.h"
@@ -161,9 +164,9 @@ TEST(EquipLabel, ACapacityPastSixteenShowsSixteenSlots) {
     EXPECT_EQ(EquipLabel(item, "w"), expected + "]");
 }
 
-class ItemShownName : public sim::AttachedGameTest {};
+using ShownName = sim::AttachedGameTest;
 
-TEST_F(ItemShownName, GivenNameAppearanceNameOrTheRecordsText) {
+TEST_F(ShownName, GivenNameAppearanceNameOrTheRecordsText) {
     TheGameSnapshot().potIdentification[2] = 4;  // kind 390
     const GameAddress record = game.Item(300).Kind(390).Address();
     Mem().SetBytes(record + 236, std::vector<std::uint8_t>{'T', 'e', 'x', 't', 0});
@@ -181,6 +184,58 @@ TEST_F(ItemShownName, GivenNameAppearanceNameOrTheRecordsText) {
     CloseHandle();
     EXPECT_EQ(ItemNameFromRecord(buffer), "");
     EXPECT_TRUE(Writes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using KindNames = sim::AttachedGameTest;
+
+TEST_F(KindNames, TheGamesUnchangedNames) {
+    EXPECT_EQ(ItemNameOfKind(1), "こんぼう");
+    EXPECT_EQ(ItemNameTextOfKind(1), "こんぼう");
+    const ItemDefinition club(1, DataSource::kPristine);
+    EXPECT_EQ(ItemNameOffsetOfKind(1), club.entryOffset + ItemNameOffsetOfType(1, club.typeCode));
+    for (std::uint16_t empty : {0, 43, 640}) {
+        EXPECT_EQ(ItemNameOfKind(empty), "") << empty;
+        EXPECT_EQ(ItemNameOffsetOfKind(empty), 0u) << empty;
+        EXPECT_EQ(ItemNameTextOfKind(empty), "") << empty;
+        EXPECT_EQ(ItemNameWithSuffix(empty, 3, kNoPotSize, 0x04), "") << empty;
+    }
+    EXPECT_EQ(ItemNameWithSuffix(1, 2, kNoPotSize, 0x04), "こんぼう+2 呪");
+    EXPECT_EQ(FindItemKindByDefinitionName("こんぼう"), 1);
+    EXPECT_EQ(FindItemKindByDefinitionName(""), 0);
+    EXPECT_EQ(FindItemKindByDefinitionName("こんぼう "), 0);
+}
+
+TEST_F(KindNames, AWrittenScrollNamesItsKindAndItsText) {
+    const GameAddress record = game.Item(300).Kind(ItemKind::kWrittenScroll).Address();
+    Mem().SetBytes(record + 236, std::vector<std::uint8_t>{'T', 0});
+    Mem().Set(record + ItemRecord::kNameTextAddress, record.Value() + 236);
+    ObjRecordBuffer buffer;
+    ASSERT_TRUE(ReadObjRecord(record, buffer));
+    EXPECT_EQ(ItemNameFromRecord(buffer), "T");
+    ObjView(buffer).Set(ItemRecord::kWrittenKind, 200);
+    EXPECT_EQ(ItemNameFromRecord(buffer), ItemNameOfKind(ItemKind::kWrittenScroll) + "(T)");
+}
+
+TEST_F(KindNames, SetItemTextsAndMessageTakesTheKindsRoutineOrTheOwnOne) {
+    const std::uint16_t kindRoutine = ItemDefinition(1, DataSource::kPristine).behaviourWords[5];
+    ASSERT_NE(kindRoutine, kOwnTextsScriptRoutine);
+    ObjRecordBuffer buffer = ItemOf(1);
+    const ObjView item(buffer);
+    EXPECT_TRUE(SetItemTextsAndMessage(item, kRecord, ItemTextSource::kOwn, 1, "名", "", "K", "O"));
+    EXPECT_EQ(item[ItemRecord::kScriptRoutine], kOwnTextsScriptRoutine);
+    EXPECT_EQ(Area(buffer, 284, 52), "O");
+    EXPECT_FALSE(SetItemTextsAndMessage(item, kRecord, ItemTextSource::kOwn, 1, "名", "", "K", "O"));
+    EXPECT_TRUE(SetItemTextsAndMessage(item, kRecord, ItemTextSource::kKind, 1, "名", "", "K", "O"));
+    EXPECT_EQ(item[ItemRecord::kScriptRoutine], kindRoutine);
+    EXPECT_EQ(Area(buffer, 284, 52), "K");
+    // A kind without definition leaves the routine number as it is.
+    item.Set(ItemRecord::kScriptRoutine, 77);
+    EXPECT_FALSE(SetItemTextsAndMessage(item, kRecord, ItemTextSource::kKind, 43, "名", "", "K", "O"));
+    EXPECT_EQ(item[ItemRecord::kScriptRoutine], 77);
 }
 
 }  // namespace
