@@ -159,7 +159,7 @@ TEST(EquipLabel, ACapacityPastSixteenShowsSixteenSlots) {
     const ObjView item(buffer);
     item.Set(ItemRecord::kSealCapacity, 200);
     item[ItemRecord::kSealIds][0] = 3;
-    std::string expected = "w[三";
+    std::string expected = "w[会";
     for (int i = 1; i < 16; ++i) expected += "○";
     EXPECT_EQ(EquipLabel(item, "w"), expected + "]");
 }
