@@ -12,7 +12,7 @@
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
-#include "game/records/item_kind_template.h"
+#include "game/records/live_item_definition.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
@@ -153,7 +153,7 @@ void SetCharaHeldItemAddress(ObjView chara, GameAddress item) {
 
 bool SetCharaHeldItem(const ItemData* item, HeldMark mark, int slot, ObjView chara) {
     if (slot < 0 || static_cast<std::size_t>(slot) > kHeldSlots) return false;
-    if (item != nullptr && !LiveItemKindTemplate(item->kind)) return false;
+    if (item != nullptr && !LiveItemDefinition(item->kind)) return false;
     const std::size_t entry = slot == 0 ? CurrentHeldSlot(chara) : static_cast<std::size_t>(slot - 1);
     GameAddress target(chara[CharaRecord::kHeldItems[entry]]);
     ObjRecordBuffer buffer{};

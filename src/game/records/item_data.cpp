@@ -10,7 +10,7 @@
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
-#include "game/records/item_kind_template.h"
+#include "game/records/live_item_definition.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
@@ -123,7 +123,7 @@ void ItemData::SetEquipEx(std::uint16_t newKind, std::uint8_t newFlags, std::int
 }
 
 bool ItemData::ApplyTo(ObjView record) const {
-    if (!LiveItemKindTemplate(kind) || !ChangeItemKind(record, kind)) return false;
+    if (!LiveItemDefinition(kind) || !ChangeItemKind(record, kind)) return false;
     if (number == kRandomNumber) {
         RerollItemState(record);
     } else if (number != kKeepNumber || (flags & ItemRecord::kFlagCursed) != 0) {

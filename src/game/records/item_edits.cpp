@@ -12,7 +12,7 @@
 #include "game/records/inventory.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
-#include "game/records/item_kind_template.h"
+#include "game/records/live_item_definition.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record_alloc.h"
@@ -67,7 +67,7 @@ void SetCounters(ObjView item, std::uint16_t kind, std::uint16_t keep) {
     }
 }
 
-void Rebuild(ObjView item, const ItemKindTemplate& d, std::uint16_t keep) {
+void Rebuild(ObjView item, const ItemDefinition& d, std::uint16_t keep) {
     for (const RecordRange range : kClearedRanges) ClearRange(item, range);
     item.Set(kByte37, 0xFF);
     item.Set(kWord68, kWord68AfterChange);
@@ -76,20 +76,17 @@ void Rebuild(ObjView item, const ItemKindTemplate& d, std::uint16_t keep) {
         item.Set(ItemRecord::kSellPrice, d.sellPrice);
     }
     const std::int64_t base = item[ObjRecord::kTextBase];
-    item.Set(ItemRecord::kThirdTextAddress, (base - d.textOffsets[0]) & 0xFFFFFFFF);
-    item.Set(ItemRecord::kNameTextAddress, (base - d.textOffsets[1]) & 0xFFFFFFFF);
-    item.Set(ItemRecord::kSecondTextAddress, (base - d.textOffsets[2]) & 0xFFFFFFFF);
+    item.Set(ItemRecord::kThirdTextAddress, (base - d.tableValues[0]) & 0xFFFFFFFF);
+    item.Set(ItemRecord::kNameTextAddress, (base - d.tableValues[1]) & 0xFFFFFFFF);
+    item.Set(ItemRecord::kSecondTextAddress, (base - d.tableValues[2]) & 0xFFFFFFFF);
     item.Set(ItemRecord::kWord164, kWord164AfterChange);
     item.Set(ObjRecord::kKind, d.kind);
     item.Set(ItemRecord::kCategory, d.itemClass);
-    item.Set(ItemRecord::kPriceStep, d.priceStep);
-    item.Set(ItemRecord::kBaseStrength, d.definitionValues[0]);
-    item.Set(ItemRecord::kSealCapacity, d.definitionValues[1]);
-    for (std::size_t k = 2; k < d.definitionValues.size(); ++k) {
-        item.Set(ItemRecord::kDefinitionValues[k - 2], d.definitionValues[k]);
-    }
-    item.Set(ItemRecord::kDefinitionValues[4], d.value38);
-    item.Set(ItemRecord::kDefinitionValues[5], d.value39);
+    item.Set(ItemRecord::kPriceStep, d.value100);
+    item.Set(ItemRecord::kBaseStrength, d.baseStrength);
+    item.Set(ItemRecord::kSealCapacity, d.sealCapacity);
+    const std::uint16_t values[] = {d.value35, d.word36, d.word40, d.word42, d.value38, d.value39};
+    for (std::size_t k = 0; k < std::size(values); ++k) item.Set(ItemRecord::kDefinitionValues[k], values[k]);
     for (std::size_t k = 0; k < d.boxStatus.size(); ++k) item.Set(kBoxStatus[k], d.boxStatus[k]);
     item.Set(ItemRecord::kWord408, kWord408AfterChange);
     item.Set(ItemRecord::kWord410, kWord410AfterChange);
@@ -99,10 +96,10 @@ void Rebuild(ObjView item, const ItemKindTemplate& d, std::uint16_t keep) {
     }
     item.Set(ItemRecord::kSpriteClass, d.secondCode);
     item.Set(kTypeCode, d.typeCode);
-    if (d.value482) item.Set(ItemRecord::kDefinitionValue482, *d.value482);
+    if (d.tableValue0) item.Set(ItemRecord::kDefinitionValue482, *d.tableValue0);
 }
 
-void SettleNumber(ObjView item, const ItemKindTemplate& d) {
+void SettleNumber(ObjView item, const ItemDefinition& d) {
     if (GetItemNumber(item) > d.maxNumber) SetItemNumber(item, d.maxNumber);
     if (!IsWeaponKind(d.kind) && !IsShieldKind(d.kind)) {
         if (GetItemNumber(item) < 0) SetItemNumber(item, 0);
@@ -117,7 +114,7 @@ void SettleNumber(ObjView item, const ItemKindTemplate& d) {
 }  // namespace
 
 bool ChangeItemKind(ObjView item, std::uint16_t kind) {
-    const std::optional<ItemKindTemplate> d = LiveItemKindTemplate(kind);
+    const std::optional<ItemDefinition> d = LiveItemDefinition(kind);
     if (!d) return false;
     const std::uint16_t current = item[ObjRecord::kKind];
     if (current == ItemKind::kWetScroll && (InRange(kind, 191, 226) || InRange(kind, 256, 333))) {
@@ -157,7 +154,7 @@ void ChangeItemKindAt(GameAddress address, std::uint16_t kind, std::int32_t numb
 void SetWrittenScrollKind(ObjView item, std::uint16_t kind) {
     const std::uint16_t current = item[ObjRecord::kKind];
     if ((current != ItemKind::kWrittenScroll && current != ItemKind::kWrittenScroll2) || kind == 0) return;
-    const std::optional<ItemKindTemplate> d = LiveItemKindTemplate(kind);
+    const std::optional<ItemDefinition> d = LiveItemDefinition(kind);
     if (!d) return;
     item.Set(ItemRecord::kWrittenKind, kind);
     for (std::size_t k = 0; k < d->behaviourWords.size(); ++k) {
@@ -357,7 +354,7 @@ bool FillNewRecord(const ItemData& item, ObjView record) {
 }  // namespace
 
 GameAddress PutItemRecord(const ItemData& item, GameValueAt<std::uint32_t> entry) {
-    if (!LiveItemKindTemplate(item.kind)) return {};
+    if (!LiveItemDefinition(item.kind)) return {};
     ObjRecordBuffer buffer{};
     const ObjView record(buffer);
     GameAddress address = ReadGameAddress(entry);
@@ -394,7 +391,7 @@ GameAddress AddNewItemToInventory(std::uint16_t kind, std::uint8_t flags, std::i
 GameAddress AddItemIntoTsubo(const ItemData& item, ObjView pot) {
     const std::size_t count = pot[ItemRecord::kPotCount];
     if (!IsTsubo(pot) || GetItemNumber(pot) <= 0 || count >= ItemRecord::kPotContents.kCount) return {};
-    if (!LiveItemKindTemplate(item.kind)) return {};
+    if (!LiveItemDefinition(item.kind)) return {};
     ObjRecordBuffer buffer{};
     const ObjView record(buffer);
     const GameAddress address = AllocFreeObjRecord(record);

@@ -3,7 +3,7 @@
 // Changing items into other kinds, fresh numbers as the game gives them,
 // creating items in the inventory and in pots, and the kind pickers.
 // Kind changes and creation take their values from the kind's definition
-// in the game's block (item_kind_template.h); a kind without one is refused
+// in the game's block (live_item_definition.h); a kind without one is refused
 // and nothing changes.
 
 #include <cstdint>

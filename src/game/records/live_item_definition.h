@@ -1,0 +1,26 @@
+#pragma once
+
+// The definition a kind change or a new item takes: read from the game's
+// current block. Refused (nothing) for a kind without definition and while
+// the item kind table's check fails, so that no unchecked text address is
+// ever written.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/records/item_definition.h"
+
+namespace game {
+
+std::optional<ItemDefinition> LiveItemDefinition(std::uint16_t kind);
+
+// Where definitions come from; null: the game's block. Tests set a source
+// of their own.
+using ItemDefinitionSource = std::optional<ItemDefinition> (*)(std::uint16_t kind);
+void SetItemDefinitionSource(ItemDefinitionSource source);
+
+// Why kind changes and creation are refused; empty while they are not.
+std::string ItemKindRefusalMessage();
+
+}  // namespace game

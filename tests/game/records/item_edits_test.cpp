@@ -1,0 +1,375 @@
+#include "game/records/item_edits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/memory/game_memory.h"
+#include "app/snapshot/game_snapshot.h"
+#include "app/util/random.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
+#include "game/records/inventory.h"
+#include "game/records/inventory_mirror.h"
+#include "game/records/item_data.h"
+#include "game/records/item_number.h"
+#include "game/records/item_record.h"
+#include "game/records/live_item_definition.h"
+#include "game/records/obj_record_io.h"
+#include "support/attached_game.h"
+
+using namespace game;
+
+namespace {
+
+// Definitions for the kinds these tests use: one per class, with telling values.
+std::optional<ItemDefinition> TestDefinition(std::uint16_t kind) {
+    if (kind == 43) return std::nullopt;  // a separator
+    ItemDefinition d;
+    d.kind = kind;
+    d.buyPrice = 1000 + kind;
+    d.sellPrice = 500 + kind;
+    d.value100 = 100;
+    d.tableValues = {0x100, 0x200, 0x300};
+    d.behaviourWords.fill(static_cast<std::uint16_t>(kind));
+    if (kind >= 1 && kind <= 43) {
+        d.itemClass = 0;
+        d.baseStrength = 3;
+        d.sealCapacity = 4;
+        d.ownSeal = 7;
+        d.maxNumber = 99;
+    } else if (kind >= 190 && kind <= 254) {
+        d.itemClass = 7;
+        d.secondCode = 5;
+    } else if (kind >= 387 && kind <= 412) {
+        d.itemClass = 10;
+        d.secondCode = 11;
+        d.maxNumber = 10;
+    } else if (kind == 566) {
+        d.itemClass = 12;
+        d.maxNumber = 99999999;
+    } else {
+        return std::nullopt;
+    }
+    return d;
+}
+
+constexpr std::uint32_t kTextBase = 0x10000;
+
+class ItemEditsTest : public sim::AttachedGameTest {
+protected:
+    ItemEditsTest() {
+        SetItemDefinitionSource(&TestDefinition);
+        SeedRandom(7);
+        // Every kind counts as identified for the identification rule below.
+        auto& snapshot = TheGameSnapshot();
+        snapshot.itemRecordTemplate.fill(0);
+        snapshot.itemRecordTemplate[0] = ObjType::kItem;
+        snapshot.itemRecordTemplate[38] = 4;
+    }
+    ObjRecordBuffer Record(std::uint32_t index) {
+        ObjRecordBuffer buffer{};
+        ReadObjRecord(game.Record(index), buffer);
+        return buffer;
+    }
+    // The offsets at which two records differ.
+    static std::vector<std::uint32_t> Diff(const ObjRecordBuffer& a, const ObjRecordBuffer& b) {
+        std::vector<std::uint32_t> offsets;
+        for (std::uint32_t k = 0; k < a.size(); ++k) {
+            if (a[k] != b[k]) offsets.push_back(k);
+        }
+        return offsets;
+    }
+};
+
+TEST_F(ItemEditsTest, ScrollGettingWetKeepsPricesAndWetScrollOnlyTakesTheNewKind) {
+    game.Item(300).Kind(192).Set(ItemRecord::kBuyPrice, 77).Set(ItemRecord::kSellPrice, 33).Set(ObjRecord::kTextBase,
+                                                                                                  kTextBase);
+    ObjRecordBuffer buffer = Record(300);
+    const ObjView item(buffer);
+    ASSERT_TRUE(ChangeItemKind(item, ItemKind::kWetScroll));
+    EXPECT_EQ(item[ObjRecord::kKind], 226);
+    EXPECT_EQ(item[ItemRecord::kAuxValue], 192);
+    EXPECT_EQ(item[ItemRecord::kBuyPrice], 77u);
+    EXPECT_EQ(item[ItemRecord::kSellPrice], 33u);
+    EXPECT_EQ(item[ItemRecord::kNameTextAddress], kTextBase - 0x200);
+    EXPECT_EQ(item[ItemRecord::kWord408], 10);
+    EXPECT_EQ(item[ItemRecord::kWord410], 0xFFFF);
+
+    const ObjRecordBuffer wet = buffer;
+    ASSERT_TRUE(ChangeItemKind(item, 200));
+    EXPECT_EQ(Diff(wet, buffer), (std::vector<std::uint32_t>{406}));
+    EXPECT_EQ(item[ItemRecord::kAuxValue], 200);
+}
+
+TEST_F(ItemEditsTest, KindChangeRebuildsTheRecordAndKeepsPlaceAndPosition) {
+    ObjRecordBuffer buffer{};
+    buffer.fill(0xAB);
+    const ObjView item(buffer);
+    item.Set(ObjRecord::kKind, 5);
+    item.Set(ItemRecord::kCategory, 0);
+    item.Set(ObjRecord::kTextBase, kTextBase);
+    item.Set(ObjRecord::kFlags, ItemRecord::kFlagCursed);
+    item.Set(ItemRecord::kNumber, 2);
+    item.Set(ItemRecord::kSealCount, 0);
+    const ObjRecordBuffer before = buffer;
+    ASSERT_TRUE(ChangeItemKind(item, 6));
+
+    // The bytes a change keeps.
+    for (const std::uint32_t kept : {0u, 1u, 2u, 3u, 8u, 20u, 34u, 35u, 38u, 60u, 61u, 96u, 492u, 493u, 494u, 495u}) {
+        EXPECT_EQ(buffer[kept], before[kept]) << kept;
+    }
+    EXPECT_EQ(item[ObjRecord::kKind], 6);
+    EXPECT_EQ(item[ItemRecord::kBuyPrice], 1006u);
+    EXPECT_EQ(item[ItemRecord::kThirdTextAddress], kTextBase - 0x100);
+    EXPECT_EQ(item[ItemRecord::kSecondTextAddress], kTextBase - 0x300);
+    EXPECT_EQ(item[ItemRecord::kWord164], 0x2AAAAAu);
+    EXPECT_EQ(item[ItemRecord::kBaseStrength], 3);
+    EXPECT_EQ(item[ItemRecord::kSealCapacity], 4);
+    EXPECT_EQ(item[ItemRecord::kOwnSealId], 7);
+    EXPECT_EQ(item[ItemRecord::kDefinitionWords[10]], 6);
+    EXPECT_EQ(item[ItemRecord::kPotContents[0]], 0u);
+    EXPECT_EQ(buffer[37], 0xFF);
+    EXPECT_EQ(buffer[511], 0);
+    // A weapon to a weapon keeps its number and its curse.
+    EXPECT_EQ(GetItemNumber(item), 2);
+    EXPECT_NE(item[ObjRecord::kFlags] & ItemRecord::kFlagCursed, 0);
+
+    // To a pot the curse goes.
+    ASSERT_TRUE(ChangeItemKind(item, 390));
+    EXPECT_EQ(item[ObjRecord::kFlags] & (ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed), 0);
+}
+
+TEST_F(ItemEditsTest, PotChangedFreesItsContentsInTheGame) {
+    const GameAddress a = game.Item(310).Kind(5).Address();
+    const GameAddress b = game.Item(311).Kind(5).Address();
+    const GameAddress c = game.Item(312).Kind(5).Address();
+    game.Item(300).Kind(390).Number(2).Contents({a, b, c});
+    ObjRecordBuffer buffer = Record(300);
+    game.ClearWriteLog();
+    ASSERT_TRUE(ChangeItemKind(ObjView(buffer), 5));
+    EXPECT_EQ(Writes(), (std::vector<Write>{{a.Value(), {0xFF, 0xFF}}, {b.Value(), {0xFF, 0xFF}},
+                                           {c.Value(), {0xFF, 0xFF}}}));
+}
+
+TEST_F(ItemEditsTest, RefusedKindLeavesTheRecordAndTheGameAlone) {
+    game.Item(300).Kind(390).Contents({game.Item(310).Kind(5).Address()});
+    ObjRecordBuffer buffer = Record(300);
+    const ObjRecordBuffer before = buffer;
+    game.ClearWriteLog();
+    EXPECT_FALSE(ChangeItemKind(ObjView(buffer), 43));  // no definition
+    SetItemDefinitionSource(nullptr);  // the game's, whose check fails without known text bases
+    EXPECT_FALSE(ChangeItemKind(ObjView(buffer), 5));
+    EXPECT_EQ(buffer, before);
+    EXPECT_EQ(PutItemRecord(ItemData::Plain(5, 0, 0), GameValueAt<std::uint32_t>(game.Record(9) + 192)),
+              GameAddress{});
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+TEST_F(ItemEditsTest, AddToInventoryTakesRecordsFrom300AsTemplateCopiesAndStampsThem) {
+    game.Mem().Set(GameValueAt<std::uint8_t>(*ResolveDataOffset(DataOffset{0xCE6F3})), 5);
+    game.Item(300).Kind(5).InInventory(0);
+    game.ClearWriteLog();
+    const GameAddress added = AddItemToInventory(ItemData::Plain(5, ItemRecord::kFlagIdentified, 3));
+    ASSERT_EQ(added, game.Record(301));
+    const ObjRecordBuffer record = Record(301);
+    const ConstObjView item(record);
+    EXPECT_EQ(record[0], ObjType::kItem);
+    EXPECT_EQ(record[38], 4);  // from the template
+    EXPECT_EQ(item[ItemRecord::kKindStamp], 5);
+    EXPECT_EQ(item[ItemRecord::kKindStampCopy], 5);
+    EXPECT_EQ(GetItemNumber(item), 3);
+    const GameAddress entry = game.Record(9) + 196;
+    const std::uint32_t a = added.Value();
+    EXPECT_EQ(Writes(), (std::vector<Write>{{a, std::vector<std::uint8_t>(record.begin(), record.end())},
+                                           {entry.Value(),
+                                            {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(a >> 8),
+                                             static_cast<std::uint8_t>(a >> 16), static_cast<std::uint8_t>(a >> 24)}}}));
+}
+
+TEST_F(ItemEditsTest, FullInventoryOrFullPotAnswersZeroAndWritesNothing) {
+    game.Mem().Set(GameValueAt<std::uint8_t>(*ResolveDataOffset(DataOffset{0xCE6F3})), 5);
+    for (std::uint32_t k = 0; k < 5; ++k) game.Item(300 + k).Kind(5).InInventory(k);
+    game.Item(320).Kind(390).Number(0);
+    ObjRecordBuffer pot = Record(320);
+    const ObjRecordBuffer before = pot;
+    game.ClearWriteLog();
+    EXPECT_EQ(FindFreeInventorySlot(), GameAddress{});  // entries 5-19 are 0 but past the capacity
+    EXPECT_EQ(AddItemToInventory(ItemData::Plain(5, 0, 0)), GameAddress{});
+    EXPECT_EQ(AddItemIntoTsubo(ItemData::Plain(5, 0, 0), ObjView(pot)), GameAddress{});
+    // Ten contents: no room, whatever the capacity says.
+    ObjView(pot).Set(ItemRecord::kNumber, 3);
+    ObjView(pot).Set(ItemRecord::kPotCount, 10);
+    EXPECT_EQ(AddItemIntoTsubo(ItemData::Plain(5, 0, 0), ObjView(pot)), GameAddress{});
+    EXPECT_EQ(Diff(before, pot), (std::vector<std::uint32_t>{140, 470}));  // only the two test edits
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+TEST_F(ItemEditsTest, HeldItemInSlotZeroAndSlotThree) {
+    const GameAddress old = game.Item(300).Kind(5).Address();
+    ObjRecordBuffer charaBuffer{};
+    const ObjView chara(charaBuffer);
+    chara.Set(CharaRecord::kHeldItems[1], old.Value());
+    const ItemData club = ItemData::Plain(5, 0, 1);
+
+    ASSERT_TRUE(SetCharaHeldItem(&club, HeldMark::kMarked, 0, chara));  // reuses the current held record
+    EXPECT_EQ(chara[CharaRecord::kHeldItems[1]], old.Value());
+    EXPECT_EQ(Record(300)[499], 1);
+    ASSERT_TRUE(SetCharaHeldItem(&club, HeldMark::kNone, 3, chara));  // a new record
+    EXPECT_EQ(chara[CharaRecord::kHeldItems[2]], game.Record(301).Value());
+    EXPECT_EQ(Record(301)[499], 0);
+
+    game.ClearWriteLog();
+    EXPECT_FALSE(SetCharaHeldItem(&club, HeldMark::kNone, 6, chara));
+    EXPECT_FALSE(SetCharaHeldItem(&club, HeldMark::kNone, -1, chara));
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+TEST_F(ItemEditsTest, RemoveInventoryItemFreesAndClosesTheGap) {
+    std::vector<GameAddress> items;
+    for (std::uint32_t k = 0; k < 4; ++k) items.push_back(game.Item(300 + k).Kind(5).InInventory(k).Address());
+    game.ClearWriteLog();
+    EXPECT_EQ(RemoveInventoryItem(2), items[2]);
+    const GameAddress list = game.Record(9) + 192;
+    EXPECT_EQ(Mem().U32(list + 8), items[3].Value());
+    EXPECT_EQ(Mem().U32(list + 12), 0u);
+    EXPECT_EQ(Mem().U16(items[2]), 0xFFFF);
+    EXPECT_EQ(TheGameSnapshot().inventoryMirror[2].item, items[3]);
+    game.ClearWriteLog();
+    EXPECT_EQ(RemoveInventoryItem(20), GameAddress{});
+    EXPECT_EQ(RemoveInventoryItem(-1), GameAddress{});
+    EXPECT_EQ(RemoveInventoryItem(5), GameAddress{});
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+TEST_F(ItemEditsTest, HostilePotCountFreesOnlyTableRecords) {
+    const GameAddress inside = game.Item(310).Kind(5).Address();
+    game.Item(300).Kind(390).Number(1).Contents({inside, game.WorkArea() + 0x800, GameAddress(0x1234)});
+    game.Mem().Set(game.Record(300) + ItemRecord::kPotCount, 300);
+    ObjRecordBuffer buffer = Record(300);
+    game.ClearWriteLog();
+    EmptyTsubo(ObjView(buffer));
+    EXPECT_EQ(Writes(), (std::vector<Write>{{inside.Value(), {0xFF, 0xFF}}}));
+    EXPECT_EQ(ObjView(buffer)[ItemRecord::kPotCount], 0);
+    EXPECT_EQ(GetItemNumber(ObjView(buffer)), 11);
+}
+
+TEST_F(ItemEditsTest, MergeModeFourMovesTheContentsAndFreesTheSecondPot) {
+    const GameAddress a1 = game.Item(310).Kind(5).Address();
+    const GameAddress a2 = game.Item(311).Kind(5).Address();
+    const GameAddress c1 = game.Item(312).Kind(5).Address();
+    const GameAddress p = game.Item(300).Kind(390).Number(3).Contents({a1, a2}).Address();
+    const GameAddress q = game.Item(301).Kind(390).Number(2).Contents({c1}).Address();
+    const GameAddress monster = game.Monster(320, 123).Address();
+    ObjRecordBuffer charaBuffer{};
+    const ObjView chara(charaBuffer);
+    chara.Set(CharaRecord::kHeldItems[0], p.Value());
+    chara.Set(CharaRecord::kHeldItems[1], q.Value());
+    EXPECT_TRUE(MergeHeldTsubos(chara, monster, TsuboMergeMode::kJoin));
+    EXPECT_EQ(Mem().U16(p + ItemRecord::kPotCount.Offset()), 3);
+    EXPECT_EQ(Mem().U32(p + 140), 5u);
+    EXPECT_EQ(Mem().U32(p + 200), c1.Value());
+    EXPECT_EQ(Mem().U16(q), 0xFFFF);
+    EXPECT_EQ(Mem().U16(c1), ObjType::kItem);  // moved, not freed
+    EXPECT_EQ(Mem().U32(monster + 228), 0u);
+    EXPECT_EQ(chara[CharaRecord::kHeldItems[1]], 0u);
+}
+
+TEST_F(ItemEditsTest, MergeModeFourSkipsPotsThatWouldHoldMoreThanTen) {
+    const GameAddress p = game.Item(300).Kind(390).Number(0).Address();
+    const GameAddress q = game.Item(301).Kind(390).Number(0).Address();
+    game.Mem().Set(p + ItemRecord::kPotCount, 8);
+    game.Mem().Set(q + ItemRecord::kPotCount, 8);
+    ObjRecordBuffer charaBuffer{};
+    const ObjView chara(charaBuffer);
+    chara.Set(CharaRecord::kHeldItems[0], p.Value());
+    chara.Set(CharaRecord::kHeldItems[1], q.Value());
+    game.ClearWriteLog();
+    EXPECT_FALSE(MergeHeldTsubos(chara, game.Record(320), TsuboMergeMode::kJoin));
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+TEST_F(ItemEditsTest, SealUpgradeLeavesTheEquippedWeaponAlone) {
+    const GameAddress sword = game.Item(300).Kind(4).Seals({7, 7, 7, 7}).Address();
+    ObjRecordBuffer buffer = Record(300);
+    const ObjRecordBuffer before = buffer;
+    TheGameSnapshot().equippedItems[0] = sword;
+    EXPECT_EQ(SealCombinationUpgrade(ObjView(buffer), sword), 0u);
+    EXPECT_EQ(buffer, before);
+    TheGameSnapshot().equippedItems[0] = GameAddress{};
+    EXPECT_EQ(SealCombinationUpgrade(ObjView(buffer), sword), 0x1000001u);
+    EXPECT_EQ(ObjView(buffer)[ObjRecord::kKind], 21);
+}
+
+TEST_F(ItemEditsTest, ItemDataNumberAndRandomId) {
+    ObjRecordBuffer buffer{};
+    const ObjView record(buffer);
+    record.Set(ItemRecord::kNumber, 4);
+
+    ItemData keep = ItemData::Plain(5, 0, ItemData::kKeepNumber);
+    ASSERT_TRUE(keep.ApplyTo(record));
+    EXPECT_EQ(GetItemNumber(record), 4);
+
+    ItemData cursed = ItemData::Plain(5, ItemRecord::kFlagCursed, ItemData::kKeepNumber);
+    ASSERT_TRUE(cursed.ApplyTo(record));
+    EXPECT_EQ(GetItemNumber(record), -1);
+
+    ItemData sealed = ItemData::Plain(5, 0, 0);
+    sealed.seals = {5, 9, 0, 7};
+    sealed.sealCapacity = 200;
+    ASSERT_TRUE(sealed.ApplyTo(record));
+    EXPECT_EQ(record[ItemRecord::kSealIds][0], 0);  // random id 0xFFFF: no seals
+    sealed.randomId = 1;
+    ASSERT_TRUE(sealed.ApplyTo(record));
+    EXPECT_EQ(record[ItemRecord::kSealCapacity], 16);
+    EXPECT_EQ(record[ItemRecord::kSealIds][0], 5);
+    EXPECT_EQ(record[ItemRecord::kSealIds][1], 9);
+    EXPECT_EQ(record[ItemRecord::kSealIds][2], 0);
+
+    // Hostile kinds leave the record untouched.
+    const ObjRecordBuffer before = buffer;
+    for (const std::uint16_t kind : {0, 43, 640}) EXPECT_FALSE(ItemData::Plain(kind, 0, 0).ApplyTo(record)) << kind;
+    EXPECT_EQ(buffer, before);
+}
+
+TEST_F(ItemEditsTest, ItemDataRandomStateNeverBlessesACursedRoll) {
+    ObjRecordBuffer buffer{};
+    const ObjView record(buffer);
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        SeedRandom(seed);
+        ASSERT_TRUE(ItemData::Plain(5, 0x44, ItemData::kRandomNumber).ApplyTo(record));
+        const std::uint8_t flags = record[ObjRecord::kFlags];
+        EXPECT_NE(flags & 0x44, 0x44);
+        if (GetItemNumber(record) == -1) EXPECT_EQ(flags & ItemRecord::kFlagBlessed, 0) << seed;
+    }
+}
+
+TEST_F(ItemEditsTest, ItemDataReadsAPotsTotalSize) {
+    game.Item(300).Kind(390).Number(2).Contents({game.Item(310).Kind(5).Address(), game.Item(311).Kind(5).Address(),
+                                                  game.Item(312).Kind(5).Address()});
+    ItemData data;
+    data.ReadFrom(ConstObjView(Record(300)));
+    EXPECT_EQ(data.number, 5);
+    game.Mem().Set(game.Record(300) + ItemRecord::kPotCount, 300);
+    data.ReadFrom(ConstObjView(Record(300)));
+    EXPECT_EQ(data.number, 12);
+}
+
+TEST(ItemKindPickers, TableEntries) {
+    EXPECT_EQ(RandomItemKindFromTable(0), 1);
+    EXPECT_EQ(RandomItemKindFromTable(233), 181);
+    EXPECT_EQ(RandomItemKindFromTable(234), 191);
+    EXPECT_EQ(RandomItemKindFromTable(286), 352);
+    EXPECT_EQ(RandomItemKindFromTable(352), 400);
+    EXPECT_EQ(KairoKindByIndex(19), 627);
+    EXPECT_EQ(HigiBookKindByIndex(31), 288);
+    EXPECT_EQ(SmallIdByIndex(19), 21);
+    for (int k = 0; k < 500; ++k) {
+        const std::uint16_t kind = RandomKairoKind(KairoMode::kMode2);
+        EXPECT_TRUE(kind != 607 && kind != 610 && kind != 611 && kind != 612 && kind != 627) << kind;
+    }
+}
+
+}  // namespace
