@@ -342,7 +342,9 @@ TEST_F(ItemEditsTest, ItemDataRandomStateNeverBlessesACursedRoll) {
         ASSERT_TRUE(ItemData::Plain(5, 0x44, ItemData::kRandomNumber).ApplyTo(record));
         const std::uint8_t flags = record[ObjRecord::kFlags];
         EXPECT_NE(flags & 0x44, 0x44);
-        if (GetItemNumber(record) == -1) EXPECT_EQ(flags & ItemRecord::kFlagBlessed, 0) << seed;
+        if (GetItemNumber(record) == -1) {
+            EXPECT_EQ(flags & ItemRecord::kFlagBlessed, 0) << seed;
+        }
     }
 }
 
