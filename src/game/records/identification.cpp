@@ -24,15 +24,20 @@ constexpr std::span<std::uint8_t> Copy(std::array<std::uint8_t, N>& table) {
 
 constexpr std::array<IdentificationTable, 5> kTables = {{
     {IdCategory::kPots, 388, 25, kPotIdentification.address, kPotNameSlots.address, kPotNamedTable.address, 0,
-     [](GameSnapshot& s) { return Copy(s.potIdentification); }},
+     [](GameSnapshot& s) { return Copy(s.potIdentification); },
+     [](GameSnapshot& s) { return Copy(s.potNameSlots); }, [](GameSnapshot& s) { return Copy(s.potNamedTable); }},
     {IdCategory::kStaffs, 352, 35, kStaffIdentification.address, kStaffNameSlots.address, kStaffNamedTable.address, 25,
-     [](GameSnapshot& s) { return Copy(s.staffIdentification); }},
+     [](GameSnapshot& s) { return Copy(s.staffIdentification); },
+     [](GameSnapshot& s) { return Copy(s.staffNameSlots); }, [](GameSnapshot& s) { return Copy(s.staffNamedTable); }},
     {IdCategory::kScrolls, 191, 64, kScrollIdentification.address, kScrollNameSlots.address,
-     kScrollNamedTable.address, 60, [](GameSnapshot& s) { return Copy(s.scrollIdentification); }},
+     kScrollNamedTable.address, 60, [](GameSnapshot& s) { return Copy(s.scrollIdentification); },
+     [](GameSnapshot& s) { return Copy(s.scrollNameSlots); }, [](GameSnapshot& s) { return Copy(s.scrollNamedTable); }},
     {IdCategory::kGrass, 157, 33, kGrassIdentification.address, kGrassNameSlots.address, kGrassNamedTable.address,
-     124, [](GameSnapshot& s) { return Copy(s.grassIdentification); }},
+     124, [](GameSnapshot& s) { return Copy(s.grassIdentification); },
+     [](GameSnapshot& s) { return Copy(s.grassNameSlots); }, [](GameSnapshot& s) { return Copy(s.grassNamedTable); }},
     {IdCategory::kBracelets, 81, 47, kBraceletIdentification.address, kBraceletNameSlots.address,
-     kBraceletNamedTable.address, 157, [](GameSnapshot& s) { return Copy(s.braceletIdentification); }},
+     kBraceletNamedTable.address, 157, [](GameSnapshot& s) { return Copy(s.braceletIdentification); },
+     [](GameSnapshot& s) { return Copy(s.braceletNameSlots); }, [](GameSnapshot& s) { return Copy(s.braceletNamedTable); }},
 }};
 
 // Each category's flags follow the previous one's; the copies are as long as
@@ -51,6 +56,14 @@ static_assert(sizeof(GameSnapshot::potIdentification) == kTables[0].kindCount &&
               sizeof(GameSnapshot::scrollIdentification) == kTables[2].kindCount &&
               sizeof(GameSnapshot::grassIdentification) == kTables[3].kindCount &&
               sizeof(GameSnapshot::braceletIdentification) == kTables[4].kindCount);
+// One name slot and one named-kind byte per kind.
+static_assert(sizeof(GameSnapshot::potNameSlots) == kNameSlotSize * kTables[0].kindCount &&
+              sizeof(GameSnapshot::staffNameSlots) == kNameSlotSize * kTables[1].kindCount &&
+              sizeof(GameSnapshot::scrollNameSlots) == kNameSlotSize * kTables[2].kindCount &&
+              sizeof(GameSnapshot::grassNameSlots) == kNameSlotSize * kTables[3].kindCount &&
+              sizeof(GameSnapshot::braceletNameSlots) == kNameSlotSize * kTables[4].kindCount &&
+              sizeof(GameSnapshot::potNamedTable) == kTables[0].kindCount &&
+              sizeof(GameSnapshot::braceletNamedTable) == kTables[4].kindCount);
 
 // Weapons and shields count as identified only in these dungeon types.
 constexpr std::array<std::uint8_t, 3> kIdentifiedEquipmentDungeons{17, 20, 29};

@@ -34,6 +34,9 @@ struct IdentificationTable {
     std::uint16_t flagsOffset;
     // The snapshot's copy of the identification table.
     std::span<std::uint8_t> (*copy)(GameSnapshot& snapshot);
+    // The snapshot's copies of the given-name slots and the named-kind table.
+    std::span<std::uint8_t> (*nameSlotsCopy)(GameSnapshot& snapshot);
+    std::span<std::uint8_t> (*namedTableCopy)(GameSnapshot& snapshot);
 };
 
 inline constexpr std::size_t kNameSlotSize = 10;
