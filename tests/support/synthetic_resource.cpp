@@ -10,6 +10,7 @@
 #include "support/module_directory.h"
 #include "support/synthetic_backpack.h"
 #include "support/synthetic_chrdata.h"
+#include "support/synthetic_itemdata.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -189,6 +190,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
         std::copy(block.begin(), block.end(), bytes.begin() + entry.offset);
     }
     WriteSyntheticChrdata(bytes);
+    WriteSyntheticItemData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 

@@ -9,7 +9,8 @@
 //
 // Technique table: record 0 all zero; record r (1-95) holds its name,
 // reading and help texts right after the table, the u16 1000 + r at +4 and
-// r at the other words. The help text of record 5 is longer than 32 bytes.
+// r at the other words. The help text of record 5 is longer than 32 bytes;
+// record 1 is "会心剣" ("かいしんけん").
 // The technique variables' MAIN sites hold their instructions 21 F1 xx 00 01
 // and the CAMP bytes their values.
 
