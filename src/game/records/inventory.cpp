@@ -6,6 +6,7 @@
 
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
+#include "app/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/inventory_mirror.h"
@@ -80,6 +81,22 @@ int CountInventoryItemsOfKind(std::uint16_t kind) {
 
 int CountInventoryItemsOfCategory(std::uint16_t category) {
     return static_cast<int>(ListInventoryItemsOfCategory(category).size());
+}
+
+void CurseRandomInventoryItems(int n) {
+    std::vector<GameAddress> candidates = ListInventoryItems(0, PotContents::kInclude);
+    std::erase_if(candidates, [](GameAddress item) {
+        return (ReadGameValue(item + ObjRecord::kFlags) & ItemRecord::kFlagCursed) != 0 ||
+               (ReadGameValue(item + ItemRecord::kFlags2) & ItemRecord::kFlags2Marked) != 0;
+    });
+    for (int k = 0; k < n && !candidates.empty(); ++k) {
+        const auto at = static_cast<std::size_t>(GetRandomBelowSigned(static_cast<int>(candidates.size())));
+        const GameAddress item = candidates[at];
+        const std::uint8_t flags = ReadGameValue(item + ObjRecord::kFlags);
+        WriteGameValue(item + ObjRecord::kFlags,
+                       static_cast<std::uint8_t>((flags | ItemRecord::kFlagCursed) & ~ItemRecord::kFlagBlessed));
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+    }
 }
 
 GameAddress FindFreeInventorySlot() {
@@ -185,6 +202,26 @@ bool SetCharaHeldItemKind(std::uint16_t kind, std::uint8_t flags, std::int32_t n
     if (kind == 0) return SetCharaHeldItem(nullptr, HeldMark::kNone, slot, chara);
     const ItemData item = ItemData::Plain(kind, flags, number);
     return SetCharaHeldItem(&item, HeldMark::kNone, slot, chara);
+}
+
+bool SetCharaMainHeldItem(std::uint16_t kind, std::uint8_t flags, std::int32_t number, ObjView chara) {
+    const ItemData item = ItemData::Plain(kind, flags, number);
+    return SetCharaHeldItem(&item, HeldMark::kMarked, 0, chara);
+}
+
+bool SetCharaMainHeldEquip(std::uint16_t kind, std::uint8_t flags, std::int32_t number, std::uint16_t sealCapacity,
+                           const Data::Array<std::uint8_t>& seals, ObjView chara) {
+    ItemData item;
+    item.SetEquip(kind, flags, number, sealCapacity, seals);
+    return SetCharaHeldItem(&item, HeldMark::kNone, 0, chara);
+}
+
+bool SetCharaMainHeldEquipEx(std::uint16_t kind, std::uint8_t flags, std::int32_t number, std::uint16_t sealCapacity,
+                             const Data::Array<std::uint8_t>& seals, std::uint16_t gauge, std::uint32_t experience,
+                             ObjView chara) {
+    ItemData item;
+    item.SetEquipEx(kind, flags, number, sealCapacity, seals, gauge, experience);
+    return SetCharaHeldItem(&item, HeldMark::kNone, 0, chara);
 }
 
 bool CharaHoldsItem(ConstObjView chara, std::uint16_t kind, std::int32_t number) {

@@ -41,6 +41,10 @@ std::vector<GameAddress> ListInventoryItemsOfCategory(std::uint16_t category);
 bool HasInventoryItemOfKind(std::uint16_t kind);
 int CountInventoryItemsOfKind(std::uint16_t kind);
 int CountInventoryItemsOfCategory(std::uint16_t category);
+// Up to n random items of the inventory and its pots that are neither
+// cursed nor marked (+450 bit 0x40) become cursed (and lose a blessing):
+// one byte +97 written per item.
+void CurseRandomInventoryItems(int n);
 
 // Held items of a character buffer: five addresses at +224..+240; the
 // current held item is the first non-zero one. Slot 0 names the current
@@ -60,6 +64,17 @@ enum class HeldMark : std::uint8_t { kNone, kMarked };
 bool SetCharaHeldItem(const ItemData* item, HeldMark mark, int slot, ObjView chara);
 // The plain item of the kind (none for kind 0), unmarked.
 bool SetCharaHeldItemKind(std::uint16_t kind, std::uint8_t flags, std::int32_t number, int slot, ObjView chara);
+inline bool SetCharaHeldItemKindMain(std::uint16_t kind, std::uint8_t flags, std::int32_t number, ObjView chara) {
+    return SetCharaHeldItemKind(kind, flags, number, 0, chara);
+}
+// The plain item as the current held item, marked.
+bool SetCharaMainHeldItem(std::uint16_t kind, std::uint8_t flags, std::int32_t number, ObjView chara);
+// Equipment (ItemData::SetEquip, SetEquipEx) as the current held item, unmarked.
+bool SetCharaMainHeldEquip(std::uint16_t kind, std::uint8_t flags, std::int32_t number, std::uint16_t sealCapacity,
+                           const Data::Array<std::uint8_t>& seals, ObjView chara);
+bool SetCharaMainHeldEquipEx(std::uint16_t kind, std::uint8_t flags, std::int32_t number, std::uint16_t sealCapacity,
+                             const Data::Array<std::uint8_t>& seals, std::uint16_t gauge, std::uint32_t experience,
+                             ObjView chara);
 // The current held record has the kind and the number (kAnyNumber: any).
 inline constexpr std::int32_t kAnyNumber = -200;
 bool CharaHoldsItem(ConstObjView chara, std::uint16_t kind, std::int32_t number);

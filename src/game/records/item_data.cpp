@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "app/memory/game_memory.h"
 #include "app/util/random.h"
+#include "game/records/appearance_names.h"
 #include "game/records/fixed_records.h"
 #include "game/records/identification.h"
 #include "game/records/item_edits.h"
@@ -86,6 +88,8 @@ void ItemData::ReadFrom(ConstObjView record) {
     const auto slots = record[ItemRecord::kSealIds];
     std::copy(slots.begin(), slots.end(), seals.begin());
     givenName.fill(0);
+    const std::string given = GetItemGivenName(kind);
+    std::copy_n(given.begin(), std::min(given.size(), givenName.size()), givenName.begin());
     reserved = 0;
     randomId = static_cast<std::uint16_t>(GetRandom() & 0xFFFF);
 }

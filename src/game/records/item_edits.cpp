@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/memory/game_memory.h"
+#include "app/memory/patch_writers.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/random.h"
 #include "game/records/hero_status.h"
@@ -410,6 +411,51 @@ GameAddress AddItemIntoTsuboAt(const ItemData& item, GameAddress potAddress) {
     const GameAddress added = AddItemIntoTsubo(item, pot);
     if (!added.IsZero()) WriteObjRecord(potAddress, pot);
     return added;
+}
+
+GameAddress AddNewItemIntoTsubo(std::uint16_t kind, std::uint8_t flags, std::int32_t number, ObjView pot) {
+    return AddItemIntoTsubo(ItemData::Plain(kind, flags, number), pot);
+}
+
+GameAddress AddNewItemIntoTsuboAt(std::uint16_t kind, std::uint8_t flags, std::int32_t number, GameAddress pot) {
+    return AddItemIntoTsuboAt(ItemData::Plain(kind, flags, number), pot);
+}
+
+void AddNewItemAndNotify(std::uint16_t kind, std::uint8_t flags, std::int32_t number, const NewItemNotify& notify) {
+    const GameAddress added = AddNewItemToInventory(kind, flags, number, kNoSealCapacity, {}, 0, 0);
+    if (!added.IsZero()) notify(added);
+}
+
+void SetItemDataBytePair(int a, int b) {
+    WriteGameBytes(DataOffsets{0x7927E, 0x7942C, 0x7DE3B, 0x7DE44}, {a, b, b, b});
+}
+
+namespace {
+
+constexpr ObjField<std::uint32_t> kHeldBoxAddress{244};
+constexpr std::uint8_t kSealCountedByHeldBox = 8;
+
+struct BoxBase {
+    std::uint16_t kind;
+    int base;
+};
+constexpr BoxBase kBoxBases[] = {{414, 4}, {444, 4}, {449, 4}, {456, 4}, {476, 4}, {457, 6}, {458, 6}};
+
+}  // namespace
+
+int HeldErekiValue(ConstObjView object) {
+    constexpr int kLeast = 2;
+    constexpr int kMost = 6;
+    ObjRecordBuffer buffer{};
+    const ObjView box(buffer);
+    if (!ReadTableRecord(GameAddress(object[kHeldBoxAddress]), box)) return kLeast;
+    const std::uint16_t kind = box[ObjRecord::kKind];
+    const auto* found = std::find_if(std::begin(kBoxBases), std::end(kBoxBases),
+                                     [kind](const BoxBase& row) { return row.kind == kind; });
+    SealCounts counts{};
+    CountSealsById(box, counts);
+    const int value = (found != std::end(kBoxBases) ? found->base : kLeast) + 2 * (counts[kSealCountedByHeldBox] / 3);
+    return std::min(value, kMost);
 }
 
 void OrPlaceStateAt(GameAddress record, std::uint8_t bits) {

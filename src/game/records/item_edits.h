@@ -7,6 +7,7 @@
 // and nothing changes.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/memory/game_address.h"
@@ -70,6 +71,22 @@ GameAddress AddNewItemToInventory(std::uint16_t kind, std::uint8_t flags, std::i
 GameAddress AddItemIntoTsubo(const ItemData& item, ObjView pot);
 // Reads the pot (a record of the table), adds, and writes the pot back.
 GameAddress AddItemIntoTsuboAt(const ItemData& item, GameAddress pot);
+// The same with the plain item (kind, flags, number).
+GameAddress AddNewItemIntoTsubo(std::uint16_t kind, std::uint8_t flags, std::int32_t number, ObjView pot);
+GameAddress AddNewItemIntoTsuboAt(std::uint16_t kind, std::uint8_t flags, std::int32_t number, GameAddress pot);
+// The plain item into the inventory; notify (which must be set) is called
+// with the new record's address when one was added.
+using NewItemNotify = std::function<void(GameAddress)>;
+void AddNewItemAndNotify(std::uint16_t kind, std::uint8_t flags, std::int32_t number, const NewItemNotify& notify);
+
+// The ITEM module's bytes: a at 0x7927E, b at 0x7942C, 0x7DE3B and 0x7DE44,
+// each saturated to a byte.
+void SetItemDataBytePair(int a, int b);
+// 2 to 6 for the Ereki box whose address the object holds at +244: 2
+// without one (or for an address that is no record of the table), else the
+// kind's base (4 or 6 for some boxes, 2 for the rest) plus 2 for every three
+// slots holding seal 8.
+int HeldErekiValue(ConstObjView object);
 
 // Reads the place state +96 of the record, ORs bits into it, writes the byte.
 void OrPlaceStateAt(GameAddress record, std::uint8_t bits);
