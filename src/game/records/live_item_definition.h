@@ -15,11 +15,6 @@ namespace game {
 
 std::optional<ItemDefinition> LiveItemDefinition(std::uint16_t kind);
 
-// Where definitions come from; null: the game's block. Tests set a source
-// of their own.
-using ItemDefinitionSource = std::optional<ItemDefinition> (*)(std::uint16_t kind);
-void SetItemDefinitionSource(ItemDefinitionSource source);
-
 // Why kind changes and creation are refused; empty while they are not.
 std::string ItemKindRefusalMessage();
 

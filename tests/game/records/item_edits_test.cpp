@@ -18,52 +18,24 @@
 #include "game/records/item_record.h"
 #include "game/records/live_item_definition.h"
 #include "game/records/obj_record_io.h"
+#include "game/data/game_data_resource.h"
+#include "game/records/identification.h"
+#include "game/records/item_definition.h"
 #include "support/attached_game.h"
+#include "support/program_records.h"
+#include "support/synthetic_resource.h"
+#include "app/util/bytes.h"
 
 using namespace game;
 
 namespace {
 
-// Definitions for the kinds these tests use: one per class, with telling values.
-std::optional<ItemDefinition> TestDefinition(std::uint16_t kind) {
-    if (kind == 43) return std::nullopt;  // a separator
-    ItemDefinition d;
-    d.kind = kind;
-    d.buyPrice = 1000 + kind;
-    d.sellPrice = 500 + kind;
-    d.value100 = 100;
-    d.tableValues = {0x100, 0x200, 0x300};
-    d.behaviourWords.fill(static_cast<std::uint16_t>(kind));
-    if (kind >= 1 && kind <= 43) {
-        d.itemClass = 0;
-        d.baseStrength = 3;
-        d.sealCapacity = 4;
-        d.ownSeal = 7;
-        d.maxNumber = 99;
-    } else if (kind >= 190 && kind <= 254) {
-        d.itemClass = 7;
-        d.secondCode = 5;
-    } else if (kind >= 387 && kind <= 412) {
-        d.itemClass = 10;
-        d.secondCode = 11;
-        d.maxNumber = 10;
-    } else if (kind == 566) {
-        d.itemClass = 12;
-        d.maxNumber = 99999999;
-    } else {
-        return std::nullopt;
-    }
-    return d;
-}
-
-constexpr std::uint32_t kTextBase = 0x10000;
+constexpr std::uint32_t kTextBase = 0x200000;
 
 class ItemEditsTest : public sim::AttachedGameTest {
 protected:
     ItemEditsTest() {
-        SetItemDefinitionSource(&TestDefinition);
         SeedRandom(7);
-        // Every kind counts as identified for the identification rule below.
         auto& snapshot = TheGameSnapshot();
         snapshot.itemRecordTemplate.fill(0);
         snapshot.itemRecordTemplate[0] = ObjType::kItem;
@@ -84,19 +56,68 @@ protected:
     }
 };
 
+// The record a kind change makes of `before`, laid out from the
+// definition with the record's own offsets; the random counters and the
+// settled number and flags are the caller's.
+ObjRecordBuffer ExpectedAfterChange(const ObjRecordBuffer& before, const ItemDefinition& d) {
+    ObjRecordBuffer expected = before;
+    const auto zero = [&](std::uint32_t from, std::uint32_t to) {
+        std::fill(expected.begin() + from, expected.begin() + to + 1, std::uint8_t{0});
+    };
+    const auto u16 = [&](std::uint32_t at, std::uint32_t v) {
+        expected[at] = static_cast<std::uint8_t>(v);
+        expected[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    };
+    const auto u32 = [&](std::uint32_t at, std::uint32_t v) {
+        u16(at, v & 0xFFFF);
+        u16(at + 2, v >> 16);
+    };
+    for (const auto [from, to] : {std::pair{4u, 7u}, {12u, 15u}, {24u, 33u}, {40u, 59u}, {64u, 67u}, {72u, 95u},
+                                  {98u, 127u}, {136u, 139u}, {144u, 151u}, {168u, 335u}, {340u, 345u},
+                                  {364u, 383u}, {402u, 403u}, {412u, 447u}, {470u, 473u}, {478u, 481u},
+                                  {484u, 491u}, {496u, 511u}}) {
+        zero(from, to);
+    }
+    expected[36] = 0;
+    expected[37] = 0xFF;
+    u32(68, 0x100);
+    u32(128, static_cast<std::uint32_t>(d.buyPrice));
+    u32(132, static_cast<std::uint32_t>(d.sellPrice));
+    const std::uint32_t base = LoadLE<std::uint32_t>(before.data() + 20);
+    u32(404, 0);  // the counters: the caller's
+    for (std::uint32_t k = 0; k < 3; ++k) u32(152 + 4 * k, base - static_cast<std::uint32_t>(d.tableValues[k]));
+    u32(164, 0x2AAAAA);
+    u16(336, d.kind);
+    u16(338, d.itemClass);
+    u16(346, d.value100);
+    const std::uint16_t values[] = {d.baseStrength, d.sealCapacity, d.value35, d.word36,
+                                    d.word40,       d.word42,       d.value38, d.value39};
+    for (std::uint32_t k = 0; k < 8; ++k) u16(348 + 2 * k, values[k]);
+    for (std::uint32_t k = 0; k < 9; ++k) u16(384 + 2 * k, d.boxStatus[k]);
+    u16(408, 10);
+    u16(410, 0xFFFF);
+    u16(444, d.ownSeal);
+    for (std::uint32_t k = 0; k < 11; ++k) u16(448 + 2 * k, d.behaviourWords[k]);
+    u16(474, d.secondCode);
+    u16(476, d.typeCode);
+    if (d.tableValue0) u16(482, *d.tableValue0);
+    return expected;
+}
+
 TEST_F(ItemEditsTest, ScrollGettingWetKeepsPricesAndWetScrollOnlyTakesTheNewKind) {
     game.Item(300).Kind(192).Set(ItemRecord::kBuyPrice, 77).Set(ItemRecord::kSellPrice, 33).Set(ObjRecord::kTextBase,
                                                                                                   kTextBase);
-    ObjRecordBuffer buffer = Record(300);
+    const ObjRecordBuffer before = Record(300);
+    ObjRecordBuffer buffer = before;
     const ObjView item(buffer);
     ASSERT_TRUE(ChangeItemKind(item, ItemKind::kWetScroll));
-    EXPECT_EQ(item[ObjRecord::kKind], 226);
-    EXPECT_EQ(item[ItemRecord::kAuxValue], 192);
-    EXPECT_EQ(item[ItemRecord::kBuyPrice], 77u);
-    EXPECT_EQ(item[ItemRecord::kSellPrice], 33u);
-    EXPECT_EQ(item[ItemRecord::kNameTextAddress], kTextBase - 0x200);
-    EXPECT_EQ(item[ItemRecord::kWord408], 10);
-    EXPECT_EQ(item[ItemRecord::kWord410], 0xFFFF);
+    ObjRecordBuffer expected = ExpectedAfterChange(before, ItemDefinition(ItemKind::kWetScroll, DataSource::kGame));
+    StoreSaturatedLE<std::uint32_t>(expected.data() + 128, 77);
+    StoreSaturatedLE<std::uint32_t>(expected.data() + 132, 33);
+    StoreSaturatedLE<std::uint16_t>(expected.data() + 406, 192);
+    expected[97] = buffer[97];
+    StoreSaturatedLE<std::int32_t>(expected.data() + 140, GetItemNumber(item));
+    EXPECT_EQ(Diff(expected, buffer), std::vector<std::uint32_t>{});
 
     const ObjRecordBuffer wet = buffer;
     ASSERT_TRUE(ChangeItemKind(item, 200));
@@ -104,42 +125,43 @@ TEST_F(ItemEditsTest, ScrollGettingWetKeepsPricesAndWetScrollOnlyTakesTheNewKind
     EXPECT_EQ(item[ItemRecord::kAuxValue], 200);
 }
 
-TEST_F(ItemEditsTest, KindChangeRebuildsTheRecordAndKeepsPlaceAndPosition) {
-    ObjRecordBuffer buffer{};
-    buffer.fill(0xAB);
-    const ObjView item(buffer);
-    item.Set(ObjRecord::kKind, 5);
-    item.Set(ItemRecord::kCategory, 0);
-    item.Set(ObjRecord::kTextBase, kTextBase);
-    item.Set(ObjRecord::kFlags, ItemRecord::kFlagCursed);
-    item.Set(ItemRecord::kNumber, 2);
-    item.Set(ItemRecord::kSealCount, 0);
-    const ObjRecordBuffer before = buffer;
-    ASSERT_TRUE(ChangeItemKind(item, 6));
+struct KindChangeCase {
+    std::uint16_t to;
+    bool keepsCurse;
+};
 
-    // The bytes a change keeps.
-    for (const std::uint32_t kept : {0u, 1u, 2u, 3u, 8u, 20u, 34u, 35u, 38u, 60u, 61u, 96u, 492u, 493u, 494u, 495u}) {
-        EXPECT_EQ(buffer[kept], before[kept]) << kept;
+// A cursed weapon of kind 5 (every other byte 0xAB) changed into another
+// weapon keeps its number and its curse; into a pot it loses the curse and
+// draws a pot's number.
+TEST_F(ItemEditsTest, KindChangeRewritesTheWholeRecordByteForByte) {
+    for (const KindChangeCase c : {KindChangeCase{6, true}, KindChangeCase{390, false}}) {
+        ObjRecordBuffer before{};
+        before.fill(0xAB);
+        const ObjView from(before);
+        from.Set(ObjRecord::kKind, 5);
+        from.Set(ItemRecord::kCategory, 0);
+        from.Set(ObjRecord::kTextBase, kTextBase);
+        from.Set(ObjRecord::kFlags, ItemRecord::kFlagCursed | ItemRecord::kFlagCorrosionProof);
+        from.Set(ItemRecord::kNumber, 2);
+        from.Set(ItemRecord::kSealCount, 0);
+        game.Mem().SetBytes(game.Record(300), before);
+        game.ClearWriteLog();
+
+        ChangeItemKindAt(game.Record(300), c.to, 2);
+        const ObjRecordBuffer after = Record(300);
+        ASSERT_EQ(Writes().size(), 1u) << c.to;  // the 512 bytes at once
+        ObjRecordBuffer expected = ExpectedAfterChange(before, ItemDefinition(c.to, DataSource::kGame));
+        const std::uint8_t identified = IsKindIdentified(c.to, StaffIdentification::kUnidentified) ? 1 : 0;
+        expected[97] = static_cast<std::uint8_t>(identified | (c.keepsCurse ? ItemRecord::kFlagCursed : 0));
+        StoreSaturatedLE<std::int32_t>(expected.data() + 140, 2);
+        if (c.to == 6) {
+            const std::uint16_t durability = LoadLE<std::uint16_t>(after.data() + 404);
+            EXPECT_GE(durability, 60);
+            EXPECT_LE(durability, 100);
+            StoreSaturatedLE<std::uint16_t>(expected.data() + 404, durability);
+        }
+        EXPECT_EQ(Diff(expected, after), std::vector<std::uint32_t>{}) << c.to;
     }
-    EXPECT_EQ(item[ObjRecord::kKind], 6);
-    EXPECT_EQ(item[ItemRecord::kBuyPrice], 1006u);
-    EXPECT_EQ(item[ItemRecord::kThirdTextAddress], kTextBase - 0x100);
-    EXPECT_EQ(item[ItemRecord::kSecondTextAddress], kTextBase - 0x300);
-    EXPECT_EQ(item[ItemRecord::kWord164], 0x2AAAAAu);
-    EXPECT_EQ(item[ItemRecord::kBaseStrength], 3);
-    EXPECT_EQ(item[ItemRecord::kSealCapacity], 4);
-    EXPECT_EQ(item[ItemRecord::kOwnSealId], 7);
-    EXPECT_EQ(item[ItemRecord::kDefinitionWords[10]], 6);
-    EXPECT_EQ(item[ItemRecord::kPotContents[0]], 0u);
-    EXPECT_EQ(buffer[37], 0xFF);
-    EXPECT_EQ(buffer[511], 0);
-    // A weapon to a weapon keeps its number and its curse.
-    EXPECT_EQ(GetItemNumber(item), 2);
-    EXPECT_NE(item[ObjRecord::kFlags] & ItemRecord::kFlagCursed, 0);
-
-    // To a pot the curse goes.
-    ASSERT_TRUE(ChangeItemKind(item, 390));
-    EXPECT_EQ(item[ObjRecord::kFlags] & (ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed), 0);
 }
 
 TEST_F(ItemEditsTest, PotChangedFreesItsContentsInTheGame) {
@@ -156,16 +178,24 @@ TEST_F(ItemEditsTest, PotChangedFreesItsContentsInTheGame) {
 
 TEST_F(ItemEditsTest, RefusedKindLeavesTheRecordAndTheGameAlone) {
     game.Item(300).Kind(390).Contents({game.Item(310).Kind(5).Address()});
+    game.Mem().Set(GameValueAt<std::uint8_t>(*ResolveDataOffset(DataOffset{0xCE6F3})), 5);
     ObjRecordBuffer buffer = Record(300);
     const ObjRecordBuffer before = buffer;
     game.ClearWriteLog();
-    EXPECT_FALSE(ChangeItemKind(ObjView(buffer), 43));  // no definition
-    SetItemDefinitionSource(nullptr);  // the game's, whose check fails without known text bases
+    // A resource whose texts do not fit the game's item kind table (before
+    // anything has checked the table).
+    std::vector<std::uint8_t> bytes = sim::SyntheticResource();
+    const std::uint32_t field = ItemDataEntryOf(639)->Value() + ItemDataTable::kReadingOffset;
+    ++bytes[field];
+    const GameDataResource::LoadResult other = GameDataResource::FromBytes(bytes);
+    SetGameDataResource(&*other.resource);
+    EXPECT_FALSE(ItemKindRefusalMessage().empty());
     EXPECT_FALSE(ChangeItemKind(ObjView(buffer), 5));
     EXPECT_EQ(buffer, before);
-    EXPECT_EQ(PutItemRecord(ItemData::Plain(5, 0, 0), GameValueAt<std::uint32_t>(game.Record(9) + 192)),
-              GameAddress{});
+    EXPECT_EQ(AddItemToInventory(ItemData::Plain(5, 0, 0)), GameAddress{});
+    EXPECT_EQ(AddItemIntoTsuboAt(ItemData::Plain(5, 0, 0), game.Record(300)), GameAddress{});
     EXPECT_TRUE(game.WriteLog().empty());
+    SetGameDataResource(&sim::SyntheticDataResource());
 }
 
 TEST_F(ItemEditsTest, AddToInventoryTakesRecordsFrom300AsTemplateCopiesAndStampsThem) {
