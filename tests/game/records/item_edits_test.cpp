@@ -21,6 +21,7 @@
 #include "game/data/game_data_resource.h"
 #include "game/records/identification.h"
 #include "game/records/item_definition.h"
+#include "item_records_fixture.h"
 #include "support/attached_game.h"
 #include "support/program_records.h"
 #include "support/synthetic_resource.h"
@@ -32,20 +33,8 @@ namespace {
 
 constexpr std::uint32_t kTextBase = 0x200000;
 
-class ItemEditsTest : public sim::AttachedGameTest {
+class ItemEditsTest : public sim::ItemRecordsTest {
 protected:
-    ItemEditsTest() {
-        SeedRandom(7);
-        auto& snapshot = TheGameSnapshot();
-        snapshot.itemRecordTemplate.fill(0);
-        snapshot.itemRecordTemplate[0] = ObjType::kItem;
-        snapshot.itemRecordTemplate[38] = 4;
-    }
-    ObjRecordBuffer Record(std::uint32_t index) {
-        ObjRecordBuffer buffer{};
-        ReadObjRecord(game.Record(index), buffer);
-        return buffer;
-    }
     // The offsets at which two records differ.
     static std::vector<std::uint32_t> Diff(const ObjRecordBuffer& a, const ObjRecordBuffer& b) {
         std::vector<std::uint32_t> offsets;
@@ -72,7 +61,7 @@ ObjRecordBuffer ExpectedAfterChange(const ObjRecordBuffer& before, const ItemDef
         u16(at, v & 0xFFFF);
         u16(at + 2, v >> 16);
     };
-    for (const auto [from, to] : {std::pair{4u, 7u}, {12u, 15u}, {24u, 33u}, {40u, 59u}, {64u, 67u}, {72u, 95u},
+    for (const auto& [from, to] : {std::pair{4u, 7u}, {12u, 15u}, {24u, 33u}, {40u, 59u}, {64u, 67u}, {72u, 95u},
                                   {98u, 127u}, {136u, 139u}, {144u, 151u}, {168u, 335u}, {340u, 345u},
                                   {364u, 383u}, {402u, 403u}, {412u, 447u}, {470u, 473u}, {478u, 481u},
                                   {484u, 491u}, {496u, 511u}}) {
@@ -207,7 +196,7 @@ TEST_F(ItemEditsTest, AddToInventoryTakesRecordsFrom300AsTemplateCopiesAndStamps
     const ObjRecordBuffer record = Record(301);
     const ConstObjView item(record);
     EXPECT_EQ(record[0], ObjType::kItem);
-    EXPECT_EQ(record[38], 4);  // from the template
+    EXPECT_EQ(record[38], kTemplateByte38);
     EXPECT_EQ(item[ItemRecord::kKindStamp], 5);
     EXPECT_EQ(item[ItemRecord::kKindStampCopy], 5);
     EXPECT_EQ(GetItemNumber(item), 3);
@@ -271,53 +260,6 @@ TEST_F(ItemEditsTest, RemoveInventoryItemFreesAndClosesTheGap) {
     EXPECT_EQ(RemoveInventoryItem(20), GameAddress{});
     EXPECT_EQ(RemoveInventoryItem(-1), GameAddress{});
     EXPECT_EQ(RemoveInventoryItem(5), GameAddress{});
-    EXPECT_TRUE(game.WriteLog().empty());
-}
-
-TEST_F(ItemEditsTest, HostilePotCountFreesOnlyTableRecords) {
-    const GameAddress inside = game.Item(310).Kind(5).Address();
-    game.Item(300).Kind(390).Number(1).Contents({inside, game.WorkArea() + 0x800, GameAddress(0x1234)});
-    game.Mem().Set(game.Record(300) + ItemRecord::kPotCount, 300);
-    ObjRecordBuffer buffer = Record(300);
-    game.ClearWriteLog();
-    EmptyTsubo(ObjView(buffer));
-    EXPECT_EQ(Writes(), (std::vector<Write>{{inside.Value(), {0xFF, 0xFF}}}));
-    EXPECT_EQ(ObjView(buffer)[ItemRecord::kPotCount], 0);
-    EXPECT_EQ(GetItemNumber(ObjView(buffer)), 11);
-}
-
-TEST_F(ItemEditsTest, MergeModeFourMovesTheContentsAndFreesTheSecondPot) {
-    const GameAddress a1 = game.Item(310).Kind(5).Address();
-    const GameAddress a2 = game.Item(311).Kind(5).Address();
-    const GameAddress c1 = game.Item(312).Kind(5).Address();
-    const GameAddress p = game.Item(300).Kind(390).Number(3).Contents({a1, a2}).Address();
-    const GameAddress q = game.Item(301).Kind(390).Number(2).Contents({c1}).Address();
-    const GameAddress monster = game.Monster(320, 123).Address();
-    ObjRecordBuffer charaBuffer{};
-    const ObjView chara(charaBuffer);
-    chara.Set(CharaRecord::kHeldItems[0], p.Value());
-    chara.Set(CharaRecord::kHeldItems[1], q.Value());
-    EXPECT_TRUE(MergeHeldTsubos(chara, monster, TsuboMergeMode::kJoin));
-    EXPECT_EQ(Mem().U16(p + ItemRecord::kPotCount.Offset()), 3);
-    EXPECT_EQ(Mem().U32(p + 140), 5u);
-    EXPECT_EQ(Mem().U32(p + 200), c1.Value());
-    EXPECT_EQ(Mem().U16(q), 0xFFFF);
-    EXPECT_EQ(Mem().U16(c1), ObjType::kItem);  // moved, not freed
-    EXPECT_EQ(Mem().U32(monster + 228), 0u);
-    EXPECT_EQ(chara[CharaRecord::kHeldItems[1]], 0u);
-}
-
-TEST_F(ItemEditsTest, MergeModeFourSkipsPotsThatWouldHoldMoreThanTen) {
-    const GameAddress p = game.Item(300).Kind(390).Number(0).Address();
-    const GameAddress q = game.Item(301).Kind(390).Number(0).Address();
-    game.Mem().Set(p + ItemRecord::kPotCount, 8);
-    game.Mem().Set(q + ItemRecord::kPotCount, 8);
-    ObjRecordBuffer charaBuffer{};
-    const ObjView chara(charaBuffer);
-    chara.Set(CharaRecord::kHeldItems[0], p.Value());
-    chara.Set(CharaRecord::kHeldItems[1], q.Value());
-    game.ClearWriteLog();
-    EXPECT_FALSE(MergeHeldTsubos(chara, game.Record(320), TsuboMergeMode::kJoin));
     EXPECT_TRUE(game.WriteLog().empty());
 }
 
