@@ -20,6 +20,8 @@
 #include "game/records/obj_record_io.h"
 #include "game/data/game_data_resource.h"
 #include "game/records/identification.h"
+#include "game/records/appearance_names.h"
+#include "game/records/item_fields.h"
 #include "game/records/item_definition.h"
 #include "item_records_fixture.h"
 #include "support/attached_game.h"
@@ -300,6 +302,12 @@ TEST_F(ItemEditsTest, ItemDataNumberAndRandomId) {
     EXPECT_EQ(record[ItemRecord::kSealIds][1], 9);
     EXPECT_EQ(record[ItemRecord::kSealIds][2], 0);
 
+    // Ids outside 1-95 are not added; the first 0 ends the list.
+    sealed.seals = {96, 255, 5, 0, 7};
+    ASSERT_TRUE(sealed.ApplyTo(record));
+    EXPECT_EQ(record[ItemRecord::kSealIds][0], 5);
+    EXPECT_EQ(record[ItemRecord::kSealIds][1], 0);
+
     // Hostile kinds leave the record untouched.
     const ObjRecordBuffer before = buffer;
     for (const std::uint16_t kind : {0, 43, 640}) EXPECT_FALSE(ItemData::Plain(kind, 0, 0).ApplyTo(record)) << kind;
@@ -329,6 +337,104 @@ TEST_F(ItemEditsTest, ItemDataReadsAPotsTotalSize) {
     game.Mem().Set(game.Record(300) + ItemRecord::kPotCount, 300);
     data.ReadFrom(ConstObjView(Record(300)));
     EXPECT_EQ(data.number, 12);
+}
+
+TEST_F(ItemEditsTest, ItemDataReadsTheGivenNameOfTheKind) {
+    IdentificationTableOfKind(390)->copy(TheGameSnapshot())[390 - IdentificationTableOfKind(390)->firstKind] = 7;
+    SetItemGivenName(390, "ツボ");
+    game.Item(300).Kind(390);
+    ItemData data;
+    data.ReadFrom(ConstObjView(Record(300)));
+    EXPECT_EQ(data.givenName, (std::array<std::uint8_t, 8>{0x83, 0x63, 0x83, 0x7B, 0, 0, 0, 0}));
+    const std::uint16_t firstId = data.randomId;
+    data.ReadFrom(ConstObjView(Record(300)));
+    EXPECT_NE(data.randomId, firstId);
+}
+
+TEST_F(ItemEditsTest, FollowedItemThatMovedBecomesGitan) {
+    struct Case {
+        FloorMoment moment;
+        std::uint8_t place;
+        std::uint16_t remembered;
+        bool changed;
+        std::uint16_t kind;
+        std::uint16_t rememberedAfter;
+    };
+    constexpr std::uint16_t kHere = 5 | 6 << 8;
+    const Case cases[] = {
+        {FloorMoment::kFloorStart, ItemRecord::kPlaceFollowed, 0, true, 5, kHere},
+        {FloorMoment::kFloorStart, 0, 0, false, 5, 0},
+        {FloorMoment::kLater, ItemRecord::kPlaceFollowed, kHere, false, 5, kHere},   // still there
+        {FloorMoment::kLater, ItemRecord::kPlaceFollowed, 0x0101, true, 566, 0},    // moved
+        {FloorMoment::kLater, ItemRecord::kPlaceState32, 0x0101, true, 5, 0},       // moved, not followed
+        {FloorMoment::kLater, ItemRecord::kPlaceState32, 0, false, 5, 0},
+    };
+    for (const Case& c : cases) {
+        game.Item(300).Kind(5).Number(3).At(5, 6).PlaceState(c.place).Set(ItemRecord::kRememberedPosition,
+                                                                             c.remembered);
+        ObjRecordBuffer buffer = Record(300);
+        const ObjView item(buffer);
+        EXPECT_EQ(TurnMovedItemIntoGitan(item, c.moment), c.changed) << c.remembered;
+        EXPECT_EQ(item[ObjRecord::kKind], c.kind) << c.remembered;
+        EXPECT_EQ(item[ItemRecord::kRememberedPosition], c.rememberedAfter) << c.remembered;
+        if (c.kind == ItemKind::kGitanPile) {
+            EXPECT_EQ(GetItemNumber(item), 0);
+        }
+    }
+}
+
+TEST_F(ItemEditsTest, WrittenScrollsResetByTheirWrittenKind) {
+    game.Item(300).Kind(215).Set(ObjRecord::kTextBase, kTextBase);
+    ObjRecordBuffer buffer = Record(300);
+    const ObjView scroll(buffer);
+    SetWrittenScrollKind(scroll, 200);
+    EXPECT_EQ(scroll[ItemRecord::kWrittenKind], 200);
+    EXPECT_EQ(scroll[ItemRecord::kDefinitionWords[0]], ItemDefinition(200, DataSource::kGame).behaviourWords[0]);
+    SetWrittenScrollKind(scroll, 43);  // no definition: nothing
+    EXPECT_EQ(scroll[ItemRecord::kWrittenKind], 200);
+
+    EXPECT_FALSE(ResetWrittenBlankScroll(scroll, {200}, WrittenKinds::kOutsideList));
+    EXPECT_TRUE(ResetWrittenBlankScroll(scroll, {200}, WrittenKinds::kInList));
+    EXPECT_EQ(scroll[ItemRecord::kWrittenKind], 0);
+
+    // Kind 225 only when the turn counter changed.
+    scroll.Set(ObjRecord::kKind, 225);
+    scroll.Set(ItemRecord::kWrittenKind, 200);
+    auto& snapshot = TheGameSnapshot();
+    snapshot.floorTurns = snapshot.previousFloorTurns = 4;
+    EXPECT_FALSE(ResetWrittenScroll225(scroll, {201}, WrittenKinds::kOutsideList));
+    snapshot.floorTurns = 5;
+    EXPECT_TRUE(ResetWrittenScroll225(scroll, {201}, WrittenKinds::kOutsideList));
+    EXPECT_EQ(scroll[ItemRecord::kWrittenKind], 0);
+}
+
+TEST_F(ItemEditsTest, WorkFlagBitsWriteOnlyAChangedByte) {
+    struct Case {
+        FlagBit on;
+        std::uint8_t before;
+        std::uint8_t mask;
+        std::optional<std::uint8_t> written;
+    };
+    const Case cases[] = {
+        {FlagBit::kOn, 0x01, 0x40, 0x41}, {FlagBit::kOn, 0x41, 0x40, std::nullopt},
+        {FlagBit::kOn, 0x10, 0x30, std::nullopt},  // one of the mask's bits is set
+        {FlagBit::kOff, 0x41, 0x40, 0x01}, {FlagBit::kOff, 0x01, 0x40, std::nullopt},
+    };
+    const GameAddress flag = game.Record(0) + 0x401A3;
+    for (const Case& c : cases) {
+        game.Mem().SetU8(flag.Value(), c.before);
+        game.ClearWriteLog();
+        SetWorkFlagBit(c.on, 0x401A3, c.mask);
+        const std::vector<Write> expected =
+            c.written ? std::vector<Write>{{flag.Value(), {*c.written}}} : std::vector<Write>{};
+        EXPECT_EQ(Writes(), expected) << int{c.before} << " " << int{c.mask};
+    }
+    // The 0x40 bit also switches bit 0x01 at 0x84CE8C.
+    game.Mem().SetU8(flag.Value(), 0);
+    game.Mem().SetU8(0x84CE8C, 0);
+    game.ClearWriteLog();
+    SetWorkFlag401A3Bit40(FlagBit::kOn);
+    EXPECT_EQ(Writes(), (std::vector<Write>{{flag.Value(), {0x40}}, {0x84CE8C, {0x01}}}));
 }
 
 TEST(ItemKindPickers, TableEntries) {
