@@ -13,7 +13,8 @@ namespace items {
 
 // A live item of the kind is brought in line with the custom item; on a
 // turn change a live weapon or shield of the kind takes the custom item's
-// seal capacity (unless it keeps its own); then the item's ObjConvert.
+// seal capacity, at most 16 (unless it keeps its own or has none); then
+// the item's ObjConvert.
 // Answers the write-back bits.
 game::WriteBackMask DispatchOriginalItemObj(std::uint16_t kind, OriginalItem& item, game::ObjView record,
                                             game::ObjExtView ext, game::GameAddress address);
