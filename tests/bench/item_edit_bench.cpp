@@ -25,12 +25,18 @@ void BM_ChangeItemKindFromTheGame(benchmark::State& bench) {
     fixture.Sim().Item(300).Kind(5);
     game::ObjRecordBuffer record{};
     game::ReadObjRecord(fixture.Sim().Record(300), record);
-    bool changed = false;
+    // Two weapons in turn, so that every change reads its definition anew.
+    std::uint16_t kind = 5;
+    int changed = 0;
+    const auto readsBefore = fixture.Sim().Proc().readCalls;
     for (auto _ : bench) {
-        changed = game::ChangeItemKind(game::ObjView(record), 6);
+        kind = kind == 5 ? 6 : 5;
+        changed += game::ChangeItemKind(game::ObjView(record), kind) ? 1 : 0;
         benchmark::DoNotOptimize(record);
     }
-    bench.counters["changed"] = changed ? 1 : 0;
+    bench.counters["changed"] = changed == static_cast<int>(bench.iterations()) ? 1 : 0;
+    bench.counters["reads"] = static_cast<double>(fixture.Sim().Proc().readCalls - readsBefore) /
+                              static_cast<double>(bench.iterations());
 }
 BENCHMARK(BM_ChangeItemKindFromTheGame)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,6 @@
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
-#include "game/records/live_item_definition.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
@@ -127,7 +126,7 @@ void ItemData::SetEquipEx(std::uint16_t newKind, std::uint8_t newFlags, std::int
 }
 
 bool ItemData::ApplyTo(ObjView record) const {
-    if (!LiveItemDefinition(kind) || !ChangeItemKind(record, kind)) return false;
+    if (!ChangeItemKind(record, kind)) return false;
     if (number == kRandomNumber) {
         RerollItemState(record);
     } else if (number != kKeepNumber || (flags & ItemRecord::kFlagCursed) != 0) {
