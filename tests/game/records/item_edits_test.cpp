@@ -437,6 +437,28 @@ TEST_F(ItemEditsTest, WorkFlagBitsWriteOnlyAChangedByte) {
     EXPECT_EQ(Writes(), (std::vector<Write>{{flag.Value(), {0x40}}, {0x84CE8C, {0x01}}}));
 }
 
+// A weapon both blessed and cursed: a roll that neither curses nor blesses
+// takes the blessing away and leaves the curse.
+TEST_F(ItemEditsTest, RerollTakesTheBlessingBeforeTheCurse) {
+    int plainRolls = 0;
+    for (std::uint32_t seed = 0; seed < 100; ++seed) {
+        SeedRandom(seed);
+        ObjRecordBuffer buffer{};
+        const ObjView item(buffer);
+        item.Set(ObjRecord::kKind, 5);
+        item.Set(ObjRecord::kFlags, ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed);
+        RerollItemState(item);
+        const std::uint8_t state = item[ObjRecord::kFlags] & (ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed);
+        if (GetItemNumber(item) == -1 || state == ItemRecord::kFlagBlessed) {
+            EXPECT_NE(state, ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed) << seed;
+            continue;
+        }
+        EXPECT_EQ(state, ItemRecord::kFlagCursed) << seed;
+        ++plainRolls;
+    }
+    EXPECT_GT(plainRolls, 0);
+}
+
 TEST(ItemKindPickers, TableEntries) {
     EXPECT_EQ(RandomItemKindFromTable(0), 1);
     EXPECT_EQ(RandomItemKindFromTable(233), 181);
