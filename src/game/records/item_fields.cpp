@@ -1,5 +1,7 @@
 #include "game/records/item_fields.h"
 
+#include "game/records/item_edits.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -296,6 +298,30 @@ int CountEquippedKind(std::uint16_t kind, EquipSlots slots) {
 bool AreAllKindsEquipped(std::span<const std::uint16_t> kinds) {
     return std::all_of(kinds.begin(), kinds.end(),
                        [](std::uint16_t kind) { return CountEquippedKind(kind, EquipSlots::kAll) > 0; });
+}
+
+bool TurnMovedItemIntoGitan(ObjView item, FloorMoment moment) {
+    const std::uint16_t position =
+        static_cast<std::uint16_t>(item[ObjRecord::kX] | (item[ObjRecord::kY] << 8));
+    const std::uint8_t place = item[ObjRecord::kPlaceState];
+    const bool followed = (place & ItemRecord::kPlaceFollowed) != 0;
+    if (moment == FloorMoment::kFloorStart) {
+        if (!followed) return false;
+        item.Set(ItemRecord::kRememberedPosition, position);
+        return true;
+    }
+    bool changed = false;
+    const std::uint16_t remembered = item[ItemRecord::kRememberedPosition];
+    if (remembered != 0 && !(place != 0 && position == remembered)) {
+        item.Set(ItemRecord::kRememberedPosition, 0);
+        changed = true;
+    }
+    if (followed && position != item[ItemRecord::kRememberedPosition] &&
+        ChangeItemKind(item, ItemKind::kGitanPile)) {
+        SetItemNumber(item, 0);
+        return true;
+    }
+    return changed;
 }
 
 }  // namespace game

@@ -100,6 +100,13 @@ bool StampItemKindOnce(ObjView item, KindStamp stamp);
 // The first stamp's copy (+492) is not 0.
 bool HasKindStampCopy(ConstObjView item);
 
+// Whether the floor has just started (the hack layer's IsFloorStart).
+enum class FloorMoment : std::uint8_t { kFloorStart, kLater };
+// At floor start an item whose position is followed remembers it (+498);
+// later, a remembered position the item left is forgotten, and a followed
+// item away from its remembered position becomes a gitan pile (number 0).
+// True when the buffer changed.
+bool TurnMovedItemIntoGitan(ObjView item, FloorMoment moment);
 // Place state 16, and neither gitan (565-566) nor 568-569.
 bool IsState16Item(ConstObjView item);
 

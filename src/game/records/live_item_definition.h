@@ -1,0 +1,21 @@
+#pragma once
+
+// The definition a kind change or a new item takes: read from the game's
+// current block. Refused (nothing) for a kind without definition and while
+// the item kind table's check fails, so that no unchecked text address is
+// ever written.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/records/item_definition.h"
+
+namespace game {
+
+std::optional<ItemDefinition> LiveItemDefinition(std::uint16_t kind);
+
+// Why kind changes and creation are refused; empty while they are not.
+std::string ItemKindRefusalMessage();
+
+}  // namespace game
