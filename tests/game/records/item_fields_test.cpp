@@ -11,18 +11,11 @@
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/item_record.h"
 #include "support/attached_game.h"
+#include "support/item_buffer.h"
 
 using namespace game;
 
 namespace {
-
-ObjRecordBuffer Item(std::uint16_t kind) {
-    ObjRecordBuffer r{};
-    const ObjView item(r);
-    item.Set(ItemRecord::kType, 6);
-    item.Set(ItemRecord::kKind, kind);
-    return r;
-}
 
 // One byte of a record after an operation.
 using ByteAt = std::pair<std::uint32_t, std::uint8_t>;
@@ -39,7 +32,7 @@ struct FieldCase {
 void RunFieldCases(const std::vector<FieldCase>& cases) {
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ObjRecordBuffer r = Item(c.kind);
+        ObjRecordBuffer r = sim::ItemBuffer(c.kind);
         if (c.setup) c.setup(r);
         ObjRecordBuffer expected = r;
         for (const auto& [offset, value] : c.bytes) expected[offset] = value;
@@ -70,7 +63,7 @@ TEST(ItemFields, BlessCurseTransitions) {
         {kCursed, static_cast<BlessCurse>(0x44), kCursed, false},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer r = Item(5);
+        ObjRecordBuffer r = sim::ItemBuffer(5);
         r[97] = c.before;
         ObjRecordBuffer expected = r;
         expected[97] = c.after;
@@ -185,7 +178,7 @@ TEST(ItemFields, ItemPriceOf) {
         {"hostile negative number", 130, 0xFFFFFFFF, INT32_MIN, 0, 0x44, 0},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer r = Item(c.kind);
+        ObjRecordBuffer r = sim::ItemBuffer(c.kind);
         const ObjView item(r);
         item.Set(ItemRecord::kBuyPrice, c.buy);
         item.Set(ItemRecord::kNumber, c.number);
@@ -224,7 +217,7 @@ TEST(ItemFields, IsNewOrChangedItem) {
     };
     for (const KindStamp stamp : {KindStamp::kFirst, KindStamp::kSecond}) {
         for (const Case& c : cases) {
-            ObjRecordBuffer r = Item(c.kind);
+            ObjRecordBuffer r = sim::ItemBuffer(c.kind);
             const ObjView item(r);
             item.Set(KindStampField(stamp), c.stamp);
             item.Set(KindStampCopyOffset(stamp), c.copy);
@@ -265,7 +258,7 @@ TEST(ItemFields, RecordTests) {
         {569, 16, 0, false, false}, {570, 16, 0, true, false},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer r = Item(c.kind);
+        ObjRecordBuffer r = sim::ItemBuffer(c.kind);
         ObjView(r).Set(ItemRecord::kPlaceState, c.place);
         ObjView(r).Set(ItemRecord::kKindStampCopy, c.copy);
         EXPECT_EQ(IsState16Item(r), c.state16) << c.kind;
@@ -325,7 +318,7 @@ TEST(ItemFields, UpdateItemSprite) {
         {"in the inventory", 5, 0, 4, -1},   {"held", 5, 32, 4, -1},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer r = Item(c.kind);
+        ObjRecordBuffer r = sim::ItemBuffer(c.kind);
         ObjView(r).Set(ItemRecord::kPlaceState, c.place);
         ObjView(r).Set(ItemRecord::kSpriteClass, c.spriteClass);
         ObjExtBuffer ext = Ext();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/records/item_record.h"
+#include "support/item_buffer.h"
 
 using namespace game;
 
@@ -23,12 +24,6 @@ constexpr std::array kAllClasses = {
     C::kTrapItem, C::kKairo,   C::kKind631To639, C::kSpecialWeapon, C::kSpecialShield, C::kListedWeapon,
     C::kStatusGrass,
 };
-
-ObjRecordBuffer Item(std::uint16_t kind) {
-    ObjRecordBuffer r{};
-    ObjView(r).Set(ItemRecord::kKind, kind);
-    return r;
-}
 
 // Every range edge: the classes the kind belongs to, and its category code.
 TEST(ItemKind, ClassesAndCategoriesAtEveryEdge) {
@@ -105,7 +100,7 @@ TEST(ItemKind, ClassesAndCategoriesAtEveryEdge) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const ObjRecordBuffer record = Item(c.kind);
+        const ObjRecordBuffer record = sim::ItemBuffer(c.kind);
         for (const ItemClass itemClass : kAllClasses) {
             const bool expected = std::find(c.classes.begin(), c.classes.end(), itemClass) != c.classes.end();
             EXPECT_EQ(IsItemClassKind(itemClass, c.kind), expected) << "class " << static_cast<int>(itemClass);
@@ -127,7 +122,7 @@ TEST(ItemKind, WrittenScrollsCarryASecondKind) {
         {216, 200, 200, false}, {215, 0, 200, false}, {200, 200, 200, true},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer r = Item(c.kind);
+        ObjRecordBuffer r = sim::ItemBuffer(c.kind);
         ObjView(r).Set(ItemRecord::kWrittenKind, c.written);
         EXPECT_EQ(IsItemKindWithWritten(r, c.asked), c.expected) << c.kind << " " << c.written << " " << c.asked;
     }

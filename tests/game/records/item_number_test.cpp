@@ -8,21 +8,13 @@
 #include <utility>
 
 #include "game/records/item_record.h"
+#include "support/item_buffer.h"
 
 using namespace game;
 
 namespace {
 
 using Record = std::array<std::uint8_t, 512>;
-
-Record Item(std::uint16_t kind) {
-    Record r{};
-    const ObjView item(r);
-    item.Set(ItemRecord::kType, 6);
-    item.Set(ItemRecord::kKind, kind);
-    item.Set(ItemRecord::kNumber, 7);
-    return r;
-}
 
 std::int32_t Number(const Record& r) { return ConstObjView(r)[ItemRecord::kNumber]; }
 
@@ -39,7 +31,7 @@ TEST(ItemNumber, ClampsByClass) {
         {413, -8, -8},      {566, 100000, 100000}, {570, 77, 77}, {630, -1, -1}, {0, 500, 500}, {640, 3, 3},
     };
     for (const Case& c : cases) {
-        Record r = Item(c.kind);
+        Record r = sim::ItemBuffer(c.kind, 7);
         SetItemNumber(r, c.n);
         EXPECT_EQ(Number(r), c.stored) << "kind " << c.kind << " n " << c.n;
     }
@@ -57,21 +49,21 @@ TEST(ItemNumber, PotsKeepNumberPlusContentsAtMostTen) {
         {387, 12, -5, 0}, {412, 0, -1, 0}, {412, 2, 2, 2},
     };
     for (const Case& c : cases) {
-        Record r = Item(c.kind);
+        Record r = sim::ItemBuffer(c.kind, 7);
         ObjView(r).Set(ItemRecord::kPotCount, c.contents);
         SetItemNumber(r, c.n);
         EXPECT_EQ(Number(r), c.stored) << "contents " << c.contents << " n " << c.n;
     }
 
     // The water jar counts its water, not records.
-    Record jar = Item(399);
+    Record jar = sim::ItemBuffer(399, 7);
     ObjView(jar).Set(ItemRecord::kDurability, 6);
     SetItemNumber(jar, 8);
     EXPECT_EQ(Number(jar), 4);
 }
 
 TEST(ItemNumber, StaffsClearTheirAuxValueAndOthersKeepIt) {
-    Record staff = Item(351 + 5);
+    Record staff = sim::ItemBuffer(351 + 5, 7);
     ObjView(staff).Set(ItemRecord::kAuxValue, 0x1234);
     Record expected = staff;
     SetItemNumber(staff, 4);
@@ -80,7 +72,7 @@ TEST(ItemNumber, StaffsClearTheirAuxValueAndOthersKeepIt) {
     expected[406] = expected[407] = 0;
     EXPECT_EQ(staff, expected);
 
-    Record weapon = Item(5);
+    Record weapon = sim::ItemBuffer(5, 7);
     ObjView(weapon).Set(ItemRecord::kAuxValue, 0x1234);
     SetItemNumber(weapon, 4);
     EXPECT_EQ(weapon[406], 0x34);
@@ -92,7 +84,7 @@ TEST(ItemNumber, StaffsClearTheirAuxValueAndOthersKeepIt) {
 namespace {
 
 Record Numbered(std::uint16_t kind, std::int32_t number, std::uint16_t baseOrContents = 0) {
-    Record r = Item(kind);
+    Record r = sim::ItemBuffer(kind, 7);
     const ObjView item(r);
     item.Set(ItemRecord::kNumber, number);
     item.Set(IsTsuboKind(kind) ? ItemRecord::kPotCount : ItemRecord::kBaseStrength, baseOrContents);

@@ -11,10 +11,11 @@
 #include "game/records/identification.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_kind.h"
-#include "game/records/item_tables.h"
 #include "game/records/item_record.h"
+#include "game/records/item_tables.h"
 #include "game/records/obj_record_io.h"
 #include "support/attached_game.h"
+#include "support/item_buffer.h"
 
 using namespace game;
 
@@ -22,24 +23,16 @@ namespace {
 
 constexpr GameAddress kRecord{0x01000000};
 
-ObjRecordBuffer ItemOf(std::uint16_t kind) {
-    ObjRecordBuffer buffer{};
-    const ObjView item(buffer);
-    item.Set(ItemRecord::kType, 6);
-    item.Set(ItemRecord::kKind, kind);
-    return buffer;
-}
-
 std::string Area(const ObjRecordBuffer& buffer, std::uint32_t offset, std::uint32_t size) {
     const auto begin = buffer.begin() + offset;
     return std::string(begin, std::find(begin, begin + size, 0));
 }
 
 TEST(SetItemTexts, CopiesIntoTheOwnAreasAndPointsThere) {
-    ObjRecordBuffer buffer = ItemOf(390);
+    ObjRecordBuffer buffer = sim::ItemBuffer(390);
     const ObjView item(buffer);
     EXPECT_FALSE(SetItemTexts(item, kRecord, {}));
-    EXPECT_EQ(buffer, ItemOf(390));
+    EXPECT_EQ(buffer, sim::ItemBuffer(390));
 
     ObjRecordBuffer expected = buffer;
     const ObjView want(expected);
@@ -81,7 +74,7 @@ TEST(SetItemTexts, ALongTextIsCutOnACharacterBoundary) {
         {std::string(50, 'y') + "あ", 284, 52, std::string(50, 'y')},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer buffer = ItemOf(5);
+        ObjRecordBuffer buffer = sim::ItemBuffer(5);
         std::fill(buffer.begin() + 236, buffer.begin() + 336, 0xEE);
         ItemTexts texts;
         if (c.offset == 236) texts.name = c.text;
@@ -145,7 +138,7 @@ TEST(EquipLabel, NumberAndSealMarks) {
         {5, 3, 3, {}, "", ""},
     };
     for (const Case& c : cases) {
-        ObjRecordBuffer buffer = ItemOf(c.kind);
+        ObjRecordBuffer buffer = sim::ItemBuffer(c.kind);
         const ObjView item(buffer);
         item.Set(ItemRecord::kNumber, c.number);
         item.Set(ItemRecord::kSealCapacity, c.capacity);
@@ -155,7 +148,7 @@ TEST(EquipLabel, NumberAndSealMarks) {
 }
 
 TEST(EquipLabel, ACapacityPastSixteenShowsSixteenSlots) {
-    ObjRecordBuffer buffer = ItemOf(5);
+    ObjRecordBuffer buffer = sim::ItemBuffer(5);
     const ObjView item(buffer);
     item.Set(ItemRecord::kSealCapacity, 200);
     item[ItemRecord::kSealIds][0] = 3;
@@ -223,7 +216,7 @@ TEST_F(KindNames, AWrittenScrollNamesItsKindAndItsText) {
 TEST_F(KindNames, SetItemTextsAndMessageTakesTheKindsRoutineOrTheOwnOne) {
     const std::uint16_t kindRoutine = ItemDefinition(1, DataSource::kPristine).behaviourWords[5];
     ASSERT_NE(kindRoutine, kOwnTextsScriptRoutine);
-    ObjRecordBuffer buffer = ItemOf(1);
+    ObjRecordBuffer buffer = sim::ItemBuffer(1);
     const ObjView item(buffer);
     EXPECT_TRUE(SetItemTextsAndMessage(item, kRecord, ItemTextSource::kOwn, 1, "名", "", "K", "O"));
     EXPECT_EQ(item[ItemRecord::kScriptRoutine], kOwnTextsScriptRoutine);

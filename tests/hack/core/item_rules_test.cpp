@@ -8,6 +8,7 @@
 #include "game/records/item_record.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/veyra_hack.h"
+#include "support/item_buffer.h"
 
 using namespace game;
 using namespace hack;
@@ -21,16 +22,6 @@ void SetFloorStart(FloorStart start) {
     s.currentFloor = 4;
     TheHackContext().currentFloor = 4;
     s.floorTurns = start == FloorStart::kOn ? 1 : 30;
-}
-
-ObjRecordBuffer Item(std::uint16_t kind, std::int32_t number = 0, std::uint8_t place = 16) {
-    ObjRecordBuffer r{};
-    const ObjView item(r);
-    item.Set(ItemRecord::kType, 6);
-    item.Set(ItemRecord::kKind, kind);
-    item.Set(ItemRecord::kNumber, number);
-    item.Set(ItemRecord::kPlaceState, place);
-    return r;
 }
 
 TEST(ItemRules, ReplaceableItems) {
@@ -66,7 +57,7 @@ TEST(ItemRules, ReplaceableItems) {
         {"kind 0", 0, 0, false, false, false, false},
     };
     for (const Case& c : cases) {
-        const ObjRecordBuffer r = Item(c.kind, c.number);
+        const ObjRecordBuffer r = sim::ItemBuffer(c.kind, c.number, 16);
         SetFloorStart(FloorStart::kOn);
         EXPECT_EQ(IsReplaceableItem(r), c.atStart) << c.name;
         EXPECT_EQ(IsReplaceableItemAll(r), c.allAtStart) << c.name;
@@ -98,14 +89,14 @@ TEST(ItemRules, FloorStartFilters) {
     for (const Case& c : cases) {
         SetFloorStart(c.start);
         TheHackContext().floorStateCounter = c.counter;
-        const ObjRecordBuffer r = Item(c.kind, 0, c.place);
+        const ObjRecordBuffer r = sim::ItemBuffer(c.kind, 0, c.place);
         EXPECT_EQ(IsState16ItemUnderLimit(r, 3), c.state16UnderThree) << c.name;
         EXPECT_EQ(IsState80ItemAtFloorStart(r), c.state80) << c.name;
     }
     // A new floor is a floor start whatever the turns.
     SetFloorStart(FloorStart::kOff);
     TheGameSnapshot().currentFloor = 5;
-    EXPECT_TRUE(IsState80ItemAtFloorStart(Item(5, 0, 80)));
+    EXPECT_TRUE(IsState80ItemAtFloorStart(sim::ItemBuffer(5, 0, 80)));
 }
 
 TEST(ItemRules, CorrosionProof) {
@@ -128,7 +119,7 @@ TEST(ItemRules, CorrosionProof) {
     };
     for (const Case& c : cases) {
         TheHackContext().OptionRing = c.ringOption;
-        ObjRecordBuffer r = Item(c.kind);
+        ObjRecordBuffer r = sim::ItemBuffer(c.kind, 0, 16);
         r[97] = c.before;
         ObjRecordBuffer expected = r;
         expected[97] = c.after;
