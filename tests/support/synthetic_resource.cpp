@@ -11,6 +11,7 @@
 #include "support/synthetic_backpack.h"
 #include "support/synthetic_chrdata.h"
 #include "support/synthetic_itemdata.h"
+#include "support/synthetic_seal_sites.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -191,6 +192,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     }
     WriteSyntheticChrdata(bytes);
     WriteSyntheticItemData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 
