@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/attach/game_process_state.h"
 #include "game/records/monster_index_table.h"
 #include "support/attached_game.h"
 #include "support/synthetic_chrdata.h"
@@ -93,6 +94,16 @@ TEST_F(MonsterStatusPatches, FamilyWithoutLevelRecordsWritesNothing) {
     EXPECT_FALSE(ShareMonsterLevel1Block(above, 4));
     EXPECT_FALSE(ReplaceMonsterData(0, 1, 1, 2350, id));
     EXPECT_TRUE(BlockWrites().empty());
+}
+
+TEST_F(MonsterStatusPatches, NothingWithoutTheBlocksAddress) {
+    const int id = static_cast<int>(MonsterIdOfFamilyLevel(33, 1));
+    TheGameProcessState().dataBlockAddress = GameAddress{};
+    game.ClearWriteLog();
+    EXPECT_FALSE(ReplaceMonsterData(id, 1, 1, 2350, id));
+    EXPECT_FALSE(ShareMonsterLevel1Block(id, 4));
+    RedirectMonsterEntry(id, 0x4D100);
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(MonsterStatusPatches, RedirectMonsterEntry) {
