@@ -12,6 +12,7 @@
 #include "support/synthetic_chrdata.h"
 #include "support/synthetic_itemdata.h"
 #include "support/synthetic_script_sites.h"
+#include "support/synthetic_seal_sites.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -193,6 +194,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticChrdata(bytes);
     WriteSyntheticItemData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticScriptSites(bytes);
+    WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 
