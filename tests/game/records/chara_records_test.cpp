@@ -264,6 +264,21 @@ TEST_F(CharaRecords, AppendedNameAlwaysKeepsItsMark) {
     }
 }
 
+TEST_F(CharaRecords, AppendedNameRestoresTheOwnStatusOfTypes320To328) {
+    for (const int type : {319, 320, 328}) {
+        const MonsterIndexEntry entry = *MonsterIndexEntryOf(static_cast<std::uint32_t>(type));
+        r.Set(C::kSpecies, entry.family);
+        r.Set(C::kLevel, entry.level);
+        r.Set(C::kHp, 1);
+        r.Set(C::kMaxHp, 1);
+        SetCharaName(r, "ABC");
+        AppendCharaNameText(r, "X", true);
+        EXPECT_EQ(CharaName(r), "ABCX+") << type;
+        const std::uint16_t ownMaxHp = LoadLE<std::uint16_t>(&RecordOfType(type)[34]);
+        EXPECT_EQ(r[C::kMaxHp], type == 319 ? 1 : ownMaxHp) << type;
+    }
+}
+
 TEST_F(CharaRecords, CureLeavesWeaknessAndAngerAlone) {
     for (std::size_t i = 0; i < C::kStatusCounters.kCount; ++i) r.Set(C::kStatusCounters[i], 5);
     r.Set(C::kStatusCounters[3], 0);  // +406
