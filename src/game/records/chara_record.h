@@ -13,6 +13,13 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint8_t> kByte61{61};
     static constexpr ObjBytes<8> kBytes96{96};
     static constexpr ObjBytes<5> kFlagBytes{99};
+    static constexpr ObjField<std::uint8_t> kFlagByte99{99};
+    static constexpr ObjField<std::uint8_t> kFlagByte100{100};
+    static constexpr ObjField<std::uint8_t> kFlagByte102{102};
+    static constexpr ObjField<std::uint8_t> kFlagByte103{103};
+    // Switched together.
+    static constexpr ObjField<std::uint8_t> kPairByte148{148};
+    static constexpr ObjField<std::uint8_t> kPairByte504{504};
     static constexpr ObjField<std::uint8_t> kFlagByte101{101};  // hero
     static constexpr ObjField<std::uint32_t> kExperience{128};  // hero
     static constexpr ObjField<std::uint32_t> kGitan{132};  // hero
@@ -23,6 +30,7 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint8_t> kMove1{342};
     static constexpr ObjField<std::uint8_t> kMove2{343};
     static constexpr ObjField<std::uint16_t> kLevel{354};
+    static constexpr ObjField<std::uint8_t> kByte357{357};
     static constexpr ObjField<std::uint16_t> kHp{358};
     static constexpr ObjField<std::uint16_t> kMaxHp{362};
     static constexpr ObjField<std::uint16_t> kStrength{364};
@@ -44,10 +52,15 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kWord454{454};
     static constexpr ObjField<std::uint16_t> kLook{456};
     static constexpr ObjBytes<34> kFurtherWords{458};
+    static constexpr ObjField<std::uint16_t> kHeaderByte460{460};
+    static constexpr ObjField<std::uint16_t> kHeaderWord462{462};
+    static constexpr ObjFieldArray<std::uint16_t, 14> kRoutineWords{464};
     static constexpr ObjField<std::uint16_t> kRoutineWord466{466};
     static constexpr ObjField<std::uint16_t> kRoutineWord478{478};
     static constexpr ObjField<std::uint16_t> kSpeciesAtCreation{492};
+    static constexpr ObjField<std::uint16_t> kSavedSpecies{494};
     static constexpr ObjField<std::uint8_t> kLevelAtCreation{496};
+    static constexpr ObjField<std::uint8_t> kByte497{497};
 
     static constexpr std::uint16_t kHeroSpecies = 1;
 };

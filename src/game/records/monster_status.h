@@ -208,6 +208,8 @@ public:
     // max), or raised to min(max, current + delta), the current speed being
     // twice the speed class while none is set; the speed class follows.
     void SetSpeed(std::uint16_t value, std::uint16_t max);
+    // The speed, or twice the speed class while none is set.
+    int GetSpeed() const { return speed != 0 ? speed : 2 * Status()[MonsterStatusRecord::kSpeedClass]; }
     void AddSpeed(std::uint16_t delta, std::uint16_t max);
 
     // The copy family: routine words taken from the pristine status of

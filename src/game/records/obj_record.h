@@ -36,6 +36,8 @@ struct ObjExtRecord {
     static constexpr ExtField<std::uint8_t> kByte0{0};
     static constexpr ExtField<std::uint8_t> kByte14{14};
     static constexpr ExtBytes<3> kBytes16{16};
+    static constexpr ExtField<std::uint16_t> kWord16{16};
+    static constexpr ExtField<std::uint8_t> kByte18{18};
     static constexpr ExtField<std::uint16_t> kWord17{17};
     static constexpr ExtField<std::uint16_t> kWord28{28};
     static constexpr ExtField<std::uint8_t> kByte67{67};

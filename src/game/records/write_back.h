@@ -13,6 +13,14 @@ struct WriteBack {
     static constexpr WriteBackMask kSprites = 0x02;
     // The record's main fields.
     static constexpr WriteBackMask kMainFields = 0x10;
+    // Extension record bytes +16..+18.
+    static constexpr WriteBackMask kExtBytes = 0x20;
+    // Record byte +2.
+    static constexpr WriteBackMask kStateByte = 0x100;
+    // Record bytes +148 and +504.
+    static constexpr WriteBackMask kPairBytes = 0x200;
+    // Extension record byte +0.
+    static constexpr WriteBackMask kExtByte0 = 0x400;
     // A character's block: level, values, speed and status counters.
     static constexpr WriteBackMask kCharaBlock = 0x1000;
     // A trap's fields: record +2, +38, +96..+99, +128..+131, +336..+339,
