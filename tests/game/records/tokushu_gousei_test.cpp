@@ -240,7 +240,7 @@ TEST_F(TokushuGouseiTest, AMonstersHeldListIsNotCompacted) {
 }
 
 // A hostile pot: a count of 300 is read as ten, a list stops at an address
-// that is no record, and a count of 0 is never lowered.
+// that is no record, and entries beyond a count of 0 are not listed.
 TEST_F(TokushuGouseiTest, HostileListsAreBounded) {
     const GameAddress w = Weapon(310, kSpear, 0, 3);
     const GameAddress grass = game.Item(311).Kind(kGrass).Address();
@@ -255,9 +255,59 @@ TEST_F(TokushuGouseiTest, HostileListsAreBounded) {
     const GameAddress zeroCount = Pot({w, grass});
     game.Mem().Set(zeroCount + ItemRecord::kPotCount, 0);
     potBuffer = Record(zeroCount);
+    game.ClearWriteLog();
     CarryOutTokushuGousei(ObjView(potBuffer), zeroCount, SynthesisList::kPotContents, 0, 2,
                           WeaponThenGrass(TokushuGouseiEntry::kInPots));
-    EXPECT_EQ(game.Mem().U16(zeroCount + 470), 0);
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
+// A full spear with grass as material: only rows with 0x04 or 0x08 apply.
+TEST_F(TokushuGouseiTest, RowFlagsOnAFullBase) {
+    struct Case {
+        std::uint32_t flags;
+        std::uint8_t capacity;
+        std::vector<std::uint8_t> seals;
+    };
+    const Case cases[] = {
+        {TokushuGouseiRow::kExtraSlot, 2, {9, 5}},
+        {TokushuGouseiRow::kNoRowSeals, 1, {9}},
+        {TokushuGouseiRow::kExtraSlot | TokushuGouseiRow::kTakeMaterialSeals, 2, {9, 5}},  // grass has no seals to give
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const GameAddress w = game.Item(310).Kind(kSpear).Seals({9}).Set(ItemRecord::kSealCapacity, 1).Address();
+        const GameAddress grass = game.Item(311).Kind(kGrass).Seals({30}).Address();
+        const GameAddress pot = Pot({w, grass});
+        ObjRecordBuffer potBuffer = Record(pot);
+        const TokushuGouseiRows rows{WeaponRow(kGrass, TokushuGouseiRow::kInPots | c.flags)};
+        EXPECT_TRUE(ApplyTokushuGouseiRows(ObjView(potBuffer), pot, rows));
+        const ObjRecordBuffer base = Record(w);
+        EXPECT_EQ(ConstObjView(base)[ItemRecord::kSealCapacity], c.capacity);
+        const auto slots = ConstObjView(base)[ItemRecord::kSealIds];
+        EXPECT_EQ(std::vector<std::uint8_t>(slots.begin(), slots.begin() + c.seals.size()), c.seals);
+        EXPECT_EQ(ConstObjView(base)[ItemRecord::kSealCount], c.seals.size());
+    }
+    // A sword material's seals are taken over, after the row's.
+    const GameAddress w = Weapon(310, kSpear, 0, 16);
+    const GameAddress v = game.Item(311).Kind(kSword).Seals({30, 31}).Address();
+    const GameAddress pot = Pot({w, v});
+    ObjRecordBuffer potBuffer = Record(pot);
+    EXPECT_TRUE(ApplyTokushuGouseiRows(ObjView(potBuffer), pot,
+                                       TokushuGouseiRows{WeaponRow(kSword, TokushuGouseiRow::kInPots |
+                                                                            TokushuGouseiRow::kTakeMaterialSeals)}));
+    const ObjRecordBuffer base = Record(w);
+    const auto slots = ConstObjView(base)[ItemRecord::kSealIds];
+    EXPECT_EQ(std::vector<std::uint8_t>(slots.begin(), slots.begin() + 4), (std::vector<std::uint8_t>{5, 30, 31, 0}));
+}
+
+// A negative base keeps its sign: -3 and a +4 material of its class give +1.
+TEST_F(TokushuGouseiTest, RowBonusOnANegativeBase) {
+    const GameAddress w = Weapon(310, kSpear, -3, 3);
+    const GameAddress v = Weapon(311, kSword, 4, 0);
+    const GameAddress pot = Pot({w, v});
+    ObjRecordBuffer potBuffer = Record(pot);
+    EXPECT_TRUE(ApplyTokushuGouseiRows(ObjView(potBuffer), pot, TokushuGouseiRows{WeaponRow(kSword)}));
+    EXPECT_EQ(GetItemNumberAt(w), 1);
 }
 
 TEST_F(TokushuGouseiTest, RemoveRandomSealsStopsWhenNoneAreLeft) {
