@@ -8,6 +8,8 @@ bool VeyraHack::CanPlayDungeon(std::uint8_t) const {
     return false;
 }
 
+void VeyraHack::InitTokushuGouseiTable() {}
+
 void VeyraHack::AddOriginalItem(std::shared_ptr<items::OriginalItem> item, std::uint16_t itemKind,
                                 FloorRange floors) {
     if (!item) return;

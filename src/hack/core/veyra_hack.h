@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/records/tokushu_gousei.h"
 #include "hack/core/custom_trap.h"
 
 // Custom items live in the items layer above this one: the hack holds them
@@ -59,6 +60,16 @@ public:
     // The first non-empty name of a registered trap of that kind, in
     // registration order, whatever its floors; empty when none has one.
     std::string GetCustomTrapName(std::uint16_t trapKind) const;
+
+    // Called once when the hack is selected: fills the special-synthesis
+    // rows and entries; the base leaves both empty.
+    virtual void InitTokushuGouseiTable();
+    const game::TokushuGouseiRows& TokushuGouseiRows() const { return tokushuGouseiRows_; }
+    const game::TokushuGouseiEntries& TokushuGouseiEntries() const { return tokushuGouseiEntries_; }
+
+protected:
+    game::TokushuGouseiRows tokushuGouseiRows_;
+    game::TokushuGouseiEntries tokushuGouseiEntries_;
 
 private:
     std::vector<OriginalItemEntry> originalItems_;
