@@ -235,9 +235,8 @@ void RerollItemState(ObjView item) {
             SetBlessCurseState(item, BlessCurse::kCursed);
         } else if (GetRandomBelowSigned(256) < BlessChanceOf(item[ItemRecord::kCategory])) {
             SetBlessCurseState(item, BlessCurse::kBlessed);
-        } else if (!ClearRecordByteBits(item, ObjRecord::kFlags, ItemRecord::kFlagBlessed)) {
-            // A blessing goes first; only without one does a curse go.
-            ClearRecordByteBits(item, ObjRecord::kFlags, ItemRecord::kFlagCursed);
+        } else {
+            RemoveBlessingElseCurse(item);
         }
         return;
     }

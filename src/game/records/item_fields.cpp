@@ -179,6 +179,11 @@ bool ClearRecordByteBits(ObjView record, ObjField<std::uint8_t> byte, std::uint8
     return true;
 }
 
+bool RemoveBlessingElseCurse(ObjView item) {
+    return ClearRecordByteBits(item, ObjRecord::kFlags, ItemRecord::kFlagBlessed) ||
+           ClearRecordByteBits(item, ObjRecord::kFlags, ItemRecord::kFlagCursed);
+}
+
 bool SetItemMarkAndIdentify(ObjView item) {
     bool changed = SetItemLook(item, ItemRecord::kLookMarked);
     changed |= SetFlags2Bits(item, ItemRecord::kFlags2Marked, true);

@@ -68,6 +68,8 @@ bool SetBlessCurseState(ObjView item, BlessCurse state);
 // When the byte has any bit of mask: subtracts mask, not going below 0
 // (clears the bit for a single-bit mask).
 bool ClearRecordByteBits(ObjView record, ObjField<std::uint8_t> byte, std::uint8_t mask);
+// Takes a blessing away, or failing that a curse; true when one went.
+bool RemoveBlessingElseCurse(ObjView item);
 
 // Look 19, +450 bit 0x40, the curse removed, identified.
 bool SetItemMarkAndIdentify(ObjView item);

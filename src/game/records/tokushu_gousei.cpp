@@ -238,12 +238,6 @@ bool IsOfClass(ConstObjView item) {
     return (IsItemClass(Classes, item) || ...);
 }
 
-void RemoveBlessingElseCurse(ObjView item) {
-    if (!ClearRecordByteBits(item, ObjRecord::kFlags, ItemRecord::kFlagBlessed)) {
-        ClearRecordByteBits(item, ObjRecord::kFlags, ItemRecord::kFlagCursed);
-    }
-}
-
 std::uint16_t SecondOrFirst(const SynthesisArgs& args) { return args.size() > 1 ? args[1] : args[0]; }
 
 bool RunRows(ObjView container, GameAddress address, Listed& listed, const TokushuGouseiRows& rows) {
