@@ -59,6 +59,18 @@ enum class SpeciesGroup {
     k91Or94Or95,    // 91, 94, 95
 };
 bool IsSpeciesIn(ConstObjView r, SpeciesGroup group);
+// The groups by the names the hacks use.
+inline bool IsEnemyMonsterKind(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::kEnemyKind); }
+inline bool IsBossChara(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::kBoss); }
+inline bool IsEnemyMonsterKindB(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::kEnemyKindB); }
+inline bool IsSpecies73(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k73); }
+inline bool IsSpecies73To75(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k73To75); }
+inline bool IsSpecies74To75(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k74To75); }
+inline bool IsSpecies17To71(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k17To71); }
+inline bool IsSpecies5To10(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::kCompanion); }
+inline bool IsSpecies173To311(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k173To311); }
+inline bool IsSpecies94Or102Or112(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k94Or102Or112); }
+inline bool IsSpecies91Or94Or95(ConstObjView r) { return IsSpeciesIn(r, SpeciesGroup::k91Or94Or95); }
 // Species 73 at level 2, or species 92.
 bool IsSpecies73Level2OrSpecies92(ConstObjView r);
 // True when the two species count as one.
@@ -118,6 +130,10 @@ void SetCharaMovePakorepu(ObjView r);
 // Routine word +478 from a table of 33; any other index changes nothing.
 void SetCharaRoutineByIndex(ObjView r, int index);
 void SetCharaRoutine486(ObjView r, std::uint16_t routine);
+inline void SetCharaRoutine486To2358(ObjView r) { SetCharaRoutine486(r, 2358); }
+inline void SetCharaRoutine486To2360(ObjView r) { SetCharaRoutine486(r, 2360); }
+inline void SetCharaRoutine486To2361(ObjView r) { SetCharaRoutine486(r, 2361); }
+inline void SetCharaRoutine486To2362(ObjView r) { SetCharaRoutine486(r, 2362); }
 void SetCharaByte482To44(ObjView r);
 // The routine words the mode changes get the character's own live values
 // back (not the look). WriteBack::kMainFields when changed, else 0.
