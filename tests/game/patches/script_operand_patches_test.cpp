@@ -1,10 +1,8 @@
 #include "game/patches/script_operand_patches.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "app/util/bytes.h"
 #include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
+#include "support/players_data_file.h"
 #include "support/synthetic_script_sites.h"
 
 using namespace game;
@@ -106,12 +105,10 @@ TEST_F(ScriptOperandPatches, NothingWrittenWithoutTheHandle) {
 // Set VEYRA_GAME_DATA to the player's data file to check every site's
 // pristine bytes against the game's own.
 TEST(ScriptOperandData, PristineBytesMatchThePlayersDataFile) {
-    const char* path = std::getenv("VEYRA_GAME_DATA");
-    if (path == nullptr || *path == '\0') GTEST_SKIP() << "VEYRA_GAME_DATA is not set";
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << path;
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    ASSERT_EQ(data.size(), GameDataResource::kSize) << path;
+    const std::optional<std::vector<std::uint8_t>> file = sim::PlayersDataFile();
+    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
+    const std::vector<std::uint8_t>& data = *file;
+    ASSERT_EQ(data.size(), GameDataResource::kSize);
 
     const auto at = [&](std::uint32_t offset, std::size_t count) {
         return std::vector<std::uint8_t>(data.begin() + offset, data.begin() + offset + count);

@@ -1,15 +1,14 @@
 #include "game/patches/seal_effect_patches.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
+#include "support/players_data_file.h"
 
 using namespace game;
 
@@ -121,11 +120,9 @@ TEST_F(SealEffectPatches, SealPriceWords) {
 
 // Only the player's own data file catches a wrong offset in the site lists.
 TEST(SealEffectSitesInTheGameData, EverySiteHoldsItsSealsQuestion) {
-    const char* path = std::getenv("VEYRA_GAME_DATA");
-    if (path == nullptr || *path == '\0') GTEST_SKIP() << "VEYRA_GAME_DATA names no data file";
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << path;
-    const Bytes data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::optional<Bytes> file = sim::PlayersDataFile();
+    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
+    const Bytes& data = *file;
     ASSERT_EQ(data.size(), GameDataResource::kSize);
     for (int id = 1; id <= 95; ++id) {
         const auto seal = static_cast<std::uint8_t>(id);
