@@ -131,6 +131,12 @@ TEST_F(DungeonEdits, PopWeightTotalsComeFromTheGamesRows) {
     TheGameSnapshot().dungeonSections[kTrapRowSection] = GameAddress{};
     UpdateTrapPopWeightTotal();
     EXPECT_TRUE(Writes().empty());
+    // No pristine block gives no section length: nothing read or written.
+    TheGameSnapshot().dungeonType = 1;
+    const int reads = game.Proc().readCalls;
+    UpdateMonsterPopWeightTotal();
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(game.Proc().readCalls, reads);
 }
 
 TEST_F(DungeonEdits, ItemCategoryTotalIsTheSumOfTheFloorsSection1Row) {
