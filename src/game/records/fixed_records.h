@@ -27,10 +27,16 @@ struct DungeonStateRecord {
     // Two bytes per item category: the blessing chance out of 256, the curse chance in percent.
     static constexpr ObjBytes<26> kBlessCurseChances{398};
     static constexpr ObjField<std::uint16_t> kWord428{428};
+    static constexpr ObjField<std::uint8_t> kFloorByte430{430};
+    static constexpr ObjField<std::uint16_t> kItemCategoryPopTotal{434};
     static constexpr ObjField<std::uint16_t> kMonsterPopTotal{436};
     static constexpr ObjField<std::uint16_t> kTrapPopTotal{438};
     static constexpr ObjField<std::uint16_t> kWord440{440};  // the first of two
+    static constexpr ObjField<std::uint8_t> kFloorByte444{444};
     static constexpr ObjBytes<6> kFloorSettings{446};  // settings +446, +448 and +450
+    static constexpr ObjField<std::uint8_t> kFloorByte446{446};
+    static constexpr ObjField<std::uint8_t> kFloorByte448{448};
+    static constexpr ObjField<std::uint8_t> kFloorByte450{450};
     static constexpr ObjField<std::uint16_t> kWord502{502};
 };
 

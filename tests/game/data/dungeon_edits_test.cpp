@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "app/snapshot/game_snapshot.h"
+#include "app/util/random.h"
+#include "game/data/dungeon_data.h"
+#include "game/data/dungeon_edits.h"
+#include "game/records/fixed_records.h"
+#include "game/records/obj_table.h"
+#include "support/attached_game.h"
+
+using namespace game;
+
+namespace {
+
+// The game on floor 1 of dungeon 2 with its pristine block as working copy.
+class DungeonEdits : public sim::AttachedGameTest {
+protected:
+    DungeonEdits() { Enter(2, 1); }
+
+    void Enter(std::uint8_t type, std::uint16_t floorIndex) {
+        game.EnterDungeon(type, floorIndex);
+        GameSnapshot& s = TheGameSnapshot();
+        s.dungeonType = type;
+        s.floorIndex = floorIndex;
+        s.currentFloor = floorIndex;
+        ReadDungeonSectionTable(s.dungeonSections, Mem().Bytes(sim::kDefaultDungeonBlock.Value(), kDungeonHeaderSize),
+                                sim::kDefaultDungeonBlock);
+        game.ClearWriteLog();
+    }
+    GameAddress Section(int s) { return TheGameSnapshot().dungeonSections[s]; }
+    GameAddress State() { return game.Record(ObjTable::kDungeonStateRecord); }
+    // Address of row `row` of a row table whose largest index is `d`.
+    GameAddress RowAt(int section, int d, int row, int width) { return Section(section) + 2 * (d + 1) + row * width; }
+    std::vector<std::uint16_t> Words(GameAddress at, int count) {
+        std::vector<std::uint16_t> words;
+        for (int k = 0; k < count; ++k) words.push_back(Mem().U16(at.Value() + 2 * k));
+        return words;
+    }
+};
+
+TEST_F(DungeonEdits, FillSectionRowsWritesEveryRowAndKeepsWordsMarkedFFFF) {
+    const int d = DungeonTableRowCounts(2)[3];
+    ASSERT_GT(d, 0);
+    std::vector<std::uint16_t> before;
+    for (int row = 0; row <= d; ++row) before.push_back(Words(RowAt(3, d, row, 34), 17)[1]);
+    std::array<std::uint16_t, 17> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<std::uint16_t>(100 + k);
+    values[1] = kKeepRowWord;
+
+    FillSection3Rows(values);
+
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), static_cast<std::size_t>(d + 1));
+    for (int row = 0; row <= d; ++row) {
+        EXPECT_EQ(writes[row].first, RowAt(3, d, row, 34).Value()) << row;
+        std::vector<std::uint16_t> expected(values.begin(), values.end());
+        expected[1] = before[row];
+        EXPECT_EQ(Words(RowAt(3, d, row, 34), 17), expected) << row;
+    }
+}
+
+TEST_F(DungeonEdits, DefaultAndOwnRowsOfTheRestores) {
+    const int d7 = DungeonTableRowCounts(2)[6];
+    SetSection7Rows(RowSource::kDefault);
+    for (int row = 0; row <= d7; ++row) {
+        EXPECT_EQ(Words(RowAt(7, d7, row, 18), 9), (std::vector<std::uint16_t>{10, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    const DungeonData& data = DungeonDataOf(2);
+    const auto own = data.rowMaps[0].Row(static_cast<std::uint32_t>(data.floorMap.at(1)[ParsedFloorRecord::kSection3Row]));
+    ASSERT_FALSE(own.empty());
+    RestoreSection3Rows(RowSource::kFloorsOwn);
+    const int d3 = DungeonTableRowCounts(2)[3];
+    for (int row = 0; row <= d3; ++row) {
+        EXPECT_EQ(Words(RowAt(3, d3, row, 34), 17), std::vector<std::uint16_t>(own.begin(), own.end()));
+    }
+}
+
+TEST_F(DungeonEdits, RestoringAFloorsOwnRowWithoutPristineDataWritesNothing) {
+    TheGameSnapshot().dungeonType = 1;  // no block of its own
+    RestoreSection3Rows(RowSource::kFloorsOwn);
+    RestoreSection4Rows(RowSource::kFloorsOwn);
+    SetSection7Rows(RowSource::kFloorsOwn);
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(DungeonEdits, SumPopWeightsCountsRowsCoveringTheFloorIndex) {
+    const std::vector<std::uint8_t> monsters = {1, 3, 5, 0, 9, 1, 4, 2, 7, 0, 9, 1, 0xFF, 0xFF, 0, 0, 0, 0,
+                                                1, 9, 50, 0, 9, 1};
+    const std::vector<std::uint8_t> traps = {90, 10, 3, 1, 1, 99, 4, 2, 0xFF, 0xFF, 0, 0};
+    std::vector<std::uint8_t> words;
+    for (int k = 1; k <= 15; ++k) words.insert(words.end(), {static_cast<std::uint8_t>(k), 0});
+    std::vector<std::uint8_t> cut = words;
+    cut[8] = cut[9] = 0xFF;
+    struct Case {
+        std::uint8_t type;
+        std::uint16_t floorIndex;
+        const std::vector<std::uint8_t>& rows;
+        std::uint8_t width;
+        std::uint16_t sum;
+    };
+    const Case cases[] = {
+        {2, 4, monsters, 6, 7}, {2, 3, monsters, 6, 5},  {2, 6, monsters, 6, 0},  {23, 250, traps, 4, 7},
+        {2, 250, traps, 4, 0},  {2, 0, words, 2, 120},   {2, 0, cut, 2, 1 + 2 + 3 + 4},
+    };
+    for (const Case& c : cases) {
+        TheGameSnapshot().dungeonType = c.type;
+        TheGameSnapshot().floorIndex = c.floorIndex;
+        EXPECT_EQ(SumPopWeights(c.rows, c.width), c.sum) << int(c.type) << " " << c.floorIndex << " w" << int(c.width);
+    }
+}
+
+TEST_F(DungeonEdits, PopWeightTotalsComeFromTheGamesRows) {
+    const DungeonData& data = DungeonDataOf(2);
+    TheGameSnapshot().floorIndex = static_cast<std::uint16_t>(data.monsterRows.at(0).firstFloor);
+    UpdateMonsterPopWeightTotal();
+    const std::int32_t start = data.sectionOffsets[kMonsterRowSection];
+    const auto bytes = Mem().Bytes(Section(kMonsterRowSection).Value(),
+                                   static_cast<std::size_t>(NextSectionOffset(data.sectionOffsets, kMonsterRowSection) - start - 2));
+    const std::uint16_t expected = SumMonsterPopWeights(bytes);
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 436).Value(), {static_cast<std::uint8_t>(expected),
+                                                                       static_cast<std::uint8_t>(expected >> 8)}}}));
+
+    game.ClearWriteLog();
+    TheGameSnapshot().dungeonSections[kTrapRowSection] = GameAddress{};
+    UpdateTrapPopWeightTotal();
+    EXPECT_TRUE(Writes().empty());
+    // No pristine block gives no section length: nothing read or written.
+    TheGameSnapshot().dungeonType = 1;
+    const int reads = game.Proc().readCalls;
+    UpdateMonsterPopWeightTotal();
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(game.Proc().readCalls, reads);
+}
+
+TEST_F(DungeonEdits, ItemCategoryTotalIsTheSumOfTheFloorsSection1Row) {
+    const std::array<std::uint16_t, 15> weights = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1000};
+    SetSection1WeightRows(weights);
+    EXPECT_EQ(Mem().Get(State() + DungeonStateRecord::kItemCategoryPopTotal), 1105);
+    Mem().SetU16((State() + 434).Value(), 0);
+    UpdateItemCategoryTotalFromResource();
+    EXPECT_EQ(Mem().Get(State() + DungeonStateRecord::kItemCategoryPopTotal), 1105);
+}
+
+TEST_F(DungeonEdits, FloorRecordKindsStopAtTheGamesRecordCount) {
+    const std::uint8_t records = Mem().U8(sim::kDefaultDungeonBlock.Value() + kDungeonFloorCountOffset);
+    SetFloorRecordKinds(200, [](int n) { return static_cast<std::uint8_t>(n + 40); });
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), static_cast<std::size_t>(records - 1));
+    for (std::size_t k = 0; k < writes.size(); ++k) {
+        const std::uint32_t n = static_cast<std::uint32_t>(k + 1);
+        EXPECT_EQ(writes[k], (Write{sim::kDefaultDungeonBlock.Value() + 82 + 38 * n, {static_cast<std::uint8_t>(n + 40)}}));
+    }
+    EXPECT_THROW(SetFloorRecordKinds(1, {}), std::bad_function_call);
+}
+
+TEST_F(DungeonEdits, FloorBytesAreCapped) {
+    struct Case {
+        void (*set)(std::uint16_t);
+        std::uint32_t offset;
+        std::uint16_t n;
+        std::uint8_t written;
+    };
+    const Case cases[] = {
+        {SetFloorByte15AE, 430, 7, 3},   {SetFloorByte15AE, 430, 2, 2},    {SetFloorByte15BC, 444, 40, 32},
+        {SetFloorByte15BE, 446, 99, 99}, {SetFloorByte15C0, 448, 150, 99}, {SetFloorByte15C2, 450, 300, 99},
+    };
+    for (const Case& c : cases) {
+        game.ClearWriteLog();
+        c.set(c.n);
+        EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + c.offset).Value(), {c.written}}})) << c.offset << " " << c.n;
+    }
+}
+
+TEST_F(DungeonEdits, Section9HeadAndSection14Record) {
+    const GameAddress section9 = Section(kMapVariantSection);
+    WriteSection9Head(27);
+    RedirectSection14();
+    WriteSection14Record(0);
+    const GameAddress block = sim::kDefaultDungeonBlock;
+    const std::uint16_t field = static_cast<std::uint16_t>((section9 + 8) - (block + 28));
+    EXPECT_EQ(Writes(), (std::vector<Write>{
+                            {section9.Value(), {0x02, 0x00, 0x0A, 0x00, 27, 0x0B, 0xFF, 0xFF}},
+                            {block.Value() + 28, {static_cast<std::uint8_t>(field), static_cast<std::uint8_t>(field >> 8)}},
+                            {section9.Value() + 8, {0x04, 0x00, 0x02, 0x00, 0xA0, 0x00, 0x58, 0x0D, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}},
+                        }));
+    EXPECT_EQ(Section(kSection14), section9 + 8);
+
+    // A block without a section 14 of its own.
+    game.ClearWriteLog();
+    TheGameSnapshot().dungeonSections[kSection14] = Section(kItemTableSection);
+    WriteSection14Record(3500);
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(DungeonEdits, Section9ValueBytesOfTheType) {
+    Enter(7, 1);
+    SeedRandom(5);
+    RandomizeSection9Bytes();
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    const std::uint32_t positions[] = {4, 10};
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(writes[k].first, Section(kMapVariantSection).Value() + positions[k] + 2);
+        ASSERT_EQ(writes[k].second.size(), 1u);
+        EXPECT_TRUE(writes[k].second[0] == 24 || writes[k].second[0] == 31 || writes[k].second[0] == 35);
+    }
+    game.ClearWriteLog();
+    SetSection9Variant(true);  // not a type of the variant
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(DungeonEdits, MapVariantPicks) {
+    SeedRandom(11);
+    std::set<int> plain;
+    std::set<int> extra;
+    for (int k = 0; k < 400; ++k) {
+        plain.insert(PickMapVariantByte(ExtraVariants::kWithout));
+        extra.insert(PickMapVariantByte(ExtraVariants::kWith));
+    }
+    EXPECT_EQ(plain, (std::set<int>{24, 25, 26, 27, 28, 29, 30, 32, 33, 34}));
+    EXPECT_EQ(extra.size(), 12u);
+    std::set<int> ids;
+    for (int k = 0; k < 3000; ++k) ids.insert(PickMapVariantId108());
+    EXPECT_EQ(ids.size(), 108u);
+    EXPECT_EQ(*ids.begin(), 3416);
+    EXPECT_EQ(*ids.rbegin(), 3882);
+    for (int k = 0; k < 50; ++k) {
+        const std::uint16_t h = PickMapVariantIdH();
+        EXPECT_TRUE(h >= 3609 && h <= 3686 && (h - 3609) % 7 == 0) << h;
+    }
+}
+
+TEST_F(DungeonEdits, FloorMonsterPopOfAFloor) {
+    const DungeonData& data = DungeonDataOf(2);
+    ASSERT_FALSE(data.monsterRows.empty());
+    const DungeonPopRow& row = data.monsterRows[0];
+    EXPECT_EQ(PickFloorMonsterPop(2, row.firstFloor, 0, DataSource::kPristine),
+              (FloorMonsterPop{row.id, row.level, row.weight}));
+    EXPECT_EQ(PickFloorMonsterPop(2, row.firstFloor, 500, DataSource::kPristine), FloorMonsterPop{});
+    // Type 5 takes floor 200 as floor 0.
+    for (int index : {0, 1}) {
+        EXPECT_EQ(PickFloorMonsterPop(5, 200, index, DataSource::kPristine),
+                  PickFloorMonsterPop(5, 0, index, DataSource::kPristine));
+    }
+}
+
+TEST_F(DungeonEdits, DungeonNames) {
+    EXPECT_EQ(DungeonNameOf(2), "鍛錬の押入");
+    EXPECT_EQ(DungeonNameOf(48), "八神楽の森");
+    EXPECT_EQ(DungeonNameOf(40), "");
+    EXPECT_EQ(DungeonNameOf(49), "");
+}
+
+}  // namespace
