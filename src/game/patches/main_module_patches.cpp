@@ -257,4 +257,18 @@ void PatchBackpackCE48B(std::uint16_t kind, std::uint8_t v) {
 
 void PatchBackpackCF8D8(bool on) { ApplySwitch(kBackpackCF8D8, SwitchOf(on)); }
 
+std::uint16_t EncodeHundredsU16(int v) {
+    if (v % 100 != 0 || v <= 32767) return static_cast<std::uint16_t>(v);
+    return static_cast<std::uint16_t>(-(v / 100));
+}
+
+void StoreU16ListRepeatLast(std::span<std::uint8_t> out, const Data::Array<std::uint16_t>& values, int count) {
+    std::uint16_t last = 0;
+    for (int i = 0; i < count && static_cast<std::size_t>(2 * i + 1) < out.size(); ++i) {
+        if (static_cast<std::size_t>(i) < values.size()) last = values[static_cast<std::size_t>(i)];
+        out[2 * i] = static_cast<std::uint8_t>(last);
+        out[2 * i + 1] = static_cast<std::uint8_t>(last >> 8);
+    }
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/patches/patch_family.h"
+#include "game/records/data_array.h"
 
 namespace game {
 
@@ -99,5 +100,12 @@ void PatchBackpackCE150(int ignored, bool second);
 void PatchBackpackCE48B(std::uint16_t kind, std::uint8_t v);
 // The operand variable 0xB003 of the 0x1E instruction becomes 0.
 void PatchBackpackCF8D8(bool on);
+
+// v, or for a multiple of 100 above 32767 its hundreds negated (50000 gives
+// 0xFE0C, the form of the game's own constants).
+std::uint16_t EncodeHundredsU16(int v);
+// Stores count u16 little-endian into out: the values, then the last one
+// again (0 for no values); stops at out's end.
+void StoreU16ListRepeatLast(std::span<std::uint8_t> out, const Data::Array<std::uint16_t>& values, int count);
 
 }  // namespace game

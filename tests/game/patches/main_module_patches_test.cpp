@@ -203,6 +203,19 @@ TEST_F(MainModulePatches, SwitchAndSpecialMembers) {
     }
 }
 
+TEST(MainModuleWorkHelpers, HundredsAndRepeatedLists) {
+    EXPECT_EQ(EncodeHundredsU16(50000), 0xFE0C);
+    EXPECT_EQ(EncodeHundredsU16(32800), 0xFEB8);
+    EXPECT_EQ(EncodeHundredsU16(32850), 32850);
+    EXPECT_EQ(EncodeHundredsU16(30000), 30000);
+    Bytes out(10, 0xAA);
+    StoreU16ListRepeatLast(out, {5, 6}, 4);
+    EXPECT_EQ(out, (Bytes{5, 0, 6, 0, 6, 0, 6, 0, 0xAA, 0xAA}));
+    Bytes small(3, 0xAA);
+    StoreU16ListRepeatLast(small, {}, 4);
+    EXPECT_EQ(small, (Bytes{0, 0, 0xAA}));
+}
+
 // Only the player's own data file catches a wrong offset or pristine value.
 TEST(MainModuleSitesInTheGameData, EverySiteHoldsItsPristineValue) {
     const char* path = std::getenv("VEYRA_GAME_DATA");
