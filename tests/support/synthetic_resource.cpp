@@ -11,6 +11,7 @@
 #include "support/synthetic_backpack.h"
 #include "support/synthetic_chrdata.h"
 #include "support/synthetic_itemdata.h"
+#include "support/synthetic_main_sites.h"
 #include "support/synthetic_script_sites.h"
 #include "support/synthetic_seal_sites.h"
 #include "support/synthetic_trapdata.h"
@@ -195,6 +196,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticItemData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticScriptSites(bytes);
     WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 
