@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <optional>
 #include <span>
 #include <utility>
 #include <string_view>
@@ -18,6 +16,7 @@
 #include "game/data/game_data_resource.h"
 #include "game/records/obj_table.h"
 #include "support/attached_game.h"
+#include "support/players_data_file.h"
 
 using namespace game;
 
@@ -218,11 +217,9 @@ TEST(MainModuleWorkHelpers, HundredsAndRepeatedLists) {
 
 // Only the player's own data file catches a wrong offset or pristine value.
 TEST(MainModuleSitesInTheGameData, EverySiteHoldsItsPristineValue) {
-    const char* path = std::getenv("VEYRA_GAME_DATA");
-    if (path == nullptr || *path == '\0') GTEST_SKIP() << "VEYRA_GAME_DATA names no data file";
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << path;
-    const Bytes data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::optional<Bytes> file = sim::PlayersDataFile();
+    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
+    const Bytes& data = *file;
     ASSERT_EQ(data.size(), GameDataResource::kSize);
     for (const PristineValueMember& row : MainModuleValueMembers()) {
         for (std::size_t i = 0; i < row.pristine.size(); ++i) {
