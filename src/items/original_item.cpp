@@ -1,5 +1,7 @@
 #include "items/original_item.h"
 
+#include "game/patches/bracelet_patches.h"
+
 namespace items {
 
 game::WriteBackMask OriginalItem::ObjConvert(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
@@ -7,6 +9,12 @@ game::WriteBackMask OriginalItem::ObjConvert(std::uint16_t, game::ObjView, game:
 }
 
 game::WriteBackMask OriginalItem::WriteItemRecord(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
+    return 0;
+}
+
+int OriginalItem::WriteItemData(std::uint16_t kind) {
+    constexpr int kNoBraceletKind = 80;
+    game::PatchBraceletSitesAlt(kind, kNoBraceletKind);
     return 0;
 }
 

@@ -24,6 +24,11 @@ public:
     // 0 when nothing was written. The base writes nothing.
     virtual game::WriteBackMask WriteItemRecord(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                                 game::GameAddress recordAddress);
+    // At floor start: writes the custom item's definition into the game's
+    // tables. The base turns the game's own tests of a bracelet kind away
+    // from it (to kind 80, which no test asks for), so the game's effect of
+    // the kind stays off; other kinds write nothing. Answers 0.
+    virtual int WriteItemData(std::uint16_t kind);
     // Every tick and on a new turn; the base does nothing.
     virtual void OnTick(std::uint16_t kind);
     virtual void OnNewTurn(std::uint16_t kind);

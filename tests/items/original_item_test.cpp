@@ -1,8 +1,11 @@
 #include "items/original_item.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/records/record_field.h"
+#include "support/attached_game.h"
 
 namespace {
 
@@ -25,6 +28,23 @@ TEST(OriginalItem, TheBaseChangesNothing) {
     EXPECT_EQ(record, recordBefore);
     EXPECT_EQ(ext, extBefore);
     EXPECT_EQ(item.GetName(), "");
+}
+
+}  // namespace
+
+namespace {
+
+using OriginalItemData = sim::AttachedGameTest;
+
+TEST_F(OriginalItemData, TheBaseTurnsTheGamesTestsOfABraceletKindAway) {
+    items::OriginalItem item;
+    EXPECT_EQ(item.WriteItemData(96), 0);
+    EXPECT_EQ(BlockWrites(), (std::vector<Write>{
+                                 {0x8777, {80}}, {0x881E, {80}}, {0x2C318, {80}}, {0xA658C, {80}}, {0xCF85A, {80}}}));
+    game.ClearWriteLog();
+    EXPECT_EQ(item.WriteItemData(390), 0);
+    EXPECT_EQ(item.WriteItemData(96), 0);
+    EXPECT_TRUE(BlockWrites().empty());
 }
 
 }  // namespace

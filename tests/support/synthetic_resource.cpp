@@ -9,6 +9,7 @@
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
 #include "support/synthetic_backpack.h"
+#include "support/synthetic_bracelet_sites.h"
 #include "support/synthetic_chrdata.h"
 #include "support/synthetic_itemdata.h"
 #include "support/synthetic_main_sites.h"
@@ -197,6 +198,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticScriptSites(bytes);
     WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticBraceletSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 

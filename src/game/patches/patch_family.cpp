@@ -61,6 +61,23 @@ void ApplySwitch(std::span<const FixedBytesSite> sites, Switch state) {
     }
 }
 
+void ApplyTestAnswer(const Data::Array<DataOffset>& sites, std::uint32_t testSize, int answer) {
+    constexpr std::uint8_t kAssign = 0x1F;
+    constexpr std::uint8_t kNop = 0x06;
+    for (const DataOffset site : sites) {
+        if (answer < 0) {
+            RestoreDataBytes(site, testSize);
+            continue;
+        }
+        WriteGameByteList(DataOffsets{site}, {kAssign});
+        Data::Array<std::uint8_t> tail(testSize - 3);
+        tail[0] = 0x00;
+        tail[1] = static_cast<std::uint8_t>(answer);
+        for (std::uint32_t i = 2; i < tail.size(); ++i) tail[i] = kNop;
+        WriteGameByteList(DataOffsets{site + 3}, tail);
+    }
+}
+
 void ApplyFill(std::span<const NopRange> ranges, Switch state) {
     for (const NopRange& range : ranges) NopDataBytes(range.offset, range.count, state == Switch::kOn);
 }

@@ -106,6 +106,12 @@ inline void ApplyValueMember(const ValueMember& member, std::initializer_list<in
 // its sites (KeepValue). A pick is PickRandomElement: an empty list gives 0.
 void ApplyRandomPicks(const ValueMember& member, std::initializer_list<const Data::Array<int>*> lists);
 
+// Script tests that ask the game a question (1A var var cmd ...) of one
+// size: answer 0-255 makes each a set of its own result variable to the
+// answer, 1F var var 00 answer, followed by no-ops to the end of the test;
+// answer < 0 writes the tests' pristine bytes back. Sites in list order.
+void ApplyTestAnswer(const Data::Array<DataOffset>& sites, std::uint32_t testSize, int answer);
+
 // A short run of fixed bytes in a constexpr row.
 class FixedBytes {
 public:

@@ -5,6 +5,7 @@
 
 #include "app/memory/patch_writers.h"
 #include "app/util/bytes.h"
+#include "game/patches/patch_family.h"
 #include "game/records/seals.h"
 
 namespace game {
@@ -140,28 +141,6 @@ Data::Array<DataOffset> OffsetsOf(const std::uint32_t* first, std::size_t count)
     return offsets;
 }
 
-// Variable assignment with the value n, then no-ops to the end of the site.
-void PatchSite(DataOffset site, std::uint32_t size, std::uint8_t n) {
-    constexpr std::uint8_t kAssign = 0x1F;
-    constexpr std::uint8_t kNop = 0x06;
-    WriteGameByteList(DataOffsets{site}, {kAssign});
-    Data::Array<std::uint8_t> tail(size - 3);
-    tail[0] = 0x00;
-    tail[1] = n;
-    for (std::uint32_t i = 2; i < tail.size(); ++i) tail[i] = kNop;
-    WriteGameByteList(DataOffsets{site + 3}, tail);
-}
-
-void ApplySites(const Data::Array<DataOffset>& sites, std::uint32_t size, int n) {
-    for (const DataOffset site : sites) {
-        if (n < 0) {
-            RestoreDataBytes(site, size);
-        } else {
-            PatchSite(site, size, static_cast<std::uint8_t>(n));
-        }
-    }
-}
-
 }  // namespace
 
 Data::Array<DataOffset> SealQuerySites(std::uint8_t id) {
@@ -185,9 +164,9 @@ Data::Array<DataOffset> GoldSealSites(std::uint8_t id) {
 
 int ApplySealPatches(std::uint8_t id, int n) {
     if (n > 255) return -1;
-    ApplySites(SealQuerySites(id), kSealQuerySiteSize, n);
-    ApplySites(SealCallSites(id), kSealCallSiteSize, n);
-    ApplySites(GoldSealSites(id), kSealQuerySiteSize, n);
+    ApplyTestAnswer(SealQuerySites(id), kSealQuerySiteSize, n);
+    ApplyTestAnswer(SealCallSites(id), kSealCallSiteSize, n);
+    ApplyTestAnswer(GoldSealSites(id), kSealQuerySiteSize, n);
     return 0;
 }
 
