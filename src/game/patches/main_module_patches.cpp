@@ -11,38 +11,32 @@ namespace game {
 
 namespace {
 
-template <std::size_t N>
-struct Row {
-    std::array<PatchSite, N> sites;
-    std::array<int, N> pristine;
-};
-
 // Sites, then each site's pristine value.
-constexpr Row<2> kMainD0C9{{{{DataOffset{0xD0C9}, kU8, Arg(0)}, {DataOffset{0x16745}, kU8, Arg(0)}}}, {99, 99}};
-constexpr Row<2> kMain598D{{{{DataOffset{0x598D}, kU8, Arg(0)}, {DataOffset{0x5992}, kU8, Arg(1)}}}, {19, 20}};
-constexpr Row<1> kMainA92C{{{{DataOffset{0xA92C}, kU8, Arg(0)}}}, {0x9C}};
-constexpr Row<1> kMainA949{{{{DataOffset{0xA949}, kU16BE, Arg(0)}}}, {0xFE0C}};
-constexpr Row<3> kMain877C{
+constexpr PristineSites<2> kMainD0C9{{{{DataOffset{0xD0C9}, kU8, Arg(0)}, {DataOffset{0x16745}, kU8, Arg(0)}}}, {99, 99}};
+constexpr PristineSites<2> kMain598D{{{{DataOffset{0x598D}, kU8, Arg(0)}, {DataOffset{0x5992}, kU8, Arg(1)}}}, {19, 20}};
+constexpr PristineSites<1> kMainA92C{{{{DataOffset{0xA92C}, kU8, Arg(0)}}}, {0x9C}};
+constexpr PristineSites<1> kMainA949{{{{DataOffset{0xA949}, kU16BE, Arg(0)}}}, {0xFE0C}};
+constexpr PristineSites<3> kMain877C{
     {{{DataOffset{0x877C}, kU8, Arg(0)}, {DataOffset{0x8823}, kU8, Arg(0)}, {DataOffset{0x2C31D}, kU8, Arg(0)}}},
     {3, 3, 3}};
-constexpr Row<2> kMain789D{{{{DataOffset{0x789D}, kU8, Arg(0)}, {DataOffset{0x78A3}, kU8, Arg(1)}}}, {4, 3}};
-constexpr Row<3> kMainC9A8{
+constexpr PristineSites<2> kMain789D{{{{DataOffset{0x789D}, kU8, Arg(0)}, {DataOffset{0x78A3}, kU8, Arg(1)}}}, {4, 3}};
+constexpr PristineSites<3> kMainC9A8{
     {{{DataOffset{0xC9A8}, kU8, Arg(0)}, {DataOffset{0x2C81A}, kU8, Arg(0)}, {DataOffset{0x28E60}, kU8, Arg(0)}}},
     {20, 20, 20}};
-constexpr Row<3> kFloorTurnThresholds{{{{DataOffset{0xC6E5F}, kU16BE, Arg(0)},
+constexpr PristineSites<3> kFloorTurnThresholds{{{{DataOffset{0xC6E5F}, kU16BE, Arg(0)},
                                         {DataOffset{0xC6E6D}, kU16BE, Arg(1)},
                                         {DataOffset{0xC6E7B}, kU16BE, Arg(2)}}},
                                       {1000, 1300, 1500}};
-constexpr Row<1> kGameSeqC8AD4{{{{DataOffset{0xC8AD4}, kU8, Arg(0)}}}, {1}};
-constexpr Row<2> kGameSeqC72D4{{{{DataOffset{0xC72D4}, kU16BE, Arg(0)}, {DataOffset{0xC72E4}, kU16BE, Arg(0)}}},
+constexpr PristineSites<1> kGameSeqC8AD4{{{{DataOffset{0xC8AD4}, kU8, Arg(0)}}}, {1}};
+constexpr PristineSites<2> kGameSeqC72D4{{{{DataOffset{0xC72D4}, kU16BE, Arg(0)}, {DataOffset{0xC72E4}, kU16BE, Arg(0)}}},
                                {999, 250}};
-constexpr Row<1> kGameSeqC9EDA{{{{DataOffset{0xC9EDA}, kU16BE, Arg(0)}}}, {566}};
-constexpr Row<4> kMapWordsC2500{{{{DataOffset{0xC2500}, kU16LE, Arg(0)},
+constexpr PristineSites<1> kGameSeqC9EDA{{{{DataOffset{0xC9EDA}, kU16BE, Arg(0)}}}, {566}};
+constexpr PristineSites<4> kMapWordsC2500{{{{DataOffset{0xC2500}, kU16LE, Arg(0)},
                                   {DataOffset{0xC2516}, kU16LE, Arg(0)},
                                   {DataOffset{0xC5CA0}, kU16LE, Arg(0)},
                                   {DataOffset{0xC5CB6}, kU16LE, Arg(0)}}},
                                 {1000, 1000, 1000, 1000}};
-constexpr Row<4> kMapWordsC24FC{{{{DataOffset{0xC24FC}, kU16LE, Arg(0)},
+constexpr PristineSites<4> kMapWordsC24FC{{{{DataOffset{0xC24FC}, kU16LE, Arg(0)},
                                   {DataOffset{0xC2512}, kU16LE, Arg(0)},
                                   {DataOffset{0xC5C9C}, kU16LE, Arg(0)},
                                   {DataOffset{0xC5CB2}, kU16LE, Arg(0)}}},
@@ -78,13 +72,7 @@ constexpr PristineValueMember kValueMembers[] = {
     {"PatchMapWordsC24FC", &kC24FC, kMapWordsC24FC.pristine},
 };
 
-constexpr bool AllWellFormed() {
-    for (const PristineValueMember& row : kValueMembers) {
-        if (!IsWellFormed(*row.member) || row.member->sites.size() != row.pristine.size()) return false;
-    }
-    return true;
-}
-static_assert(AllWellFormed());
+static_assert(AllWellFormed(kValueMembers));
 
 // The game's own copy of the floor turn limit that the variable 0xF0F6 sets.
 constexpr Field<ObjTableLayout, std::uint16_t> kTurnLimitWord{0x405EC};

@@ -13,13 +13,6 @@
 
 namespace game {
 
-// A value member's row with the pristine value of each site, in site order
-// (the tests and the synthetic resource walk these).
-struct PristineValueMember {
-    std::string_view name;
-    const ValueMember* member;
-    std::span<const int> pristine;
-};
 std::span<const PristineValueMember> MainModuleValueMembers();
 
 // The constants of the tests of variables 0xB002 and 0xB801 (one value).

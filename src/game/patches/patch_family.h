@@ -92,6 +92,30 @@ constexpr bool IsWellFormed(const ValueMember& member) {
     return true;
 }
 
+// A value member's row with the pristine value of each site, in site order
+// (the tests and the synthetic resource walk these).
+struct PristineValueMember {
+    std::string_view name;
+    const ValueMember* member;
+    std::span<const int> pristine;
+};
+constexpr bool IsWellFormed(const PristineValueMember& row) {
+    return IsWellFormed(*row.member) && row.member->sites.size() == row.pristine.size();
+}
+constexpr bool AllWellFormed(std::span<const PristineValueMember> rows) {
+    for (const PristineValueMember& row : rows) {
+        if (!IsWellFormed(row)) return false;
+    }
+    return true;
+}
+
+// A table row: the sites, then each site's pristine value.
+template <std::size_t N>
+struct PristineSites {
+    std::array<PatchSite, N> sites;
+    std::array<int, N> pristine;
+};
+
 // Writes each site, in row order, its value encoded to the site's format
 // (saturated to the width). Fewer arguments than the member takes write
 // nothing.

@@ -16,21 +16,18 @@
 #include "game/data/game_data_resource.h"
 #include "game/records/obj_table.h"
 #include "support/attached_game.h"
-#include "support/players_data_file.h"
+#include "support/value_member_walk.h"
 
 using namespace game;
 
 namespace {
 
 using MainModulePatches = sim::AttachedGameTest;
+using MainModuleMemberWalk = sim::ValueMemberWalk;
 using Bytes = std::vector<std::uint8_t>;
 
-struct Caller {
-    std::string_view name;
-    std::function<void(std::span<const int>)> call;
-};
 // Every value member by its public name.
-const Caller kCallers[] = {
+const sim::MemberCall kCalls[] = {
     {"PatchMainD0C9", [](std::span<const int> v) { PatchMainD0C9(v[0]); }},
     {"PatchMain598D", [](std::span<const int> v) { PatchMain598D(v[0], v[1]); }},
     {"PatchMainA92C", [](std::span<const int> v) { PatchMainA92C(v[0]); }},
@@ -46,70 +43,7 @@ const Caller kCallers[] = {
     {"PatchMapWordsC24FC", [](std::span<const int> v) { PatchMapWordsC24FC(v[0]); }},
 };
 
-const Caller* CallerOf(std::string_view name) {
-    for (const Caller& caller : kCallers) {
-        if (caller.name == name) return &caller;
-    }
-    return nullptr;
-}
-
-Bytes Encoded(int value, const PatchSite& site) {
-    const Data::Array<std::uint8_t> bytes = EncodeValueBytes(value, site.format.width, site.format.order);
-    return Bytes(bytes.begin(), bytes.end());
-}
-
-// The writes inside the master block (PatchGameSeqC72D4 also writes the work
-// area, checked on its own).
-std::vector<std::pair<std::uint32_t, Bytes>> InBlock(std::vector<std::pair<std::uint32_t, Bytes>> writes) {
-    std::erase_if(writes, [](const auto& write) { return write.first >= GameDataResource::kMasterBlockSize; });
-    return writes;
-}
-
-TEST_F(MainModulePatches, EveryValueMemberWritesItsSites) {
-    ASSERT_EQ(MainModuleValueMembers().size(), std::size(kCallers));
-    for (const PristineValueMember& row : MainModuleValueMembers()) {
-        const Caller* caller = CallerOf(row.name);
-        ASSERT_NE(caller, nullptr) << row.name;
-        const ValueMember& member = *row.member;
-        // Distinct values, each fitting every width (0x0102 has both bytes set).
-        std::vector<int> values;
-        for (int i = 0; i < member.argumentCount; ++i) values.push_back(0x21 + 0x0102 * i + 7);
-        std::vector<Write> patched;
-        std::vector<Write> pristine;
-        for (std::size_t i = 0; i < member.sites.size(); ++i) {
-            const PatchSite& site = member.sites[i];
-            const auto width = static_cast<std::uint32_t>(site.format.width);
-            patched.push_back({site.offset.Value(), Encoded(values[site.value.number], site)});
-            pristine.push_back({site.offset.Value(), Pristine(site.offset.Value(), width)});
-            EXPECT_EQ(pristine.back().second, Encoded(row.pristine[i], site)) << row.name << " site " << i;
-        }
-        for (int call = 0; call < 2; ++call) {
-            game.ClearWriteLog();
-            caller->call(values);
-            EXPECT_EQ(InBlock(BlockWrites()), patched) << row.name << " call " << call;
-        }
-        // A member that takes one value for all its sites puts them back with
-        // the pristine value; a value list also with RestoreValue.
-        std::vector<int> restore;
-        for (int i = 0; i < member.argumentCount; ++i) {
-            int value = RestoreValue;
-            if (member.writes == SiteWrites::kDirect) {
-                for (std::size_t s = 0; s < member.sites.size(); ++s) {
-                    if (member.sites[s].value.number == i) value = row.pristine[s];
-                }
-            }
-            restore.push_back(value);
-        }
-        game.ClearWriteLog();
-        caller->call(restore);
-        std::vector<Write> expected = pristine;
-        if (row.name == "PatchGameSeqC72D4") {
-            // Its two sites differ: the restore value is the last site's.
-            expected[0].second = Encoded(row.pristine[1], member.sites[0]);
-        }
-        EXPECT_EQ(InBlock(BlockWrites()), expected) << row.name;
-    }
-}
+TEST_F(MainModuleMemberWalk, EveryValueMemberWritesItsSites) { WalkValueMembers(MainModuleValueMembers(), kCalls); }
 
 TEST_F(MainModulePatches, ValueListsKeepAndSaturate) {
     struct Case {
@@ -217,17 +151,7 @@ TEST(MainModuleWorkHelpers, HundredsAndRepeatedLists) {
 
 // Only the player's own data file catches a wrong offset or pristine value.
 TEST(MainModuleSitesInTheGameData, EverySiteHoldsItsPristineValue) {
-    const std::optional<Bytes> file = sim::PlayersDataFile();
-    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
-    const Bytes& data = *file;
-    ASSERT_EQ(data.size(), GameDataResource::kSize);
-    for (const PristineValueMember& row : MainModuleValueMembers()) {
-        for (std::size_t i = 0; i < row.pristine.size(); ++i) {
-            const PatchSite& site = row.member->sites[i];
-            const auto at = data.begin() + site.offset.Value();
-            EXPECT_EQ(Bytes(at, at + site.format.width), Encoded(row.pristine[i], site)) << row.name << " site " << i;
-        }
-    }
+    sim::ExpectPristineValuesInPlayersData(MainModuleValueMembers());
 }
 
 }  // namespace
