@@ -11,6 +11,7 @@
 #include "support/synthetic_backpack.h"
 #include "support/synthetic_bracelet_sites.h"
 #include "support/synthetic_chrdata.h"
+#include "support/synthetic_item_sites.h"
 #include "support/synthetic_itemdata.h"
 #include "support/synthetic_main_sites.h"
 #include "support/synthetic_script_sites.h"
@@ -199,6 +200,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticBraceletSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticItemSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 
