@@ -1,6 +1,7 @@
 #include "game/patches/item_module_patches.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/memory/patch_writers.h"
 #include "app/util/bytes.h"
@@ -148,16 +149,16 @@ void ApplyBranch(const BranchMember& row, std::uint8_t value, std::uint8_t last)
 }
 
 constexpr int kZeroed = 0;
-// The game's eight byte lists, in order: {38, 40}, {51, 56, 5F, 64},
-// {F6, F7, FF}, {0F, 10, 18}, {31, 36, 37}, {40, 45}, {56, 5B}, {64, 69}.
+// One line per byte list of the game, in its order.
 constexpr ScaledSite kScaled7BE38[] = {
-    {DataOffset{0x7BE38}, 80, 8},      {DataOffset{0x7BE40}, 40, 4},      {DataOffset{0x7BE51}, 40, 4},
-    {DataOffset{0x7BE56}, 70, 7},      {DataOffset{0x7BE5F}, 20, 2},      {DataOffset{0x7BE64}, 40, 4},
+    {DataOffset{0x7BE38}, 80, 8}, {DataOffset{0x7BE40}, 40, 4},
+    {DataOffset{0x7BE51}, 40, 4}, {DataOffset{0x7BE56}, 70, 7}, {DataOffset{0x7BE5F}, 20, 2}, {DataOffset{0x7BE64}, 40, 4},
     {DataOffset{0x7BEF6}, 0x00, kZeroed}, {DataOffset{0x7BEF7}, 0xC8, kZeroed}, {DataOffset{0x7BEFF}, 100, 10},
     {DataOffset{0x7BF0F}, 0x00, kZeroed}, {DataOffset{0x7BF10}, 0x8C, kZeroed}, {DataOffset{0x7BF18}, 70, 7},
-    {DataOffset{0x7BF31}, 80, 8},      {DataOffset{0x7BF36}, 0x00, kZeroed}, {DataOffset{0x7BF37}, 0xA0, kZeroed},
-    {DataOffset{0x7BF40}, 40, 4},      {DataOffset{0x7BF45}, 80, 8},      {DataOffset{0x7BF56}, 40, 4},
-    {DataOffset{0x7BF5B}, 120, 12},    {DataOffset{0x7BF64}, 20, 2},      {DataOffset{0x7BF69}, 60, 6},
+    {DataOffset{0x7BF31}, 80, 8}, {DataOffset{0x7BF36}, 0x00, kZeroed}, {DataOffset{0x7BF37}, 0xA0, kZeroed},
+    {DataOffset{0x7BF40}, 40, 4}, {DataOffset{0x7BF45}, 80, 8},
+    {DataOffset{0x7BF56}, 40, 4}, {DataOffset{0x7BF5B}, 120, 12},
+    {DataOffset{0x7BF64}, 20, 2}, {DataOffset{0x7BF69}, 60, 6},
 };
 
 // The short names of kinds 191-254 lie one after another, NUL-terminated,
