@@ -117,6 +117,7 @@ constexpr Replacement kRangeForm{DataOffset{}, {0x1A, 0x48, 0x03, 0x52, 0x00, 0x
                                  {5, 10}};
 constexpr Replacement kSetForm{DataOffset{}, {0x1F, 0x48, 0x03, 0x00, 0x00}, {4}};
 constexpr Replacement kValueByteForm{DataOffset{}, {0x00}, {0}};
+constexpr std::uint32_t kSetConstantAt = 4;
 static_assert(IsWellFormed(kRangeForm) && IsWellFormed(kSetForm) && IsWellFormed(kValueByteForm));
 
 constexpr const Replacement& FormOf(BranchForm form) {
@@ -140,6 +141,8 @@ static_assert(BranchesApart());
 void ApplyBranch(const BranchMember& row, std::uint8_t value, std::uint8_t last) {
     Replacement replacement = FormOf(row.form);
     replacement.offset = row.site;
+    // The set's constant, never its command byte.
+    if (row.form == BranchForm::kValueByte) replacement.offset = row.site + kSetConstantAt;
     if (row.form == BranchForm::kRange) {
         const auto count = static_cast<std::uint8_t>(last - value + 1);
         ApplyReplacement(replacement, {count, value});

@@ -55,7 +55,7 @@ enum class BranchForm : std::uint8_t {
     kRange,
     // 1F 48 03 00 v.
     kSet,
-    // v at the site alone.
+    // v as the set's constant alone (the byte after 1F 48 03 00).
     kValueByte,
 };
 struct BranchMember {

@@ -135,7 +135,9 @@ TEST_F(ItemModulePatches, EveryBranchMemberWritesItsForm) {
         for (int round = 0; round < 2; ++round) {
             game.ClearWriteLog();
             call->call(3, 7);
-            EXPECT_EQ(BlockWrites(), (std::vector<Write>{{row.site.Value(), expected}})) << row.name;
+            // 7CC83 writes the set's constant, not its command byte.
+            const std::uint32_t at = row.site.Value() + (row.form == BranchForm::kValueByte ? 4 : 0);
+            EXPECT_EQ(BlockWrites(), (std::vector<Write>{{at, expected}})) << row.name;
         }
     }
     EXPECT_EQ(rows.front().site.Value(), 0x7C98Du);
