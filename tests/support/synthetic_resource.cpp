@@ -10,6 +10,7 @@
 #include "support/module_directory.h"
 #include "support/synthetic_backpack.h"
 #include "support/synthetic_bracelet_sites.h"
+#include "support/synthetic_chr_sites.h"
 #include "support/synthetic_chrdata.h"
 #include "support/synthetic_itemdata.h"
 #include "support/synthetic_main_sites.h"
@@ -199,6 +200,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticBraceletSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticChrSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 
