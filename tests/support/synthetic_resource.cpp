@@ -10,6 +10,7 @@
 #include "support/module_directory.h"
 #include "support/synthetic_backpack.h"
 #include "support/synthetic_bracelet_sites.h"
+#include "support/synthetic_chr_sites.h"
 #include "support/synthetic_chrdata.h"
 #include "support/synthetic_item_sites.h"
 #include "support/synthetic_itemdata.h"
@@ -201,6 +202,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticBraceletSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticItemSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticChrSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 
