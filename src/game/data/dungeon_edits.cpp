@@ -155,6 +155,7 @@ void FillSectionRows(DungeonSection section, RowCountIndex rowCount, std::uint16
 
 void FillSection3Rows(std::span<const std::uint16_t> values) { FillRows(kSection3, RowCountIndex::kSection3, 32, values); }
 void FillSection4Rows(std::span<const std::uint16_t> values) { FillRows(kSection4, RowCountIndex::kSection4, 32, values); }
+void FillSection5Rows(std::span<const std::uint16_t> values) { FillRows(kSection5, RowCountIndex::kSection5, 24, values); }
 void FillSection7Rows(std::span<const std::uint16_t> values) { FillRows(kSection7, RowCountIndex::kSection7, 16, values); }
 
 void SetSection3RowsSingle(std::uint16_t index) {
@@ -227,6 +228,7 @@ std::uint16_t SumPopWeights(std::span<const std::uint8_t> rows, std::uint8_t wid
 
 std::uint16_t SumItemCategoryWeights(std::span<const std::uint8_t> rows) { return SumPopWeights(rows, 2); }
 std::uint16_t SumMonsterPopWeights(std::span<const std::uint8_t> rows) { return SumPopWeights(rows, 6); }
+std::uint16_t SumTrapPopWeights(std::span<const std::uint8_t> rows) { return SumPopWeights(rows, 4); }
 
 void UpdatePopWeightTotal(DungeonSection section, std::uint16_t stateOffset, std::uint8_t width) {
     const GameAddress address = SectionAddress(section);

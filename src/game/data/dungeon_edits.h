@@ -23,6 +23,7 @@ enum class RowCountIndex : std::uint8_t {
     kSection1 = 0,
     kSection4 = 2,
     kSection3 = 3,
+    kSection5 = 4,
     kSection7 = 6,
 };
 
@@ -33,6 +34,7 @@ void FillSectionRows(DungeonSection section, RowCountIndex rowCount, std::uint16
                      std::span<const std::uint16_t> values);
 void FillSection3Rows(std::span<const std::uint16_t> values);
 void FillSection4Rows(std::span<const std::uint16_t> values);
+void FillSection5Rows(std::span<const std::uint16_t> values);
 void FillSection7Rows(std::span<const std::uint16_t> values);
 // Every section-3 row: 200 at word `index`, 0 elsewhere.
 void SetSection3RowsSingle(std::uint16_t index);
@@ -65,6 +67,7 @@ void SetFloorRecordKinds(int count, const std::function<std::uint8_t(int)>& kind
 std::uint16_t SumPopWeights(std::span<const std::uint8_t> rows, std::uint8_t width);
 std::uint16_t SumItemCategoryWeights(std::span<const std::uint8_t> rows);
 std::uint16_t SumMonsterPopWeights(std::span<const std::uint8_t> rows);
+std::uint16_t SumTrapPopWeights(std::span<const std::uint8_t> rows);
 
 // Recomputes the total of a pop section from the game's block into the
 // dungeon state record at `stateOffset`. Nothing is read or written when the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "app/snapshot/game_snapshot.h"
@@ -12,7 +13,9 @@
 #include "game/data/dungeon_edits.h"
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
+#include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
+#include "support/program_records.h"
 
 using namespace game;
 
@@ -89,6 +92,70 @@ TEST_F(DungeonEdits, RestoringAFloorsOwnRowWithoutPristineDataWritesNothing) {
     EXPECT_TRUE(Writes().empty());
 }
 
+// The game's block has floor 3 and its rows; the pristine block the
+// restores read lacks the floor, or holds it with row indexes past its rows.
+TEST_F(DungeonEdits, RestoringAFloorsOwnRowThePristineBlockLacksWritesNothing) {
+    Enter(2, 3);
+    const GameDataResource& synthetic = sim::SyntheticDataResource();
+    const std::size_t blockAt = static_cast<std::size_t>(synthetic.DungeonBlock(2).data() - synthetic.Bytes().data());
+    const std::size_t floor3 = blockAt + kDungeonFloorTableOffset + kDungeonFloorRecordSize * 3;
+    ASSERT_EQ(synthetic.Bytes()[floor3 + kFloorRecordFloorNumberOffset], 3);  // record 3 is floor 3
+
+    std::vector<std::uint8_t> noFloor(synthetic.Bytes().begin(), synthetic.Bytes().end());
+    noFloor[floor3 + kFloorRecordFloorNumberOffset] = 0;
+    std::vector<std::uint8_t> noRow(synthetic.Bytes().begin(), synthetic.Bytes().end());
+    for (const DungeonRowTable& table : kDungeonRowTables) {
+        if (table.section != kItemWeightSection && table.section != kSection5) noRow[floor3 + table.recordByte] = 0xFF;
+    }
+
+    // The default rows first, so that a floor's own row has to be written.
+    const auto restoreAll = [this] {
+        RestoreSection3Rows(RowSource::kDefault);
+        RestoreSection4Rows(RowSource::kDefault);
+        SetSection7Rows(RowSource::kDefault);
+        game.ClearWriteLog();
+        RestoreSection3Rows(RowSource::kFloorsOwn);
+        RestoreSection4Rows(RowSource::kFloorsOwn);
+        SetSection7Rows(RowSource::kFloorsOwn);
+    };
+    restoreAll();
+    ASSERT_EQ(Writes().size(), static_cast<std::size_t>(DungeonTableRowCounts(2)[3] + DungeonTableRowCounts(2)[2] +
+                                                         DungeonTableRowCounts(2)[6] + 3));
+
+    for (const std::vector<std::uint8_t>* bytes : {&noFloor, &noRow}) {
+        const GameDataResource::LoadResult pristine = GameDataResource::FromBytes(*bytes);
+        ASSERT_TRUE(pristine.Ok());
+        SetGameDataResource(&*pristine.resource);
+        const DungeonData& data = DungeonDataOf(2);
+        if (bytes == &noFloor) {
+            ASSERT_FALSE(data.floorMap.contains(3));
+        } else {
+            for (const std::size_t table : {0u, 1u, 4u}) ASSERT_TRUE(data.rowMaps[table].Row(0xFF).empty()) << table;
+        }
+        restoreAll();
+        EXPECT_TRUE(Writes().empty()) << (bytes == &noFloor ? "no floor" : "no row");
+    }
+    SetGameDataResource(&synthetic);
+}
+
+TEST_F(DungeonEdits, Section5RowsAndTrapWeights) {
+    const int d = DungeonTableRowCounts(2)[4];
+    std::array<std::uint16_t, 13> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<std::uint16_t>(500 + k);
+    FillSection5Rows(values);
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), static_cast<std::size_t>(d + 1));
+    for (int row = 0; row <= d; ++row) {
+        EXPECT_EQ(writes[row].first, RowAt(5, d, row, 26).Value()) << row;
+        EXPECT_EQ(Words(RowAt(5, d, row, 26), 13), std::vector<std::uint16_t>(values.begin(), values.end())) << row;
+    }
+
+    // Trap rows {first floor, count, weight, kind}.
+    TheGameSnapshot().floorIndex = 4;
+    EXPECT_EQ(SumTrapPopWeights(std::vector<std::uint8_t>{1, 3, 5, 9, 4, 2, 7, 9, 3, 9, 11, 9, 0xFF, 0xFF, 1, 9, 50, 9}),
+              7 + 11);
+}
+
 TEST_F(DungeonEdits, SumPopWeightsCountsRowsCoveringTheFloorIndex) {
     const std::vector<std::uint8_t> monsters = {1, 3, 5, 0, 9, 1, 4, 2, 7, 0, 9, 1, 0xFF, 0xFF, 0, 0, 0, 0,
                                                 1, 9, 50, 0, 9, 1};
@@ -117,15 +184,29 @@ TEST_F(DungeonEdits, SumPopWeightsCountsRowsCoveringTheFloorIndex) {
 
 TEST_F(DungeonEdits, PopWeightTotalsComeFromTheGamesRows) {
     const DungeonData& data = DungeonDataOf(2);
-    TheGameSnapshot().floorIndex = static_cast<std::uint16_t>(data.monsterRows.at(0).firstFloor);
-    UpdateMonsterPopWeightTotal();
-    const std::int32_t start = data.sectionOffsets[kMonsterRowSection];
-    const auto bytes = Mem().Bytes(Section(kMonsterRowSection).Value(),
-                                   static_cast<std::size_t>(NextSectionOffset(data.sectionOffsets, kMonsterRowSection) - start - 2));
-    const std::uint16_t expected = SumMonsterPopWeights(bytes);
-    EXPECT_GT(expected, 0);
-    EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 436).Value(), {static_cast<std::uint8_t>(expected),
-                                                                       static_cast<std::uint8_t>(expected >> 8)}}}));
+    struct Case {
+        void (*update)();
+        DungeonSection section;
+        std::uint16_t (*sum)(std::span<const std::uint8_t>);
+        std::uint16_t firstFloor;
+        std::uint32_t stateOffset;
+    };
+    const Case cases[] = {
+        {UpdateMonsterPopWeightTotal, kMonsterRowSection, SumMonsterPopWeights, data.monsterRows.at(0).firstFloor, 436},
+        {UpdateTrapPopWeightTotal, kTrapRowSection, SumTrapPopWeights, data.trapRows.at(0).firstFloor, 438},
+    };
+    for (const Case& c : cases) {
+        game.ClearWriteLog();
+        TheGameSnapshot().floorIndex = c.firstFloor;
+        c.update();
+        const std::int32_t start = data.sectionOffsets[c.section];
+        const auto bytes = Mem().Bytes(Section(c.section).Value(),
+                                       static_cast<std::size_t>(NextSectionOffset(data.sectionOffsets, c.section) - start - 2));
+        const std::uint16_t expected = c.sum(bytes);
+        EXPECT_GT(expected, 0) << c.stateOffset;
+        EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + c.stateOffset).Value(),
+                                                 {static_cast<std::uint8_t>(expected), static_cast<std::uint8_t>(expected >> 8)}}}));
+    }
 
     game.ClearWriteLog();
     TheGameSnapshot().dungeonSections[kTrapRowSection] = GameAddress{};

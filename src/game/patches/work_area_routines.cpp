@@ -1,0 +1,50 @@
+#include "game/patches/work_area_routines.h"
+
+#include <algorithm>
+
+#include "app/memory/game_memory.h"
+#include "app/snapshot/game_snapshot.h"
+#include "game/records/obj_record.h"
+#include "game/records/obj_table.h"
+#include "game/records/obj_table_copy.h"
+
+namespace game {
+
+namespace {
+
+constexpr Field<ObjTableLayout, std::uint8_t> kWorkByte404BC{0x404BC};
+constexpr Field<ObjTableLayout, std::uint16_t> kInventoryItemCount{0x404C6};
+constexpr Field<ObjTableLayout, std::uint16_t> kMarkedItemCount{0x404C8};
+// The place-state bit the second count asks for.
+constexpr std::uint8_t kCountedPlaceBit = 0x10;
+
+GameAddress Table() { return ObjRecordAddress(0); }
+
+}  // namespace
+
+void WriteDungeonStateBytes158E(const Data::Array<std::uint8_t>& bytes) {
+    const std::uint32_t count = std::min<std::uint32_t>(bytes.size(), kDungeonStateTail.kCount);
+    if (count == 0) return;
+    const GameAddress at = (ObjRecordAddress(ObjTable::kDungeonStateRecord) + kDungeonStateTail).address;
+    WriteGameMemory(at, bytes.data(), count);
+}
+
+void ClearWorkByte404BC() { WriteGameValue(Table() + kWorkByte404BC, 0); }
+
+void WriteItemCounts() {
+    ObjTableCopy table;
+    if (!table.Read()) return;
+    const InventoryMirror& mirror = TheGameSnapshot().inventoryMirror;
+    const auto inInventory =
+        std::count_if(mirror.begin(), mirror.end(), [](const InventoryMirrorRow& row) { return !row.item.IsZero(); });
+    std::int64_t marked = 0;
+    table.ForEach([&marked](ConstObjView record) {
+        if (record[ObjRecord::kTypeWord] == ObjType::kItem && (record[ObjRecord::kPlaceState] & kCountedPlaceBit) != 0) {
+            ++marked;
+        }
+    });
+    WriteGameValue(Table() + kInventoryItemCount, inInventory);
+    WriteGameValue(Table() + kMarkedItemCount, marked);
+}
+
+}  // namespace game
