@@ -12,6 +12,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/obj_table.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -38,10 +39,8 @@ BENCHMARK(BM_FiftyMonstersChangedOnAFloor);
 
 void BM_SealSitesOnAndBack(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    sim::Host host;
-    sim::Game game = sim::GameBuilder().Build(host);
-    TheGameProcessState().process = host.OpenProcess(game.Pid());
-    TheGameProcessState().dataBlockAddress = game.DataBlock();
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
     for (auto _ : bench) {
         benchmark::DoNotOptimize(ApplySealPatches(5, 1) + ApplySealPatches(5, -1));
         game.ClearWriteLog();

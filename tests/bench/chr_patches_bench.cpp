@@ -9,6 +9,7 @@
 
 #include "app/attach/game_process_state.h"
 #include "game/patches/chr_patches.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -18,10 +19,8 @@ namespace {
 
 void BM_ChrValueListMembers(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    sim::Host host;
-    sim::Game game = sim::GameBuilder().Build(host);
-    TheGameProcessState().process = host.OpenProcess(game.Pid());
-    TheGameProcessState().dataBlockAddress = game.DataBlock();
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
 
     std::vector<const PristineValueMember*> lists;
     std::size_t sites = 0;

@@ -10,6 +10,7 @@
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -19,10 +20,8 @@ namespace {
 
 void BM_HeroHookOfOneTick(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    sim::Host host;
-    sim::Game game = sim::GameBuilder().Build(host);
-    TheGameProcessState().process = host.OpenProcess(game.Pid());
-    TheGameProcessState().objTableAddress = game.ObjTable();
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
     GameSnapshot& snapshot = TheGameSnapshot();
     snapshot.heroHp = 50;
     snapshot.heroMaxHp = 120;

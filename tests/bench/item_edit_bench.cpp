@@ -8,20 +8,14 @@
 #include "game/records/obj_record_io.h"
 #include "game/records/record_field.h"
 #include "hack/core/tsubo_contents.h"
-#include "support/attached_game.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 
 namespace {
 
-class BenchGame : public sim::AttachedGameTest {
-public:
-    void TestBody() override {}
-    sim::Game& Sim() { return game; }
-};
-
 void BM_ChangeItemKindFromTheGame(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    BenchGame fixture;
+    sim::BenchGame fixture;
     fixture.Sim().Item(300).Kind(5);
     game::ObjRecordBuffer record{};
     game::ReadObjRecord(fixture.Sim().Record(300), record);
@@ -42,7 +36,7 @@ BENCHMARK(BM_ChangeItemKindFromTheGame)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildTsuboContentsMap(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    BenchGame fixture;
+    sim::BenchGame fixture;
     for (std::uint32_t k = 0; k < 20; ++k) {
         fixture.Sim().Item(300 + k).Kind(390).Contents({fixture.Sim().Record(400 + k)});
     }

@@ -5,6 +5,7 @@
 
 #include "app/attach/game_process_state.h"
 #include "game/records/monster_status.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -14,10 +15,7 @@ namespace {
 
 void BM_MonsterStatusLoadFromTheGame(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    sim::Host host;
-    sim::Game game = sim::GameBuilder().Build(host);
-    TheGameProcessState().process = host.OpenProcess(game.Pid());
-    TheGameProcessState().dataBlockAddress = game.DataBlock();
+    sim::BenchGame fixture;
     MonsterStatusAll status;
     for (auto _ : bench) {
         status.Load(Monster(57), DataSource::kGame);

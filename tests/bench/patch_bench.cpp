@@ -8,6 +8,7 @@
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_text_patches.h"
 #include "game/patches/rmap_patches.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -17,10 +18,8 @@ namespace {
 
 void BM_PatchMembersOfOneTick(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    sim::Host host;
-    sim::Game game = sim::GameBuilder().Build(host);
-    TheGameProcessState().process = host.OpenProcess(game.Pid());
-    TheGameProcessState().dataBlockAddress = game.DataBlock();
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
     const Data::Array<int> kinds{357, 360, 361};
     for (auto _ : bench) {
         PatchChr27525(357, 360, 361);

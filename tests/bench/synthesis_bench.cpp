@@ -11,16 +11,10 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/tokushu_gousei.h"
-#include "support/attached_game.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 
 namespace {
-
-class BenchGame : public sim::AttachedGameTest {
-public:
-    void TestBody() override {}
-    sim::Game& Sim() { return game; }
-};
 
 game::TokushuGouseiRows Rows() {
     game::TokushuGouseiRows rows(20);
@@ -48,7 +42,7 @@ game::TokushuGouseiEntries Entries() {
 
 void RunContainer(benchmark::State& bench, bool monster) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    BenchGame fixture;
+    sim::BenchGame fixture;
     sim::Game& g = fixture.Sim();
     game::TheGameSnapshot().floorTurns = 5;
     game::GameAddress container;
