@@ -15,6 +15,7 @@
 #include "support/synthetic_main_sites.h"
 #include "support/synthetic_script_sites.h"
 #include "support/synthetic_seal_sites.h"
+#include "support/synthetic_switch_sites.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -199,6 +200,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticBraceletSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticSwitchSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 

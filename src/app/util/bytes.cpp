@@ -1,5 +1,8 @@
 #include "app/util/bytes.h"
 
+#include <cmath>
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -17,6 +20,13 @@ std::uint8_t SaturateToU8(std::int64_t value) { return Saturate<std::uint8_t>(va
 std::uint16_t SaturateToU16(std::int64_t value) { return Saturate<std::uint16_t>(value, 0xFFFF, -0x8000); }
 std::uint32_t SaturateToU32(std::int64_t value) {
     return Saturate<std::uint32_t>(value, 0xFFFFFFFFLL, -0x80000000LL);
+}
+
+int TruncateToInt(double x) {
+    constexpr double kMin = std::numeric_limits<int>::min();
+    constexpr double kMax = std::numeric_limits<int>::max();
+    if (std::isnan(x)) return 0;
+    return static_cast<int>(std::fmax(kMin, std::fmin(kMax, x)));
 }
 
 void StoreSaturatedU8(std::uint8_t* buffer, int offset, std::int64_t value) {

@@ -18,6 +18,8 @@ concept GameScalar = std::same_as<T, std::uint8_t> || std::same_as<T, std::uint1
 std::uint8_t SaturateToU8(std::int64_t value);
 std::uint16_t SaturateToU16(std::int64_t value);
 std::uint32_t SaturateToU32(std::int64_t value);
+// x truncated toward zero, stopping at the ends of the int range; NaN gives 0.
+int TruncateToInt(double x);
 
 // The saturation rule of T's width (signed fields follow the same rules:
 // their accepted range lies inside it).

@@ -1,9 +1,9 @@
 #include "game/data/battle_formulas.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/snapshot/game_snapshot.h"
+#include "app/util/bytes.h"
 
 namespace game {
 
@@ -17,14 +17,8 @@ double L(double x) {
 }
 
 // floor(x + 0.5), or x truncated, within the int range.
-int ToInt(double x) {
-    constexpr double kMin = std::numeric_limits<int>::min();
-    constexpr double kMax = std::numeric_limits<int>::max();
-    if (std::isnan(x)) return 0;
-    return static_cast<int>(std::fmax(kMin, std::fmin(kMax, x)));
-}
-int RoundHalfUp(double x) { return ToInt(std::floor(x + 0.5)); }
-int Truncate(double x) { return ToInt(std::trunc(x)); }
+int RoundHalfUp(double x) { return TruncateToInt(std::floor(x + 0.5)); }
+int Truncate(double x) { return TruncateToInt(x); }
 
 // (base + m) * C / base for a negative modifier; 0 for a zero base.
 double Weakened(int base, int m, double c) {
