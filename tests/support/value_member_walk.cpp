@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,14 @@ std::vector<LoggedWrite> InBlock(std::vector<LoggedWrite> writes) {
     return writes;
 }
 
+// Runs `check` on the player's data file; skips the test without one.
+void WithPlayersData(const std::function<void(const Bytes&)>& check) {
+    const std::optional<Bytes> file = PlayersDataFile();
+    if (!file) GTEST_SKIP() << kPlayersDataFileVariable << " names no data file";
+    ASSERT_EQ(file->size(), GameDataResource::kSize);
+    check(*file);
+}
+
 }  // namespace
 
 void WritePristineValues(std::span<std::uint8_t> masterBlock, std::span<const PristineValueMember> rows) {
@@ -63,6 +72,13 @@ void WritePristineValues(std::span<std::uint8_t> masterBlock, std::span<const Pr
             const Bytes bytes = Encoded(row.pristine[i], site);
             std::copy(bytes.begin(), bytes.end(), masterBlock.begin() + site.offset.Value());
         }
+    }
+}
+
+void WritePristineBytes(std::span<std::uint8_t> masterBlock, std::span<const PristineBytes> runs) {
+    for (const PristineBytes& run : runs) {
+        const std::span<const std::uint8_t> bytes = run.bytes.Bytes();
+        std::copy(bytes.begin(), bytes.end(), masterBlock.begin() + run.offset.Value());
     }
 }
 
@@ -112,17 +128,27 @@ void ValueMemberWalk::WalkValueMembers(std::span<const PristineValueMember> rows
 }
 
 void ExpectPristineValuesInPlayersData(std::span<const PristineValueMember> rows) {
-    const std::optional<Bytes> file = PlayersDataFile();
-    if (!file) GTEST_SKIP() << kPlayersDataFileVariable << " names no data file";
-    const Bytes& data = *file;
-    ASSERT_EQ(data.size(), GameDataResource::kSize);
-    for (const PristineValueMember& row : rows) {
-        for (std::size_t i = 0; i < row.pristine.size(); ++i) {
-            const PatchSite& site = row.member->sites[i];
-            const auto at = data.begin() + site.offset.Value();
-            EXPECT_EQ(Bytes(at, at + site.format.width), Encoded(row.pristine[i], site)) << row.name << " site " << i;
+    WithPlayersData([&](const Bytes& data) {
+        for (const PristineValueMember& row : rows) {
+            for (std::size_t i = 0; i < row.pristine.size(); ++i) {
+                const PatchSite& site = row.member->sites[i];
+                const auto at = data.begin() + site.offset.Value();
+                EXPECT_EQ(Bytes(at, at + site.format.width), Encoded(row.pristine[i], site))
+                    << row.name << " site " << i;
+            }
         }
-    }
+    });
+}
+
+void ExpectPristineBytesInPlayersData(std::span<const PristineBytes> runs) {
+    WithPlayersData([&](const Bytes& data) {
+        for (const PristineBytes& run : runs) {
+            const std::span<const std::uint8_t> bytes = run.bytes.Bytes();
+            const auto at = data.begin() + run.offset.Value();
+            EXPECT_EQ(Bytes(at, at + static_cast<std::ptrdiff_t>(bytes.size())), Bytes(bytes.begin(), bytes.end()))
+                << run.member << " at 0x" << std::hex << run.offset.Value();
+        }
+    });
 }
 
 }  // namespace sim

@@ -1,8 +1,9 @@
 #pragma once
 
 // One walk over a table of value members (rows with pristine values) against
-// the simulated game, the synthetic resource's copy of their pristine values,
-// and the check of those values against the player's own data file.
+// the simulated game, the synthetic resource's copy of their pristine values
+// (and of the stated pristine bytes of switch sites), and the check of both
+// against the player's own data file.
 //
 //   const sim::MemberCall kCalls[] = {
 //       {"PatchChr2BBC1", [](std::span<const int> v) { PatchChr2BBC1(v[0]); }},
@@ -27,6 +28,8 @@ struct MemberCall {
 
 // Writes each row's pristine values at its sites.
 void WritePristineValues(std::span<std::uint8_t> masterBlock, std::span<const game::PristineValueMember> rows);
+// Writes each run's bytes at its site.
+void WritePristineBytes(std::span<std::uint8_t> masterBlock, std::span<const game::PristineBytes> runs);
 
 class ValueMemberWalk : public AttachedGameTest {
 protected:
@@ -42,5 +45,7 @@ protected:
 // With VEYRA_GAME_DATA set: every site of every row holds its pristine value
 // in the player's data file. Skips the test otherwise.
 void ExpectPristineValuesInPlayersData(std::span<const game::PristineValueMember> rows);
+// The same for runs of pristine bytes.
+void ExpectPristineBytesInPlayersData(std::span<const game::PristineBytes> runs);
 
 }  // namespace sim

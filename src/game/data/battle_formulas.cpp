@@ -1,7 +1,6 @@
 #include "game/data/battle_formulas.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/bytes.h"

@@ -147,9 +147,60 @@ constexpr std::uint8_t kFFC8Pristine[] = {0x01, 0x4A, 0x01, 0x4B};
 constexpr std::uint8_t kBothRestore = 0xFF;
 constexpr std::uint8_t kFF79Floor = 25;
 
+constexpr PristineBytes kPristine[] = {
+    {"PatchMain105AC", DataOffset{0x105AC}, {27}},
+    {"PatchMain105AC", DataOffset{0x105B1}, {28}},
+    {"PatchMain130AF", DataOffset{0x130AF}, {25}},
+    {"PatchMain130AF", DataOffset{0x130B7}, {75}},
+    {"PatchMain130AF", DataOffset{0x130BD}, {101}},
+    {"PatchMain130AF", DataOffset{0x130CC}, {0x13}},
+    {"PatchMain14183", DataOffset{0x14183}, {0xB0, 0x06}},
+    {"PatchMain14183", DataOffset{0x14188}, {0xB0, 0x07}},
+    {"PatchMain14183", DataOffset{0x141A3}, {0xB0, 0x0A}},
+    {"PatchMain14183", DataOffset{0x141A8}, {0xB0, 0x0B}},
+    {"PatchMainAEBC", DataOffset{0xAEBC}, {0x22, 0xB0, 0x04, 0x00, 0x02}},
+    {"PatchMainAF04", DataOffset{0xAF04}, {0xB0, 0x04, 0x00, 10}},
+    {"PatchMainAF04", DataOffset{0xAF2F}, {0x00, 1}},
+    {"PatchMainA7E0", DataOffset{0xA7E0}, {0x1A}},
+    {"PatchMain10009", DataOffset{0x10009}, {0x15, 0x15, 0x70, 0x11, 0x00, 0x28}},
+    {"PatchMain1000E", DataOffset{0x1000E}, {40}},
+    {"PatchMain1000E", DataOffset{0x10018}, {10}},
+    {"PatchMainFF79", DataOffset{0xFF79}, {kFF79Floor}},
+    {"PatchMainFF79", DataOffset{0x11F79}, {kFF79Floor}},
+    {"PatchMainFF79", DataOffset{0x1246E}, {kFF79Floor}},
+    {"PatchMainFFC8", DataOffset{0xFFC8}, {kFFC8Pristine[0], kFFC8Pristine[1]}},
+    {"PatchMainFFC8", DataOffset{0xFFCE}, {kFFC8Pristine[2], kFFC8Pristine[3]}},
+    {"PatchMain862C", DataOffset{0x862C}, {72}},
+    {"PatchMain862C", DataOffset{0x11BC2}, {72}},
+    {"PatchMain862C", DataOffset{0x11BD0}, {72}},
+    {"PatchMain862C", DataOffset{0x11C84}, {72}},
+    {"PatchMain862C", DataOffset{0x11C91}, {72}},
+    {"PatchMain862C", DataOffset{0x215C1}, {72}},
+    {"PatchMain862C", DataOffset{0x21600}, {72}},
+    {"PatchMain862C", DataOffset{0x1DCAD}, {71}},
+    {"PatchMain862C", DataOffset{0x1DF52}, {71}},
+    {"PatchGameSeqCA30B", DataOffset{0xCA30B}, {10}},
+    {"PatchGameSeqC9ABE", DataOffset{0xC9ABE}, {3}},
+    {"PatchGameSeqC9ABE", DataOffset{0xC9ADC}, {3}},
+    {"PatchGameSeqC9A2A", DataOffset{0xC9A2A}, {10}},
+    // The whole 0x4F instruction whose last byte is the site.
+    {"PatchTrap89E47", DataOffset{0x89E42}, {0x4F, 0x0A, 0x00, 0xFF, 0x00, 0x07}},
+    {"PatchBackpackCE150", DataOffset{0xCE150}, {4}},
+    {"PatchBackpackCE150", DataOffset{0xCE1AA}, {4}},
+    {"PatchBackpackCE150", DataOffset{0xCE5AE}, {4}},
+    // The test's opcode, then the compared kinds.
+    {"PatchBackpackCE48B", DataOffset{0xCE486}, {0x15}},
+    {"PatchBackpackCE48B", kBackpackKinds[0].site, {kBackpackKinds[0].kind}},
+    {"PatchBackpackCE48B", kBackpackKinds[1].site, {kBackpackKinds[1].kind}},
+    {"PatchBackpackCE48B", kBackpackKinds[2].site, {kBackpackKinds[2].kind}},
+    {"PatchBackpackCE48B", kBackpackKinds[3].site, {kBackpackKinds[3].kind}},
+    {"PatchBackpackCF8D8", DataOffset{0xCF8D8}, {0x1E, 0xB0, 0x03}},
+};
+
 }  // namespace
 
 std::span<const PristineValueMember> MainModuleValueMembers() { return kValueMembers; }
+std::span<const PristineBytes> MainModulePristineBytes() { return kPristine; }
 
 void PatchMainD0C9(int a) { ApplyValueMember(kD0C9, {a}); }
 void PatchMain598D(int a, int b) { ApplyValueMember(k598D, {a, b}); }

@@ -14,6 +14,8 @@
 namespace game {
 
 std::span<const PristineValueMember> MainModuleValueMembers();
+// The stated pristine bytes of the switch and special members' sites.
+std::span<const PristineBytes> MainModulePristineBytes();
 
 // The constants of the tests of variables 0xB002 and 0xB801 (one value).
 void PatchMainD0C9(int a);

@@ -157,6 +157,15 @@ private:
     std::size_t count_ = 0;
 };
 
+// The bytes the game's pristine block holds at a site of a switch, fill or
+// special member, as far as the game's script is known there (the tests and
+// the synthetic resource walk these; overlapping runs agree).
+struct PristineBytes {
+    std::string_view member;
+    DataOffset offset;
+    FixedBytes bytes;
+};
+
 // Whether a switch, fill or text member puts its change in or takes it back.
 enum class Switch : std::uint8_t { kOff, kOn };
 constexpr Switch SwitchOf(bool on) { return on ? Switch::kOn : Switch::kOff; }

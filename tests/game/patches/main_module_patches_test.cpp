@@ -154,4 +154,8 @@ TEST(MainModuleSitesInTheGameData, EverySiteHoldsItsPristineValue) {
     sim::ExpectPristineValuesInPlayersData(MainModuleValueMembers());
 }
 
+TEST(MainModuleSitesInTheGameData, EverySwitchSiteHoldsItsPristineBytes) {
+    sim::ExpectPristineBytesInPlayersData(MainModulePristineBytes());
+}
+
 }  // namespace
