@@ -4,6 +4,7 @@
 
 #include "app/util/bytes.h"
 #include "game/patches/script_operand_patches.h"
+#include "support/value_member_walk.h"
 
 namespace sim {
 
@@ -89,17 +90,19 @@ constexpr ScriptOperandRow kRows[] = {
     {"PatchScript7429", 2, [](A a) { game::PatchScript7429(a[0], a[1]); }, k7429},
 };
 
-// Around PatchScript5DA0's operands: two typed u16 constants.
-constexpr std::uint8_t k5D9FRun[] = {0x01, 0x00, 0x96, 0x01, 0x02, 0xBC};
-// What PatchScript583C blanks.
-constexpr std::uint8_t k583CRun[] = {0x1F, 0xB0, 0x09, 0x00, 0x03, 0x1A, 0x88, 0x00, 0x35, 0xAF,
-                                     0x00, 0x04, 0xB0, 0x05, 0xB8, 0x01, 0x80, 0x08, 0x80, 0x07};
-constexpr ScriptPristineRun kRuns[] = {{0x5D9F, k5D9FRun}, {0x583C, k583CRun}};
+constexpr game::PristineBytes kRuns[] = {
+    // Around its operands: two typed u16 constants.
+    {"PatchScript5DA0", game::DataOffset{0x5D9F}, {0x01, 0x00, 0x96, 0x01, 0x02, 0xBC}},
+    // What it blanks.
+    {"PatchScript583C", game::DataOffset{0x583C},
+     {0x1F, 0xB0, 0x09, 0x00, 0x03, 0x1A, 0x88, 0x00, 0x35, 0xAF, 0x00, 0x04, 0xB0, 0x05, 0xB8, 0x01, 0x80, 0x08,
+      0x80, 0x07}},
+};
 
 }  // namespace
 
 std::span<const ScriptOperandRow> ScriptOperandRows() { return kRows; }
-std::span<const ScriptPristineRun> ScriptPristineRuns() { return kRuns; }
+std::span<const game::PristineBytes> ScriptPristineRuns() { return kRuns; }
 
 void WriteSyntheticScriptSites(std::vector<std::uint8_t>& resource) {
     for (const ScriptOperandRow& row : kRows) {
@@ -109,9 +112,7 @@ void WriteSyntheticScriptSites(std::vector<std::uint8_t>& resource) {
             std::copy(bytes.begin(), bytes.end(), resource.begin() + site.offset);
         }
     }
-    for (const ScriptPristineRun& run : kRuns) {
-        std::copy(run.bytes.begin(), run.bytes.end(), resource.begin() + run.offset);
-    }
+    WritePristineBytes(resource, kRuns);
 }
 
 }  // namespace sim

@@ -29,14 +29,9 @@ struct ScriptOperandRow {
     std::span<const ScriptOperandSite> sites;
 };
 
-// Pristine bytes that are more than one operand.
-struct ScriptPristineRun {
-    std::uint32_t offset;
-    std::span<const std::uint8_t> bytes;
-};
-
 std::span<const ScriptOperandRow> ScriptOperandRows();
-std::span<const ScriptPristineRun> ScriptPristineRuns();
+// Pristine bytes that are more than one operand.
+std::span<const game::PristineBytes> ScriptPristineRuns();
 
 // Writes the pristine operands and runs into the bytes of the synthetic
 // resource.

@@ -13,6 +13,7 @@
 #include "support/attached_game.h"
 #include "support/players_data_file.h"
 #include "support/synthetic_script_sites.h"
+#include "support/value_member_walk.h"
 
 using namespace game;
 
@@ -119,10 +120,7 @@ TEST(ScriptOperandData, PristineBytesMatchThePlayersDataFile) {
                 << row.setter << " at 0x" << std::hex << site.offset;
         }
     }
-    for (const sim::ScriptPristineRun& run : sim::ScriptPristineRuns()) {
-        EXPECT_EQ(at(run.offset, run.bytes.size()), std::vector<std::uint8_t>(run.bytes.begin(), run.bytes.end()))
-            << "run at 0x" << std::hex << run.offset;
-    }
+    sim::ExpectPristineBytesInPlayersData(sim::ScriptPristineRuns());
 }
 
 }  // namespace
