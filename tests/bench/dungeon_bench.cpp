@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 
 #include "app/attach/game_process_state.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
+#include "game/data/dungeon_edits.h"
+#include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 
@@ -37,5 +40,40 @@ void BM_CurrentDungeonDataOnANewTurn(benchmark::State& bench) {
     sim::ResetProgramRecords();
 }
 BENCHMARK(BM_CurrentDungeonDataOnANewTurn);
+
+// The dungeon block edits of one floor-start hook on the simulated game's
+// working block.
+void BM_DungeonEditsOfAFloorStart(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
+    game.EnterDungeon(2, 1);
+    GameSnapshot& snapshot = TheGameSnapshot();
+    snapshot.dungeonType = 2;
+    snapshot.floorIndex = 1;
+    snapshot.currentFloor = 1;
+    ReadDungeonSectionTable(snapshot.dungeonSections,
+                            game.Mem().Bytes(sim::kDefaultDungeonBlock.Value(), kDungeonHeaderSize),
+                            sim::kDefaultDungeonBlock);
+    std::array<std::uint16_t, 17> rowWords{};
+    rowWords.fill(25);
+    std::size_t writes = 0;
+    for (auto _ : bench) {
+        FillSection3Rows(rowWords);
+        RestoreSection3Rows(RowSource::kFloorsOwn);
+        RestoreSection4Rows(RowSource::kFloorsOwn);
+        SetSection7Rows(RowSource::kDefault);
+        UpdateMonsterPopWeightTotal();
+        UpdateItemCategoryTotal();
+        SetFloorByte15BC(20);
+        WriteSection14Record(0);
+        benchmark::DoNotOptimize(PickFloorMonsterPop(2, 1, 0, DataSource::kGame));
+        writes = game.WriteLog().size();
+        game.ClearWriteLog();
+    }
+    bench.counters["writes"] = static_cast<double>(writes);
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK(BM_DungeonEditsOfAFloorStart);
 
 }  // namespace
