@@ -47,6 +47,34 @@ Data::Array<PopData> CutFloors(const PopData& entry, std::uint16_t c1, std::uint
 
 }  // namespace
 
+const PopData* DrawByWeight(std::span<const PopData* const> entries) {
+    std::uint32_t sum = 0;
+    for (const PopData* entry : entries) sum += entry->popNumber;
+    if (sum == 0) return nullptr;
+    auto r = static_cast<std::int64_t>(static_cast<std::uint32_t>(game::GetRandom()) % sum) + 1;
+    for (const PopData* entry : entries) {
+        r -= entry->popNumber;
+        if (r <= 0) return entry;
+    }
+    return nullptr;
+}
+
+void PickByGroups(std::span<const PopData* const> valid, std::size_t rows, std::vector<GroupPick>& picks) {
+    picks.clear();
+    if (rows == 0) return;
+    const std::size_t each = valid.size() / rows;
+    const std::size_t longer = valid.size() % rows;
+    std::size_t at = 0;
+    for (std::size_t group = 0; group < rows && at < valid.size(); ++group) {
+        const std::size_t size = each + (group < longer ? 1 : 0);
+        const std::span<const PopData* const> members = valid.subspan(at, size);
+        at += size;
+        std::uint32_t weight = 0;
+        for (const PopData* entry : members) weight += entry->popNumber;
+        if (const PopData* picked = DrawByWeight(members)) picks.push_back({picked, weight});
+    }
+}
+
 PopTable* PopControlBase::GetTable(int) { return nullptr; }
 
 void PopControlBase::AddEntry(int table, std::uint16_t firstFloor, std::uint16_t lastFloor, std::uint16_t popNumber,

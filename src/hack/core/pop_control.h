@@ -7,8 +7,10 @@
 // The controls' public edits are thin wrappers that choose the tables:
 //   void TrapPopControl::Remove(std::uint16_t kind) { Remove_({0}, kind, 0); }
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,22 @@ constexpr std::uint16_t LoadedLastFloor(std::uint16_t rowLastFloor) {
 }
 
 using PopTable = std::vector<PopData>;
+
+// The write-outs' draws by weight. DrawByWeight: r = GetRandom mod the total
+// weight, plus 1, walked down the entries in order; the first that brings it
+// to 0 or below. Null when the total is 0.
+const PopData* DrawByWeight(std::span<const PopData* const> entries);
+// One row of a table reduced by groups: the drawn entry and its group's
+// total weight.
+struct GroupPick {
+    const PopData* entry;
+    std::uint32_t groupWeight;
+};
+// Reduces `valid` (in order, more than `rows` of them) to at most `rows`
+// picks: `rows` consecutive groups, the first (count mod rows) of
+// count / rows + 1 entries and the others of count / rows; a group that
+// weighs 0 gives no pick. Fills `picks` (cleared first).
+void PickByGroups(std::span<const PopData* const> valid, std::size_t rows, std::vector<GroupPick>& picks);
 using PopNumberFunction = std::function<std::uint16_t(std::uint16_t)>;
 // The indexes of the tables an operation works on, in order.
 using PopTableIndexes = Data::Array<int>;

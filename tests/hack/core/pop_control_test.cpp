@@ -119,6 +119,26 @@ TEST(PopControlEngine, PickIdForFloorByWeight) {
     EXPECT_GT(eights, 2 * threes);
 }
 
+TEST(PopControlEngine, GroupsOfAReducedTable) {
+    // Ten entries over four rows: groups of 3, 3, 2, 2; a weightless group
+    // gives no row.
+    PopTable entries;
+    for (std::uint16_t k = 0; k < 10; ++k) entries.push_back(Entry(1, 9, k < 6 ? 0 : 10 + k, 100 + k));
+    entries[1].popNumber = 4;
+    std::vector<const PopData*> valid;
+    for (const PopData& entry : entries) valid.push_back(&entry);
+    std::vector<GroupPick> picks;
+    game::SeedRandom(3);
+    PickByGroups(valid, 4, picks);
+    ASSERT_EQ(picks.size(), 3u);
+    EXPECT_EQ(picks[0].entry->id, 101);
+    EXPECT_EQ(picks[0].groupWeight, 4u);
+    EXPECT_TRUE(picks[1].entry->id == 106 || picks[1].entry->id == 107);
+    EXPECT_EQ(picks[1].groupWeight, 16u + 17u);
+    EXPECT_TRUE(picks[2].entry->id == 108 || picks[2].entry->id == 109);
+    EXPECT_EQ(picks[2].groupWeight, 18u + 19u);
+}
+
 TEST(PopControlEngine, ValidityOnTheFloorNumber) {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     snapshot.floorIndex = 150;
