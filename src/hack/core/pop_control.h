@@ -48,6 +48,9 @@ constexpr std::uint16_t LoadedLastFloor(std::uint16_t rowLastFloor) {
 
 using PopTable = std::vector<PopData>;
 
+// When a write-out runs: at a floor start, or on a new turn of the floor.
+enum class PopWriteMoment : std::uint8_t { kNewTurn, kFloorStart };
+
 // The write-outs' draws by weight. DrawByWeight: r = GetRandom mod the total
 // weight, plus 1, walked down the entries in order; the first that brings it
 // to 0 or below. Null when the total is 0.
