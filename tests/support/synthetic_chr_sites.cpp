@@ -1,7 +1,7 @@
 #include "support/synthetic_chr_sites.h"
 
 #include "game/patches/chr_patches.h"
-#include "support/value_member_walk.h"
+#include "support/synthetic_pristine_sites.h"
 
 namespace sim {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/value_member_walk.h"
+#include "support/synthetic_pristine_sites.h"
 
 using namespace game;
 

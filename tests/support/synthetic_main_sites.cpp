@@ -1,7 +1,7 @@
 #include "support/synthetic_main_sites.h"
 
 #include "game/patches/main_module_patches.h"
-#include "support/value_member_walk.h"
+#include "support/synthetic_pristine_sites.h"
 
 namespace sim {
 

@@ -4,7 +4,7 @@
 
 #include "app/util/bytes.h"
 #include "game/patches/script_operand_patches.h"
-#include "support/value_member_walk.h"
+#include "support/synthetic_pristine_sites.h"
 
 namespace sim {
 

@@ -2,7 +2,7 @@
 
 #include "game/patches/chr_switch_patches.h"
 #include "game/patches/main_module_patches.h"
-#include "support/value_member_walk.h"
+#include "support/synthetic_pristine_sites.h"
 
 namespace sim {
 

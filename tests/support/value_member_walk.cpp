@@ -65,23 +65,6 @@ void WithPlayersData(const std::function<void(const Bytes&)>& check) {
 
 }  // namespace
 
-void WritePristineValues(std::span<std::uint8_t> masterBlock, std::span<const PristineValueMember> rows) {
-    for (const PristineValueMember& row : rows) {
-        for (std::size_t i = 0; i < row.pristine.size(); ++i) {
-            const PatchSite& site = row.member->sites[i];
-            const Bytes bytes = Encoded(row.pristine[i], site);
-            std::copy(bytes.begin(), bytes.end(), masterBlock.begin() + site.offset.Value());
-        }
-    }
-}
-
-void WritePristineBytes(std::span<std::uint8_t> masterBlock, std::span<const PristineBytes> runs) {
-    for (const PristineBytes& run : runs) {
-        const std::span<const std::uint8_t> bytes = run.bytes.Bytes();
-        std::copy(bytes.begin(), bytes.end(), masterBlock.begin() + run.offset.Value());
-    }
-}
-
 void ValueMemberWalk::WalkValueMembers(std::span<const PristineValueMember> rows, std::span<const MemberCall> calls) {
     ASSERT_EQ(rows.size(), calls.size());
     for (const PristineValueMember& row : rows) {

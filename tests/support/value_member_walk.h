@@ -17,6 +17,7 @@
 
 #include "game/patches/patch_family.h"
 #include "support/attached_game.h"
+#include "support/synthetic_pristine_sites.h"
 
 namespace sim {
 
@@ -25,11 +26,6 @@ struct MemberCall {
     std::string_view name;
     std::function<void(std::span<const int>)> call;
 };
-
-// Writes each row's pristine values at its sites.
-void WritePristineValues(std::span<std::uint8_t> masterBlock, std::span<const game::PristineValueMember> rows);
-// Writes each run's bytes at its site.
-void WritePristineBytes(std::span<std::uint8_t> masterBlock, std::span<const game::PristineBytes> runs);
 
 class ValueMemberWalk : public AttachedGameTest {
 protected:
