@@ -16,7 +16,7 @@ constexpr std::uint16_t kDefaultHousePopNumber = 20;
 // The support kinds Remove and WriteHouses visit.
 PopTableIndexes HouseKindsWithoutFive() { return {1, 2, 3, 4, 6, 7, 8}; }
 
-std::uint8_t LowByte(std::uint32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t Low8(std::uint32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 bool IsValidForHouse(const PopData& entry, std::uint32_t floor, HouseLastFloor rule) {
     const std::uint16_t last =
@@ -53,15 +53,15 @@ void HousePopSupport::AddOnFloors(int supportKind, std::uint16_t firstFloor, std
 
 void HousePopSupport::AddOnFloorsWithPopNum(int supportKind, std::uint16_t firstFloor, std::uint16_t lastFloor,
                                             std::uint16_t popNumber, const game::Monster& monster) {
-    AddEntry(supportKind, firstFloor, lastFloor, popNumber, monster.kind, LowByte(monster.level), 0);
+    AddEntry(supportKind, firstFloor, lastFloor, popNumber, monster.kind, Low8(monster.level), 0);
 }
 
 void HousePopSupport::Remove(const game::Monster& monster) {
-    Remove_(HouseKindsWithoutFive(), monster.kind, LowByte(monster.level));
+    Remove_(HouseKindsWithoutFive(), monster.kind, Low8(monster.level));
 }
 
 void HousePopSupport::RemoveFromKind(int supportKind, const game::Monster& monster) {
-    Remove_({supportKind}, monster.kind, LowByte(monster.level));
+    Remove_({supportKind}, monster.kind, Low8(monster.level));
 }
 
 void HousePopSupport::SetMessage(int supportKind, const std::string& text) { messages[supportKind] = text; }
@@ -91,7 +91,7 @@ bool HousePopSupport::WriteHouse(int houseKind, int supportKind, HouseLastFloor 
             Data::Array<std::uint8_t> row{0, 0, 0, 0};
             if (i < picks.size()) {
                 const PopData& picked = *picks[i].entry;
-                row = {LowByte(picks[i].groupWeight), 0, LowByte(picked.id), picked.level};
+                row = {Low8(picks[i].groupWeight), 0, Low8(picked.id), picked.level};
             }
             const game::GameAddress at = rows + list.front().entryOffset + static_cast<std::uint32_t>(game::kPopEntrySize * i);
             game::WriteGameByteList(game::GameAddresses{at}, row);
