@@ -20,13 +20,14 @@ constexpr std::uint8_t RowWidth(FloorPopRowLayout layout) { return layout == Flo
 
 std::uint8_t LowByte(std::uint32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
-}  // namespace
-
+// The floor byte of a row: the first floor's low 8 bits.
 std::uint8_t RowFloorByte(const PopData& entry) { return LowByte(entry.firstFloor); }
-
+// The count byte: 127 for 200 floors or more.
 std::uint8_t RowCountByte(const PopData& entry) {
     return entry.floorCount < kLongRunFloors ? static_cast<std::uint8_t>(entry.floorCount) : kLongRunCountByte;
 }
+
+}  // namespace
 
 PopTable* FloorPopControl::GetTable(int) { return &table; }
 

@@ -39,11 +39,6 @@ struct FloorPopTarget {
     game::ObjField<std::uint16_t> weightTotal;
 };
 
-// The floor byte (low 8 bits of the first floor) and the count byte (127 for
-// 200 floors or more) of a row.
-std::uint8_t RowFloorByte(const PopData& entry);
-std::uint8_t RowCountByte(const PopData& entry);
-
 class FloorPopControl : public PopControlBase {
 public:
     // The one table, whatever the index.
