@@ -228,6 +228,9 @@ struct FloorCountPairs {
     // of the floor index) of the current dungeon type; all zero where
     // ParseFloorRecordOf gives zero.
     static std::array<std::uint8_t, kFloorRecordCountPairsSize> Read();
+    // The eight values widened to u16, in one write of 16 bytes at dungeon
+    // state +350.
+    static void Write(const std::array<std::uint8_t, kFloorRecordCountPairsSize>& pairs);
 };
 
 struct MonsterKindLevel {

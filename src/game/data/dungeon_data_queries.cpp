@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/memory/game_memory.h"
+#include "app/memory/patch_writers.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/bytes.h"
 #include "app/util/program_wide.h"
@@ -12,6 +13,8 @@
 #include "game/data/dungeon_data.h"
 #include "game/data/game_data_block.h"
 #include "game/data/game_data_resource.h"
+#include "game/records/fixed_records.h"
+#include "game/records/obj_table.h"
 
 namespace game {
 
@@ -138,6 +141,13 @@ std::array<std::uint8_t, kFloorRecordCountPairsSize> FloorCountPairs::Read() {
         std::copy_n(record.begin() + kFloorRecordCountPairsOffset, pairs.size(), pairs.begin());
     }
     return pairs;
+}
+
+void FloorCountPairs::Write(const std::array<std::uint8_t, kFloorRecordCountPairsSize>& pairs) {
+    Data::Array<std::uint8_t> words(2 * kFloorRecordCountPairsSize);
+    for (std::size_t k = 0; k < pairs.size(); ++k) words[2 * k] = pairs[k];
+    const GameAddress state = ObjRecordAddress(ObjTable::kDungeonStateRecord);
+    WriteGameByteList(GameAddresses{(state + DungeonStateRecord::kWords350).address}, words);
 }
 
 std::vector<FloorRange> MonsterFloorRangesOf(std::int32_t type, DataSource source, MonsterKindLevel monster) {

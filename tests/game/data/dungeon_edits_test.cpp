@@ -259,6 +259,12 @@ TEST_F(DungeonEdits, FloorBytesAreCapped) {
     }
 }
 
+TEST_F(DungeonEdits, FloorCountPairsAreWrittenAsWordsInOneWrite) {
+    FloorCountPairs::Write({1, 2, 3, 0xFF, 5, 6, 7, 200});
+    EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 350).Value(),
+                                             {1, 0, 2, 0, 3, 0, 0xFF, 0, 5, 0, 6, 0, 7, 0, 200, 0}}}));
+}
+
 TEST_F(DungeonEdits, Section9HeadAndSection14Record) {
     const GameAddress section9 = Section(kMapVariantSection);
     WriteSection9Head(27);
