@@ -89,6 +89,15 @@ struct DungeonListEntry {
     friend bool operator==(const DungeonListEntry&, const DungeonListEntry&) = default;
 };
 
+// One item list of the block as a write-out target: its offset from its
+// section's start and the number of rows the block holds there.
+struct ItemTableSlot {
+    std::uint32_t offset = 0;
+    std::int32_t rowCount = 0;
+
+    friend bool operator==(const ItemTableSlot&, const ItemTableSlot&) = default;
+};
+
 // The rows of one row table: row index -> its u16 values.
 struct DungeonRows {
     std::uint32_t valuesPerRow = 0;
@@ -169,6 +178,12 @@ struct DungeonData {
     // the lists of `tableIndexes` (item tables for pop types 0-14, shop
     // tables for 15-27). A floor without a record counts as holding no kind.
     std::vector<DungeonPopRow> BuildItemPopRuns(int popType, std::span<const std::int32_t> tableIndexes) const;
+
+    // The lists of pop type `popType` in the floor sets (0-14) or the shop
+    // sets (15-27), one slot per offset (a list shared by several sets once),
+    // by offset; a set without a list of the type gives offset 0. Fills
+    // `slots`, cleared first (callers on the tick keep it between calls).
+    void ItemTableSlots(int popType, std::vector<ItemTableSlot>& slots) const;
 
 private:
     // Working storage of the run building, shared by the pop types of a parse.

@@ -71,6 +71,27 @@ const DungeonData& DungeonDataOf(std::int32_t type) {
     return found->second;
 }
 
+void DungeonData::ItemTableSlots(int popType, std::vector<ItemTableSlot>& slots) const {
+    slots.clear();
+    if (popType < 0 || popType >= kPopTypeCount) return;
+    const bool shop = popType >= kFirstShopPopType;
+    const std::int32_t section = shop ? kShopTableSection : kItemTableSection;
+    const auto& offsets = listOffsets[static_cast<std::size_t>(popType)];
+    for (const std::int32_t set : shop ? shopTableIndexes : itemTableIndexes) {
+        const auto offset = offsets.find(set);
+        const std::int32_t at = offset == offsets.end() ? 0 : offset->second;
+        const auto list = itemLists.find({section, at});
+        const auto rows = list == itemLists.end() ? 0 : static_cast<std::int32_t>(list->second.size());
+        slots.push_back({static_cast<std::uint32_t>(at), rows});
+    }
+    // Equal offsets name one list, so which of them stays does not matter.
+    std::sort(slots.begin(), slots.end(),
+              [](const ItemTableSlot& a, const ItemTableSlot& b) { return a.offset < b.offset; });
+    slots.erase(std::unique(slots.begin(), slots.end(),
+                            [](const ItemTableSlot& a, const ItemTableSlot& b) { return a.offset == b.offset; }),
+                slots.end());
+}
+
 void CurrentDungeonData(DungeonData& out, std::int32_t type) {
     CurrentDungeon& current = ProgramWide<CurrentDungeon>();
     const GameSnapshot& snapshot = TheGameSnapshot();

@@ -173,6 +173,9 @@ void PopControlBase::Remove_(const PopTableIndexes& tables, std::uint16_t id, st
 
 void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int lastId, const MergeKey& keyOf) {
     dirty = false;
+    // The keys of the range, once for all tables.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> keys;
+    for (int id = firstId; id <= lastId; ++id) keys.push_back(keyOf(id));
     std::vector<std::uint32_t> byId;
     for (const int index : tables) {
         PopTable* entries = GetTable(index);
@@ -187,8 +190,7 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
                          [&](std::uint32_t x, std::uint32_t y) { return (*entries)[x].id < (*entries)[y].id; });
         PopTable merged;
         merged.reserve(entries->size());
-        for (int id = firstId; id <= lastId; ++id) {
-            const auto [keyId, keyLevel] = keyOf(id);
+        for (const auto& [keyId, keyLevel] : keys) {
             auto from = byId.begin();
             auto to = byId.end();
             if (keyId != 0) {
@@ -198,6 +200,7 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
                 to = std::upper_bound(from, byId.end(), keyId,
                                       [&](std::uint16_t k, std::uint32_t i) { return k < idOf(i); });
             }
+            if (from == to) continue;
             std::array<std::uint16_t, kMergedFloors + 2> totals{};
             bool any = false;
             for (auto it = from; it != to; ++it) {
