@@ -59,18 +59,24 @@ struct Controls {
     }
 };
 
-void BM_PopWriteOutAtFloorStartWithMerge(benchmark::State& bench) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+// The game on floor 40 of the dungeon, the controls loaded with its rows.
+struct FullDungeon {
+    FullDungeon() { dungeon.Enter(40); }
     sim::BenchGame fixture;
     sim::Game& game = fixture.Sim();
-    sim::CustomDungeon dungeon(game, FullTables());
-    dungeon.Enter(40);
+    sim::CustomDungeon dungeon{game, FullTables()};
     Controls controls;
+};
+
+void BM_PopWriteOutAtFloorStartWithMerge(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    FullDungeon full;
+    Controls& controls = full.controls;
     int written = 0;
     for (auto _ : bench) {
         controls.monsters.dirty = controls.traps.dirty = controls.items.dirty = true;
         written = controls.WriteAll(PopWriteMoment::kFloorStart);
-        game.ClearWriteLog();
+        full.game.ClearWriteLog();
     }
     bench.counters["controls_written"] = written;
     bench.counters["monster_entries"] = static_cast<double>(controls.monsters.table.size());
@@ -80,16 +86,12 @@ BENCHMARK(BM_PopWriteOutAtFloorStartWithMerge);
 
 void BM_PopWriteOutOnANewTurn(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    sim::BenchGame fixture;
-    sim::Game& game = fixture.Sim();
-    sim::CustomDungeon dungeon(game, FullTables());
-    dungeon.Enter(40);
-    Controls controls;
-    controls.WriteAll(PopWriteMoment::kFloorStart);
+    FullDungeon full;
+    full.controls.WriteAll(PopWriteMoment::kFloorStart);
     int written = 0;
     for (auto _ : bench) {
-        written = controls.WriteAll(PopWriteMoment::kNewTurn);
-        game.ClearWriteLog();
+        written = full.controls.WriteAll(PopWriteMoment::kNewTurn);
+        full.game.ClearWriteLog();
     }
     bench.counters["controls_written"] = written;
 }
