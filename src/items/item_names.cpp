@@ -11,9 +11,10 @@ namespace items {
 
 std::string ItemNameWithCustomOf(std::uint16_t kind) {
     if (hack::IsActiveHackForDungeon()) {
-        for (const hack::OriginalItemEntry& entry : hack::TheHackContext().currentHack->OriginalItems()) {
-            if (entry.itemKind != kind) continue;
-            std::string name = entry.item->GetName();
+        for (const hack::OriginalItemEntry& entry : hack::TheHackContext().hack->OriginalItems()) {
+            const OriginalItem* item = ItemOf(entry);
+            if (entry.itemKind != kind || !item) continue;
+            std::string name = item->GetName();
             if (!name.empty()) return name;
         }
     }

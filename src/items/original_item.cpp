@@ -1,6 +1,7 @@
 #include "items/original_item.h"
 
 #include "game/patches/bracelet_patches.h"
+#include "hack/core/veyra_hack.h"
 
 namespace items {
 
@@ -23,5 +24,14 @@ void OriginalItem::OnTick(std::uint16_t) {}
 void OriginalItem::OnNewTurn(std::uint16_t) {}
 
 std::string OriginalItem::GetName() const { return {}; }
+
+void OriginalItem::ClearState() {
+    sealCapacity = -1;
+    keepSealCapacity = 0;
+}
+
+const OriginalItem* ItemOf(const hack::OriginalItemEntry& entry) {
+    return dynamic_cast<const OriginalItem*>(entry.item.get());
+}
 
 }  // namespace items

@@ -9,13 +9,16 @@
 #include "app/memory/game_address.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
+#include "hack/core/original_item_base.h"
+
+namespace hack {
+struct OriginalItemEntry;
+}
 
 namespace items {
 
-class OriginalItem {
+class OriginalItem : public hack::OriginalItemBase {
 public:
-    virtual ~OriginalItem() = default;
-
     // Called for every record of the per-object pass; answers the write-back
     // bits of what it changed. The base changes nothing.
     virtual game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
@@ -39,6 +42,13 @@ public:
     // (-1: none), unless keepSealCapacity keeps the record's own.
     std::int32_t sealCapacity = -1;
     std::uint8_t keepSealCapacity = 0;
+
+protected:
+    // The seal-capacity settings back to none.
+    void ClearState() override;
 };
+
+// The custom item of a registration; null when it is none of ours.
+const OriginalItem* ItemOf(const hack::OriginalItemEntry& entry);
 
 }  // namespace items

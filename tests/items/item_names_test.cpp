@@ -34,15 +34,13 @@ class ItemNames : public sim::AttachedGameTest {
 protected:
     ItemNames() {
         game::TheGameSnapshot().dungeonType = 7;
-        hack::TheHackContext().currentHack = &hack_;
+        hack::TheHackContext().hack = std::make_unique<DungeonSevenHack>();
     }
-    ~ItemNames() override { hack::TheHackContext().currentHack = nullptr; }
+    ~ItemNames() override { hack::TheHackContext().hack = nullptr; }
 
     void Add(std::uint16_t kind, std::string name) {
-        hack_.AddOriginalItem(std::make_shared<NamedItem>(std::move(name)), kind, {1, 9999});
+        hack::TheHackContext().hack->AddOriginalItem(std::make_unique<NamedItem>(std::move(name)), kind, 1, 9999);
     }
-
-    DungeonSevenHack hack_;
 };
 
 TEST_F(ItemNames, ACustomItemTakesTheKindsName) {
@@ -62,7 +60,7 @@ TEST_F(ItemNames, ACustomItemTakesTheKindsName) {
     // Not in a dungeon type the hack plays, nor without a hack.
     game::TheGameSnapshot().dungeonType = 8;
     EXPECT_EQ(ItemNameWithCustomOf(1), club);
-    hack::TheHackContext().currentHack = nullptr;
+    hack::TheHackContext().hack = nullptr;
     game::TheGameSnapshot().dungeonType = 7;
     EXPECT_EQ(ItemNameWithCustomOf(1), club);
 }

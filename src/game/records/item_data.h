@@ -66,4 +66,11 @@ struct ItemData {
     [[nodiscard]] bool ApplyTo(ObjView record) const;
 };
 
+// An item sent to the peer's attack pot: the item and two values of its own.
+struct AttackItemData {
+    ItemData item;
+    std::uint16_t value1 = 0;
+    std::uint16_t value2 = 0;
+};
+
 }  // namespace game

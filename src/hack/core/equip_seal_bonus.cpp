@@ -106,7 +106,7 @@ void CalcEquipSealBonus(EquipStrength& out, game::ConstObjView inventory, PairBo
     const game::ConstObjView shield(shieldBuffer);
 
     const BonusBytes bonus = ReadBonusBytes();
-    const int threshold = IsActiveHackForDungeon() ? TheHackContext().shieldAttackThreshold : 1;
+    const int threshold = IsActiveHackForDungeon() ? TheHackContext().seal72Value : 1;
 
     int attack = 0;
     int defence = 0;

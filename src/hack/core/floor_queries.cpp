@@ -55,9 +55,9 @@ std::uint16_t FloorNumberOfIndex() {
     return data.dungeonType == 0 ? 0 : data.NearestFloorValue(Snapshot().floorIndex);
 }
 
-bool FloorChangedSinceLastTick() { return Snapshot().currentFloor != TheHackContext().currentFloor; }
+bool FloorChangedSinceLastTick() { return Snapshot().currentFloor != TheHackContext().floor; }
 
-bool FloorIndexChangedSinceLastTick() { return Snapshot().floorIndex != TheHackContext().floorIndex; }
+bool FloorIndexChangedSinceLastTick() { return Snapshot().floorIndex != TheHackContext().floorNumberAtStart; }
 
 bool IsFloorIndexInStep() {
     const std::uint8_t type = Snapshot().dungeonType;

@@ -1,8 +1,17 @@
 #include "hack/core/hack_context.h"
 
 #include "app/util/program_wide.h"
+#include "hack/core/veyra_hack.h"
 
 namespace hack {
+
+// Out of line: deleting the hack needs its class.
+HackContextState::HackContextState() = default;
+HackContextState::~HackContextState() = default;
+HackContextState::HackContextState(HackContextState&&) noexcept = default;
+HackContextState& HackContextState::operator=(HackContextState&&) noexcept = default;
+
+void HackContext::ResetProgramWide() { static_cast<HackContextState&>(*this) = HackContextState{}; }
 
 HackContext& TheHackContext() {
     return game::ProgramWide<HackContext>();

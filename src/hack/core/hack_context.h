@@ -1,10 +1,14 @@
 #pragma once
 
-// The hack window's context: what the hacks and the game-record routines
-// share across ticks. One object for the whole program, always present.
+// The hack window's context: what the hacks, the hack driver, the windows
+// and the game-record routines share across ticks. One object for the whole
+// program, always present.
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,27 +18,90 @@ namespace hack {
 
 class VeyraHack;
 
-// The options of the "VeyraHack" section (OptionShikibetsu, OptionRing,
-// OptionShareItem, AId, APass) are this context's own fields, the one copy:
-// the hack window's settings load them into it and save them from it.
-struct HackContext : settings::HackOptions {
-    // As recorded at the hack driver's last tick.
+// The menu object of the hack information window's context menu, as the
+// window hands it to the hack; only the window's side knows what it is.
+enum class MenuHandle : std::uintptr_t { kNone = 0 };
+
+// The steps of the protocol between the hack information window and
+// VeyraHack::SubWindowMenu.
+enum class HackMenuStep : std::int32_t {
+    kIdle = 0,
+    kQuestion = 1,  // does the hack have menu items? (answer 1 = yes)
+    kInsert = 2,    // insert the items into `menu` at position `value`
+    kExecute = 3,   // run the item whose identifier is `value`
+};
+
+struct HackMenuCommand {
+    HackMenuStep command = HackMenuStep::kIdle;
+    MenuHandle menu = MenuHandle::kNone;
+    // kInsert: the insert position; kExecute: the chosen item's identifier.
+    std::int32_t value = 0;
+};
+
+// Everything of the context but its locks. The options of the "VeyraHack"
+// section (OptionShikibetsu, OptionRing, OptionShareItem, AId, APass) are
+// its own fields, the one copy: the hack window's settings load them into it
+// and save them from it.
+struct HackContextState : settings::HackOptions {
+    HackContextState();
+    ~HackContextState();
+    HackContextState(HackContextState&&) noexcept;
+    HackContextState& operator=(HackContextState&&) noexcept;
+
+    // Raised by the hack window's menu: "ItemConfig.txt" and "ReplaceName.txt"
+    // are read again by the hack that uses them, which lowers the flag.
+    bool itemConfigReload = false;
+    bool replaceNameReload = false;
+
+    // As recorded at the hack driver's last tick (0 while no game runs): the
+    // floor turn counter, the current floor and the floor number with it.
     std::uint16_t turn = 0;
-    std::uint16_t currentFloor = 0;
-    std::uint16_t floorIndex = 0;
+    std::uint16_t floor = 0;
+    std::uint16_t floorNumberAtStart = 0;
     // The driver's copy of the floor-state record's counter (+492): raised
     // with the game's for every floor item a hook converted.
     std::uint8_t floorStateCounter = 0;
 
-    // The selected hack, owned by the hack window; null while none is selected.
-    VeyraHack* currentHack = nullptr;
-
-    // Pot kind -> content addresses of the pots of that kind; rebuilt every tick.
-    std::map<std::uint16_t, std::vector<std::uint32_t>> tsuboContentsMap;
+    // Values of the matched items that special-synthesis conditions keep for
+    // their actions.
+    std::array<std::uint8_t, 16> synthesisScratch{};
 
     // Copies of seal 72 on the equipped shield from which the shield's values
     // stand in for the weapon's; 1 whenever a hack is selected.
-    std::int32_t shieldAttackThreshold = 1;
+    std::int32_t seal72Value = 1;
+
+    // The selected hack; null while none is selected. Replace or delete it
+    // only under `hackLock`.
+    std::unique_ptr<VeyraHack> hack;
+
+    // Pot kind -> content addresses of the pots of that kind; rebuilt every tick.
+    std::map<std::uint16_t, std::vector<std::uint32_t>> potContents;
+
+    // The hack information window: its text and size in characters
+    // ((0, 0) = hidden), and the pending command of its context menu.
+    std::string infoText;
+    std::int32_t subWindowColumns = 0;
+    std::int32_t subWindowRows = 0;
+    HackMenuCommand menuCommand;
+
+    // The network message window: its text (guarded by `networkTextLock`)
+    // and size.
+    std::string networkText;
+    std::int32_t subWindow2Columns = 0;
+    std::int32_t subWindow2Rows = 0;
+};
+
+struct HackContext : HackContextState {
+    // Serialises every call into the current hack: the co-op thread holds it
+    // around its calls into `hack`, the GUI thread around its hack work and
+    // around replacing or deleting `hack`.
+    //   std::lock_guard lock(TheHackContext().hackLock);
+    std::mutex hackLock;
+    // Guards `networkText`, which the co-op thread rewrites too.
+    std::mutex networkTextLock;
+
+    // Everything back to how it started; the locks are kept.
+    void ResetProgramWide();
 };
 
 // Never null: the context exists for the life of the program.

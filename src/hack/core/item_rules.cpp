@@ -49,7 +49,7 @@ bool SetItemCorrosionProof(game::ObjView item, bool proof) {
 }
 
 bool IsActiveHackForDungeon() {
-    const VeyraHack* hack = TheHackContext().currentHack;
+    const VeyraHack* hack = TheHackContext().hack.get();
     return hack != nullptr && hack->CanPlayDungeon(game::TheGameSnapshot().dungeonType);
 }
 

@@ -9,7 +9,7 @@ namespace hack {
 
 void UpdateSealEffect(std::uint8_t id, int n) {
     constexpr std::uint8_t kShieldAttack = 72;
-    if (id == kShieldAttack) TheHackContext().shieldAttackThreshold = n;
+    if (id == kShieldAttack) TheHackContext().seal72Value = n;
     const bool statusRuns = game::TheGameSnapshot().record2Word432 != 0;
     const bool enough = game::CountEquippedSeal(id, game::SealedEquipment::kBoth) >= n;
     game::ApplySealPatches(id, !statusRuns && enough ? 1 : 0);

@@ -7,7 +7,7 @@
 namespace hack {
 
 void ApplySpecialSynthesis(game::ObjView container, game::GameAddress address) {
-    const VeyraHack* hack = TheHackContext().currentHack;
+    const VeyraHack* hack = TheHackContext().hack.get();
     if (!hack) return;
     game::ApplyTokushuGousei(container, address, hack->TokushuGouseiRows(), hack->TokushuGouseiEntries());
 }

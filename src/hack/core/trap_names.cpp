@@ -9,7 +9,7 @@ namespace hack {
 
 std::string TrapNameWithCustomOf(std::uint16_t kind) {
     if (IsActiveHackForDungeon()) {
-        std::string name = TheHackContext().currentHack->GetCustomTrapName(kind);
+        std::string name = TheHackContext().hack->OriginalTrapName(kind);
         if (!name.empty()) return name;
     }
     return game::TrapNameOfPlacedKind(kind);

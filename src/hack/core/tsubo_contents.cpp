@@ -19,7 +19,7 @@ constexpr std::uint16_t kLastPot = 412;
 }  // namespace
 
 void RebuildTsuboContentsMap() {
-    auto& map = TheHackContext().tsuboContentsMap;
+    auto& map = TheHackContext().potContents;
     // Lists keep their storage from tick to tick.
     for (std::uint16_t kind = kFirstPot; kind <= kLastPot; ++kind) map[kind].clear();
     game::ObjTableCopy table;
@@ -39,7 +39,7 @@ void RebuildTsuboContentsMap() {
 }
 
 bool IsTsuboContentOf(std::uint16_t potKind, game::GameAddress address) {
-    const auto& map = TheHackContext().tsuboContentsMap;
+    const auto& map = TheHackContext().potContents;
     const auto found = map.find(potKind);
     if (found == map.end()) return false;
     return std::find(found->second.begin(), found->second.end(), address.Value()) != found->second.end();

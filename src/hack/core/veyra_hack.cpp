@@ -2,32 +2,186 @@
 
 #include <utility>
 
+#include "app/snapshot/game_snapshot.h"
+#include "app/util/random.h"
+
 namespace hack {
 
-bool VeyraHack::CanPlayDungeon(std::uint8_t) const {
-    return false;
+namespace {
+
+// What every hook that changes nothing answers.
+constexpr game::WriteBackMask kNoChange = 0;
+
+constexpr std::int32_t kNetworkIdPerDungeonType = 4096;
+constexpr SubWindowSize kNetworkWindowSize{30, 10};
+
+constexpr std::array<std::uint16_t, 29> kTrapItemKinds{570, 571, 572, 573, 574, 576, 577, 582, 583, 584,
+                                                       585, 586, 587, 589, 591, 592, 593, 594, 595, 596,
+                                                       597, 598, 599, 600, 601, 602, 603, 604, 605};
+
+}  // namespace
+
+VeyraHack::VeyraHack() {
+    equippedKinds.fill(-1);
+    previousEquippedKinds.fill(-1);
 }
 
+VeyraHack::~VeyraHack() = default;
+
+int VeyraHack::SubWindowMenu(HackMenuCommand&) { return 0; }
+
+bool VeyraHack::UseSwitch(HackSwitch n) const {
+    return n == HackSwitch::kReseedEachFloor || n == HackSwitch::kRepairPlace48Items;
+}
+
+std::uint8_t VeyraHack::CheckStatusFlags() const { return 0x07; }
+
+std::string VeyraHack::GetHackName() const { return {}; }
+
+std::string VeyraHack::GetVersion() const { return {}; }
+
+bool VeyraHack::CanPlayDungeon(std::uint8_t) const { return false; }
+
+int VeyraHack::GetRandomSeed() const { return -1; }
+
+std::int32_t VeyraHack::GetNetworkInfo(NetworkInfo what) const {
+    if (!TheHackContext().OptionShareItem) return 0;
+    switch (what) {
+    case NetworkInfo::kHackId:
+        return game::TheGameSnapshot().dungeonType * kNetworkIdPerDungeonType + menuIndex;
+    case NetworkInfo::kPeerCount:
+        return 1;
+    }
+    return 0;
+}
+
+void VeyraHack::NetworkReceive(const std::vector<std::uint8_t>&, std::int32_t, std::int32_t) {}
+
+void VeyraHack::NetworkSend(std::vector<std::uint8_t>&, std::int32_t) {}
+
+int VeyraHack::Init() { return 0; }
+
+int VeyraHack::NetworkInit() { return 0; }
+
+int VeyraHack::Uninit() { return 0; }
+
+VeyraHack::Mask VeyraHack::ObjConvertAll(ObjView, ObjExtView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertVeyra(ObjView, ObjExtView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertItem(ObjView, ObjExtView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertTrap(ObjView, ObjExtView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertMonster(ObjView, ObjExtView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertDungeonState(ObjView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertHaveItem(ObjView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertFloorState(ObjView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertType79(ObjView, GameAddress) { return kNoChange; }
+VeyraHack::Mask VeyraHack::ObjConvertItemTagged8(ObjView, ObjExtView, GameAddress) { return kNoChange; }
+
+int VeyraHack::GetTsuboGouseiMode() const { return -1; }
+
+// The hooks of the base change nothing.
+void VeyraHack::OnFloorStart() {}
+void VeyraHack::NetworkOnFloorStart() {}
+void VeyraHack::OnTick() {}
+void VeyraHack::NetworkOnTick() {}
+void VeyraHack::OnNewTurn() {}
+void VeyraHack::NetworkOnNewTurn() {}
+#define VEYRA_CDS_SLOT(word) \
+    void VeyraHack::Cds1##word() {} \
+    void VeyraHack::Cds2##word() {} \
+    void VeyraHack::Cds3##word() {}
+VEYRA_CDS_WORDS(VEYRA_CDS_SLOT)
+#undef VEYRA_CDS_SLOT
+void VeyraHack::SetMonsterPopControlData() {}
+void VeyraHack::SetTrapPopControlData() {}
+void VeyraHack::SetItemPopControlData() {}
+void VeyraHack::SetMonsterHousePopData() {}
 void VeyraHack::InitTokushuGouseiTable() {}
+void VeyraHack::ChangeColor(ObjView, GameAddress, GameAddress) {}
+void VeyraHack::ChangeHigi() {}
+void VeyraHack::ChangeShikibetsu() {}
 
-void VeyraHack::AddOriginalItem(std::shared_ptr<items::OriginalItem> item, std::uint16_t itemKind,
-                                FloorRange floors) {
-    if (!item) return;
-    originalItems_.push_back({std::move(item), itemKind, floors});
+int VeyraHack::AddHaveItem() { return -1; }
+
+int VeyraHack::NetworkAddHaveItem() { return 1; }
+
+SubWindowSize VeyraHack::GetSubWindowSize() const { return {}; }
+
+SubWindowSize VeyraHack::GetSubWindow2Size() const {
+    return GetNetworkInfo(NetworkInfo::kHackId) != 0 ? kNetworkWindowSize : SubWindowSize{};
 }
 
-void VeyraHack::AddOriginalTrap(std::unique_ptr<CustomTrap> trap, std::uint16_t trapKind, FloorRange floors) {
+int VeyraHack::Network_GetSendItemMode() const { return 0; }
+std::uint16_t VeyraHack::Network_GetSendItemId() const { return 0; }
+VeyraHackNetwork::AddHaveItemChangeFunc VeyraHack::Network_AddHaveItemChange() const {
+    return [](game::ObjView) {};
+}
+VeyraHackNetwork::CanAddItemFunc VeyraHack::Network_CanAddItem() const { return {}; }
+VeyraHackNetwork::IsRemoveItemFunc VeyraHack::Network_IsRemoveItem() const {
+    return [](std::uint16_t) { return false; };
+}
+int VeyraHack::Network_GetAttackItemMode() const { return 0; }
+std::uint16_t VeyraHack::Network_GetAttackItemId() const { return 0; }
+VeyraHackNetwork::AttackCheckFunc VeyraHack::Network_AttackCheck() const {
+    return [](const game::AttackItemData&) {};
+}
+Data::Array<std::uint16_t> VeyraHack::Network_GetShareStateIds() const { return {}; }
+bool VeyraHack::Network_IsShareIdentified() const { return false; }
+std::uint16_t VeyraHack::Network_GetShareWsWeaponItemId() const { return 0; }
+std::uint16_t VeyraHack::Network_GetShareWsShieldItemId() const { return 0; }
+VeyraHackNetwork::DefaultItemFunc VeyraHack::Network_GetShareWsDefaultWeaponFunc() const { return {}; }
+VeyraHackNetwork::DefaultItemFunc VeyraHack::Network_GetShareWsDefaultShieldFunc() const { return {}; }
+bool VeyraHack::Network_IsSendFloor() const { return false; }
+bool VeyraHack::Network_IsShareExp() const { return false; }
+bool VeyraHack::Network_IsShareNedayashi() const { return false; }
+
+void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16_t itemKind,
+                             std::int32_t firstFloor, std::int32_t lastFloor) {
+    originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor});
+}
+
+void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_t trapKind,
+                                std::int32_t firstFloor, std::int32_t lastFloor) {
     if (!trap) return;
-    originalTraps_.push_back({std::move(trap), trapKind, floors});
+    trap->ResetDefinition();
+    trap->SetTrapInfo();
+    originalTraps_.push_back({std::move(trap), trapKind, firstFloor, lastFloor});
 }
 
-std::string VeyraHack::GetCustomTrapName(std::uint16_t trapKind) const {
+void VeyraHack::Stop() {
+    originalItems_.clear();
+    originalTraps_.clear();
+    Uninit();
+}
+
+std::string VeyraHack::OriginalTrapName(std::uint16_t trapKind) const {
     for (const OriginalTrapSet& set : originalTraps_) {
         if (set.trapKind != trapKind) continue;
-        std::string name = set.trap->Text(CustomTrap::kNameText);
+        std::string name = set.trap->Text(OriginalTrap::kNameText);
         if (!name.empty()) return name;
     }
     return {};
+}
+
+std::uint16_t VeyraHackNormalHackBase::Network_GetSendItemId() const { return kSendPotKind; }
+
+bool VeyraHackNormalHackBase::Network_IsShareIdentified() const { return true; }
+
+std::uint16_t PickRandomTrapItemKind() {
+    return kTrapItemKinds[game::GetRandomBelow(static_cast<std::uint32_t>(kTrapItemKinds.size()))];
+}
+
+void InfoTextLines::Push(const std::string& line) {
+    for (std::size_t i = 1; i < kLineCount; ++i) lines[i - 1] = std::move(lines[i]);
+    lines[kLineCount - 1] = line;
+    Show();
+}
+
+void InfoTextLines::Show() const {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!line.empty()) text += line + "\n";
+    }
+    TheHackContext().infoText = std::move(text);
 }
 
 }  // namespace hack

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -99,14 +101,13 @@ TEST_F(EquipSealBonus, ShieldSeal72StandsInForTheWeapon) {
     EXPECT_EQ(Calc(), (EquipStrength{6, 1, 3, 6, 1, 3}));
 
     // A hack for this dungeon sets the threshold; without one it is 1.
-    AnyDungeonHack hack;
-    TheHackContext().shieldAttackThreshold = 2;
+    TheHackContext().seal72Value = 2;
     EXPECT_EQ(Calc(), (EquipStrength{6, 1, 3, 6, 1, 3}));
-    TheHackContext().currentHack = &hack;
+    TheHackContext().hack = std::make_unique<AnyDungeonHack>();
     EXPECT_EQ(Calc(), (EquipStrength{8, 2, 2, 6, 1, 3}));
     Equip(Weapon(5, {40}), Shield(50, {72, 72}));
     EXPECT_EQ(Calc(), (EquipStrength{6, 1, 0, 6, 1, 0}));
-    TheHackContext().currentHack = nullptr;
+    TheHackContext().hack = nullptr;
 }
 
 TEST_F(EquipSealBonus, PairBonusWhileTheBackpackEntryIsOn) {

@@ -65,8 +65,8 @@ TEST_F(FloorQueryTicks, FloorAndTurnQueriesOverASequenceOfTicks) {
             HackContext& context = TheHackContext();
             const GameSnapshot& snapshot = TheGameSnapshot();
             context.turn = snapshot.floorTurns;
-            context.currentFloor = snapshot.currentFloor;
-            context.floorIndex = snapshot.floorIndex;
+            context.floor = snapshot.currentFloor;
+            context.floorNumberAtStart = snapshot.floorIndex;
         });
         ASSERT_EQ(state, 5);
         ++tick;

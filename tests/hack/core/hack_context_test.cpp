@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
+
 #include "app/attach/game_process.h"
 #include "app/settings/settings_test_dir.h"
 #include "app/settings/veyra_hack_settings.h"
 #include "app/attach/game_process_state.h"
 #include "app/snapshot/game_snapshot.h"
+#include "hack/core/veyra_hack.h"
 
 using namespace game;
 using namespace hack;
@@ -15,15 +19,52 @@ namespace {
 
 TEST(HackContext, SurvivesTheResetOfTheAttachRecord) {
     HackContext& context = TheHackContext();
-    context.tsuboContentsMap[390] = {0x1000};
-    context.floorIndex = 4;
+    context.potContents[390] = {0x1000};
+    context.floorNumberAtStart = 4;
     ResetGameProcessState();
     EXPECT_EQ(&TheHackContext(), &context);
-    EXPECT_EQ(TheHackContext().floorIndex, 4);
-    EXPECT_EQ(TheHackContext().tsuboContentsMap.at(390).size(), 1u);
-    context = HackContext{};
+    EXPECT_EQ(TheHackContext().floorNumberAtStart, 4);
+    EXPECT_EQ(TheHackContext().potContents.at(390).size(), 1u);
+    context.ResetProgramWide();
     TheGameProcessState() = GameProcessState{};
     TheGameSnapshot() = GameSnapshot{};
+}
+
+class CountedHack : public VeyraHack {
+public:
+    explicit CountedHack(int& deleted) : deleted_(deleted) {}
+    ~CountedHack() override { ++deleted_; }
+
+private:
+    int& deleted_;
+};
+
+// The context owns the current hack; a reset deletes it and keeps the locks.
+TEST(HackContext, OwnsTheHackAndAResetDeletesIt) {
+    int deleted = 0;
+    HackContext& context = TheHackContext();
+    EXPECT_EQ(context.seal72Value, 1);
+    {
+        std::lock_guard lock(context.hackLock);
+        context.hack = std::make_unique<CountedHack>(deleted);
+        context.hack = std::make_unique<CountedHack>(deleted);
+    }
+    EXPECT_EQ(deleted, 1);
+    context.seal72Value = 3;
+    context.menuCommand = {HackMenuStep::kExecute, MenuHandle{0x40}, 1052};
+    {
+        std::lock_guard lock(context.networkTextLock);
+        context.networkText = "peer";
+    }
+    context.ResetProgramWide();
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(context.hack, nullptr);
+    EXPECT_EQ(context.seal72Value, 1);
+    EXPECT_EQ(context.menuCommand.command, HackMenuStep::kIdle);
+    EXPECT_EQ(context.menuCommand.menu, MenuHandle::kNone);
+    EXPECT_EQ(context.networkText, "");
+    EXPECT_TRUE(context.hackLock.try_lock());
+    context.hackLock.unlock();
 }
 
 using HackContextSettings = SettingsDirTest;

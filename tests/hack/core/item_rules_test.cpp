@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdint>
 
 #include "app/snapshot/game_snapshot.h"
@@ -20,7 +22,7 @@ enum class FloorStart { kOff, kOn };
 void SetFloorStart(FloorStart start) {
     GameSnapshot& s = TheGameSnapshot();
     s.currentFloor = 4;
-    TheHackContext().currentFloor = 4;
+    TheHackContext().floor = 4;
     s.floorTurns = start == FloorStart::kOn ? 1 : 30;
 }
 
@@ -136,16 +138,14 @@ public:
 TEST(ItemRules, IsActiveHackForDungeon) {
     TheGameSnapshot().dungeonType = 7;
     EXPECT_FALSE(IsActiveHackForDungeon());
-    DungeonSevenHack hack;
-    TheHackContext().currentHack = &hack;
+    TheHackContext().hack = std::make_unique<DungeonSevenHack>();
     EXPECT_TRUE(IsActiveHackForDungeon());
     TheGameSnapshot().dungeonType = 8;
     EXPECT_FALSE(IsActiveHackForDungeon());
-    VeyraHack base;
-    TheHackContext().currentHack = &base;
+    TheHackContext().hack = std::make_unique<VeyraHack>();
     TheGameSnapshot().dungeonType = 7;
     EXPECT_FALSE(IsActiveHackForDungeon());
-    TheHackContext().currentHack = nullptr;
+    TheHackContext().hack = nullptr;
 }
 
 }  // namespace

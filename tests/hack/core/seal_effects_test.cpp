@@ -35,12 +35,12 @@ TEST_F(SealEffects, OnFromTheThresholdAndOffWhileTheStatusRuns) {
         EXPECT_EQ(Mem().Bytes(Block() + 0x5A17, 11), Answer(c.answer)) << c.threshold << " " << c.status;
         EXPECT_EQ(Mem().Bytes(Block() + 0x82164 + 3, 2), (std::vector<std::uint8_t>{0, c.answer}));
     }
-    EXPECT_EQ(TheHackContext().shieldAttackThreshold, 1);
+    EXPECT_EQ(TheHackContext().seal72Value, 1);
 }
 
 TEST_F(SealEffects, Seal72SetsTheShieldAttackThreshold) {
     UpdateSealEffect(72, 3);
-    EXPECT_EQ(TheHackContext().shieldAttackThreshold, 3);
+    EXPECT_EQ(TheHackContext().seal72Value, 3);
     EXPECT_EQ(Mem().Bytes(Block() + 0xCD1A2 + 3, 2), (std::vector<std::uint8_t>{0, 0}));
 }
 

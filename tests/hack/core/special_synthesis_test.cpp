@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"
@@ -33,10 +36,11 @@ TEST_F(SpecialSynthesisTest, TheSelectedHacksTablesApply) {
     game::ObjRecordBuffer buffer{};
     game::ReadObjRecord(pot, buffer);
 
-    RowHack selected;
+    auto owned = std::make_unique<RowHack>();
+    RowHack& selected = *owned;
     hack::ApplySpecialSynthesis(game::ObjView(buffer), pot);  // none selected
     EXPECT_TRUE(hack::VeyraHack().TokushuGouseiRows().empty());
-    hack::TheHackContext().currentHack = &selected;
+    hack::TheHackContext().hack = std::move(owned);
     hack::ApplySpecialSynthesis(game::ObjView(buffer), pot);  // not initialised yet
     EXPECT_EQ(game.Mem().U16(pot + 470), 2);
 
@@ -46,7 +50,7 @@ TEST_F(SpecialSynthesisTest, TheSelectedHacksTablesApply) {
     game::ObjRecordBuffer base{};
     game::ReadObjRecord(spear, base);
     EXPECT_TRUE(game::HasSeal(game::ConstObjView(base), 5));
-    hack::TheHackContext().currentHack = nullptr;
+    hack::TheHackContext().hack = nullptr;
 }
 
 }  // namespace

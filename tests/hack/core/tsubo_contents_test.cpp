@@ -20,10 +20,10 @@ TEST_F(TsuboContentsTest, MapHoldsEveryPotsContentsUpToItsCountFromOneRead) {
     game.Item(301).Kind(391).Contents({b});
     game.Mem().Set(game.Record(301) + game::ItemRecord::kPotCount, 300);
     game.Item(302).Kind(5).Contents({a});  // not a pot
-    hack::TheHackContext().tsuboContentsMap[390] = {0x1234};
+    hack::TheHackContext().potContents[390] = {0x1234};
 
     hack::RebuildTsuboContentsMap();
-    const auto& map = hack::TheHackContext().tsuboContentsMap;
+    const auto& map = hack::TheHackContext().potContents;
     EXPECT_EQ(map.size(), 26u);
     EXPECT_EQ(map.at(390), (std::vector<std::uint32_t>{a.Value(), b.Value()}));
     EXPECT_EQ(map.at(391), (std::vector<std::uint32_t>{b.Value()}));

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the hack knows of a custom item: it is reset for the game item kind
+// it replaces when registered, and deleted with its registration. The custom
+// item classes (items layer) derive from it.
+
+#include <cstdint>
+
+namespace hack {
+
+class OriginalItemBase {
+public:
+    virtual ~OriginalItemBase() = default;
+
+    // Clears the item's state, stores the kind, then fills the definition
+    // (SetItemInfo).
+    void Reset(std::uint16_t kind);
+    // Fills the definition for `itemKind`. The base fills nothing.
+    virtual void SetItemInfo();
+
+    std::uint16_t itemKind = 0;
+
+protected:
+    // The item's own state back to how it was constructed. The base has none.
+    virtual void ClearState();
+};
+
+}  // namespace hack

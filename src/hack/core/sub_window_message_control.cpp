@@ -1,0 +1,21 @@
+#include "hack/core/sub_window_message_control.h"
+
+#include <utility>
+
+#include "hack/core/hack_context.h"
+
+namespace hack {
+
+void VeyraHackSubWindowMessageControl::UpdateText() {
+    std::string text;
+    if (!header.empty()) text = header + "\n";
+    for (const std::string& message : messages) {
+        if (!message.empty()) text += message + "\n";
+    }
+    if (text.empty()) text = "VeyraHack-SubWindow";
+    StoreText(std::move(text));
+}
+
+void VeyraHackSubWindowMessageControl::StoreText(std::string text) { TheHackContext().infoText = std::move(text); }
+
+}  // namespace hack
