@@ -1,10 +1,13 @@
 #include "items/original_item.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/records/record_field.h"
+#include "hack/core/veyra_hack.h"
 #include "support/attached_game.h"
 
 namespace {
@@ -28,6 +31,30 @@ TEST(OriginalItem, TheBaseChangesNothing) {
     EXPECT_EQ(record, recordBefore);
     EXPECT_EQ(ext, extBefore);
     EXPECT_EQ(item.GetName(), "");
+}
+
+class CapacityItem : public items::OriginalItem {
+public:
+    void SetItemInfo() override { definedFor = itemKind; }
+    std::uint16_t definedFor = 0;
+};
+
+// Registration resets the item for its kind: the capacity settings of an
+// earlier use are gone, the kind is stored before the definition is filled.
+TEST(OriginalItem, RegistrationResetsItForItsKind) {
+    hack::VeyraHack hack;
+    auto item = std::make_unique<CapacityItem>();
+    item->sealCapacity = 5;
+    item->keepSealCapacity = 1;
+    hack.AddOriginalItem(std::move(item), 44, 1, hack::kToLastFloor, [](CapacityItem& added) {
+        EXPECT_EQ(added.definedFor, 44);
+        added.sealCapacity = 3;
+    });
+    const items::OriginalItem* registered = items::ItemOf(hack.OriginalItems().at(0));
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->itemKind, 44);
+    EXPECT_EQ(registered->sealCapacity, 3);
+    EXPECT_EQ(registered->keepSealCapacity, 0);
 }
 
 }  // namespace
