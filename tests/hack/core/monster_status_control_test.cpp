@@ -24,7 +24,9 @@ using StatusBytes = game::MonsterStatusBuffer;
 // Statuses come from the synthetic master block of the fixture's resource.
 class MonsterStatusControlTest : public sim::AttachedGameTest {
 protected:
-    static StatusBytes Pristine(const Monster& key) { return MonsterStatusAll(key, DataSource::kPristine).statusRecord; }
+    static StatusBytes Pristine(const Monster& key) {
+        return MonsterStatusAll(key, DataSource::kPristine).statusRecord;
+    }
     static void PutU16(StatusBytes& bytes, std::size_t at, std::uint16_t value) {
         bytes[at] = static_cast<std::uint8_t>(value);
         bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
@@ -90,7 +92,8 @@ TEST_F(MonsterStatusControlTest, ModifyRunsOverEveryLevelOfThePerLevelFamilies) 
 TEST_F(MonsterStatusControlTest, ChangeDamagedTakesTheSourcesReactionAndNothingFromAnUnknownSource) {
     const Monster target(181);
     StatusBytes expected = Pristine(target);
-    PutU16(expected, 4, MonsterStatusAll(Monster(57), DataSource::kPristine).Status()[game::MonsterStatusRecord::kRoutine4]);
+    const MonsterStatusAll source(Monster(57), DataSource::kPristine);
+    PutU16(expected, 4, source.Status()[game::MonsterStatusRecord::kRoutine4]);
     control.ChangeDamaged(181, 57);
     EXPECT_EQ(control.GetOrCreate(target).statusRecord, expected);
 
