@@ -110,6 +110,10 @@ SubWindowSize VeyraHack::GetSubWindow2Size() const {
     return GetNetworkInfo(NetworkInfo::kHackId) != 0 ? kNetworkWindowSize : SubWindowSize{};
 }
 
+void VeyraHack::ChangeMonsterStatusAll(const game::Monster& key, const game::MonsterStatusAll& status) {
+    monsterStatus.Put(key, status);
+}
+
 int VeyraHack::Network_GetSendItemMode() const { return 0; }
 std::uint16_t VeyraHack::Network_GetSendItemId() const { return 0; }
 VeyraHackNetwork::AddHaveItemChangeFunc VeyraHack::Network_AddHaveItemChange() const {
@@ -161,6 +165,17 @@ std::string VeyraHack::OriginalTrapName(std::uint16_t trapKind) const {
     }
     return {};
 }
+
+void VeyraHack::SetStatusByFloor(game::MonsterStatusAll& status, int maxHp, int attack, int defence, int speed,
+                                 int exp) {
+    hack::SetStatusByFloor(status, maxHp, attack, defence, speed, exp);
+}
+
+std::uint16_t VeyraHack::GetFloorStep10() { return hack::GetFloorStep10(); }
+
+std::uint16_t VeyraHack::GetFloorStep20() { return hack::GetFloorStep20(); }
+
+void VeyraHack::ChangeInfernoMonsters() { hack::ChangeInfernoMonsters(monsterStatus); }
 
 std::uint16_t VeyraHackNormalHackBase::Network_GetSendItemId() const { return kSendPotKind; }
 

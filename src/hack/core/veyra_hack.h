@@ -19,6 +19,8 @@
 
 #include "app/memory/game_address.h"
 #include "game/records/data_array.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
 #include "game/records/record_field.h"
 #include "game/records/tokushu_gousei.h"
 #include "game/records/write_back.h"
@@ -26,6 +28,7 @@
 #include "hack/core/house_pop_support.h"
 #include "hack/core/item_pop_control.h"
 #include "hack/core/monster_pop_control.h"
+#include "hack/core/monster_status_control.h"
 #include "hack/core/original_item_base.h"
 #include "hack/core/original_trap.h"
 #include "hack/core/trap_pop_control.h"
@@ -191,6 +194,9 @@ public:
     virtual SubWindowSize GetSubWindowSize() const;
     // (30, 10) while the hack is networked.
     virtual SubWindowSize GetSubWindow2Size() const;
+    // Stores a copy of the status under the key (kind and level), replacing
+    // a stored one.
+    virtual void ChangeMonsterStatusAll(const game::Monster& key, const game::MonsterStatusAll& status);
 
     // --- The hack's answers that configure the co-op records.
     virtual int Network_GetSendItemMode() const;
@@ -233,6 +239,13 @@ public:
     // registration order, whatever its floors; empty when none has one.
     std::string OriginalTrapName(std::uint16_t trapKind) const;
 
+    // Status routines that several hacks share (monster_status_control.h).
+    static void SetStatusByFloor(game::MonsterStatusAll& status, int maxHp, int attack, int defence, int speed,
+                                 int exp);
+    static std::uint16_t GetFloorStep10();
+    static std::uint16_t GetFloorStep20();
+    void ChangeInfernoMonsters();
+
     const game::TokushuGouseiRows& TokushuGouseiRows() const { return tokushuGouseiRows_; }
     const game::TokushuGouseiEntries& TokushuGouseiEntries() const { return tokushuGouseiEntries_; }
 
@@ -245,6 +258,8 @@ public:
     TrapPopControl trapPop;
     ItemPopControl itemPop;
     HousePopSupport housePop;
+    // The monster statuses changed on this floor.
+    MonsterStatusControl monsterStatus;
 
 
 protected:

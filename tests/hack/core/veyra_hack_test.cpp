@@ -14,6 +14,8 @@
 
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/random.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
 #include "game/records/record_field.h"
 #include "hack/core/hack_context.h"
 #include "support/attached_game.h"
@@ -121,6 +123,7 @@ TEST_F(BaseHack, OverridingNothingChangesNothingAndAsksForSwitches7And8) {
     EXPECT_EQ(ext, extBefore);
     EXPECT_TRUE(hack.TokushuGouseiRows().empty());
     EXPECT_TRUE(hack.TokushuGouseiEntries().empty());
+    EXPECT_TRUE(hack.monsterStatus.Statuses().empty());
 
     std::set<int> switches;
     for (int n = 0; n <= 14; ++n) {
@@ -232,6 +235,42 @@ TEST(VeyraHack, RegistrationsResetAndInitInOrderAndStopDeletesThemBeforeUninit) 
     log.clear();
     hack.reset();
     EXPECT_EQ(log, (EventLog{"~trap"}));
+}
+
+// The second status of a kind and level replaces the first, whatever the
+// key's extra field; the argument is left as it was.
+TEST_F(BaseHack, ChangeMonsterStatusAllKeepsTheLastStatusOfAKindAndLevel) {
+    VeyraHack hack;
+    const game::Monster key(57, 3);
+    game::MonsterStatusAll first(key, game::DataSource::kPristine);
+    game::MonsterStatusAll second = first;
+    first.statusRecord[34] = 0x11;
+    second.statusRecord[34] = 0x22;
+    second.name = "second";
+    const game::MonsterStatusAll secondBefore = second;
+
+    hack.ChangeMonsterStatusAll(key, first);
+    hack.ChangeMonsterStatusAll(game::Monster(57, 3, 9), second);
+    hack.ChangeMonsterStatusAll(game::Monster(57, 4), first);
+
+    const auto& stored = hack.monsterStatus.Statuses();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.at(key).statusRecord, secondBefore.statusRecord);
+    EXPECT_EQ(stored.at(key).name, "second");
+    EXPECT_EQ(stored.at(game::Monster(57, 4)).statusRecord[34], 0x11);
+    EXPECT_EQ(second.statusRecord, secondBefore.statusRecord);
+    EXPECT_TRUE(Writes().empty());
+}
+
+// The shared status routines work on the hack's own store and the snapshot.
+TEST_F(BaseHack, StatusRoutinesWorkOnTheHacksOwnStore) {
+    VeyraHack hack;
+    game::TheGameSnapshot().floorIndex = 25;
+    EXPECT_EQ(VeyraHack::GetFloorStep10(), 10);
+    EXPECT_EQ(VeyraHack::GetFloorStep20(), 20);
+    hack.ChangeInfernoMonsters();
+    EXPECT_FALSE(hack.monsterStatus.Statuses().empty());
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST(PickRandomTrapItemKind, DrawsEachOfTheTwentyNineKindsAndNoOther) {
