@@ -347,6 +347,26 @@ TEST_F(TokushuGouseiTest, ConditionsAndActionsOnABuffer) {
     EXPECT_FALSE(IsGitanAtLeast(item, {701}));
 }
 
+// Only the leading run of set conditions counts: a gap ends it, and an entry
+// with none ends the matching without changing anything.
+TEST_F(TokushuGouseiTest, OnlyTheLeadingConditionsCount) {
+    const GameAddress w = Weapon(310, kSpear, 0, 3);
+    const GameAddress pot = Pot({w});
+    ObjRecordBuffer potBuffer = Record(pot);
+    TokushuGouseiEntry none;
+    none.flags = TokushuGouseiEntry::kInPots;
+    game.ClearWriteLog();
+    const TokushuGouseiEntries table{none, WeaponThenGrass(TokushuGouseiEntry::kInPots)};
+    EXPECT_FALSE(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, table));
+    EXPECT_TRUE(game.WriteLog().empty());
+
+    TokushuGouseiEntry gap = WeaponThenGrass(TokushuGouseiEntry::kInPots);
+    gap.conditions[2] = gap.conditions[1];
+    gap.conditions[1].test = nullptr;
+    EXPECT_TRUE(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, {gap}));
+    EXPECT_TRUE(HasSeal(ConstObjView(Record(w)), 7));
+}
+
 std::vector<SynthesisArgs> ConditionArgs(const TokushuGouseiEntry& entry) {
     std::vector<SynthesisArgs> args;
     for (const ItemConditionSlot& slot : entry.conditions) args.push_back(slot.args);
