@@ -3,13 +3,17 @@
 namespace game {
 
 std::string CutSjisBytes(std::string_view text, std::size_t maxBytes) {
+    return std::string(text.substr(0, SjisCutLength(text, maxBytes)));
+}
+
+std::size_t SjisCutLength(std::string_view text, std::size_t maxBytes) {
     std::size_t end = 0;
     while (end < text.size()) {
         std::size_t width = IsSjisLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
         if (end + width > text.size() || end + width > maxBytes) break;
         end += width;
     }
-    return std::string(text.substr(0, end));
+    return end;
 }
 
 std::size_t FindLastSjisChar(std::string_view text, char c) {

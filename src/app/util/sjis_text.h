@@ -18,6 +18,8 @@ constexpr bool IsSjisLeadByte(unsigned char c) {
 // The longest prefix of `text` of at most `maxBytes` bytes that ends on a
 // character boundary (a two-byte character is never cut in half).
 std::string CutSjisBytes(std::string_view text, std::size_t maxBytes);
+// The length of that prefix, without making it.
+std::size_t SjisCutLength(std::string_view text, std::size_t maxBytes);
 
 // Position of the last occurrence of the single-byte character `c` that is not
 // the trail byte of a two-byte character; npos when none.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "app/memory/game_memory.h"
 #include "app/util/bytes.h"
@@ -215,6 +216,11 @@ void MonsterStatusAll::SetRawName(std::string_view text) {
 }
 
 std::string MonsterStatusAll::RawName() const { return std::string(rawName.data()); }
+
+void MonsterStatusAll::SetName(std::string newName, std::int32_t colourCode) {
+    name = std::move(newName);
+    if (colourCode != 0) nameColour = colourCode;
+}
 
 void MonsterStatusAll::StoreSpeed(std::uint32_t value) {
     speed = static_cast<std::int32_t>(value);

@@ -57,8 +57,12 @@ struct MonsterStatusRecord {
     static constexpr StatusWord kRoutine12{12};
     static constexpr StatusWord kRoutine14{14};
     static constexpr StatusWord kRoutine16{16};
+    static constexpr StatusWord kRoutine18{18};
+    static constexpr StatusWord kRoutine24{24};
     static constexpr StatusField<std::uint8_t> kByte28{28};
     static constexpr StatusField<std::uint8_t> kByte29{29};
+    // Bytes +28 and +29 as one word.
+    static constexpr StatusWord kWord28{28};
     static constexpr StatusField<std::uint8_t> kErekiLevelLimit{30};
     // 1 normal, 2 double, 3 triple.
     static constexpr StatusWord kSpeedClass{32};
@@ -159,6 +163,9 @@ public:
 
     // The raw name up to its terminating zero.
     std::string RawName() const;
+    // The name given to the family's objects; a colour code of 0 keeps the
+    // colour.
+    void SetName(std::string newName, std::int32_t colourCode);
     MonsterStatusView Status() { return MonsterStatusView(statusRecord); }
     ConstMonsterStatusView Status() const { return ConstMonsterStatusView(statusRecord); }
     MonsterHeaderView Header() { return MonsterHeaderView(entryHeader); }
