@@ -405,6 +405,27 @@ std::size_t TokushuGouseiEntry::ConditionCount() const {
     return c;
 }
 
+void TokushuGouseiEntry::Reset(std::uint32_t newFlags) {
+    flags = newFlags;
+    for (ItemConditionSlot& slot : conditions) slot.test = nullptr;
+    action = nullptr;
+    merge = nullptr;
+}
+
+void TokushuGouseiEntry::AddCondition(const ItemCondition& test, const SynthesisArgs& args) {
+    for (ItemConditionSlot& slot : conditions) {
+        if (slot.test) continue;
+        slot.test = test;
+        slot.args = args;
+        return;
+    }
+}
+
+void TokushuGouseiEntry::SetAction(const ItemAction& newAction, const SynthesisArgs& args) {
+    action = newAction;
+    actionArgs = args;
+}
+
 bool ApplyTokushuGouseiRows(ObjView container, GameAddress address, const TokushuGouseiRows& rows) {
     return ApplyTokushuGousei(container, address, rows, {});
 }

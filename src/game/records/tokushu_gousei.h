@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/memory/game_address.h"
@@ -47,17 +48,21 @@ struct TokushuGouseiRow {
 };
 
 using SynthesisArgs = Data::Array<std::uint16_t>;
-using ItemCondition = bool (*)(ConstObjView item, const SynthesisArgs& args);
-using ItemAction = void (*)(ObjView item, const SynthesisArgs& args);
-using ItemMerge = void (*)(ObjView base, ConstObjView other);
+// Plain functions below, or a hack's lambdas (which may capture the hack:
+// the engine calls a window's conditions and then at once its action).
+using ItemCondition = std::function<bool(ConstObjView item, const SynthesisArgs& args)>;
+using ItemAction = std::function<void(ObjView item, const SynthesisArgs& args)>;
+using ItemMerge = std::function<void(ObjView base, ConstObjView other)>;
 
 struct ItemConditionSlot {
-    ItemCondition test = nullptr;
+    ItemCondition test;
     SynthesisArgs args;
 };
 
 // A rule: up to five item conditions, then an action on the first matched
 // item, or else (with more than one condition) a merge of the others into it.
+// Copies are deep. A builder reuses one entry: Reset, AddCondition per item,
+// SetAction (or merge), then appends a copy.
 struct TokushuGouseiEntry {
     // The containers, as for rows.
     static constexpr std::uint32_t kInMonsters = TokushuGouseiRow::kInMonsters;
@@ -69,12 +74,20 @@ struct TokushuGouseiEntry {
 
     std::uint32_t flags = 0;
     std::array<ItemConditionSlot, kMaxConditions> conditions{};
-    ItemAction action = nullptr;
+    ItemAction action;
     SynthesisArgs actionArgs;
-    ItemMerge merge = nullptr;
+    ItemMerge merge;
 
     // The filled slots counted from the first.
     std::size_t ConditionCount() const;
+
+    // New flags; the conditions, action and merge emptied. The arguments
+    // stay: each is replaced when its slot is set again, and the engine
+    // never reads one whose slot is empty.
+    void Reset(std::uint32_t newFlags);
+    // Into the first empty slot; nothing when all five are set.
+    void AddCondition(const ItemCondition& test, const SynthesisArgs& args);
+    void SetAction(const ItemAction& newAction, const SynthesisArgs& args);
 };
 
 using TokushuGouseiRows = Data::Array<TokushuGouseiRow>;

@@ -24,6 +24,7 @@
 #include "game/records/record_field.h"
 #include "game/records/tokushu_gousei.h"
 #include "game/records/write_back.h"
+#include "hack/core/add_item_system.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/house_pop_support.h"
 #include "hack/core/item_pop_control.h"
@@ -254,6 +255,8 @@ public:
     // first filled.
     std::array<std::int32_t, 4> equippedKinds;
     std::array<std::int32_t, 4> previousEquippedKinds;
+    // Items waiting to be put into the hero's inventory.
+    AddItemSystem addItemSystem;
     MonsterPopControl monsterPop;
     TrapPopControl trapPop;
     ItemPopControl itemPop;

@@ -347,4 +347,89 @@ TEST_F(TokushuGouseiTest, ConditionsAndActionsOnABuffer) {
     EXPECT_FALSE(IsGitanAtLeast(item, {701}));
 }
 
+// Only the leading run of set conditions counts: a gap ends it, and an entry
+// with none ends the matching without changing anything.
+TEST_F(TokushuGouseiTest, OnlyTheLeadingConditionsCount) {
+    const GameAddress w = Weapon(310, kSpear, 0, 3);
+    const GameAddress pot = Pot({w});
+    ObjRecordBuffer potBuffer = Record(pot);
+    TokushuGouseiEntry none;
+    none.flags = TokushuGouseiEntry::kInPots;
+    game.ClearWriteLog();
+    const TokushuGouseiEntries table{none, WeaponThenGrass(TokushuGouseiEntry::kInPots)};
+    EXPECT_FALSE(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, table));
+    EXPECT_TRUE(game.WriteLog().empty());
+
+    TokushuGouseiEntry gap = WeaponThenGrass(TokushuGouseiEntry::kInPots);
+    gap.conditions[2] = gap.conditions[1];
+    gap.conditions[1].test = nullptr;
+    EXPECT_TRUE(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, {gap}));
+    EXPECT_TRUE(HasSeal(ConstObjView(Record(w)), 7));
+}
+
+std::vector<SynthesisArgs> ConditionArgs(const TokushuGouseiEntry& entry) {
+    std::vector<SynthesisArgs> args;
+    for (const ItemConditionSlot& slot : entry.conditions) args.push_back(slot.args);
+    return args;
+}
+
+// A sixth condition is not stored; Reset empties the functions but keeps
+// every argument; a copy shares nothing with its source.
+TEST(TokushuGouseiEntryBuilder, AddConditionResetAndCopies) {
+    TokushuGouseiEntry entry;
+    entry.Reset(TokushuGouseiEntry::kInPots);
+    for (std::uint16_t k = 1; k <= 6; ++k) entry.AddCondition(k < 6 ? IsWeaponItem : IsGrassItem, {k});
+    entry.SetAction(AddSeals, {7});
+    entry.merge = MergeItemValueAndSeals;
+    EXPECT_EQ(entry.ConditionCount(), 5u);
+    const std::vector<SynthesisArgs> firstArgs{{1}, {2}, {3}, {4}, {5}};
+    EXPECT_EQ(ConditionArgs(entry), firstArgs);
+    using ConditionFunction = bool (*)(ConstObjView, const SynthesisArgs&);
+    const ConditionFunction* fifth = entry.conditions[4].test.target<ConditionFunction>();
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(*fifth, &IsWeaponItem);
+
+    const TokushuGouseiEntry copy = entry;
+    entry.Reset(TokushuGouseiEntry::kInMonsters);
+    EXPECT_EQ(entry.flags, TokushuGouseiEntry::kInMonsters);
+    EXPECT_EQ(entry.ConditionCount(), 0u);
+    EXPECT_FALSE(entry.action);
+    EXPECT_FALSE(entry.merge);
+    EXPECT_EQ(ConditionArgs(entry), firstArgs);
+    EXPECT_EQ(entry.actionArgs, SynthesisArgs{7});
+
+    entry.AddCondition(IsGrassItem, {9});
+    entry.conditions[1].args[0] = 8;
+    entry.actionArgs[0] = 6;
+    EXPECT_EQ(copy.flags, TokushuGouseiEntry::kInPots);
+    EXPECT_EQ(copy.ConditionCount(), 5u);
+    EXPECT_EQ(ConditionArgs(copy), firstArgs);
+    EXPECT_TRUE(copy.action);
+    EXPECT_TRUE(copy.merge);
+    EXPECT_EQ(copy.actionArgs, SynthesisArgs{7});
+}
+
+// A rule of a hack hands a value from its condition to its action through
+// what the two capture: the weapon takes the number of the grass after it.
+TEST_F(TokushuGouseiTest, CapturingConditionFeedsTheAction) {
+    const GameAddress w = Weapon(310, kSpear, 1, 3);
+    const GameAddress grass = game.Item(311).Kind(kGrass).Number(4).Address();
+    const GameAddress pot = Pot({w, grass});
+    ObjRecordBuffer potBuffer = Record(pot);
+    std::int32_t scratch = 0;
+    TokushuGouseiEntry entry;
+    entry.Reset(TokushuGouseiEntry::kInPots);
+    entry.AddCondition(IsWeaponItem, {});
+    entry.AddCondition(
+        [&scratch](ConstObjView item, const SynthesisArgs&) {
+            scratch = GetItemNumber(item);
+            return IsGrassItem(item, {});
+        },
+        {});
+    entry.SetAction([&scratch](ObjView item, const SynthesisArgs&) { SetItemNumber(item, scratch); }, {});
+    EXPECT_TRUE(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, {entry}));
+    EXPECT_EQ(GetItemNumber(ConstObjView(Record(w))), 4);
+    EXPECT_EQ(Record(grass)[0], 0xFF);
+}
+
 }  // namespace

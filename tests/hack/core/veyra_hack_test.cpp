@@ -149,6 +149,8 @@ TEST(VeyraHack, StartsFromItsOwnValuesOnDirtyStorage) {
     EXPECT_EQ(hack->monsterPop.dungeonType, 0u);
     EXPECT_EQ(hack->itemPop.dungeonType, 0u);
     EXPECT_TRUE(hack->OriginalItems().empty());
+    EXPECT_TRUE(hack->monsterStatus.Statuses().empty());
+    EXPECT_FALSE(hack->addItemSystem.PlaceOldest([](const game::ItemData&) { return true; }));
     for (VeyraHackNetwork::NetworkDataBase* record : hack->networkData.Records()) {
         EXPECT_FALSE(record->enabled);
         EXPECT_EQ(record->peerCount, 0);
