@@ -59,19 +59,19 @@ struct OriginalTrapSet {
 // The features a hack asks the program for (UseSwitch). The base asks for
 // kReseedEachFloor and kRepairPlace48Items only.
 enum class HackSwitch : std::int32_t {
-    kMonsterListFromGame = 1,      // monster list window: the current dungeon block's rows
-    kMonsterListFromGameMarked = 2,  // as 1, and the lines say so; asked when 1 is off
-    kWorkAreaBit02 = 3,            // ObjTable+0x401A3 |= 0x02 every tick
-    kWorkAreaBit10 = 4,            // ObjTable+0x401A3 |= 0x10
-    kWorkAreaBit40 = 5,            // ObjTable+0x401A3 |= 0x40 and 0x84CE8C |= 0x01
-    kWorkArea2Bit10 = 6,           // ObjTable+0x401A4 |= 0x10
-    kReseedEachFloor = 7,          // a new run seed at turn 1 of every floor
-    kRepairPlace48Items = 8,       // the new-turn repair of items at place state 48
-    kLiftFloorTo9999 = 9,          // dungeon type 23: floor number 9999 past 98
-    kSkipSealBonusRefresh = 10,    // the options window leaves the seal bonus alone
-    kSealBonusOnNewTurn = 11,      // the pass writes the seal bonus on a new turn
-    kBlankScriptRanges = 12,       // four script ranges blanked at every floor start
-    kTrackEquippedKinds = 13,      // equippedKinds and previousEquippedKinds kept
+    kMonsterListFromGame = 1,         // monster list window: the current dungeon block's rows
+    kMonsterListFromGameMarked = 2,   // as 1, and the lines say so; asked when 1 is off
+    kWorkAreaBit02 = 3,               // ObjTable+0x401A3 |= 0x02 every tick
+    kWorkAreaBit10 = 4,               // ObjTable+0x401A3 |= 0x10
+    kWorkAreaBit40 = 5,               // ObjTable+0x401A3 |= 0x40 and 0x84CE8C |= 0x01
+    kWorkArea2Bit10 = 6,              // ObjTable+0x401A4 |= 0x10
+    kReseedEachFloor = 7,             // a new run seed at turn 1 of every floor
+    kRepairPlace48Items = 8,          // the new-turn repair of items at place state 48
+    kLiftFloorTo9999 = 9,             // dungeon type 23: floor number 9999 past 98
+    kSkipSealBonusRefresh = 10,       // the options window leaves the seal bonus alone
+    kSealBonusOnNewTurn = 11,         // the pass writes the seal bonus on a new turn
+    kBlankScriptRanges = 12,          // four script ranges blanked at every floor start
+    kTrackEquippedKinds = 13,         // equippedKinds and previousEquippedKinds kept
 };
 
 // What GetNetworkInfo is asked.
