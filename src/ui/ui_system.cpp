@@ -4,6 +4,7 @@
 
 #include "app/settings/safe_save.h"
 #include "app/util/program_wide.h"
+#include "hack/core/hack_context.h"
 
 namespace ui {
 
@@ -21,6 +22,11 @@ void SetUiSystem(platform::ui::WindowSystem& system) {
     // box (a windowed program has no standard error).
     settings::SetSettingsFailureReporter(
         [](const std::string& message) { ShowInfoMessage(message, kSettingsProblemCaption); });
+    // The hacks below the windows ask their questions through it.
+    hack::TheHackContext().askYesNo = [](const std::string& text, const std::string& caption) {
+        return UiSystem().ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kYesNo) ==
+               platform::ui::MessageBoxAnswer::kYes;
+    };
 }
 
 platform::ui::WindowSystem& UiSystem() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 namespace hack {
 
 class VeyraHack;
+class OriginalItemBase;
 
 // The menu object of the hack information window's context menu, as the
 // window hands it to the hack; only the window's side knows what it is.
@@ -37,6 +39,15 @@ struct HackMenuCommand {
     // kInsert: the insert position; kExecute: the chosen item's identifier.
     std::int32_t value = 0;
 };
+
+// The custom items of cooperative play.
+enum class NetworkItem : std::uint8_t { kSendPot, kAttackPot, kWeaponCarrier, kShieldCarrier };
+
+// Asks the player a Yes/No question (text, caption; code page 932) in a
+// top-most message box without owner; true for Yes.
+using YesNoAsker = std::function<bool(const std::string& text, const std::string& caption)>;
+// A new custom item of cooperative play; null when the program has none.
+using NetworkItemFactory = std::function<std::unique_ptr<OriginalItemBase>(NetworkItem)>;
 
 // Everything of the context but its locks. The options of the "VeyraHack"
 // section (OptionShikibetsu, OptionRing, OptionShareItem, AId, APass) are
@@ -89,6 +100,12 @@ struct HackContextState : settings::HackOptions {
     std::string networkText;
     std::int32_t subWindow2Columns = 0;
     std::int32_t subWindow2Rows = 0;
+
+    // What the layers above lend the hacks, set at start-up: the windows'
+    // Yes/No question (unset: every question is answered No) and the items
+    // layer's custom items of cooperative play (unset: none is made).
+    YesNoAsker askYesNo;
+    NetworkItemFactory makeNetworkItem;
 };
 
 struct HackContext : HackContextState {

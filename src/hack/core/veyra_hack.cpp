@@ -55,13 +55,7 @@ std::int32_t VeyraHack::GetNetworkInfo(NetworkInfo what) const {
     return 0;
 }
 
-void VeyraHack::NetworkReceive(const std::vector<std::uint8_t>&, std::int32_t, std::int32_t) {}
-
-void VeyraHack::NetworkSend(std::vector<std::uint8_t>&, std::int32_t) {}
-
 int VeyraHack::Init() { return 0; }
-
-int VeyraHack::NetworkInit() { return 0; }
 
 int VeyraHack::Uninit() { return 0; }
 
@@ -80,11 +74,8 @@ int VeyraHack::GetTsuboGouseiMode() const { return -1; }
 
 // The hooks of the base change nothing.
 void VeyraHack::OnFloorStart() {}
-void VeyraHack::NetworkOnFloorStart() {}
 void VeyraHack::OnTick() {}
-void VeyraHack::NetworkOnTick() {}
 void VeyraHack::OnNewTurn() {}
-void VeyraHack::NetworkOnNewTurn() {}
 #define VEYRA_CDS_SLOT(word) \
     void VeyraHack::Cds1##word() {} \
     void VeyraHack::Cds2##word() {} \
@@ -102,8 +93,6 @@ void VeyraHack::ChangeShikibetsu() {}
 
 int VeyraHack::AddHaveItem() { return -1; }
 
-int VeyraHack::NetworkAddHaveItem() { return 1; }
-
 SubWindowSize VeyraHack::GetSubWindowSize() const { return {}; }
 
 SubWindowSize VeyraHack::GetSubWindow2Size() const {
@@ -119,7 +108,6 @@ std::uint16_t VeyraHack::Network_GetSendItemId() const { return 0; }
 VeyraHackNetwork::AddHaveItemChangeFunc VeyraHack::Network_AddHaveItemChange() const {
     return [](game::ObjView) {};
 }
-VeyraHackNetwork::CanAddItemFunc VeyraHack::Network_CanAddItem() const { return {}; }
 VeyraHackNetwork::IsRemoveItemFunc VeyraHack::Network_IsRemoveItem() const {
     return [](std::uint16_t) { return false; };
 }
@@ -132,8 +120,6 @@ Data::Array<std::uint16_t> VeyraHack::Network_GetShareStateIds() const { return 
 bool VeyraHack::Network_IsShareIdentified() const { return false; }
 std::uint16_t VeyraHack::Network_GetShareWsWeaponItemId() const { return 0; }
 std::uint16_t VeyraHack::Network_GetShareWsShieldItemId() const { return 0; }
-VeyraHackNetwork::DefaultItemFunc VeyraHack::Network_GetShareWsDefaultWeaponFunc() const { return {}; }
-VeyraHackNetwork::DefaultItemFunc VeyraHack::Network_GetShareWsDefaultShieldFunc() const { return {}; }
 bool VeyraHack::Network_IsSendFloor() const { return false; }
 bool VeyraHack::Network_IsShareExp() const { return false; }
 bool VeyraHack::Network_IsShareNedayashi() const { return false; }

@@ -136,13 +136,20 @@ public:
     // anything but the two questions.
     virtual std::int32_t GetNetworkInfo(NetworkInfo what) const;
 
-    // --- Cooperative play, on the co-op thread under the context's hack lock.
+    // --- Cooperative play, on the co-op thread; the caller holds the
+    // context's hack lock.
+    // Hands each whole record of the payload to the record set, in order; a
+    // tail that is not a whole record is dropped.
     virtual void NetworkReceive(const std::vector<std::uint8_t>& payload, std::int32_t unused, std::int32_t peer);
+    // Appends the records due for the peer.
     virtual void NetworkSend(std::vector<std::uint8_t>& out, std::int32_t peer);
 
     // --- Selection and stop: non-zero from Init or NetworkInit cancels the
     // selection.
     virtual int Init();
+    // While networked: asks the player (1 = declined), then configures the
+    // record set from the Network_ answers and registers the network items
+    // on every floor. Not networked: 0, nothing configured.
     virtual int NetworkInit();
     virtual int Uninit();
 
@@ -166,6 +173,7 @@ public:
 #define VEYRA_CDS_SLOT(word) virtual void Cds1##word();
     VEYRA_CDS_WORDS(VEYRA_CDS_SLOT)
 #undef VEYRA_CDS_SLOT
+    // The three Network hooks run the record set's hooks while networked.
     virtual void NetworkOnFloorStart();
     virtual void OnTick();
 #define VEYRA_CDS_SLOT(word) virtual void Cds2##word();
@@ -188,6 +196,8 @@ public:
     virtual void InitTokushuGouseiTable();
     // Starting items, once per adventure; -1: none.
     virtual int AddHaveItem();
+    // While networked: one of each network item into the inventory (pots
+    // identified). Always 1.
     virtual int NetworkAddHaveItem();
     virtual void ChangeColor(ObjView obj, GameAddress objAddress, GameAddress extAddress);
     virtual void ChangeHigi();
@@ -204,6 +214,7 @@ public:
     // The send pot's kind; 0: no item sharing.
     virtual std::uint16_t Network_GetSendItemId() const;
     virtual VeyraHackNetwork::AddHaveItemChangeFunc Network_AddHaveItemChange() const;
+    // The base: an item stamped with the current floor (+498) is not added.
     virtual VeyraHackNetwork::CanAddItemFunc Network_CanAddItem() const;
     virtual VeyraHackNetwork::IsRemoveItemFunc Network_IsRemoveItem() const;
     virtual int Network_GetAttackItemMode() const;
@@ -214,6 +225,7 @@ public:
     virtual bool Network_IsShareIdentified() const;
     virtual std::uint16_t Network_GetShareWsWeaponItemId() const;
     virtual std::uint16_t Network_GetShareWsShieldItemId() const;
+    // The base: a plain identified weapon (kind 2) or shield (kind 46), +0.
     virtual VeyraHackNetwork::DefaultItemFunc Network_GetShareWsDefaultWeaponFunc() const;
     virtual VeyraHackNetwork::DefaultItemFunc Network_GetShareWsDefaultShieldFunc() const;
     virtual bool Network_IsSendFloor() const;
@@ -289,8 +301,13 @@ public:
     static constexpr std::uint16_t kSendPotKind = 411;
 
     std::uint16_t Network_GetSendItemId() const override;
+    // CapReceivedPlus.
+    VeyraHackNetwork::AddHaveItemChangeFunc Network_AddHaveItemChange() const override;
     bool Network_IsShareIdentified() const override;
 };
+
+// A received weapon or shield above +5 becomes +5; other items stay.
+void CapReceivedPlus(game::ObjView item);
 
 // The Cds series in the order they run.
 using HackHook = void (VeyraHack::*)();

@@ -4,6 +4,7 @@
 // shared data, with the settings the hack configures them with. The records
 // start disabled; their hooks do nothing yet.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,6 +27,14 @@ using IsRemoveItemFunc = std::function<bool(std::uint16_t itemKind)>;
 using AddHaveItemChangeFunc = std::function<void(game::ObjView item)>;
 using AttackCheckFunc = std::function<void(const game::AttackItemData&)>;
 using DefaultItemFunc = std::function<game::ItemData(std::uint32_t)>;
+
+// Every record on the wire: a header of the u16 record type and the u32
+// little-endian body length L, then L body bytes.
+inline constexpr std::size_t kRecordHeaderSize = 6;
+
+// The whole records of a payload, headers included, in order. A tail that is
+// not a whole record (a cut header, a length past the end) is dropped unread.
+std::vector<std::vector<std::uint8_t>> SplitRecords(const std::vector<std::uint8_t>& payload);
 
 // A hero state shared with the peer.
 struct CharaState {

@@ -1,0 +1,26 @@
+#include "ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include "hack/core/hack_context.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using platform::ui::MessageBoxAnswer;
+
+// The hacks' Yes/No questions are asked in the window system's message box.
+TEST_F(UiTest, HackQuestionsAreAskedInAYesNoBox) {
+    system_->QueueMessageBoxAnswer(MessageBoxAnswer::kYes);
+    system_->QueueMessageBoxAnswer(MessageBoxAnswer::kNo);
+    const hack::YesNoAsker& ask = hack::TheHackContext().askYesNo;
+    ASSERT_TRUE(ask);
+    EXPECT_TRUE(ask("play?", "hack"));
+    EXPECT_FALSE(ask("play?", "hack"));
+    ASSERT_EQ(system_->MessageBoxes().size(), 2u);
+    EXPECT_EQ(system_->MessageBoxes()[0].kind, platform::ui::MessageBoxKind::kYesNo);
+    EXPECT_EQ(system_->MessageBoxes()[0].caption, "hack");
+    EXPECT_EQ(system_->MessageBoxes()[0].text, "play?");
+}
+
+}  // namespace
