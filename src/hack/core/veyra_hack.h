@@ -37,6 +37,9 @@
 
 namespace hack {
 
+// The handler of the local HTTP route "/api/hackData" (cooperative play).
+class HttpApi;
+
 // Last floor of a registration that lasts to the end of the dungeon.
 inline constexpr std::int32_t kToLastFloor = 9999;
 
@@ -262,6 +265,9 @@ public:
     const game::TokushuGouseiRows& TokushuGouseiRows() const { return tokushuGouseiRows_; }
     const game::TokushuGouseiEntries& TokushuGouseiEntries() const { return tokushuGouseiEntries_; }
 
+    // The handler of the local HTTP route for this hack; not owned, null
+    // unless the hack sets it.
+    HttpApi* apiHandler = nullptr;
     // Item kinds of the first four equipped items (weapon, shield, the two
     // bracelets; 0 = empty), and as they were at the previous tick; -1 until
     // first filled.

@@ -143,6 +143,7 @@ TEST(VeyraHack, StartsFromItsOwnValuesOnDirtyStorage) {
     alignas(VeyraHack) std::byte storage[sizeof(VeyraHack)];
     for (std::byte& b : storage) b = std::byte{0xCD};
     VeyraHack* hack = new (storage) VeyraHack;
+    EXPECT_EQ(hack->apiHandler, nullptr);
     EXPECT_EQ(hack->equippedKinds, (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
     EXPECT_EQ(hack->previousEquippedKinds, hack->equippedKinds);
     EXPECT_EQ(hack->menuIndex, 0);
