@@ -22,7 +22,8 @@ namespace {
 
 
 struct DungeonDataCache {
-    const GameDataResource* source = nullptr;
+    // The resource generation the parses belong to.
+    std::uint64_t generation = 0;
     std::map<std::int32_t, DungeonData> parsed;
 };
 
@@ -56,9 +57,9 @@ const DungeonData& DungeonDataOf(std::int32_t type) {
     static const DungeonData kEmpty;
     DungeonDataCache& cache = ProgramWide<DungeonDataCache>();
     const GameDataResource* resource = TheGameDataResource();
-    if (cache.source != resource) {
+    if (cache.generation != GameDataResourceGeneration()) {
         cache.parsed.clear();
-        cache.source = resource;
+        cache.generation = GameDataResourceGeneration();
     }
     if (resource == nullptr || type < 0 || type > 0xFF) {
         return kEmpty;

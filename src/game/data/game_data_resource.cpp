@@ -109,12 +109,20 @@ namespace {
 
 struct CurrentResource {
     const GameDataResource* resource = nullptr;
+    // 0 until the first SetGameDataResource.
+    std::uint64_t generation = 0;
 };
 
 }  // namespace
 
-void SetGameDataResource(const GameDataResource* resource) { ProgramWide<CurrentResource>().resource = resource; }
+void SetGameDataResource(const GameDataResource* resource) {
+    CurrentResource& current = ProgramWide<CurrentResource>();
+    current.resource = resource;
+    ++current.generation;
+}
 
 const GameDataResource* TheGameDataResource() { return ProgramWide<CurrentResource>().resource; }
+
+std::uint64_t GameDataResourceGeneration() { return ProgramWide<CurrentResource>().generation; }
 
 }  // namespace game

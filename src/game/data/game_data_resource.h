@@ -62,5 +62,8 @@ struct GameDataResource::LoadResult {
 // while none is set.
 void SetGameDataResource(const GameDataResource* resource);
 const GameDataResource* TheGameDataResource();
+// Changes with every SetGameDataResource, so that what is cached from the
+// resource is made anew even for a new resource at the old one's address.
+std::uint64_t GameDataResourceGeneration();
 
 }  // namespace game

@@ -29,7 +29,7 @@ constexpr std::string_view kTrailingNames[] = {kHeroine, "にせケルナ", "炎
 
 struct NamePoolCache {
     bool built = false;
-    const GameDataResource* source = nullptr;
+    std::uint64_t generation = 0;
     std::vector<std::string> names;
 };
 
@@ -87,10 +87,9 @@ std::vector<std::string> BuildPool() {
 
 const std::vector<std::string>& CharacterNamePool() {
     NamePoolCache& cache = ProgramWide<NamePoolCache>();
-    const GameDataResource* resource = TheGameDataResource();
-    if (!cache.built || cache.source != resource) {
+    if (!cache.built || cache.generation != GameDataResourceGeneration()) {
         cache.names = BuildPool();
-        cache.source = resource;
+        cache.generation = GameDataResourceGeneration();
         cache.built = true;
     }
     return cache.names;

@@ -79,6 +79,14 @@ TEST_F(DungeonDataCacheTest, DungeonDataOfParsesThePristineBlockOnceForEachResou
     auto second = GameDataResource::View(sim::SyntheticResource());
     SetGameDataResource(&*second.resource);
     EXPECT_NE(DungeonDataOf(3).floorRecordCount, 7);
+
+    // A new resource at the old one's address is parsed anew.
+    std::optional<GameDataResource> same = std::move(first.resource);
+    SetGameDataResource(&*same);
+    EXPECT_EQ(DungeonDataOf(3).floorRecordCount, 7);
+    same.emplace(std::move(*GameDataResource::View(sim::SyntheticResource()).resource));
+    SetGameDataResource(&*same);
+    EXPECT_NE(DungeonDataOf(3).floorRecordCount, 7);
     SetGameDataResource(nullptr);
     EXPECT_EQ(DungeonDataOf(3).dungeonType, 0);
 }
