@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "hack/core/veyra_hack.h"
+
+namespace hacks {
+
+// The four companions a ChangeOrder slot can hold, by companion index.
+struct Companion {
+    std::string_view menuText;  // the submenu caption of the choice
+    std::string_view letter;    // its initial in the hack's name
+};
+inline constexpr std::array<Companion, 4> kCompanionTable{{
+    {"Minamo", "M"},
+    {"Zinpachi", "Z"},
+    {"Kihachi", "K"},
+    {"Heizi", "H"},
+}};
+
+// Menu "Reproduce" > "Veyra" > "ChangeOrder": one hack per combination of
+// four companion choices, made from the choices of its menu leaf. Its rules
+// are not built yet: selected, it changes nothing beyond what the driver does
+// for every hack.
+class VeyraHackChangeOrder : public hack::VeyraHackNormalHackBase {
+public:
+    // Companion indices 0 to 3, first slot first; each kept as its low 8 bits.
+    VeyraHackChangeOrder(std::int32_t first, std::int32_t second, std::int32_t third, std::int32_t fourth);
+
+    // "ChangeOrder " and the four initials joined by "-", e.g. "ChangeOrder Z-M-H-K".
+    std::string GetHackName() const override;
+
+    std::uint8_t firstCompanion;
+    std::uint8_t secondCompanion;
+    std::uint8_t thirdCompanion;
+    std::uint8_t fourthCompanion;
+};
+
+}  // namespace hacks
