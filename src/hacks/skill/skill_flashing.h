@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "hack/core/sub_window_message_control.h"
+#include "hack/core/veyra_hack.h"
+
+namespace hacks {
+
+// Which technique a monster family and level teaches: key (family & 0xFFFFFF)
+// * 256 + level, technique id; equal keys keep the order they were added in.
+using SkillFlashTable = std::multimap<std::int32_t, std::int32_t>;
+
+// Menu "Skill" > "SkillFlashing". Their rules are not built yet: selected,
+// they change nothing beyond what the driver does for every hack.
+class VeyraHackSkillFlashing : public hack::VeyraHackNormalHackBase {
+public:
+    std::string GetHackName() const override;
+
+    // The learned-technique messages.
+    hack::VeyraHackSubWindowMessageControl messages;
+    SkillFlashTable flashTable;
+    // 1 once flashTable holds its rows.
+    std::int32_t flashTableMode = 0;
+};
+
+class VeyraHackSkillFlashingHard : public VeyraHackSkillFlashing {
+public:
+    std::string GetHackName() const override;
+
+    SkillFlashTable hardFlashTable;
+    // 2: hardFlashTable holds the rows of floors 66-99, 1: of other floors, 0: not built.
+    std::int32_t hardFlashTableMode = 0;
+};
+
+}  // namespace hacks
