@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "app/settings/ini_file.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/hack_factory.h"
+#include "hack/core/sub_window_message_control.h"
 #include "hacks/battle/attack_item.h"
 #include "hacks/battle/daily_dungeon.h"
 #include "hacks/blessed_cursed/blessed_or_cursed.h"
@@ -28,6 +30,10 @@
 #include "hacks/shop/kane_no_mouja.h"
 #include "hacks/shop/money_no_tora.h"
 #include "hacks/shop/torazuni_ikeruka.h"
+#include "hacks/skill/skill_complete.h"
+#include "hacks/skill/skill_flashing.h"
+#include "hacks/skill/skill_master.h"
+#include "hacks/skill/veyra_loid.h"
 #include "support/attached_game.h"
 #include "support/temp_dir.h"
 
@@ -38,11 +44,33 @@ namespace {
 
 constexpr std::uint16_t kNoSendPot = 0;
 
+using Choices = std::array<std::uint8_t, 4>;
+
+Choices ChoicesOf(const VeyraHack& hack) {
+    const auto& order = dynamic_cast<const VeyraHackChangeOrder&>(hack);
+    return {order.firstCompanion, order.secondCompanion, order.thirdCompanion, order.fourthCompanion};
+}
+
+void ExpectEmptyMessages(const VeyraHackSubWindowMessageControl& control) {
+    EXPECT_TRUE(control.messages.empty());
+    EXPECT_TRUE(control.header.empty());
+    EXPECT_EQ(control.maximum, 10);
+}
+
+void ExpectSkillFlashingStart(const VeyraHack& hack) {
+    const auto& flashing = dynamic_cast<const VeyraHackSkillFlashing&>(hack);
+    ExpectEmptyMessages(flashing.messages);
+    EXPECT_TRUE(flashing.flashTable.empty());
+    EXPECT_EQ(flashing.flashTableMode, 0);
+}
+
 struct FactoryCase {
     std::string caption;
     // 411 for the ordinary hacks, 0 for those built on the bare hack.
     std::uint16_t sendItemId;
     HackFactory factory;
+    // The class's own members at creation; none when it has none.
+    std::function<void(const VeyraHack&)> expectOwnMembers = {};
 };
 
 std::vector<FactoryCase> Cases() {
@@ -56,18 +84,27 @@ std::vector<FactoryCase> Cases() {
         {"KaneNoMouja", kOrdinary, MakeFactory<VeyraHackKaneNoMouja>()},
         {"TorazuniIkeruka", kOrdinary, MakeFactory<VeyraHackTorazuniIkeruka>()},
         {"MoneyNoTora", kOrdinary, MakeFactory<VeyraHackMoneyNoTora>()},
-        {"ChangeOrder H-M-K-Z", kOrdinary, MakeFactory<VeyraHackChangeOrder>(3, 0, 2, 1)},
+        {"ChangeOrder H-M-K-Z", kOrdinary, MakeFactory<VeyraHackChangeOrder>(3, 0, 2, 1),
+         [](const VeyraHack& hack) { EXPECT_EQ(ChoicesOf(hack), (Choices{3, 0, 2, 1})); }},
+        {"SkillComplete", kOrdinary, MakeFactory<VeyraHackSkillComplete>()},
+        {"SkillCompleteEasy", kOrdinary, MakeFactory<VeyraHackSkillCompleteEasy>()},
+        {"SkillMaster", kOrdinary, MakeFactory<VeyraHackSkillMaster>()},
+        {"SkillMasterEasy", kOrdinary, MakeFactory<VeyraHackSkillMasterEasy>()},
+        {"SkillMasterDaraku", kOrdinary, MakeFactory<VeyraHackSkillMasterDaraku>(),
+         [](const VeyraHack& hack) { EXPECT_EQ(dynamic_cast<const VeyraHackSkillMasterDaraku&>(hack).lastLevel, 1u); }},
+        {"SkillFlashing", kOrdinary, MakeFactory<VeyraHackSkillFlashing>(), ExpectSkillFlashingStart},
+        {"SkillFlashingHard", kOrdinary, MakeFactory<VeyraHackSkillFlashingHard>(),
+         [](const VeyraHack& hack) {
+             ExpectSkillFlashingStart(hack);
+             const auto& hard = dynamic_cast<const VeyraHackSkillFlashingHard&>(hack);
+             EXPECT_TRUE(hard.hardFlashTable.empty());
+             EXPECT_EQ(hard.hardFlashTableMode, 0);
+         }},
+        {"VeyraLoid", kOrdinary, MakeFactory<VeyraHackVeyraLoid>()},
         {"AttackItem", kNoSendPot, MakeFactory<VeyraHackAttackItem>()},
         {"DailyDungeon", kNoSendPot, MakeFactory<VeyraHackDailyDungeon>()},
         {"Urahaku1/2", kOrdinary, MakeFactory<VeyraHackUrahaku1_2>()},
     };
-}
-
-using Choices = std::array<std::uint8_t, 4>;
-
-Choices ChoicesOf(const VeyraHack& hack) {
-    const auto& order = dynamic_cast<const VeyraHackChangeOrder&>(hack);
-    return {order.firstCompanion, order.secondCompanion, order.thirdCompanion, order.fourthCompanion};
 }
 
 TEST(HackFactories, TwoCallsGiveTwoIndependentObjectsInTheSameStartingState) {
@@ -82,9 +119,11 @@ TEST(HackFactories, TwoCallsGiveTwoIndependentObjectsInTheSameStartingState) {
         EXPECT_EQ(first->GetHackName(), c.caption);
         EXPECT_EQ(first->Network_GetSendItemId(), c.sendItemId);
         EXPECT_EQ(first->menuIndex, 0);
+        if (c.expectOwnMembers) c.expectOwnMembers(*first);
         first.reset();
         EXPECT_EQ(second->GetHackName(), c.caption);
         EXPECT_EQ(second->Network_GetSendItemId(), c.sendItemId);
+        if (c.expectOwnMembers) c.expectOwnMembers(*second);
     }
 }
 
