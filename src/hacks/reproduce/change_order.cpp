@@ -28,4 +28,24 @@ std::string VeyraHackChangeOrder::GetHackName() const {
     return name;
 }
 
+void WriteChangeOrderGroup(hack::HackTable table, int& index) {
+    constexpr auto kChoices = static_cast<std::int32_t>(kCompanionTable.size());
+    for (std::int32_t first = 0; first < kChoices; ++first) {
+        hack::WriteMenuOpener(table, index, kCompanionTable[first].menuText);
+        for (std::int32_t second = 0; second < kChoices; ++second) {
+            hack::WriteMenuOpener(table, index, kCompanionTable[second].menuText);
+            for (std::int32_t third = 0; third < kChoices; ++third) {
+                hack::WriteMenuOpener(table, index, kCompanionTable[third].menuText);
+                for (std::int32_t fourth = 0; fourth < kChoices; ++fourth) {
+                    hack::WriteMenuLeaf(table, index,
+                                        hack::MakeFactory<VeyraHackChangeOrder>(first, second, third, fourth));
+                }
+                hack::WriteMenuCloser(index);
+            }
+            hack::WriteMenuCloser(index);
+        }
+        hack::WriteMenuCloser(index);
+    }
+}
+
 }  // namespace hacks

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "hack/core/hack_menu_table.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -38,5 +39,10 @@ public:
     std::uint8_t thirdCompanion;
     std::uint8_t fourthCompanion;
 };
+
+// The contents of the submenu "ChangeOrder": for each first, second and third
+// choice a submenu captioned with the companion's name, and under the third
+// one leaf per fourth choice, 424 entries in all.
+void WriteChangeOrderGroup(hack::HackTable table, int& index);
 
 }  // namespace hacks

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "hack/core/hack_menu_table.h"
+
+namespace hacks {
+
+// Writes the menu category "Easy" at the running index.
+void InitCtrlEasy(hack::HackTable table, int& index);
+
+}  // namespace hacks

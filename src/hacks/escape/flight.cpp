@@ -1,0 +1,7 @@
+#include "hacks/escape/flight.h"
+
+namespace hacks {
+
+std::string VeyraHackFlight::GetHackName() const { return "Flight"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/floor/floor_sugoroku.h"
+
+namespace hacks {
+
+std::string VeyraHackFloorSugoroku::GetHackName() const { return "FloorSugoroku"; }
+
+}  // namespace hacks

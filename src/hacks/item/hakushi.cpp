@@ -1,0 +1,7 @@
+#include "hacks/item/hakushi.h"
+
+namespace hacks {
+
+std::string VeyraHackHakushi::GetHackName() const { return "Hakushi"; }
+
+}  // namespace hacks

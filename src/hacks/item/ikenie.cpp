@@ -1,0 +1,7 @@
+#include "hacks/item/ikenie.h"
+
+namespace hacks {
+
+std::string VeyraHackIkenie::GetHackName() const { return "Ikenie"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/item/keep_item.h"
+
+namespace hacks {
+
+std::string VeyraHackKeepItem::GetHackName() const { return "KeepItem"; }
+
+}  // namespace hacks

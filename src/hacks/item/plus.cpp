@@ -1,0 +1,7 @@
+#include "hacks/item/plus.h"
+
+namespace hacks {
+
+std::string VeyraHackPlus::GetHackName() const { return "Plus"; }
+
+}  // namespace hacks

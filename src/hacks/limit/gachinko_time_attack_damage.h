@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "hack/core/veyra_hack.h"
+
+namespace hacks {
+
+// Menu "Limit" > "GachinkoTimeAttack+Damage". Its rules are not built yet: selected, it changes nothing
+// beyond what the driver does for every hack.
+class VeyraHackGachinkoTimeAttackDamage : public hack::VeyraHackNormalHackBase {
+public:
+    std::string GetHackName() const override;
+};
+
+}  // namespace hacks

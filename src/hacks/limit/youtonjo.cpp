@@ -1,0 +1,7 @@
+#include "hacks/limit/youtonjo.h"
+
+namespace hacks {
+
+std::string VeyraHackYoutonjo::GetHackName() const { return "Youtonjo"; }
+
+}  // namespace hacks

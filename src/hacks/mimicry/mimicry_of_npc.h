@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "hack/core/veyra_hack.h"
+
+namespace hacks {
+
+// The common base of its family; no menu entry of its own.
+class VeyraHackMimicryOfNpc : public hack::VeyraHackNormalHackBase {
+};
+
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its rules are not built yet: selected, it changes
+// nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfMinamo : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its rules are not built yet: selected, it changes
+// nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfZinpachi : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its rules are not built yet: selected, it changes
+// nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfKihachi : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its rules are not built yet: selected, it changes
+// nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfHeizi : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfMinamoEasy : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfZinpachiEasy : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfKihachiEasy : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfHeiziEasy : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its rules are not built yet: selected, it
+// changes nothing beyond what the driver does for every hack.
+class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpc {
+public:
+    std::string GetHackName() const override;
+};
+
+}  // namespace hacks

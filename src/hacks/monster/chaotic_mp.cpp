@@ -1,0 +1,7 @@
+#include "hacks/monster/chaotic_mp.h"
+
+namespace hacks {
+
+std::string VeyraHackChaoticMP::GetHackName() const { return "ChaoticMP+"; }
+
+}  // namespace hacks

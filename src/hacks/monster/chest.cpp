@@ -1,0 +1,7 @@
+#include "hacks/monster/chest.h"
+
+namespace hacks {
+
+std::string VeyraHackChest::GetHackName() const { return "Chest"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/monster/devil_kangaroo.h"
+
+namespace hacks {
+
+std::string VeyraHackDevilKangaroo::GetHackName() const { return "DevilKangaroo"; }
+
+}  // namespace hacks

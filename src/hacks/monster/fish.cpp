@@ -1,0 +1,7 @@
+#include "hacks/monster/fish.h"
+
+namespace hacks {
+
+std::string VeyraHackFish::GetHackName() const { return "Fish"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/monster/frog.h"
+
+namespace hacks {
+
+std::string VeyraHackFrog::GetHackName() const { return "Frog"; }
+
+}  // namespace hacks

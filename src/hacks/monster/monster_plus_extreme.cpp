@@ -1,0 +1,7 @@
+#include "hacks/monster/monster_plus_extreme.h"
+
+namespace hacks {
+
+std::string VeyraHackMonsterPlusExtreme::GetHackName() const { return "MonsterPlusExtreme"; }
+
+}  // namespace hacks

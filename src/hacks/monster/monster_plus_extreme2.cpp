@@ -1,0 +1,7 @@
+#include "hacks/monster/monster_plus_extreme2.h"
+
+namespace hacks {
+
+std::string VeyraHackMonsterPlusExtreme2::GetHackName() const { return "MonsterPlusExtreme2"; }
+
+}  // namespace hacks

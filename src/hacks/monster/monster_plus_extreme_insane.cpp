@@ -1,0 +1,7 @@
+#include "hacks/monster/monster_plus_extreme_insane.h"
+
+namespace hacks {
+
+std::string VeyraHackMonsterPlusExtremeInsane::GetHackName() const { return "MonsterPlusExtremeInsane"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/monster/monster_plus_inferno.h"
+
+namespace hacks {
+
+std::string VeyraHackMonsterPlusInferno::GetHackName() const { return "MonsterPlusInferno"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/monster/monster_plus_inferno2.h"
+
+namespace hacks {
+
+std::string VeyraHackMonsterPlusInferno2::GetHackName() const { return "MonsterPlusInferno2"; }
+
+}  // namespace hacks

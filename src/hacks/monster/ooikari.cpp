@@ -1,0 +1,7 @@
+#include "hacks/monster/ooikari.h"
+
+namespace hacks {
+
+std::string VeyraHackOoikari::GetHackName() const { return "Ooikari"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/isekai.h"
+
+namespace hacks {
+
+std::string VeyraHackIsekai::GetHackName() const { return "Isekai"; }
+
+}  // namespace hacks

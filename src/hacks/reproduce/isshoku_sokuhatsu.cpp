@@ -1,0 +1,7 @@
+#include "hacks/reproduce/isshoku_sokuhatsu.h"
+
+namespace hacks {
+
+std::string VeyraHackIsshokuSokuhatsu::GetHackName() const { return "IsshokuSokuhatsu"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/jaguar.h"
+
+namespace hacks {
+
+std::string VeyraHackJaguar::GetHackName() const { return "Jaguar"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/mumyo.h"
+
+namespace hacks {
+
+std::string VeyraHackMumyo::GetHackName() const { return "Mumyo"; }
+
+}  // namespace hacks

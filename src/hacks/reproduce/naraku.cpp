@@ -1,0 +1,7 @@
+#include "hacks/reproduce/naraku.h"
+
+namespace hacks {
+
+std::string VeyraHackNaraku::GetHackName() const { return "Naraku"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/nigeki.h"
+
+namespace hacks {
+
+std::string VeyraHackNigeki::GetHackName() const { return "Nigeki"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/nightmare_mp.h"
+
+namespace hacks {
+
+std::string VeyraHackNightmareMP::GetHackName() const { return "NightmareMP"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/oshiire.h"
+
+namespace hacks {
+
+std::string VeyraHackOshiire::GetHackName() const { return "Oshiire"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/reproduce/penpen.h"
+
+namespace hacks {
+
+std::string VeyraHackPenpen::GetHackName() const { return "Penpen"; }
+
+}  // namespace hacks

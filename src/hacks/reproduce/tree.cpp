@@ -1,0 +1,7 @@
+#include "hacks/reproduce/tree.h"
+
+namespace hacks {
+
+std::string VeyraHackTree::GetHackName() const { return "Tree"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/special_attack/thunder.h"
+
+namespace hacks {
+
+std::string VeyraHackThunder::GetHackName() const { return "Thunder"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/state/grass_only.h"
+
+namespace hacks {
+
+std::string VeyraHackGrassOnly::GetHackName() const { return "GrassOnly"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/state/tobazu.h"
+
+namespace hacks {
+
+std::string VeyraHackTobazu::GetHackName() const { return "Tobazu"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/synthesis/no_synthesis.h"
+
+namespace hacks {
+
+std::string VeyraHackNoSynthesis::GetHackName() const { return "NoSynthesis"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/synthesis/security_perikan.h"
+
+namespace hacks {
+
+std::string VeyraHackSecurityPerikan::GetHackName() const { return "SecurityPerikan"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/weapon_shield/jusou_only.h"
+
+namespace hacks {
+
+std::string VeyraHackJusouOnly::GetHackName() const { return "JusouOnly"; }
+
+}  // namespace hacks

@@ -1,0 +1,7 @@
+#include "hacks/weapon_shield/nyoibou_easy.h"
+
+namespace hacks {
+
+std::string VeyraHackNyoibouEasy::GetHackName() const { return "NyoibouEasy"; }
+
+}  // namespace hacks
