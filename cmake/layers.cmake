@@ -11,6 +11,8 @@ set(VEYRA_LAYER_settings_DIRS app/settings)
 set(VEYRA_LAYER_hack_DIRS hack/core)
 set(VEYRA_LAYER_items_DIRS items)
 set(VEYRA_LAYER_hacks_DIRS hacks)
+# Hack categories whose classes derive from a family of another category.
+set(VEYRA_HACKS_trap_USES reproduce)
 set(VEYRA_LAYER_menu_DIRS hack/menu)
 set(VEYRA_LAYER_ui_DIRS ui)
 set(VEYRA_LAYER_shell_DIRS app/shell app/launcher)
