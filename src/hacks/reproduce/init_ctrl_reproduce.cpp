@@ -128,6 +128,7 @@ constexpr hack::HackMenuRow kReproduceAfterChangeOrder[] = {
     hack::MenuLeaf<VeyraHackJobMaster>(),
     hack::MenuLeaf<VeyraHackTree>(),
     hack::MenuClose(),
+    hack::MenuClose(),
 };
 
 }  // namespace
