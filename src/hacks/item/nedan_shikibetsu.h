@@ -1,8 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "game/records/record_field.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/item/nedan_shikibetsu_items.h"
+#include "items/original_item.h"
 
 namespace hacks {
 
@@ -10,7 +17,24 @@ namespace hacks {
 // driver does for every hack.
 class VeyraHackNedanShikibetsu : public hack::VeyraHack {
 public:
+    using CustomItem = nedan_shikibetsu::CustomItem;
+
+    // The pot whose contents a selector picks: it answers an item kind for
+    // the pot's record. Empty until Init gives it one.
+    class OriginalItemTsuboGaibara : public items::OriginalItem {
+    public:
+        std::function<std::int32_t(game::ConstObjView pot)> contentSelector;
+    };
+
+    VeyraHackNedanShikibetsu();
+
     std::string GetHackName() const override;
+
+    const items::OriginalItem& Item(CustomItem which) const { return *customItems[static_cast<std::size_t>(which)]; }
+
+    // Created in CustomItem order, destroyed in the reverse order. The items
+    // serve no kind of their own until Init resets them.
+    std::array<std::unique_ptr<items::OriginalItem>, nedan_shikibetsu::kCustomItemCount> customItems;
 };
 
 }  // namespace hacks

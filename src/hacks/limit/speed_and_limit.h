@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "game/records/data_array.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -10,7 +12,67 @@ namespace hacks {
 // driver does for every hack.
 class VeyraHackSpeedAndLimit : public hack::VeyraHackNormalHackBase {
 public:
+    // The death limits: each applies on a range of floors and ends the run
+    // when broken. Only the objects stand here; their floors, tests and texts
+    // come with the hack's rules.
+    class DeathLimit {};
+    class DeathLimitTime : public DeathLimit {};
+    class DeathLimitManpuku : public DeathLimit {};
+    class DeathLimitWeapon : public DeathLimit {};
+    class DeathLimitShield : public DeathLimit {
+    public:
+        // Turns the shield has been worn without a break.
+        std::int32_t turnsWorn = 0;
+    };
+    class DeathLimitRing : public DeathLimit {};
+    class DeathLimitTouteki : public DeathLimit {};
+    class DeathLimitRing3 : public DeathLimit {};
+    class DeathLimitScroll : public DeathLimit {};
+    class DeathLimitStaff : public DeathLimit {};
+    class DeathLimitStaff7 : public DeathLimitStaff {};
+    class DeathLimitStaff6 : public DeathLimitStaff {};
+    class DeathLimitStaff5 : public DeathLimitStaff {};
+    class DeathLimitTsubo : public DeathLimit {};
+    class DeathLimitTsubo6 : public DeathLimitTsubo {};
+    class DeathLimitTsubo5 : public DeathLimitTsubo {};
+    class DeathLimitTsubo4 : public DeathLimitTsubo {};
+    class DeathLimitTsubo3 : public DeathLimitTsubo {};
+    class DeathLimitGrass : public DeathLimit {};
+    class DeathLimitGrass2 : public DeathLimitGrass {};
+    class DeathLimitGrass4 : public DeathLimitGrass {};
+
+    VeyraHackSpeedAndLimit();
+    // `limits` points into the object itself.
+    VeyraHackSpeedAndLimit(const VeyraHackSpeedAndLimit&) = delete;
+    VeyraHackSpeedAndLimit& operator=(const VeyraHackSpeedAndLimit&) = delete;
+
     std::string GetHackName() const override;
+
+    // 1 once the floor-99 stairs went to a monster.
+    std::uint8_t stairsGiven = 0;
+    DeathLimitTime limitTime;
+    DeathLimitManpuku limitManpuku;
+    DeathLimitWeapon limitWeapon;
+    DeathLimitShield limitShield;
+    DeathLimitRing limitRing;
+    DeathLimitTouteki limitTouteki;
+    DeathLimitRing3 limitRing3;
+    DeathLimitScroll limitScroll;
+    DeathLimitStaff limitStaff;
+    DeathLimitStaff7 limitStaff7;
+    DeathLimitStaff6 limitStaff6;
+    DeathLimitStaff5 limitStaff5;
+    DeathLimitTsubo limitTsubo;
+    DeathLimitTsubo6 limitTsubo6;
+    DeathLimitTsubo5 limitTsubo5;
+    DeathLimitTsubo4 limitTsubo4;
+    DeathLimitTsubo3 limitTsubo3;
+    DeathLimitGrass limitGrass;
+    DeathLimitGrass2 limitGrass2;
+    DeathLimitGrass4 limitGrass4;
+    // The rules evaluated and shown, in this order; the three family bases
+    // (Staff, Tsubo, Grass) are not among them.
+    Data::Array<DeathLimit*> limits;
 };
 
 }  // namespace hacks
