@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -23,8 +24,24 @@
 #include "hacks/blessed_cursed/blessed_or_cursed.h"
 #include "hacks/blessed_cursed/half_cursed.h"
 #include "hacks/blessed_cursed/noroi_noroi.h"
+#include "hacks/cooperate/share_dead.h"
+#include "hacks/ereki/ereki_cooperation.h"
 #include "hacks/event/urahaku1_2.h"
+#include "hacks/floor/judgement.h"
+#include "hacks/floor/season.h"
+#include "hacks/floor/shinsou_loop.h"
+#include "hacks/mimicry/mimicry_of_npc.h"
+#include "hacks/monster/chaotic_mp.h"
+#include "hacks/monster/monster_chaos.h"
+#include "hacks/monster/monster_plus_allstar.h"
+#include "hacks/monster/ooikari_nightmare_mpx.h"
+#include "hacks/monster/shinsou_mpi.h"
 #include "hacks/reproduce/change_order.h"
+#include "hacks/reproduce/isekai.h"
+#include "hacks/reproduce/job_master.h"
+#include "hacks/reproduce/nightmare_mp.h"
+#include "hacks/reproduce/quarter_hamabe.h"
+#include "hacks/reproduce/treasure.h"
 #include "hacks/shop/barter.h"
 #include "hacks/shop/floor_is_shop.h"
 #include "hacks/shop/kane_no_mouja.h"
@@ -34,6 +51,10 @@
 #include "hacks/skill/skill_flashing.h"
 #include "hacks/skill/skill_master.h"
 #include "hacks/skill/veyra_loid.h"
+#include "hacks/special_attack/freezer.h"
+#include "hacks/special_attack/freezer2.h"
+#include "hacks/support/replace_name.h"
+#include "hacks/trap/ginneko_hard.h"
 #include "support/attached_game.h"
 #include "support/temp_dir.h"
 
@@ -62,6 +83,65 @@ void ExpectSkillFlashingStart(const VeyraHack& hack) {
     ExpectEmptyMessages(flashing.messages);
     EXPECT_TRUE(flashing.flashTable.empty());
     EXPECT_EQ(flashing.flashTableMode, 0);
+}
+
+template <typename Hack>
+const Hack& As(const VeyraHack& hack) {
+    return dynamic_cast<const Hack&>(hack);
+}
+
+void ExpectEmptyLines(const InfoTextLines& text) {
+    for (const std::string& line : text.lines) EXPECT_TRUE(line.empty());
+}
+
+void ExpectQuarterHamabeStart(const VeyraHack& hack) {
+    const auto& hard = As<VeyraHackQuarterHamabeHard>(hack);
+    EXPECT_EQ(hard.braceletTurn, 0);
+    EXPECT_EQ(hard.fakeStairsFloor, 0);
+    EXPECT_EQ(hard.fakeStairsLeft, 0);
+    EXPECT_EQ(hard.savedEffectWord, 0);
+}
+
+void ExpectOoikariNightmareStart(const VeyraHack& hack) {
+    const auto& state = As<VeyraHackOoikariNightmareMPX>(hack).eventState;
+    ExpectEmptyLines(state.lines);
+    EXPECT_EQ(state.lastTotalTurns, 0);
+    EXPECT_EQ(state.event, 0);
+}
+
+void ExpectSeasonStart(const VeyraHack& hack) {
+    const auto& season = As<VeyraHackSeason>(hack);
+    EXPECT_TRUE(season.remainingMonsterIds.empty());
+    EXPECT_EQ(season.season, 0);
+    EXPECT_EQ(season.feltTemperature, 0);
+    EXPECT_EQ(season.floorsLeft, 0);
+    // Not read from the game yet: the first floor start reads the saved state.
+    EXPECT_EQ(season.lastFloor, 200);
+    EXPECT_TRUE(season.messages.empty());
+    EXPECT_EQ(season.stateAddress, game::GameAddress(0xB714C0));
+    EXPECT_EQ(season.maximumMessageCount, 17);
+    const std::array<bool, 12> flags{season.seasonChanged,  season.pollen,         season.flowerViewing,
+                                     season.typhoon,        season.sleeplessNights, season.summerFatigue,
+                                     season.festival,       season.jellyfish,      season.autumnOfSports,
+                                     season.autumnOfArts,   season.autumnOfReading, season.newYearVisit};
+    EXPECT_EQ(flags, (std::array<bool, 12>{true}));
+    EXPECT_TRUE(season.pendingHeroStatuses.empty());
+}
+
+void ExpectIsekaiStart(const VeyraHack& hack) {
+    const auto& isekai = As<VeyraHackIsekai>(hack);
+    for (const VeyraHackIsekai::Entry& entry : isekai.companions) {
+        EXPECT_EQ(entry.address, 0u);
+        EXPECT_EQ(entry.order, 1);
+        EXPECT_EQ(entry.x, 0);
+        EXPECT_EQ(entry.y, 0);
+        EXPECT_EQ(entry.species, 0);
+        EXPECT_EQ(entry.level, 0);
+        EXPECT_EQ(entry.heroLevel, 0);
+        EXPECT_EQ(entry.dirty, 1);
+        EXPECT_EQ(entry.refresh, 0);
+    }
+    EXPECT_EQ(isekai.gitanCounter, 0);
 }
 
 struct FactoryCase {
@@ -104,6 +184,90 @@ std::vector<FactoryCase> Cases() {
         {"AttackItem", kNoSendPot, MakeFactory<VeyraHackAttackItem>()},
         {"DailyDungeon", kNoSendPot, MakeFactory<VeyraHackDailyDungeon>()},
         {"Urahaku1/2", kOrdinary, MakeFactory<VeyraHackUrahaku1_2>()},
+        {"ShareDead", kNoSendPot, MakeFactory<VeyraHackShareDead>(),
+         [](const VeyraHack& hack) {
+             const auto& share = As<VeyraHackShareDead>(hack);
+             ExpectEmptyMessages(share.messages);
+             EXPECT_EQ(share.request.busy, 0);
+             EXPECT_TRUE(share.request.form.empty());
+             EXPECT_EQ(share.request.messages, nullptr);
+             EXPECT_EQ(share.request.items, nullptr);
+         }},
+        {"ErekiCooperation", kOrdinary, MakeFactory<VeyraHackErekiCooperation>(),
+         [](const VeyraHack& hack) {
+             const auto& ereki = As<VeyraHackErekiCooperation>(hack);
+             EXPECT_FALSE(ereki.deathPending);
+             EXPECT_TRUE(ereki.instructionText.empty());
+         }},
+        {"ShinsouLoop", kOrdinary, MakeFactory<VeyraHackShinsouLoop>(),
+         [](const VeyraHack& hack) { EXPECT_TRUE(As<VeyraHackShinsouLoop>(hack).erekiKinds.empty()); }},
+        {"Judgement", kOrdinary, MakeFactory<VeyraHackJudgement>(),
+         [](const VeyraHack& hack) {
+             const auto& judgement = As<VeyraHackJudgement>(hack);
+             const std::array<bool, 5> flags{judgement.isSpecialDefeated, judgement.isSpecialSeen,
+                                             judgement.isWorkFlagSeen, judgement.isRewardPending,
+                                             judgement.isFreshlySelected};
+             EXPECT_EQ(flags, (std::array<bool, 5>{}));
+             const std::array<std::int32_t, 4> values{judgement.judgedFloor, judgement.penaltyLevel,
+                                                      judgement.pendingHeroStatus, judgement.routineState};
+             EXPECT_EQ(values, (std::array<std::int32_t, 4>{}));
+             EXPECT_TRUE(judgement.lastEventText.empty());
+         }},
+        {"Season", kOrdinary, MakeFactory<VeyraHackSeason>(), ExpectSeasonStart},
+        {"MonsterPlusAllstar", kOrdinary, MakeFactory<NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar>(),
+         [](const VeyraHack& hack) {
+             const auto& allstar = As<NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar>(hack);
+             EXPECT_EQ(allstar.debugNumber, 0);
+             ExpectEmptyMessages(allstar.infoMessages);
+         }},
+        {"ChaoticMP+", kOrdinary, MakeFactory<VeyraHackChaoticMP>(),
+         [](const VeyraHack& hack) { ExpectEmptyMessages(As<VeyraHackChaoticMP>(hack).eventMessages); }},
+        {"MonsterChaos", kOrdinary, MakeFactory<VeyraHackMonsterChaos>(),
+         [](const VeyraHack& hack) { EXPECT_TRUE(As<VeyraHackMonsterChaos>(hack).chaosMonsters.empty()); }},
+        {"OoikariNightmareMPX", kOrdinary, MakeFactory<VeyraHackOoikariNightmareMPX>(), ExpectOoikariNightmareStart},
+        {"OoikariNightmareMPXEasy", kOrdinary, MakeFactory<VeyraHackOoikariNightmareMPXEasy>(),
+         ExpectOoikariNightmareStart},
+        {"NightmareMP", kOrdinary, MakeFactory<VeyraHackNightmareMP>(),
+         [](const VeyraHack& hack) {
+             const auto& nightmare = As<VeyraHackNightmareMP>(hack);
+             ExpectEmptyLines(nightmare.curse.lines);
+             EXPECT_EQ(nightmare.curse.lastTurnCount, 0);
+             EXPECT_EQ(nightmare.curse.effect, 0);
+             EXPECT_EQ(nightmare.trapFloor, 0);
+             EXPECT_EQ(nightmare.trapCounter, 0);
+         }},
+        {"Isekai", kOrdinary, MakeFactory<VeyraHackIsekai>(), ExpectIsekaiStart},
+        {"JobMaster", kOrdinary, MakeFactory<VeyraHackJobMaster>(),
+         [](const VeyraHack& hack) {
+             const auto& job = As<VeyraHackJobMaster>(hack);
+             EXPECT_TRUE(job.eventText.empty());
+             EXPECT_EQ(job.itemUsedFlags, (std::array<std::uint8_t, 12>{}));
+         }},
+        {"Treasure", kOrdinary, MakeFactory<VeyraHackTreasure>(),
+         [](const VeyraHack& hack) {
+             const auto& treasure = As<VeyraHackTreasure>(hack);
+             EXPECT_EQ(treasure.goldenStairsKind, 3);
+             EXPECT_EQ(treasure.stage, 0);
+             EXPECT_EQ(treasure.lastFloorNumber, 0);
+             EXPECT_EQ(treasure.stairsDone, 0);
+             EXPECT_EQ(treasure.lastRunFloor, 0);
+         }},
+        {"QuarterHamabeHard", kOrdinary, MakeFactory<VeyraHackQuarterHamabeHard>(), ExpectQuarterHamabeStart},
+        {"QHFrightNight", kOrdinary, MakeFactory<VeyraHackQHFrightNight>(),
+         [](const VeyraHack& hack) {
+             ExpectQuarterHamabeStart(hack);
+             ExpectEmptyMessages(As<VeyraHackQHFrightNight>(hack).messageControl);
+         }},
+        {"GinnekoHardest", kOrdinary, MakeFactory<VeyraHackGinnekoHardest>(),
+         [](const VeyraHack& hack) { ExpectEmptyMessages(As<VeyraHackGinnekoHardest>(hack).messages); }},
+        {"Freezer2", kOrdinary, MakeFactory<VeyraHackFreezer2>(),
+         [](const VeyraHack& hack) { EXPECT_EQ(As<VeyraHackFreezer2>(hack).experienceMark, 3150); }},
+        {"ReplaceName", kOrdinary, MakeFactory<VeyraHackReplaceName>(),
+         [](const VeyraHack& hack) {
+             const settings::IniFile& file = As<VeyraHackReplaceName>(hack).replaceIni;
+             EXPECT_TRUE(file.Path().empty());
+             EXPECT_EQ(file.GetString(settings::IniKey("Replace", "x"), "none"), "none");
+         }},
     };
 }
 
@@ -156,6 +320,23 @@ TEST(HackFactories, ChangeOrderKeepsItsFourChoicesInOrderAndNamesThem) {
     EXPECT_TRUE(names.contains("ChangeOrder M-M-M-M"));
     EXPECT_TRUE(names.contains("ChangeOrder H-H-H-H"));
 }
+
+TEST(HackFactories, AllstarNamesItsDebugNumber) {
+    NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar allstar;
+    EXPECT_EQ(allstar.GetHackName(), "MonsterPlusAllstar");
+    allstar.debugNumber = 12;
+    EXPECT_EQ(allstar.GetHackName(), "MonsterPlusAllstar debug12");
+    allstar.debugNumber = -3;
+    EXPECT_EQ(allstar.GetHackName(), "MonsterPlusAllstar debug-3");
+}
+
+// Variants reach their family's own operations through these bases.
+static_assert(std::is_base_of_v<VeyraHackShinsouMPIHard, VeyraHackSMPIH106F>);
+static_assert(std::is_base_of_v<VeyraHackMimicryOfNpcEasy, VeyraHackMimicryOfKihachiEasy>);
+static_assert(std::is_base_of_v<VeyraHackMimicryOfNpcHard, VeyraHackMimicryOfHeiziHard>);
+static_assert(!std::is_base_of_v<VeyraHackMimicryOfNpcEasy, VeyraHackMimicryOfMinamo>);
+static_assert(std::is_base_of_v<VeyraHackFreezer, VeyraHackFreezer2>);
+static_assert(std::is_base_of_v<VeyraHackGinnekoVeryHard, VeyraHackGinnekoHardest>);
 
 // A current hack that the factories must leave alone.
 class StandingHack : public VeyraHack {};

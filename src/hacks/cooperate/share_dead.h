@@ -1,16 +1,34 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
+#include "hack/core/add_item_system.h"
+#include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
+
+// What one exchange with the web service needs; the posting thread reads the
+// form and fills the message list and the item queue.
+struct ShareDeadRequest {
+    // 1 while a thread works on this request.
+    std::atomic<std::int32_t> busy = 0;
+    std::string form;
+    hack::VeyraHackSubWindowMessageControl* messages = nullptr;
+    hack::AddItemSystem* items = nullptr;
+};
 
 // Menu "Cooperate" > "ShareDead". Its rules are not built yet: selected, it changes nothing beyond what the
 // driver does for every hack.
 class VeyraHackShareDead : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;
+
+    // The lines of the hack information window.
+    hack::VeyraHackSubWindowMessageControl messages;
+    ShareDeadRequest request;
 };
 
 }  // namespace hacks

@@ -11,6 +11,11 @@ namespace hacks {
 class VeyraHackErekiCooperation : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // The hero dies at the next hero hook; cleared on every new turn.
+    bool deathPending = false;
+    // The order for the Ereki companions, from the memo of a pot.
+    std::string instructionText;
 };
 
 }  // namespace hacks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 
 #include "hack/core/veyra_hack.h"
 
@@ -11,6 +12,20 @@ namespace hacks {
 class VeyraHackJudgement : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    bool isSpecialDefeated = false;
+    bool isSpecialSeen = false;
+    bool isWorkFlagSeen = false;
+    bool isRewardPending = false;
+    std::int32_t judgedFloor = 0;
+    // 0 to 5.
+    std::int32_t penaltyLevel = 0;
+    // Stored into the hero's status counter at the next turn; 0 = none.
+    std::int32_t pendingHeroStatus = 0;
+    bool isFreshlySelected = false;
+    std::string lastEventText;
+    // 0 undecided on this floor, 1 special-monster routine written, 2 game routine restored.
+    std::int32_t routineState = 0;
 };
 
 }  // namespace hacks

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
+#include <list>
 
 #include "hack/core/veyra_hack.h"
 
@@ -11,6 +13,9 @@ namespace hacks {
 class VeyraHackShinsouLoop : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // Ereki box kinds for the kit, taken from the front.
+    std::list<std::int32_t> erekiKinds;
 };
 
 }  // namespace hacks

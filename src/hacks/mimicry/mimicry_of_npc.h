@@ -10,6 +10,14 @@ namespace hacks {
 class VeyraHackMimicryOfNpc : public hack::VeyraHackNormalHackBase {
 };
 
+// The common base of the family's Easy hacks; no menu entry of its own.
+class VeyraHackMimicryOfNpcEasy : public VeyraHackMimicryOfNpc {
+};
+
+// The common base of the family's Hard hacks; no menu entry of its own.
+class VeyraHackMimicryOfNpcHard : public VeyraHackMimicryOfNpc {
+};
+
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its rules are not built yet: selected, it changes
 // nothing beyond what the driver does for every hack.
 class VeyraHackMimicryOfMinamo : public VeyraHackMimicryOfNpc {
@@ -40,56 +48,56 @@ public:
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfMinamoEasy : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfMinamoEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfZinpachiEasy : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfZinpachiEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfKihachiEasy : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfKihachiEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfHeiziEasy : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfHeiziEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its rules are not built yet: selected, it
 // changes nothing beyond what the driver does for every hack.
-class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
 };

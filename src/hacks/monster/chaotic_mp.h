@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,9 @@ namespace hacks {
 class VeyraHackChaoticMP : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // The lines of the hack information window.
+    hack::VeyraHackSubWindowMessageControl eventMessages;
 };
 
 }  // namespace hacks

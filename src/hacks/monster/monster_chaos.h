@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "hack/core/veyra_hack.h"
@@ -10,7 +12,19 @@ namespace hacks {
 // driver does for every hack.
 class VeyraHackMonsterChaos : public hack::VeyraHackNormalHackBase {
 public:
+    // What a chaos monster becomes; an empty entry counts as none.
+    struct NameEntry {
+        // Written into the monster's name field.
+        std::string name;
+        // Monster type ids; 0 = none.
+        std::int32_t monsterA = 0;
+        std::int32_t monsterB = 0;
+    };
+
     std::string GetHackName() const override;
+
+    // Key family * 256 + level (level 0 for families 91 and 95).
+    std::map<std::int32_t, NameEntry> chaosMonsters;
 };
 
 }  // namespace hacks

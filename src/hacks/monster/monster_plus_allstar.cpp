@@ -2,6 +2,11 @@
 
 namespace hacks {
 
-std::string NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar::GetHackName() const { return "MonsterPlusAllstar"; }
+NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar() : debugNumber(0) {}
+
+std::string NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar::GetHackName() const {
+    if (debugNumber == 0) return "MonsterPlusAllstar";
+    return "MonsterPlusAllstar debug" + std::to_string(debugNumber);
+}
 
 }  // namespace hacks

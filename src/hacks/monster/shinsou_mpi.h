@@ -29,7 +29,7 @@ public:
 
 // Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its rules are not built yet: selected, it changes nothing
 // beyond what the driver does for every hack.
-class VeyraHackSMPIH106F : public VeyraHackShinsouMPI {
+class VeyraHackSMPIH106F : public VeyraHackShinsouMPIHard {
 public:
     std::string GetHackName() const override;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <array>
+#include <cstdint>
 
 #include "hack/core/veyra_hack.h"
 
@@ -11,6 +13,11 @@ namespace hacks {
 class VeyraHackJobMaster : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // The latest job event, shown at the end of the information text.
+    std::string eventText;
+    // One per consumable custom item: 1 once the heroine used it.
+    std::array<std::uint8_t, 12> itemUsedFlags{};
 };
 
 }  // namespace hacks

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
 
+// The curse in force and the lines of the hack information window.
+struct NightmareCurse {
+    hack::InfoTextLines lines;
+    std::int32_t lastTurnCount = 0;
+    // 0 = no curse in force.
+    std::int32_t effect = 0;
+};
+
 // Menu "Reproduce" > "Other" > "NightmareMP". Its rules are not built yet: selected, it changes nothing
 // beyond what the driver does for every hack.
 class VeyraHackNightmareMP : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    NightmareCurse curse;
+    std::int32_t trapFloor = 0;
+    std::int32_t trapCounter = 0;
 };
 
 }  // namespace hacks

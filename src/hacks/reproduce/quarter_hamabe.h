@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,13 @@ namespace hacks {
 class VeyraHackQuarterHamabe : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // The floor turn remembered while both bracelet slots are filled; 0 while they are not.
+    std::int32_t braceletTurn = 0;
+    // The floor for which fakeStairsLeft was drawn.
+    std::int32_t fakeStairsFloor = 0;
+    // How many more traps may turn into fake stairs on this floor.
+    std::int32_t fakeStairsLeft = 0;
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard". Its rules are not built yet: selected, it changes
@@ -18,6 +27,9 @@ public:
 class VeyraHackQuarterHamabeHard : public VeyraHackQuarterHamabe {
 public:
     std::string GetHackName() const override;
+
+    // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
+    std::int32_t savedEffectWord = 0;
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight". Its rules are not built yet: selected, it changes nothing
@@ -25,6 +37,9 @@ public:
 class VeyraHackQHFrightNight : public VeyraHackQuarterHamabeHard {
 public:
     std::string GetHackName() const override;
+
+    // The lines of the hack information window.
+    hack::VeyraHackSubWindowMessageControl messageControl;
 };
 
 }  // namespace hacks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 
 #include "hack/core/veyra_hack.h"
 
@@ -11,6 +12,16 @@ namespace hacks {
 class VeyraHackTreasure : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // Trap kind of the golden staircase.
+    std::uint16_t goldenStairsKind = 3;
+    // 0 normal, 1 the staircase was taken, 2 to 5 the following floor starts of the run.
+    std::int32_t stage = 0;
+    std::uint16_t lastFloorNumber = 0;
+    // 0 while a golden staircase may still be placed on this floor.
+    std::uint8_t stairsDone = 0;
+    // Set when the stage was 5 at this floor start.
+    std::uint8_t lastRunFloor = 0;
 };
 
 }  // namespace hacks

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/settings/ini_file.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,9 @@ namespace hacks {
 class VeyraHackReplaceName : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+
+    // The renaming file: its path, then its tree.
+    settings::IniFile replaceIni;
 };
 
 }  // namespace hacks

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -25,6 +26,9 @@ public:
 class VeyraHackGinnekoHardest : public VeyraHackGinnekoVeryHard {
 public:
     std::string GetHackName() const override;
+
+    // The lines of the hack information window.
+    hack::VeyraHackSubWindowMessageControl messages;
 };
 
 }  // namespace hacks
