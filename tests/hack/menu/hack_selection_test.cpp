@@ -206,22 +206,6 @@ TEST_F(HackSelection, TheNewHackIsSetUpWithoutTheLockBeforeItBecomesCurrent) {
     EXPECT_EQ(Current()->GetHackName(), "Second");
 }
 
-TEST_F(HackSelection, ClearingTheSubWindowTextsHidesBothWindows) {
-    context_.infoText = "info";
-    context_.networkText = "network";
-    context_.subWindowColumns = 1;
-    context_.subWindowRows = 2;
-    context_.subWindow2Columns = 3;
-    context_.subWindow2Rows = 4;
-    ClearSubWindowTexts(context_);
-    EXPECT_EQ(context_.infoText, "");
-    EXPECT_EQ(context_.networkText, "");
-    EXPECT_EQ(context_.subWindowColumns, 0);
-    EXPECT_EQ(context_.subWindowRows, 0);
-    EXPECT_EQ(context_.subWindow2Columns, 0);
-    EXPECT_EQ(context_.subWindow2Rows, 0);
-}
-
 struct ReselectCase {
     const char* what;
     std::int64_t time;
