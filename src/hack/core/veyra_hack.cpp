@@ -137,9 +137,13 @@ void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_
     originalTraps_.push_back({std::move(trap), trapKind, firstFloor, lastFloor});
 }
 
-void VeyraHack::Stop() {
+void VeyraHack::ClearRegistrations() {
     originalItems_.clear();
     originalTraps_.clear();
+}
+
+void VeyraHack::Stop() {
+    ClearRegistrations();
     Uninit();
 }
 

@@ -247,8 +247,9 @@ public:
                          std::int32_t lastFloor);
     const std::vector<OriginalItemEntry>& OriginalItems() const { return originalItems_; }
     const std::vector<OriginalTrapSet>& OriginalTraps() const { return originalTraps_; }
-    // Deletes every registered item, then every trap, then Uninit. Nothing in
-    // the game is restored here.
+    // Deletes every registered item, then every trap.
+    void ClearRegistrations();
+    // ClearRegistrations, then Uninit. Nothing in the game is restored here.
     void Stop();
 
     // The first non-empty name of a registered trap of that kind, in

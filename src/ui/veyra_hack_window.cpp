@@ -1,0 +1,177 @@
+#include "ui/veyra_hack_window.h"
+
+#include <string>
+#include <utility>
+
+#include "app/settings/ini_file.h"
+#include "app/settings/safe_save.h"
+#include "app/settings/window_sections.h"
+#include "hack/core/veyra_hack.h"
+#include "ui/menu_items.h"
+#include "ui/ui_system.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kMaxHackMessage[] = "VHC_MAX_HACK OVER";
+constexpr char kLastHackChangedMessage[] =
+    "前回プレイしていたHackを選択できません。\nHackのバージョンが変わった等の原因が考えられます。";
+
+std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
+
+}  // namespace
+
+void BuildHackMenu(platform::ui::Menu& menu, hack::HackTable table, int& index) {
+    for (; index < hack::kMaxHack; ++index) {
+        hack::VeyraHackType& entry = table[static_cast<std::size_t>(index)];
+        if (entry.IsLeaf()) {
+            if (entry.name.empty()) entry.name = entry.factory()->GetHackName();
+            InsertStringItem(menu, End(menu), entry.name, kCommandHackFirst + static_cast<std::uint32_t>(index), 0);
+        } else if (entry.IsCloser()) {
+            return;
+        } else {
+            platform::ui::Menu submenu;
+            ++index;
+            BuildHackMenu(submenu, table, index);
+            InsertSubmenuItem(menu, End(menu), std::move(submenu), entry.name);
+        }
+    }
+}
+
+VeyraHackWindow::VeyraHackWindow(std::int64_t time) : list_(time) {
+    if (list_.Count() >= hack::kMaxHack) ShowInfoMessage(kMaxHackMessage, kHackCaption);
+}
+
+VeyraHackWindow::~VeyraHackWindow() {
+    DestroyWindow();
+}
+
+bool VeyraHackWindow::Init() {
+    const std::string name(settings::kSectionHack);
+    SetNames(name, name, name);
+    platform::ui::WindowSpec spec;
+    spec.toolWindow = true;
+    return Create(spec);
+}
+
+bool VeyraHackWindow::OnCreate() {
+    list_.settings.section = Section();
+    try {
+        list_.settings.LoadIni();
+    } catch (...) {
+        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
+        return false;
+    }
+    settingsLoaded_ = true;
+    SetupDrawing(28, 1, 0, platform::ui::ShowCommand::kHide);
+    return true;
+}
+
+void VeyraHackWindow::OnDestroy() {
+    SaveIni();
+    if (settingsLoaded_) {
+        settings::SaveSettingsSafely([this] { list_.settings.SaveIni(); }, list_.settings.section);
+    }
+}
+
+void VeyraHackWindow::Repaint() {
+    if (IsAlive()) GetWindow()->Repaint();
+}
+
+void VeyraHackWindow::OnRButtonDown(platform::ui::Point) {
+    if (!IsAlive()) return;
+    const hack::HackContext& context = list_.Context();
+    platform::ui::Menu menu;
+    std::uint32_t position = AddCommonMenuHead(menu, 0);
+    InsertStringItem(menu, position++, "前回プレイしたHack", kCommandReselectLastHack, 0);
+
+    platform::ui::Menu hacks;
+    int index = 0;
+    BuildHackMenu(hacks, index);
+    InsertSubmenuItem(menu, position++, std::move(hacks), "HackType");
+
+    platform::ui::Menu options;
+    InsertStringItem(options, 0, "アイテム名識別済", kCommandOptionShikibetsu,
+                     context.OptionShikibetsu ? kMenuItemChecked : 0);
+    InsertStringItem(options, 1, "腕輪不壊", kCommandOptionRing, context.OptionRing ? kMenuItemChecked : 0);
+    InsertSubmenuItem(menu, position++, std::move(options), "Option");
+
+    platform::ui::Menu functions;
+    InsertStringItem(functions, 0, "ItemConfig.txt再読み込み", kCommandReloadItemConfig, 0);
+    InsertStringItem(functions, 1, "ReplaceName.txt再読み込み", kCommandReloadReplaceName, 0);
+    InsertStringItem(functions, 2, "起動時に前回プレイしていたHackを選択", kCommandSelectLastHackAtStart,
+                     list_.settings.selectLastHack ? kMenuItemChecked : 0);
+    InsertSubmenuItem(menu, position++, std::move(functions), "機能");
+
+    AddCommonMenuTail(menu, position);
+    GetWindow()->TrackPopupMenu(menu, UiSystem().CursorPosition());
+}
+
+void VeyraHackWindow::OnCommand(std::uint32_t id) {
+    hack::HackContext& context = list_.Context();
+    if (id >= kCommandHackFirst && id <= kCommandHackLast) {
+        SelectHack(static_cast<int>(id - kCommandHackFirst), menu::SelectMode::kNormal);
+        Repaint();
+        return;
+    }
+    switch (id) {
+    case kCommandOptionShikibetsu:
+        context.OptionShikibetsu = !context.OptionShikibetsu;
+        Repaint();
+        return;
+    case kCommandOptionRing:
+        context.OptionRing = !context.OptionRing;
+        Repaint();
+        return;
+    case kCommandOptionShareItem:
+        context.OptionShareItem = !context.OptionShareItem;
+        // The hack's network set-up follows the option: it is made again.
+        if (context.hack) SelectHack(list_.settings.lastHack, menu::SelectMode::kForce);
+        Repaint();
+        return;
+    case kCommandReselectLastHack:
+        ReselectLastHack();
+        Repaint();
+        return;
+    case kCommandReloadItemConfig:
+        context.itemConfigReload = true;
+        return;
+    case kCommandReloadReplaceName:
+        context.replaceNameReload = true;
+        return;
+    case kCommandSelectLastHackAtStart:
+        list_.settings.selectLastHack = !list_.settings.selectLastHack;
+        return;
+    default:
+        BaseWindowClass::OnCommand(id);
+        return;
+    }
+}
+
+void VeyraHackWindow::BuildHackMenu(platform::ui::Menu& menu, int& index) {
+    ui::BuildHackMenu(menu, list_.Table(), index);
+}
+
+bool VeyraHackWindow::SelectHack(int index, menu::SelectMode mode) {
+    return menu::SelectHack(list_, index, mode);
+}
+
+bool VeyraHackWindow::ReselectLastHack() {
+    switch (menu::ReselectLastHack(list_)) {
+    case menu::ReselectResult::kSelected:
+        return true;
+    case menu::ReselectResult::kNameChanged:
+        ShowInfoMessage(kLastHackChangedMessage, kHackCaption);
+        return false;
+    case menu::ReselectResult::kNotSelected:
+        break;
+    }
+    return false;
+}
+
+void VeyraHackWindow::ClearSubWindowTexts() {
+    menu::ClearSubWindowTexts(list_.Context());
+}
+
+}  // namespace ui
