@@ -1,9 +1,9 @@
 #include "game/script/script_routines.h"
 
-#include <algorithm>
 #include <iterator>
-#include <span>
 #include <utility>
+
+#include "game/script/script_emitters.h"
 
 namespace game {
 
@@ -77,106 +77,50 @@ constexpr bool KeysAreUnique() {
 }
 static_assert(KeysAreUnique());
 
-// Token templates: values from 0x100 up stand for a byte of the word or of
-// the builder's state.
-enum Slot : std::uint16_t {
-    kV = 0x100,  // the word's low byte
-    kWl,         // low 16 bits of the word: low byte
-    kWh,         //   high byte
-    kFh,         // function id: high byte
-    kFl,         //   low byte
-    kG,          // technique group
-    kT,          // technique test
-    kLo,         // jump length: low byte
-    kHi,         //   high byte
-};
+enum class Group : std::uint8_t { kFirst, kSecond };
 
-enum class TokenList : std::uint8_t { kFirst, kSecond };
-
-constexpr std::uint16_t kType1Tokens[] = {0x1A, 0x80, 0x01, 0x33, 0x00, 0x56, 0x78, 0x10, 0x01, 0x00,
-                                          kV,   0x15, 0x00, 0x80, 0x01, 0x41, kLo,  kHi,  0xFF};
-constexpr std::uint16_t kType2Tokens[] = {0x1A, 0x80, 0x01, 0x33, 0x00, 0x56, 0x2F, 0x10, 0x01, 0x00,
-                                          kV,   0x15, 0x00, 0x80, 0x01, 0x41, kLo,  kHi,  0xFF};
-constexpr std::uint16_t kType3Tokens[] = {0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x15,
-                                          0x10, kG,   kT,   0x00, 0x00, 0x41, kLo,  kHi,  0xFF};
-constexpr std::uint16_t kType4Tokens[] = {0x1A, 0x80, 0x01, 0x34, kFh,  kFl,  kWl,  kWh,  0x00, 0x15,
-                                          0x10, 0x80, 0x01, 0x00, 0x00, 0x41, kLo,  kHi,  0xFF};
-constexpr std::uint16_t kF0000001Tokens[] = {0x1A, 0x80, 0x01, 0x34, kFh,  kFl,  0xB8, 0x06, 0x01, 0x01,
-                                             0x40, 0x00, 0x15, 0x00, 0x80, 0x01, 0x41, kLo,  kHi,  0xFF};
-constexpr std::uint16_t kF0000002Tokens[] = {0x1A, 0x80, 0x01, 0x34, kFh, kFl, 0x0B, 0x07, 0x00,
-                                             0x15, 0x00, 0x80, 0x01, 0x41, kLo, kHi, 0xFF};
+// The test of a condition word: its skip, the word, the function id.
+using ConditionTest = ScriptTokens (*)(std::uint16_t skip, std::uint32_t word, std::uint16_t function);
 
 struct ConditionRow {
     std::uint32_t mask;
     std::uint32_t match;
-    TokenList list;
-    std::span<const std::uint16_t> tokens;
+    Group group;
+    ConditionTest test;
 };
 constexpr std::uint32_t kType = 0xF0000000;
 constexpr std::uint32_t kWord = 0xFFFFFFFF;
 
 constexpr ConditionRow kConditionRows[] = {
-    {kType, 0x10000000, TokenList::kFirst, kType1Tokens},
-    {kType, 0x20000000, TokenList::kFirst, kType2Tokens},
-    {kType, 0x30000000, TokenList::kFirst, kType3Tokens},
-    {kType, 0x40000000, TokenList::kSecond, kType4Tokens},
-    {kWord, 0xF0000001, TokenList::kSecond, kF0000001Tokens},
-    {kWord, 0xF0000002, TokenList::kFirst, kF0000002Tokens},
+    {kType, 0x10000000, Group::kFirst,
+     [](std::uint16_t skip, std::uint32_t word, std::uint16_t) {
+         return EmitCallTest0056Param1078(skip, static_cast<std::uint8_t>(word));
+     }},
+    {kType, 0x20000000, Group::kFirst,
+     [](std::uint16_t skip, std::uint32_t word, std::uint16_t) {
+         return EmitCallTest0056Param102F(skip, static_cast<std::uint8_t>(word));
+     }},
+    {kType, 0x30000000, Group::kFirst,
+     [](std::uint16_t skip, std::uint32_t word, std::uint16_t) {
+         return EmitItemVarTest(skip, static_cast<std::uint16_t>(word));
+     }},
+    {kType, 0x40000000, Group::kSecond,
+     [](std::uint16_t skip, std::uint32_t word, std::uint16_t function) {
+         return EmitCallTest34(skip, static_cast<std::uint16_t>(word), function);
+     }},
+    {kWord, 0xF0000001, Group::kSecond,
+     [](std::uint16_t skip, std::uint32_t, std::uint16_t function) { return EmitCallTest34B806(skip, function); }},
+    {kWord, 0xF0000002, Group::kFirst,
+     [](std::uint16_t skip, std::uint32_t, std::uint16_t function) { return EmitCallTest34070B(skip, function); }},
+    {kWord, 0xF0000101, Group::kFirst,
+     [](std::uint16_t skip, std::uint32_t, std::uint16_t) { return EmitConstantTest(skip, 0); }},
+    {kWord, 0xF0000102, Group::kFirst,
+     [](std::uint16_t skip, std::uint32_t, std::uint16_t) { return EmitConstantTest(skip, 1); }},
 };
 
-// Words built by EmitIfVar0, with its value.
-struct Var0Row {
-    std::uint32_t word;
-    std::uint8_t value;
-};
-constexpr Var0Row kVar0Rows[] = {{0xF0000101, 0}, {0xF0000102, 1}};
-
-// Technique id -> (group, test) of a type-3 word; any other id is (0, 0).
-struct TechniqueTest {
-    std::uint16_t technique;
-    std::uint8_t group;
-    std::uint8_t test;
-};
-constexpr TechniqueTest kTechniqueTests[] = {
-    {307, 0xF1, 0x0A}, {321, 0xF1, 0x08}, {323, 0xF1, 0x0B}, {324, 0xF1, 0x0C},
-    {325, 0xF1, 0x0F}, {326, 0xF1, 0x10}, {327, 0xF1, 0x11}, {328, 0xF1, 0x07},
-    {329, 0xF1, 0x0D}, {330, 0xF1, 0x09}, {331, 0xF1, 0x12}, {332, 0xF1, 0x0E},
-};
-
-TechniqueTest TechniqueTestOf(std::uint16_t technique) {
-    for (const TechniqueTest& row : kTechniqueTests) {
-        if (row.technique == technique) return row;
-    }
-    return {technique, 0, 0};
-}
-
-std::uint8_t LowByte(std::uint32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
-std::uint8_t HighByte(std::uint32_t value) { return static_cast<std::uint8_t>(value >> 8 & 0xFF); }
-
-ScriptTokens Fill(std::span<const std::uint16_t> tokens, std::uint32_t word, std::uint16_t functionId,
-                  std::uint32_t jump) {
-    const TechniqueTest technique = TechniqueTestOf(static_cast<std::uint16_t>(word));
-    ScriptTokens out(static_cast<std::uint32_t>(tokens.size()));
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        switch (tokens[i]) {
-            case kV:
-            case kWl: out[i] = LowByte(word); break;
-            case kWh: out[i] = HighByte(word); break;
-            case kFh: out[i] = HighByte(functionId); break;
-            case kFl: out[i] = LowByte(functionId); break;
-            case kG: out[i] = technique.group; break;
-            case kT: out[i] = technique.test; break;
-            case kLo: out[i] = LowByte(jump); break;
-            case kHi: out[i] = HighByte(jump); break;
-            default: out[i] = tokens[i]; break;
-        }
-    }
-    return out;
-}
-
-void Append(ConditionBuilder& builder, TokenList list, ScriptTokens tokens) {
+void Append(ConditionBuilder& builder, Group group, ScriptTokens tokens) {
     builder.runningLength += static_cast<int>(tokens.size());
-    (list == TokenList::kFirst ? builder.first : builder.second).push_back(std::move(tokens));
+    (group == Group::kFirst ? builder.first : builder.second).push_back(std::move(tokens));
 }
 
 }  // namespace
@@ -189,27 +133,16 @@ ScriptRoutine FindScriptRoutine(std::uint16_t bank, std::uint16_t routineId) {
     return {};
 }
 
-ScriptTokens EmitIfVar0(int skip, std::uint8_t value) {
-    const auto jump = static_cast<std::uint32_t>(skip);
-    return {0x15, 0x10, 0x00, 0x00, 0x00, static_cast<std::uint32_t>(value ^ 1u), 0x41, LowByte(jump), HighByte(jump),
-            0xFF};
-}
-
 void BuildConditionTokens(ConditionBuilder& builder, std::uint32_t word) {
-    const std::uint32_t jump = (static_cast<std::uint32_t>(builder.runningLength) & 0xFFFF) + 6;
-    for (const Var0Row& row : kVar0Rows) {
-        if (row.word == word) {
-            Append(builder, TokenList::kFirst, EmitIfVar0(static_cast<int>(jump), row.value));
-            return;
-        }
-    }
+    // The low 16 bits of the running length, plus 6, cut to 16 bits.
+    const auto skip = static_cast<std::uint16_t>((static_cast<std::uint32_t>(builder.runningLength) & 0xFFFF) + 6);
     for (const ConditionRow& row : kConditionRows) {
         if ((word & row.mask) == row.match) {
-            Append(builder, row.list, Fill(row.tokens, word, builder.functionId, jump));
+            Append(builder, row.group, row.test(skip, word, builder.functionId));
             return;
         }
     }
-    Append(builder, TokenList::kSecond, ScriptTokens{});
+    Append(builder, Group::kSecond, ScriptTokens{});
 }
 
 }  // namespace game

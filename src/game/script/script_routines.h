@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/memory/game_address.h"
-#include "game/records/data_array.h"
+#include "game/script/script_tokens.h"
 
 namespace game {
 
@@ -22,26 +22,20 @@ struct ScriptRoutine {
 // Banks: 0 GAMESEQ, 2 CHR, 6 ITEM, 7 CAMP, 8 TRAP.
 ScriptRoutine FindScriptRoutine(std::uint16_t bank, std::uint16_t routineId);
 
-// Generated code: tokens below 256 are the routine's bytes.
-using ScriptTokens = Data::Array<std::uint32_t>;
-
-// 15 10 00 00 00 (value xor 1) 41 lo hi FF: a test of variable 0 whose jump
-// skips `skip` bytes (its low 16 bits).
-ScriptTokens EmitIfVar0(int skip, std::uint8_t value);
-
-// What the conditional-message emitter keeps while it builds a message's
-// conditions.
+// What EmitConditionalMessages keeps while it builds a message's conditions.
 struct ConditionBuilder {
     // Tokens of what follows the test; each built array adds its count.
     int runningLength = 0;
+    // The subject of the call tests.
     std::uint16_t functionId = 0;
     std::vector<ScriptTokens> first;
     std::vector<ScriptTokens> second;
 };
 
 // Appends the test of one condition word to one of the builder's lists and
-// adds its token count to the running length. The type is the top four bits:
-// 1 and 2 a byte value, 3 a technique id, 4 a 16-bit value; the fixed words
+// adds its token count to the running length; the test skips the running
+// length plus 6 (its low 16 bits). The type is the top four bits: 1 and 2 a
+// byte value, 3 an item kind, 4 a 16-bit parameter; the fixed words
 // 0xF0000001, 0xF0000002, 0xF0000101 and 0xF0000102 take none. Any other
 // word appends an empty array to the second list.
 void BuildConditionTokens(ConditionBuilder& builder, std::uint32_t word);

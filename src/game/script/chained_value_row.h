@@ -1,0 +1,35 @@
+#pragma once
+
+// One parameterised script command of a hack or generator: an id and up to
+// four values, where a value given as 0 repeats the one before it.
+//
+//   ChainedValueRow row(0x742, 10);            // values 10, 10, 10, 10
+//   row.ToScriptTokens(tokens, 0xB800);
+
+#include <cstdint>
+
+#include "game/script/script_tokens.h"
+
+namespace game {
+
+struct ChainedValueRow {
+    ChainedValueRow() = default;
+    ChainedValueRow(std::uint16_t id, std::uint16_t value1, std::uint16_t value2 = 0, std::uint16_t value3 = 0,
+                    std::uint16_t value4 = 0);
+
+    // Sets `out` to 1A 88 00 34 code(hi,lo) id(lo,hi) 01 00 and value1's low
+    // byte (0x8800 takes the call of `code` with the id and one byte operand)
+    // and returns it.
+    ScriptTokens& ToScriptTokens(ScriptTokens& out, std::uint16_t code) const;
+    // Sets `out` to 1A 88 00 34 B8 00 id(lo,hi) 01 01 value1(hi,lo) (the call
+    // of 0xB800 with one word operand) and returns it.
+    ScriptTokens& ToScriptTokensWord(ScriptTokens& out) const;
+
+    std::uint16_t id = 0;
+    std::uint16_t value1 = 0;
+    std::uint16_t value2 = 0;
+    std::uint16_t value3 = 0;
+    std::uint16_t value4 = 0;
+};
+
+}  // namespace game

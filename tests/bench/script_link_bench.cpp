@@ -1,0 +1,53 @@
+// Linking a generated routine of 1,400 tokens over the game's longest CHR
+// routine, against the simulated game: one write per link.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/script/script_emitters.h"
+#include "game/script/script_tokens.h"
+#include "support/bench_game.h"
+#include "support/program_records.h"
+#include "support/sim_game_builder.h"
+
+using namespace game;
+
+namespace {
+
+constexpr std::uint32_t kTokens = 1400;
+
+// Calls, tests and jumps with references of every kind, then no-ops.
+ScriptTokens GeneratedRoutine() {
+    std::vector<std::uint32_t> tokens;
+    const auto add = [&tokens](const ScriptTokens& part) { tokens.insert(tokens.end(), part.begin(), part.end()); };
+    while (tokens.size() + 64 < kTokens) {
+        const auto here = static_cast<std::uint32_t>(tokens.size());
+        add(EmitCallRoutine(0x8800, 0x8C9AD, {{OperandType::kU8, 1}, {OperandType::kU16, 0x8001}}));
+        add(EmitIf10(0x8800, 0x0002, static_cast<std::int32_t>(kScriptRefFromEnd + 3)));
+        add(EmitCommand34(0x8801, 0xB800, 0x0742, {{OperandType::kU8, 10}}));
+        add(EmitText("AB", {0x8801}, MessageStyle::kFramed1));
+        add(EmitJump(kScriptRefFromStart + here));
+    }
+    tokens.resize(kTokens, 0x06);
+    return ScriptTokens(tokens);
+}
+
+void BM_LinkScriptRoutine1400Tokens(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
+    const ScriptTokens tokens = GeneratedRoutine();
+    LinkScriptRoutine(tokens, 2, 3475);
+    if (game.WriteLog().size() != 1) bench.SkipWithError("the routine was not written");
+    game.ClearWriteLog();
+    for (auto _ : bench) {
+        LinkScriptRoutine(tokens, 2, 3475);
+        game.ClearWriteLog();
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK(BM_LinkScriptRoutine1400Tokens);
+
+}  // namespace
