@@ -1,8 +1,12 @@
 #include "ui/veyra_hack_window.h"
 
+#include <mutex>
 #include <string>
 #include <utility>
 
+#include "app/attach/game_process_state.h"
+#include "app/snapshot/game_snapshot.h"
+#include "game/data/game_data_block.h"
 #include "app/settings/ini_file.h"
 #include "app/settings/safe_save.h"
 #include "app/settings/window_sections.h"
@@ -17,6 +21,28 @@ namespace {
 constexpr char kMaxHackMessage[] = "VHC_MAX_HACK OVER";
 constexpr char kLastHackChangedMessage[] =
     "前回プレイしていたHackを選択できません。\nHackのバージョンが変わった等の原因が考えられます。";
+
+// Attach states the driver tells apart.
+constexpr std::int32_t kStateNoGame = 1;
+constexpr std::int32_t kStateNoHero = 4;
+constexpr std::int32_t kStateAttached = 5;
+
+// Dungeon types in which a hack that does not apply writes the pristine
+// data back while the floor turn counter is 0.
+constexpr std::uint8_t kOutsideDungeonTypes[] = {0, 47, 48};
+
+bool IsOutsideDungeon(std::uint8_t type) {
+    for (const std::uint8_t outside : kOutsideDungeonTypes) {
+        if (outside == type) return true;
+    }
+    return false;
+}
+
+// A hack is current and runs in this tick's dungeon type.
+bool HackApplies(const hack::HackContext& context) {
+    const std::uint8_t type = game::TheGameSnapshot().dungeonType;
+    return context.hack && (type == 1 || context.hack->CanPlayDungeon(type));
+}
 
 std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
 
@@ -146,6 +172,67 @@ void VeyraHackWindow::OnCommand(std::uint32_t id) {
     default:
         BaseWindowClass::OnCommand(id);
         return;
+    }
+}
+
+void VeyraHackWindow::Update(bool paused) {
+    hack::HackContext& context = list_.Context();
+    const std::int32_t state = game::TheGameProcessState().state;
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+
+    if (list_.selectionPending != 0 && state >= kStateNoHero) {
+        std::lock_guard lock(context.hackLock);
+        game::RestoreMasterBlock();
+        if (state == kStateAttached) {
+            game::RestoreDungeonBlock();
+            if (HackApplies(context)) {
+                game::RestoreMasterBlock();
+                context.hack->Start();
+            }
+        }
+        // A hack that does not apply here waits for a dungeon it runs in.
+        list_.selectionPending = 0;
+    }
+
+    const bool hidden = !IsShown();
+    if (paused || (hidden && context.hack)) {
+        std::lock_guard lock(context.hackLock);
+        game::RestoreMasterBlock();
+        if (context.hack) {
+            context.hack->Stop();
+            context.hack.reset();
+        }
+    }
+
+    // Once per run; while the setting is off the flag waits for it.
+    if (startUpFlag && list_.settings.selectLastHack) {
+        startUpFlag = false;
+        ReselectLastHack();
+    }
+    if (paused || hidden) return;
+
+    if (state == kStateNoGame) {
+        context.turn = 0;
+        context.floor = 0;
+        if (context.hack && list_.recreatedOnce == 0) {
+            list_.recreatedOnce = 1;
+            list_.currentIndex = 0;
+            SelectHack(list_.settings.lastHack, menu::SelectMode::kForce);
+        }
+        return;
+    }
+
+    std::lock_guard lock(context.hackLock);
+    if (state == kStateNoHero) {
+        if (HackApplies(context) && snapshot.floorTurns == 0) context.hack->Start();
+        return;
+    }
+    if (state != kStateAttached) return;
+    if (HackApplies(context)) {
+        list_.recreatedOnce = 0;
+        context.hack->Update();
+    } else if (context.hack && snapshot.floorTurns == 0 && IsOutsideDungeon(snapshot.dungeonType)) {
+        game::RestoreMasterBlock();
     }
 }
 

@@ -49,6 +49,13 @@ public:
     void OnDestroy() override;
     void OnRButtonDown(platform::ui::Point where) override;
     void OnCommand(std::uint32_t id) override;
+    // The hack driver, every tick (`paused`: the program's pause flag):
+    // starts a pending selection, stops the hack while paused or hidden
+    // (writing the pristine data back), re-selects the last hack once at
+    // start-up, re-creates the hack once while the game is gone, and runs
+    // one step of a hack that applies to the attached game. Every call into
+    // the hack, and its deletion, happens under the context's hack lock.
+    void Update(bool paused) override;
 
     void BuildHackMenu(platform::ui::Menu& menu, int& index);
     bool SelectHack(int index, menu::SelectMode mode);

@@ -21,4 +21,6 @@ std::string FormatLocalTime(const std::string& format, std::int64_t time) {
     return std::string(buffer, length);
 }
 
+bool IsAprilFirst(std::int64_t time) { return FormatLocalTime("%m%d", time) == "0401"; }
+
 }  // namespace game

@@ -50,6 +50,11 @@ bool IsFloorNumberInRange(std::uint16_t lo, std::uint16_t hi) {
 
 bool IsFloorNumberEqual(std::uint16_t index) { return Snapshot().floorIndex == index; }
 
+bool IsActiveOnFloor(std::int32_t firstFloor, std::int32_t lastFloor) {
+    const std::int32_t floor = Snapshot().floorIndex;
+    return firstFloor <= floor && floor <= lastFloor;
+}
+
 std::uint16_t FloorNumberOfIndex() {
     const game::DungeonData& data = game::DungeonDataOf(Snapshot().dungeonType);
     return data.dungeonType == 0 ? 0 : data.NearestFloorValue(Snapshot().floorIndex);

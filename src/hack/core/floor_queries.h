@@ -86,6 +86,9 @@ bool IsFloorEqual(std::uint16_t floor);
 // The floor index (+336), which indexes the dungeon's floor records.
 bool IsFloorNumberInRange(std::uint16_t lo, std::uint16_t hi);
 bool IsFloorNumberEqual(std::uint16_t index);
+// A registration of floors first to last is active: the floor index lies
+// between them.
+bool IsActiveOnFloor(std::int32_t firstFloor, std::int32_t lastFloor);
 // The floor number of the floor index's record in the current type's cached
 // dungeon data; 0 when the type has none.
 std::uint16_t FloorNumberOfIndex();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/memory/game_address.h"
 #include "app/settings/hack_options.h"
 
 namespace hack {
@@ -72,6 +73,10 @@ struct HackContextState : settings::HackOptions {
     // The driver's copy of the floor-state record's counter (+492): raised
     // with the game's for every floor item a hook converted.
     std::uint8_t floorStateCounter = 0;
+    // The driver's copy of the floor-state record's starting-item counter
+    // (+493), and the record's game address (0 while none was found).
+    std::uint8_t startingItemCounter = 0;
+    game::GameAddress floorStateAddress;
 
     // Values of the matched items that special-synthesis conditions keep for
     // their actions.
@@ -80,6 +85,14 @@ struct HackContextState : settings::HackOptions {
     // Copies of seal 72 on the equipped shield from which the shield's values
     // stand in for the weapon's; 1 whenever a hack is selected.
     std::int32_t seal72Value = 1;
+
+    // The floor-state record's event byte (+494), copied with its counters.
+    std::uint8_t floorEvent = 0;
+    // A monster of family 73 stands on the floor (checked near its start).
+    std::uint8_t family73Present = 0;
+    // The time whose local date the floor start's 1 April patch tests;
+    // 0: now.
+    std::int64_t calendarTime = 0;
 
     // The selected hack; null while none is selected. Replace or delete it
     // only under `hackLock`.

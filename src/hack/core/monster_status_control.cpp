@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/sjis_text.h"
 #include "game/records/chara_record.h"
@@ -38,6 +39,31 @@ constexpr FlagBitMode kFlagBits[] = {
     {&MonsterStatusAll::flagBit01Mode, 0x01},
     {&MonsterStatusAll::flagBit04Mode, 0x04},
 };
+
+// The families the game keeps per level in tables of rows, and where.
+struct LevelRowTable {
+    std::uint16_t kind;
+    game::DataOffset rows;
+};
+constexpr LevelRowTable kLevelRowTables[] = {
+    {91, game::kNdobaLevelRows},
+    {94, game::kKaenLevelRows},
+    {95, game::kKiguniLevelRows},
+};
+
+const LevelRowTable* FindLevelRowTable(std::uint16_t kind) {
+    for (const LevelRowTable& table : kLevelRowTables) {
+        if (table.kind == kind) return &table;
+    }
+    return nullptr;
+}
+
+// Bytes at a master-block offset, in one write; nothing when the range is
+// not wholly inside the block.
+void WriteBlockBytes(game::DataOffset offset, std::span<const std::uint8_t> bytes) {
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    if (const auto address = game::ResolveDataRange(offset, size)) game::WriteGameMemory(*address, bytes.data(), size);
+}
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
@@ -295,6 +321,44 @@ void ChangeDropItemsOfMinamo(MonsterStatusControl& control) { ChangeDropItems(co
 
 void ChangeSleepWakeByFloorOfShinsouMPI(MonsterStatusControl& control) {
     ChangeSleepWakeRows(control, kShinsouMPISleepWake);
+}
+
+}  // namespace hack
+
+namespace hack {
+
+void MonsterStatusControl::WriteToGame() const {
+    if (!game::ResolveDataOffset(game::kMonsterStatusTable)) return;
+    for (const auto& [key, stored] : statuses_) {
+        const MonsterStatusAll pristine(key, DataSource::kPristine);
+        if (pristine.kind == 0 || (pristine.entryOffset == 0 && pristine.levelRecordOffset == 0)) continue;
+        const LevelRowTable* rows = FindLevelRowTable(pristine.kind);
+        const LevelRowTable* storedRows = FindLevelRowTable(stored.kind);
+        if (rows != nullptr && storedRows != nullptr) {
+            WriteLevelRow(stored, storedRows->rows + game::MonsterLevelRowLayout::kSize * key.level);
+        }
+        if ((stored.headerChanged != 0 || stored.kind != pristine.kind) && pristine.entryOffset != 0) {
+            WriteBlockBytes(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.entryOffset),
+                            stored.entryHeader);
+        }
+        if (pristine.levelRecordOffset != 0) {
+            WriteBlockBytes(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.levelRecordOffset),
+                            stored.statusRecord);
+        }
+    }
+}
+
+void MonsterStatusControl::WriteLevelRow(const MonsterStatusAll& status, game::DataOffset row) {
+    using Row = game::MonsterLevelRow;
+    const game::ConstMonsterStatusView block = status.Status();
+    std::array<std::uint8_t, game::MonsterLevelRowLayout::kSize> bytes{};
+    const game::RecordView<game::MonsterLevelRowLayout, std::uint8_t> out(bytes);
+    out.Set(Row::kMaxHp, block[Rec::kMaxHp]);
+    out.Set(Row::kAttack, block[Rec::kAttack]);
+    out.Set(Row::kAttack2, block[Rec::kAttack2]);
+    out.Set(Row::kDefence, block[Rec::kDefence]);
+    out.Set(Row::kExp, block[Rec::kExp]);
+    WriteBlockBytes(row, bytes);
 }
 
 }  // namespace hack

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "app/memory/game_address.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "game/records/record_field.h"
@@ -69,6 +70,14 @@ public:
     // its own kind. Answers the write-back bits of what changed. The name is
     // cut to the field on a character boundary and always terminated.
     game::WriteBackMask ApplyToMonster(game::ObjView record, StatusApply apply, game::ObjExtView ext) const;
+
+    // Writes the store into the game's status table, every tick: for each
+    // status whose key the pristine table holds, the per-level row (kinds
+    // 91, 94 and 95), the entry header when it changed, and the 52-byte
+    // status block. Nothing while the master block's address is unknown.
+    void WriteToGame() const;
+    // The five values of the status's block into the level row at `row`.
+    static void WriteLevelRow(const game::MonsterStatusAll& status, game::DataOffset row);
 
     // Empties the store (at each floor start).
     void Clear() { statuses_.clear(); }

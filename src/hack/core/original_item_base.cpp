@@ -12,4 +12,10 @@ void OriginalItemBase::SetItemInfo() {}
 
 void OriginalItemBase::ClearState() {}
 
+int OriginalItemBase::WriteItemData(std::uint16_t) { return 0; }
+
+void OriginalItemBase::OnTick(std::uint16_t) {}
+
+void OriginalItemBase::OnNewTurn(std::uint16_t) {}
+
 }  // namespace hack

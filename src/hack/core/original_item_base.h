@@ -23,6 +23,14 @@ public:
 protected:
     // The item's own state back to how it was constructed. The base has none.
     virtual void ClearState();
+
+public:
+    // The driver's calls while the item is active on the floor: at the
+    // floor start (writes the definition into the game), every tick and on
+    // a new turn. The base does nothing.
+    virtual int WriteItemData(std::uint16_t kind);
+    virtual void OnTick(std::uint16_t kind);
+    virtual void OnNewTurn(std::uint16_t kind);
 };
 
 }  // namespace hack

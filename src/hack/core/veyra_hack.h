@@ -171,6 +171,19 @@ public:
     // The pot merge of the synthesis monsters; -1: none.
     virtual int GetTsuboGouseiMode() const;
 
+    // --- The driver's steps, inside the tick while the hack applies
+    // (veyra_hack_driver.cpp).
+    // One step of the attached game: floor-state copies, UpdateHack, the
+    // starting items, the pass, then turn and floor remembered.
+    void Update();
+    // Floor start when due, the every-tick and new-turn hooks, the monster
+    // statuses, the information windows.
+    void UpdateHack();
+    // The floor-start series: custom definitions, fixed patches, Cds1 hooks
+    // and the three pop write-outs.
+    void Start();
+    void UpdateEveryTick();
+
     // --- Floor start, every tick, new turn.
     virtual void OnFloorStart();
 #define VEYRA_CDS_SLOT(word) virtual void Cds1##word();

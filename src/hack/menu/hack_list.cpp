@@ -29,8 +29,6 @@
 
 namespace menu {
 
-bool IsAprilFirst(std::int64_t time) { return game::FormatLocalTime("%m%d", time) == "0401"; }
-
 int InitCtrlAll(hack::HackTable table, hack::MenuDay day) {
     int index = 0;
     hacks::InitCtrlMonster(table, index, day);

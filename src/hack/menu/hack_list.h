@@ -8,14 +8,13 @@
 #include <cstdint>
 
 #include "app/settings/veyra_hack_settings.h"
+#include "app/util/time_format.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/hack_menu_table.h"
 
 namespace menu {
 
-// True when the local date of `time` (seconds since the epoch; 0 = now) is
-// 1 April.
-bool IsAprilFirst(std::int64_t time = 0);
+using game::IsAprilFirst;
 
 // Writes the 23 categories from index 0 in menu order and returns the number
 // of entries written (997; 1,001 on 1 April).
