@@ -9,6 +9,8 @@ namespace game {
 using WriteBackMask = std::uint32_t;
 
 struct WriteBack {
+    // The whole record but its type word and extension address.
+    static constexpr WriteBackMask kWholeRecord = 0x01;
     // The four sprite addresses of the extension record (+196, 16 bytes).
     static constexpr WriteBackMask kSprites = 0x02;
     // The record's main fields.
