@@ -361,6 +361,8 @@ TEST_F(ObjectPass, SkipsTheFloorWhileTheNextOneIsGenerated) {
 
 TEST_F(ObjectPass, RecordThatCannotBeReadGetsNoHooksAndNoWrites) {
     PlainMonster(kMonster);
+    StampedItem(kItem - 1, 5).WithExtRecord();  // the record before leaves its extension bytes behind
+    Mem().Fill(game.ExtRecord(kItem - 1), ObjExtLayout::kSize, 0xAB);
     StampedItem(kItem, 5).Set(ObjRecord::kExtAddress, 0x7F000000);  // extension not readable
     // Record 300 becomes unreadable: the table's region is mapped around it.
     const GameAddress record = game.Record(kMonster);
@@ -446,6 +448,81 @@ TEST_F(ObjectPass, GrantIsRetriedEveryTickWhileTheInventoryIsFull) {
     const GameAddress granted{Mem().U32(inventory + 192 + 4 * 7)};
     ASSERT_FALSE(granted.IsZero());
     EXPECT_EQ(Mem().U16(granted + 336), 200);
+}
+
+TEST_F(ObjectPass, InventoryItemsAreStampedAtFloorStartAndTheFifthEquippedOneLater) {
+    struct Case {
+        const char* what;
+        std::uint16_t turns;
+        bool fifthEquipped;
+        Ranges itemWrites;
+        std::uint16_t stampAfter;
+    };
+    const Case cases[] = {
+        {"floor start", 1, false, {{148, 2}, {492, 8}, {38, 1}}, 21},
+        {"later", 7, false, {{38, 1}}, 0},
+        {"later, fifth equipped", 7, true, {{38, 1}, {492, 8}}, 0},
+    };
+    for (const Case& c : cases) {
+        const GameAddress item = game.Item(kItem).Kind(21).SubState(8).Set(ItemRecord::kKindStamp, 0).InInventory(0).Address();
+        const GameAddress content = game.Item(kItem + 1).Kind(22).Set(ItemRecord::kKindStamp, 0).Address();
+        const GameAddress pot = StampedItem(kItem + 2, 390).Contents({content}).InInventory(1).Address();
+        game.Mem().Set(game.Record(ObjTable::kHeroInventoryRecord) + HeroInventoryRecord::kEquipment[4],
+                       c.fifthEquipped ? item.Value() : 0);
+        SetTurns(c.turns);
+        Tick([&] {
+            game.ClearWriteLog();
+            HookHack().StampInventoryItems();
+        });
+        EXPECT_EQ(RecordWrites(kItem), c.itemWrites) << c.what;
+        EXPECT_EQ(Mem().U8(item + 38), 4) << c.what;
+        EXPECT_EQ(Mem().U16(item + 148), c.stampAfter) << c.what;
+        EXPECT_EQ(Mem().U16(content + 148), c.turns <= 1 ? 22 : 0) << c.what;
+        EXPECT_TRUE(RecordWrites(kItem + 2).empty()) << c.what;  // already stamped
+        EXPECT_EQ(Mem().U16(pot + 148), 390);
+    }
+}
+
+TEST_F(ObjectPass, ChangedFloorItemRaisesTheFloorStateCounter) {
+    const GameAddress floorState = game.FloorState(320).Address();
+    Mem().SetU8(floorState + 492, 4);
+    hack::HackContext& context = hack::TheHackContext();
+    context.floorStateAddress = floorState;
+    context.floorStateCounter = 4;
+    StampedItem(kItem, 5).PlaceState(16);
+    StampedItem(kItem + 1, 6).PlaceState(0);
+    HookHack hack;
+    hack.item = [](ObjView, ObjExtView, GameAddress) { return Mask{0x1}; };
+    Pass(hack);
+    EXPECT_EQ(context.floorStateCounter, 5);  // the lying item alone
+    EXPECT_EQ(Mem().U8(floorState + 492), 5);
+}
+
+TEST_F(ObjectPass, SealBonusIsWrittenOnANewTurnWhenTheHackAsks) {
+    class BonusHack : public HookHack {
+    public:
+        bool UseSwitch(hack::HackSwitch n) const override {
+            return n == hack::HackSwitch::kSealBonusOnNewTurn || HookHack::UseSwitch(n);
+        }
+    };
+    const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
+    BonusHack hack;
+    SetTurns(11);
+    Pass(hack);  // nothing equipped: nothing written
+    EXPECT_TRUE(RecordWrites(ObjTable::kHeroInventoryRecord).empty());
+
+    const GameAddress weapon =
+        StampedItem(kItem, 2).Set(ItemRecord::kBaseStrength, 5).Set(ItemRecord::kNumber, 3).Address();
+    Mem().Set(inventory + HeroInventoryRecord::kEquipment[0], weapon.Value());
+    SetTurns(12);
+    Pass(hack);
+    EXPECT_EQ(RecordWrites(ObjTable::kHeroInventoryRecord), (Ranges{{348, 12}}));
+    EXPECT_EQ(Mem().U16(inventory + 348), 5);
+    EXPECT_EQ(Mem().U16(inventory + 350), 3);
+    EXPECT_EQ(Mem().U16(game.Record(0) + 376), 3);
+
+    Pass(hack);  // same turn
+    EXPECT_TRUE(RecordWrites(ObjTable::kHeroInventoryRecord).empty());
 }
 
 }  // namespace
