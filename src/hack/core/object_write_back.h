@@ -31,14 +31,6 @@ struct WriteBackRange {
     WriteBackWhen when = WriteBackWhen::kAlways;
 };
 
-// Bits that name no range but change what the pass does around the write.
-struct PassBits {
-    // The record's kind, species and identification sync is skipped.
-    static constexpr game::WriteBackMask kSkipSync = 0x1000000;
-    // The dungeon state's floor values changed: the pass takes them over.
-    static constexpr game::WriteBackMask kFloorChange = 0x2000000;
-};
-
 // The ranges of every bit, in the order they are written.
 inline constexpr auto kWriteBackRanges = [] {
     using enum WriteBackTarget;
@@ -95,8 +87,8 @@ inline constexpr auto kWriteBackRanges = [] {
         WriteBackRange{0x40000, kRecord, 492, 8},
         WriteBackRange{0x40000, kExt, 0, 1},
         WriteBackRange{0x40000, kExt, 17, 2},
-        WriteBackRange{PassBits::kFloorChange, kRecord, 336, 2},
-        WriteBackRange{PassBits::kFloorChange, kRecord, 340, 2},
+        WriteBackRange{game::WriteBack::kFloorChange, kRecord, 336, 2},
+        WriteBackRange{game::WriteBack::kFloorChange, kRecord, 340, 2},
     };
 }();
 

@@ -316,13 +316,13 @@ void VeyraHack::UpdateObjects() {
             ChangeColor(obj, objAddress, extAddress);
         }
 
-        WriteBackObject(mask & ~PassBits::kFloorChange, obj, ext, objAddress, extAddress);
-        if ((mask & PassBits::kFloorChange) != 0) {
+        WriteBackObject(mask & ~WriteBack::kFloorChange, obj, ext, objAddress, extAddress);
+        if ((mask & WriteBack::kFloorChange) != 0) {
             TakeOverFloorChange(obj);
-            WriteBackObject(PassBits::kFloorChange, obj, ext, objAddress, extAddress);
+            WriteBackObject(WriteBack::kFloorChange, obj, ext, objAddress, extAddress);
         }
 
-        if ((mask & PassBits::kSkipSync) == 0) SyncKinds(obj, objAddress, hasExt, mask);
+        if ((mask & WriteBack::kSkipKindSync) == 0) SyncKinds(obj, objAddress, hasExt, mask);
 
         if (newTurn) {
             if (hasExt && IsItemInPlaceState(obj, ItemRecord::kPlaceState16, ItemRecord::kPlaceState80)) {
@@ -348,10 +348,11 @@ VeyraHack::Mask VeyraHack::ObjConvertMain(ObjView obj, ObjExtView ext, GameAddre
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const bool hasExt = !extAddress.IsZero();
 
-    if (IsHero(obj)) {
-    } else if (game::IsMonsterPlaced(obj)) {
-        if (game::IsCharaChanged(obj) && obj[kColorCode] != 0) obj.Set(kColorCode, 0);
-    } else if (game::IsActiveTrap(obj) && game::IsObjKindChanged(obj, KindStamp::kFirst) && obj[kColorCode] != 0) {
+    // Colour codes of objects that changed their kind are dropped.
+    const bool coloured = obj[kColorCode] != 0 && !IsHero(obj);
+    if (coloured && game::IsMonsterPlaced(obj) && game::IsCharaChanged(obj)) {
+        obj.Set(kColorCode, 0);
+    } else if (coloured && game::IsActiveTrap(obj) && game::IsObjKindChanged(obj, KindStamp::kFirst)) {
         obj.Set(kColorCode, 0);
         if (hasExt) {
             ext.Set(ObjExtRecord::kColor, kDefaultObjColor);
@@ -367,7 +368,7 @@ VeyraHack::Mask VeyraHack::ObjConvertMain(ObjView obj, ObjExtView ext, GameAddre
         const std::uint16_t floor = obj[game::DungeonStateRecord::kFloorIndex];
         if (floor >= kLiftFromFloor && floor != kLiftedFloor) {
             obj.Set(game::DungeonStateRecord::kFloorIndex, kLiftedFloor);
-            mask |= PassBits::kFloorChange | PassBits::kSkipSync;
+            mask |= WriteBack::kFloorChange | WriteBack::kSkipKindSync;
         }
     }
 
@@ -379,10 +380,10 @@ VeyraHack::Mask VeyraHack::ObjConvertMain(ObjView obj, ObjExtView ext, GameAddre
     }
     if ((mask & WriteBack::kWholeRecord) != 0 && hasExt) mask |= game::UpdateItemSprite(obj, ext);
 
-    if (mask == 0 || mask == PassBits::kSkipSync) {
+    if (mask == 0 || mask == WriteBack::kSkipKindSync) {
         if (game::IsMonsterPlaced(obj) && game::IsCharaChanged(obj) && obj[ObjRecord::kSpecies] == kSpeciesRenamed) {
             game::AppendCharaNameText(obj, "", true);
-            mask = (mask | WriteBack::kMainFields) & ~PassBits::kSkipSync;
+            mask = (mask | WriteBack::kMainFields) & ~WriteBack::kSkipKindSync;
         }
         if (game::IsItemObject(obj) && TheHackContext().OptionRing &&
             IsKindIn(obj[ObjRecord::kKind], kFirstBraceletKind, kLastBraceletKind) &&

@@ -307,6 +307,31 @@ TEST_F(ObjectPass, ColourCodesDrawColourAndScale) {
     }
 }
 
+TEST_F(ObjectPass, ObjectsThatChangedTheirKindDropTheirColourCode) {
+    struct Case {
+        const char* what;
+        std::function<GameAddress()> build;
+        std::uint16_t kindAfter;
+    };
+    const Case cases[] = {
+        {"monster", [&] { return PlainMonster(kMonster).Species(41).WithExtRecord().Address(); }, 41},
+        {"trap", [&] { return game.Trap(kMonster, 5).At(2, 2).Set(ItemRecord::kKindStampCopy, 4).WithExtRecord().Address(); },
+         5},
+    };
+    for (const Case& c : cases) {
+        game.Free(kMonster);
+        const GameAddress record = c.build();
+        Mem().SetU8(record + 497, 130);
+        Mem().SetU32(game.ExtRecord(kMonster) + 176, 0xFF0000FF);
+        HookHack hack;
+        Pass(hack);
+        EXPECT_EQ(Mem().U8(record + 497), 0) << c.what;
+        EXPECT_EQ(Mem().U16(record + 492), c.kindAfter) << c.what;
+        const std::uint32_t colour = Mem().U32(game.ExtRecord(kMonster) + 176);
+        EXPECT_EQ(colour, c.kindAfter == 5 ? 0xFFFFFFFFu : 0xFF0000FFu) << c.what;  // a monster's stays until drawn
+    }
+}
+
 // Every code stands in each table once; the scale table covers 163 to 200
 // and the colour table 112 and 115 to 162 and 183 to 200.
 TEST(ObjectColors, TablesCoverTheirCodesOnce) {
