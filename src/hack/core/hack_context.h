@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/memory/game_address.h"
 #include "app/settings/hack_options.h"
 
 namespace hack {
@@ -72,6 +73,10 @@ struct HackContextState : settings::HackOptions {
     // The driver's copy of the floor-state record's counter (+492): raised
     // with the game's for every floor item a hook converted.
     std::uint8_t floorStateCounter = 0;
+    // The driver's copy of the floor-state record's starting-item counter
+    // (+493), and the record's game address (0 while none was found).
+    std::uint8_t startingItemCounter = 0;
+    game::GameAddress floorStateAddress;
 
     // Values of the matched items that special-synthesis conditions keep for
     // their actions.

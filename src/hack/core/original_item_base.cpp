@@ -12,4 +12,8 @@ void OriginalItemBase::SetItemInfo() {}
 
 void OriginalItemBase::ClearState() {}
 
+game::WriteBackMask OriginalItemBase::DispatchObj(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
+    return 0;
+}
+
 }  // namespace hack
