@@ -1,6 +1,7 @@
 #include "items/original_item.h"
 
 #include "game/patches/bracelet_patches.h"
+#include "items/original_item_dispatch.h"
 #include "hack/core/veyra_hack.h"
 
 namespace items {
@@ -24,6 +25,11 @@ void OriginalItem::OnTick(std::uint16_t) {}
 void OriginalItem::OnNewTurn(std::uint16_t) {}
 
 std::string OriginalItem::GetName() const { return {}; }
+
+game::WriteBackMask OriginalItem::DispatchObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                              game::GameAddress address) {
+    return DispatchOriginalItemObj(kind, *this, record, ext, address);
+}
 
 void OriginalItem::ClearState() {
     sealCapacity = -1;

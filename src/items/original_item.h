@@ -23,6 +23,9 @@ public:
     // bits of what it changed. The base changes nothing.
     virtual game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                            game::GameAddress recordAddress);
+    // DispatchOriginalItemObj for this item.
+    game::WriteBackMask DispatchObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                    game::GameAddress address) final;
     // Brings a live item record of the kind in line with the definition;
     // 0 when nothing was written. The base writes nothing.
     virtual game::WriteBackMask WriteItemRecord(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,

@@ -63,6 +63,7 @@ void BM_DriverTickOnAFullFloor(benchmark::State& bench) {
         s.previousFloorTurns = s.floorTurns;
         ++s.floorTurns;
         hack.Update();
+        game.ClearWriteLog();
     }
     const double ticks = static_cast<double>(bench.iterations());
     bench.counters["reads"] = static_cast<double>(game.Proc().readCalls - readsBefore) / ticks;

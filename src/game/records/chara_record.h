@@ -14,6 +14,7 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjBytes<8> kBytes96{96};
     static constexpr ObjBytes<5> kFlagBytes{99};
     static constexpr ObjField<std::uint8_t> kFlagByte99{99};
+    static constexpr ObjField<std::uint8_t> kFlagByte98{98};
     static constexpr ObjField<std::uint8_t> kFlagByte100{100};
     static constexpr ObjField<std::uint8_t> kFlagByte102{102};
     static constexpr ObjField<std::uint8_t> kFlagByte103{103};

@@ -371,8 +371,6 @@ constexpr UpgradeRule kUpgradeRules[] = {
     {52, 52, {{{59, 4}}}, {}, 62},
 };
 
-constexpr WriteBackMask kWholeRecord = 0x01;
-constexpr WriteBackMask kKindUpgraded = 0x1000000;
 
 bool Matches(const UpgradeRule& rule, std::uint16_t kind, const SealCounts& counts) {
     if (kind < rule.low || kind > rule.high) return false;
@@ -401,7 +399,7 @@ WriteBackMask SealCombinationUpgrade(ObjView item, GameAddress address) {
         RebuildSealBits(item);
         SetItemNumber(item, 0);
         SetIdentified(item);
-        return kWholeRecord | kKindUpgraded;
+        return WriteBack::kWholeRecord | WriteBack::kSkipKindSync;
     }
     return 0;
 }

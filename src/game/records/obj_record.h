@@ -40,9 +40,14 @@ struct ObjExtRecord {
     static constexpr ExtField<std::uint8_t> kByte18{18};
     static constexpr ExtField<std::uint16_t> kWord17{17};
     static constexpr ExtField<std::uint16_t> kWord28{28};
+    static constexpr ExtField<std::uint8_t> kByte58{58};
     static constexpr ExtField<std::uint8_t> kByte67{67};
     static constexpr ExtField<std::uint16_t> kMapX{68};  // x * 64
     static constexpr ExtField<std::uint16_t> kMapY{70};  // y * 64
+    static constexpr ExtField<std::uint8_t> kByte132{132};
+    // The drawing scale, a 32-bit float each.
+    static constexpr ExtField<std::uint32_t> kScaleX{160};
+    static constexpr ExtField<std::uint32_t> kScaleY{164};
     static constexpr ExtField<std::uint32_t> kColor{176};  // ARGB
     static constexpr ExtField<std::uint32_t> kSpriteTable{192};
     static constexpr FieldArray<ObjExtLayout, std::uint32_t, 4> kSprites{196};

@@ -9,6 +9,8 @@ namespace game {
 using WriteBackMask = std::uint32_t;
 
 struct WriteBack {
+    // The whole record but its type word and extension address.
+    static constexpr WriteBackMask kWholeRecord = 0x01;
     // The four sprite addresses of the extension record (+196, 16 bytes).
     static constexpr WriteBackMask kSprites = 0x02;
     // The record's main fields.
@@ -26,6 +28,11 @@ struct WriteBack {
     // A trap's fields: record +2, +38, +96..+99, +128..+131, +336..+339,
     // +344..+347; extension bytes 0, 17 and 18.
     static constexpr WriteBackMask kTrapObject = 0x40000;
+    // No range: the pass leaves the record's kind, species and
+    // identification sync out.
+    static constexpr WriteBackMask kSkipKindSync = 0x1000000;
+    // The dungeon state's floor values changed: the pass takes them over.
+    static constexpr WriteBackMask kFloorChange = 0x2000000;
 };
 
 }  // namespace game

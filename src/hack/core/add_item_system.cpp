@@ -14,6 +14,11 @@ void AddItemSystem::Clear() {
     requests_.clear();
 }
 
+bool AddItemSystem::Empty() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    return requests_.empty();
+}
+
 bool AddItemSystem::PlaceOldest(const Placer& place) {
     const std::lock_guard<std::mutex> hold(lock_);
     if (requests_.empty() || !place(requests_.front())) return false;

@@ -23,6 +23,7 @@ public:
     // the record's gauges kept, no random id.
     void Add(std::uint16_t kind, std::uint8_t flags, std::int16_t value);
     void Clear();
+    bool Empty();
 
     // Hands the oldest request to `place` and drops it when placed; false
     // when nothing was placed. `place` runs under the lock and must not

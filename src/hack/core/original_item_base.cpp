@@ -18,4 +18,8 @@ void OriginalItemBase::OnTick(std::uint16_t) {}
 
 void OriginalItemBase::OnNewTurn(std::uint16_t) {}
 
+game::WriteBackMask OriginalItemBase::DispatchObj(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
+    return 0;
+}
+
 }  // namespace hack

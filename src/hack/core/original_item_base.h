@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "app/memory/game_address.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+
 namespace hack {
 
 class OriginalItemBase {
@@ -17,6 +21,10 @@ public:
     void Reset(std::uint16_t kind);
     // Fills the definition for `itemKind`. The base fills nothing.
     virtual void SetItemInfo();
+    // The per-object pass's call for every record while the item is active
+    // on the floor; answers the write-back bits. The base changes nothing.
+    virtual game::WriteBackMask DispatchObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                            game::GameAddress address);
 
     std::uint16_t itemKind = 0;
 

@@ -87,7 +87,6 @@ void VeyraHack::SetTrapPopControlData() {}
 void VeyraHack::SetItemPopControlData() {}
 void VeyraHack::SetMonsterHousePopData() {}
 void VeyraHack::InitTokushuGouseiTable() {}
-void VeyraHack::ChangeColor(ObjView, GameAddress, GameAddress) {}
 void VeyraHack::ChangeHigi() {}
 void VeyraHack::ChangeShikibetsu() {}
 

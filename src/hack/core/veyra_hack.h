@@ -171,6 +171,17 @@ public:
     // The pot merge of the synthesis monsters; -1: none.
     virtual int GetTsuboGouseiMode() const;
 
+    // --- The pass itself, inside the tick (veyra_hack_objects.cpp).
+    // Kind stamps of the inventory mirror's items; before the pass.
+    void StampInventoryItems();
+    // Every record of the object table through the hooks, written back by
+    // the union of their masks, with the consistency steps around them.
+    void UpdateObjects();
+    // One record: the fixed work around ObjConvert.
+    Mask ObjConvertMain(ObjView obj, ObjExtView ext, GameAddress extAddress, GameAddress objAddress);
+    // One record: every hook that applies to it.
+    Mask ObjConvert(ObjView obj, ObjExtView ext, GameAddress objAddress);
+
     // --- The driver's steps, inside the tick while the hack applies
     // (veyra_hack_driver.cpp).
     // One step of the attached game: floor-state copies, UpdateHack, the
@@ -215,6 +226,8 @@ public:
     // While networked: one of each network item into the inventory (pots
     // identified). Always 1.
     virtual int NetworkAddHaveItem();
+    // Draws the colour code +497 into the extension record, straight into
+    // the game; the same state however often it runs.
     virtual void ChangeColor(ObjView obj, GameAddress objAddress, GameAddress extAddress);
     virtual void ChangeHigi();
     virtual void ChangeShikibetsu();

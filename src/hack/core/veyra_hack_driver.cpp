@@ -166,6 +166,9 @@ void VeyraHack::Update() {
         }
     }
 
+    StampInventoryItems();
+    UpdateObjects();
+
     const int lastFloor = game::LastFloorOf(s.dungeonType);
     if (s.currentFloor > 0 && s.currentFloor <= lastFloor && s.currentFloor + 1 != s.floorIndex) {
         context.floor = s.currentFloor;
