@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/attach/game_process_state.h"
@@ -11,6 +14,7 @@
 #include "game/data/game_data_block.h"
 #include "game/records/obj_table.h"
 #include "hack/core/hack_context.h"
+#include "platform/clock.h"
 #include "hack/core/veyra_hack.h"
 #include "support/attached_game.h"
 #include "ui/veyra_hack_window.h"
@@ -28,6 +32,7 @@ struct ProbeCounts {
     int floorStarts = 0;
     int ticks = 0;
     int stopped = 0;
+    std::function<void()> onStop;
 };
 
 class ProbeHack : public hack::VeyraHack {
@@ -39,6 +44,7 @@ public:
     void OnTick() override { ++counts_.ticks; }
     int Uninit() override {
         ++counts_.stopped;
+        if (counts_.onStop) counts_.onStop();
         return 0;
     }
 
@@ -147,6 +153,26 @@ TEST_F(HackWindowDriver, HidingTheWindowStopsTheHackOnce) {
     Run();
     EXPECT_EQ(MasterBlockWrites(), 0u);
     EXPECT_EQ(counts.stopped, 1);
+}
+
+TEST_F(HackWindowDriver, SwitchOffWaitsForTheCoopThreadToLeaveTheHack) {
+    ASSERT_TRUE(Select());
+    Run();
+    std::atomic<bool> inside{false};
+    std::atomic<bool> left{false};
+    bool leftBeforeStop = false;
+    counts.onStop = [&] { leftBeforeStop = left.load(); };
+    std::thread coop([&] {
+        std::lock_guard lock(hack::TheHackContext().hackLock);
+        inside = true;
+        platform::SleepMs(30);
+        left = true;
+    });
+    while (!inside) std::this_thread::yield();
+    Run(true);
+    coop.join();
+    EXPECT_EQ(counts.stopped, 1);
+    EXPECT_TRUE(leftBeforeStop);
 }
 
 TEST_F(HackWindowDriver, TheGameClosingRecreatesTheHackOnceUntilItRanAttachedAgain) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -214,6 +215,42 @@ TEST_F(HackDriver, WithoutAFloorStateRecordTheCounterIsNotWrittenAnywhere) {
     EXPECT_TRUE(WritesAt(game::FloorStateRecord::kStartItemsGiven.Offset()).empty());
 }
 
+TEST_F(HackDriver, FloorStateCopiesAndTheFamily73CheckOnTheFirstTurns) {
+    game.Trap(20, 3);  // a trap is no floor state
+    const game::GameAddress floorState = game.FloorState(30, 2)
+                                             .Set(game::FloorStateRecord::kCounter, 7)
+                                             .Set(game::FloorStateRecord::kStartItemsGiven, 1)
+                                             .Set(game::FloorStateRecord::kFloorEvent, 4)
+                                             .Address();
+    game.FloorState(31, 1).Set(game::FloorStateRecord::kFloorEvent, 9);
+    game.Monster(50, 73).At(4, 5);
+    struct Step {
+        std::uint16_t turns;
+        std::uint8_t present;
+    };
+    // Turn 0 sees none; after turn 5 the flag is left alone.
+    for (const Step step : {Step{0, 0}, Step{5, 1}, Step{6, 9}}) {
+        SCOPED_TRACE(step.turns);
+        TheHackContext().family73Present = 9;
+        SetTurns(step.turns);
+        TickRunning(&VeyraHack::Update);
+        EXPECT_EQ(TheHackContext().family73Present, step.present);
+    }
+    const HackContext& context = TheHackContext();
+    EXPECT_EQ(context.floorStateAddress, floorState);
+    EXPECT_EQ(context.floorStateCounter, 7);
+    EXPECT_EQ(context.startingItemCounter, 1);
+    EXPECT_EQ(context.floorEvent, 4);
+
+    // Without a floor state the copies are kept.
+    game.Free(30);
+    game.Free(31);
+    SetTurns(7);
+    TickRunning(&VeyraHack::Update);
+    EXPECT_EQ(TheHackContext().floorStateAddress, floorState);
+    EXPECT_EQ(TheHackContext().floorEvent, 4);
+}
+
 TEST_F(HackDriver, FloorStartRunsOnEveryTickWhileTheNextFloorIsPrepared) {
     game.EnterDungeon(kPlayedType, 3, 3);
     SetTurns(7);
@@ -345,6 +382,61 @@ TEST_F(HackDriver, SwitchFlagBitsAreSetWhenClear) {
     const std::vector<Write> expected{{table + 0x401A3, {0x12}}, {table + 0x401A3, {0x52}}, {0x84CE8C, {0x01}},
                                       {table + 0x401A4, {0x10}}};
     EXPECT_EQ(flags, expected);
+}
+
+TEST_F(HackDriver, Switch13TracksTheEquippedKindsAcrossTicks) {
+    hack.switches.insert(HackSwitch::kTrackEquippedKinds);
+    const game::GameAddress sword = game.Item(40).Kind(2).Address();
+    const game::GameAddress shield = game.Item(41).Kind(46).Address();
+    const game::GameAddress club = game.Item(42).Kind(1).Address();
+    using Kinds = std::array<std::int32_t, 4>;
+    struct Step {
+        std::uint16_t turns;
+        game::GameAddress weapon;
+        Kinds equipped, previous;
+    };
+    const Step steps[] = {
+        {7, sword, {2, 46, 0, 0}, {2, 46, 0, 0}},  // never filled: both the same
+        {8, club, {1, 46, 0, 0}, {2, 46, 0, 0}},
+        {9, club, {1, 46, 0, 0}, {1, 46, 0, 0}},
+        {1, sword, {2, 46, 0, 0}, {2, 46, 0, 0}},  // the floor's first turns: both
+    };
+    TheHackContext().floor = 1;
+    TheHackContext().floorNumberAtStart = 1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.turns);
+        SetTurns(step.turns);
+        Tick([&] {
+            game::TheGameSnapshot().equippedItems = {step.weapon, shield, {}, {}, {}, {}};
+            hack.UpdateHack();
+        });
+        EXPECT_EQ(hack.equippedKinds, step.equipped);
+        EXPECT_EQ(hack.previousEquippedKinds, step.previous);
+    }
+}
+
+// A hack with information windows and a menu item.
+class WindowedHack : public VeyraHack {
+public:
+    SubWindowSize GetSubWindowSize() const override { return {20, 4}; }
+    int SubWindowMenu(HackMenuCommand& command) override {
+        executed = command.value;
+        return 1;
+    }
+    std::int32_t executed = 0;
+};
+
+TEST_F(HackDriver, InformationWindowSizesAndAChosenMenuItemAreServed) {
+    WindowedHack windowed;
+    HackContext& context = TheHackContext();
+    context.menuCommand = {HackMenuStep::kExecute, MenuHandle::kNone, 77};
+    SetTurns(3);
+    Tick([&] { windowed.UpdateHack(); });
+    EXPECT_EQ(context.subWindowColumns, 20);
+    EXPECT_EQ(context.subWindowRows, 4);
+    EXPECT_EQ(context.subWindow2Columns, 0);
+    EXPECT_EQ(windowed.executed, 77);
+    EXPECT_EQ(context.menuCommand.command, HackMenuStep::kIdle);
 }
 
 // The status store written into the game's table.
