@@ -323,10 +323,6 @@ void ChangeSleepWakeByFloorOfShinsouMPI(MonsterStatusControl& control) {
     ChangeSleepWakeRows(control, kShinsouMPISleepWake);
 }
 
-}  // namespace hack
-
-namespace hack {
-
 void MonsterStatusControl::WriteToGame() const {
     if (!game::ResolveDataOffset(game::kMonsterStatusTable)) return;
     for (const auto& [key, stored] : statuses_) {
