@@ -34,10 +34,10 @@ public:
     // tables. The base turns the game's own tests of a bracelet kind away
     // from it (to kind 80, which no test asks for), so the game's effect of
     // the kind stays off; other kinds write nothing. Answers 0.
-    virtual int WriteItemData(std::uint16_t kind);
+    int WriteItemData(std::uint16_t kind) override;
     // Every tick and on a new turn; the base does nothing.
-    virtual void OnTick(std::uint16_t kind);
-    virtual void OnNewTurn(std::uint16_t kind);
+    void OnTick(std::uint16_t kind) override;
+    void OnNewTurn(std::uint16_t kind) override;
     // The display name; empty when the item has none.
     virtual std::string GetName() const;
 
