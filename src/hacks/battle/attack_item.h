@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +14,10 @@ namespace hacks {
 class VeyraHackAttackItem : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    void SetMonsterPopControlData() override { hack::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
+    int Network_GetAttackItemMode() const override { return hack::kAttackItemMode4; }
+    std::uint16_t Network_GetAttackItemId() const override { return hack::kAttackPotKind; }
 };
 
 }  // namespace hacks

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hack/core/add_item_system.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
@@ -25,6 +26,8 @@ struct ShareDeadRequest {
 class VeyraHackShareDead : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;

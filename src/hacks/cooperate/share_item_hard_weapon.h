@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +14,9 @@ namespace hacks {
 class VeyraHackShareItemHardWeapon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_1_4; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void SetMonsterPopControlData() override { hack::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
 };
 
 }  // namespace hacks

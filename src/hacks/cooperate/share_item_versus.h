@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +14,12 @@ namespace hacks {
 class VeyraHackShareItemVersus : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void SetMonsterPopControlData() override { hack::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
+    int Network_GetSendItemMode() const override { return hack::kSendItemMode2; }
+    std::uint16_t Network_GetSendItemId() const override { return hack::VeyraHackNormalHackBase::kSendPotKind; }
+    int Network_GetAttackItemMode() const override { return hack::kAttackItemMode5; }
+    std::uint16_t Network_GetAttackItemId() const override { return hack::kAttackPotKind; }
 };
 
 }  // namespace hacks

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "hack/core/veyra_hack.h"
+#include "hack/core/shared/share_weapon_shield2020.h"
+#include "hack/core/shared/shared_answers.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Shield". Its rules are not built yet:
 // selected, it changes nothing beyond what the driver does for every hack.
-class VeyraHackShareWeaponShield2020Shield : public hack::VeyraHackNormalHackBase {
+class VeyraHackShareWeaponShield2020Shield : public hack::VeyraHackShareWeaponShield2020 {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
+    std::uint16_t Network_GetShareWsWeaponItemId() const override { return hack::kShareWsWeaponItemId15; }
 };
 
 }  // namespace hacks

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "hack/core/veyra_hack.h"
+#include "hack/core/shared/shared_answers.h"
+#include "hacks/cooperate/share_weapon_shield.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Shield". Its rules are not built yet:
 // selected, it changes nothing beyond what the driver does for every hack.
-class VeyraHackShareWeaponShieldShield : public hack::VeyraHackNormalHackBase {
+class VeyraHackShareWeaponShieldShield : public VeyraHackShareWeaponShield {
 public:
     std::string GetHackName() const override;
+    std::uint16_t Network_GetShareWsWeaponItemId() const override { return hack::kShareWsWeaponItemId15; }
 };
 
 }  // namespace hacks

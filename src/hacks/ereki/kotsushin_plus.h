@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,7 @@ namespace hacks {
 class VeyraHackKotsushinPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
 };
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its rules are not built yet: selected, it changes
@@ -18,6 +21,9 @@ public:
 class VeyraHackKotsushinPlus2 : public VeyraHackKotsushinPlus {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode10; }
 };
 
 }  // namespace hacks

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -15,6 +17,9 @@ class VeyraHackBubbleBurstBase : public hack::VeyraHackNormalHackBase {
 class VeyraHackBubbleBurst : public VeyraHackBubbleBurstBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_10_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_14; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Floor" > "BubbleBurst" > "BubbleBurstPrototype". Its rules are not built yet: selected, it changes
@@ -22,6 +27,9 @@ public:
 class VeyraHackBubbleBurstPrototype : public VeyraHackBubbleBurstBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_10_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_4; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 }  // namespace hacks

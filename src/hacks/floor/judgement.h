@@ -3,6 +3,7 @@
 #include <string>
 #include <cstdint>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -12,6 +13,8 @@ namespace hacks {
 class VeyraHackJudgement : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow12x2; }
 
     bool isSpecialDefeated = false;
     bool isSpecialSeen = false;

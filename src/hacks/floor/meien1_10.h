@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,8 @@ namespace hacks {
 class VeyraHackMeien1_10 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_15; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons23.Has(type); }
 };
 
 }  // namespace hacks

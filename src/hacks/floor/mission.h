@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 #include "hacks/floor/mission_rules.h"
 
@@ -18,6 +20,9 @@ public:
     VeyraHackMission& operator=(const VeyraHackMission&) = delete;
 
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_20; }
+    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
 
     // Result of the mission judged at this floor's start: 0 none, 1 failed,
     // 2 its penalty finished, 3 succeeded, 4 its bonus finished, 5 succeeded

@@ -8,6 +8,7 @@
 #include "app/memory/game_address.h"
 #include "app/snapshot/snapshot_reader.h"
 #include "game/records/chara_state.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -20,6 +21,8 @@ public:
     static constexpr std::int32_t kFloorNotRead = 200;
 
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     // Monster types the floor start has not yet given their season's status.
     std::vector<std::int32_t> remainingMonsterIds;

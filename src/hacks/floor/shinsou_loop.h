@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -13,6 +14,7 @@ namespace hacks {
 class VeyraHackShinsouLoop : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
 
     // Ereki box kinds for the kit, taken from the front.
     std::list<std::int32_t> erekiKinds;

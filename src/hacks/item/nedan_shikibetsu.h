@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/records/record_field.h"
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 #include "hacks/item/nedan_shikibetsu_items.h"
 #include "items/original_item.h"
@@ -29,6 +31,9 @@ public:
     VeyraHackNedanShikibetsu();
 
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_6; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
 
     const items::OriginalItem& Item(CustomItem which) const { return *customItems[static_cast<std::size_t>(which)]; }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,8 @@ namespace hacks {
 class VeyraHackOnePage : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
 };
 
 }  // namespace hacks

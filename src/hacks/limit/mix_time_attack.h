@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,8 @@ namespace hacks {
 class VeyraHackMixTimeAttack : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_4; }
+    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode2; }
 };
 
 }  // namespace hacks

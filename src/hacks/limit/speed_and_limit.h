@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/records/data_array.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -47,6 +48,7 @@ public:
     VeyraHackSpeedAndLimit& operator=(const VeyraHackSpeedAndLimit&) = delete;
 
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_6; }
 
     // 1 once the floor-99 stairs went to a monster.
     std::uint8_t stairsGiven = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -23,6 +25,8 @@ class VeyraHackMimicryOfNpcHard : public VeyraHackMimicryOfNpc {
 class VeyraHackMimicryOfMinamo : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_18; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its rules are not built yet: selected, it changes
@@ -30,6 +34,8 @@ public:
 class VeyraHackMimicryOfZinpachi : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_18; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its rules are not built yet: selected, it changes
@@ -37,6 +43,8 @@ public:
 class VeyraHackMimicryOfKihachi : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_18; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its rules are not built yet: selected, it changes
@@ -44,6 +52,8 @@ public:
 class VeyraHackMimicryOfHeizi : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_18; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its rules are not built yet: selected, it
@@ -51,6 +61,8 @@ public:
 class VeyraHackMimicryOfMinamoEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_16; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its rules are not built yet: selected, it
@@ -58,6 +70,8 @@ public:
 class VeyraHackMimicryOfZinpachiEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_16; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its rules are not built yet: selected, it
@@ -65,6 +79,8 @@ public:
 class VeyraHackMimicryOfKihachiEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_16; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its rules are not built yet: selected, it
@@ -72,6 +88,8 @@ public:
 class VeyraHackMimicryOfHeiziEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_16; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its rules are not built yet: selected, it
@@ -79,6 +97,7 @@ public:
 class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its rules are not built yet: selected, it
@@ -86,6 +105,7 @@ public:
 class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its rules are not built yet: selected, it
@@ -93,6 +113,7 @@ public:
 class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its rules are not built yet: selected, it
@@ -100,6 +121,7 @@ public:
 class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 }  // namespace hacks

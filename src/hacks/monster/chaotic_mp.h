@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
@@ -12,6 +14,10 @@ namespace hacks {
 class VeyraHackChaoticMP : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_9; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode3; }
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl eventMessages;

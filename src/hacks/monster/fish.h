@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,9 @@ namespace hacks {
 class VeyraHackFish : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_7; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
 };
 
 }  // namespace hacks

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,8 @@ namespace hacks {
 class VeyraHackFloorEnemy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
 };
 
 }  // namespace hacks

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -22,6 +23,8 @@ public:
     };
 
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
 
     // Key family * 256 + level (level 0 for families 91 and 95).
     std::map<std::int32_t, NameEntry> chaosMonsters;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "hack/core/veyra_hack.h"
+#include "hack/core/shared/share_weapon_shield2020.h"
+#include "hack/core/shared/shared_answers.h"
 
 namespace hacks {
 
 // Menu "Monster" > "MonsterPlus" > "MonsterPlus2020". Its rules are not built yet: selected, it changes
 // nothing beyond what the driver does for every hack.
-class VeyraHackMonsterPlus2020 : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlus2020 : public hack::VeyraHackShareWeaponShield2020 {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
@@ -18,6 +19,9 @@ public:
 
     // "MonsterPlusAllstar" while debugNumber is 0, else "MonsterPlusAllstar debug" and the number.
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     std::int32_t debugNumber;
     // Its header is the golden-room status line.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,8 @@ namespace hacks {
 class VeyraHackMonsterPlusExtreme2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_2_16; }
 };
 
 }  // namespace hacks

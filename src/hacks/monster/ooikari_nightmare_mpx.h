@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -21,6 +23,9 @@ public:
     };
 
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 
     EventState eventState;
 };
@@ -30,6 +35,9 @@ public:
 class VeyraHackOoikariNightmareMPXEasy : public VeyraHackOoikariNightmareMPX {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 };
 
 }  // namespace hacks

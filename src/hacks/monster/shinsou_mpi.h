@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,8 @@ namespace hacks {
 class VeyraHackShinsouMPI : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy". Its rules are not built yet: selected, it changes
@@ -18,6 +22,8 @@ public:
 class VeyraHackShinsouMPIEasy : public VeyraHackShinsouMPI {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard". Its rules are not built yet: selected, it changes
@@ -25,6 +31,8 @@ public:
 class VeyraHackShinsouMPIHard : public VeyraHackShinsouMPI {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its rules are not built yet: selected, it changes nothing
@@ -32,6 +40,9 @@ public:
 class VeyraHackSMPIH106F : public VeyraHackShinsouMPIHard {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_7; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons23.Has(type); }
 };
 
 }  // namespace hacks

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hack/core/hack_menu_table.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -33,6 +34,8 @@ public:
 
     // "ChangeOrder " and the four initials joined by "-", e.g. "ChangeOrder Z-M-H-K".
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
 
     std::uint8_t firstCompanion;
     std::uint8_t secondCompanion;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -35,6 +36,7 @@ public:
     static constexpr std::size_t kCompanionCount = 5;
 
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     std::array<Entry, kCompanionCount> companions{};
     // Gitan piles counted since the hero hook last reset it.

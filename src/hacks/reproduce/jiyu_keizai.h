@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,7 @@ namespace hacks {
 class VeyraHackJiyuKeizai : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_3; }
 };
 
 }  // namespace hacks

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,8 @@ namespace hacks {
 class VeyraHackJiyuKeizaiHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_5; }
+    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
 };
 
 }  // namespace hacks

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -13,6 +14,9 @@ namespace hacks {
 class VeyraHackJobMaster : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8_11.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 
     // The latest job event, shown at the end of the information text.
     std::string eventText;

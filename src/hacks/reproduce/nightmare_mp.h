@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -20,6 +21,9 @@ struct NightmareCurse {
 class VeyraHackNightmareMP : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode3; }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 
     NightmareCurse curse;
     std::int32_t trapFloor = 0;

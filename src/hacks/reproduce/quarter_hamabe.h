@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
@@ -13,6 +14,7 @@ namespace hacks {
 class VeyraHackQuarterHamabe : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     // The floor turn remembered while both bracelet slots are filled; 0 while they are not.
     std::int32_t braceletTurn = 0;
@@ -27,6 +29,7 @@ public:
 class VeyraHackQuarterHamabeHard : public VeyraHackQuarterHamabe {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_2_16; }
 
     // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
     std::int32_t savedEffectWord = 0;
@@ -37,6 +40,8 @@ public:
 class VeyraHackQHFrightNight : public VeyraHackQuarterHamabeHard {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_12; }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messageControl;

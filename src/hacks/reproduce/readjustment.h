@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,9 @@ namespace hacks {
 class VeyraHackReadjustment : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
+    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard". Its rules are not built yet: selected, it changes nothing
@@ -18,6 +23,9 @@ public:
 class VeyraHackReadjustmentHard : public VeyraHackReadjustment {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
+    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <string>
 #include <cstdint>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -12,6 +13,8 @@ namespace hacks {
 class VeyraHackTreasure : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     // Trap kind of the golden staircase.
     std::uint16_t goldenStairsKind = 3;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/memory/game_address.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 #include "hacks/reproduce/http_api_tree.h"
 
@@ -23,6 +24,9 @@ public:
     };
 
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
 
     // Tree points and enemy points a rebuilt tree starts with.
     std::int32_t initialPoint = 5;

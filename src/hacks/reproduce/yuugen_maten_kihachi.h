@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +13,7 @@ namespace hacks {
 class VeyraHackYuugenMatenKihachi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
 };
 
 }  // namespace hacks

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +14,9 @@ namespace hacks {
 class VeyraHackSameProbability : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_15; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To31.Has(type); }
+    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout17(trapPop); }
 };
 
 }  // namespace hacks

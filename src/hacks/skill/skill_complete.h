@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,11 +13,15 @@ namespace hacks {
 class VeyraHackSkillComplete : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_7; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons22.Has(type); }
 };
 
 class VeyraHackSkillCompleteEasy : public VeyraHackSkillComplete {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons22.Has(type); }
 };
 
 }  // namespace hacks

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
@@ -18,6 +19,9 @@ using SkillFlashTable = std::multimap<std::int32_t, std::int32_t>;
 class VeyraHackSkillFlashing : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
 
     // The learned-technique messages.
     hack::VeyraHackSubWindowMessageControl messages;
@@ -29,6 +33,9 @@ public:
 class VeyraHackSkillFlashingHard : public VeyraHackSkillFlashing {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_7; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     SkillFlashTable hardFlashTable;
     // 2: hardFlashTable holds the rows of floors 66-99, 1: of other floors, 0: not built.

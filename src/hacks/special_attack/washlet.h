@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,8 @@ namespace hacks {
 class VeyraHackWashlet : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_4; }
 };
 
 }  // namespace hacks

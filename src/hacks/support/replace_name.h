@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/settings/ini_file.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -12,6 +13,7 @@ namespace hacks {
 class VeyraHackReplaceName : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_1; }
 
     // The renaming file: its path, then its tree.
     settings::IniFile replaceIni;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +12,8 @@ namespace hacks {
 class VeyraHackShibariHojoYokumieAndToushi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches8.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_0_6; }
 };
 
 }  // namespace hacks

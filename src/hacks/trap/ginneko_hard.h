@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
 
@@ -12,6 +13,8 @@ namespace hacks {
 class VeyraHackGinnekoHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_1_7; }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its rules are not built yet: selected, it changes nothing
@@ -19,6 +22,8 @@ public:
 class VeyraHackGinnekoVeryHard : public VeyraHackGinnekoHard {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoHardest". Its rules are not built yet: selected, it changes nothing
@@ -26,6 +31,8 @@ public:
 class VeyraHackGinnekoHardest : public VeyraHackGinnekoVeryHard {
 public:
     std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_8; }
+    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 #include "hacks/reproduce/readjustment.h"
 
@@ -12,6 +15,10 @@ namespace hacks {
 class VeyraHackSuiminwanaShine : public VeyraHackReadjustment {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
+    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
 // Menu "Trap" > "TrapCrasher". Its rules are not built yet: selected, it changes nothing beyond what the
@@ -19,6 +26,10 @@ public:
 class VeyraHackTrapCrasher : public VeyraHackSuiminwanaShine {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
+    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
 }  // namespace hacks

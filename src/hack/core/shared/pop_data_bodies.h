@@ -1,0 +1,41 @@
+#pragma once
+
+// The pop-data bodies that hack classes of several menu categories share:
+// their SetItemPopControlData, SetMonsterPopControlData,
+// SetTrapPopControlData and SetMonsterHousePopData call one of these.
+//
+// Each fills its control for the current dungeon type (the snapshot's), mode
+// 0 unless stated, enabled. The item, monster and trap bodies empty the
+// control first; the house body appends to what it holds.
+
+#include "hack/core/house_pop_support.h"
+#include "hack/core/item_pop_control.h"
+#include "hack/core/monster_pop_control.h"
+#include "hack/core/trap_pop_control.h"
+
+namespace hack {
+
+// The dungeon's own rows without item kind 182.
+void SetItemPopDataWithout182(ItemPopControl& items);
+// Dungeon type 15 only: its own rows without item kind 399 on floors 98-99.
+// In any other type every table stays empty, so the game's rows stay.
+void SetItemPopDataType15Without399(ItemPopControl& items);
+// The dungeon's own houses; support kind 7 trades 85/1 and 86/1 for 93/2
+// and 93/3, kind 8 trades 79/1-3 for 78/1-3.
+void SetHousePopDataReadjustment(HousePopSupport& houses);
+
+// The dungeon's own monsters with 123/1-3 at pop number 5 or more.
+void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters);
+// The base rows (mode 2) and the variant rows (extra 1-3) of the
+// MonsterPlus2020 group.
+void SetMonsterPopData2020(MonsterPopControl& monsters);
+
+// The dungeon's own traps without trap kind 28.
+void SetTrapPopDataWithout28(TrapPopControl& traps);
+// The dungeon's own traps without trap kind 17.
+void SetTrapPopDataWithout17(TrapPopControl& traps);
+// The MonsterPlus2020 group: eighteen trap kinds leave floors 70-99, where
+// trap kind 38 comes in at pop number 10.
+void SetTrapPopData2020(TrapPopControl& traps);
+
+}  // namespace hack

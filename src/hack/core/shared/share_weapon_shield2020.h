@@ -1,0 +1,25 @@
+#pragma once
+
+// The common base of the MonsterPlus2020 group (MonsterPlus2020 and the two
+// ShareWeaponShield2020 hacks): their shared answers and pop data.
+
+#include <cstdint>
+#include <string>
+
+#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/core/shared/shared_answers.h"
+#include "hack/core/veyra_hack.h"
+
+namespace hack {
+
+class VeyraHackShareWeaponShield2020 : public VeyraHackNormalHackBase {
+public:
+    std::string GetVersion() const override { return kVersion1_0_15; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return kDungeons16.Has(type); }
+    int GetTsuboGouseiMode() const override { return kTsuboGouseiMode4; }
+    void SetMonsterPopControlData() override { SetMonsterPopData2020(monsterPop); }
+    void SetTrapPopControlData() override { SetTrapPopData2020(trapPop); }
+    VeyraHackNetwork::IsRemoveItemFunc Network_IsRemoveItem() const override { return IsWeaponOrShieldKind; }
+};
+
+}  // namespace hack
