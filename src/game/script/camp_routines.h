@@ -17,16 +17,17 @@ struct GameSeqPair {
     std::uint16_t second = 0;
 };
 
-// Routine 1 with a loop of `passes` passes whose first pass starts from
-// `start` instead of calling the game. Mode 1 also runs the game's block of
-// the value 91; any other mode has no such block and starts the passes after
-// the `mode`-th from `later` (a 0 in it takes `start`'s value). A `start`
-// with first value 0 restores the game's own routine.
+// Routine 1 as a loop of up to `passes` passes (counter 0xB004) whose first
+// pass takes 0xB006 and 0xB007 from `start` instead of calling the game.
+// Mode 1 keeps the game's block for the value 91; any other mode drops it and
+// adds a second loop test against `mode` that goes back to the values of
+// `later` (a 0 in it takes `start`'s value). A `start` with first value 0
+// restores the game's own routine instead.
 void WriteGameSeqRoutine1(std::uint8_t passes, GameSeqPair start, std::uint8_t mode, GameSeqPair later);
 
-// A CAMP routine that calls 0x060D with `a`, sets word `b` and, when the
-// target is hit, runs the byte row commands of 0x9001 and shows the text
-// (none when empty) with 0x8801.
+// A CAMP routine: the 0x060D call with word `a` after 8A 02 word `b`, tests
+// that leave for the closing calls, then the byte row commands of 0x9001 and
+// the text (none when empty) with 0x8801.
 void WriteJobMasterCampRoutine(std::uint16_t routineId, std::uint16_t a, std::uint16_t b, const std::string& text,
                                const Data::Array<ChainedValueRow>& rows);
 // Word row commands of 0xB800, then the end test.

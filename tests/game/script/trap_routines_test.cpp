@@ -280,25 +280,34 @@ TEST_F(CopiedTrapRoutines, DaikanpaChangesOnlyTheOperand) {
 }
 
 TEST_F(CopiedTrapRoutines, TsuraraTakesAByteAndRefusesAWord) {
-    WriteTsuraraTrapRoutine(4942, 100);
-    Bytes expected = PlantedBytes(kTsurara, 165);
-    expected[131] = 100;
-    EXPECT_EQ(BlockWrites(), (std::vector<Write>{{kTsurara, expected}}));
+    for (const std::uint8_t value : {100, 127}) {
+        game.ClearWriteLog();
+        WriteTsuraraTrapRoutine(4942, value);
+        Bytes expected = PlantedBytes(kTsurara, 165);
+        expected[131] = value;
+        EXPECT_EQ(BlockWrites(), (std::vector<Write>{{kTsurara, expected}})) << int{value};
+    }
 
     // 12 08 00 1F B0 05 01 00 C8: 166 bytes for a routine of 165.
-    game.ClearWriteLog();
-    WriteTsuraraTrapRoutine(4942, 200);
-    EXPECT_TRUE(game.WriteLog().empty());
+    for (const std::uint16_t value : {128, 200}) {
+        game.ClearWriteLog();
+        WriteTsuraraTrapRoutine(4942, value);
+        EXPECT_TRUE(game.WriteLog().empty()) << value;
+    }
 }
 
-TEST_F(CopiedTrapRoutines, CopiedRoutinesKeepTheirCallsElsewhere) {
-    // Routine 4943 lies at 0x8DC48; the call's operand is at offset 24.
-    WriteTsuraraTrapRoutine(4943, 100);
-    const std::vector<Write> writes = BlockWrites();
-    ASSERT_EQ(writes.size(), 1u);
+// Over the longer routine 4943 (at 0x8DC48) the word form fits, and the call
+// at offset 24 keeps its target.
+TEST_F(CopiedTrapRoutines, TsuraraWordFormOverALongerRoutine) {
+    WriteTsuraraTrapRoutine(4943, 200);
+    const Bytes planted = PlantedBytes(kTsurara, 165);
+    Bytes expected(planted.begin(), planted.begin() + 124);
+    expected.insert(expected.end(), {0x12, 0x08, 0x00, 0x1F, 0xB0, 0x05, 0x01, 0x00, 0xC8});
+    expected.insert(expected.end(), planted.begin() + 132, planted.end());
     const std::uint32_t displacement = 0x8A3F7 - (0x8DC48 + 24);
-    EXPECT_EQ(writes[0].second[24], displacement & 0xFF);
-    EXPECT_EQ(writes[0].second[25], displacement >> 8 & 0xFF);
+    expected[24] = displacement & 0xFF;
+    expected[25] = displacement >> 8 & 0xFF;
+    EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0x8DC48, expected}}));
 }
 
 TEST_F(TrapRoutines, CopyingTrapsWriteNothingWithoutTheirCommand) {
