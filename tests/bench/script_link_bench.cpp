@@ -1,5 +1,6 @@
 // Linking a generated routine of 1,400 tokens over the game's longest CHR
-// routine, against the simulated game: one write per link.
+// routine, and the largest TRAP routine generated, against the simulated
+// game: one write per link.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "game/script/script_emitters.h"
 #include "game/script/script_tokens.h"
+#include "game/script/trap_routines.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
@@ -49,5 +51,21 @@ void BM_LinkScriptRoutine1400Tokens(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 BENCHMARK(BM_LinkScriptRoutine1400Tokens);
+
+// The largest generated TRAP routine (498 bytes), built and linked.
+void BM_WriteSuberiTrapRoutine(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
+    WriteSuberiTrapRoutine(4937, 7, 5);
+    if (game.WriteLog().size() != 1) bench.SkipWithError("the routine was not written");
+    game.ClearWriteLog();
+    for (auto _ : bench) {
+        WriteSuberiTrapRoutine(4937, 7, 5);
+        game.ClearWriteLog();
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK(BM_WriteSuberiTrapRoutine);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/util/bytes.h"
 #include "game/script/script_routines.h"
+#include "game/script/token_run.h"
 
 namespace game {
 
@@ -15,34 +16,6 @@ namespace {
 
 std::uint32_t Hi(std::uint32_t value) { return value >> 8 & 0xFF; }
 std::uint32_t Lo(std::uint32_t value) { return value & 0xFF; }
-
-// Tokens joined in order.
-class TokenRun {
-public:
-    TokenRun() = default;
-    TokenRun(std::initializer_list<std::uint32_t> tokens) : tokens_(tokens) {}
-
-    TokenRun& Add(std::initializer_list<std::uint32_t> tokens) {
-        tokens_.insert(tokens_.end(), tokens);
-        return *this;
-    }
-    TokenRun& Add(std::span<const std::uint8_t> bytes) {
-        tokens_.insert(tokens_.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    TokenRun& Add(const ScriptTokens& tokens) {
-        tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
-        return *this;
-    }
-    // v(hi,lo) and v(lo,hi).
-    TokenRun& HiLo(std::uint32_t value) { return Add({Hi(value), Lo(value)}); }
-    TokenRun& LoHi(std::uint32_t value) { return Add({Lo(value), Hi(value)}); }
-
-    ScriptTokens Done() const { return ScriptTokens(tokens_); }
-
-private:
-    std::vector<std::uint32_t> tokens_;
-};
 
 // A call's argument count, then each argument typed.
 void AddArguments(TokenRun& run, const ScriptArguments& arguments) {

@@ -1,0 +1,50 @@
+#pragma once
+
+// Builds a token list from emitter results, literal runs and 16-bit values.
+//
+//   TokenRun run{0x1A};
+//   run.HiLo(result).Add({0x34}).Add(EmitU8(1));
+//   LinkScriptRoutine(run.Done(), 8, 4937);
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "game/script/script_tokens.h"
+
+namespace game {
+
+class TokenRun {
+public:
+    TokenRun() = default;
+    TokenRun(std::initializer_list<std::uint32_t> tokens) : tokens_(tokens) {}
+
+    TokenRun& Add(std::initializer_list<std::uint32_t> tokens) {
+        tokens_.insert(tokens_.end(), tokens);
+        return *this;
+    }
+    TokenRun& Add(std::span<const std::uint8_t> bytes) {
+        tokens_.insert(tokens_.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    TokenRun& Add(std::span<const std::uint32_t> tokens) {
+        tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
+        return *this;
+    }
+    TokenRun& Add(const ScriptTokens& tokens) {
+        tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
+        return *this;
+    }
+    // v(hi,lo) and v(lo,hi).
+    TokenRun& HiLo(std::uint32_t value) { return Add({value >> 8 & 0xFF, value & 0xFF}); }
+    TokenRun& LoHi(std::uint32_t value) { return Add({value & 0xFF, value >> 8 & 0xFF}); }
+
+    std::uint32_t size() const { return static_cast<std::uint32_t>(tokens_.size()); }
+    ScriptTokens Done() const { return ScriptTokens(tokens_); }
+
+private:
+    std::vector<std::uint32_t> tokens_;
+};
+
+}  // namespace game
