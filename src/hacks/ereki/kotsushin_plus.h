@@ -22,7 +22,6 @@ class VeyraHackKotsushinPlus2 : public VeyraHackKotsushinPlus {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
     int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode10; }
 };
 

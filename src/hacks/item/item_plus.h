@@ -23,7 +23,6 @@ class VeyraHackItemPlusHard : public VeyraHackItemPlus {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_10; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 }  // namespace hacks

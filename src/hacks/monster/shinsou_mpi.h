@@ -22,8 +22,6 @@ public:
 class VeyraHackShinsouMPIEasy : public VeyraHackShinsouMPI {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard". Its rules are not built yet: selected, it changes
@@ -31,8 +29,6 @@ public:
 class VeyraHackShinsouMPIHard : public VeyraHackShinsouMPI {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its rules are not built yet: selected, it changes nothing
@@ -40,7 +36,6 @@ public:
 class VeyraHackSMPIH106F : public VeyraHackShinsouMPIHard {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons23.Has(type); }
 };

@@ -23,9 +23,6 @@ public:
 class VeyraHackReadjustmentHard : public VeyraHackReadjustment {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
-    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
 }  // namespace hacks

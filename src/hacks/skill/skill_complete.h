@@ -21,7 +21,6 @@ class VeyraHackSkillCompleteEasy : public VeyraHackSkillComplete {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons22.Has(type); }
 };
 
 }  // namespace hacks

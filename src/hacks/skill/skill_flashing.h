@@ -33,7 +33,6 @@ public:
 class VeyraHackSkillFlashingHard : public VeyraHackSkillFlashing {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 

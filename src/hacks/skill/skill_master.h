@@ -23,19 +23,13 @@ public:
 class VeyraHackSkillMasterEasy : public VeyraHackSkillMaster {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_23_27To31.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
 };
 
 class VeyraHackSkillMasterDaraku : public VeyraHackSkillMaster {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_23_27To31.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
 
     // The hero level up to which level-ups were already counted.
     std::uint32_t lastLevel = 1;

@@ -23,7 +23,6 @@ class VeyraHackGinnekoVeryHard : public VeyraHackGinnekoHard {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoHardest". Its rules are not built yet: selected, it changes nothing
@@ -32,7 +31,6 @@ class VeyraHackGinnekoHardest : public VeyraHackGinnekoVeryHard {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;

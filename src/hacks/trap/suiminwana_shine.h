@@ -26,10 +26,6 @@ public:
 class VeyraHackTrapCrasher : public VeyraHackSuiminwanaShine {
 public:
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
-    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
 }  // namespace hacks
