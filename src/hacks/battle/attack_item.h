@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -18,6 +19,9 @@ public:
     void SetMonsterPopControlData() override { hack::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
     int Network_GetAttackItemMode() const override { return hack::kAttackItemMode4; }
     std::uint16_t Network_GetAttackItemId() const override { return hack::kAttackPotKind; }
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override {
+        return hack::RaiseNewWeaponSealCapacity(obj);
+    }
 };
 
 }  // namespace hacks

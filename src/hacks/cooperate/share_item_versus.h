@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -20,6 +21,9 @@ public:
     std::uint16_t Network_GetSendItemId() const override { return hack::VeyraHackNormalHackBase::kSendPotKind; }
     int Network_GetAttackItemMode() const override { return hack::kAttackItemMode5; }
     std::uint16_t Network_GetAttackItemId() const override { return hack::kAttackPotKind; }
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override {
+        return hack::RaiseNewWeaponSealCapacity(obj);
+    }
 };
 
 }  // namespace hacks

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -18,6 +19,7 @@ public:
 
     // Ereki box kinds for the kit, taken from the front.
     std::list<std::int32_t> erekiKinds;
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -14,6 +15,9 @@ class VeyraHackUkenagashiDungeon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
+        return hack::ShowPlainTrap(obj, ext);
+    }
 };
 
 }  // namespace hacks

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/records/data_array.h"
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -75,6 +76,9 @@ public:
     // The rules evaluated and shown, in this order; the three family bases
     // (Staff, Tsubo, Grass) are not among them.
     Data::Array<DeathLimit*> limits;
+    Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
+        return hack::MoveFloorStateOffMapOnFloor99(obj, objAddress);
+    }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -15,6 +16,9 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
+        return hack::MoveFloorStateOffMapOnFloor99(obj, objAddress);
+    }
 };
 
 }  // namespace hacks

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -14,6 +15,9 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
+        return hack::KillHeroAfterPlayTimeLimit(obj);
+    }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -19,6 +20,9 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
     void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
     void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
+        return hack::ShowPlainTrap(obj, ext);
+    }
 };
 
 // Menu "Trap" > "TrapCrasher". Its rules are not built yet: selected, it changes nothing beyond what the

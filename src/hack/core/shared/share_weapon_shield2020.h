@@ -1,11 +1,13 @@
 #pragma once
 
 // The common base of the MonsterPlus2020 group (MonsterPlus2020 and the two
-// ShareWeaponShield2020 hacks): their shared answers and pop data.
+// ShareWeaponShield2020 hacks): their shared answers, pop data and object
+// hooks.
 
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -20,6 +22,12 @@ public:
     void SetMonsterPopControlData() override { SetMonsterPopData2020(monsterPop); }
     void SetTrapPopControlData() override { SetTrapPopData2020(trapPop); }
     VeyraHackNetwork::IsRemoveItemFunc Network_IsRemoveItem() const override { return IsWeaponOrShieldKind; }
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) override {
+        return Convert2020Item(obj, objAddress);
+    }
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) override {
+        return ApplyStatusOnceToMonster(monsterStatus, obj, ext);
+    }
 };
 
 }  // namespace hack
