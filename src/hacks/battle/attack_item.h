@@ -10,8 +10,7 @@
 
 namespace hacks {
 
-// Menu "Battle" > "AttackItem". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Battle" > "AttackItem". Its own rules are not built yet.
 class VeyraHackAttackItem : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Battle" > "DailyDungeon". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Battle" > "DailyDungeon". Its own rules are not built yet.
 class VeyraHackDailyDungeon : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;

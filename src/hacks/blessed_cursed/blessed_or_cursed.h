@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Blessed/Cursed" > "BlessedOrCursed". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Blessed/Cursed" > "BlessedOrCursed". Its own rules are not built yet.
 class VeyraHackBlessedOrCursed : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -21,8 +21,7 @@ struct ShareDeadRequest {
     hack::AddItemSystem* items = nullptr;
 };
 
-// Menu "Cooperate" > "ShareDead". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Cooperate" > "ShareDead". Its own rules are not built yet.
 class VeyraHackShareDead : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;

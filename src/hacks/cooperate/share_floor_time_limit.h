@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareFloorTimeLimit". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Cooperate" > "ShareFloorTimeLimit". Its own rules are not built yet.
 class VeyraHackShareFloorTimeLimit : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;

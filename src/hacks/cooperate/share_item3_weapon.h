@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem3" > "ShareItem3-Weapon". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareItem3" > "ShareItem3-Weapon". Its own rules are not built yet.
 class VeyraHackShareItem3Weapon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem4" > "ShareItem4-Staff". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareItem4" > "ShareItem4-Staff". Its own rules are not built yet.
 class VeyraHackShareItem4Staff : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItemHard" > "ShareItemHard-Shield". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareItemHard" > "ShareItemHard-Shield". Its own rules are not built yet.
 class VeyraHackShareItemHardShield : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItemHard" > "ShareItemHard-Weapon". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareItemHard" > "ShareItemHard-Weapon". Its own rules are not built yet.
 class VeyraHackShareItemHardWeapon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

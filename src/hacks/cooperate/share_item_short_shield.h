@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Shield". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Shield". Its own rules are not built yet.
 class VeyraHackShareItemShortShield : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

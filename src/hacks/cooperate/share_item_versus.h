@@ -10,8 +10,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItemVersus". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Cooperate" > "ShareItemVersus". Its own rules are not built yet.
 class VeyraHackShareItemVersus : public hack::VeyraHack {
 public:
     std::string GetHackName() const override;

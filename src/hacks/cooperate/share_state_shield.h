@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareState" > "ShareState-Shield". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareState" > "ShareState-Shield". Its own rules are not built yet.
 class VeyraHackShareStateShield : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareState" > "ShareState-Weapon". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareState" > "ShareState-Weapon". Its own rules are not built yet.
 class VeyraHackShareStateWeapon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,8 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Weapon". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Weapon". Its own rules are not built
+// yet.
 class VeyraHackShareWeaponShield2020Weapon : public hack::VeyraHackShareWeaponShield2020 {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Shield". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Shield". Its own rules are not built yet.
 class VeyraHackShareWeaponShieldShield : public VeyraHackShareWeaponShield {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Weapon". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Weapon". Its own rules are not built yet.
 class VeyraHackShareWeaponShieldWeapon : public VeyraHackShareWeaponShield {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Easy" > "Easy". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Easy" > "Easy". Its own rules are not built yet.
 class VeyraHackEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Easy" > "FirstWeapon". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Easy" > "FirstWeapon". Its own rules are not built yet.
 class VeyraHackFirstWeapon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Easy" > "IttidanketuEasy". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Easy" > "IttidanketuEasy". Its own rules are not built yet.
 class VeyraHackIttidanketuEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

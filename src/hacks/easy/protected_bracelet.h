@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Easy" > "ProtectedBracelet". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Easy" > "ProtectedBracelet". Its own rules are not built yet.
 class VeyraHackProtectedBracelet : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "ErekiDrop" > "ErekiSpecialSynthesis". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Ereki" > "ErekiDrop" > "ErekiSpecialSynthesis". Its own rules are not built yet.
 class VeyraHackErekiSpecialSynthesis : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "FirstBoxesOnly". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Ereki" > "FirstBoxesOnly". Its own rules are not built yet.
 class VeyraHackFirstBoxesOnly : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

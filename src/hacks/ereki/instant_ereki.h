@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "InstantEreki". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Ereki" > "InstantEreki". Its own rules are not built yet.
 class VeyraHackInstantEreki : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,16 +8,14 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus". Its own rules are not built yet.
 class VeyraHackKotsushinPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
 };
 
-// Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its own rules are not built yet.
 class VeyraHackKotsushinPlus2 : public VeyraHackKotsushinPlus {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "ReadyBox" > "ReadyBox". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Ereki" > "ReadyBox" > "ReadyBox". Its own rules are not built yet.
 class VeyraHackReadyBox : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

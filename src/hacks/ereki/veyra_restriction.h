@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "VeyraRestriction". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Ereki" > "VeyraRestriction". Its own rules are not built yet.
 class VeyraHackVeyraRestriction : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

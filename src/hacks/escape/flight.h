@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "Flight". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Escape" > "Flight". Its own rules are not built yet.
 class VeyraHackFlight : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "Jobutsu". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Escape" > "Jobutsu". Its own rules are not built yet.
 class VeyraHackJobutsu : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

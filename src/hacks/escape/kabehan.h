@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "Kabehan". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Escape" > "Kabehan". Its own rules are not built yet.
 class VeyraHackKabehan : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "LevelDown". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Escape" > "LevelDown". Its own rules are not built yet.
 class VeyraHackLevelDown : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "Dragon" > "Ponto". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Escape" > "Dragon" > "Ponto". Its own rules are not built yet.
 class VeyraHackPonto : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "SelectingBracelets". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Escape" > "SelectingBracelets". Its own rules are not built yet.
 class VeyraHackSelectingBracelets : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "Shokuzai". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Escape" > "Shokuzai". Its own rules are not built yet.
 class VeyraHackShokuzai : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "ToniNige". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Escape" > "ToniNige". Its own rules are not built yet.
 class VeyraHackToniNige : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

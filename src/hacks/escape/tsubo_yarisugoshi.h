@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "TsuboYarisugoshi". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Escape" > "TsuboYarisugoshi". Its own rules are not built yet.
 class VeyraHackTsuboYarisugoshi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "ZibunHojo". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Escape" > "ZibunHojo". Its own rules are not built yet.
 class VeyraHackZibunHojo : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

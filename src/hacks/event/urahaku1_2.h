@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Event" > "Urahaku1/2". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Event" > "Urahaku1/2". Its own rules are not built yet.
 class VeyraHackUrahaku1_2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

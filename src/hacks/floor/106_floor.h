@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "106Floor". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "106Floor". Its own rules are not built yet.
 class VeyraHack106Floor : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -12,8 +12,7 @@ namespace hacks {
 class VeyraHackBubbleBurstBase : public hack::VeyraHackNormalHackBase {
 };
 
-// Menu "Floor" > "BubbleBurst" > "BubbleBurst". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Floor" > "BubbleBurst" > "BubbleBurst". Its own rules are not built yet.
 class VeyraHackBubbleBurst : public VeyraHackBubbleBurstBase {
 public:
     std::string GetHackName() const override;
@@ -22,8 +21,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Floor" > "BubbleBurst" > "BubbleBurstPrototype". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Floor" > "BubbleBurst" > "BubbleBurstPrototype". Its own rules are not built yet.
 class VeyraHackBubbleBurstPrototype : public VeyraHackBubbleBurstBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "HalfFloor". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "HalfFloor". Its own rules are not built yet.
 class VeyraHackHalfFloor : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

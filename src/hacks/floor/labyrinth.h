@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "Labyrinth". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "Labyrinth". Its own rules are not built yet.
 class VeyraHackLabyrinth : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "Meien1/10". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "Meien1/10". Its own rules are not built yet.
 class VeyraHackMeien1_10 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

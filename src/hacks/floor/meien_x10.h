@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "MeienX10". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "MeienX10". Its own rules are not built yet.
 class VeyraHackMeienX10 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -10,8 +10,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "Mission". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Floor" > "Mission". Its own rules are not built yet.
 class VeyraHackMission : public hack::VeyraHackNormalHackBase {
 public:
     VeyraHackMission() = default;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "NikuNoKabe". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "NikuNoKabe". Its own rules are not built yet.
 class VeyraHackNikuNoKabe : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

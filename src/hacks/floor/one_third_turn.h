@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "OneThirdTurn". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "OneThirdTurn". Its own rules are not built yet.
 class VeyraHackOneThirdTurn : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

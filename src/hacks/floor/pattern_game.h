@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "PatternGame". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "PatternGame". Its own rules are not built yet.
 class VeyraHackPatternGame : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

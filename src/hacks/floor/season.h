@@ -13,8 +13,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "Season". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Floor" > "Season". Its own rules are not built yet.
 class VeyraHackSeason : public hack::VeyraHackNormalHackBase {
 public:
     // The floor number before the saved state has been read from the game.

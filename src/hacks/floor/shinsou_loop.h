@@ -10,8 +10,7 @@
 
 namespace hacks {
 
-// Menu "Floor" > "ShinsouLoop". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Floor" > "ShinsouLoop". Its own rules are not built yet.
 class VeyraHackShinsouLoop : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

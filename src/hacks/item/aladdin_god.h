@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "ArajinGod" > "ArajinGod". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Item" > "ArajinGod" > "ArajinGod". Its own rules are not built yet.
 class VeyraHackAladdinGod : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "BlankAndTranscription". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Item" > "BlankAndTranscription". Its own rules are not built yet.
 class VeyraHackBlankAndTranscription : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "ChangeLoop". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Item" > "ChangeLoop". Its own rules are not built yet.
 class VeyraHackChangeLoop : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "GrassPot". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Item" > "GrassPot". Its own rules are not built yet.
 class VeyraHackGrassPot : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "Ikenie". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Item" > "Ikenie". Its own rules are not built yet.
 class VeyraHackIkenie : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

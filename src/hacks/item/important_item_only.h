@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "ImportantItemOnly". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Item" > "ImportantItemOnly". Its own rules are not built yet.
 class VeyraHackImportantItemOnly : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

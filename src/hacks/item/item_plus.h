@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "ItemPlus" > "ItemPlus". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Item" > "ItemPlus" > "ItemPlus". Its own rules are not built yet.
 class VeyraHackItemPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
@@ -17,8 +16,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Item" > "ItemPlus" > "ItemPlusHard". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Item" > "ItemPlus" > "ItemPlusHard". Its own rules are not built yet.
 class VeyraHackItemPlusHard : public VeyraHackItemPlus {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "KeepItem". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Item" > "KeepItem". Its own rules are not built yet.
 class VeyraHackKeepItem : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

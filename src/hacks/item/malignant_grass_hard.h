@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "MalignantGrass" > "MalignantGrassHard". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Item" > "MalignantGrass" > "MalignantGrassHard". Its own rules are not built yet.
 class VeyraHackMalignantGrassHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

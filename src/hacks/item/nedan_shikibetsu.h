@@ -15,8 +15,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "NedanShikibetsu". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Item" > "NedanShikibetsu". Its own rules are not built yet.
 class VeyraHackNedanShikibetsu : public hack::VeyraHack {
 public:
     using CustomItem = nedan_shikibetsu::CustomItem;

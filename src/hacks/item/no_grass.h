@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "NoGrass" > "NoGrass". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Item" > "NoGrass" > "NoGrass". Its own rules are not built yet.
 class VeyraHackNoGrass : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "NoGuard". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Item" > "NoGuard". Its own rules are not built yet.
 class VeyraHackNoGuard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "NoGrass" > "NoOtogiri". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Item" > "NoGrass" > "NoOtogiri". Its own rules are not built yet.
 class VeyraHackNoOtogiri : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

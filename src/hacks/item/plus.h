@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "Plus". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Item" > "Plus". Its own rules are not built yet.
 class VeyraHackPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "ShelfLife". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Item" > "ShelfLife". Its own rules are not built yet.
 class VeyraHackShelfLife : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "TaoshiteUbae" > "TaoshiteUbae". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Item" > "TaoshiteUbae" > "TaoshiteUbae". Its own rules are not built yet.
 class VeyraHackTaoshiteUbae : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

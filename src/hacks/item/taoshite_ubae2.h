@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "TaoshiteUbae" > "TaoshiteUbae2". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Item" > "TaoshiteUbae" > "TaoshiteUbae2". Its own rules are not built yet.
 class VeyraHackTaoshiteUbae2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

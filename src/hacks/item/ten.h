@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "10". Its rules are not built yet: selected, it changes nothing beyond what the driver does
-// for every hack.
+// Menu "Item" > "10". Its own rules are not built yet.
 class VeyraHackTen : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "UkenagashiDungeon". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Item" > "UkenagashiDungeon". Its own rules are not built yet.
 class VeyraHackUkenagashiDungeon : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Item" > "UtilityModel". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Item" > "UtilityModel". Its own rules are not built yet.
 class VeyraHackUtilityModel : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "ChikaraKosoPower" > "ChikaraKosoPower2". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Limit" > "ChikaraKosoPower" > "ChikaraKosoPower2". Its own rules are not built yet.
 class VeyraHackChikaraKosoPower2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "ChikaraKosoPower" > "ChikaraKosoPower80". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Limit" > "ChikaraKosoPower" > "ChikaraKosoPower80". Its own rules are not built yet.
 class VeyraHackChikaraKosoPower80 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

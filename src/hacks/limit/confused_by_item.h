@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "ConfusedByItem" > "ConfusedByItem". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Limit" > "ConfusedByItem" > "ConfusedByItem". Its own rules are not built yet.
 class VeyraHackConfusedByItem : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

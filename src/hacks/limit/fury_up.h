@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "HurryUp" > "FuryUp". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Limit" > "HurryUp" > "FuryUp". Its own rules are not built yet.
 class VeyraHackFuryUp : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "GachinkoLowLevel". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Limit" > "GachinkoLowLevel". Its own rules are not built yet.
 class VeyraHackGachinkoLowLevel : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

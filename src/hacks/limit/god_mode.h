@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "GodMode" > "GodMode". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Limit" > "GodMode" > "GodMode". Its own rules are not built yet.
 class VeyraHackGodMode : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "HanbunTimeAttack". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Limit" > "HanbunTimeAttack". Its own rules are not built yet.
 class VeyraHackHanbunTimeAttack : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

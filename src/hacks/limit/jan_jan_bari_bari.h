@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "JanJanBariBari". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "JanJanBariBari". Its own rules are not built yet.
 class VeyraHackJanJanBariBari : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

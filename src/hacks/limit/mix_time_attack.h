@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "MixTimeAttack". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "MixTimeAttack". Its own rules are not built yet.
 class VeyraHackMixTimeAttack : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

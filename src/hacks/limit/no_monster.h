@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "NoMonster". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "NoMonster". Its own rules are not built yet.
 class VeyraHackNoMonster : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

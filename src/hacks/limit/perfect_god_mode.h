@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "GodMode" > "PerfectGodMode". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Limit" > "GodMode" > "PerfectGodMode". Its own rules are not built yet.
 class VeyraHackPerfectGodMode : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

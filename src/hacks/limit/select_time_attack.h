@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "SelectTimeAttack". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Limit" > "SelectTimeAttack". Its own rules are not built yet.
 class VeyraHackSelectTimeAttack : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -10,8 +10,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "SpeedAndLimit". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "SpeedAndLimit". Its own rules are not built yet.
 class VeyraHackSpeedAndLimit : public hack::VeyraHackNormalHackBase {
 public:
     // The death limits: each applies on a range of floors and ends the run

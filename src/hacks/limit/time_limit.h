@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "TimeLimit". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "TimeLimit". Its own rules are not built yet.
 class VeyraHackTimeLimit : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "TimeLimitForMoney". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Limit" > "TimeLimitForMoney". Its own rules are not built yet.
 class VeyraHackTimeLimitForMoney : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "TimeLimitMix". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "TimeLimitMix". Its own rules are not built yet.
 class VeyraHackTimeLimitMix : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

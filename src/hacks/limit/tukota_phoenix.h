@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "TukotaPhoenix". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "TukotaPhoenix". Its own rules are not built yet.
 class VeyraHackTukotaPhoenix : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

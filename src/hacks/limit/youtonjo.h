@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Limit" > "Youtonjo". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Limit" > "Youtonjo". Its own rules are not built yet.
 class VeyraHackYoutonjo : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

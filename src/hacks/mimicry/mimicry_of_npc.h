@@ -20,8 +20,7 @@ class VeyraHackMimicryOfNpcEasy : public VeyraHackMimicryOfNpc {
 class VeyraHackMimicryOfNpcHard : public VeyraHackMimicryOfNpc {
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its own rules are not built yet.
 class VeyraHackMimicryOfMinamo : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
@@ -29,8 +28,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its own rules are not built yet.
 class VeyraHackMimicryOfZinpachi : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
@@ -38,8 +36,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its own rules are not built yet.
 class VeyraHackMimicryOfKihachi : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
@@ -47,8 +44,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its own rules are not built yet.
 class VeyraHackMimicryOfHeizi : public VeyraHackMimicryOfNpc {
 public:
     std::string GetHackName() const override;
@@ -56,8 +52,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its own rules are not built yet.
 class VeyraHackMimicryOfMinamoEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
@@ -65,8 +60,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its own rules are not built yet.
 class VeyraHackMimicryOfZinpachiEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
@@ -74,8 +68,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its own rules are not built yet.
 class VeyraHackMimicryOfKihachiEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
@@ -83,8 +76,7 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its own rules are not built yet.
 class VeyraHackMimicryOfHeiziEasy : public VeyraHackMimicryOfNpcEasy {
 public:
     std::string GetHackName() const override;
@@ -92,32 +84,28 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its own rules are not built yet.
 class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its own rules are not built yet.
 class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its own rules are not built yet.
 class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its own rules are not built yet.
 class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;

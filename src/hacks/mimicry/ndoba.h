@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Mimicry" > "Ndoba". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Mimicry" > "Ndoba". Its own rules are not built yet.
 class VeyraHackNdoba : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Mimicry" > "Pakorepukin". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Mimicry" > "Pakorepukin". Its own rules are not built yet.
 class VeyraHackPakorepukin : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "ChaoticMP+". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "ChaoticMP+". Its own rules are not built yet.
 class VeyraHackChaoticMP : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "CharSenyou". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "CharSenyou". Its own rules are not built yet.
 class VeyraHackCharSenyou : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Chest". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Monster" > "Chest". Its own rules are not built yet.
 class VeyraHackChest : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "ChouhiHard" > "ChouhiHard". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Monster" > "ChouhiHard" > "ChouhiHard". Its own rules are not built yet.
 class VeyraHackChouhiHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "CrossingGhosts". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Monster" > "CrossingGhosts". Its own rules are not built yet.
 class VeyraHackCrossingGhosts : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "DevilKangaroo". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Monster" > "DevilKangaroo". Its own rules are not built yet.
 class VeyraHackDevilKangaroo : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "FloorEnemy". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "FloorEnemy". Its own rules are not built yet.
 class VeyraHackFloorEnemy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "GoldRush". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "GoldRush". Its own rules are not built yet.
 class VeyraHackGoldRush : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

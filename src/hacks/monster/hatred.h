@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Hatred". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "Hatred". Its own rules are not built yet.
 class VeyraHackHatred : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

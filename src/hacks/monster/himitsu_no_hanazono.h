@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "HimitsuNoHanazono". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Monster" > "HimitsuNoHanazono". Its own rules are not built yet.
 class VeyraHackHimitsuNoHanazono : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

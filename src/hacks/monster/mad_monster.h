@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MadMonster" > "MadMonster". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Monster" > "MadMonster" > "MadMonster". Its own rules are not built yet.
 class VeyraHackMadMonster : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

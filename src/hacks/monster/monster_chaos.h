@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterChaos". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "MonsterChaos". Its own rules are not built yet.
 class VeyraHackMonsterChaos : public hack::VeyraHackNormalHackBase {
 public:
     // What a chaos monster becomes; an empty entry counts as none.

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterDivision" > "MonsterDivision". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterDivision" > "MonsterDivision". Its own rules are not built yet.
 class VeyraHackMonsterDivision : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterHouse". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "MonsterHouse". Its own rules are not built yet.
 class VeyraHackMonsterHouse : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

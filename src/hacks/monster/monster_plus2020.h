@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlus2020". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlus2020". Its own rules are not built yet.
 class VeyraHackMonsterPlus2020 : public hack::VeyraHackShareWeaponShield2020 {
 public:
     std::string GetHackName() const override;

@@ -11,8 +11,7 @@ namespace hacks {
 
 namespace NS_VeyraHackMonsterPlusAllstar {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusAllstar". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusAllstar". Its own rules are not built yet.
 class VeyraHackMonsterPlusAllstar : public hack::VeyraHackNormalHackBase {
 public:
     VeyraHackMonsterPlusAllstar();

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusEasy". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusEasy". Its own rules are not built yet.
 class VeyraHackMonsterPlusEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

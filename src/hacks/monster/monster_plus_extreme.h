@@ -6,8 +6,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme". Its own rules are not built yet.
 class VeyraHackMonsterPlusExtreme : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme2". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme2". Its own rules are not built yet.
 class VeyraHackMonsterPlusExtreme2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

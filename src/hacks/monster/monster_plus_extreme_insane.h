@@ -6,8 +6,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtremeInsane". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtremeInsane". Its own rules are not built yet.
 class VeyraHackMonsterPlusExtremeInsane : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusHard2". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusHard2". Its own rules are not built yet.
 class VeyraHackMonsterPlusHard2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusInferno". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusInferno". Its own rules are not built yet.
 class VeyraHackMonsterPlusInferno : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Onigiri". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "Onigiri". Its own rules are not built yet.
 class VeyraHackOnigiri : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Ooikari" > "Ooikari". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Monster" > "Ooikari" > "Ooikari". Its own rules are not built yet.
 class VeyraHackOoikari : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Ooikari" > "OoikariBasic". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Monster" > "Ooikari" > "OoikariBasic". Its own rules are not built yet.
 class VeyraHackOoikariBasic : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

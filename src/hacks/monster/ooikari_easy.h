@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Ooikari" > "OoikariEasy". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Monster" > "Ooikari" > "OoikariEasy". Its own rules are not built yet.
 class VeyraHackOoikariEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

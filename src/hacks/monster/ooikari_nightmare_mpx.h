@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "OoikariNightmareMPX" > "OoikariNightmareMPX". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Monster" > "OoikariNightmareMPX" > "OoikariNightmareMPX". Its own rules are not built yet.
 class VeyraHackOoikariNightmareMPX : public hack::VeyraHackNormalHackBase {
 public:
     // The bells and misfortunes with their information text.
@@ -30,8 +29,7 @@ public:
     EventState eventState;
 };
 
-// Menu "Monster" > "OoikariNightmareMPX" > "OoikariNightmareMPXEasy". Its rules are not built yet: selected,
-// it changes nothing beyond what the driver does for every hack.
+// Menu "Monster" > "OoikariNightmareMPX" > "OoikariNightmareMPXEasy". Its own rules are not built yet.
 class VeyraHackOoikariNightmareMPXEasy : public VeyraHackOoikariNightmareMPX {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Reflect". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "Reflect". Its own rules are not built yet.
 class VeyraHackReflect : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

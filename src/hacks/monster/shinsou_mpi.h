@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "Shinsou MPI". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "Shinsou MPI". Its own rules are not built yet.
 class VeyraHackShinsouMPI : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
@@ -17,22 +16,19 @@ public:
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 };
 
-// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy". Its own rules are not built yet.
 class VeyraHackShinsouMPIEasy : public VeyraHackShinsouMPI {
 public:
     std::string GetHackName() const override;
 };
 
-// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard". Its own rules are not built yet.
 class VeyraHackShinsouMPIHard : public VeyraHackShinsouMPI {
 public:
     std::string GetHackName() const override;
 };
 
-// Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its own rules are not built yet.
 class VeyraHackSMPIH106F : public VeyraHackShinsouMPIHard {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "SuddenDeath" > "SuddenDeath50". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Monster" > "SuddenDeath" > "SuddenDeath50". Its own rules are not built yet.
 class VeyraHackSuddenDeath50 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

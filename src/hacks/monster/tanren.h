@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "Tanren". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Monster" > "Tanren". Its own rules are not built yet.
 class VeyraHackTanren : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

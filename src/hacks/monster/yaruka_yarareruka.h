@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "YarukaYarareruka". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Monster" > "YarukaYarareruka". Its own rules are not built yet.
 class VeyraHackYarukaYarareruka : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -23,10 +23,8 @@ inline constexpr std::array<Companion, 4> kCompanionTable{{
     {"Heizi", "H"},
 }};
 
-// Menu "Reproduce" > "Veyra" > "ChangeOrder": one hack per combination of
-// four companion choices, made from the choices of its menu leaf. Its rules
-// are not built yet: selected, it changes nothing beyond what the driver does
-// for every hack.
+// Menu "Reproduce" > "Veyra" > "ChangeOrder": one hack per combination of four companion choices, made from
+// the choices of its menu leaf. Its own rules are not built yet.
 class VeyraHackChangeOrder : public hack::VeyraHackNormalHackBase {
 public:
     // Companion indices 0 to 3, first slot first; each kept as its low 8 bits.

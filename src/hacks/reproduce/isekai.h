@@ -10,8 +10,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "Isekai". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Reproduce" > "Other" > "Isekai". Its own rules are not built yet.
 class VeyraHackIsekai : public hack::VeyraHackNormalHackBase {
 public:
     // One companion slot; these defaults are a free slot.

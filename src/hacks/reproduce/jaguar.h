@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Jaguar". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "Jaguar". Its own rules are not built yet.
 class VeyraHackJaguar : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "JobMaster". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Reproduce" > "Other" > "JobMaster". Its own rules are not built yet.
 class VeyraHackJobMaster : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

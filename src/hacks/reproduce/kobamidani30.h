@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Kobamidani30". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "Kobamidani30". Its own rules are not built yet.
 class VeyraHackKobamidani30 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

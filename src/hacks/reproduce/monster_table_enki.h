@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "MonsterTableEnki". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "MonsterTableEnki". Its own rules are not built yet.
 class VeyraHackMonsterTableEnki : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "MonsterTableGinneko". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "MonsterTableGinneko". Its own rules are not built yet.
 class VeyraHackMonsterTableGinneko : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

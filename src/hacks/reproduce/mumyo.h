@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "Mumyo". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "Mumyo". Its own rules are not built yet.
 class VeyraHackMumyo : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -16,8 +16,7 @@ struct NightmareCurse {
     std::int32_t effect = 0;
 };
 
-// Menu "Reproduce" > "Other" > "NightmareMP". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Other" > "NightmareMP". Its own rules are not built yet.
 class VeyraHackNightmareMP : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Okezu". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "Okezu". Its own rules are not built yet.
 class VeyraHackOkezu : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "OomedamaFC". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Other" > "OomedamaFC". Its own rules are not built yet.
 class VeyraHackOomedamaFC : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "OugiSaishokuShugi". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "OugiSaishokuShugi". Its own rules are not built yet.
 class VeyraHackOugiSaishokuShugi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Penpen". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "Penpen". Its own rules are not built yet.
 class VeyraHackPenpen : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

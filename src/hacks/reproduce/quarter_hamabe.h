@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "QuarterHamabe". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "QuarterHamabe". Its own rules are not built yet.
 class VeyraHackQuarterHamabe : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
@@ -24,8 +23,7 @@ public:
     std::int32_t fakeStairsLeft = 0;
 };
 
-// Menu "Reproduce" > "Kovra" > "QuarterHamabeHard". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "QuarterHamabeHard". Its own rules are not built yet.
 class VeyraHackQuarterHamabeHard : public VeyraHackQuarterHamabe {
 public:
     std::string GetHackName() const override;
@@ -35,8 +33,7 @@ public:
     std::int32_t savedEffectWord = 0;
 };
 
-// Menu "Reproduce" > "Kovra" > "QHFrightNight". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "QHFrightNight". Its own rules are not built yet.
 class VeyraHackQHFrightNight : public VeyraHackQuarterHamabeHard {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "Readjustment". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Other" > "Readjustment". Its own rules are not built yet.
 class VeyraHackReadjustment : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
@@ -18,8 +17,7 @@ public:
     void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
 };
 
-// Menu "Reproduce" > "Other" > "ReadjustmentHard". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Other" > "ReadjustmentHard". Its own rules are not built yet.
 class VeyraHackReadjustmentHard : public VeyraHackReadjustment {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "RivaSumoguri". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "RivaSumoguri". Its own rules are not built yet.
 class VeyraHackRivaSumoguri : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "ShinpiNoHokora". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Kovra" > "ShinpiNoHokora". Its own rules are not built yet.
 class VeyraHackShinpiNoHokora : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -12,8 +12,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "Tree". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Reproduce" > "Other" > "Tree". Its own rules are not built yet.
 class VeyraHackTree : public hack::VeyraHackNormalHackBase {
 public:
     // A hero value raised by a node's reward: code 0 strength, 1 HP, 2 maximum

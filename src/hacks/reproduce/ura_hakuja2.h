@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "UraHakuja2". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "UraHakuja2". Its own rules are not built yet.
 class VeyraHackUraHakuja2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,8 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamoAndZinpachi". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamoAndZinpachi". Its own rules are not built
+// yet.
 class VeyraHackYuugenMatenMinamoAndZinpachi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

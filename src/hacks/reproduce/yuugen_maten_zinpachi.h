@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenZinpachi". Its rules are not built yet: selected,
-// it changes nothing beyond what the driver does for every hack.
+// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenZinpachi". Its own rules are not built yet.
 class VeyraHackYuugenMatenZinpachi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "AllItem". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "SameProbability" > "AllItem". Its own rules are not built yet.
 class VeyraHackAllItem : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "AllItemMinusEreki" > "AllItemMinusEreki". Its rules are not built yet: selected,
-// it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "AllItemMinusEreki" > "AllItemMinusEreki". Its own rules are not built yet.
 class VeyraHackAllItemMinusEreki : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,8 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "AllItemMinusEreki" > "AllItemMinusEreki (ErekiShop)". Its rules are not built
-// yet: selected, it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "AllItemMinusEreki" > "AllItemMinusEreki (ErekiShop)". Its own rules are not built
+// yet.
 class VeyraHackAllItemMinusEreki_s : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

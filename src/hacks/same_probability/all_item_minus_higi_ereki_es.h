@@ -8,8 +8,8 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "AllItemMinusHigiEreki" > "AllItemMinusHigiEreki (ErekiShop)". Its rules are not
-// built yet: selected, it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "AllItemMinusHigiEreki" > "AllItemMinusHigiEreki (ErekiShop)". Its own rules are
+// not built yet.
 class VeyraHackAllItemMinusHigiEreki_es : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,8 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "AllItemMinusHigiErekiHard2" > "AllItemMinusHigiErekiHard2". Its rules are not
-// built yet: selected, it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "AllItemMinusHigiErekiHard2" > "AllItemMinusHigiErekiHard2". Its own rules are not
+// built yet.
 class VeyraHackAllItemMinusHigiErekiHard2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

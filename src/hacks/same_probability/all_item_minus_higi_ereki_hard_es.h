@@ -8,8 +8,8 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "AllItemMinusHigiErekiHard" > "AllItemMinusHigiErekiHard (ErekiShop)". Its rules
-// are not built yet: selected, it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "AllItemMinusHigiErekiHard" > "AllItemMinusHigiErekiHard (ErekiShop)". Its own
+// rules are not built yet.
 class VeyraHackAllItemMinusHigiErekiHard_es : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

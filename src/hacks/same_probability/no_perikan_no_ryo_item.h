@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "NoPerikanNoRyoItem". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "SameProbability" > "NoPerikanNoRyoItem". Its own rules are not built yet.
 class VeyraHackNoPerikanNoRyoItem : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

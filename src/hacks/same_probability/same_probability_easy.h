@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "SameProbability" > "SameProbabilityEasy". Its rules are not built yet: selected,
-// it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "SameProbability" > "SameProbabilityEasy". Its own rules are not built yet.
 class VeyraHackSameProbabilityEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SameProbability" > "SameProbability" > "SameProbabilityHard". Its rules are not built yet: selected,
-// it changes nothing beyond what the driver does for every hack.
+// Menu "SameProbability" > "SameProbability" > "SameProbabilityHard". Its own rules are not built yet.
 class VeyraHackSameProbabilityHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

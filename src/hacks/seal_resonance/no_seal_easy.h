@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Seal/Resonance" > "NoSeal" > "NoSealEasy". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Seal/Resonance" > "NoSeal" > "NoSealEasy". Its own rules are not built yet.
 class VeyraHackNoSealEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Seal/Resonance" > "RandomSealEffect". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Seal/Resonance" > "RandomSealEffect". Its own rules are not built yet.
 class VeyraHackRandomSealEffect : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

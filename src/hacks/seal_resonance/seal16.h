@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Seal/Resonance" > "Seal16". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Seal/Resonance" > "Seal16". Its own rules are not built yet.
 class VeyraHackSeal16 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

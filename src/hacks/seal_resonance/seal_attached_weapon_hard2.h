@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Seal/Resonance" > "SealAttachedWeapon" > "SealAttachedWeaponHard2". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Seal/Resonance" > "SealAttachedWeapon" > "SealAttachedWeaponHard2". Its own rules are not built yet.
 class VeyraHackSealAttachedWeaponHard2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

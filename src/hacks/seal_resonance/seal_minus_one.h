@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Seal/Resonance" > "SealMinusOne". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Seal/Resonance" > "SealMinusOne". Its own rules are not built yet.
 class VeyraHackSealMinusOne : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Seal/Resonance" > "SpecialResonance". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Seal/Resonance" > "SpecialResonance". Its own rules are not built yet.
 class VeyraHackSpecialResonance : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

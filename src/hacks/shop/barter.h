@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Shop" > "Barter". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Shop" > "Barter". Its own rules are not built yet.
 class VeyraHackBarter : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

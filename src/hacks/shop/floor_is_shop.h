@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Shop" > "FloorIsShop". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Shop" > "FloorIsShop". Its own rules are not built yet.
 class VeyraHackFloorIsShop : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Shop" > "MoneyNoTora". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Shop" > "MoneyNoTora". Its own rules are not built yet.
 class VeyraHackMoneyNoTora : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Shop" > "TorazuniIkeruka". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Shop" > "TorazuniIkeruka". Its own rules are not built yet.
 class VeyraHackTorazuniIkeruka : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

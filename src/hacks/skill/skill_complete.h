@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Skill" > "SkillComplete". Their rules are not built yet: selected,
-// they change nothing beyond what the driver does for every hack.
+// Menu "Skill" > "SkillComplete". Their own rules are not built yet.
 class VeyraHackSkillComplete : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

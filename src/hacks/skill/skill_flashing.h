@@ -14,8 +14,7 @@ namespace hacks {
 // * 256 + level, technique id; equal keys keep the order they were added in.
 using SkillFlashTable = std::multimap<std::int32_t, std::int32_t>;
 
-// Menu "Skill" > "SkillFlashing". Their rules are not built yet: selected,
-// they change nothing beyond what the driver does for every hack.
+// Menu "Skill" > "SkillFlashing". Their own rules are not built yet.
 class VeyraHackSkillFlashing : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Skill" > "SkillMaster". Their rules are not built yet: selected,
-// they change nothing beyond what the driver does for every hack.
+// Menu "Skill" > "SkillMaster". Their own rules are not built yet.
 class VeyraHackSkillMaster : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

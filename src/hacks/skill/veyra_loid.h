@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Skill" > "VeyraLoid". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Skill" > "VeyraLoid". Its own rules are not built yet.
 class VeyraHackVeyraLoid : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

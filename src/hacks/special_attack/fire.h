@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Fire" > "Fire". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "SpecialAttack" > "Fire" > "Fire". Its own rules are not built yet.
 class VeyraHackFire : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Fire" > "Fire2". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "SpecialAttack" > "Fire" > "Fire2". Its own rules are not built yet.
 class VeyraHackFire2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Freezer" > "Freezer2". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "SpecialAttack" > "Freezer" > "Freezer2". Its own rules are not built yet.
 class VeyraHackFreezer2 : public VeyraHackFreezer {
 public:
     std::string GetHackName() const override;

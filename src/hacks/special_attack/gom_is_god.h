@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "GomIsGod". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "SpecialAttack" > "GomIsGod". Its own rules are not built yet.
 class VeyraHackGomIsGod : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "SpecialAttack". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "SpecialAttack" > "SpecialAttack". Its own rules are not built yet.
 class VeyraHackSpecialAttack : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Thunder". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "SpecialAttack" > "Thunder". Its own rules are not built yet.
 class VeyraHackThunder : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

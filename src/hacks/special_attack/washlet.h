@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Washlet" > "Washlet". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "SpecialAttack" > "Washlet" > "Washlet". Its own rules are not built yet.
 class VeyraHackWashlet : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Washlet" > "WashletSimple". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "SpecialAttack" > "Washlet" > "WashletSimple". Its own rules are not built yet.
 class VeyraHackWashletSimple : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

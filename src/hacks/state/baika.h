@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "State" > "Baika". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "State" > "Baika". Its own rules are not built yet.
 class VeyraHackBaika : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

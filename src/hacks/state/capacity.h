@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "State" > "Capacity" > "Capacity". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "State" > "Capacity" > "Capacity". Its own rules are not built yet.
 class VeyraHackCapacity : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "State" > "Fudou". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "State" > "Fudou". Its own rules are not built yet.
 class VeyraHackFudou : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "State" > "GrassOnly" > "GrassOnly". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "State" > "GrassOnly" > "GrassOnly". Its own rules are not built yet.
 class VeyraHackGrassOnly : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

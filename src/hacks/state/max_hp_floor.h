@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "State" > "MaxHPFloor". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "State" > "MaxHPFloor". Its own rules are not built yet.
 class VeyraHackMaxHPFloor : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "State" > "TenMadeToBe". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "State" > "TenMadeToBe". Its own rules are not built yet.
 class VeyraHackTenMadeToBe : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "State" > "TurnToTurn" > "TurnToTurn20". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "State" > "TurnToTurn" > "TurnToTurn20". Its own rules are not built yet.
 class VeyraHackTurnToTurn20 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "State" > "Yokukiki". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "State" > "Yokukiki". Its own rules are not built yet.
 class VeyraHackYokukiki : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Support" > "ItemConfig". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Support" > "ItemConfig". Its own rules are not built yet.
 class VeyraHackItemConfig : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

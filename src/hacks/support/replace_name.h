@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Support" > "ReplaceName". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Support" > "ReplaceName". Its own rules are not built yet.
 class VeyraHackReplaceName : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

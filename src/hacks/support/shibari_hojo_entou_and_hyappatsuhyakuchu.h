@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Support" > "ShibariHojo" > "ShibariHojoEntouAndHyappatsuhyakuchu". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Support" > "ShibariHojo" > "ShibariHojoEntouAndHyappatsuhyakuchu". Its own rules are not built yet.
 class VeyraHackShibariHojoEntouAndHyappatsuhyakuchu : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Support" > "ShibariHojo" > "ShibariHojoShoumen". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Support" > "ShibariHojo" > "ShibariHojoShoumen". Its own rules are not built yet.
 class VeyraHackShibariHojoShoumen : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

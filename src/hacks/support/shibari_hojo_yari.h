@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Support" > "ShibariHojo" > "ShibariHojoYari". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Support" > "ShibariHojo" > "ShibariHojoYari". Its own rules are not built yet.
 class VeyraHackShibariHojoYari : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

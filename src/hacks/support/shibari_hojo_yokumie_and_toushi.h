@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Support" > "ShibariHojo" > "ShibariHojoYokumieAndToushi". Its rules are not built yet: selected, it
-// changes nothing beyond what the driver does for every hack.
+// Menu "Support" > "ShibariHojo" > "ShibariHojoYokumieAndToushi". Its own rules are not built yet.
 class VeyraHackShibariHojoYokumieAndToushi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "ChaosSynthesis". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Synthesis" > "ChaosSynthesis". Its own rules are not built yet.
 class VeyraHackChaosSynthesis : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "SpecialSynthesisPlus" > "GoldSet". Its rules are not built yet: selected, it changes
-// nothing beyond what the driver does for every hack.
+// Menu "Synthesis" > "SpecialSynthesisPlus" > "GoldSet". Its own rules are not built yet.
 class VeyraHackGoldSet : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

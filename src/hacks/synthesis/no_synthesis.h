@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "NoSynthesis". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Synthesis" > "NoSynthesis". Its own rules are not built yet.
 class VeyraHackNoSynthesis : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "PerikanFree". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Synthesis" > "PerikanFree". Its own rules are not built yet.
 class VeyraHackPerikanFree : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

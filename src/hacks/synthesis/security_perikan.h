@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "SecurityPerikan". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Synthesis" > "SecurityPerikan". Its own rules are not built yet.
 class VeyraHackSecurityPerikan : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "SpecialSynthesisPlus" > "SpecialSynthesisPlus". Its rules are not built yet: selected,
-// it changes nothing beyond what the driver does for every hack.
+// Menu "Synthesis" > "SpecialSynthesisPlus" > "SpecialSynthesisPlus". Its own rules are not built yet.
 class VeyraHackSpecialSynthesisPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -9,8 +9,7 @@
 
 namespace hacks {
 
-// Menu "Synthesis" > "SpecialSynthesisPlus" > "SpecialSynthesisPlus3". Its rules are not built yet:
-// selected, it changes nothing beyond what the driver does for every hack.
+// Menu "Synthesis" > "SpecialSynthesisPlus" > "SpecialSynthesisPlus3". Its own rules are not built yet.
 class VeyraHackSpecialSynthesisPlus3 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

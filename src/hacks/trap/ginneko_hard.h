@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Trap" > "GinnekoHard" > "GinnekoHard". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Trap" > "GinnekoHard" > "GinnekoHard". Its own rules are not built yet.
 class VeyraHackGinnekoHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
@@ -17,16 +16,14 @@ public:
     hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
 };
 
-// Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its own rules are not built yet.
 class VeyraHackGinnekoVeryHard : public VeyraHackGinnekoHard {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
 };
 
-// Menu "Trap" > "GinnekoHard" > "GinnekoHardest". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Trap" > "GinnekoHard" > "GinnekoHardest". Its own rules are not built yet.
 class VeyraHackGinnekoHardest : public VeyraHackGinnekoVeryHard {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Trap" > "LightningTrap". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Trap" > "LightningTrap". Its own rules are not built yet.
 class VeyraHackLightningTrap : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

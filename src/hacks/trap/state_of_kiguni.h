@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Trap" > "StateOfKiguni". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Trap" > "StateOfKiguni". Its own rules are not built yet.
 class VeyraHackStateOfKiguni : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

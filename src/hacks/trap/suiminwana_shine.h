@@ -11,8 +11,7 @@
 
 namespace hacks {
 
-// Menu "Trap" > "SuiminwanaShine". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Trap" > "SuiminwanaShine". Its own rules are not built yet.
 class VeyraHackSuiminwanaShine : public VeyraHackReadjustment {
 public:
     std::string GetHackName() const override;
@@ -25,8 +24,7 @@ public:
     }
 };
 
-// Menu "Trap" > "TrapCrasher". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Trap" > "TrapCrasher". Its own rules are not built yet.
 class VeyraHackTrapCrasher : public VeyraHackSuiminwanaShine {
 public:
     std::string GetHackName() const override;

@@ -7,8 +7,7 @@
 
 namespace hacks {
 
-// Menu "Trap" > "Wanashi". Its rules are not built yet: selected, it changes nothing beyond what the driver
-// does for every hack.
+// Menu "Trap" > "Wanashi". Its own rules are not built yet.
 class VeyraHackWanashi : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

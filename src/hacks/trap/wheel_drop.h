@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Trap" > "WheelDrop". Its rules are not built yet: selected, it changes nothing beyond what the
-// driver does for every hack.
+// Menu "Trap" > "WheelDrop". Its own rules are not built yet.
 class VeyraHackWheelDrop : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

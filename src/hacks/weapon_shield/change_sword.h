@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Weapon/Shield" > "ChangeSword". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Weapon/Shield" > "ChangeSword". Its own rules are not built yet.
 class VeyraHackChangeSword : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

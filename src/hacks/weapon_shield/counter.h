@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Weapon/Shield" > "Counter". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Weapon/Shield" > "Counter". Its own rules are not built yet.
 class VeyraHackCounter : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Weapon/Shield" > "FirstWeaponOnly". Its rules are not built yet: selected, it changes nothing beyond
-// what the driver does for every hack.
+// Menu "Weapon/Shield" > "FirstWeaponOnly". Its own rules are not built yet.
 class VeyraHackFirstWeaponOnly : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

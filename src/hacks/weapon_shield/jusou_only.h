@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Weapon/Shield" > "JusouOnly". Its rules are not built yet: selected, it changes nothing beyond what
-// the driver does for every hack.
+// Menu "Weapon/Shield" > "JusouOnly". Its own rules are not built yet.
 class VeyraHackJusouOnly : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;

@@ -8,8 +8,7 @@
 
 namespace hacks {
 
-// Menu "Weapon/Shield" > "Nyoibou" > "Nyoibou". Its rules are not built yet: selected, it changes nothing
-// beyond what the driver does for every hack.
+// Menu "Weapon/Shield" > "Nyoibou" > "Nyoibou". Its own rules are not built yet.
 class VeyraHackNyoibou : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
