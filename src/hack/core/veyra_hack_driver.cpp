@@ -10,6 +10,7 @@
 #include "app/util/time_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/trap_data.h"
+#include "game/patches/patch_family.h"
 #include "game/patches/seal_effect_patches.h"
 #include "game/records/identification.h"
 #include "game/records/item_definition.h"
@@ -60,15 +61,11 @@ constexpr std::array<std::uint32_t, 12> kZeroWordSites{0x3DE55, 0x3DE5B, 0x3DE61
                                                        0x3DFEC, 0x3DFF2, 0x3DFF8, 0xAD489, 0xAD48F, 0xAD495};
 
 // Script ranges turned into no-ops while switch 12 is on.
-struct NopRange {
-    std::uint32_t offset;
-    std::uint32_t count;
-};
-constexpr std::array<NopRange, 4> kBlankedScriptRanges{{
-    {0x2ADB6, 8},
-    {0x2ADEF, 8},
-    {0x2ADC6, 20},
-    {0x2ADF7, 22},
+constexpr std::array<game::NopRange, 4> kBlankedScriptRanges{{
+    {DataOffset{0x2ADB6}, 8},
+    {DataOffset{0x2ADEF}, 8},
+    {DataOffset{0x2ADC6}, 20},
+    {DataOffset{0x2ADF7}, 22},
 }};
 
 // On 1 April trap kind 36 gets 38 at its field 0.
@@ -235,7 +232,7 @@ void VeyraHack::Start() {
     game::SetSealTableWord(kPricedSeal, game::SealPriceField::kBuy, kPricedSealBuy);
     game::SetSealTableWord(kPricedSeal, game::SealPriceField::kSell, kPricedSealSell);
     if (UseSwitch(HackSwitch::kBlankScriptRanges)) {
-        for (const NopRange& range : kBlankedScriptRanges) game::NopDataBytes(DataOffset{range.offset}, range.count, true);
+        game::ApplyFill(kBlankedScriptRanges, game::Switch::kOn);
     }
     for (const std::uint32_t site : kZeroWordSites) {
         game::WriteDataValues(DataOffsets{DataOffset{site}}, {0}, 2, game::ByteOrder::kLittleEndian);
