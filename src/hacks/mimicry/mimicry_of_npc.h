@@ -26,6 +26,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_18; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its own rules are not built yet.
@@ -34,6 +35,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_18; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its own rules are not built yet.
@@ -42,6 +44,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_18; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its own rules are not built yet.
@@ -50,6 +53,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_18; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its own rules are not built yet.
@@ -58,6 +62,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_16; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its own rules are not built yet.
@@ -66,6 +71,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_16; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its own rules are not built yet.
@@ -74,6 +80,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_16; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its own rules are not built yet.
@@ -82,6 +89,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_16; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its own rules are not built yet.
@@ -89,6 +97,7 @@ class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its own rules are not built yet.
@@ -96,6 +105,7 @@ class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its own rules are not built yet.
@@ -103,6 +113,7 @@ class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its own rules are not built yet.
@@ -110,6 +121,7 @@ class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpcHard {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 }  // namespace hacks

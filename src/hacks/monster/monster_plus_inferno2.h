@@ -14,6 +14,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_10; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    void Cds1MonsterStatus() override { ChangeInfernoMonsters(); }
 };
 
 }  // namespace hacks

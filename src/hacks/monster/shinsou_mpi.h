@@ -14,6 +14,7 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::ChangeSleepWakeByFloorOfShinsouMPI(monsterStatus); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy". Its own rules are not built yet.

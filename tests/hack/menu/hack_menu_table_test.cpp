@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <array>
 #include <cstdlib>
 #include <ctime>
@@ -21,10 +19,12 @@
 #include "hack/core/veyra_hack.h"
 #include "hack/menu/hack_list.h"
 #include "hack/menu/hack_menu_listing.h"
+#include "hack/menu/menu_classes.h"
 #include "support/attached_game.h"
 #include "support/temp_dir.h"
 
 using namespace hack;
+using menu_classes::ClassOf;
 
 namespace {
 
@@ -41,13 +41,6 @@ std::int64_t LocalNoon(int year, int month, int day) {
 
 const std::int64_t kOrdinaryDay = LocalNoon(2026, 12, 16);
 const std::int64_t kAprilFirst = LocalNoon(2027, 4, 1);
-
-std::string ClassOf(const VeyraHack& hack) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(hack).name(), nullptr, nullptr, &status),
-                                                     &std::free);
-    return status == 0 ? name.get() : typeid(hack).name();
-}
 
 std::vector<menu_listing::Row> Expected(MenuDay day) {
     std::vector<menu_listing::Row> rows(std::begin(menu_listing::kOrdinaryDay), std::end(menu_listing::kOrdinaryDay));

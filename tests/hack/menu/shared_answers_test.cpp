@@ -19,8 +19,10 @@
 #include "hack/core/hack_menu_table.h"
 #include "hack/core/veyra_hack.h"
 #include "hack/menu/hack_list.h"
+#include "hack/menu/menu_classes.h"
 
 using namespace hack;
+using menu_classes::EveryMenuClass;
 
 namespace {
 
@@ -449,40 +451,6 @@ const std::map<std::string_view, std::string_view> kInheritsDungeons = {
     {"VeyraHackQuarterHamabeHard", "VeyraHackQuarterHamabe"},
     {"VeyraHackQHFrightNight", "VeyraHackQuarterHamabe"},
 };
-
-// "N5hacks18VeyraHackChaoticMPE" -> "VeyraHackChaoticMP"; a nested namespace
-// below hacks stays in the name ("NS_X::X").
-std::string ClassName(const VeyraHack& hack) {
-    const std::string mangled = typeid(hack).name();
-    std::vector<std::string> parts;
-    std::size_t at = mangled.starts_with("N") ? 1 : 0;
-    while (at < mangled.size() && mangled[at] >= '0' && mangled[at] <= '9') {
-        std::size_t length = 0;
-        while (mangled[at] >= '0' && mangled[at] <= '9') length = length * 10 + (mangled[at++] - '0');
-        parts.push_back(mangled.substr(at, length));
-        at += length;
-    }
-    std::string name;
-    for (std::size_t i = parts.empty() || parts[0] != "hacks" ? 0 : 1; i < parts.size(); ++i)
-        name += (name.empty() ? "" : "::") + parts[i];
-    return name;
-}
-
-// One object of every class of the menu (the 1 April menu, which holds every
-// ordinary entry too), by class name.
-std::map<std::string, std::unique_ptr<VeyraHack>> EveryMenuClass() {
-    auto entries = std::make_unique<std::array<VeyraHackType, kMaxHack>>();
-    const HackTable table(*entries);
-    menu::InitCtrlAll(table, MenuDay::kAprilFirst);
-    std::map<std::string, std::unique_ptr<VeyraHack>> classes;
-    for (const VeyraHackType& entry : *entries) {
-        if (!entry.IsLeaf()) continue;
-        std::unique_ptr<VeyraHack> hack = entry.factory();
-        std::string name = ClassName(*hack);
-        classes.try_emplace(name, std::move(hack));
-    }
-    return classes;
-}
 
 struct Expected {
     std::set<int> switches{7, 8};

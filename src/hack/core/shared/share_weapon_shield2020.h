@@ -10,6 +10,7 @@
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
+#include "hack/core/special_synthesis.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hack {
@@ -21,6 +22,7 @@ public:
     int GetTsuboGouseiMode() const override { return kTsuboGouseiMode4; }
     void SetMonsterPopControlData() override { SetMonsterPopData2020(monsterPop); }
     void SetTrapPopControlData() override { SetTrapPopData2020(trapPop); }
+    void InitTokushuGouseiTable() override { MonsterPlus2020SynthesisRules(tokushuGouseiEntries_); }
     VeyraHackNetwork::IsRemoveItemFunc Network_IsRemoveItem() const override { return IsWeaponOrShieldKind; }
     Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) override {
         return Convert2020Item(obj, objAddress);
