@@ -40,6 +40,13 @@ public:
     TokenRun& HiLo(std::uint32_t value) { return Add({value >> 8 & 0xFF, value & 0xFF}); }
     TokenRun& LoHi(std::uint32_t value) { return Add({value & 0xFF, value >> 8 & 0xFF}); }
 
+    // A skip operand: a reference (from kScriptRefFromEnd up) in both of its
+    // slots, or a displacement v(lo,hi).
+    TokenRun& Skip(std::uint32_t target) {
+        if (target >= kScriptRefFromEnd) return Add({target, target});
+        return LoHi(target);
+    }
+
     std::uint32_t size() const { return static_cast<std::uint32_t>(tokens_.size()); }
     ScriptTokens Done() const { return ScriptTokens(tokens_); }
 
