@@ -13,7 +13,7 @@
 #include "game/script/script_routines.h"
 #include "game/script/script_tokens.h"
 #include "script_listing.h"
-#include "support/attached_game.h"
+#include "script_routine_fixture.h"
 #include "support/synthetic_resource.h"
 
 using namespace game;
@@ -75,14 +75,10 @@ constexpr char kEffectTail[] =
     "1A 88 01 34 B8 00 BA 06 00 15 10 B8 00 D0 04 41 0F 00 FF 1A 88 00 33 00 01 F9 04 00 12 0D 00 "
     "1A 88 00 33 00 01 CC 04 01 97 FF 00";
 
-class TrapRoutines : public sim::AttachedGameTest {
+class TrapRoutines : public ScriptRoutineTest {
 protected:
-    // The routine's one write, as the listing says, and nothing else.
     void ExpectRoutine(std::uint16_t id, const std::string& text, const char* name) {
-        const ScriptRoutine routine = FindScriptRoutine(8, id);
-        const Bytes expected = listing::Bytes(text, routine.offset.Value());
-        ASSERT_LE(expected.size(), routine.length) << name;
-        EXPECT_EQ(BlockWrites(), (std::vector<Write>{{routine.offset.Value(), expected}})) << name;
+        ScriptRoutineTest::ExpectRoutine(8, id, text, name);
     }
 };
 
