@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/script/script_routines.h"
 #include "script_listing.h"
 #include "script_routine_test.h"
 
 using namespace game;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 std::string Hex(std::uint32_t value) {
     char text[3];
