@@ -50,9 +50,9 @@ constexpr std::array<std::uint8_t, 23> kTypedTail = {
     0x43, 0x97, 0xFF, 0x00,
 };
 
-// The value attack behind the setting of 0xB801: at least 1, the target's
-// test by the code at 0x35FD1, the 0x0699 attack call of 0xB800 and the
-// closing 1E 80 01.
+// The value attack behind the setting of 0xB801: its test against 0, the
+// target's test by the code at 0x35FD1, the 0x0699 attack call of 0xB800 and
+// the closing 1E 80 01.
 constexpr std::uint32_t kValueAttackBody[] = {
     0x15, 0x10, 0xB8, 0x01, 0x00, 0x00, 0x41, 0x08, 0x00, 0xFF,
     0x1F, 0xB8, 0x01, 0x00, 0x01,

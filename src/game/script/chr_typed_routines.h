@@ -20,7 +20,7 @@ enum class ChrTypedValue : std::uint8_t {
     kCall07D1 = 1,        // the 0x9001 call with 0x07D1 (0x97FF); v unused
     kWord = 2,            // 1F B0 05 01 v
     kCall06D6With78 = 3,  // the 0x9001 call with 0x06D6, then 1A B0 05 78 3B B0 05 01 v
-    kCall07D1With78 = 4,  // kCall07D1, the 78 3B command, then 20 B0 05 00 01 when 0xB005 tests 0
+    kCall07D1With78 = 4,  // kCall07D1, the 78 3B command, 0xB005 tested against 0, 20 B0 05 00 01
 };
 
 // The attack calls of the typed routine: both 0x0699 calls chosen by the
@@ -35,7 +35,8 @@ enum class ChrAttackValue : std::uint8_t {
 };
 
 // The guard behind the 0x2DD21 call: the test of 0x8001, then 0x8004 set by
-// the code at 0x45B95 or by 45 80 04 / 44 80 04.
+// the code at 0x45B95 or by 45 80 04 / 44 80 04. Given as two flags, the
+// forms are, in order, (1, 0), (1, 1), (0, 1) and (0, 0).
 enum class ChrGuard : std::uint8_t {
     kCall45B95,        // 0x8004 := the code at 0x45B95; 45 80 04 when 0x8001 skips (28 bytes)
     kFixed45,          // 45 80 04 (11 bytes)
@@ -51,8 +52,9 @@ ScriptTokens BuildChrGuard45B95(ChrGuard guard);
 // a type outside the enum), the 0x0699 attack calls of 0x9001 with 0xB005 and
 // the closing calls.
 void WriteChrRoutineTyped(std::uint16_t routineId, ChrTypedValue type, std::uint32_t value, ChrAttackCalls calls);
-// The 0x2DD21 call and `guard`, then, when 0x8004 holds, 0xB801 set from
-// the value (at least 1) and the 0x0699 attack call of 0xB800.
+// The 0x2DD21 call and `guard`, then the test of 0x8004 that leaves for the
+// closing 1E 80 01, 0xB801 set from the value, and the 0x0699 attack call of
+// 0xB800.
 void WriteChrValueAttackRoutine(std::uint16_t routineId, ChrAttackValue mode, std::uint32_t value, ChrGuard guard);
 // The 0x2DD21 call and the kCall45B95 guard, then the condition words'
 // tests (a failed one shows the fallback message and ends), one byte row
