@@ -12,9 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint16_t kGameSeqBank = 0;
 constexpr std::uint16_t kGameSeqRoutine = 1;
-constexpr std::uint16_t kCampBank = 7;
 
 using Bytes = std::span<const std::uint8_t>;
 

@@ -16,11 +16,10 @@
 #include <cstdint>
 
 #include "game/records/data_array.h"
+#include "game/script/script_routines.h"
 #include "game/script/script_tokens.h"
 
 namespace game {
-
-inline constexpr std::uint16_t kChrBank = 2;
 
 // The parameters the list loop tests, one 0x9001 call each; an entry is
 // written as a 16-bit parameter, saturated (above 0xFFFF: FF FF).

@@ -6,11 +6,10 @@
 
 #include <cstdint>
 
+#include "game/script/script_routines.h"
 #include "game/script/script_tokens.h"
 
 namespace game {
-
-inline constexpr std::uint16_t kItemBank = 6;
 
 // 0x8001 := the code at 0x7C02F (0xB800, 0xB801, 0xB803); leave for the end
 // when it answers 0.

@@ -19,7 +19,13 @@ struct ScriptRoutine {
     friend constexpr bool operator==(const ScriptRoutine&, const ScriptRoutine&) = default;
 };
 
-// Banks: 0 GAMESEQ, 2 CHR, 6 ITEM, 7 CAMP, 8 TRAP.
+// The script banks that generated code replaces routines of.
+inline constexpr std::uint16_t kGameSeqBank = 0;
+inline constexpr std::uint16_t kChrBank = 2;
+inline constexpr std::uint16_t kItemBank = 6;
+inline constexpr std::uint16_t kCampBank = 7;
+inline constexpr std::uint16_t kTrapBank = 8;
+
 ScriptRoutine FindScriptRoutine(std::uint16_t bank, std::uint16_t routineId);
 
 // What EmitConditionalMessages keeps while it builds a message's conditions.

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint16_t kTrapBank = 8;
-
 using Bytes = std::span<const std::uint8_t>;
 
 // What follows the guard in the shared head: the 0x06B8 call and its test.

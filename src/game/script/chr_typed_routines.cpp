@@ -1,0 +1,200 @@
+#include "game/script/chr_typed_routines.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "game/script/script_emitters.h"
+#include "game/script/script_routines.h"
+#include "game/script/token_run.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::uint32_t kCode29489 = 0x29489;
+constexpr std::uint32_t kCode2B1CB = 0x2B1CB;
+constexpr std::uint32_t kCode2DD21 = 0x2DD21;
+constexpr std::uint32_t kCode32BAF = 0x32BAF;
+constexpr std::uint32_t kCode35FD1 = 0x35FD1;
+constexpr std::uint32_t kCode45B95 = 0x45B95;
+
+// The typed attack up to where 0xB005 is set: the target in 0x9001, its
+// test by the code at 0x35FD1, and 0xB004 from the 0x0513 call.
+constexpr std::uint32_t kTypedHead[] = {
+    0x1A, 0x88, 0x00, 0x7D, kCode2B1CB, kCode2B1CB, kCode2B1CB, 0x00,
+    0x1A, 0x90, 0x01, 0x7D, kCode32BAF, kCode32BAF, kCode32BAF, 0x02, 0x97, 0xFF, 0x01, 0x03, 0x04,
+    0x1A, 0x80, 0x01, 0x7D, kCode35FD1, kCode35FD1, kCode35FD1, 0x01, 0x90, 0x01,
+    0x15, 0x01, 0x80, 0x01, 0x41, 0x0C, 0x00, 0xFF,
+    0x1A, 0x88, 0x00, 0x33, 0x00, 0x01, 0xFC, 0x04, 0x00,
+    0x15, 0x10, 0x90, 0x01, 0x00, 0x00, 0x41, 0x1B, 0x00, 0xFF,
+    0x15, 0x01, 0x80, 0x01, 0x41, 0x12, 0x00, 0xFF,
+    0x1A, 0x88, 0x00, 0x7D, kCode29489, kCode29489, kCode29489, 0x02, 0x00, 0x04, 0x00, 0x01,
+    0x43, 0x97, 0xFF, 0x00, 0x1A, 0xB0, 0x01, 0x5E, 0x00, 0xFF,
+    0x1A, 0xB0, 0x03, 0x4B, 0x90, 0x01,
+    0x15, 0x01, 0x80, 0x01, 0x41, 0x35, 0x00, 0xFF,
+    0x1A, 0x88, 0x00, 0x7D, kCode29489, kCode29489, kCode29489, 0x02, 0x00, 0x04, 0x00, 0x01,
+    0x4D, 0x01, 0x00, 0x0C, 0xB0, 0x00, 0x4D, 0x04, 0xB0, 0x00,
+    0x1A, 0xB0, 0x04, 0x33, 0x00, 0x01, 0x13, 0x05, 0x01, 0x00, 0x42,
+    0x5F, 0x03, 0xB0, 0x04, 0x03, 0x90, 0x01, 0xB0, 0x03, 0xB0, 0x01, 0x45, 0x80, 0x02,
+    0x12, 0x05, 0x00,
+    0x44, 0x80, 0x02,
+};
+static_assert(std::size(kTypedHead) == 155);
+
+// The typed attack's end: the 0x0515 call with 0xB004 when 0x8001 holds.
+constexpr std::array<std::uint8_t, 23> kTypedTail = {
+    0x15, 0x01, 0x80, 0x01, 0x41, 0x11, 0x00, 0xFF,
+    0x1A, 0x88, 0x00, 0x33, 0x00, 0x01, 0x15, 0x05, 0x01, 0xB0, 0x04,
+    0x43, 0x97, 0xFF, 0x00,
+};
+
+// The value attack behind the setting of 0xB801: its test against 0, the
+// target's test by the code at 0x35FD1, the 0x0699 attack call of 0xB800 and
+// the closing 1E 80 01.
+constexpr std::uint32_t kValueAttackBody[] = {
+    0x15, 0x10, 0xB8, 0x01, 0x00, 0x00, 0x41, 0x08, 0x00, 0xFF,
+    0x1F, 0xB8, 0x01, 0x00, 0x01,
+    0x1F, 0xB0, 0x03, 0x00, 0x00,
+    0x1A, 0xB0, 0x04, 0x4B, 0xB8, 0x00,
+    0x1A, 0x80, 0x02, 0x7D, kCode35FD1, kCode35FD1, kCode35FD1, 0x01, 0xB8, 0x00,
+    0x15, 0x01, 0x80, 0x02, 0x41, 0x1F, 0x00, 0xFF,
+    0x1A, 0xB0, 0x02, 0x33, 0x00, 0x01, 0x13, 0x05, 0x01, 0x00, 0x35,
+    0x5F, 0x03, 0xB0, 0x02, 0x03, 0xB8, 0x00, 0xB0, 0x04, 0xB0, 0x03, 0x45, 0x80, 0x03,
+    0x12, 0x05, 0x00,
+    0x44, 0x80, 0x03,
+    0x1A, 0x88, 0x00, 0x34, 0xB8, 0x00, 0x99, 0x06, 0x05, 0x97, 0xFF, 0xB8, 0x01, 0x00, 0x02, 0xB8, 0x03, 0x80, 0x03,
+    0x15, 0x01, 0x80, 0x02, 0x41, 0x0E, 0x00, 0xFF,
+    0x1A, 0x88, 0x00, 0x33, 0x00, 0x01, 0x15, 0x05, 0x01, 0xB0, 0x02,
+    0x1E, 0x80, 0x01,
+};
+static_assert(std::size(kValueAttackBody) == 116);
+
+// The head of routine 3494: 0xB001 := the low byte of 0xB802, tested
+// against 8 and 9 in front of 1E 00 00.
+constexpr std::array<std::uint8_t, 29> kRoutine3494Head = {
+    0x1F, 0xB0, 0x01, 0xB8, 0x02,
+    0x24, 0xB0, 0x01, 0x01, 0x00, 0xFF,
+    0x15, 0x10, 0xB0, 0x01, 0x00, 0x08, 0x30, 0xB0, 0x01, 0x00, 0x09, 0x41, 0x06, 0x00, 0xFF,
+    0x1E, 0x00, 0x00,
+};
+
+// 0x8004 := the code at 0x45B95 (0xB802, 0xB801, 0xB800).
+constexpr std::uint32_t kCall45B95[] = {
+    0x1A, 0x80, 0x04, 0x7D, kCode45B95, kCode45B95, kCode45B95, 0x03, 0xB8, 0x02, 0xB8, 0x01, 0xB8, 0x00,
+};
+constexpr std::array<std::uint8_t, 3> kClear8004 = {0x44, 0x80, 0x04};
+constexpr std::array<std::uint8_t, 3> kSet8004 = {0x45, 0x80, 0x04};
+constexpr std::array<std::uint8_t, 3> kJumpPastSet = {0x12, 0x05, 0x00};
+constexpr std::array<std::uint8_t, 3> kOp1E8001 = {0x1E, 0x80, 0x01};
+
+using Bytes = std::span<const std::uint8_t>;
+using Tokens = std::span<const std::uint32_t>;
+
+// 1A x 78 3B x 01 v(hi,lo): the 78 3B command of `variable` with the word v.
+ScriptTokens Op78(std::uint16_t variable, std::uint32_t value) {
+    TokenRun run{0x1A};
+    run.HiLo(variable).Add({0x78, 0x3B}).HiLo(variable).Add({0x01}).HiLo(value & 0xFFFF);
+    return run.Done();
+}
+
+// 0xB005 := the 0x9001 call with 0x07D1 (0x97FF).
+ScriptTokens CallB005Of07D1() { return EmitCommand34(0xB005, 0x9001, 0x07D1, {{OperandType::kU16, 0x97FF}}); }
+
+ScriptTokens TypedValue(ChrTypedValue type, std::uint32_t value) {
+    TokenRun run;
+    switch (type) {
+    case ChrTypedValue::kCall07D1:
+        run.Add(CallB005Of07D1());
+        break;
+    case ChrTypedValue::kWord:
+        run.Add({0x1F, 0xB0, 0x05, 0x01}).HiLo(value & 0xFFFF);
+        break;
+    case ChrTypedValue::kCall06D6With78:
+        run.Add(EmitCommand34(0xB005, 0x9001, 0x06D6, {})).Add(Op78(0xB005, value));
+        break;
+    case ChrTypedValue::kCall07D1With78:
+        run.Add(CallB005Of07D1()).Add(Op78(0xB005, value)).Add(EmitIf10(0xB005, 0x0000, 8));
+        run.Add({0x20, 0xB0, 0x05, 0x00, 0x01});
+        break;
+    }
+    return run.Done();
+}
+
+// 0x8800 := the 0x0699 call of 0x9001 with 0xB005 and `strength`.
+ScriptTokens TypedAttackCall(ScriptArgument strength) {
+    return EmitCommand34(0x8800, 0x9001, 0x0699,
+                         {{OperandType::kU16, 0x97FF},
+                          {OperandType::kU16, 0xB005},
+                          strength,
+                          {OperandType::kU8, 1},
+                          {OperandType::kU16, 0x8002}});
+}
+
+}  // namespace
+
+ScriptTokens BuildChrCall2DD21() {
+    return {0x1A, 0x80, 0x01, 0x7D, kCode2DD21, kCode2DD21, kCode2DD21, 0x05,
+            0xB8, 0x00, 0xB8, 0x01, 0xB8, 0x02, 0xB8, 0x03, 0xB8, 0x04};
+}
+
+ScriptTokens BuildChrGuard45B95(ChrGuard guard) {
+    TokenRun run;
+    switch (guard) {
+    case ChrGuard::kCall45B95:
+        run.Add(EmitIf00(0x8001, 0x14)).Add(Tokens(kCall45B95)).Add(Bytes(kJumpPastSet));
+        break;
+    case ChrGuard::kFixed45:
+        run.Add(EmitIf00(0x8001, 0x06));
+        break;
+    case ChrGuard::kCall45B95Tested:
+        run.Add(EmitIf00(0x8001, 0x1F)).Add(Tokens(kCall45B95)).Add(EmitIf00(0x8004, 0x09));
+        run.Add(Bytes(kClear8004)).Add(Bytes(kJumpPastSet));
+        break;
+    case ChrGuard::kFixed44:
+        run.Add(EmitIf00(0x8001, 0x09)).Add(Bytes(kClear8004)).Add(Bytes(kJumpPastSet));
+        break;
+    }
+    return run.Add(Bytes(kSet8004)).Done();
+}
+
+void WriteChrRoutineTyped(std::uint16_t routineId, ChrTypedValue type, std::uint32_t value, ChrAttackCalls calls) {
+    TokenRun run;
+    run.Add(Tokens(kTypedHead)).Add(TypedValue(type, value));
+    if (calls == ChrAttackCalls::kTested7032) run.Add(EmitIf10(0x7032, 0x0000, 0x1A));
+    run.Add(TypedAttackCall({OperandType::kU16, 0x0001})).Add({0x12, 0x15, 0x00});
+    if (calls == ChrAttackCalls::kTested7032) run.Add(TypedAttackCall({OperandType::kU8, 16}));
+    LinkScriptRoutine(run.Add(Bytes(kTypedTail)).Done(), kChrBank, routineId);
+}
+
+void WriteChrValueAttackRoutine(std::uint16_t routineId, ChrAttackValue mode, std::uint32_t value, ChrGuard guard) {
+    TokenRun run;
+    run.Add(BuildChrCall2DD21()).Add(BuildChrGuard45B95(guard)).Add(EmitIf01(0x8004, kScriptRefFromEnd + 3));
+    if (mode == ChrAttackValue::kWord) {
+        run.Add({0x1F, 0xB8, 0x01, 0x01}).HiLo(value & 0xFFFF);
+    } else {
+        run.Add(Op78(0xB801, value));
+    }
+    LinkScriptRoutine(run.Add(Tokens(kValueAttackBody)).Done(), kChrBank, routineId);
+}
+
+void WriteChrRoutine3029(std::uint16_t routineId, const Data::Array<ChainedValueRow>& rows,
+                         const Data::Array<std::uint32_t>& conditions, const std::string& text) {
+    TokenRun run;
+    run.Add(BuildChrCall2DD21()).Add(BuildChrGuard45B95(ChrGuard::kCall45B95));
+    run.Add(EmitIf01(0x8004, kScriptRefFromEnd + 6));
+    const ScriptTokens messages = EmitConditionalMessages(kScriptRefFromEnd + 3, conditions, MessageStyle::kBare, 0);
+    run.Add(EmitCallTest0001(0xB800, messages.size())).Add(messages);
+    ScriptTokens row;
+    for (const ChainedValueRow& each : rows) run.Add(each.ToScriptTokens(row, 0xB800));
+    run.Add(EmitText(text, {}, MessageStyle::kFramed1)).Add(Bytes(kOp1E8001)).Add(EmitOp1E(0));
+    LinkScriptRoutine(run.Done(), kChrBank, routineId);
+}
+
+void WriteChrRoutine3494(std::uint16_t routineId) {
+    TokenRun run;
+    run.Add(Bytes(kRoutine3494Head)).Add(BuildChrCall2DD21()).Add(Bytes(kOp1E8001));
+    LinkScriptRoutine(run.Done(), kChrBank, routineId);
+}
+
+}  // namespace game
