@@ -9,6 +9,7 @@
 
 #include "game/script/script_routines.h"
 #include "script_listing.h"
+#include "script_routine_fixture.h"
 #include "support/attached_game.h"
 
 using namespace game;
@@ -72,15 +73,7 @@ std::string GameSeqOther(std::uint8_t n, std::uint16_t c, std::uint16_t d, std::
            " 40 [end-126] FF 00";
 }
 
-class ScriptGenerators : public sim::AttachedGameTest {
-protected:
-    // The routine's one write, as the listing says.
-    void ExpectRoutine(std::uint16_t bank, std::uint16_t id, const std::string& text, const std::string& name) {
-        const ScriptRoutine routine = FindScriptRoutine(bank, id);
-        const Bytes expected = listing::Bytes(text, routine.offset.Value());
-        EXPECT_EQ(BlockWrites(), (std::vector<Write>{{routine.offset.Value(), expected}})) << name;
-    }
-};
+class ScriptGenerators : public ScriptRoutineTest {};
 
 TEST_F(ScriptGenerators, GameSeqRoutineByMode) {
     struct Case {

@@ -1,0 +1,65 @@
+#include "game/script/item_scroll_routines.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "script_routine_fixture.h"
+
+using namespace game;
+
+namespace {
+
+constexpr std::uint16_t kItem = 6;
+
+const std::string kHead =
+    "15 00 B8 03 41 16 00 FF "
+    "1A 88 00 7D [abs 0x816EC] 04 B8 00 B8 01 B8 02 B8 03 "
+    "1E 00 01 "
+    "1A 88 00 7D [abs 0x76798] 02 B8 01 00 01 "
+    "1A 88 00 7D [abs 0x76879] 00 ";
+const std::string kLevelUp =
+    "1A B0 01 33 00 56 62 10 00 "
+    "15 11 B0 01 00 00 41 56 00 FF "
+    "1F B0 02 00 00 "
+    "1A 90 01 33 00 56 60 10 01 B0 02 "
+    "1A B0 03 33 00 56 64 10 01 90 01 "
+    "15 10 B0 03 00 01 41 22 00 FF "
+    "1A B0 0A 34 90 01 0C 0E 00 "
+    "15 11 B0 0A 01 01 8E 41 0E 00 FF "
+    "1A 88 00 33 00 56 6F 10 01 90 01 "
+    "20 B0 02 00 01 "
+    "15 15 B0 02 B0 01 40 B5 FF FF ";
+const std::string kTail =
+    "1A 80 01 7D [abs 0x7DAE1] 00 "
+    "15 01 80 01 41 06 00 FF "
+    "1E 00 00 "
+    "1E 00 01";
+
+class ScrollRoutines : public ScriptRoutineTest {};
+
+TEST_F(ScrollRoutines, EachScrollWritesItsListing) {
+    const GeneratorCase cases[] = {
+        {"Bubble", 3950, [] { WriteScrollBubbleRoutine(3950, 0xF10B, 1); }, kHead + "1F F1 0B 00 01 " + kTail, 74},
+        {"Stable, the shortest routine", 3933, [] { WriteScrollBubbleRoutine(3933, 0xF10B, 5); },
+         kHead + "1F F1 0B 00 05 " + kTail, 74},
+        // Offset 51: the low byte.
+        {"Bubble, value above a byte", 4049, [] { WriteScrollBubbleRoutine(4049, 0xF107, 0x1FE); },
+         kHead + "1F F1 07 00 FE " + kTail, 74},
+        {"Tenshoku", 3978, [] { WriteScrollTenshokuRoutine(3978, 0xF10B, 1); },
+         kHead + kLevelUp + "1F F1 0B 00 01 " + kTail, 176},
+        {"JobBudouka", 4091, [] { WriteScrollTenshokuRoutine(4091, 0xF10B, 7); },
+         kHead + kLevelUp + "1F F1 0B 00 07 " + kTail, 176},
+    };
+    ExpectEach(kItem, cases);
+}
+
+TEST_F(ScrollRoutines, NothingForAnUnknownRoutine) {
+    WriteScrollBubbleRoutine(3952, 0xF10B, 1);
+    WriteScrollTenshokuRoutine(0, 0xF10B, 1);
+    EXPECT_TRUE(BlockWrites().empty());
+}
+
+}  // namespace
