@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_listings.h"
 #include "script_routine_fixture.h"
 
 using namespace game;
@@ -110,19 +111,7 @@ const std::string kKajikami = kPrologue + kCheckB801 +
                               "1A 80 01 33 00 56 78 10 01 00 68 "
                               "15 00 80 01 41 06 00 FF "
                               "12 21 00 " +
-                              kFallback +
-                              "1A B0 01 33 00 56 62 10 00 "
-                              "15 11 B0 01 00 00 41 56 00 FF "
-                              "1F B0 02 00 00 "
-                              "1A 90 01 33 00 56 60 10 01 B0 02 "
-                              "1A B0 03 33 00 56 64 10 01 90 01 "
-                              "15 10 B0 03 00 01 41 22 00 FF "
-                              "1A B0 0A 34 90 01 0C 0E 00 "
-                              "15 11 B0 0A 01 01 8E 41 0E 00 FF "
-                              "1A 88 00 33 00 56 6F 10 01 90 01 "
-                              "20 B0 02 00 01 "
-                              "15 15 B0 02 B0 01 40 B5 FF FF "
-                              "1E 00 01";
+                              kFallback + kItemLevelUpListing + "1E 00 01";
 
 const Data::Array<ChainedValueRow> kChikaraRowValues{{0x07CB, 1, 1, 1, 1}, {0x07CA, 1, 1, 1, 1}};
 const Data::Array<std::uint32_t> kChikaraWords{0x1000006B, 0x20000042, 0x2000005F};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_listings.h"
 #include "script_routine_fixture.h"
 
 using namespace game;
@@ -20,18 +21,6 @@ const std::string kHead =
     "1E 00 01 "
     "1A 88 00 7D [abs 0x76798] 02 B8 01 00 01 "
     "1A 88 00 7D [abs 0x76879] 00 ";
-const std::string kLevelUp =
-    "1A B0 01 33 00 56 62 10 00 "
-    "15 11 B0 01 00 00 41 56 00 FF "
-    "1F B0 02 00 00 "
-    "1A 90 01 33 00 56 60 10 01 B0 02 "
-    "1A B0 03 33 00 56 64 10 01 90 01 "
-    "15 10 B0 03 00 01 41 22 00 FF "
-    "1A B0 0A 34 90 01 0C 0E 00 "
-    "15 11 B0 0A 01 01 8E 41 0E 00 FF "
-    "1A 88 00 33 00 56 6F 10 01 90 01 "
-    "20 B0 02 00 01 "
-    "15 15 B0 02 B0 01 40 B5 FF FF ";
 const std::string kTail =
     "1A 80 01 7D [abs 0x7DAE1] 00 "
     "15 01 80 01 41 06 00 FF "
@@ -49,9 +38,9 @@ TEST_F(ScrollRoutines, EachScrollWritesItsListing) {
         {"Bubble, value above a byte", 4049, [] { WriteScrollBubbleRoutine(4049, 0xF107, 0x1FE); },
          kHead + "1F F1 07 00 FE " + kTail, 74},
         {"Tenshoku", 3978, [] { WriteScrollTenshokuRoutine(3978, 0xF10B, 1); },
-         kHead + kLevelUp + "1F F1 0B 00 01 " + kTail, 176},
+         kHead + kItemLevelUpListing + "1F F1 0B 00 01 " + kTail, 176},
         {"JobBudouka", 4091, [] { WriteScrollTenshokuRoutine(4091, 0xF10B, 7); },
-         kHead + kLevelUp + "1F F1 0B 00 07 " + kTail, 176},
+         kHead + kItemLevelUpListing + "1F F1 0B 00 07 " + kTail, 176},
     };
     ExpectEach(kItem, cases);
 }
