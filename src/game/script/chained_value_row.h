@@ -24,6 +24,12 @@ struct ChainedValueRow {
     // Sets `out` to 1A 88 00 34 B8 00 id(lo,hi) 01 01 value1(hi,lo) (the call
     // of 0xB800 with one word operand) and returns it.
     ScriptTokens& ToScriptTokensWord(ScriptTokens& out) const;
+    // Sets `out` to the 73 tokens of the row in an ITEM routine and returns
+    // it: 1F 0xB001 with value1's low byte; 0xB002 := 5C (0xB801) and its
+    // test against 4 in front of 1F 0xB001 with value2's low byte; 22 0xB001,
+    // byte 2 behind the 0x812C7 call's test and again behind flag 0x400E's;
+    // then 1A 88 00 34 B8 01 id(lo,hi) 01 B0 01.
+    ScriptTokens& ToItemScriptTokens(ScriptTokens& out) const;
 
     std::uint16_t id = 0;
     std::uint16_t value1 = 0;

@@ -46,4 +46,21 @@ TEST(ChainedValueRow, ScriptTokens) {
               (Tokens{0x1A, 0x88, 0x00, 0x34, 0xB8, 0x00, 0x42, 0x07, 0x01, 0x01, 0x80, 0x01}));
 }
 
+TEST(ChainedValueRow, ItemScriptTokens) {
+    constexpr std::uint32_t R = 0x812C7;
+    const Tokens expected{
+        31,  176, 1,   0,   10,  26,  176, 2,   92,  184, 1,   21,  16,  176, 2,   0,   4,   65,  8,
+        0,   255, 31,  176, 1,   0,   20,  26,  128, 1,   125, R,   R,   R,   1,   184, 1,   21,  1,
+        128, 1,   65,  8,   0,   255, 34,  176, 1,   0,   2,   21,  1,   64,  14,  65,  8,   0,   255,
+        34,  176, 1,   0,   2,   26,  136, 0,   52,  184, 1,   0x56, 0x07, 1,   176, 1};
+    ScriptTokens out{1, 2, 3};
+    EXPECT_EQ(&ChainedValueRow(0x0756, 10, 20).ToItemScriptTokens(out), &out);
+    EXPECT_EQ(out.ToVector(), expected);
+    EXPECT_EQ(out.size(), 73u);
+
+    // Values past a byte keep their low byte; the second repeats the first.
+    const Tokens wide = ChainedValueRow(0x1234, 0x1FF).ToItemScriptTokens(out).ToVector();
+    EXPECT_EQ((Tokens{wide[4], wide[25], wide[68], wide[69]}), (Tokens{0xFF, 0xFF, 0x34, 0x12}));
+}
+
 }  // namespace
