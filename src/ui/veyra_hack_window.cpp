@@ -226,7 +226,7 @@ void VeyraHackWindow::Update(bool paused) {
     // Once per run; while the setting is off the flag waits for it.
     if (startUpFlag && list_.settings.selectLastHack) {
         startUpFlag = false;
-        ReselectLastHack();
+        if (ReselectLastHack()) Repaint();
     }
     if (paused || hidden) return;
 
