@@ -213,6 +213,20 @@ void BaseWindowClass::MoveTo(int x, int y) {
     if (rect.left != x || rect.top != y) window_->MoveTo(platform::ui::Point{x, y});
 }
 
+void BaseWindowClass::Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    if (!IsAlive()) return;
+    if (platform::ui::Canvas* canvas = window_->GetCanvas()) {
+        canvas->Resize(platform::ui::Size{width_, height_});
+    }
+    const Rect rect = window_->GetNormalRect();
+    if (rect.right - rect.left != width_ || rect.bottom - rect.top != height_) {
+        window_->SetNormalRect(Rect{rect.left, rect.top, rect.left + width_, rect.top + height_},
+                               window_->IsVisible() ? ShowCommand::kShow : ShowCommand::kHide);
+    }
+}
+
 // By visibility, not by the placement's show state: the system reports a
 // restored window as SW_SHOWNORMAL, never SW_SHOW, so a test of that state
 // would show (and activate) every shown window at every tick.
@@ -258,12 +272,7 @@ std::uint32_t BaseWindowClass::AddCommonMenuTail(platform::ui::Menu& menu, std::
 void BaseWindowClass::OnLButtonDown(platform::ui::Point) {
     if (!IsAlive()) return;
     window_->BeginDrag();
-    if (!IsAlive()) return;
-    const Rect rect = window_->GetNormalRect();
-    if (rect.right - rect.left != width_ || rect.bottom - rect.top != height_) {
-        window_->SetNormalRect(Rect{rect.left, rect.top, rect.left + width_, rect.top + height_},
-                               window_->IsVisible() ? ShowCommand::kShow : ShowCommand::kHide);
-    }
+    Resize(width_, height_);
 }
 
 void BaseWindowClass::OnRButtonDown(platform::ui::Point) {

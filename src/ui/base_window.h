@@ -69,6 +69,9 @@ public:
     void ApplyTransparency();
     // Moves the window without sizing when its normal position differs.
     void MoveTo(int x, int y);
+    // Gives the window (and its canvas) this size at its place; its
+    // visibility stays.
+    void Resize(int width, int height);
 
     void LoadIni(bool shownDefault, int& left, int& top);
     // Saves the common and design settings; never throws. Nothing is saved

@@ -67,6 +67,7 @@ void BuildHackMenu(platform::ui::Menu& menu, hack::HackTable table, int& index) 
 
 VeyraHackWindow::VeyraHackWindow(std::int64_t time) : list_(time) {
     if (list_.Count() >= hack::kMaxHack) ShowInfoMessage(kMaxHackMessage, kHackCaption);
+    ClearSubWindowTexts();
 }
 
 VeyraHackWindow::~VeyraHackWindow() {
@@ -75,7 +76,7 @@ VeyraHackWindow::~VeyraHackWindow() {
 
 bool VeyraHackWindow::Init() {
     const std::string name(settings::kSectionHack);
-    SetNames(name, name, name);
+    SetNames(name, kHackWindowTitle, name);
     platform::ui::WindowSpec spec;
     spec.toolWindow = true;
     return Create(spec);
@@ -99,6 +100,24 @@ void VeyraHackWindow::OnDestroy() {
     if (settingsLoaded_) {
         settings::SaveSettingsSafely([this] { list_.settings.SaveIni(); }, list_.settings.section);
     }
+}
+
+void VeyraHackWindow::OnPaint(platform::ui::Canvas& canvas) {
+    PaintText(canvas, GetDisplayText(),
+              platform::ui::kTextCenter | platform::ui::kTextVCenter | platform::ui::kTextSingleLine);
+}
+
+std::string VeyraHackWindow::GetDisplayText() const {
+    const hack::HackContext& context = list_.Context();
+    std::string text = context.hack
+                           ? "VeyraHack " + context.hack->GetHackName() + " " + context.hack->GetVersion()
+                           : std::string(kHackWindowTitle);
+    if (context.OptionShikibetsu || context.OptionRing) {
+        text += " +";
+        if (context.OptionShikibetsu) text += "s";
+        if (context.OptionRing) text += "r";
+    }
+    return text;
 }
 
 void VeyraHackWindow::Repaint() {
@@ -207,7 +226,7 @@ void VeyraHackWindow::Update(bool paused) {
     // Once per run; while the setting is off the flag waits for it.
     if (startUpFlag && list_.settings.selectLastHack) {
         startUpFlag = false;
-        ReselectLastHack();
+        if (ReselectLastHack()) Repaint();
     }
     if (paused || hidden) return;
 

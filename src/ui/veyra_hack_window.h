@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "hack/core/hack_menu_table.h"
 #include "hack/menu/hack_list.h"
@@ -24,6 +25,8 @@ inline constexpr std::uint32_t kCommandSelectLastHackAtStart = 1056;
 
 // Caption of the hack window's messages.
 inline constexpr char kHackCaption[] = "VeyraHack";
+// The hack window's title, shown while no hack runs.
+inline constexpr char kHackWindowTitle[] = "VeyraHack 3.18.1144 β";
 
 // Fills `menu` with the level of the menu tree that begins at `index`: a
 // leaf becomes an item of command 35000 + index, an opener a submenu filled
@@ -37,7 +40,7 @@ void BuildHackMenu(platform::ui::Menu& menu, hack::HackTable table, int& index);
 class VeyraHackWindow final : public BaseWindowClass {
 public:
     // Builds the menu table for the day of `time` (0: now); an overflowing
-    // table is told.
+    // table is told. Both information windows start hidden and empty.
     explicit VeyraHackWindow(std::int64_t time = 0);
     ~VeyraHackWindow() override;
 
@@ -47,6 +50,7 @@ public:
     bool OnCreate() override;
     // Saves the common settings and the section's keys.
     void OnDestroy() override;
+    void OnPaint(platform::ui::Canvas& canvas) override;
     void OnRButtonDown(platform::ui::Point where) override;
     void OnCommand(std::uint32_t id) override;
     // The hack driver, every tick (`paused`: the program's pause flag):
@@ -62,6 +66,10 @@ public:
     // A saved hack whose entry holds another hack now is told to the user.
     bool ReselectLastHack();
     void ClearSubWindowTexts();
+    // The strip's text: the title while no hack runs, else "VeyraHack ",
+    // the hack's name, a blank and its version; then " +" and "s" and "r"
+    // for the item-name and bracelet options that are on.
+    std::string GetDisplayText() const;
 
     menu::HackList& List() { return list_; }
 

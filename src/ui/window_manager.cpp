@@ -4,6 +4,7 @@
 
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
+#include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
 #include "ui/veyra_tools_window.h"
 #include "app/settings/window_sections.h"
@@ -14,6 +15,8 @@ WindowTable DefaultWindowTable() {
     return {
         {settings::kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
         {settings::kWindowKeyHack, [] { return std::make_unique<VeyraHackWindow>(); }},
+        {settings::kWindowKeyHackSub, [] { return std::make_unique<VeyraHackSubWindow>(); }},
+        {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},
         {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }

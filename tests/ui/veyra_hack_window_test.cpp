@@ -215,6 +215,19 @@ TEST_F(HackWindowTest, CommandsSelectToggleTheOptionsAndReselect) {
     EXPECT_EQ(system_->MessageBoxes().size(), 1u);
 }
 
+TEST_F(HackWindowTest, TheStartUpReselectionShowsTheHackOnTheStrip) {
+    VeyraHackWindow window(kOrdinaryDay);
+    ASSERT_TRUE(window.Init());
+    window.SetShown(true);
+    window.List().settings.selectLastHack = true;
+    window.List().settings.lastHack = 5;
+    window.List().settings.lastHackName = "MonsterPlusHard";
+    window.Update(false);
+    ASSERT_NE(context_.hack, nullptr);
+    EXPECT_EQ(window.GetDisplayText().rfind("VeyraHack MonsterPlusHard ", 0), 0u);
+    EXPECT_TRUE(HeadlessOf(window).Frame().HasText(window.GetDisplayText()));
+}
+
 TEST_F(HackWindowTest, ASavedHackThatMovedIsToldAndForgotten) {
     VeyraHackWindow window(kAprilFirst);
     menu::HackList& list = window.List();

@@ -15,15 +15,24 @@
 
 #include "app/memory/game_address.h"
 #include "app/settings/hack_options.h"
+#include "platform/ui/menu.h"
 
 namespace hack {
 
 class VeyraHack;
 class OriginalItemBase;
 
-// The menu object of the hack information window's context menu, as the
-// window hands it to the hack; only the window's side knows what it is.
+// The hack information window's context menu, as the window hands it to the
+// hack while the menu is built; kNone at every other time.
 enum class MenuHandle : std::uintptr_t { kNone = 0 };
+
+inline MenuHandle HandleOfMenu(platform::ui::Menu& menu) {
+    return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(&menu));
+}
+// Null for kNone.
+inline platform::ui::Menu* MenuOfHandle(MenuHandle handle) {
+    return reinterpret_cast<platform::ui::Menu*>(static_cast<std::uintptr_t>(handle));
+}
 
 // The steps of the protocol between the hack information window and
 // VeyraHack::SubWindowMenu.

@@ -13,6 +13,11 @@ class VeyraHackSubWindowMessageControl {
 public:
     virtual ~VeyraHackSubWindowMessageControl() = default;
 
+    // Appends the message, drops the oldest ones while more than `maximum`
+    // are held, then UpdateText.
+    void AddMessage(const std::string& message);
+    // Drops every message, then UpdateText.
+    void Clear();
     // Rebuilds the window text: the header and each message, every non-empty
     // one followed by "\n"; "VeyraHack-SubWindow" when that leaves nothing.
     void UpdateText();

@@ -53,8 +53,7 @@ std::vector<NetworkDataBase*> NetworkData::Records() {
 }
 
 void NetworkData::Reset(std::int32_t peerCount) {
-    messages.clear();
-    UpdateText();
+    Clear();
     for (NetworkDataBase* record : Records()) record->Reset(peerCount);
 }
 
