@@ -1,7 +1,6 @@
 #include "game/script/camp_routines.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 #include "game/script/script_routines.h"
 #include "script_listing.h"
+#include "script_routine_test.h"
 #include "support/attached_game.h"
 
 using namespace game;
@@ -17,13 +17,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string Hex(std::uint32_t value) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-    return text;
-}
-// v(hi,lo).
-std::string Word(std::uint16_t value) { return Hex(value >> 8) + " " + Hex(value); }
+using listing::Hex;
+using listing::Word;
 
 const std::string kGameSeqHead =
     "1F B0 04 00 00 "
@@ -72,15 +67,7 @@ std::string GameSeqOther(std::uint8_t n, std::uint16_t c, std::uint16_t d, std::
            " 40 [end-126] FF 00";
 }
 
-class ScriptGenerators : public sim::AttachedGameTest {
-protected:
-    // The routine's one write, as the listing says.
-    void ExpectRoutine(std::uint16_t bank, std::uint16_t id, const std::string& text, const std::string& name) {
-        const ScriptRoutine routine = FindScriptRoutine(bank, id);
-        const Bytes expected = listing::Bytes(text, routine.offset.Value());
-        EXPECT_EQ(BlockWrites(), (std::vector<Write>{{routine.offset.Value(), expected}})) << name;
-    }
-};
+class ScriptGenerators : public listing::ScriptRoutineTest {};
 
 TEST_F(ScriptGenerators, GameSeqRoutineByMode) {
     struct Case {
