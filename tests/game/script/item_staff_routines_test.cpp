@@ -18,8 +18,6 @@ using listing::WordLoHi;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 const std::string kPrologue = "1A 80 01 7D [abs 0x874CF] 04 B8 00 B8 01 B8 02 B8 03 15 01 80 01 40 [end-3] FF ";
 const std::string kCheck = "1A 80 01 34 B8 01 B8 06 01 01 40 00 15 01 80 01 40 [end-3] FF ";
 
@@ -207,7 +205,8 @@ const Data::Array<std::uint8_t> kOuenA{0x11, 0x12, 0x13};
 const Data::Array<std::uint16_t> kOuenB{0x2122, 0x2324, 0x2526};
 const Data::Array<std::uint8_t> kOuenC{0x31, 0x32, 0x33};
 const Data::Array<std::uint16_t> kOuenD{0x4142, 0x4344, 0x4546};
-const OuenEntries kOuenEntries{{0x11, 0x12, 0x13}, {0x2122, 0x2324, 0x2526}, {0x31, 0x32, 0x33}, {0x4142, 0x4344, 0x4546}};
+const OuenEntries kOuenEntries{
+    {0x11, 0x12, 0x13}, {0x2122, 0x2324, 0x2526}, {0x31, 0x32, 0x33}, {0x4142, 0x4344, 0x4546}};
 
 const std::vector<StaffStateTriple> kNineTriples(9, {0x0719, 0x079A, 9});
 
