@@ -1,12 +1,13 @@
 // Linking a generated routine of 1,400 tokens over the game's longest CHR
-// routine, and the largest TRAP routine generated, against the simulated
-// game: one write per link.
+// routine, and generated routines built and linked, against the simulated
+// game: one write per link; and the one per-tick patch of a linked routine.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "game/script/chr_chance_routines.h"
 #include "game/script/item_staff_routines.h"
 #include "game/script/script_emitters.h"
 #include "game/script/script_tokens.h"
@@ -68,6 +69,22 @@ void BM_WriteSuberiTrapRoutine(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 BENCHMARK(BM_WriteSuberiTrapRoutine);
+
+// The fixed CHR routine 3419 (278 bytes), built and linked.
+void BM_WriteChrRoutine3419(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
+    WriteChrRoutine3419(3419);
+    if (game.WriteLog().size() != 1) bench.SkipWithError("the routine was not written");
+    game.ClearWriteLog();
+    for (auto _ : bench) {
+        WriteChrRoutine3419(3419);
+        game.ClearWriteLog();
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK(BM_WriteChrRoutine3419);
 
 // The Ouen staff's patch of its linked routine, on every tick: 18 bytes.
 void BM_PatchStaffOuenTick(benchmark::State& bench) {

@@ -162,7 +162,7 @@ ScriptTokens EmitCallTest0001(std::uint16_t a, std::uint32_t skip) {
     return run.Add({0xFF}).Done();
 }
 
-ScriptTokens EmitCallTestB005(std::uint16_t function, std::int32_t parameter, std::uint8_t kind,
+ScriptTokens EmitCallTestB005(std::uint16_t function, std::int32_t parameter, std::uint32_t kind,
                               std::uint8_t sense) {
     const std::uint32_t condition = static_cast<std::uint8_t>((sense ^ 1) + 0x10);
     TokenRun run{0x1A, 0xB0, 0x05, 0x34};

@@ -74,8 +74,9 @@ ScriptTokens EmitCallTest0001(std::uint16_t a, std::uint32_t skip);
 // 1A B0 05 34 f(hi,lo) p(lo,hi) 00 15 cc B0 05 00 00 41 m 00 FF and a tail,
 // with cc 11 for sense 0 and 10 for sense 1 ((sense xor 1) + 0x10); kind 0:
 // tail 00, m 4; kind 1: tail 1E 00 00, m 6; kind 2: tail 1E 00 01, m 6; any
-// other kind: no tail, m = kind. The parameter saturates as EmitSkip's.
-ScriptTokens EmitCallTestB005(std::uint16_t function, std::int32_t parameter, std::uint8_t kind,
+// other kind: no tail, m = kind (a reference takes m and the 00). The
+// parameter saturates as EmitSkip's.
+ScriptTokens EmitCallTestB005(std::uint16_t function, std::int32_t parameter, std::uint32_t kind,
                               std::uint8_t sense);
 // 1A 80 01 33 00 56 78 10 01 00 v 15 00 80 01 41 n(lo,hi) FF.
 ScriptTokens EmitCallTest0056Param1078(std::uint16_t skip, std::uint8_t value);

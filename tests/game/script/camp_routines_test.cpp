@@ -8,8 +8,7 @@
 
 #include "game/script/script_routines.h"
 #include "script_listing.h"
-#include "script_routine_test.h"
-#include "support/attached_game.h"
+#include "script_routine_fixture.h"
 
 using namespace game;
 
@@ -67,7 +66,7 @@ std::string GameSeqOther(std::uint8_t n, std::uint16_t c, std::uint16_t d, std::
            " 40 [end-126] FF 00";
 }
 
-class ScriptGenerators : public listing::ScriptRoutineTest {};
+class ScriptGenerators : public ScriptRoutineTest {};
 
 TEST_F(ScriptGenerators, GameSeqRoutineByMode) {
     struct Case {

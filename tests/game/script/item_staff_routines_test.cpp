@@ -9,7 +9,7 @@
 
 #include "game/script/script_routines.h"
 #include "script_listing.h"
-#include "script_routine_test.h"
+#include "script_routine_fixture.h"
 
 using namespace game;
 using listing::Hex;
@@ -210,7 +210,7 @@ const OuenEntries kOuenEntries{
 
 const std::vector<StaffStateTriple> kNineTriples(9, {0x0719, 0x079A, 9});
 
-class StaffRoutines : public listing::ScriptRoutineTest {
+class StaffRoutines : public ScriptRoutineTest {
 protected:
     std::vector<std::uint8_t> RoutineBytes(std::uint16_t id, std::uint32_t count) {
         return Mem().Bytes(Block().Value() + FindScriptRoutine(kBank, id).offset.Value(), count);

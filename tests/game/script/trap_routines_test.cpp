@@ -13,8 +13,7 @@
 #include "game/script/script_routines.h"
 #include "game/script/script_tokens.h"
 #include "script_listing.h"
-#include "script_routine_test.h"
-#include "support/attached_game.h"
+#include "script_routine_fixture.h"
 #include "support/synthetic_resource.h"
 
 using namespace game;
@@ -76,7 +75,12 @@ constexpr char kEffectTail[] =
     "1A 88 01 34 B8 00 BA 06 00 15 10 B8 00 D0 04 41 0F 00 FF 1A 88 00 33 00 01 F9 04 00 12 0D 00 "
     "1A 88 00 33 00 01 CC 04 01 97 FF 00";
 
-class TrapRoutines : public listing::ScriptRoutineTest {};
+class TrapRoutines : public ScriptRoutineTest {
+protected:
+    void ExpectRoutine(std::uint16_t id, const std::string& text, const char* name) {
+        ScriptRoutineTest::ExpectRoutine(8, id, text, name);
+    }
+};
 
 TEST_F(TrapRoutines, EffectTemplateWritesItsListing) {
     const std::string test1078_6B = "1A 80 01 33 00 56 78 10 01 00 6B 15 00 80 01 41";
@@ -128,7 +132,7 @@ TEST_F(TrapRoutines, EffectTemplateWritesItsListing) {
     for (const Case& c : cases) {
         game.ClearWriteLog();
         WriteTrapEffectRoutine(c.routine, c.code, c.text, c.rows, c.words);
-        ExpectRoutine(8, c.routine, c.listing, c.name);
+        ExpectRoutine(c.routine, c.listing, c.name);
         if (c.length != 0) {
             EXPECT_EQ(listing::Bytes(c.listing, 0).size(), c.length) << c.name;
         }
@@ -155,7 +159,7 @@ TEST_F(TrapRoutines, GitanWritesItsListing) {
         " 1A 88 00 33 00 01 F8 04 01 00 00 1A 88 00 33 00 01 CC 04 01 97 FF 00";
     ASSERT_EQ(listing::Bytes(listing, 0).size(), 427u);
     WriteGitanTrapRoutine(4944, 5000);
-    ExpectRoutine(8, 4944, listing, "Gitan");
+    ExpectRoutine(4944, listing, "Gitan");
 }
 
 TEST_F(TrapRoutines, SuberiIsTheSameRoutineWhateverItIsGiven) {
@@ -221,7 +225,7 @@ TEST_F(TrapRoutines, SuberiIsTheSameRoutineWhateverItIsGiven) {
     for (const std::uint16_t floorValue : {7, 20, 30}) {
         game.ClearWriteLog();
         WriteSuberiTrapRoutine(4937, floorValue, 5);
-        ExpectRoutine(8, 4937, listing, "Suberi");
+        ExpectRoutine(4937, listing, "Suberi");
     }
 }
 
