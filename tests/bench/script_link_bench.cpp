@@ -1,6 +1,6 @@
 // Linking a generated routine of 1,400 tokens over the game's longest CHR
 // routine, and generated routines built and linked, against the simulated
-// game: one write per link.
+// game: one write per link; and the one per-tick patch of a linked routine.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/script/chr_chance_routines.h"
+#include "game/script/item_staff_routines.h"
 #include "game/script/script_emitters.h"
 #include "game/script/script_tokens.h"
 #include "game/script/trap_routines.h"
@@ -84,5 +85,25 @@ void BM_WriteChrRoutine3419(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 BENCHMARK(BM_WriteChrRoutine3419);
+
+// The Ouen staff's patch of its linked routine, on every tick: 18 bytes.
+void BM_PatchStaffOuenTick(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
+    const Data::Array<std::uint8_t> states{86, 87, 88};
+    const Data::Array<std::uint16_t> values{50, 60, 70};
+    const StaffOuenRoutine linked = WriteStaffOuenRoutine(4063, states, values, states, values);
+    game.ClearWriteLog();
+    PatchStaffOuenTick(linked, states, values, states, values);
+    if (game.WriteLog().size() != 18) bench.SkipWithError("the routine was not patched");
+    game.ClearWriteLog();
+    for (auto _ : bench) {
+        PatchStaffOuenTick(linked, states, values, states, values);
+        game.ClearWriteLog();
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK(BM_PatchStaffOuenTick);
 
 }  // namespace

@@ -38,13 +38,14 @@ Data::Array<std::uint8_t> LinkScriptTokens(const ScriptTokens& tokens, DataOffse
     return bytes;
 }
 
-void LinkScriptRoutine(const ScriptTokens& tokens, std::uint16_t bank, std::uint16_t routineId) {
-    if (tokens.empty()) return;
+bool LinkScriptRoutine(const ScriptTokens& tokens, std::uint16_t bank, std::uint16_t routineId) {
+    if (tokens.empty()) return false;
     const ScriptRoutine routine = FindScriptRoutine(bank, routineId);
-    if (routine.offset.IsZero()) return;
+    if (routine.offset.IsZero()) return false;
     const Data::Array<std::uint8_t> bytes = LinkScriptTokens(tokens, routine.offset);
-    if (bytes.size() != tokens.size() || bytes.size() > routine.length) return;
+    if (bytes.size() != tokens.size() || bytes.size() > routine.length) return false;
     WriteGameByteList(DataOffsets{routine.offset}, bytes);
+    return true;
 }
 
 ScriptTokens ScriptBytesToTokens(const Data::Array<std::uint8_t>& bytes, std::uint32_t base) {

@@ -34,8 +34,9 @@ Data::Array<std::uint8_t> LinkScriptTokens(const ScriptTokens& tokens, DataOffse
 // Links the list and writes it in one write over the start of the routine of
 // that bank and id (see FindScriptRoutine); the routine's bytes behind the
 // list stay as they are. Writes nothing for an empty list, an unknown
-// routine, a list longer than the routine or one that does not link.
-void LinkScriptRoutine(const ScriptTokens& tokens, std::uint16_t bank, std::uint16_t routineId);
+// routine, a list longer than the routine or one that does not link; answers
+// whether the routine took the list (the write is skipped while no game is open).
+bool LinkScriptRoutine(const ScriptTokens& tokens, std::uint16_t bank, std::uint16_t routineId);
 
 // The game's code lying at `base` as tokens: the operand after each 0x35 (two
 // bytes) and 0x7D (three bytes) becomes a reference to the master-block offset

@@ -1,7 +1,6 @@
 #include "game/script/camp_routines.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string Hex(std::uint32_t value) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-    return text;
-}
-// v(hi,lo).
-std::string Word(std::uint16_t value) { return Hex(value >> 8) + " " + Hex(value); }
+using listing::Hex;
+using listing::Word;
 
 const std::string kGameSeqHead =
     "1F B0 04 00 00 "

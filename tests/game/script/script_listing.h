@@ -6,6 +6,7 @@
 // bytes after a 7D and two otherwise, counted from their own first byte.
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,15 @@ inline std::vector<Item> Parse(std::string_view text) {
     }
     return items;
 }
+
+// A byte of a listing (the value's low byte); v(hi,lo) and v(lo,hi).
+inline std::string Hex(std::uint32_t value) {
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
+    return text;
+}
+inline std::string Word(std::uint16_t value) { return Hex(value >> 8) + " " + Hex(value); }
+inline std::string WordLoHi(std::uint16_t value) { return Hex(value) + " " + Hex(value >> 8); }
 
 // The listing's bytes for a routine at data-block offset `routine`.
 inline std::vector<std::uint8_t> Bytes(std::string_view text, std::uint32_t routine) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,12 +18,16 @@
 
 class ScriptRoutineTest : public sim::AttachedGameTest {
 protected:
+    // The listing's bytes written at the routine, which must hold them.
+    static Write RoutineWrite(std::uint16_t bank, std::uint16_t id, const std::string& text) {
+        const game::ScriptRoutine routine = game::FindScriptRoutine(bank, id);
+        std::vector<std::uint8_t> expected = listing::Bytes(text, routine.offset.Value());
+        EXPECT_LE(expected.size(), routine.length) << "routine " << id << " of bank " << bank;
+        return {routine.offset.Value(), std::move(expected)};
+    }
     // The routine's one write, as the listing says, and nothing else.
     void ExpectRoutine(std::uint16_t bank, std::uint16_t id, const std::string& text, const std::string& name) {
-        const game::ScriptRoutine routine = game::FindScriptRoutine(bank, id);
-        const std::vector<std::uint8_t> expected = listing::Bytes(text, routine.offset.Value());
-        ASSERT_LE(expected.size(), routine.length) << name;
-        EXPECT_EQ(BlockWrites(), (std::vector<Write>{{routine.offset.Value(), expected}})) << name;
+        EXPECT_EQ(BlockWrites(), (std::vector<Write>{RoutineWrite(bank, id, text)})) << name;
     }
 
     // A generator call and the listing of its one write.
