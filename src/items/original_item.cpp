@@ -102,6 +102,11 @@ game::WriteBackMask OriginalItem::WriteItemObj(std::uint16_t kind, game::ObjView
         }
     }
 
+    const game::ObjRecordBuffer before = [&] {
+        game::ObjRecordBuffer copy;
+        std::ranges::copy(record.Bytes(), copy.begin());
+        return copy;
+    }();
     std::uint8_t* bytes = record.data();
     for (const auto& [offset, value] : recordBytes) {
         if (FitsInRecord(offset, 1)) bytes[offset] = value;
@@ -125,7 +130,8 @@ game::WriteBackMask OriginalItem::WriteItemObj(std::uint16_t kind, game::ObjView
         CopyText(record, *area, text);
         record.Set(area->addressField, (recordAddress + area->pointedArea).Value());
     }
-    return game::WriteBack::kWholeRecord;
+    // A record that already held the definition is not written back.
+    return std::ranges::equal(record.Bytes(), before) ? 0 : game::WriteBack::kWholeRecord;
 }
 
 void OriginalItem::OnTick(std::uint16_t) {}

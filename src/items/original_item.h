@@ -74,7 +74,8 @@ public:
     // second area, each cut on a character boundary and terminated) with
     // their address fields. A record already written with this name is left
     // alone unless its +354 differs from the definition's, and for a worn
-    // weapon or shield even then. Answers kWholeRecord when it wrote, else 0.
+    // weapon or shield even then. Answers kWholeRecord when the record
+    // changed, else 0.
     game::WriteBackMask WriteItemObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                      game::GameAddress recordAddress);
 

@@ -291,13 +291,13 @@ TEST_F(OriginalItemGame, AWornItemKeepsItsWord354) {
     }
 }
 
-// A record of kind 160 filled with 0xE0, as `item` writes it.
-ObjRecordBuffer WrittenFilledRecord(OriginalItem& item) {
+// A record of kind 160 filled with 0xE0, as `item` writes it, and the mask.
+std::pair<ObjRecordBuffer, WriteBackMask> WrittenFilledRecord(OriginalItem& item) {
     ObjRecordBuffer buffer{};
     buffer.fill(0xE0);
     ObjExtBuffer ext{};
-    EXPECT_EQ(item.WriteItemObj(160, buffer, ext, kRecordAddress), 1u);
-    return buffer;
+    const WriteBackMask mask = item.WriteItemObj(160, buffer, ext, kRecordAddress);
+    return {buffer, mask};
 }
 
 // Every store lies wholly inside the record.
@@ -338,7 +338,9 @@ TEST_F(OriginalItemGame, AStoreIsMadeOnlyWhenItsWholeWidthLiesInTheRecord) {
         ObjRecordBuffer expected{};
         expected.fill(0xE0);
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + std::max(c.offset, 0));
-        EXPECT_EQ(WrittenFilledRecord(item), expected) << static_cast<int>(c.store) << " at " << c.offset;
+        const auto [written, mask] = WrittenFilledRecord(item);
+        EXPECT_EQ(written, expected) << static_cast<int>(c.store) << " at " << c.offset;
+        EXPECT_EQ(mask, c.bytes.empty() ? 0u : 1u) << static_cast<int>(c.store) << " at " << c.offset;
     }
 }
 
@@ -366,7 +368,7 @@ TEST_F(OriginalItemGame, TextsAreCutToTheirAreas) {
     StoreSaturatedU32(expected.data(), 156, kOwnName);
     StoreSaturatedU32(expected.data(), 160, kOwnName);
     StoreSaturatedU32(expected.data(), 152, kRecordAddress.Value() + 260);
-    EXPECT_EQ(WrittenFilledRecord(item), expected);
+    EXPECT_EQ(WrittenFilledRecord(item), std::make_pair(expected, WriteBackMask{1}));
 }
 
 // A registered item through the hack's per-object pass: live records of
@@ -383,6 +385,12 @@ protected:
         return game.Item(index).Kind(kind).Set(ItemRecord::kKindStamp, kind).Set(ItemRecord::kKindStampCopy, kind);
     }
 
+    bool RecordWritten(std::uint32_t index) {
+        const std::uint32_t from = game.Record(index).Value();
+        return std::ranges::any_of(Writes(), [&](const Write& write) {
+            return write.first >= from && write.first < from + ObjLayout::kSize;
+        });
+    }
     std::vector<std::uint8_t> RecordBytes(std::uint32_t index) {
         return Mem().Bytes(game.Record(index), ObjLayout::kSize);
     }
@@ -438,16 +446,18 @@ TEST_F(OriginalItemPass, ADescriptionThatFitsTheGameAndAMissingNameStayOutOfTheR
         item.texts[TextId::kDescription] = "短い";
     });
     const std::vector<std::uint8_t> before = RecordBytes(300);
-    // Without a name the record is written again on every tick.
-    for (int tick = 0; tick < 2; ++tick) {
-        Mem().SetU8(game.Record(300) + 499, 0);
+    std::vector<std::uint8_t> expected = before;
+    expected[499] = 7;
+    // Without a name the record is written again on every tick; only a
+    // change goes back into the game.
+    for (const bool changedInGame : {true, true, false}) {
+        if (changedInGame) Mem().SetU8(game.Record(300) + 499, 0);
         Tick([&] {
             game.ClearWriteLog();
             hack.UpdateObjects();
         });
-        std::vector<std::uint8_t> expected = before;
-        expected[499] = 7;
         EXPECT_EQ(RecordBytes(300), expected);
+        EXPECT_EQ(RecordWritten(300), changedInGame);
     }
 }
 
