@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ namespace {
 using game::ItemClass;
 
 // The kinds a column of the item table exists for.
-enum class Kinds : std::uint8_t { kAll, kWeapons, kWeaponsAndShields, kStaffsAndPots, kTouteki };
+enum class Kinds : std::uint8_t { kAll, kWeapons, kShields, kWeaponsAndShields, kStaffsAndPots, kTouteki };
 
 constexpr bool Holds(Kinds kinds, std::uint16_t kind) {
     switch (kinds) {
@@ -35,6 +36,8 @@ constexpr bool Holds(Kinds kinds, std::uint16_t kind) {
         return kind >= 1 && kind < game::kItemKindCount;
     case Kinds::kWeapons:
         return game::IsItemClassKind(ItemClass::kWeapon, kind);
+    case Kinds::kShields:
+        return game::IsItemClassKind(ItemClass::kShield, kind);
     case Kinds::kWeaponsAndShields:
         return game::IsItemClassKind(ItemClass::kWeapon, kind) || game::IsItemClassKind(ItemClass::kShield, kind);
     case Kinds::kStaffsAndPots:
@@ -105,15 +108,30 @@ constexpr int kLastNameForm = 22;
 // asks for it.
 constexpr int kNoBraceletKind = 80;
 
-// Prices go into the table's u16 columns only when they fit.
-constexpr std::int32_t kLargestPrice = 0xFFFF;
+// The price under the key when it fits the table's u16 columns.
+std::optional<std::uint16_t> PriceOf(const std::map<std::int32_t, std::int32_t>& values, std::int32_t key) {
+    const auto price = values.find(key);
+    if (price == values.end() || price->second < 0 || price->second > 0xFFFF) return std::nullopt;
+    return static_cast<std::uint16_t>(price->second);
+}
 
-// Where the kind's name lies in its ITEMDATA entry.
+// Where the kind's name lies in its ITEMDATA entry; kOtherNameColumn for
+// the kinds of no row.
+struct NameColumn {
+    Kinds kinds;
+    std::uint32_t column;
+};
+constexpr std::array<NameColumn, 4> kNameColumns = {{
+    {Kinds::kWeapons, 44},
+    {Kinds::kShields, 40},
+    {Kinds::kStaffsAndPots, 34},
+    {Kinds::kTouteki, 34},
+}};
+constexpr std::uint32_t kOtherNameColumn = 32;
+
 std::uint32_t NameColumnOf(std::uint16_t kind) {
-    if (game::IsWeaponKind(kind)) return 44;
-    if (game::IsShieldKind(kind)) return 40;
-    if (Holds(Kinds::kStaffsAndPots, kind) || Holds(Kinds::kTouteki, kind)) return 34;
-    return 32;
+    const auto row = std::ranges::find_if(kNameColumns, [kind](const NameColumn& r) { return Holds(r.kinds, kind); });
+    return row == kNameColumns.end() ? kOtherNameColumn : row->column;
 }
 
 bool IsNameFormKind(std::uint16_t kind) {
@@ -172,15 +190,12 @@ int OriginalItem::WriteItemData(std::uint16_t kind) {
 
     game::PatchBraceletSitesAlt(kind, kNoBraceletKind);
     for (const auto& [offset, value] : recordFields) WriteItemDataField(kind, offset, value);
-    const auto buy = values.find(ItemValue::kBuyPrice);
-    if (buy != values.end() && buy->second >= 0 && buy->second <= kLargestPrice) {
-        const auto price = static_cast<std::uint16_t>(buy->second);
-        game::SetItemDataField(kind, game::ItemDataTable::kBuyPrice, price);
-        if (game::IsKairoKind(kind)) game::SetKairoTableWord(kind, game::CircuitRows::kPrice, price / 2);
+    if (const std::optional<std::uint16_t> buy = PriceOf(values, ItemValue::kBuyPrice)) {
+        game::SetItemDataField(kind, game::ItemDataTable::kBuyPrice, *buy);
+        if (game::IsKairoKind(kind)) game::SetKairoTableWord(kind, game::CircuitRows::kPrice, *buy / 2);
     }
-    const auto sell = values.find(ItemValue::kSellPrice);
-    if (sell != values.end() && sell->second >= 0 && sell->second <= kLargestPrice) {
-        game::SetItemDataField(kind, game::ItemDataTable::kSellPrice, static_cast<std::uint16_t>(sell->second));
+    if (const std::optional<std::uint16_t> sell = PriceOf(values, ItemValue::kSellPrice)) {
+        game::SetItemDataField(kind, game::ItemDataTable::kSellPrice, *sell);
     }
     for (const auto& [id, text] : texts) WriteItemDataText(kind, id, text);
     return 0;
