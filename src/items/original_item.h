@@ -1,12 +1,31 @@
 #pragma once
 
-// The base of the custom items: items the game does not have, made of a
-// game item's record and brought in line with the custom item's definition.
+// The base of the custom items: an item kind that a hack defines and lays
+// over one of the game's kinds for a range of floors. The definition is
+// data keyed by offsets of the game's 512-byte item record; text ids from
+// 8192 up belong to the game's item tables and never reach a record.
+//
+//   class Club : public OriginalItem {
+//       void SetItemInfo() override {
+//           recordFields[354] = 7;
+//           values[ItemValue::kBuyPrice] = 500;
+//           texts[TextId::kName] = "かたいこんぼう";
+//           SetTexts("棒", "こん棒");
+//       }
+//   };
+//   hack.AddOriginalItem(std::make_unique<Club>(), 1, 1, hack::kToLastFloor);
+//
+// At each floor start the definition goes into the game's item tables
+// (WriteItemData); every tick each live record of the kind is brought in
+// line with it (WriteItemObj, through DispatchOriginalItemObj).
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "app/memory/game_address.h"
+#include "game/records/item_record.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "hack/core/original_item_base.h"
@@ -17,6 +36,28 @@ struct OriginalItemEntry;
 
 namespace items {
 
+// Keys of `texts`.
+struct TextId {
+    // The record's name area; reading and description share its second area.
+    static constexpr std::int32_t kName = game::ItemRecord::kOwnNameText.Offset();
+    static constexpr std::int32_t kReading = game::ItemRecord::kOwnSecondText.Offset();
+    static constexpr std::int32_t kDescription = game::ItemRecord::kOwnThirdText.Offset();
+    // The kind's name in the game's item table.
+    static constexpr std::int32_t kTableName = 8192;
+    // The name fitted to n bytes (n = 1-10, 12, 14, ... 22).
+    static constexpr std::int32_t NameForm(int bytes) { return kTableName + bytes; }
+};
+
+// Keys of `values` that the item table takes.
+struct ItemValue {
+    static constexpr std::int32_t kBuyPrice = game::ItemRecord::kBuyPrice.Offset();
+    static constexpr std::int32_t kSellPrice = game::ItemRecord::kSellPrice.Offset();
+};
+
+// Kept by UpdateEquipState; a subclass acknowledges kPutOn by applying its
+// effect and setting kWorn, kTakenOff by undoing it and setting kNotWorn.
+enum class EquipState : std::int32_t { kNotWorn = 0, kPutOn = 1, kWorn = 2, kTakenOff = 3 };
+
 class OriginalItem : public hack::OriginalItemBase {
 public:
     // Called for every record of the per-object pass; answers the write-back
@@ -26,28 +67,78 @@ public:
     // DispatchOriginalItemObj for this item.
     game::WriteBackMask DispatchObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                     game::GameAddress address) final;
-    // Brings a live item record of the kind in line with the definition;
-    // 0 when nothing was written. The base writes nothing.
-    virtual game::WriteBackMask WriteItemRecord(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
-                                                game::GameAddress recordAddress);
-    // At floor start: writes the custom item's definition into the game's
-    // tables. The base turns the game's own tests of a bracelet kind away
-    // from it (to kind 80, which no test asks for), so the game's effect of
-    // the kind stays off; other kinds write nothing. Answers 0.
+    // Brings a live item record of the registered kind in line with the
+    // definition: bytes, bits, fields and values whose whole width lies in
+    // the record, then the texts that do not go into the game's table (the
+    // name into its 24-byte area, reading or description into the 76-byte
+    // second area, each cut on a character boundary and terminated) with
+    // their address fields. A record already written with this name is left
+    // alone unless its +354 differs from the definition's, and for a worn
+    // weapon or shield even then. Answers kWholeRecord when the record
+    // changed, else 0.
+    game::WriteBackMask WriteItemObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                     game::GameAddress recordAddress);
+
+    // At floor start: the definition into the game's item tables (category
+    // word, bracelet tests turned away from the kind, columns, prices,
+    // texts; original_item_data.cpp). Answers 0.
     int WriteItemData(std::uint16_t kind) override;
+    // One record field of the definition into the kind's ITEMDATA column;
+    // -1 for an offset that maps to no column, else 0 (also when the kind
+    // has no such column).
+    int WriteItemDataField(std::uint16_t kind, std::int32_t recordOffset, std::uint16_t value);
+    // One text of the definition into the game's tables: a description that
+    // FitsInGameText over the game's own, the table name over the kind's
+    // name, a name form over a name or scroll short name of exactly its
+    // length. Never longer than the text it replaces.
+    void WriteItemDataText(std::uint16_t kind, std::int32_t id, std::string_view text);
+
     // Every tick and on a new turn; the base does nothing.
     void OnTick(std::uint16_t kind) override;
     void OnNewTurn(std::uint16_t kind) override;
-    // The display name; empty when the item has none.
-    virtual std::string GetName() const;
+
+    // The name (text kName); empty when the definition has none.
+    std::string GetName() const;
+    // The eleven name forms under NameForm(2), NameForm(4) ... NameForm(22);
+    // an empty form takes the one before it.
+    void SetTexts(const std::string& name2, std::string name4 = {}, std::string name6 = {}, std::string name8 = {},
+                  std::string name10 = {}, std::string name12 = {}, std::string name14 = {},
+                  std::string name16 = {}, std::string name18 = {}, std::string name20 = {},
+                  std::string name22 = {});
+    // True only for a description no longer than the game's own description
+    // of `itemKind` (pristine copy): it goes into the game's table in place,
+    // every other text into the records.
+    bool FitsInGameText(std::int32_t id, std::string_view text) const;
+    // Subclasses call it from ObjConvert on the hero's record with the count
+    // of equipped items of their kind. At a new floor: kWorn or kNotWorn by
+    // the count, saved values cleared; else kNotWorn becomes kPutOn when one
+    // is worn and kWorn becomes kTakenOff when none is.
+    void UpdateEquipState(int equippedCount);
 
     // The seal capacity a custom weapon or shield gets on a turn change
-    // (-1: none), unless keepSealCapacity keeps the record's own.
+    // (-1: none, else 0 to 16), unless keepSealCapacity keeps the record's own.
     std::int32_t sealCapacity = -1;
     std::uint8_t keepSealCapacity = 0;
+    // Record offset -> byte stored, bits ORed, u16 field, u32 value.
+    std::map<std::int32_t, std::uint8_t> recordBytes;
+    std::map<std::int32_t, std::uint8_t> recordBits;
+    std::map<std::int32_t, std::uint16_t> recordFields;
+    std::map<std::int32_t, std::int32_t> values;
+    // TextId -> Shift-JIS text.
+    std::map<std::int32_t, std::string> texts;
+    EquipState equipState = EquipState::kNotWorn;
+    // Work values of the subclasses, cleared with the equip state.
+    std::int32_t savedValue1 = 0;
+    std::int32_t savedValue2 = 0;
+    // A free byte of the subclasses.
+    std::uint8_t heldFlag = 0;
+    // The item's routine in the game's ITEM script bank; set by the hack
+    // that creates it, kept by Reset.
+    std::uint16_t routineId = 0;
 
 protected:
-    // The seal-capacity settings back to none.
+    // Equip state, saved values and seal settings back to their start, the
+    // five maps emptied.
     void ClearState() override;
 };
 

@@ -11,21 +11,15 @@
 
 namespace items {
 
-namespace {
-
-constexpr game::WriteBackMask kWholeRecord = 0x01;
-
-}  // namespace
-
 game::WriteBackMask DispatchOriginalItemObj(std::uint16_t kind, OriginalItem& item, game::ObjView record,
                                             game::ObjExtView ext, game::GameAddress address) {
     game::WriteBackMask mask = 0;
-    const bool live = game::IsItemObject(record) && record[game::ObjRecord::kKind] == kind;
-    if (live) mask = item.WriteItemRecord(kind, record, ext, address);
+    const bool live = record[game::ObjRecord::kKind] == kind && game::IsItemObject(record);
+    if (live) mask = item.WriteItemObj(kind, record, ext, address);
     const bool takesCapacity = item.sealCapacity >= 0 && item.keepSealCapacity == 0;
     if (live && takesCapacity && hack::TurnCounterChanged() && (game::IsWeaponKind(kind) || game::IsShieldKind(kind))) {
         const int capacity = std::min<int>(item.sealCapacity, game::kSealSlotCount);
-        if (game::SetSealCapacity(record, capacity)) mask |= kWholeRecord;
+        if (game::SetSealCapacity(record, capacity)) mask |= game::WriteBack::kWholeRecord;
     }
     return mask | item.ObjConvert(kind, record, ext, address);
 }

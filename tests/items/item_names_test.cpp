@@ -16,15 +16,6 @@ using namespace items;
 
 namespace {
 
-class NamedItem : public OriginalItem {
-public:
-    explicit NamedItem(std::string name) : name_(std::move(name)) {}
-    std::string GetName() const override { return name_; }
-
-private:
-    std::string name_;
-};
-
 class DungeonSevenHack : public hack::VeyraHack {
 public:
     bool CanPlayDungeon(std::uint8_t dungeonType) const override { return dungeonType == 7; }
@@ -39,7 +30,8 @@ protected:
     ~ItemNames() override { hack::TheHackContext().hack = nullptr; }
 
     void Add(std::uint16_t kind, std::string name) {
-        hack::TheHackContext().hack->AddOriginalItem(std::make_unique<NamedItem>(std::move(name)), kind, 1, 9999);
+        hack::TheHackContext().hack->AddOriginalItem(std::make_unique<OriginalItem>(), kind, 1, 9999,
+                                                     [&name](OriginalItem& item) { item.texts[TextId::kName] = name; });
     }
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/item_fields.h"
@@ -14,18 +13,17 @@ using namespace game;
 
 namespace {
 
-// Records which calls it got; each answers its own bit.
+// Its definition stores a marker byte into each record it writes; its
+// ObjConvert answers its own bit for every record.
 class Probe : public items::OriginalItem {
 public:
-    WriteBackMask WriteItemRecord(std::uint16_t, ObjView, ObjExtView, GameAddress) override {
-        calls.push_back('w');
-        return 0x10;
-    }
+    static constexpr std::uint32_t kMarker = 500;
+    void SetItemInfo() override { recordBytes[kMarker] = 0x77; }
     WriteBackMask ObjConvert(std::uint16_t, ObjView, ObjExtView, GameAddress) override {
-        calls.push_back('c');
+        ++converted;
         return 0x20;
     }
-    std::vector<char> calls;
+    int converted = 0;
 };
 
 using OriginalItemDispatch = sim::AttachedGameTest;
@@ -34,21 +32,24 @@ TEST_F(OriginalItemDispatch, LiveItemsOfTheKindAreWrittenAndTakeTheCapacityOnATu
     struct Case {
         std::uint16_t recordKind;
         std::uint8_t type;
+        std::uint8_t subState;
         bool turnChanged;
         std::uint8_t keep;
         std::int32_t capacity;
         WriteBackMask mask;
+        bool written;
         std::uint8_t capacityAfter;
     };
     const Case cases[] = {
-        {5, ObjType::kItem, true, 0, 7, 0x31, 7},
-        {5, ObjType::kItem, true, 0, 40, 0x31, 16},
-        {5, ObjType::kItem, true, 0, 3, 0x30, 3},    // already the custom item's
-        {5, ObjType::kItem, false, 0, 7, 0x30, 3},
-        {5, ObjType::kItem, true, 1, 7, 0x30, 3},    // keeps its own
-        {5, ObjType::kItem, true, 0, -1, 0x30, 3},   // the custom item has none
-        {6, ObjType::kItem, true, 0, 7, 0x20, 3},    // another kind: only ObjConvert
-        {5, 2, true, 0, 7, 0x20, 3},                 // not an item
+        {5, ObjType::kItem, 0, true, 0, 7, 0x21, true, 7},
+        {5, ObjType::kItem, 0, true, 0, 40, 0x21, true, 16},
+        {5, ObjType::kItem, 0, true, 0, 3, 0x21, true, 3},   // already the custom item's
+        {5, ObjType::kItem, 0, false, 0, 7, 0x21, true, 3},
+        {5, ObjType::kItem, 0, true, 1, 7, 0x21, true, 3},   // keeps its own
+        {5, ObjType::kItem, 0, true, 0, -1, 0x21, true, 3},  // the custom item has none
+        {6, ObjType::kItem, 0, true, 0, 7, 0x20, false, 3},  // another kind: only ObjConvert
+        {5, 2, 0, true, 0, 7, 0x20, false, 3},               // not an item
+        {5, ObjType::kItem, 8, true, 0, 7, 0x20, false, 3},  // in the special place
     };
     for (const Case& c : cases) {
         auto& snapshot = TheGameSnapshot();
@@ -58,14 +59,17 @@ TEST_F(OriginalItemDispatch, LiveItemsOfTheKindAreWrittenAndTakeTheCapacityOnATu
         const ObjView record(buffer);
         record.Set(ObjRecord::kType, c.type);
         record.Set(ObjRecord::kKind, c.recordKind);
+        record.Set(ObjRecord::kSubState, c.subState);
         SetSealCapacity(record, 3);
         ObjExtBuffer ext{};
         Probe item;
+        item.Reset(5);
         item.sealCapacity = c.capacity;
         item.keepSealCapacity = c.keep;
         EXPECT_EQ(items::DispatchOriginalItemObj(5, item, record, ext, game.Record(300)), c.mask) << c.capacity;
+        EXPECT_EQ(buffer[Probe::kMarker], c.written ? 0x77 : 0) << c.capacity;
         EXPECT_EQ(GetSealCapacity(record), c.capacityAfter) << c.capacity;
-        EXPECT_EQ(item.calls.back(), 'c');
+        EXPECT_EQ(item.converted, 1);
     }
 }
 
