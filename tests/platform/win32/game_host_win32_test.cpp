@@ -33,5 +33,35 @@ TEST(PlatformStandInWindow, FindsTheGameWindowByOwnerAndTitle) {
     EXPECT_EQ(standIn.QuitAndWait(), 0);
 }
 
+TEST(PlatformStandInWindow, IsMeasuredMovedAndSizedWithoutActivation) {
+    auto host = CreateSystemGameHost();
+    standin::StandInProcess standIn;
+    ASSERT_EQ(standIn.Start(*host), "");
+    GameHost& own = standIn.Host();
+    WindowHandle window = 0;
+    for (const WindowEntry& entry : own.ListTopLevelWindows()) {
+        if (entry.ownerPid == standIn.Pid() && entry.title.find(kGameTitle) != std::string::npos) window = entry.handle;
+    }
+    ASSERT_NE(window, 0u);
+    const auto before = own.GetWindowGeometry(window);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_LE(before->window.left, before->client.left);
+    EXPECT_GE(before->window.bottom, before->client.bottom);
+
+    ASSERT_TRUE(own.ResizeWindow(window, 400, 300));
+    ASSERT_TRUE(own.MoveWindowTo(window, 40, 30));
+    const auto after = own.GetWindowGeometry(window);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->window, (Rect{40, 30, 440, 330}));
+    EXPECT_FALSE(own.GetWindowGeometry(0).has_value());
+
+    auto process = own.OpenProcess(standIn.Pid());
+    ASSERT_NE(process, nullptr);
+    ASSERT_TRUE(process->SetPriorityClass(PriorityClass::kBelowNormal));
+    EXPECT_EQ(process->GetPriorityClass(), PriorityClass::kBelowNormal);
+    process.reset();
+    EXPECT_EQ(standIn.QuitAndWait(), 0);
+}
+
 }  // namespace
 }  // namespace platform
