@@ -33,6 +33,9 @@ void BM_OptionsTick(benchmark::State& bench) {
     settings::OptionsTickSupport support;
     support.equipStrength = [](game::ConstObjView) { return std::array<std::uint16_t, 6>{1, 2, 3, 4, 5, 6}; };
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    // Weapon and shield on: the resonance fix reads the inventory record every tick.
+    snapshot.equippedItems[0] = game.Record(300);
+    snapshot.equippedItems[1] = game.Record(301);
     std::uint16_t turn = 0;
     for (auto _ : bench) {
         snapshot.previousFloorTurns = turn;
