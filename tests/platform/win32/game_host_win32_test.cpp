@@ -63,5 +63,27 @@ TEST(PlatformStandInWindow, IsMeasuredMovedAndSizedWithoutActivation) {
     EXPECT_EQ(standIn.QuitAndWait(), 0);
 }
 
+// Wine's null display driver has no screen to read: there the test is skipped.
+TEST(PlatformStandInWindow, CaptureHasTheClientAreaSize) {
+    auto host = CreateSystemGameHost();
+    standin::StandInProcess standIn;
+    ASSERT_EQ(standIn.Start(*host), "");
+    GameHost& own = standIn.Host();
+    WindowHandle window = 0;
+    for (const WindowEntry& entry : own.ListTopLevelWindows()) {
+        if (entry.ownerPid == standIn.Pid() && entry.title.find(kGameTitle) != std::string::npos) window = entry.handle;
+    }
+    ASSERT_NE(window, 0u);
+    EXPECT_FALSE(own.CaptureClientArea(0).has_value());
+    const auto geometry = own.GetWindowGeometry(window);
+    const auto image = own.CaptureClientArea(window);
+    EXPECT_EQ(standIn.QuitAndWait(), 0);
+    ASSERT_TRUE(geometry.has_value());
+    if (!image) GTEST_SKIP() << "the screen cannot be read on this display";
+    EXPECT_EQ(image->width, geometry->client.right - geometry->client.left);
+    EXPECT_EQ(image->height, geometry->client.bottom - geometry->client.top);
+    EXPECT_EQ(image->bgrx.size(), static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4);
+}
+
 }  // namespace
 }  // namespace platform
