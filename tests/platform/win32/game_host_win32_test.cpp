@@ -33,15 +33,20 @@ TEST(PlatformStandInWindow, FindsTheGameWindowByOwnerAndTitle) {
     EXPECT_EQ(standIn.QuitAndWait(), 0);
 }
 
+// The stand-in's game window; 0 when it has none.
+WindowHandle GameWindowOf(standin::StandInProcess& standIn) {
+    for (const WindowEntry& entry : standIn.Host().ListTopLevelWindows()) {
+        if (entry.ownerPid == standIn.Pid() && entry.title.find(kGameTitle) != std::string::npos) return entry.handle;
+    }
+    return 0;
+}
+
 TEST(PlatformStandInWindow, IsMeasuredMovedAndSizedWithoutActivation) {
     auto host = CreateSystemGameHost();
     standin::StandInProcess standIn;
     ASSERT_EQ(standIn.Start(*host), "");
     GameHost& own = standIn.Host();
-    WindowHandle window = 0;
-    for (const WindowEntry& entry : own.ListTopLevelWindows()) {
-        if (entry.ownerPid == standIn.Pid() && entry.title.find(kGameTitle) != std::string::npos) window = entry.handle;
-    }
+    const WindowHandle window = GameWindowOf(standIn);
     ASSERT_NE(window, 0u);
     const auto before = own.GetWindowGeometry(window);
     ASSERT_TRUE(before.has_value());
@@ -69,10 +74,7 @@ TEST(PlatformStandInWindow, CaptureHasTheClientAreaSize) {
     standin::StandInProcess standIn;
     ASSERT_EQ(standIn.Start(*host), "");
     GameHost& own = standIn.Host();
-    WindowHandle window = 0;
-    for (const WindowEntry& entry : own.ListTopLevelWindows()) {
-        if (entry.ownerPid == standIn.Pid() && entry.title.find(kGameTitle) != std::string::npos) window = entry.handle;
-    }
+    const WindowHandle window = GameWindowOf(standIn);
     ASSERT_NE(window, 0u);
     EXPECT_FALSE(own.CaptureClientArea(0).has_value());
     const auto geometry = own.GetWindowGeometry(window);
