@@ -113,6 +113,7 @@ bool VeyraToolsWindow::Init() {
 }
 
 bool VeyraToolsWindow::OnCreate() {
+    GetWindow()->TrimSystemMenu(Title());
     option_.section = Section();
     try {
         option_.LoadIni();

@@ -37,6 +37,7 @@ TEST_F(MainWindow, StartsShownAsATwentyCellStripWithItsTitle) {
     EXPECT_EQ(main.ClassName(), "VeyraTools");
     EXPECT_EQ(main.Placement(), (Rect{300, 300, 300 + 20 * 16 + 6, 300 + 16 + 6}));
     EXPECT_TRUE(main.IsVisible());
+    EXPECT_EQ(main.SystemMenuTitle(), "VeyraTools 2.3.773");
     EXPECT_EQ(manager.Option().section, "Main");
 
     system_->DispatchPending();
