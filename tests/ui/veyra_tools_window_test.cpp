@@ -330,4 +330,24 @@ TEST_F(MainWindowTicks, FloorStartTakesTheRunningHacksSeed) {
     EXPECT_EQ(Writes(), shopkeeper);
 }
 
+TEST_F(MainWindowTicks, MapSetsAreDrawnAnewOnlyWhenTheCounterTurnsZero) {
+    game.EnterDungeon(kHackDungeon, 1);
+    window.Option().addMapset = true;
+    const auto blockWrites = [&] {
+        int count = 0;
+        for (const Write& write : Writes()) {
+            if (write.first >= sim::kDefaultDungeonBlock.Value()) ++count;
+        }
+        return count;
+    };
+    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 0);
+    RunTick();
+    EXPECT_EQ(blockWrites(), 2);
+    RunTick();
+    EXPECT_EQ(blockWrites(), 0);
+    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
+    RunTick();
+    EXPECT_EQ(blockWrites(), 0);
+}
+
 }  // namespace
