@@ -28,4 +28,12 @@ FileWriteResult ReplaceFileContent(const std::filesystem::path& path, std::strin
 // `path`; an existing file keeps its content, and a link is not followed.
 FileWriteResult CreateFileIfMissing(const std::filesystem::path& path);
 
+// Writes `content` to a file created new at `path` (readable by all, as a
+// user's own file is); what is already there, a link included, is never
+// opened: `exists` is then set. A failed write removes the new file again.
+struct NewFileResult : FileWriteResult {
+    bool exists = false;
+};
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content);
+
 }  // namespace platform

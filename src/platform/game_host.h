@@ -23,6 +23,26 @@ struct ProcessEntry {
     std::string exeName;
 };
 
+// Priority classes of a process, lowest first.
+enum class PriorityClass : std::uint8_t { kIdle, kBelowNormal, kNormal, kAboveNormal, kHigh, kRealtime };
+// Priorities of a thread within its process's class.
+enum class ThreadPriority : std::uint8_t { kNormal, kAboveNormal, kHighest, kTimeCritical };
+
+// A top-level window's rectangle and its client area, both in screen
+// coordinates.
+struct WindowGeometry {
+    Rect window;
+    Rect client;
+};
+
+// Pixels of a screen area: 4 bytes per pixel in the order blue, green, red,
+// unused; rows from top to bottom without padding.
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bgrx;
+};
+
 struct WindowEntry {
     WindowHandle handle = 0;
     std::uint32_t ownerPid = 0;
@@ -41,6 +61,10 @@ public:
     // All or nothing: on failure `out` is left unchanged.
     virtual bool Read(std::uint32_t address, void* out, std::size_t size) = 0;
     virtual bool Write(std::uint32_t address, const void* data, std::size_t size) = 0;
+    // The process's priority class; nothing when it cannot be told. Hosts
+    // that leave priorities alone (Linux) never tell it and never set it.
+    virtual std::optional<PriorityClass> GetPriorityClass() { return std::nullopt; }
+    virtual bool SetPriorityClass(PriorityClass) { return false; }
 };
 
 // An opened thread. Suspend counts are kept per thread, as Windows does:
@@ -82,6 +106,24 @@ public:
         for (std::size_t k = 0; k < threads.size(); ++k) results[k] = threads[k]->Suspend();
         return results;
     }
+
+    // The game window: its rectangles; nothing when the handle names no
+    // window this host shows.
+    virtual std::optional<WindowGeometry> GetWindowGeometry(WindowHandle) { return std::nullopt; }
+    // Moves the window's top-left corner without sizing it; sizes it (the
+    // whole window) without moving it. Neither activates the window nor
+    // changes the owner's Z order; the move keeps the Z order and sends no
+    // position-changing notice. False when nothing was done.
+    virtual bool MoveWindowTo(WindowHandle, std::int32_t /*left*/, std::int32_t /*top*/) { return false; }
+    virtual bool ResizeWindow(WindowHandle, std::int32_t /*width*/, std::int32_t /*height*/) { return false; }
+    // What the screen shows in the window's client area, windows over it
+    // included, at the display's own pixel scale; nothing when it cannot be
+    // taken.
+    virtual std::optional<ScreenImage> CaptureClientArea(WindowHandle) { return std::nullopt; }
+
+    // The tool's own process and the calling thread (the GUI thread).
+    virtual std::optional<PriorityClass> GetOwnPriorityClass() { return std::nullopt; }
+    virtual void SetOwnPriority(PriorityClass, ThreadPriority) {}
 };
 
 // The host of the machine the program runs on.

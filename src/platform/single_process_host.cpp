@@ -34,6 +34,29 @@ std::vector<std::optional<std::uint32_t>> SingleProcessHost::SuspendThreads(std:
     return host_.SuspendThreads(threads);
 }
 
+bool SingleProcessHost::IsOwnWindow(WindowHandle window) {
+    for (const WindowEntry& entry : ListTopLevelWindows()) {
+        if (entry.handle == window) return true;
+    }
+    return false;
+}
+
+std::optional<WindowGeometry> SingleProcessHost::GetWindowGeometry(WindowHandle window) {
+    return IsOwnWindow(window) ? host_.GetWindowGeometry(window) : std::nullopt;
+}
+
+bool SingleProcessHost::MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top) {
+    return IsOwnWindow(window) && host_.MoveWindowTo(window, left, top);
+}
+
+bool SingleProcessHost::ResizeWindow(WindowHandle window, std::int32_t width, std::int32_t height) {
+    return IsOwnWindow(window) && host_.ResizeWindow(window, width, height);
+}
+
+std::optional<ScreenImage> SingleProcessHost::CaptureClientArea(WindowHandle window) {
+    return IsOwnWindow(window) ? host_.CaptureClientArea(window) : std::nullopt;
+}
+
 std::unique_ptr<GameHost> CreateToolGameHost() {
     const char* value = std::getenv(kGamePidVariable);
     if (value == nullptr) return CreateSystemGameHost();

@@ -29,8 +29,17 @@ public:
     std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
     // The threads are the wrapped host's, opened through OpenThread above.
     std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<ThreadHandle* const> threads) override;
+    // Only the windows of the one process.
+    std::optional<WindowGeometry> GetWindowGeometry(WindowHandle window) override;
+    bool MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top) override;
+    bool ResizeWindow(WindowHandle window, std::int32_t width, std::int32_t height) override;
+    std::optional<ScreenImage> CaptureClientArea(WindowHandle window) override;
+    std::optional<PriorityClass> GetOwnPriorityClass() override { return host_.GetOwnPriorityClass(); }
+    void SetOwnPriority(PriorityClass process, ThreadPriority thread) override { host_.SetOwnPriority(process, thread); }
 
 private:
+    bool IsOwnWindow(WindowHandle window);
+
     std::unique_ptr<GameHost> owned_;
     GameHost& host_;
     std::uint32_t pid_;

@@ -23,10 +23,7 @@ void SetUiSystem(platform::ui::WindowSystem& system) {
     settings::SetSettingsFailureReporter(
         [](const std::string& message) { ShowInfoMessage(message, kSettingsProblemCaption); });
     // The hacks below the windows ask their questions through it.
-    hack::TheHackContext().askYesNo = [](const std::string& text, const std::string& caption) {
-        return UiSystem().ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kYesNo) ==
-               platform::ui::MessageBoxAnswer::kYes;
-    };
+    hack::TheHackContext().askYesNo = AskYesNo;
 }
 
 platform::ui::WindowSystem& UiSystem() {
@@ -37,6 +34,11 @@ platform::ui::WindowSystem& UiSystem() {
 
 platform::ui::MessageBoxAnswer ShowInfoMessage(const std::string& text, const std::string& caption) {
     return UiSystem().ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kInformation);
+}
+
+bool AskYesNo(const std::string& text, const std::string& caption) {
+    return UiSystem().ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kYesNo) ==
+           platform::ui::MessageBoxAnswer::kYes;
 }
 
 }  // namespace ui

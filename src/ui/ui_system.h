@@ -21,5 +21,7 @@ platform::ui::WindowSystem& UiSystem();
 // user has closed it. Every information and error message of the windows
 // goes through it.
 platform::ui::MessageBoxAnswer ShowInfoMessage(const std::string& text, const std::string& caption);
+// A Yes/No question without owner, top-most and task-modal; true for Yes.
+bool AskYesNo(const std::string& text, const std::string& caption);
 
 }  // namespace ui

@@ -1,14 +1,104 @@
 #include "ui/veyra_tools_window.h"
 
+#include <array>
+#include <mutex>
 #include <string>
+#include <utility>
 
+#include "app/attach/game_process_state.h"
 #include "app/settings/ini_file.h"
 #include "app/settings/safe_save.h"
 #include "app/settings/window_sections.h"
+#include "hack/core/equip_seal_bonus.h"
+#include "hack/core/hack_context.h"
+#include "hack/core/item_rules.h"
+#include "hack/core/veyra_hack.h"
+#include "platform/clock.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 
 namespace ui {
+
+namespace {
+
+using settings::ScrollFlagsRequest;
+using settings::VeyraToolsOption;
+
+// Attach states the hooks tell apart.
+constexpr std::int32_t kStateGameState = 3;
+constexpr std::int32_t kStateHeroPresent = 5;
+
+constexpr std::int32_t kHighestPort = 65535;
+// The size submenu offers the presets up to this one; 16 is set in the file only.
+constexpr int kLastOfferedPreset = 15;
+
+// A switch of the options: its menu item and, for the kill-shopkeeper fix,
+// the question asked before it is switched on and the option it needs.
+struct OptionSwitch {
+    std::uint32_t id;
+    const char* text;
+    bool VeyraToolsOption::*option;
+    const char* askBeforeOn = nullptr;
+    bool VeyraToolsOption::*needs = nullptr;
+};
+constexpr std::array<OptionSwitch, 7> kOptionSwitches{{
+    {kCommandPinGameWindow, "ケルナのウィンドウ位置を固定", &VeyraToolsOption::keepGameWindowPosition},
+    {kCommandChangeRandomNumbers, "ダンジョン乱数値非固定", &VeyraToolsOption::changeRandomNumbers},
+    {kCommandCheckStatus, "ケルナのステータスを監視/修正する", &VeyraToolsOption::checkVeyraStatus},
+    {kCommandKillShopkeeperFix, "店主系を炎で倒すと強制終了する不具合を修正(テスト中)", &VeyraToolsOption::killTenshu,
+     "炎のグラフィックが通常と異なる動作になります。\n宜しいですか？", &VeyraToolsOption::checkVeyraStatus},
+    {kCommandAddMapset, "地形セット追加", &VeyraToolsOption::addMapset},
+    {kCommandResonanceFix, "装備共鳴の不具合を修正", &VeyraToolsOption::dragonSet},
+    {kCommandInvincibilityFix, "無敵状態のエフェクトが直らない不具合を修正", &VeyraToolsOption::mutekiBug},
+}};
+
+// The other windows' shown flags; `text` is the item of the window list
+// (the settings window has its own item further down).
+struct WindowSwitch {
+    std::uint32_t id;
+    const char* key;
+    const char* text;
+};
+constexpr std::array<WindowSwitch, 10> kWindowSwitches{{
+    {kCommandShowSetting, settings::kWindowKeySetting, "設定"},
+    {1088, settings::kWindowKeyWs, "VeyraWS"},
+    {1089, settings::kWindowKeyTime, "VeyraTime"},
+    {1090, settings::kWindowKeyLapTime, "VeyraLapTime"},
+    {1091, settings::kWindowKeyHack, "VeyraHack"},
+    {1092, settings::kWindowKeyHistory, "VeyraHistory"},
+    {1093, settings::kWindowKeyRestart, "VeyraRestart"},
+    {1094, settings::kWindowKeyMonster, "VeyraMonster"},
+    {1095, settings::kWindowKeyMonster2, "VeyraMonster2"},
+    {1097, settings::kWindowKeyNetwork, "VeyraNetwork"},
+}};
+
+// One-shot requests, each asked first.
+struct RequestCommand {
+    std::uint32_t id;
+    const char* text;
+    const char* question;
+    ScrollFlagsRequest scrollFlags;  // kNone: the memory dump
+};
+constexpr std::array<RequestCommand, 4> kRequestCommands{{
+    {kCommandScrollFlagsNormal, "白紙の巻物 通常有効",
+     "白紙の巻物に書き込める巻物を、全て有効にします。\n(通常書き込める物のみ。)", ScrollFlagsRequest::kNormal},
+    {kCommandScrollFlagsAll, "白紙の巻物 全有効",
+     "白紙の巻物に書き込める巻物を、全て有効にします。\n(通常書き込めない物も含む。)", ScrollFlagsRequest::kAll},
+    {kCommandScrollFlagsNothing, "白紙の巻物 全無効", "白紙の巻物に書き込める巻物を、全て無効にします。",
+     ScrollFlagsRequest::kNothing},
+    {kCommandMemoryDump, "メモリダンプ", "メモリダンプを取得します。", ScrollFlagsRequest::kNone},
+}};
+
+// The priority submenu: priorities 1 to 4. Only the first two are commands.
+constexpr std::array<const char*, 4> kPriorityTexts{{"リアルタイム", "高", "通常以上", "通常"}};
+
+std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
+
+void Append(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked, bool grayed = false) {
+    InsertStringItem(menu, End(menu), text, id, (checked ? kMenuItemChecked : 0) | (grayed ? kMenuItemGrayed : 0));
+}
+
+}  // namespace
 
 VeyraToolsWindow::~VeyraToolsWindow() {
     DestroyWindow();
@@ -23,6 +113,7 @@ bool VeyraToolsWindow::Init() {
 }
 
 bool VeyraToolsWindow::OnCreate() {
+    GetWindow()->TrimSystemMenu(Title());
     option_.section = Section();
     try {
         option_.LoadIni();
@@ -31,6 +122,8 @@ bool VeyraToolsWindow::OnCreate() {
         return false;
     }
     SetupDrawing(20, 1, 0, platform::ui::ShowCommand::kShow);
+    VeyraToolsOption::ApplyStartPriority();
+    if (option_.httpPort >= 1 && option_.httpPort <= kHighestPort) option_.StartHttpServer();
     return true;
 }
 
@@ -48,13 +141,139 @@ void VeyraToolsWindow::OnPaint(platform::ui::Canvas& canvas) {
     PaintText(canvas, Title(), platform::ui::kTextCenter | platform::ui::kTextVCenter | platform::ui::kTextSingleLine);
 }
 
+void VeyraToolsWindow::OnCommand(std::uint32_t id) {
+    BaseWindowClass::OnCommand(id);
+    if (id >= kCommandSizePresetFirst && id <= kCommandSizePresetLast) {
+        option_.gameWindowSize = static_cast<int>(id - kCommandSizePresetFirst);
+        return;
+    }
+    if (id == kCommandPriorityRealtime || id == kCommandPriorityHigh) {
+        option_.priority = static_cast<int>(id - kCommandPriorityRealtime) + 1;
+        return;
+    }
+    if (id == kCommandCapture) {
+        option_.captureRequest = true;
+        return;
+    }
+    for (const OptionSwitch& row : kOptionSwitches) {
+        if (row.id != id) continue;
+        bool& option = option_.*row.option;
+        if (!option && row.askBeforeOn != nullptr && !AskYesNo(row.askBeforeOn, ClassName())) return;
+        option = !option;
+        return;
+    }
+    for (const WindowSwitch& row : kWindowSwitches) {
+        if (row.id != id) continue;
+        if (bool* shown = option_.ShownFlagOf(row.key)) *shown = !*shown;
+        return;
+    }
+    for (const RequestCommand& row : kRequestCommands) {
+        if (row.id != id || !AskYesNo(row.question, ClassName())) continue;
+        if (row.scrollFlags == ScrollFlagsRequest::kNone) {
+            option_.dumpRequest = true;
+        } else {
+            option_.scrollFlagsRequest = row.scrollFlags;
+        }
+        return;
+    }
+}
+
+platform::ui::Menu VeyraToolsWindow::BuildMenu() const {
+    const auto shown = [this](const char* key) {
+        const bool* flag = option_.ShownFlagOf(key);
+        return flag != nullptr && *flag;
+    };
+    platform::ui::Menu menu;
+    AddCommonMenuHead(menu, 0);
+    for (const WindowSwitch& row : kWindowSwitches) {
+        if (row.id != kCommandShowSetting) Append(menu, row.text, row.id, shown(row.key));
+    }
+    InsertSeparator(menu, End(menu));
+
+    platform::ui::Menu features;
+    platform::ui::Menu sizes;
+    Append(sizes, "変更しない", kCommandSizePresetFirst, option_.gameWindowSize == 0);
+    for (int preset = 1; preset <= kLastOfferedPreset; ++preset) {
+        const settings::ClientSize size = settings::GameWindowSizeOf(preset);
+        Append(sizes, std::to_string(size.width) + "*" + std::to_string(size.height),
+               kCommandSizePresetFirst + static_cast<std::uint32_t>(preset), option_.gameWindowSize == preset);
+    }
+    InsertSubmenuItem(features, End(features), std::move(sizes), "ケルナのウィンドウサイズを変更");
+    for (const OptionSwitch& row : kOptionSwitches) {
+        const bool needed = row.needs == nullptr || option_.*row.needs;
+        Append(features, row.text, row.id, option_.*row.option && needed, !needed);
+    }
+    InsertSeparator(features, End(features));
+    platform::ui::Menu scrolls;
+    for (const RequestCommand& row : kRequestCommands) {
+        if (row.scrollFlags != ScrollFlagsRequest::kNone) Append(scrolls, row.text, row.id, false);
+    }
+    InsertSubmenuItem(features, End(features), std::move(scrolls), "白紙の巻物 フラグ");
+    Append(features, "メモリダンプ", kCommandMemoryDump, false);
+    Append(features, "画面キャプチャ", kCommandCapture, false);
+    InsertSubmenuItem(menu, End(menu), std::move(features), "機能");
+
+    InsertSeparator(menu, End(menu));
+    Append(menu, kWindowSwitches[0].text, kCommandShowSetting, shown(settings::kWindowKeySetting));
+    platform::ui::Menu priorities;
+    for (std::size_t k = 0; k < kPriorityTexts.size(); ++k) {
+        Append(priorities, kPriorityTexts[k], kCommandPriorityRealtime + static_cast<std::uint32_t>(k),
+               option_.priority == static_cast<int>(k) + 1);
+    }
+    InsertSubmenuItem(menu, End(menu), std::move(priorities), "優先順位");
+    InsertSeparator(menu, End(menu));
+    Append(menu, "終了", kCommandQuit, false);
+    return menu;
+}
+
 void VeyraToolsWindow::OnRButtonDown(platform::ui::Point) {
     platform::ui::Window* window = GetWindow();
     if (!IsAlive()) return;
-    platform::ui::Menu menu;
-    const std::uint32_t position = AddCommonMenuHead(menu, 0);
-    InsertStringItem(menu, position, "終了", kCommandQuit, 0);
-    window->TrackPopupMenu(menu, UiSystem().CursorPosition());
+    window->TrackPopupMenu(BuildMenu(), UiSystem().CursorPosition());
+}
+
+settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
+    settings::OptionsTickSupport support;
+    support.tell = [](const std::string& text, const std::string& caption) { ShowInfoMessage(text, caption); };
+    support.chooseSavePath = [](const std::string& folder, const std::string& name, const std::string& filter) {
+        return UiSystem().ChooseSaveFile(folder, name, filter);
+    };
+    support.waitMs = [](std::uint32_t ms) { platform::SleepMs(ms); };
+    support.equipStrength = [](game::ConstObjView inventory) {
+        hack::EquipStrength strength;
+        hack::CalcEquipSealBonus(strength, inventory, hack::PairBonus::kCounted);
+        return std::array<std::uint16_t, 6>{
+            strength.weaponBase, static_cast<std::uint16_t>(strength.weaponNumber),
+            static_cast<std::uint16_t>(strength.attack), strength.shieldBase,
+            static_cast<std::uint16_t>(strength.shieldNumber), static_cast<std::uint16_t>(strength.defence)};
+    };
+    hack::HackContext& context = hack::TheHackContext();
+    std::lock_guard lock(context.hackLock);
+    if (!hack::IsActiveHackForDungeon()) return support;
+    const hack::VeyraHack& running = *context.hack;
+    support.hackRunning = true;
+    support.hackReseeds = running.UseSwitch(hack::HackSwitch::kReseedEachFloor);
+    support.hackRandomSeed = running.GetRandomSeed();
+    support.statusMask = running.CheckStatusFlags();
+    support.hackKeepsSealBonus = running.UseSwitch(hack::HackSwitch::kSkipSealBonusRefresh);
+    return support;
+}
+
+void VeyraToolsWindow::PreUpdate(bool closing) {
+    if (closing || game::TheGameProcessState().state < kStateGameState) return;
+    option_.PlaceGameWindow();
+}
+
+void VeyraToolsWindow::Update(bool closing) {
+    const std::int32_t state = game::TheGameProcessState().state;
+    if (closing || state < kStateGameState) return;
+    option_.ApplyPriority();
+    if (state == kStateHeroPresent) option_.Update(TickSupport());
+}
+
+void VeyraToolsWindow::PostUpdate(bool closing) {
+    if (closing || game::TheGameProcessState().state != kStateHeroPresent) return;
+    option_.WriteFloorSeed(TickSupport());
 }
 
 }  // namespace ui

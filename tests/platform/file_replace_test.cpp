@@ -71,6 +71,25 @@ TEST_F(PlatformFileReplace, MissingFolderFailsWithAReason) {
     EXPECT_TRUE(Names().empty());
 }
 
+TEST_F(PlatformFileReplace, NewFileIsWrittenOnlyWhereNothingIs) {
+    const std::string content("dump\0bytes", 10);
+    const auto created = platform::WriteNewFile(File(), content);
+    EXPECT_TRUE(created.done) << created.problem;
+    EXPECT_FALSE(created.exists);
+    EXPECT_EQ(Read(File()), content);
+
+    const auto again = platform::WriteNewFile(File(), "other");
+    EXPECT_FALSE(again.done);
+    EXPECT_TRUE(again.exists);
+    EXPECT_EQ(Read(File()), content);
+
+    const auto missing = platform::WriteNewFile(dir_ / "absent" / "x.txt", "new");
+    EXPECT_FALSE(missing.done);
+    EXPECT_FALSE(missing.exists);
+    EXPECT_FALSE(missing.problem.empty());
+    EXPECT_EQ(Names(), std::vector<std::string>{"settings.ini"});
+}
+
 TEST_F(PlatformFileReplace, CreateIfMissingNeverTruncates) {
     EXPECT_TRUE(platform::CreateFileIfMissing(File()).done);
     EXPECT_TRUE(fs::exists(File()));

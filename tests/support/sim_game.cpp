@@ -39,6 +39,17 @@ public:
         return true;
     }
 
+    std::optional<platform::PriorityClass> GetPriorityClass() override {
+        return process_->ended ? std::nullopt : process_->priority;
+    }
+
+    bool SetPriorityClass(platform::PriorityClass priority) override {
+        if (process_->ended) return false;
+        process_->priority = priority;
+        ++process_->prioritySets;
+        return true;
+    }
+
 private:
     std::shared_ptr<Process> process_;
     std::shared_ptr<int> openCount_;
@@ -174,6 +185,51 @@ std::vector<std::uint32_t> Host::ListThreads(std::uint32_t pid) {
 std::vector<platform::WindowEntry> Host::ListTopLevelWindows() {
     ++windowListCalls;
     return windows_;
+}
+
+platform::WindowEntry* Host::FindWindow(platform::WindowHandle window) {
+    for (platform::WindowEntry& entry : windows_) {
+        if (entry.handle == window) return &entry;
+    }
+    return nullptr;
+}
+
+std::optional<platform::WindowGeometry> Host::GetWindowGeometry(platform::WindowHandle window) {
+    const platform::WindowEntry* entry = FindWindow(window);
+    if (entry == nullptr) return std::nullopt;
+    const platform::Rect& r = entry->rect;
+    return platform::WindowGeometry{r, platform::Rect{r.left + windowFrame.left, r.top + windowFrame.top,
+                                                      r.right - windowFrame.right, r.bottom - windowFrame.bottom}};
+}
+
+bool Host::MoveWindowTo(platform::WindowHandle window, std::int32_t left, std::int32_t top) {
+    platform::WindowEntry* entry = FindWindow(window);
+    if (entry == nullptr) return false;
+    platform::Rect& r = entry->rect;
+    r = platform::Rect{left, top, left + (r.right - r.left), top + (r.bottom - r.top)};
+    windowChanges.push_back({window, WindowChange::Kind::kMove, left, top});
+    return true;
+}
+
+bool Host::ResizeWindow(platform::WindowHandle window, std::int32_t width, std::int32_t height) {
+    platform::WindowEntry* entry = FindWindow(window);
+    if (entry == nullptr) return false;
+    entry->rect.right = entry->rect.left + width;
+    entry->rect.bottom = entry->rect.top + height;
+    windowChanges.push_back({window, WindowChange::Kind::kResize, width, height});
+    return true;
+}
+
+std::optional<platform::ScreenImage> Host::CaptureClientArea(platform::WindowHandle window) {
+    auto found = screenImages.find(window);
+    if (FindWindow(window) == nullptr || found == screenImages.end()) return std::nullopt;
+    return found->second;
+}
+
+void Host::SetOwnPriority(platform::PriorityClass process, platform::ThreadPriority thread) {
+    ownPriority = process;
+    ownThreadPriority = thread;
+    ++ownPrioritySets;
 }
 
 std::unique_ptr<platform::ProcessHandle> Host::OpenProcess(std::uint32_t pid) {

@@ -36,6 +36,10 @@ struct Process {
     int failedReads = 0;
     int failedWrites = 0;
 
+    // Priority class as its handles tell and set it; nothing: cannot be told.
+    std::optional<platform::PriorityClass> priority = platform::PriorityClass::kNormal;
+    int prioritySets = 0;
+
     void ClearWriteLog() { writeLog.clear(); }
 };
 
@@ -56,6 +60,17 @@ struct Thread {
     bool ended = false;
     int suspendCalls = 0;
     int resumeCalls = 0;
+};
+
+// A move or a resize of a window through the host.
+struct WindowChange {
+    enum class Kind { kMove, kResize };
+    platform::WindowHandle handle = 0;
+    Kind kind = Kind::kMove;
+    // The new top-left corner, or the new size.
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const WindowChange&) const = default;
 };
 
 class Host : public platform::GameHost {
@@ -96,7 +111,27 @@ public:
     // Logs the batch, then suspends as the interface's own does.
     std::vector<std::optional<std::uint32_t>> SuspendThreads(std::span<platform::ThreadHandle* const> threads) override;
 
+    // Windows of the list: the client area is the rectangle less this frame
+    // on each side (left, top, right, bottom).
+    platform::Rect windowFrame{8, 31, 8, 8};
+    std::vector<WindowChange> windowChanges;
+    // What the screen shows in a window's client area, as the test supplies it.
+    std::map<platform::WindowHandle, platform::ScreenImage> screenImages;
+    // The tool's own process and GUI thread.
+    std::optional<platform::PriorityClass> ownPriority = platform::PriorityClass::kNormal;
+    platform::ThreadPriority ownThreadPriority = platform::ThreadPriority::kNormal;
+    int ownPrioritySets = 0;
+
+    std::optional<platform::WindowGeometry> GetWindowGeometry(platform::WindowHandle window) override;
+    bool MoveWindowTo(platform::WindowHandle window, std::int32_t left, std::int32_t top) override;
+    bool ResizeWindow(platform::WindowHandle window, std::int32_t width, std::int32_t height) override;
+    std::optional<platform::ScreenImage> CaptureClientArea(platform::WindowHandle window) override;
+    std::optional<platform::PriorityClass> GetOwnPriorityClass() override { return ownPriority; }
+    void SetOwnPriority(platform::PriorityClass process, platform::ThreadPriority thread) override;
+
 private:
+    platform::WindowEntry* FindWindow(platform::WindowHandle window);
+
     std::vector<std::shared_ptr<Process>> processes_;
     std::map<std::uint32_t, std::shared_ptr<Thread>> threads_;
     std::vector<platform::WindowEntry> windows_;

@@ -34,9 +34,12 @@ bool IsGameExeName(std::string name) {
 
 }  // namespace
 
-GameProcess::GameProcess(platform::GameHost& host) : host_(host) {}
+GameProcess::GameProcess(platform::GameHost& host) : host_(host) {
+    TheGameProcessState().host = &host_;
+}
 
 GameProcess::~GameProcess() {
+    if (TheGameProcessState().host == &host_) TheGameProcessState().host = nullptr;
     // Never leave the game frozen.
     try {
         ResumeThreads();

@@ -24,6 +24,9 @@ struct GameProcessState {
     GameAddress dataBlockAddress;
     // The value at root + 0x0C.
     GameAddress rootWord0C;
+    // The machine the game is looked for on (its windows, the tool's own
+    // priority); set while a GameProcess lives.
+    platform::GameHost* host = nullptr;
 };
 
 GameProcessState& TheGameProcessState();

@@ -1,6 +1,7 @@
 #include "app/settings/veyra_tools_option.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/settings/section_keys.h"
 #include "app/util/paths.h"
@@ -46,5 +47,18 @@ bool* VeyraToolsOption::ShownFlagOf(const std::string& windowKey) const {
     auto found = shownFlags.find(windowKey);
     return found == shownFlags.end() ? nullptr : found->second;
 }
+
+VeyraToolsOption::~VeyraToolsOption() {
+    StopHttpServer();
+    jobs.Close();
+}
+
+JobResult VeyraToolsOption::RunOnMainThread(std::function<void()> job, std::uint32_t waitMs) {
+    return jobs.Run(std::move(job), waitMs);
+}
+
+bool VeyraToolsOption::StartHttpServer() { return false; }
+
+void VeyraToolsOption::StopHttpServer() {}
 
 }  // namespace settings

@@ -33,6 +33,7 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kLevel{354};
     static constexpr ObjField<std::uint8_t> kByte357{357};
     static constexpr ObjField<std::uint16_t> kHp{358};
+    static constexpr ObjField<std::uint16_t> kWord360{360};  // hero: cleared with HP cut to its maximum
     static constexpr ObjField<std::uint16_t> kMaxHp{362};
     static constexpr ObjField<std::uint16_t> kStrength{364};
     static constexpr ObjField<std::uint16_t> kMaxStrength{366};

@@ -40,6 +40,7 @@ public:
     void KillTimer(std::uint32_t id) override;
     std::uint32_t TrackPopupMenu(const ui::Menu& menu, ui::Point where) override;
     void Destroy() override;
+    void TrimSystemMenu(const std::string& title) override { systemMenuTitle_ = title; }
 
     // What a test can ask.
     const ui::WindowSpec& Spec() const { return spec_; }
@@ -54,6 +55,8 @@ public:
     // The last show command given (by Show or SetNormalRect).
     ui::ShowCommand LastShowCommand() const { return showCommand_; }
     bool TopMost() const { return topMost_; }
+    // The head of the trimmed window menu; nothing while it is untrimmed.
+    const std::optional<std::string>& SystemMenuTitle() const { return systemMenuTitle_; }
     std::optional<ui::Color> ColorKey() const { return colorKey_; }
     // Running timers: id -> period in ms.
     std::map<std::uint32_t, std::uint32_t> Timers() const;
@@ -84,6 +87,7 @@ private:
     bool visible_ = false;
     ui::ShowCommand showCommand_ = ui::ShowCommand::kHide;
     bool topMost_ = false;
+    std::optional<std::string> systemMenuTitle_;
     std::optional<ui::Color> colorKey_;
     std::map<std::uint32_t, Timer> timers_;
     int dragCount_ = 0;

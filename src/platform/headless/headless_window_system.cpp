@@ -136,9 +136,12 @@ std::optional<ui::Color> HeadlessWindowSystem::ChooseColor(ui::Color) {
     return choice;
 }
 
-std::optional<std::string> HeadlessWindowSystem::ChooseSaveFile(const std::string&, const std::string&,
-                                                                const std::string&) {
+std::optional<std::filesystem::path> HeadlessWindowSystem::ChooseSaveFile(const std::string& initialFolder,
+                                                                          const std::string& defaultName,
+                                                                          const std::string&) {
     ++saveFileDialogs_;
+    lastSaveFolder_ = initialFolder;
+    lastSaveName_ = defaultName;
     if (saveFileChoices_.empty()) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -71,7 +72,7 @@ public:
                                         ui::MessageBoxKind kind) override;
     // Unscripted: cancelled.
     std::optional<ui::Color> ChooseColor(ui::Color initial) override;
-    std::optional<std::string> ChooseSaveFile(const std::string& initialFolder, const std::string& defaultName,
+    std::optional<std::filesystem::path> ChooseSaveFile(const std::string& initialFolder, const std::string& defaultName,
                                               const std::string& filter) override;
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -111,7 +112,10 @@ public:
     void QueueMenuChoice(std::uint32_t id) { menuChoices_.push_back(id); }
     const std::vector<ShownMenu>& ShownMenus() const { return shownMenus_; }
     void QueueColorChoice(std::optional<ui::Color> color) { colorChoices_.push_back(color); }
-    void QueueSaveFileChoice(std::optional<std::string> path) { saveFileChoices_.push_back(std::move(path)); }
+    void QueueSaveFileChoice(std::optional<std::filesystem::path> path) { saveFileChoices_.push_back(std::move(path)); }
+    // The initial folder and default name of the last save dialog.
+    const std::string& LastSaveFolder() const { return lastSaveFolder_; }
+    const std::string& LastSaveName() const { return lastSaveName_; }
     int ColorDialogCount() const { return colorDialogs_; }
     int SaveFileDialogCount() const { return saveFileDialogs_; }
     void SetCursorPosition(ui::Point where) { cursor_ = where; }
@@ -160,7 +164,9 @@ private:
     std::deque<std::uint32_t> menuChoices_;
     std::vector<ShownMenu> shownMenus_;
     std::deque<std::optional<ui::Color>> colorChoices_;
-    std::deque<std::optional<std::string>> saveFileChoices_;
+    std::deque<std::optional<std::filesystem::path>> saveFileChoices_;
+    std::string lastSaveFolder_;
+    std::string lastSaveName_;
     int colorDialogs_ = 0;
     int saveFileDialogs_ = 0;
     std::string clipboard_;

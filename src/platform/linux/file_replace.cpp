@@ -77,4 +77,23 @@ FileWriteResult CreateFileIfMissing(const std::filesystem::path& path) {
     return {false, Problem("cannot create the file", errno)};
 }
 
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content) {
+    NewFileResult result;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        result.exists = errno == EEXIST;
+        result.problem = Problem("cannot create the file", errno);
+        return result;
+    }
+    int error = WriteAll(fd, content) ? 0 : (errno != 0 ? errno : EIO);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(path.c_str());
+        result.problem = Problem("cannot write the file", error);
+        return result;
+    }
+    result.done = true;
+    return result;
+}
+
 }  // namespace platform

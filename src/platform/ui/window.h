@@ -75,6 +75,10 @@ public:
     virtual std::uint32_t TrackPopupMenu(const Menu& menu, Point where) = 0;
     // Destroys the window now (OnDestroy runs); the object stays until deleted.
     virtual void Destroy() = 0;
+    // The window menu (Alt+Space) loses its maximise, minimise, size and
+    // restore items and is headed by `title` (code page 932, no command)
+    // and a separator. Windows without such a menu ignore it.
+    virtual void TrimSystemMenu(const std::string& /*title*/) {}
 };
 
 }  // namespace platform::ui

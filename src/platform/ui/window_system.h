@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,10 +35,12 @@ public:
     virtual MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption,
                                             MessageBoxKind kind) = 0;
     virtual std::optional<Color> ChooseColor(Color initial) = 0;
-    // A path the user chose to save to (code page 932), nothing when cancelled.
+    // A path the user chose to save to, as the system names it (on Windows
+    // the wide path, never through a code page); nothing when cancelled.
+    // `initialFolder`, `defaultName` and `filter` are code page 932;
     // `filter`: description and pattern pairs, each ending in '\0'; the
     // default extension is that of `defaultName`.
-    virtual std::optional<std::string> ChooseSaveFile(const std::string& initialFolder,
+    virtual std::optional<std::filesystem::path> ChooseSaveFile(const std::string& initialFolder,
                                                       const std::string& defaultName,
                                                       const std::string& filter) = 0;
     virtual std::string GetClipboardText() = 0;

@@ -95,4 +95,24 @@ FileWriteResult CreateFileIfMissing(const std::filesystem::path& path) {
     return {false, Problem("cannot create the file", error)};
 }
 
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content) {
+    NewFileResult result;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        result.exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+        result.problem = Problem("cannot create the file", error);
+        return result;
+    }
+    const bool written = WriteAll(file, content);
+    const DWORD error = written ? 0 : GetLastError();
+    if (!CloseHandle(file) || !written) {
+        DeleteFileW(path.c_str());
+        result.problem = Problem("cannot write the file", written ? GetLastError() : error);
+        return result;
+    }
+    result.done = true;
+    return result;
+}
+
 }  // namespace platform

@@ -14,6 +14,111 @@ LPCVOID GameAddress(std::uint32_t address) {
     return reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(address));
 }
 
+struct PriorityClassValue {
+    PriorityClass priority;
+    DWORD value;
+};
+constexpr PriorityClassValue kPriorityClasses[] = {
+    {PriorityClass::kIdle, IDLE_PRIORITY_CLASS},
+    {PriorityClass::kBelowNormal, BELOW_NORMAL_PRIORITY_CLASS},
+    {PriorityClass::kNormal, NORMAL_PRIORITY_CLASS},
+    {PriorityClass::kAboveNormal, ABOVE_NORMAL_PRIORITY_CLASS},
+    {PriorityClass::kHigh, HIGH_PRIORITY_CLASS},
+    {PriorityClass::kRealtime, REALTIME_PRIORITY_CLASS},
+};
+
+std::optional<PriorityClass> PriorityClassOf(DWORD value) {
+    for (const PriorityClassValue& entry : kPriorityClasses) {
+        if (entry.value == value) return entry.priority;
+    }
+    return std::nullopt;
+}
+
+DWORD PriorityClassValueOf(PriorityClass priority) {
+    for (const PriorityClassValue& entry : kPriorityClasses) {
+        if (entry.priority == priority) return entry.value;
+    }
+    return NORMAL_PRIORITY_CLASS;
+}
+
+int ThreadPriorityValueOf(ThreadPriority priority) {
+    switch (priority) {
+        case ThreadPriority::kAboveNormal: return THREAD_PRIORITY_ABOVE_NORMAL;
+        case ThreadPriority::kHighest: return THREAD_PRIORITY_HIGHEST;
+        case ThreadPriority::kTimeCritical: return THREAD_PRIORITY_TIME_CRITICAL;
+        case ThreadPriority::kNormal: break;
+    }
+    return THREAD_PRIORITY_NORMAL;
+}
+
+HWND WindowOf(WindowHandle handle) { return reinterpret_cast<HWND>(handle); }
+
+// Runs `work` with the calling thread aware of each monitor's own scale, so
+// that rectangles and pixels are the display's real ones on a scaled
+// display; systems without such contexts run it as it is.
+template <class Work>
+auto WithPerMonitorDpi(Work work) {
+    using SetContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto set = reinterpret_cast<SetContext>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+    DPI_AWARENESS_CONTEXT old = set != nullptr ? set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) : nullptr;
+    if (set != nullptr && old == nullptr) old = set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    auto result = work();
+    if (old != nullptr) set(old);
+    return result;
+}
+
+std::optional<WindowGeometry> GeometryOf(HWND window) {
+    RECT outer{};
+    RECT client{};
+    POINT origin{0, 0};
+    if (!IsWindow(window) || !GetWindowRect(window, &outer) || !GetClientRect(window, &client) ||
+        !ClientToScreen(window, &origin)) {
+        return std::nullopt;
+    }
+    WindowGeometry geometry;
+    geometry.window = Rect{outer.left, outer.top, outer.right, outer.bottom};
+    geometry.client = Rect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    return geometry;
+}
+
+// The screen pixels of `area` through a 32-bit top-down DIB section.
+std::optional<ScreenImage> CaptureScreenArea(const Rect& area) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    HWND desktop = GetDesktopWindow();
+    HDC screen = GetWindowDC(desktop);
+    if (screen == nullptr) return std::nullopt;
+    std::optional<ScreenImage> image;
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = memory != nullptr ? CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT)) {
+            GdiFlush();
+            image.emplace();
+            image->width = width;
+            image->height = height;
+            const auto* begin = static_cast<const std::uint8_t*>(bits);
+            image->bgrx.assign(begin, begin + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        }
+        SelectObject(memory, old);
+    }
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    if (memory != nullptr) DeleteDC(memory);
+    ReleaseDC(desktop, screen);
+    return image;
+}
+
 class Win32ProcessHandle final : public ProcessHandle {
 public:
     Win32ProcessHandle(HANDLE process, std::uint32_t pid) : process_(process), pid_(pid) {}
@@ -58,6 +163,17 @@ public:
         return WriteProcessMemory(process_, const_cast<LPVOID>(GameAddress(address)), data, size,
                                   &done) &&
                done == size;
+    }
+
+    std::optional<PriorityClass> GetPriorityClass() override { return PriorityClassOf(::GetPriorityClass(process_)); }
+
+    // The reading handle has no right to set it: a handle for that alone.
+    bool SetPriorityClass(PriorityClass priority) override {
+        HANDLE process = ::OpenProcess(PROCESS_SET_INFORMATION, FALSE, pid_);
+        if (process == nullptr) return false;
+        const bool done = ::SetPriorityClass(process, PriorityClassValueOf(priority)) != FALSE;
+        CloseHandle(process);
+        return done;
     }
 
 private:
@@ -190,6 +306,39 @@ public:
             return nullptr;
         }
         return std::make_unique<Win32ThreadHandle>(thread, tid);
+    }
+
+    std::optional<WindowGeometry> GetWindowGeometry(WindowHandle window) override {
+        return GeometryOf(WindowOf(window));
+    }
+
+    bool MoveWindowTo(WindowHandle window, std::int32_t left, std::int32_t top) override {
+        return IsWindow(WindowOf(window)) &&
+               SetWindowPos(WindowOf(window), nullptr, left, top, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
+    }
+
+    bool ResizeWindow(WindowHandle window, std::int32_t width, std::int32_t height) override {
+        return IsWindow(WindowOf(window)) &&
+               SetWindowPos(WindowOf(window), HWND_TOP, 0, 0, width, height,
+                            SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+
+    std::optional<ScreenImage> CaptureClientArea(WindowHandle window) override {
+        return WithPerMonitorDpi([&]() -> std::optional<ScreenImage> {
+            const std::optional<WindowGeometry> geometry = GeometryOf(WindowOf(window));
+            if (!geometry) return std::nullopt;
+            return CaptureScreenArea(geometry->client);
+        });
+    }
+
+    std::optional<PriorityClass> GetOwnPriorityClass() override {
+        return PriorityClassOf(::GetPriorityClass(GetCurrentProcess()));
+    }
+
+    void SetOwnPriority(PriorityClass process, ThreadPriority thread) override {
+        ::SetPriorityClass(GetCurrentProcess(), PriorityClassValueOf(process));
+        SetThreadPriority(GetCurrentThread(), ThreadPriorityValueOf(thread));
     }
 };
 

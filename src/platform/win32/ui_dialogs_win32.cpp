@@ -36,7 +36,7 @@ std::optional<ui::Color> ChooseSystemColor(ui::Color initial,
     return static_cast<ui::Color>(choose.rgbResult);
 }
 
-std::optional<std::string> ChooseSystemSaveFile(const std::string& initialFolder,
+std::optional<std::filesystem::path> ChooseSystemSaveFile(const std::string& initialFolder,
                                                 const std::string& defaultName,
                                                 const std::string& filter) {
     std::wstring wideFilter = UiWide(filter);
@@ -63,7 +63,7 @@ std::optional<std::string> ChooseSystemSaveFile(const std::string& initialFolder
     if (!GetSaveFileNameW(&open)) {
         return std::nullopt;
     }
-    return UiNarrow(file.data());
+    return std::filesystem::path(std::wstring(file.data()));
 }
 
 }  // namespace platform::win32

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,8 @@ std::optional<ui::Color> ChooseSystemColor(ui::Color initial,
                                            std::array<ui::Color, 16>& customColors);
 // `filter`: description and pattern pairs, each ending in '\0'. The default
 // extension is that of `defaultName`.
-std::optional<std::string> ChooseSystemSaveFile(const std::string& initialFolder,
+// The chosen path as the system gives it (UTF-16).
+std::optional<std::filesystem::path> ChooseSystemSaveFile(const std::string& initialFolder,
                                                 const std::string& defaultName,
                                                 const std::string& filter);
 

@@ -71,7 +71,7 @@ public:
         return win32::ChooseSystemColor(initial, customColors_);
     }
 
-    std::optional<std::string> ChooseSaveFile(const std::string& initialFolder,
+    std::optional<std::filesystem::path> ChooseSaveFile(const std::string& initialFolder,
                                               const std::string& defaultName,
                                               const std::string& filter) override {
         return win32::ChooseSystemSaveFile(initialFolder, defaultName, filter);

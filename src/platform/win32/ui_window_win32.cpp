@@ -223,6 +223,15 @@ void Win32Window::SetTopMost(bool topMost) {
     }
 }
 
+void Win32Window::TrimSystemMenu(const std::string& title) {
+    HMENU menu = hwnd_ != nullptr ? GetSystemMenu(hwnd_, FALSE) : nullptr;
+    if (menu == nullptr) return;
+    for (const UINT command : {SC_MAXIMIZE, SC_MINIMIZE, SC_SIZE, SC_RESTORE}) DeleteMenu(menu, command, MF_BYCOMMAND);
+    const std::wstring wide = UiWide(title);
+    InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 0, wide.c_str());
+    InsertMenuW(menu, 1, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+}
+
 void Win32Window::SetColorKey(const std::optional<ui::Color>& key) {
     HWND hwnd = hwnd_;
     if (hwnd == nullptr) {

@@ -38,6 +38,7 @@ public:
     void MoveTo(ui::Point topLeft) override;
     void SetTopMost(bool topMost) override;
     void SetColorKey(const std::optional<ui::Color>& key) override;
+    void TrimSystemMenu(const std::string& title) override;
     void Repaint() override;
     void InvalidateFromAnyThread() override;
     void BeginDrag() override;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,7 +51,8 @@ public:
     platform::ui::MessageBoxAnswer ShowMessageBox(const std::string&, const std::string&,
                                                   platform::ui::MessageBoxKind) override;
     std::optional<platform::ui::Color> ChooseColor(platform::ui::Color) override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::filesystem::path> ChooseSaveFile(const std::string&, const std::string&,
+                                                        const std::string&) override {
         return std::nullopt;
     }
     std::string GetClipboardText() override { return {}; }
