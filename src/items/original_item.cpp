@@ -158,8 +158,11 @@ void OriginalItem::SetTexts(const std::string& name2, std::string name4, std::st
 
 bool OriginalItem::FitsInGameText(std::int32_t id, std::string_view text) const {
     if (id != TextId::kDescription) return false;
-    const game::ItemDefinition own(itemKind, game::DataSource::kPristine);
-    return !own.IsEmpty() && !own.description.empty() && text.size() <= own.description.size();
+    if (!ownDescription_.known || ownDescription_.kind != itemKind) {
+        const game::ItemDefinition own(itemKind, game::DataSource::kPristine);
+        ownDescription_ = {true, itemKind, own.IsEmpty() ? 0 : own.description.size()};
+    }
+    return ownDescription_.size != 0 && text.size() <= ownDescription_.size;
 }
 
 void OriginalItem::UpdateEquipState(int equippedCount) {

@@ -19,6 +19,7 @@
 // (WriteItemData); every tick each live record of the kind is brought in
 // line with it (WriteItemObj, through DispatchOriginalItemObj).
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -140,6 +141,16 @@ protected:
     // Equip state, saved values and seal settings back to their start, the
     // five maps emptied.
     void ClearState() override;
+
+private:
+    // The byte length of the game's own description of a kind (pristine copy,
+    // 0: none), read once per kind: FitsInGameText runs for every record.
+    struct OwnDescription {
+        bool known = false;
+        std::uint16_t kind = 0;
+        std::size_t size = 0;
+    };
+    mutable OwnDescription ownDescription_;
 };
 
 // The custom items of cooperative play: the send pot, the attack pot and the

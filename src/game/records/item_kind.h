@@ -6,6 +6,8 @@
 //   if (IsStaff(record)) ...                          // the record's kind
 //   if (IsItemClassKind(ItemClass::kArrow, kind)) ... // a bare kind number
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -102,13 +104,23 @@ inline constexpr KindRange kKindRanges[] = {
     {ItemClass::kStatusGrass, 173, 175},
 };
 
-// The one lookup of the kind table (constexpr, so that a call for one class
-// comes down to that class's comparisons).
-constexpr bool IsItemClassKind(ItemClass itemClass, std::uint16_t kind) {
+static_assert(static_cast<unsigned>(ItemClass::kStatusGrass) < 32, "a class bit per kind fits 32 bits");
+
+// The kind table as one bit per class for each kind, built from the rows.
+inline constexpr std::size_t kItemKindLimit = 640;
+inline constexpr auto kItemClassBits = [] {
+    std::array<std::uint32_t, kItemKindLimit> bits{};
     for (const KindRange& range : kKindRanges) {
-        if (range.itemClass == itemClass && kind >= range.low && kind <= range.high) return true;
+        for (std::uint32_t kind = range.low; kind <= range.high; ++kind) {
+            bits[kind] |= std::uint32_t{1} << static_cast<unsigned>(range.itemClass);
+        }
     }
-    return false;
+    return bits;
+}();
+
+// The one lookup of the kind table.
+constexpr bool IsItemClassKind(ItemClass itemClass, std::uint16_t kind) {
+    return kind < kItemKindLimit && (kItemClassBits[kind] >> static_cast<unsigned>(itemClass) & 1) != 0;
 }
 // The same for the kind of a record buffer.
 bool IsItemClass(ItemClass itemClass, ConstObjView record);
