@@ -20,22 +20,10 @@ public:
     TokenRun() = default;
     TokenRun(std::initializer_list<std::uint32_t> tokens) : tokens_(tokens) {}
 
-    TokenRun& Add(std::initializer_list<std::uint32_t> tokens) {
-        tokens_.insert(tokens_.end(), tokens);
-        return *this;
-    }
-    TokenRun& Add(std::span<const std::uint8_t> bytes) {
-        tokens_.insert(tokens_.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    TokenRun& Add(std::span<const std::uint32_t> tokens) {
-        tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
-        return *this;
-    }
-    TokenRun& Add(const ScriptTokens& tokens) {
-        tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
-        return *this;
-    }
+    TokenRun& Add(std::initializer_list<std::uint32_t> tokens) { return Append(tokens.begin(), tokens.end()); }
+    TokenRun& Add(std::span<const std::uint8_t> bytes) { return Append(bytes.begin(), bytes.end()); }
+    TokenRun& Add(std::span<const std::uint32_t> tokens) { return Append(tokens.begin(), tokens.end()); }
+    TokenRun& Add(const ScriptTokens& tokens) { return Append(tokens.begin(), tokens.end()); }
     // v(hi,lo) and v(lo,hi).
     TokenRun& HiLo(std::uint32_t value) { return Add({value >> 8 & 0xFF, value & 0xFF}); }
     TokenRun& LoHi(std::uint32_t value) { return Add({value & 0xFF, value >> 8 & 0xFF}); }
@@ -51,6 +39,14 @@ public:
     ScriptTokens Done() const { return ScriptTokens(tokens_); }
 
 private:
+    // Element by element: a range insert here trips a false bounds warning
+    // of the 32-bit cross compiler.
+    template <typename It>
+    TokenRun& Append(It first, It last) {
+        for (; first != last; ++first) tokens_.push_back(*first);
+        return *this;
+    }
+
     std::vector<std::uint32_t> tokens_;
 };
 
