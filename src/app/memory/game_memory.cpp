@@ -1,6 +1,7 @@
 #include "app/memory/game_memory.h"
 
 #include "app/attach/game_process_state.h"
+#include "app/memory/obj_table_view.h"
 #include "game/data/game_data_resource.h"
 
 namespace game {
@@ -18,12 +19,15 @@ std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t siz
 
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
-    return process && process->Read(address.Value(), buffer, size);
+    if (!process) return false;
+    return ReadFromObjTableView(address, buffer, size) || process->Read(address.Value(), buffer, size);
 }
 
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
-    return process && process->Write(address.Value(), buffer, size);
+    if (!process || !process->Write(address.Value(), buffer, size)) return false;
+    WriteThroughObjTableView(address, buffer, size);
+    return true;
 }
 
 bool ReadGameValue(GameValueAt<std::uint32_t> at, GameAddress& address) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // Plain access to the game's memory through the attach record's process
-// handle. Without an open handle every access does nothing.
+// handle. Without an open handle every access does nothing. Inside an
+// ObjTableView scope, reads in the object table come from the view
+// (app/memory/obj_table_view.h).
 
 #include <array>
 #include <cstddef>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/memory/game_memory.h"
+#include "app/memory/obj_table_view.h"
 #include "app/memory/patch_writers.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/time_format.h"
@@ -140,6 +141,8 @@ void ForEachActive(const VeyraHack& hack, OnItem onItem, OnTrap onTrap) {
 void VeyraHack::Update() {
     const GameSnapshot& s = Snapshot();
     HackContext& context = TheHackContext();
+    // The scans, the hooks and the per-object pass share one read of the table.
+    const game::ObjTableView view;
 
     // Both scans see the frozen table of one read (no record is read when it
     // fails: the floor state keeps its copies, no family-73 monster is seen).

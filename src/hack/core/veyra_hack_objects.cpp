@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/memory/game_memory.h"
+#include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
@@ -286,6 +287,8 @@ void WriteEquipSealBonus() {
 }  // namespace
 
 void VeyraHack::UpdateObjects() {
+    // Every record of the pass comes from one read of the table.
+    const game::ObjTableView view;
     const bool newTurn = TurnCounterChanged();
     game::ObjRecordBuffer objBuffer;
     game::ObjExtBuffer extBuffer;

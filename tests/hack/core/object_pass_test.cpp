@@ -47,8 +47,12 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override {
         return n == hack::HackSwitch::kLiftFloorTo9999 ? liftFloor : VeyraHack::UseSwitch(n);
     }
+    void OnTick() override {
+        if (onTick) onTick();
+    }
 
     Hook all, item, monster, dungeonState;
+    std::function<void()> onTick;
     bool liftFloor = false;
     int calls = 0;
     std::vector<GameAddress> seenAddresses;
@@ -382,6 +386,36 @@ TEST_F(ObjectPass, SkipsTheFloorWhileTheNextOneIsGenerated) {
         EXPECT_EQ(hack.calls != 0, c.runs) << c.floor << "/" << c.index << " turns " << c.turns;
         EXPECT_EQ(!RecordWrites(kMonster).empty(), c.runs);
     }
+}
+
+TEST_F(ObjectPass, TheDriverStepAndThePassShareOneReadOfTheTable) {
+    // The game is frozen in a tick; a byte changed behind the program's back
+    // shows whether a record is read again.
+    PlainMonster(kMonster);
+    const auto behindTheBack = [&](std::int64_t hp) { Mem().Set(game.Record(kMonster) + CharaRecord::kHp, hp); };
+    HookHack hack;
+    std::int64_t hpSeen = -1;
+    hack.monster = [&](ObjView obj, ObjExtView, GameAddress) {
+        hpSeen = obj[CharaRecord::kHp];
+        return Mask{0};
+    };
+
+    hack.onTick = [&] { behindTheBack(21); };
+    Tick([&] { hack.Update(); });
+    EXPECT_EQ(hpSeen, 20);
+
+    hack.all = [&](ObjView, ObjExtView, GameAddress at) {
+        if (at == game.Record(0)) behindTheBack(22);
+        return Mask{0};
+    };
+    int reads = 0;
+    Tick([&] {
+        const int before = game.Proc().readCalls;
+        hack.UpdateObjects();
+        reads = game.Proc().readCalls - before;
+    });
+    EXPECT_EQ(hpSeen, 21);
+    EXPECT_LT(reads, static_cast<int>(ObjTable::kRecordCount));
 }
 
 TEST_F(ObjectPass, RecordThatCannotBeReadGetsNoHooksAndNoWrites) {

@@ -1,0 +1,40 @@
+#pragma once
+
+// A view of the attached game's object table for one frozen tick. While a
+// scope is alive, every game read lying wholly inside the table is served
+// from one read of the whole table, made at the first such read; a read
+// outside it, or straddling its end, goes to the game. Every write the game
+// accepts updates the view where it overlaps the table, so the view stays
+// what the game holds. When the table cannot be read at once, reads go to
+// the game as without a scope.
+//
+//   void VeyraHack::Update() {
+//       game::ObjTableView view;   // the scans, the pass and the hooks share one read
+//       ...
+//   }                              // reads go to the game again
+
+#include <cstdint>
+
+#include "app/memory/game_address.h"
+
+namespace game {
+
+class ObjTableView {
+public:
+    // Serves reads when it is the outermost scope and a game is attached
+    // (open handle, table address known); does nothing otherwise. Only while
+    // the game is frozen.
+    ObjTableView();
+    ~ObjTableView();
+    ObjTableView(const ObjTableView&) = delete;
+    ObjTableView& operator=(const ObjTableView&) = delete;
+};
+
+// For the game reads and writes (game_memory.cpp) only.
+// True, with `buffer` filled, when an open view serves the read; false when
+// it goes to the game.
+bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size);
+// Copies a write the game accepted into the view where it overlaps the table.
+void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
+
+}  // namespace game
