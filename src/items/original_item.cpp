@@ -10,6 +10,7 @@
 #include "game/records/item_definition.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
+#include "game/records/obj_record.h"
 #include "hack/core/floor_queries.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item_dispatch.h"
@@ -82,6 +83,8 @@ game::WriteBackMask OriginalItem::ObjConvert(std::uint16_t, game::ObjView, game:
 
 game::WriteBackMask OriginalItem::DispatchObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                               game::GameAddress address) {
+    // Most records are not of the item's kind: only the hook applies.
+    if (record[game::ObjRecord::kKind] != kind) return ObjConvert(kind, record, ext, address);
     return DispatchOriginalItemObj(kind, *this, record, ext, address);
 }
 

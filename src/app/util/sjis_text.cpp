@@ -7,6 +7,11 @@ std::string CutSjisBytes(std::string_view text, std::size_t maxBytes) {
 }
 
 std::size_t SjisCutLength(std::string_view text, std::size_t maxBytes) {
+    // A text that fits and does not end on a lead byte ends on a whole
+    // character: nothing to cut.
+    if (text.size() <= maxBytes && (text.empty() || !IsSjisLeadByte(static_cast<unsigned char>(text.back())))) {
+        return text.size();
+    }
     std::size_t end = 0;
     while (end < text.size()) {
         std::size_t width = IsSjisLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;

@@ -51,8 +51,7 @@ bool IsFloorNumberInRange(std::uint16_t lo, std::uint16_t hi) {
 bool IsFloorNumberEqual(std::uint16_t index) { return Snapshot().floorIndex == index; }
 
 bool IsActiveOnFloor(std::int32_t firstFloor, std::int32_t lastFloor) {
-    const std::int32_t floor = Snapshot().floorIndex;
-    return firstFloor <= floor && floor <= lastFloor;
+    return IsActiveOnFloor(firstFloor, lastFloor, Snapshot().floorIndex);
 }
 
 std::uint16_t FloorNumberOfIndex() {

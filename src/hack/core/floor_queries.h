@@ -89,6 +89,10 @@ bool IsFloorNumberEqual(std::uint16_t index);
 // A registration of floors first to last is active: the floor index lies
 // between them.
 bool IsActiveOnFloor(std::int32_t firstFloor, std::int32_t lastFloor);
+// The same for a floor index already read.
+constexpr bool IsActiveOnFloor(std::int32_t firstFloor, std::int32_t lastFloor, std::int32_t floorIndex) {
+    return firstFloor <= floorIndex && floorIndex <= lastFloor;
+}
 // The floor number of the floor index's record in the current type's cached
 // dungeon data; 0 when the type has none.
 std::uint16_t FloorNumberOfIndex();

@@ -447,13 +447,15 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
         }
     }
 
+    // The floor is read once for all registrations.
+    const std::int32_t floorIndex = s.floorIndex;
     for (const OriginalItemEntry& entry : originalItems_) {
-        if (IsActiveOnFloor(entry.firstFloor, entry.lastFloor)) {
+        if (IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) {
             mask |= entry.item->DispatchObj(entry.itemKind, obj, ext, objAddress);
         }
     }
     for (const OriginalTrapSet& set : originalTraps_) {
-        if (!IsActiveOnFloor(set.firstFloor, set.lastFloor)) continue;
+        if (!IsActiveOnFloor(set.firstFloor, set.lastFloor, floorIndex)) continue;
         if (obj[ObjRecord::kKind] == set.trapKind && game::IsActiveTrap(obj) &&
             game::IsObjKindChanged(obj, KindStamp::kFirst)) {
             mask |= set.trap->WriteTrapObj(set.trapKind, obj, ext, objAddress);

@@ -43,6 +43,8 @@ TEST(Text, SjisCutKeepsCharactersWhole) {
     EXPECT_EQ(CutSjisBytes("aソ", 2), "a");
     EXPECT_EQ(CutSjisBytes("abc", 9), "abc");
     EXPECT_EQ(CutSjisBytes("\x83", 9), "");  // a lone lead byte at the end is dropped
+    EXPECT_EQ(CutSjisBytes("ab\x83", 3), "ab");
+    EXPECT_EQ(CutSjisBytes("a\x81\x81", 9), "a\x81\x81");  // a trail byte that looks like a lead byte
     EXPECT_EQ(FindLastSjisChar("\x83\x5C" "a", '\\'), std::string::npos);
     EXPECT_EQ(FindLastSjisChar("a\\\x83\x5C", '\\'), 1u);
 }
