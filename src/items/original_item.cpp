@@ -10,6 +10,7 @@
 #include "game/records/item_definition.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
+#include "game/records/obj_classify.h"
 #include "game/records/obj_record.h"
 #include "hack/core/floor_queries.h"
 #include "hack/core/veyra_hack.h"
@@ -178,6 +179,38 @@ void OriginalItem::UpdateEquipState(int equippedCount) {
     } else if (equipState == EquipState::kWorn && equippedCount == 0) {
         equipState = EquipState::kTakenOff;
     }
+}
+
+std::optional<game::StatusSwitch> OriginalItem::TrackHeldStatus(std::uint16_t kind, game::ConstObjView record) {
+    if (!game::IsHeroRecord(record)) return std::nullopt;
+    UpdateEquipState(game::CountEquippedKind(kind, game::EquipSlots::kAll));
+    switch (equipState) {
+    case EquipState::kPutOn:
+        equipState = EquipState::kWorn;
+        return game::StatusSwitch::kOn;
+    case EquipState::kWorn:
+        return game::StatusSwitch::kOn;
+    case EquipState::kTakenOff:
+        equipState = EquipState::kNotWorn;
+        return game::StatusSwitch::kOff;
+    case EquipState::kNotWorn:
+        break;
+    }
+    return std::nullopt;
+}
+
+game::WriteBackMask OriginalItem::HoldHeroField(std::uint16_t kind, game::ObjView record,
+                                                game::StatusDesignator field) {
+    const std::optional<game::StatusSwitch> held = TrackHeldStatus(kind, record);
+    return held ? game::SwitchStatusField(record, *held, &savedValue1, field) : 0;
+}
+
+game::WriteBackMask OriginalItem::HoldWorkEffectWord(std::uint16_t kind, game::ObjView record,
+                                                     std::uint8_t wordIndex) {
+    if (const std::optional<game::StatusSwitch> held = TrackHeldStatus(kind, record)) {
+        game::SwitchWorkEffectWord(*held, &savedValue1, wordIndex);
+    }
+    return 0;
 }
 
 void OriginalItem::ClearState() {

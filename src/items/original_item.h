@@ -22,10 +22,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/memory/game_address.h"
+#include "game/records/hero_status.h"
 #include "game/records/item_record.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
@@ -116,6 +118,17 @@ public:
     // is worn and kWorn becomes kTakenOff when none is.
     void UpdateEquipState(int equippedCount);
 
+    // Hold a status of the hero while an item of `kind` is worn; they act on
+    // the hero's record only and track the equip state there. A status
+    // counter is kept at 0xFFFF (the value it had saved in savedValue1 and
+    // written back, saturated, at take-off unless it ran out to 0); a bit is
+    // kept set and cleared at take-off only when the item set it. Answers
+    // the record's write-back bits.
+    game::WriteBackMask HoldHeroField(std::uint16_t kind, game::ObjView record, game::StatusDesignator field);
+    // The same for a work effect word (even byte index 0-22), written
+    // straight into the game; answers 0.
+    game::WriteBackMask HoldWorkEffectWord(std::uint16_t kind, game::ObjView record, std::uint8_t wordIndex);
+
     // The seal capacity a custom weapon or shield gets on a turn change
     // (-1: none, else 0 to 16), unless keepSealCapacity keeps the record's own.
     std::int32_t sealCapacity = -1;
@@ -138,6 +151,12 @@ public:
     std::uint16_t routineId = 0;
 
 protected:
+    // For a hold on the hero's record: UpdateEquipState with the worn count
+    // of `kind`, then kOn while put on or worn (a put-on becomes worn), kOff
+    // once when taken off (the state becomes not worn); nothing for another
+    // record or while not worn.
+    std::optional<game::StatusSwitch> TrackHeldStatus(std::uint16_t kind, game::ConstObjView record);
+
     // Equip state, saved values and seal settings back to their start, the
     // five maps emptied.
     void ClearState() override;
