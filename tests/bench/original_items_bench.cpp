@@ -6,22 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "object_pass_timing.h"
 
 using namespace game;
 using items::OriginalItem;
@@ -66,38 +61,12 @@ void RegisterItems(hack::VeyraHack& hack) {
     }
 }
 
-// Runs `body` with the floor built, its snapshot read (every pass sees a
-// new turn) and the items registered or not; the program records are reset
-// around it.
-template <typename Body>
-void OnCustomItemFloor(bool withItems, Body body) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        sim::Game& game = fixture.Sim();
-        FillFloor(game);
-        ReadGameSnapshot();
-        TheGameSnapshot().previousFloorTurns = 10;
-        hack::VeyraHack hack;
-        if (withItems) RegisterItems(hack);
-        body(game, hack);
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-}
-
 template <bool kWithItems>
 void BM_ObjectPassWithCustomItems(benchmark::State& bench) {
-    OnCustomItemFloor(kWithItems, [&](sim::Game& game, hack::VeyraHack& hack) {
-        hack.UpdateObjects();  // the first pass writes what the game left unwritten
-        sim::Process& process = game.Proc();
-        const int writesBefore = process.writeCalls;
-        std::int64_t passes = 0;
-        for (auto _ : bench) {
-            hack.UpdateObjects();
-            ++passes;
-            process.ClearWriteLog();
-        }
-        bench.counters["writes/pass"] = static_cast<double>(process.writeCalls - writesBefore) / passes;
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
+        hack::VeyraHack hack;
+        if (kWithItems) RegisterItems(hack);
+        sim::TimeObjectPass(bench, game, hack);
     });
 }
 BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, false)->Unit(benchmark::kMicrosecond);
@@ -106,20 +75,15 @@ BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, true)->Unit(benchmark::kMicrose
 // The custom items' share of the pass alone: the 10 items over the 512
 // records and their extension records, already read into buffers.
 void BM_CustomItemsOverBufferedRecords(benchmark::State& bench) {
-    OnCustomItemFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) {
-        std::vector<ObjRecordBuffer> records(ObjTable::kRecordCount);
-        std::vector<ObjExtBuffer> exts(ObjTable::kRecordCount);
-        std::vector<GameAddress> addresses(ObjTable::kRecordCount);
-        for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
-            addresses[k] = game.Record(k);
-            const std::vector<std::uint8_t> bytes = game.Mem().Bytes(addresses[k], ObjLayout::kSize);
-            std::copy(bytes.begin(), bytes.end(), records[k].begin());
-        }
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
+        hack::VeyraHack hack;
+        RegisterItems(hack);
+        sim::BufferedFloor floor(game);
         const auto pass = [&] {
             WriteBackMask all = 0;
             for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
                 for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
-                    all |= entry.item->DispatchObj(entry.itemKind, records[k], exts[k], addresses[k]);
+                    all |= entry.item->DispatchObj(entry.itemKind, floor.records[k], floor.exts[k], floor.addresses[k]);
                 }
             }
             return all;
