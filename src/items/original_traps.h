@@ -47,8 +47,6 @@ public:
 
 protected:
     explicit OriginalTrapRowBase(TrapRow row) : row_(row) {}
-    // The row's record fields only.
-    void SetRowFields();
 
 private:
     TrapRow row_;
@@ -101,7 +99,8 @@ public:
 // The flood trap's routine.
 game::ScriptTokens DaikouzuiRoutine();
 
-// The gitan-stealing traps: take up to gitanAmount (its low 16 bits).
+// The gitan-stealing traps: take up to gitanAmount (its low 16 bits). The
+// three rows share their record fields.
 class OriginalTrapGamaraBase : public OriginalTrapRowBase {
 public:
     void WriteTrapData(std::uint16_t trapKind) override;
@@ -109,8 +108,6 @@ public:
 
 protected:
     using OriginalTrapRowBase::OriginalTrapRowBase;
-    // The record fields the three share.
-    void SetCommonInfo() { SetRowFields(); }
 };
 class OriginalTrapGamara : public OriginalTrapGamaraBase {
 public:

@@ -152,6 +152,4 @@ void OriginalTrapDefault::SetTrapInfo() {
     SetNameTexts(data.name);
 }
 
-void OriginalTrapRowBase::SetRowFields() { ApplyRowFields(*this, DefinitionOf(row_)); }
-
 }  // namespace items

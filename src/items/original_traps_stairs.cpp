@@ -163,7 +163,7 @@ void OriginalTrapNiseKaidan::WriteTrapData(std::uint16_t trapKind) {
 game::WriteBackMask OriginalTrapGoldKaidan::WriteTrapObj(std::uint16_t trapKind, game::ObjView record,
                                                          game::ObjExtView ext, game::GameAddress recordAddress) {
     const game::WriteBackMask mask = OriginalTrap::WriteTrapObj(trapKind, record, ext, recordAddress);
-    game::ApplyTrapDataToObject(record, ext, kStairsKind, game::HiddenTrap::kKeep);
+    game::ApplyTrapDataToObject(record, ext, kStairsKind, game::HiddenTrap::kReveal);
     record.Set(ObjRecord::kKind, trapKind);
     record.Set(ObjRecord::kPlaceState, record[ObjRecord::kPlaceState] & ~TrapRecord::kShown);
     record.Set(kColourAndStage, kGoldColourStage1);
@@ -212,7 +212,7 @@ game::WriteBackMask OriginalTrapGoldKaidan::ObjConvert(std::uint16_t trapKind, g
         return mask;
     }
     case kShown:
-        if (ext[TrapRecord::kExtShown] != 1) {
+        if (record[ObjRecord::kExtAddress] != 0 && ext[TrapRecord::kExtShown] != 1) {
             ext.Set(TrapRecord::kExtShown, 1);
             mask |= WriteBack::kTrapObject;
         }
