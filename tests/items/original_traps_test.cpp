@@ -252,7 +252,6 @@ TEST_F(TrapFloorStart, RoutinesComeFromTheGeneratorsWithTheirInputs) {
          [&] { game::WriteTrapEffectRoutine(4937, 37, "", rows(1693, 65535), {0x1000006B, 0x20000055}); }},
         {"Shiawase", Make<OriginalTrapShiawase>(),
          [&] { game::WriteTrapEffectRoutine(4937, 121, "", rows(1693, 1), {0x1000006B, 0x20000055}); }},
-        {"Daikanpa", Make<OriginalTrapDaikanpa>(), [] { game::WriteDaikanpaTrapRoutine(4937, 10); }},
         {"Gamaguchi", [] {
              auto trap = std::make_unique<OriginalTrapGamaguchi>();
              trap->gitanAmount = 0x12710;  // the low 16 bits: 10000
@@ -267,9 +266,7 @@ TEST_F(TrapFloorStart, RoutinesComeFromTheGeneratorsWithTheirInputs) {
         game.ClearWriteLog();
         c.generator();
         EXPECT_EQ(own, BlockWrites()) << c.what;
-        if (std::string(c.what) != "Daikanpa") {
-            EXPECT_EQ(own.size(), 1u) << c.what;
-        }
+        EXPECT_EQ(own.size(), 1u) << c.what;
     }
 }
 
@@ -318,11 +315,12 @@ TEST_F(TrapFloorStart, FloodRoutineCallsTheGamesRoutinesAndShowsItsMessages) {
     EXPECT_EQ(tests, 3);
 }
 
-// A resource whose kind 32 runs routine 4937, and routine 4937 of no-ops
-// around a call of the game's code.
-class DefaultTrapRestore : public TrapFloorStart {
+// A resource whose kind 32 runs routine 4937, routine 4937 of no-ops around
+// a call of the game's code, and the cold wave's routine 4921 of no-ops
+// around its value command.
+class PlantedRoutines : public TrapFloorStart {
 protected:
-    DefaultTrapRestore() {
+    PlantedRoutines() {
         resource_ = std::make_unique<game::GameDataResource>(std::move(*game::GameDataResource::View(Planted()).resource));
         game::SetGameDataResource(resource_.get());
     }
@@ -331,6 +329,8 @@ protected:
     }
     static constexpr std::uint32_t kRoutine = 0x8D70F;
     static constexpr std::uint32_t kLength = 1032;
+    static constexpr std::uint32_t kColdWave = 0x8BDDA;
+    static constexpr std::uint32_t kColdWaveLength = 528;
     static const std::vector<std::uint8_t>& Planted() {
         static const std::vector<std::uint8_t> planted = Plant();
         return planted;
@@ -343,12 +343,24 @@ protected:
         std::fill_n(bytes.begin() + kRoutine, kLength, 0x06);
         const Bytes call = {0x1A, 0xB0, 0x01, 0x35, 0x26, 0xE5, 0x00};
         std::copy(call.begin(), call.end(), bytes.begin() + kRoutine + 10);
+        std::fill_n(bytes.begin() + kColdWave, kColdWaveLength, 0x06);
+        const Bytes command = {0x1F, 0xB0, 0x03, 0x00, 0x05};
+        std::copy(command.begin(), command.end(), bytes.begin() + kColdWave + 286);
         return bytes;
     }
     std::unique_ptr<game::GameDataResource> resource_;
 };
 
-TEST_F(DefaultTrapRestore, TheGamesRoutineComesBackUnderItsId) {
+TEST_F(PlantedRoutines, TheColdWaveCopiesTheGamesRoutineWithValue10) {
+    OriginalTrapDaikanpa wave;
+    wave.routineId = 4937;
+    wave.SetTrapInfo();
+    Bytes expected(Planted().begin() + kColdWave, Planted().begin() + kColdWave + kColdWaveLength);
+    expected[290] = 10;
+    EXPECT_EQ(OwnWrites(wave, 21), (std::vector<Write>{{kRoutine, expected}}));
+}
+
+TEST_F(PlantedRoutines, TheGamesRoutineComesBackUnderItsId) {
     OriginalTrapDokukeshi other;
     other.routineId = 4937;
     other.SetTrapInfo();
