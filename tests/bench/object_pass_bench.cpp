@@ -6,14 +6,11 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hack/core/veyra_hack.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "object_pass_timing.h"
 
 using namespace game;
 
@@ -57,29 +54,10 @@ public:
 
 template <typename Hack>
 void BM_ObjectPassFullFloor(benchmark::State& bench) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        sim::Game& game = fixture.Sim();
-        FillFloor(game);
-        ReadGameSnapshot();
-        GameSnapshot& snapshot = TheGameSnapshot();
-        snapshot.previousFloorTurns = 10;  // every pass sees a new turn
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
         Hack hack;
-        hack.UpdateObjects();  // the first pass stamps what the game left unstamped
-        sim::Process& process = game.Proc();
-        const int readsBefore = process.readCalls;
-        const int writesBefore = process.writeCalls;
-        std::int64_t passes = 0;
-        for (auto _ : bench) {
-            hack.UpdateObjects();
-            ++passes;
-            process.ClearWriteLog();
-        }
-        bench.counters["reads/pass"] = static_cast<double>(process.readCalls - readsBefore) / passes;
-        bench.counters["writes/pass"] = static_cast<double>(process.writeCalls - writesBefore) / passes;
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+        sim::TimeObjectPass(bench, game, hack);
+    });
 }
 BENCHMARK_TEMPLATE(BM_ObjectPassFullFloor, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ObjectPassFullFloor, MaskHack)->Unit(benchmark::kMicrosecond);

@@ -10,16 +10,13 @@
 #include <iterator>
 #include <memory>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
-#include "bench/object_pass_runs.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
+#include "game/records/write_back.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "object_pass_timing.h"
 
 using namespace game;
 using items::OriginalItem;
@@ -64,38 +61,25 @@ void RegisterItems(hack::VeyraHack& hack) {
     }
 }
 
-// Runs `body` with the floor built, its snapshot read (every pass sees a
-// new turn) and the items registered or not; the program records are reset
-// around it.
-template <typename Body>
-void OnCustomItemFloor(bool withItems, Body body) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        sim::Game& game = fixture.Sim();
-        FillFloor(game);
-        ReadGameSnapshot();
-        TheGameSnapshot().previousFloorTurns = 10;
-        hack::VeyraHack hack;
-        if (withItems) RegisterItems(hack);
-        body(game, hack);
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-}
-
 template <bool kWithItems>
-void BM_ObjectPassWithCustomItems(benchmark::State& state) {
-    OnCustomItemFloor(kWithItems,
-                      [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunObjectPasses(state, game, hack); });
+void BM_ObjectPassWithCustomItems(benchmark::State& bench) {
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
+        hack::VeyraHack hack;
+        if (kWithItems) RegisterItems(hack);
+        sim::TimeObjectPass(bench, game, hack);
+    });
 }
 BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, true)->Unit(benchmark::kMicrosecond);
 
 // The custom items' share of the pass alone: the 10 items over the 512
 // records and their extension records, already read into buffers.
-void BM_CustomItemsOverBufferedRecords(benchmark::State& state) {
-    OnCustomItemFloor(true,
-                      [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunBufferedItemPasses(state, game, hack); });
+void BM_CustomItemsOverBufferedRecords(benchmark::State& bench) {
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
+        hack::VeyraHack hack;
+        RegisterItems(hack);
+        sim::TimeBufferedItems(bench, game, hack);
+    });
 }
 BENCHMARK(BM_CustomItemsOverBufferedRecords)->Unit(benchmark::kMicrosecond);
 

@@ -127,16 +127,6 @@ TokenRun TrapHead(std::uint16_t code) {
     return run.Add(Bytes(kHeadEnd));
 }
 
-// The pristine routine of the TRAP bank as tokens; empty when the table or
-// the pristine copy does not have it.
-ScriptTokens PristineTrapRoutine(std::uint16_t routineId) {
-    const ScriptRoutine routine = FindScriptRoutine(kTrapBank, routineId);
-    if (routine.length == 0) return {};
-    const std::vector<std::uint8_t> bytes = GetOriginalDataBytes(routine.offset, routine.length);
-    if (bytes.size() != routine.length) return {};
-    return ScriptBytesToTokens(Data::Array<std::uint8_t>(bytes), routine.offset.Value());
-}
-
 // Whether the tokens from `at` on are the literal bytes `expected`.
 bool HoldsAt(const ScriptTokens& tokens, std::uint32_t at, Bytes expected) {
     if (tokens.size() < at || tokens.size() - at < expected.size()) return false;
@@ -145,6 +135,14 @@ bool HoldsAt(const ScriptTokens& tokens, std::uint32_t at, Bytes expected) {
 }
 
 }  // namespace
+
+ScriptTokens PristineTrapRoutine(std::uint16_t routineId) {
+    const ScriptRoutine routine = FindScriptRoutine(kTrapBank, routineId);
+    if (routine.length == 0) return {};
+    const std::vector<std::uint8_t> bytes = GetOriginalDataBytes(routine.offset, routine.length);
+    if (bytes.size() != routine.length) return {};
+    return ScriptBytesToTokens(Data::Array<std::uint8_t>(bytes), routine.offset.Value());
+}
 
 ScriptTokens EmitTrapTestB800() { return {0x15, 0x10, 0xB8, 0x00, 0x00, 0x00, 0x41, 0x04, 0x00, 0xFF, 0x00}; }
 

@@ -12,6 +12,11 @@
 
 namespace game {
 
+// The game's routine of the TRAP bank, from the pristine copy, as tokens
+// that keep its call targets; empty when the table or the copy does not
+// have it.
+ScriptTokens PristineTrapRoutine(std::uint16_t routineId);
+
 // 15 10 B8 00 00 00 41 04 00 FF 00: a test of 0xB800 against 0 that skips the 00.
 ScriptTokens EmitTrapTestB800();
 // 1A 88 00 33 00 01 FC 04 00: the 0x0001 call with parameter 0x04FC.

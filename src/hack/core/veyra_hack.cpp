@@ -149,7 +149,7 @@ void VeyraHack::Stop() {
 std::string VeyraHack::OriginalTrapName(std::uint16_t trapKind) const {
     for (const OriginalTrapSet& set : originalTraps_) {
         if (set.trapKind != trapKind) continue;
-        std::string name = set.trap->Text(OriginalTrap::kNameText);
+        std::string name = set.trap->Text(TrapTextId::kName);
         if (!name.empty()) return name;
     }
     return {};

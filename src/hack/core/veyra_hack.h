@@ -268,7 +268,7 @@ public:
     template <std::derived_from<OriginalItemBase> Item>
     void AddOriginalItem(std::unique_ptr<Item> item, std::uint16_t itemKind, std::int32_t firstFloor,
                          std::int32_t lastFloor, const std::type_identity_t<std::function<void(Item&)>>& init = {});
-    // Resets the trap's value and maps, fills its definition, then registers it.
+    // Resets the trap's colour and maps, fills its definition, then registers it.
     void AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_t trapKind, std::int32_t firstFloor,
                          std::int32_t lastFloor);
     const std::vector<OriginalItemEntry>& OriginalItems() const { return originalItems_; }

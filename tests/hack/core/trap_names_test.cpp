@@ -27,8 +27,8 @@ class NamedTrap : public OriginalTrap {
 public:
     explicit NamedTrap(std::string name) : name_(std::move(name)) {}
     void SetTrapInfo() override {
-        SetText(kNameText, name_);
-        SetText(1, "other text");
+        texts[TrapTextId::kName] = name_;
+        texts[1] = "other text";
     }
 
 private:
@@ -36,14 +36,6 @@ private:
 };
 
 std::unique_ptr<OriginalTrap> TrapNamed(std::string name) { return std::make_unique<NamedTrap>(std::move(name)); }
-
-TEST(OriginalTrap, TextTable) {
-    OriginalTrap trap;
-    EXPECT_EQ(trap.Text(OriginalTrap::kNameText), "");
-    trap.SetText(OriginalTrap::kNameText, "罠");
-    EXPECT_EQ(trap.Text(OriginalTrap::kNameText), "罠");
-    EXPECT_EQ(trap.Text(8193), "");
-}
 
 TEST(VeyraHack, OriginalTrapNameTakesTheFirstNamedTrapOfTheKind) {
     VeyraHack hack;

@@ -45,8 +45,8 @@ public:
     explicit LoggedTrap(EventLog& log) : log_(log) {}
     ~LoggedTrap() override { log_.push_back("~trap"); }
     void SetTrapInfo() override {
-        log_.push_back(value == kNoValue && fields.empty() && texts.empty() ? "info reset" : "info stale");
-        SetText(kNameText, "罠");
+        log_.push_back(colour == kNoColour && recordFields.empty() && texts.empty() ? "info reset" : "info stale");
+        texts[TrapTextId::kName] = "罠";
     }
 
 private:
@@ -68,9 +68,9 @@ private:
 // A trap whose definition holds leftovers until the registration resets it.
 std::unique_ptr<LoggedTrap> StaleTrap(EventLog& log) {
     auto trap = std::make_unique<LoggedTrap>(log);
-    trap->value = 7;
-    trap->fields[344] = 1;
-    trap->SetText(1, "old");
+    trap->colour = 7;
+    trap->recordFields[344] = 1;
+    trap->texts[1] = "old";
     return trap;
 }
 
@@ -224,8 +224,8 @@ TEST(VeyraHack, RegistrationsResetAndInitInOrderAndStopDeletesThemBeforeUninit) 
     EXPECT_EQ(hack->OriginalItems()[1].lastFloor, 5);
     ASSERT_EQ(hack->OriginalTraps().size(), 1u);
     const OriginalTrap& trap = *hack->OriginalTraps()[0].trap;
-    EXPECT_EQ(trap.value, OriginalTrap::kNoValue);
-    EXPECT_TRUE(trap.fields.empty());
+    EXPECT_EQ(trap.colour, OriginalTrap::kNoColour);
+    EXPECT_TRUE(trap.recordFields.empty());
     EXPECT_EQ(trap.Text(1), "");
     EXPECT_EQ(hack->OriginalTrapName(22), "罠");
 

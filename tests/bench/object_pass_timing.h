@@ -1,0 +1,98 @@
+#pragma once
+
+// The shared frame of the per-object pass benchmarks: a simulated floor
+// whose every pass sees a new turn, the pass timed with its game writes
+// counted, and the floor's records read into buffers for timing hooks alone.
+//
+//   OnBenchFloor(FillFloor, [&](sim::Game& game) {
+//       hack::VeyraHack hack;
+//       TimeObjectPass(bench, game, hack);
+//   });
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "app/snapshot/game_snapshot.h"
+#include "app/snapshot/snapshot_reader.h"
+#include "game/records/obj_table.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+#include "hack/core/veyra_hack.h"
+#include "items/original_item.h"
+#include "support/bench_game.h"
+#include "support/program_records.h"
+
+namespace sim {
+
+// Runs `body` with the game `fill` built and its snapshot read (the previous
+// turn count 10); the program records are reset around it.
+template <typename Fill, typename Body>
+void OnBenchFloor(Fill fill, Body body) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    {
+        sim::BenchGame fixture;
+        sim::Game& game = fixture.Sim();
+        fill(game);
+        game::ReadGameSnapshot();
+        game::TheGameSnapshot().previousFloorTurns = 10;
+        body(game);
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+
+// Times the hack's pass after a first one that writes and stamps what the
+// game left undone; reports the game reads and writes of a pass.
+inline void TimeObjectPass(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
+    hack.UpdateObjects();
+    sim::Process& process = game.Proc();
+    const int readsBefore = process.readCalls;
+    const int writesBefore = process.writeCalls;
+    std::int64_t passes = 0;
+    for (auto _ : bench) {
+        hack.UpdateObjects();
+        ++passes;
+        process.ClearWriteLog();
+    }
+    const auto perPass = [&](int calls) { return static_cast<double>(calls) / static_cast<double>(passes); };
+    bench.counters["reads/pass"] = perPass(process.readCalls - readsBefore);
+    bench.counters["writes/pass"] = perPass(process.writeCalls - writesBefore);
+}
+
+// The table's records and their (zeroed) extension buffers as the pass
+// offers them.
+struct BufferedFloor {
+    explicit BufferedFloor(sim::Game& game)
+        : records(game::ObjTable::kRecordCount), exts(game::ObjTable::kRecordCount),
+          addresses(game::ObjTable::kRecordCount) {
+        for (std::uint32_t k = 0; k < game::ObjTable::kRecordCount; ++k) {
+            addresses[k] = game.Record(k);
+            const std::vector<std::uint8_t> bytes = game.Mem().Bytes(addresses[k], game::ObjLayout::kSize);
+            std::copy(bytes.begin(), bytes.end(), records[k].begin());
+        }
+    }
+    std::vector<game::ObjRecordBuffer> records;
+    std::vector<game::ObjExtBuffer> exts;
+    std::vector<game::GameAddress> addresses;
+};
+
+// Times the custom items' share of the pass alone: every registered item
+// over the floor's records, already read into buffers.
+inline void TimeBufferedItems(benchmark::State& bench, sim::Game& game, const hack::VeyraHack& hack) {
+    BufferedFloor floor(game);
+    const auto pass = [&] {
+        game::WriteBackMask all = 0;
+        for (std::uint32_t k = 0; k < game::ObjTable::kRecordCount; ++k) {
+            for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
+                all |= entry.item->DispatchObj(entry.itemKind, floor.records[k], floor.exts[k], floor.addresses[k]);
+            }
+        }
+        return all;
+    };
+    pass();
+    for (auto _ : bench) benchmark::DoNotOptimize(pass());
+}
+
+}  // namespace sim
