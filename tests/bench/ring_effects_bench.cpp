@@ -1,0 +1,84 @@
+// The per-object pass over a full floor of 512 records with six rings of
+// their own effects registered and worn, against the same pass without
+// them: the ring of rings and the alarm ring look at every item and every
+// monster, the others at the hero only.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "app/snapshot/game_snapshot.h"
+#include "app/snapshot/snapshot_reader.h"
+#include "game/records/chara_record.h"
+#include "game/records/obj_table.h"
+#include "hack/core/veyra_hack.h"
+#include "items/original_item_ring_effects.h"
+#include "support/bench_game.h"
+#include "support/program_records.h"
+
+using namespace game;
+
+namespace {
+
+// The worn bracelets' kinds, each a ring's.
+constexpr std::uint16_t kRingKinds[] = {100, 101, 102, 103, 104, 105};
+
+void FillFloor(sim::Game& game) {
+    game.EnterDungeon(2, 5);
+    game.SetWorkArea(GameWorkArea::kFloorTurns, 11);
+    game.Hero().Hp(100).Set(CharaRecord::kMaxHp, 300).Set(CharaRecord::kFullness, 50).Set(
+        CharaRecord::kMaxFullness, 100);
+    for (std::uint32_t k = 1; k < ObjTable::kRecordCount; ++k) {
+        if (k == ObjTable::kHeroInventoryRecord || k == ObjTable::kDungeonStateRecord) continue;
+        const auto x = static_cast<std::uint8_t>(1 + k % 60);
+        const auto y = static_cast<std::uint8_t>(1 + k % 40);
+        if (k % 4 == 0) {
+            game.Monster(k, static_cast<std::uint16_t>(70 + k % 70)).At(x, y).WithExtRecord();
+        } else {
+            // Bracelets of every kind, among other items.
+            game.Item(k).Kind(static_cast<std::uint16_t>(k % 3 == 0 ? 80 + k % 48 : 1 + k % 600)).At(x, y);
+        }
+    }
+}
+
+void RegisterRings(hack::VeyraHack& hack) {
+    using namespace items;
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingRing>(), kRingKinds[0], 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingMezamashi>(), kRingKinds[1], 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingRenkin>(), kRingKinds[2], 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingKaifuku>(), kRingKinds[3], 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingBaisoku>(), kRingKinds[4], 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingToumei>(), kRingKinds[5], 1, hack::kToLastFloor);
+}
+
+template <bool kWithRings>
+void BM_ObjectPassWithRingEffects(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    {
+        sim::BenchGame fixture;
+        sim::Game& game = fixture.Sim();
+        FillFloor(game);
+        ReadGameSnapshot();
+        // The six equipment slots of the snapshot, each a worn ring.
+        for (std::uint32_t slot = 0; slot < 6; ++slot) {
+            const std::uint32_t record = 505 + slot;
+            game.Item(record).Kind(kRingKinds[slot]);
+            TheGameSnapshot().equippedItems[slot] = game.Record(record);
+        }
+        TheGameSnapshot().previousFloorTurns = 10;
+        hack::VeyraHack hack;
+        if (kWithRings) RegisterRings(hack);
+        hack.UpdateObjects();  // the rings are put on
+        sim::Process& process = game.Proc();
+        for (auto _ : bench) {
+            hack.UpdateObjects();
+            process.ClearWriteLog();
+        }
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
