@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "app/snapshot/game_snapshot.h"

@@ -604,6 +604,22 @@ TEST_F(RenkinRing, FollowsOnlyAddressesOfTheObjectTable) {
     game.ClearWriteLog();
     Pass();
     EXPECT_TRUE(Writes().empty());
+
+    // A record of the table that cannot be read is not written: the game's
+    // memory gets a hole over record 511.
+    const std::uint32_t root = sim::kDefaultRoot.Value();
+    const Bytes rootRegion = Mem().Bytes(root, sim::kRootRegionSize);
+    const std::uint32_t hole = game.Record(511).Value() - root;
+    Mem().Unmap(root);
+    Mem().Map(root, std::span(rootRegion).first(hole));
+    Mem().Map(root + hole + ObjLayout::kSize, std::span(rootRegion).subspan(hole + ObjLayout::kSize));
+    TheGameSnapshot().inventoryMirror[0].item = game.Record(511);
+    FloorStart(false);
+    Pass();
+    FloorStart(true);
+    const int writeCalls = game.Proc().writeCalls;
+    Pass();
+    EXPECT_EQ(game.Proc().writeCalls, writeCalls);  // not even tried
 }
 
 // A ring of rings whose own kind is 100, with two other bracelets and an
