@@ -1,3 +1,8 @@
+// The rings that act on the items: the alchemist's, the ring of rings, and
+// the own-seal removal.
+
+#include "items/original_item_ring_effects.h"
+
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -13,7 +18,6 @@
 #include "game/records/obj_table.h"
 #include "hack/core/floor_queries.h"
 #include "hack/core/hack_context.h"
-#include "items/original_item_ring_effects.h"
 
 namespace items {
 

@@ -1,3 +1,8 @@
+// The ring hooks that switch script runs of the master data block, and the
+// explosion patch.
+
+#include "items/original_item_ring_effects.h"
+
 #include <algorithm>
 
 #include "app/memory/patch_writers.h"
@@ -7,7 +12,6 @@
 #include "game/records/hero_status.h"
 #include "game/records/item_fields.h"
 #include "hack/core/floor_queries.h"
-#include "items/original_item_ring_effects.h"
 
 namespace items {
 
