@@ -1,13 +1,17 @@
 // The per-object pass over a full floor of 512 records with six rings of
 // their own effects registered and worn, against the same pass without
-// them: the ring of rings and the alarm ring look at every item and every
-// monster, the others at the hero only.
+// them: the ring of rings reads the equipment for every bracelet (a third
+// of the floor's items here, far more than a floor holds), the alarm ring
+// for every sleeping monster it would wake, the others for the hero only.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
 #include "game/records/chara_record.h"
@@ -52,8 +56,11 @@ void RegisterRings(hack::VeyraHack& hack) {
     hack.AddOriginalItem(std::make_unique<OriginalItemRingToumei>(), kRingKinds[5], 1, hack::kToLastFloor);
 }
 
-template <bool kWithRings>
-void BM_ObjectPassWithRingEffects(benchmark::State& bench) {
+// Runs `body` on the floor with its snapshot read (every pass sees a new
+// turn), the rings worn and registered or not, after a first pass that puts
+// them on; the program records are reset around it.
+template <typename Body>
+void OnRingFloor(bool withRings, Body body) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
     {
         sim::BenchGame fixture;
@@ -68,17 +75,49 @@ void BM_ObjectPassWithRingEffects(benchmark::State& bench) {
         }
         TheGameSnapshot().previousFloorTurns = 10;
         hack::VeyraHack hack;
-        if (kWithRings) RegisterRings(hack);
-        hack.UpdateObjects();  // the rings are put on
-        sim::Process& process = game.Proc();
-        for (auto _ : bench) {
-            hack.UpdateObjects();
-            process.ClearWriteLog();
-        }
+        if (withRings) RegisterRings(hack);
+        hack.UpdateObjects();
+        body(game, hack);
     }
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
+
+template <bool kWithRings>
+void BM_ObjectPassWithRingEffects(benchmark::State& bench) {
+    OnRingFloor(kWithRings, [&](sim::Game& game, hack::VeyraHack& hack) {
+        for (auto _ : bench) {
+            hack.UpdateObjects();
+            game.Proc().ClearWriteLog();
+        }
+    });
+}
 BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, true)->Unit(benchmark::kMicrosecond);
+
+// The rings' share alone: their hooks over the 512 records already read
+// into buffers, inside one view of the object table as in the tick.
+void BM_RingEffectsOverBufferedRecords(benchmark::State& bench) {
+    OnRingFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) {
+        std::vector<ObjRecordBuffer> records(ObjTable::kRecordCount);
+        std::vector<ObjExtBuffer> exts(ObjTable::kRecordCount);
+        std::vector<GameAddress> addresses(ObjTable::kRecordCount);
+        for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
+            addresses[k] = game.Record(k);
+            const std::vector<std::uint8_t> bytes = game.Mem().Bytes(addresses[k], ObjLayout::kSize);
+            std::copy(bytes.begin(), bytes.end(), records[k].begin());
+        }
+        const ObjTableView view;
+        for (auto _ : bench) {
+            WriteBackMask all = 0;
+            for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
+                for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
+                    all |= entry.item->DispatchObj(entry.itemKind, records[k], exts[k], addresses[k]);
+                }
+            }
+            benchmark::DoNotOptimize(all);
+        }
+    });
+}
+BENCHMARK(BM_RingEffectsOverBufferedRecords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
