@@ -6,10 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
@@ -19,6 +17,7 @@
 #include "hack/core/veyra_hack.h"
 #include "items/original_item_ring_effects.h"
 #include "support/bench_game.h"
+#include "support/buffered_table.h"
 #include "support/program_records.h"
 
 using namespace game;
@@ -98,20 +97,14 @@ BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, true)->Unit(benchmark::kMicrose
 // into buffers, inside one view of the object table as in the tick.
 void BM_RingEffectsOverBufferedRecords(benchmark::State& bench) {
     OnRingFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) {
-        std::vector<ObjRecordBuffer> records(ObjTable::kRecordCount);
-        std::vector<ObjExtBuffer> exts(ObjTable::kRecordCount);
-        std::vector<GameAddress> addresses(ObjTable::kRecordCount);
-        for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
-            addresses[k] = game.Record(k);
-            const std::vector<std::uint8_t> bytes = game.Mem().Bytes(addresses[k], ObjLayout::kSize);
-            std::copy(bytes.begin(), bytes.end(), records[k].begin());
-        }
+        sim::BufferedTable table(game);
         const ObjTableView view;
         for (auto _ : bench) {
             WriteBackMask all = 0;
             for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
                 for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
-                    all |= entry.item->DispatchObj(entry.itemKind, records[k], exts[k], addresses[k]);
+                    all |= entry.item->DispatchObj(entry.itemKind, table.records[k], table.exts[k],
+                                                   table.addresses[k]);
                 }
             }
             benchmark::DoNotOptimize(all);
