@@ -21,7 +21,6 @@
 #include "hack/core/veyra_hack.h"
 #include "items/original_item.h"
 #include "support/bench_game.h"
-#include "support/buffered_table.h"
 #include "support/program_records.h"
 
 using namespace game;
@@ -108,13 +107,19 @@ BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, true)->Unit(benchmark::kMicrose
 // records and their extension records, already read into buffers.
 void BM_CustomItemsOverBufferedRecords(benchmark::State& bench) {
     OnCustomItemFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) {
-        sim::BufferedTable table(game);
+        std::vector<ObjRecordBuffer> records(ObjTable::kRecordCount);
+        std::vector<ObjExtBuffer> exts(ObjTable::kRecordCount);
+        std::vector<GameAddress> addresses(ObjTable::kRecordCount);
+        for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
+            addresses[k] = game.Record(k);
+            const std::vector<std::uint8_t> bytes = game.Mem().Bytes(addresses[k], ObjLayout::kSize);
+            std::copy(bytes.begin(), bytes.end(), records[k].begin());
+        }
         const auto pass = [&] {
             WriteBackMask all = 0;
             for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
                 for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
-                    all |= entry.item->DispatchObj(entry.itemKind, table.records[k], table.exts[k],
-                                                   table.addresses[k]);
+                    all |= entry.item->DispatchObj(entry.itemKind, records[k], exts[k], addresses[k]);
                 }
             }
             return all;
