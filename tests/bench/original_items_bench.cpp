@@ -6,18 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <vector>
 
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
+#include "bench/object_pass_runs.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
-#include "game/records/write_back.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item.h"
 #include "support/bench_game.h"
@@ -86,47 +84,18 @@ void OnCustomItemFloor(bool withItems, Body body) {
 }
 
 template <bool kWithItems>
-void BM_ObjectPassWithCustomItems(benchmark::State& bench) {
-    OnCustomItemFloor(kWithItems, [&](sim::Game& game, hack::VeyraHack& hack) {
-        hack.UpdateObjects();  // the first pass writes what the game left unwritten
-        sim::Process& process = game.Proc();
-        const int writesBefore = process.writeCalls;
-        std::int64_t passes = 0;
-        for (auto _ : bench) {
-            hack.UpdateObjects();
-            ++passes;
-            process.ClearWriteLog();
-        }
-        bench.counters["writes/pass"] = static_cast<double>(process.writeCalls - writesBefore) / passes;
-    });
+void BM_ObjectPassWithCustomItems(benchmark::State& state) {
+    OnCustomItemFloor(kWithItems,
+                      [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunObjectPasses(state, game, hack); });
 }
 BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ObjectPassWithCustomItems, true)->Unit(benchmark::kMicrosecond);
 
 // The custom items' share of the pass alone: the 10 items over the 512
 // records and their extension records, already read into buffers.
-void BM_CustomItemsOverBufferedRecords(benchmark::State& bench) {
-    OnCustomItemFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) {
-        std::vector<ObjRecordBuffer> records(ObjTable::kRecordCount);
-        std::vector<ObjExtBuffer> exts(ObjTable::kRecordCount);
-        std::vector<GameAddress> addresses(ObjTable::kRecordCount);
-        for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
-            addresses[k] = game.Record(k);
-            const std::vector<std::uint8_t> bytes = game.Mem().Bytes(addresses[k], ObjLayout::kSize);
-            std::copy(bytes.begin(), bytes.end(), records[k].begin());
-        }
-        const auto pass = [&] {
-            WriteBackMask all = 0;
-            for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
-                for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
-                    all |= entry.item->DispatchObj(entry.itemKind, records[k], exts[k], addresses[k]);
-                }
-            }
-            return all;
-        };
-        pass();
-        for (auto _ : bench) benchmark::DoNotOptimize(pass());
-    });
+void BM_CustomItemsOverBufferedRecords(benchmark::State& state) {
+    OnCustomItemFloor(true,
+                      [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunBufferedItemPasses(state, game, hack); });
 }
 BENCHMARK(BM_CustomItemsOverBufferedRecords)->Unit(benchmark::kMicrosecond);
 

@@ -2,12 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/util/bytes.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/obj_table.h"
+#include "game/records/record_field.h"
+#include "hack/core/veyra_hack.h"
+#include "support/attached_game.h"
 
+using namespace game;
 using items::OriginalItemRing;
 using items::RingRow;
 using items::TextId;
@@ -91,6 +104,228 @@ TEST(OriginalItemRing, EveryRowDefinesTheCommonFieldsItsPricesAndTexts) {
         EXPECT_EQ(item.texts, texts) << ring.name;
         EXPECT_TRUE(item.recordBytes.empty());
         EXPECT_TRUE(item.recordBits.empty());
+    }
+}
+
+
+// ---- Held on the hero, through the hack driver ----
+
+constexpr std::uint16_t kFaitoKind = 100;
+constexpr std::uint16_t kHicchuKind = 101;
+constexpr std::uint16_t kBakuenKind = 102;
+constexpr std::uint16_t kHonooKind = 103;
+constexpr ObjField<std::uint16_t> kFaitoCounter = CharaRecord::kStatusCounters[17];
+constexpr ObjField<std::uint8_t> kHicchuByte = CharaRecord::kFlagByte102;
+constexpr std::uint8_t kHicchuBit = 0x20;
+
+class RingGame : public sim::AttachedGameTest {
+protected:
+    RingGame() : AttachedGameTest(sim::Start::kGame) {
+        game.EnterDungeon(kDungeon, 3);
+        game.SetWorkArea(GameWorkArea::kFloorTurns, 10);
+        Drive();
+    }
+
+    // One tick of the program running the hack.
+    void Drive() { Tick([&] { hack.Update(); }); }
+
+    template <typename Ring>
+    void Register(std::uint16_t kind) {
+        hack.AddOriginalItem(std::make_unique<Ring>(), kind, 1, hack::kToLastFloor);
+    }
+
+    // The hero wears items of these kinds (records 400 on), nothing else.
+    void Wear(const std::vector<std::uint16_t>& kinds) {
+        const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
+        for (std::uint32_t slot = 0; slot < 6; ++slot) {
+            std::uint32_t worn = 0;
+            if (slot < kinds.size()) {
+                game.Item(400 + slot).Kind(kinds[slot]).InInventory(slot);
+                worn = game.Record(400 + slot).Value();
+            }
+            Mem().Set(inventory + HeroInventoryRecord::kEquipment[slot], worn);
+        }
+    }
+
+    GameAddress Words() { return (game.ObjTable() + GameWorkArea::kEffectWords).address; }
+    void SetWord(std::uint8_t index, std::uint16_t value) { Mem().SetU16(Words() + index, value); }
+    std::vector<std::uint8_t> HeroBytes() { return Mem().Bytes(game.Record(ObjTable::kHeroRecord), ObjLayout::kSize); }
+    std::vector<std::uint8_t> WordBytes() { return Mem().Bytes(Words(), GameWorkArea::kEffectWords.kCount); }
+
+    static constexpr std::uint8_t kDungeon = 2;
+    hack::VeyraHack hack;
+};
+
+// The game's state and what the worn rings make of it, tick by tick: the
+// hero's record and the effect words byte for byte.
+TEST_F(RingGame, RingsHoldTheirStatusWhileWornAndGiveItBackAtTakeOff) {
+    Register<items::OriginalItemRingFaito>(kFaitoKind);
+    Register<items::OriginalItemRingHicchu>(kHicchuKind);
+    Register<items::OriginalItemRingBakuen_yoke>(kBakuenKind);
+    Register<items::OriginalItemRingHonoo_yoke>(kHonooKind);
+    game.Hero().Set(kFaitoCounter, 3);
+    SetWord(16, 5);
+    struct Step {
+        const char* what;
+        std::function<void()> game;  // what the game or the player does before the tick
+        std::vector<std::uint16_t> worn;
+        std::uint16_t counter;
+        bool bit;
+        std::uint16_t word16;
+        std::uint16_t word18;
+    };
+    auto setCounter = [&](std::uint16_t value) { return [=, this] { game.Hero().Set(kFaitoCounter, value); }; };
+    auto setBit = [&](bool on) { return [=, this] { game.Hero().Set(kHicchuByte, on ? kHicchuBit : 0); }; };
+    const auto nothing = [] {};
+    const auto nextFloor = [this] {
+        game.EnterDungeon(kDungeon, 4);
+        game.SetWorkArea(GameWorkArea::kFloorTurns, 1);
+    };
+    const Step steps[] = {
+        {"nothing worn", nothing, {}, 3, false, 5, 0},
+        {"bit set by the game, then put on", setBit(true), {kFaitoKind, kHicchuKind, kBakuenKind}, 0xFFFF, true,
+         0xFFFF, 0xFFFF},
+        {"the game cures the status", setCounter(7), {kFaitoKind, kHicchuKind, kBakuenKind}, 0xFFFF, true, 0xFFFF,
+         0xFFFF},
+        {"a second ring on word 16", nothing, {kFaitoKind, kHicchuKind, kBakuenKind, kHonooKind}, 0xFFFF, true,
+         0xFFFF, 0xFFFF},
+        // The fire ring saved nothing (the word was held already) and gives 0 back.
+        {"taken off", nothing, {kBakuenKind}, 7, true, 0, 0xFFFF},
+        {"the other ring holds word 16 again", nothing, {kBakuenKind}, 7, true, 0xFFFF, 0xFFFF},
+        {"put on with the bit clear", setBit(false), {kFaitoKind, kHicchuKind, kBakuenKind}, 0xFFFF, true, 0xFFFF,
+         0xFFFF},
+        {"ran out as it is taken off", setCounter(0), {kBakuenKind}, 0, false, 0xFFFF, 0xFFFF},
+        // The blast ring gives back what it saved: 0 and the 0 its partner left.
+        {"taken off", nothing, {}, 0, false, 0, 0},
+        {"put on again", setCounter(9), {kFaitoKind, kHicchuKind, kBakuenKind}, 0xFFFF, true, 0xFFFF, 0xFFFF},
+        {"worn into the next floor", nextFloor, {kFaitoKind, kHicchuKind, kBakuenKind}, 0xFFFF, true, 0xFFFF,
+         0xFFFF},
+        // What was saved on the floor before is forgotten; the bit set there stays.
+        {"taken off on the next floor", nothing, {}, 0, true, 0, 0},
+    };
+    for (const Step& step : steps) {
+        step.game();
+        Wear(step.worn);
+        std::vector<std::uint8_t> hero = HeroBytes();
+        std::vector<std::uint8_t> words = WordBytes();
+        Drive();
+        StoreSaturatedU16(hero.data(), kFaitoCounter.Offset(), step.counter);
+        hero[kHicchuByte.Offset()] = step.bit ? kHicchuBit : 0;
+        StoreSaturatedU16(words.data(), 16, step.word16);
+        StoreSaturatedU16(words.data(), 18, step.word18);
+        EXPECT_EQ(HeroBytes(), hero) << step.what;
+        EXPECT_EQ(WordBytes(), words) << step.what;
+    }
+}
+
+
+// Each ring class: its row's definition, and what it holds while worn (a
+// u16 counter at its offset, a bit as byte << 8 | mask, effect words by
+// byte index), given back when it is taken off. The rings of the
+// definition alone hold nothing.
+TEST_F(RingGame, EachRingHoldsItsOwnStatus) {
+    struct Case {
+        RingRow row;
+        std::function<std::unique_ptr<items::OriginalItem>()> make;
+        std::vector<std::uint16_t> counters;
+        std::vector<std::uint32_t> bits;
+        std::vector<std::uint8_t> words;
+    };
+    const auto make = []<typename Ring>() { return [] { return std::unique_ptr<items::OriginalItem>(new Ring); }; };
+    const Case cases[] = {
+        {RingRow::kFaito, make.operator()<items::OriginalItemRingFaito>(), {434}, {}, {}},
+        {RingRow::kIkari, make.operator()<items::OriginalItemRingIkari>(), {442}, {}, {}},
+        {RingRow::kYokukiki, make.operator()<items::OriginalItemRingYokukiki>(), {420}, {}, {}},
+        {RingRow::kHicchu, make.operator()<items::OriginalItemRingHicchu>(), {}, {0x6620}, {}},
+        {RingRow::kMahouyoke, make.operator()<items::OriginalItemRingMahouyoke>(), {}, {0x15708}, {}},
+        {RingRow::kSuichu, make.operator()<items::OriginalItemRingSuichu>(), {}, {0x15701}, {}},
+        {RingRow::kYobou, make.operator()<items::OriginalItemRingYobou>(), {}, {0x15740}, {}},
+        {RingRow::kMikawashi, make.operator()<items::OriginalItemRingMikawashi>(), {}, {}, {0}},
+        {RingRow::kMikawashi, make.operator()<items::OriginalItemRingMikawashi_hibi>(), {}, {}, {0}},
+        {RingRow::kFuyuu, make.operator()<items::OriginalItemRingHolding<RingRow::kFuyuu>>(), {}, {}, {6}},
+        {RingRow::kMikiri, make.operator()<items::OriginalItemRingMikiri>(), {}, {}, {12}},
+        {RingRow::kHonoo_yoke, make.operator()<items::OriginalItemRingHonoo_yoke>(), {}, {}, {16}},
+        {RingRow::kBakufuu_yoke, make.operator()<items::OriginalItemRingBakufuu_yoke>(), {}, {}, {18}},
+        {RingRow::kDengeki_yoke, make.operator()<items::OriginalItemRingDengeki_yoke>(), {}, {}, {20}},
+        {RingRow::kBakuen_yoke, make.operator()<items::OriginalItemRingBakuen_yoke>(), {}, {}, {16, 18}},
+        {RingRow::kKurokoge, make.operator()<items::OriginalItemRingKurokoge>(), {}, {}, {}},
+        {RingRow::kNfuu, make.operator()<items::OriginalItemRingNfuu>(), {}, {}, {}},
+        {RingRow::kShirushi, make.operator()<items::OriginalItemRingShirushi>(), {}, {}, {}},
+        {RingRow::kYayagaze, make.operator()<items::OriginalItemRingYayagaze>(), {}, {}, {}},
+    };
+    constexpr std::uint16_t kKind = 110;
+    for (const std::uint32_t counter : {420u, 434u, 442u}) {
+        Mem().SetU16(game.Record(ObjTable::kHeroRecord) + counter, 4);
+    }
+    for (std::uint8_t index = 0; index < 24; index += 2) SetWord(index, 3);
+    const std::vector<std::uint8_t> hero = HeroBytes();
+    const std::vector<std::uint8_t> words = WordBytes();
+    for (const Case& c : cases) {
+        RowRing definition(c.row);
+        definition.Reset(kKind);
+        hack::VeyraHack ringHack;
+        const std::string name = std::string(items::RingDefinitionOf(c.row).name);
+        ringHack.AddOriginalItem(c.make(), kKind, 1, hack::kToLastFloor, [&](items::OriginalItem& ring) {
+            EXPECT_EQ(ring.recordFields, definition.recordFields) << name;
+            EXPECT_EQ(ring.values, definition.values) << name;
+            EXPECT_EQ(ring.texts, definition.texts) << name;
+        });
+        std::vector<std::uint8_t> heldHero = hero;
+        std::vector<std::uint8_t> heldWords = words;
+        for (const std::uint16_t counter : c.counters) StoreSaturatedU16(heldHero.data(), counter, 0xFFFF);
+        for (const std::uint32_t bit : c.bits) heldHero[bit >> 8] |= static_cast<std::uint8_t>(bit & 0xFF);
+        for (const std::uint8_t index : c.words) StoreSaturatedU16(heldWords.data(), index, 0xFFFF);
+
+        Wear({kKind});
+        Tick([&] { ringHack.Update(); });
+        EXPECT_EQ(HeroBytes(), heldHero) << name;
+        EXPECT_EQ(WordBytes(), heldWords) << name;
+        Wear({});
+        Tick([&] { ringHack.Update(); });
+        EXPECT_EQ(HeroBytes(), hero) << name;
+        EXPECT_EQ(WordBytes(), words) << name;
+    }
+}
+
+// The brittle dodge ring keeps every live bracelet of its kind at +404 = 0
+// and +406 = 1; other records and a bracelet already there are not written.
+TEST_F(RingGame, TheBrittleDodgeRingKeepsItsBraceletsAtOneUse) {
+    constexpr std::uint16_t kKind = 104;
+    Register<items::OriginalItemRingMikawashi_hibi>(kKind);
+    game.Item(300).Kind(kKind).At(3, 4);
+    game.Item(301).Kind(kKind).InInventory(0);
+    game.Item(302).Kind(kKind).At(5, 4).PlaceState(48);
+    game.Item(303).Kind(kKind + 1).At(6, 4);
+    game.Item(304).Kind(kKind).At(7, 4);
+    Drive();  // the definition goes into the bracelets of the kind
+
+    struct Case {
+        std::uint32_t record;
+        std::uint16_t durability;
+        std::uint16_t aux;
+        bool kept;
+    };
+    const Case cases[] = {
+        {300, 3, 0, true}, {301, 0, 2, true}, {302, 3, 0, false}, {303, 3, 0, false}, {304, 0, 1, false},
+    };
+    std::vector<std::vector<std::uint8_t>> expected;
+    for (const Case& c : cases) {
+        game.Item(c.record).Set(ItemRecord::kDurability, c.durability).Set(ItemRecord::kAuxValue, c.aux);
+        std::vector<std::uint8_t> bytes = Mem().Bytes(game.Record(c.record), ObjLayout::kSize);
+        if (c.kept) {
+            StoreSaturatedU16(bytes.data(), ItemRecord::kDurability.Offset(), 0);
+            StoreSaturatedU16(bytes.data(), ItemRecord::kAuxValue.Offset(), 1);
+        }
+        expected.push_back(bytes);
+    }
+    game.ClearWriteLog();
+    Drive();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::uint32_t from = game.Record(cases[k].record).Value();
+        EXPECT_EQ(Mem().Bytes(game.Record(cases[k].record), ObjLayout::kSize), expected[k]) << cases[k].record;
+        const bool written = std::ranges::any_of(
+            Writes(), [&](const Write& write) { return write.first >= from && write.first < from + ObjLayout::kSize; });
+        EXPECT_EQ(written, cases[k].kept) << cases[k].record;
     }
 }
 
