@@ -9,15 +9,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
+#include "bench/object_pass_runs.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item_ring_effects.h"
 #include "support/bench_game.h"
-#include "support/buffered_table.h"
 #include "support/program_records.h"
 
 using namespace game;
@@ -56,8 +55,8 @@ void RegisterRings(hack::VeyraHack& hack) {
 }
 
 // Runs `body` on the floor with its snapshot read (every pass sees a new
-// turn), the rings worn and registered or not, after a first pass that puts
-// them on; the program records are reset around it.
+// turn), the rings worn and registered or not; the program records are
+// reset around it.
 template <typename Body>
 void OnRingFloor(bool withRings, Body body) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
@@ -75,41 +74,21 @@ void OnRingFloor(bool withRings, Body body) {
         TheGameSnapshot().previousFloorTurns = 10;
         hack::VeyraHack hack;
         if (withRings) RegisterRings(hack);
-        hack.UpdateObjects();
         body(game, hack);
     }
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 
 template <bool kWithRings>
-void BM_ObjectPassWithRingEffects(benchmark::State& bench) {
-    OnRingFloor(kWithRings, [&](sim::Game& game, hack::VeyraHack& hack) {
-        for (auto _ : bench) {
-            hack.UpdateObjects();
-            game.Proc().ClearWriteLog();
-        }
-    });
+void BM_ObjectPassWithRingEffects(benchmark::State& state) {
+    OnRingFloor(kWithRings, [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunObjectPasses(state, game, hack); });
 }
 BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, true)->Unit(benchmark::kMicrosecond);
 
-// The rings' share alone: their hooks over the 512 records already read
-// into buffers, inside one view of the object table as in the tick.
-void BM_RingEffectsOverBufferedRecords(benchmark::State& bench) {
-    OnRingFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) {
-        sim::BufferedTable table(game);
-        const ObjTableView view;
-        for (auto _ : bench) {
-            WriteBackMask all = 0;
-            for (std::uint32_t k = 0; k < ObjTable::kRecordCount; ++k) {
-                for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
-                    all |= entry.item->DispatchObj(entry.itemKind, table.records[k], table.exts[k],
-                                                   table.addresses[k]);
-                }
-            }
-            benchmark::DoNotOptimize(all);
-        }
-    });
+// The rings' share alone, over buffered records.
+void BM_RingEffectsOverBufferedRecords(benchmark::State& state) {
+    OnRingFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunBufferedItemPasses(state, game, hack); });
 }
 BENCHMARK(BM_RingEffectsOverBufferedRecords)->Unit(benchmark::kMicrosecond);
 
