@@ -13,6 +13,7 @@
 #include "app/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/experience_table.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
@@ -877,6 +878,52 @@ TEST_F(RingPass, BaisokuWornHalvesTheHeroInTheGame) {
     step(12);
     EXPECT_EQ(Mem().Get(game.Record(0) + CharaRecord::kHp), 50);
     EXPECT_EQ(Mem().Get(game.Record(0) + kSpeed384), 4);
+}
+
+// The script rings as the program drives them, tick by tick: the every-tick
+// hooks run before the per-object pass, so the floating ring's byte follows
+// the state its pass left at the tick before.
+TEST_F(RingPass, ScriptRunsFollowTheEquipmentTickByTick) {
+    constexpr std::uint16_t kFuyuu = 100;
+    constexpr std::uint16_t kOnnen = 101;
+    constexpr std::uint16_t kMamonoyoke = 102;
+    constexpr std::uint16_t kTodo = 103;
+    hack::VeyraHack hack;
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingFuyuu>(), kFuyuu, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingOnnen>(), kOnnen, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingMamonoyoke>(), kMamonoyoke, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItemRingTodo>(), kTodo, 1, hack::kToLastFloor);
+    const auto wear = [&](bool worn) {
+        const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
+        for (std::uint32_t slot = 0; slot < 4; ++slot) {
+            game.Item(400 + slot).Kind(static_cast<std::uint16_t>(kFuyuu + slot)).InInventory(slot);
+            Mem().Set(inventory + HeroInventoryRecord::kEquipment[2 + slot], worn ? game.Record(400 + slot).Value() : 0);
+        }
+    };
+    const auto byteAt = [&](std::uint32_t offset) { return Mem().U8(Block() + offset); };
+    struct Step {
+        const char* what;
+        bool worn;
+        std::uint16_t turn;
+        std::uint8_t fuyuu;       // 0x12FFA
+        std::uint8_t onnen;       // 0x7582, the first byte of its runs
+        std::uint8_t mamonoyoke;  // 0x10009
+        std::uint8_t todo;        // 0x1CC79
+    };
+    const Step steps[] = {
+        {"put on, turn 11", true, 11, 0x1F, 0x1F, 0x15, 0x00},
+        {"worn, turn 12", true, 12, 0x00, 0x1F, 0x15, 0x00},
+        {"taken off on the same turn", false, 12, 0x00, 0x1F, 0x15, 0x00},
+        {"turn 13", false, 13, 0x1F, 0x1A, byteAt(0x10009), 0xF1},
+    };
+    for (const Step& step : steps) {
+        wear(step.worn);
+        game.SetWorkArea(GameWorkArea::kFloorTurns, step.turn);
+        Tick([&] { hack.Update(); });
+        EXPECT_EQ((std::vector<int>{byteAt(0x12FFA), byteAt(0x7582), byteAt(0x10009), byteAt(0x1CC79)}),
+                  (std::vector<int>{step.fuyuu, step.onnen, step.mamonoyoke, step.todo}))
+            << step.what;
+    }
 }
 
 }  // namespace
