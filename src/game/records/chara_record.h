@@ -50,6 +50,8 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kWord405{405};  // hero
     static constexpr ObjField<std::uint16_t> kDeadMark{444};  // hero
     static constexpr ObjField<std::uint16_t> kMimicKind{450};
+    // Hero: 34 while the level is held, else 32.
+    static constexpr ObjField<std::uint8_t> kByte482{482};
     static constexpr ObjField<std::uint16_t> kMimicLevel{452};
     static constexpr ObjField<std::uint16_t> kWord454{454};
     static constexpr ObjField<std::uint16_t> kLook{456};

@@ -42,11 +42,6 @@ GameAddress Table() { return TheGameProcessState().objTableAddress; }
 GameAddress HeroRecord() { return ObjRecordAddress(ObjTable::kHeroRecord); }
 GameAddress DungeonState() { return ObjRecordAddress(ObjTable::kDungeonStateRecord); }
 
-int TurnsElapsed() {
-    const GameSnapshot& s = TheGameSnapshot();
-    return static_cast<int>(s.floorTurns) - static_cast<int>(s.previousFloorTurns);
-}
-
 WriteBackMask ChangedMask(bool changed) { return changed ? WriteBack::kCharaBlock : 0; }
 
 // A u16 of the record at an offset given at run time.
@@ -228,6 +223,11 @@ constexpr std::array<ChanceEntry, 15> kChanceEntries = {{
 }};
 
 }  // namespace
+
+int TurnsElapsed() {
+    const GameSnapshot& s = TheGameSnapshot();
+    return static_cast<int>(s.floorTurns) - static_cast<int>(s.previousFloorTurns);
+}
 
 WriteBackMask RegenHp(ObjView hero, RegenMode mode, int rate) {
     const int turns = TurnsElapsed();

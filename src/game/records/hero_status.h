@@ -21,6 +21,10 @@
 
 namespace game {
 
+// The snapshot's turns on this floor minus their previous value; not
+// positive when no turn elapsed.
+int TurnsElapsed();
+
 // ---- Buffer operations on the hero's record.
 
 // When HP regenerates.
