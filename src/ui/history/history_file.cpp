@@ -1,0 +1,7 @@
+#include "ui/history/history_file.h"
+
+namespace ui {
+
+void WriteHistoryFile(const HistoryManager&, HistoryWithItems) {}
+
+}  // namespace ui

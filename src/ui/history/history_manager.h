@@ -1,0 +1,54 @@
+#pragma once
+
+// Follows a run of the game on the history window's tick: notices its start
+// and end, makes a record per new floor, scans the floor into it and has the
+// report written when the run ends.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/settings/veyra_history_settings.h"
+#include "ui/history/history_file.h"
+#include "ui/history/history_records.h"
+
+namespace ui {
+
+enum class HistoryState : std::uint8_t { kIdle, kRecording };
+
+class HistoryManager {
+public:
+    // Writes the report; the default is WriteHistoryFile.
+    using Writer = std::function<void(const HistoryManager&, HistoryWithItems)>;
+
+    HistoryManager();
+    explicit HistoryManager(Writer writer);
+
+    // Idle, no pending acquisition, no records.
+    void Clear();
+    // One tick with the game attached and the hero present (threads frozen,
+    // snapshot current).
+    void Update();
+    // The run ended while the window was shown: the report as the options say.
+    void WriteHistoryFile(HistoryWithItems withItems) const;
+
+    HistoryState state = HistoryState::kIdle;
+    // The section switches and the rest of "VeyraHistory".
+    settings::VeyraHistorySettings options;
+    // One manual acquisition is pending.
+    bool acquireNow = false;
+    // The window's title, the report's first line.
+    std::string title;
+    std::uint8_t runDungeonType = 0;
+    // Displayed floor of the newest record; 0 at the start of a run.
+    std::uint16_t lastFloor = 0;
+    // Name and version of the hack running in this dungeon at the last new
+    // floor; empty otherwise.
+    std::string hackText;
+    HistoryFloorMap floors;
+
+private:
+    Writer writer_;
+};
+
+}  // namespace ui
