@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-struct FieldSpec {
+struct FieldFormat {
     bool zeroPad = false;
     std::size_t width = 0;
     char type = 0;
@@ -19,26 +19,26 @@ struct FieldSpec {
     throw std::invalid_argument(std::string("brace format \"").append(format).append("\": ").append(what));
 }
 
-// The spec between "{:" and "}".
-FieldSpec ParseSpec(std::string_view format, std::string_view spec) {
-    FieldSpec field;
-    if (spec.empty()) Fail(format, "empty field");
-    field.type = spec.back();
-    spec.remove_suffix(1);
-    if (!spec.empty() && spec.front() == '0') {
+// The text between "{:" and "}".
+FieldFormat ParseField(std::string_view format, std::string_view inner) {
+    FieldFormat field;
+    if (inner.empty()) Fail(format, "empty field");
+    field.type = inner.back();
+    inner.remove_suffix(1);
+    if (!inner.empty() && inner.front() == '0') {
         field.zeroPad = true;
-        spec.remove_prefix(1);
+        inner.remove_prefix(1);
     }
-    if (!spec.empty()) {
-        const auto [end, error] = std::from_chars(spec.data(), spec.data() + spec.size(), field.width);
-        if (error != std::errc() || end != spec.data() + spec.size()) Fail(format, "bad width");
+    if (!inner.empty()) {
+        const auto [end, error] = std::from_chars(inner.data(), inner.data() + inner.size(), field.width);
+        if (error != std::errc() || end != inner.data() + inner.size()) Fail(format, "bad width");
     }
     if (field.type != 'd' && field.type != 's') Fail(format, "unknown field type");
     if (field.type == 's' && field.zeroPad) Fail(format, "zero padding of a text");
     return field;
 }
 
-void AppendNumber(std::string& out, std::int64_t number, const FieldSpec& field) {
+void AppendNumber(std::string& out, std::int64_t number, const FieldFormat& field) {
     char digits[24];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
     std::string_view text(digits, static_cast<std::size_t>(end - digits));
@@ -83,7 +83,7 @@ void AppendBraceFormat(std::string& out, std::string_view format, std::initializ
         }
         const std::size_t close = format.find('}', i);
         if (close == std::string_view::npos || i + 1 >= close || format[i + 1] != ':') Fail(format, "bad field");
-        const FieldSpec field = ParseSpec(format, format.substr(i + 2, close - i - 2));
+        const FieldFormat field = ParseField(format, format.substr(i + 2, close - i - 2));
         if (next == args.end()) Fail(format, "too few values");
         const auto& value = (next++)->Value();
         if (field.type == 'd') {
