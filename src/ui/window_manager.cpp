@@ -4,6 +4,7 @@
 
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
+#include "ui/history/veyra_history_window.h"
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
 #include "ui/veyra_tools_window.h"
@@ -17,6 +18,7 @@ WindowTable DefaultWindowTable() {
         {settings::kWindowKeyHack, [] { return std::make_unique<VeyraHackWindow>(); }},
         {settings::kWindowKeyHackSub, [] { return std::make_unique<VeyraHackSubWindow>(); }},
         {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},
+        {settings::kWindowKeyHistory, [] { return std::make_unique<VeyraHistoryWindow>(); }},
         {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }

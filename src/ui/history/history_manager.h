@@ -27,8 +27,18 @@ public:
     // Idle, no pending acquisition, no records.
     void Clear();
     // One tick with the game attached and the hero present (threads frozen,
-    // snapshot current).
+    // snapshot current): ends a run whose turn counter went to 0 or whose
+    // dungeon changed (report with items), starts one in a dungeon, and
+    // while recording (every tick, or once per SetData in manual mode) makes
+    // the record of a new floor, copies the terrain at the floor's first
+    // turns and scans the floor into its record.
     void Update();
+    // The window was hidden: the run is dropped without a report; its
+    // records stay until the next Clear.
+    void Abandon();
+    // The game's process has gone: a run being recorded is reported, with
+    // items only when `iws8nn1` says so, and cleared.
+    void GameGone();
     // The run ended while the window was shown: the report as the options say.
     void WriteHistoryFile(HistoryWithItems withItems) const;
 

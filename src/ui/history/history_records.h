@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/memory/game_address.h"
+#include "game/floor/floor_map.h"
 #include "game/records/record_field.h"
 
 namespace ui {
@@ -73,8 +74,8 @@ struct HistoryHero {
 };
 
 // The game's floor map: rows of cells.
-inline constexpr std::size_t kHistoryMapRows = 42;
-inline constexpr std::size_t kHistoryMapColumns = 66;
+inline constexpr std::size_t kHistoryMapRows = game::FloorMap::kRows;
+inline constexpr std::size_t kHistoryMapColumns = game::FloorMap::kColumns;
 using HistoryFloorMapCells = std::array<std::array<std::uint16_t, kHistoryMapColumns>, kHistoryMapRows>;
 
 // Equipment slots of a record, in this order.
