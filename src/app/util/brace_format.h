@@ -18,7 +18,8 @@
 
 namespace game {
 
-// One value of a brace format: a number or a text.
+// One value of a brace format: a number or a text. A text is referred to,
+// not copied: values are made for the call they are given to.
 class BraceArg {
 public:
     BraceArg(std::int64_t number) : value_(number) {}
