@@ -8,6 +8,7 @@
 #include "app/attach/game_process_state.h"
 #include "app/memory/game_memory.h"
 #include "app/settings/veyra_tools_option.h"
+#include "app/util/numbered_file.h"
 #include "app/util/paths.h"
 #include "app/util/png_writer.h"
 #include "app/util/time_format.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr std::uint32_t kDumpSize = game::ObjTable::kRecordSize * game::ObjTable::kRecordCount;
 constexpr char kDumpNameFormat[] = "%Y%m%d%H%M%S";
 constexpr char kDumpExtension[] = ".txt";
-// Names tried for one second's dumps: the time, then "_2" up to this.
-constexpr int kDumpNameTries = 99;
 
 // Description and pattern, each ending in a zero byte.
 constexpr char kCaptureFilterText[] = "Png files {*.png}\0*.png\0";
@@ -42,21 +41,12 @@ void VeyraToolsOption::DumpMemory(const OptionsTickSupport& support, std::int64_
         tell(kDumpFailedMessage);
         return;
     }
-    const std::string stem = game::FormatLocalTime(kDumpNameFormat, time);
-    for (int n = 1; n <= kDumpNameTries; ++n) {
-        std::string name = stem;
-        if (n > 1) name.append(1, '_').append(std::to_string(n));
-        name.append(kDumpExtension);
-        const platform::NewFileResult result = platform::WriteNewFile(dumpFolder / game::SjisToPath(name), table);
-        if (result.done) return;
-        if (!result.exists) {
-            std::string text = kDumpFailedMessage;
-            text.append(1, '\n').append(result.problem);
-            tell(text);
-            return;
-        }
-    }
-    tell(kDumpFailedMessage);
+    const game::NumberedFileResult result =
+        game::WriteNewNumberedFile(dumpFolder, game::FormatLocalTime(kDumpNameFormat, time), kDumpExtension, table);
+    if (result.done) return;
+    std::string text = kDumpFailedMessage;
+    if (!result.problem.empty()) text.append(1, '\n').append(result.problem);
+    tell(text);
 }
 
 std::filesystem::path DirectoryOfPath(const std::filesystem::path& path) { return path.parent_path(); }
