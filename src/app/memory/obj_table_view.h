@@ -2,11 +2,13 @@
 
 // A view of the attached game's object table for one frozen tick. While a
 // scope is alive, every game read lying wholly inside the table is served
-// from one read of the whole table, made at the first such read; a read
-// outside it, or straddling its end, goes to the game. Every write the game
-// accepts updates the view where it overlaps the table, so the view stays
-// what the game holds. When the table cannot be read at once, reads go to
-// the game as without a scope.
+// from one read of the whole table, made at the first such read. Once the
+// table is held, the extension records its records point at are served the
+// same way from one read of their span, when that span is small and apart
+// from the table. Any other read, or one straddling a held range's end, goes
+// to the game. Every write the game accepts updates the view where it
+// overlaps a held range, so the view stays what the game holds. A range that
+// cannot be read at once is read directly, as without a scope.
 //
 //   void VeyraHack::Update() {
 //       game::ObjTableView view;   // the scans, the pass and the hooks share one read
@@ -34,7 +36,7 @@ public:
 // True, with `buffer` filled, when an open view serves the read; false when
 // it goes to the game.
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size);
-// Copies a write the game accepted into the view where it overlaps the table.
+// Copies a write the game accepted into the view where it overlaps a held range.
 void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
 
 }  // namespace game

@@ -121,6 +121,58 @@ TEST_F(ObjTableViewTest, ATableThatCannotBeReadAtOnceIsReadDirectly) {
     EXPECT_EQ(Reads() - before, 3);  // no second try of the table
 }
 
+TEST_F(ObjTableViewTest, ExtensionRecordsCloseTogetherComeFromOneReadOfTheirSpan) {
+    const GameAddress first = game.ExtRecord(3);
+    const GameAddress last = game.ExtRecord(200);
+    Mem().SetU32(ObjRecordAddress(3) + ObjRecord::kExtAddress.Offset(), first.Value());
+    Mem().SetU32(ObjRecordAddress(9) + ObjRecord::kExtAddress.Offset(), last.Value());
+    Mem().SetU32(first, 0xA1A2A3A4);
+    Mem().SetU32(last + ObjExtLayout::kSize - 4, 0xB1B2B3B4);
+
+    const ObjTableView view;
+    const int before = Reads();
+    EXPECT_EQ(ReadU32(ObjRecordAddress(3) + ObjRecord::kExtAddress.Offset()), first.Value());
+    EXPECT_EQ(ReadU32(first), 0xA1A2A3A4u);
+    EXPECT_EQ(ReadU32(last + ObjExtLayout::kSize - 4), 0xB1B2B3B4u);
+    EXPECT_EQ(Reads() - before, 2);  // the table, then the span
+
+    // Our writes keep it current; reads past the span go to the game.
+    const std::array<std::uint8_t, 4> written{1, 2, 3, 4};
+    EXPECT_TRUE(WriteGameMemory(first, written.data(), 4));
+    EXPECT_EQ(ReadU32(first), 0x04030201u);
+    EXPECT_EQ(Reads() - before, 2);
+    Mem().SetU32(last + ObjExtLayout::kSize, 0xC1C2C3C4);
+    EXPECT_EQ(ReadU32(last + ObjExtLayout::kSize), 0xC1C2C3C4u);
+    EXPECT_EQ(ReadU32(last + ObjExtLayout::kSize - 2), 0xC3C4B1B2u);
+    EXPECT_EQ(Reads() - before, 4);
+}
+
+TEST_F(ObjTableViewTest, ExtensionRecordsFarApartOrUnreadableAreReadDirectly) {
+    const GameAddress near = game.ExtRecord(0);
+    struct Case {
+        const char* what;
+        GameAddress other;
+        int spanReads;
+    };
+    // A pointer far away makes the span too wide; one into unmapped memory
+    // makes it unreadable, tried once.
+    const Case cases[] = {
+        {"far apart", game.WorkArea(), 0},
+        {"unmapped", near + 0x20000, 1},
+    };
+    for (const Case& c : cases) {
+        Mem().SetU32(ObjRecordAddress(1) + ObjRecord::kExtAddress.Offset(), near.Value());
+        Mem().SetU32(ObjRecordAddress(2) + ObjRecord::kExtAddress.Offset(), c.other.Value());
+        Mem().SetU32(near, 0x12345678);
+        const ObjTableView view;
+        ReadU32(Table());
+        const int before = Reads();
+        EXPECT_EQ(ReadU32(near), 0x12345678u) << c.what;
+        EXPECT_EQ(ReadU32(near), 0x12345678u) << c.what;
+        EXPECT_EQ(Reads() - before, 2 + c.spanReads) << c.what;
+    }
+}
+
 TEST_F(ObjTableViewTest, OnlyTheOutermostScopeServesAndReadsGoToTheGameAfterIt) {
     Mem().SetU32(Table(), 1);
     const int before = Reads();
