@@ -10,8 +10,6 @@
 #include <memory>
 
 #include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
-#include "bench/object_pass_runs.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
@@ -19,8 +17,7 @@
 #include "hack/core/hack_context.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item_ring.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "object_pass_timing.h"
 
 using namespace game;
 
@@ -59,33 +56,27 @@ void RegisterRings(hack::VeyraHack& hack) {
 }
 
 // Runs `body` with the floor built, its snapshot read and the rings
-// registered; the program records are reset around it.
+// registered.
 template <typename Body>
 void OnRingFloor(Body body) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        sim::Game& game = fixture.Sim();
-        FillFloor(game);
-        ReadGameSnapshot();
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
         // The driver has seen this floor: no floor start in the pass.
         hack::TheHackContext().floor = 5;
         hack::TheHackContext().turn = 11;
         hack::VeyraHack hack;
         RegisterRings(hack);
         body(game, hack);
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    });
 }
 
-void BM_ObjectPassWithSixRings(benchmark::State& state) {
-    OnRingFloor([&](sim::Game& game, hack::VeyraHack& hack) { bench::RunObjectPasses(state, game, hack); });
+void BM_ObjectPassWithSixRings(benchmark::State& bench) {
+    OnRingFloor([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeObjectPass(bench, game, hack); });
 }
 BENCHMARK(BM_ObjectPassWithSixRings)->Unit(benchmark::kMicrosecond);
 
 // The rings' share alone, over buffered records.
-void BM_SixRingsOverBufferedRecords(benchmark::State& state) {
-    OnRingFloor([&](sim::Game& game, hack::VeyraHack& hack) { bench::RunBufferedItemPasses(state, game, hack); });
+void BM_SixRingsOverBufferedRecords(benchmark::State& bench) {
+    OnRingFloor([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeBufferedItems(bench, game, hack); });
 }
 BENCHMARK(BM_SixRingsOverBufferedRecords)->Unit(benchmark::kMicrosecond);
 

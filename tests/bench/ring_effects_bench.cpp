@@ -10,14 +10,11 @@
 #include <memory>
 
 #include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
-#include "bench/object_pass_runs.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "hack/core/veyra_hack.h"
 #include "items/original_item_ring_effects.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "object_pass_timing.h"
 
 using namespace game;
 
@@ -55,40 +52,32 @@ void RegisterRings(hack::VeyraHack& hack) {
 }
 
 // Runs `body` on the floor with its snapshot read (every pass sees a new
-// turn), the rings worn and registered or not; the program records are
-// reset around it.
+// turn), the rings worn and registered or not.
 template <typename Body>
 void OnRingFloor(bool withRings, Body body) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        sim::Game& game = fixture.Sim();
-        FillFloor(game);
-        ReadGameSnapshot();
+    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
         // The six equipment slots of the snapshot, each a worn ring.
         for (std::uint32_t slot = 0; slot < 6; ++slot) {
             const std::uint32_t record = 505 + slot;
             game.Item(record).Kind(kRingKinds[slot]);
             TheGameSnapshot().equippedItems[slot] = game.Record(record);
         }
-        TheGameSnapshot().previousFloorTurns = 10;
         hack::VeyraHack hack;
         if (withRings) RegisterRings(hack);
         body(game, hack);
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    });
 }
 
 template <bool kWithRings>
-void BM_ObjectPassWithRingEffects(benchmark::State& state) {
-    OnRingFloor(kWithRings, [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunObjectPasses(state, game, hack); });
+void BM_ObjectPassWithRingEffects(benchmark::State& bench) {
+    OnRingFloor(kWithRings, [&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeObjectPass(bench, game, hack); });
 }
 BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ObjectPassWithRingEffects, true)->Unit(benchmark::kMicrosecond);
 
 // The rings' share alone, over buffered records.
-void BM_RingEffectsOverBufferedRecords(benchmark::State& state) {
-    OnRingFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) { bench::RunBufferedItemPasses(state, game, hack); });
+void BM_RingEffectsOverBufferedRecords(benchmark::State& bench) {
+    OnRingFloor(true, [&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeBufferedItems(bench, game, hack); });
 }
 BENCHMARK(BM_RingEffectsOverBufferedRecords)->Unit(benchmark::kMicrosecond);
 
