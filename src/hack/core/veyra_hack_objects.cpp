@@ -147,19 +147,18 @@ void TakeOverFloorChange(ConstObjView obj) {
 }
 
 // The identification table's byte of the item's kind follows the item, and
-// the item the table.
+// the item the table. The byte comes from the tick's snapshot, which our
+// writes of the tables keep current.
 void SyncIdentification(ObjView obj, GameAddress objAddress) {
     const std::uint16_t kind = obj[ObjRecord::kKind];
     const game::IdentificationTable* table = game::IdentificationTableOfKind(kind);
     if (table == nullptr) return;
     const GameAddress byteAddress = table->shikibetsu + (kind - table->firstKind);
-    std::uint8_t t = 0;
-    if (!game::ReadGameValue(game::GameValueAt<std::uint8_t>(byteAddress), t)) return;
+    std::uint8_t& held = table->copy(game::TheGameSnapshot())[kind - table->firstKind];
+    const std::uint8_t t = held;
     const bool identified = (obj[ObjRecord::kFlags] & ItemRecord::kFlagIdentified) != 0;
     if (identified && t != game::kIdentified) {
-        if (game::WriteGameValue(game::GameValueAt<std::uint8_t>(byteAddress), game::kIdentified)) {
-            table->copy(game::TheGameSnapshot())[kind - table->firstKind] = game::kIdentified;
-        }
+        if (game::WriteGameValue(game::GameValueAt<std::uint8_t>(byteAddress), game::kIdentified)) held = game::kIdentified;
     } else if (!identified && t == game::kIdentified && table->category != game::IdCategory::kStaffs) {
         obj.Set(ObjRecord::kFlags, obj[ObjRecord::kFlags] | ItemRecord::kFlagIdentified);
         WriteFields(objAddress, obj, {{97, 1}});
