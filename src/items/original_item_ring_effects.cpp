@@ -228,7 +228,7 @@ WriteBackMask OriginalItemRingToumei::ObjConvert(std::uint16_t kind, ObjView rec
     switch (TrackHeroWornStep(*this, kind, record)) {
         case EquipState::kPutOn:
             savedValue1 = record[kTransparency];
-            if (savedValue1 == 0 && game::TheGameSnapshot().heroMaxHp > 1) {
+            if (savedValue1 == 0 && game::TheGameSnapshot().hero.maxHp > 1) {
                 record.Set(kTransparency, kTransparentTurns);
                 SetTint(record, kSeeThroughTint);
                 mask |= WriteBack::kCharaBlock;

@@ -48,7 +48,7 @@ void BM_AttachFreezeSnapshotRelease(benchmark::State& bench) {
         {
             GameTickGuard tick(game);
             benchmark::DoNotOptimize(tick.Freeze());
-            benchmark::DoNotOptimize(TheGameSnapshot().heroHp);
+            benchmark::DoNotOptimize(TheGameSnapshot().hero.hp);
         }
         // The simulated host's log of suspend batches, kept for tests, must not grow.
         host.suspendBatches.clear();

@@ -23,8 +23,8 @@ void BM_HeroHookOfOneTick(benchmark::State& bench) {
     sim::BenchGame fixture;
     sim::Game& game = fixture.Sim();
     GameSnapshot& snapshot = TheGameSnapshot();
-    snapshot.heroHp = 50;
-    snapshot.heroMaxHp = 120;
+    snapshot.hero.hp = 50;
+    snapshot.hero.maxHp = 120;
     ObjRecordBuffer buffer{};
     const ObjView hero(buffer);
     int saved = kNothingSaved;

@@ -395,7 +395,7 @@ TEST_F(RingEffects, ToumeiMakesTransparentOnlyWhenTheHeroIsNot) {
     };
     for (const Case& c : cases) {
         auto ring = Registered<OriginalItemRingToumei>();
-        TheGameSnapshot().heroMaxHp = 80;
+        TheGameSnapshot().hero.maxHp = 80;
         ObjRecordBuffer buffer = HeroRecord();
         const ObjView hero(buffer);
         hero.Set(kCounter412, c.transparency);
@@ -427,7 +427,7 @@ TEST_F(RingEffects, ToumeiMakesTransparentOnlyWhenTheHeroIsNot) {
     // A hero of 1 maximum HP does not turn transparent; without an
     // extension record no tint is written.
     auto ring = Registered<OriginalItemRingToumei>();
-    TheGameSnapshot().heroMaxHp = 1;
+    TheGameSnapshot().hero.maxHp = 1;
     ObjRecordBuffer buffer = HeroRecord();
     ObjView(buffer).Set(CharaRecord::kExtAddress, 0);
     game.ClearWriteLog();

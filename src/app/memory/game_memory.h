@@ -35,7 +35,7 @@ bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size
 // value's width, little-endian.
 //
 //   std::uint32_t root = ReadGameValue(kRootPointer);
-//   ReadGameValue(hero + CharaRecord::kHp, snapshot.heroHp);   // keeps the field when nothing is read
+//   ReadGameValue(hero + CharaRecord::kHp, snapshot.hero.hp);   // keeps the field when nothing is read
 //   WriteGameValue(hero + CharaRecord::kHp, hp + 10);          // saturated to u16
 //   ReadGameValue<std::uint16_t>(DataOffset{0x1A2B3});
 

@@ -21,6 +21,27 @@ struct InventoryMirrorRow {
 };
 using InventoryMirror = std::array<InventoryMirrorRow, 20>;
 
+// The hero's values as the snapshot copies them from the hero's record.
+struct HeroValues {
+    std::uint16_t hp = 0;
+    std::uint16_t maxHp = 0;
+    std::uint16_t strength = 0;
+    std::uint16_t maxStrength = 0;
+    std::uint16_t fullness = 0;
+    std::uint16_t fullnessThousandths = 0;
+    std::uint16_t maxFullness = 0;
+    std::uint8_t level = 0;
+    std::uint32_t gitan = 0;
+    std::uint32_t experience = 0;
+    std::uint32_t word200 = 0;
+    std::uint32_t word208 = 0;
+    std::uint8_t x = 0;
+    std::uint8_t y = 0;
+    std::array<std::uint8_t, 50> statusCounters{};
+    // The hero's +96..+103.
+    std::array<std::uint8_t, 8> bytes96{};
+};
+
 struct GameSnapshot {
     // Identification tables: one byte per kind, the appearance index, 0xFF identified.
     std::array<std::uint8_t, 25> potIdentification{};
@@ -87,23 +108,7 @@ struct GameSnapshot {
     // Clean item record that new items start from; byte 0 is 0 while none is held.
     std::array<std::uint8_t, 512> itemRecordTemplate{};
 
-    std::uint16_t heroHp = 0;
-    std::uint16_t heroMaxHp = 0;
-    std::uint16_t heroStrength = 0;
-    std::uint16_t heroMaxStrength = 0;
-    std::uint16_t heroFullness = 0;
-    std::uint16_t heroFullnessThousandths = 0;
-    std::uint16_t heroMaxFullness = 0;
-    std::uint8_t heroLevel = 0;
-    std::uint32_t heroGitan = 0;
-    std::uint32_t heroExperience = 0;
-    std::uint32_t heroWord200 = 0;
-    std::uint32_t heroWord208 = 0;
-    std::uint8_t heroX = 0;
-    std::uint8_t heroY = 0;
-    std::array<std::uint8_t, 50> heroStatusCounters{};
-    // The hero's +96..+103.
-    std::array<std::uint8_t, 8> heroBytes96{};
+    HeroValues hero;
 };
 
 GameSnapshot& TheGameSnapshot();

@@ -134,22 +134,22 @@ void ReadGameSnapshot() {
     }
 
     ReadGameBytes(dungeonState + DungeonStateRecord::kFloorSettings, s.floorSettings);
-    ReadGameValue(hero + CharaRecord::kHp, s.heroHp);
-    ReadGameValue(hero + CharaRecord::kMaxHp, s.heroMaxHp);
-    ReadGameValue(hero + CharaRecord::kStrength, s.heroStrength);
-    ReadGameValue(hero + CharaRecord::kMaxStrength, s.heroMaxStrength);
-    ReadGameValue(hero + CharaRecord::kFullness, s.heroFullness);
-    ReadGameValue(hero + CharaRecord::kFullnessThousandths, s.heroFullnessThousandths);
-    ReadGameValue(hero + CharaRecord::kMaxFullness, s.heroMaxFullness);
-    ReadGameValue(hero + LowByte(CharaRecord::kLevel), s.heroLevel);
-    ReadGameValue(hero + CharaRecord::kGitan, s.heroGitan);
-    ReadGameValue(hero + CharaRecord::kExperience, s.heroExperience);
-    ReadGameValue(hero + CharaRecord::kWord200, s.heroWord200);
-    ReadGameValue(hero + CharaRecord::kDeathTable, s.heroWord208);
-    ReadGameValue(hero + CharaRecord::kX, s.heroX);
-    ReadGameValue(hero + CharaRecord::kY, s.heroY);
-    ReadGameBytes(hero + CharaRecord::kStatusCounters, s.heroStatusCounters);
-    ReadGameBytes(hero + CharaRecord::kBytes96, s.heroBytes96);
+    ReadGameValue(hero + CharaRecord::kHp, s.hero.hp);
+    ReadGameValue(hero + CharaRecord::kMaxHp, s.hero.maxHp);
+    ReadGameValue(hero + CharaRecord::kStrength, s.hero.strength);
+    ReadGameValue(hero + CharaRecord::kMaxStrength, s.hero.maxStrength);
+    ReadGameValue(hero + CharaRecord::kFullness, s.hero.fullness);
+    ReadGameValue(hero + CharaRecord::kFullnessThousandths, s.hero.fullnessThousandths);
+    ReadGameValue(hero + CharaRecord::kMaxFullness, s.hero.maxFullness);
+    ReadGameValue(hero + LowByte(CharaRecord::kLevel), s.hero.level);
+    ReadGameValue(hero + CharaRecord::kGitan, s.hero.gitan);
+    ReadGameValue(hero + CharaRecord::kExperience, s.hero.experience);
+    ReadGameValue(hero + CharaRecord::kWord200, s.hero.word200);
+    ReadGameValue(hero + CharaRecord::kDeathTable, s.hero.word208);
+    ReadGameValue(hero + CharaRecord::kX, s.hero.x);
+    ReadGameValue(hero + CharaRecord::kY, s.hero.y);
+    ReadGameBytes(hero + CharaRecord::kStatusCounters, s.hero.statusCounters);
+    ReadGameBytes(hero + CharaRecord::kBytes96, s.hero.bytes96);
     ReadEquippedItems(s, record(ObjTable::kHeroInventoryRecord));
 
     ReadInventoryMirror();

@@ -38,8 +38,8 @@ int AttackValueOf(int w, int m, int l, int s) {
 
 int HeroAttackValue(const EquipValues& equip) {
     const GameSnapshot& snapshot = TheGameSnapshot();
-    return AttackValueOf(equip.attackBase + equip.attackExtra, equip.attackModifier, snapshot.heroLevel,
-                         snapshot.heroStrength);
+    return AttackValueOf(equip.attackBase + equip.attackExtra, equip.attackModifier, snapshot.hero.level,
+                         snapshot.hero.strength);
 }
 
 int DefenceValueOf(int d, int m) {

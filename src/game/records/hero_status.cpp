@@ -154,35 +154,35 @@ std::optional<std::size_t> StatusCounterIndex(std::uint32_t offset) {
     return index;
 }
 std::uint16_t SnapshotCounter(std::size_t index) {
-    return LoadLE<std::uint16_t>(TheGameSnapshot().heroStatusCounters.data() + 2 * index);
+    return LoadLE<std::uint16_t>(TheGameSnapshot().hero.statusCounters.data() + 2 * index);
 }
 void SetSnapshotCounter(std::size_t index, std::uint16_t value) {
-    StoreSaturatedLE<std::uint16_t>(TheGameSnapshot().heroStatusCounters.data() + 2 * index, value);
+    StoreSaturatedLE<std::uint16_t>(TheGameSnapshot().hero.statusCounters.data() + 2 * index, value);
 }
 
 // The hero values of the add family: the record's field and the snapshot's copy.
 template <GameScalar T>
 struct HeroValueField {
     ObjField<T> field;
-    T GameSnapshot::*copy;
+    T HeroValues::*copy;
 };
 using HeroValueSlot = std::variant<HeroValueField<std::uint16_t>, HeroValueField<std::uint32_t>>;
 
 // By HeroValue.
 constexpr std::array<HeroValueSlot, 8> kHeroValues = {{
-    HeroValueField<std::uint16_t>{CharaRecord::kHp, &GameSnapshot::heroHp},
-    HeroValueField<std::uint16_t>{CharaRecord::kMaxHp, &GameSnapshot::heroMaxHp},
-    HeroValueField<std::uint16_t>{CharaRecord::kStrength, &GameSnapshot::heroStrength},
-    HeroValueField<std::uint16_t>{CharaRecord::kMaxStrength, &GameSnapshot::heroMaxStrength},
-    HeroValueField<std::uint16_t>{CharaRecord::kFullness, &GameSnapshot::heroFullness},
-    HeroValueField<std::uint16_t>{CharaRecord::kMaxFullness, &GameSnapshot::heroMaxFullness},
-    HeroValueField<std::uint32_t>{CharaRecord::kGitan, &GameSnapshot::heroGitan},
-    HeroValueField<std::uint32_t>{CharaRecord::kExperience, &GameSnapshot::heroExperience},
+    HeroValueField<std::uint16_t>{CharaRecord::kHp, &HeroValues::hp},
+    HeroValueField<std::uint16_t>{CharaRecord::kMaxHp, &HeroValues::maxHp},
+    HeroValueField<std::uint16_t>{CharaRecord::kStrength, &HeroValues::strength},
+    HeroValueField<std::uint16_t>{CharaRecord::kMaxStrength, &HeroValues::maxStrength},
+    HeroValueField<std::uint16_t>{CharaRecord::kFullness, &HeroValues::fullness},
+    HeroValueField<std::uint16_t>{CharaRecord::kMaxFullness, &HeroValues::maxFullness},
+    HeroValueField<std::uint32_t>{CharaRecord::kGitan, &HeroValues::gitan},
+    HeroValueField<std::uint32_t>{CharaRecord::kExperience, &HeroValues::experience},
 }};
 
 template <GameScalar T>
 int AddTo(const HeroValueField<T>& value, int delta, int max, int min) {
-    T& copy = TheGameSnapshot().*value.copy;
+    T& copy = TheGameSnapshot().hero.*value.copy;
     const std::int64_t before = copy;
     std::int64_t after = before + delta;
     if (after > max) {
@@ -415,10 +415,10 @@ WriteBackMask KillHeroAfterTurns(std::uint32_t limit, ObjView hero) {
 void RestoreHeroStatus(ObjView hero) {
     const GameSnapshot& s = TheGameSnapshot();
     for (const HeroValueSlot& slot : kHeroValues) {
-        std::visit([&](const auto& value) { hero.Set(value.field, s.*value.copy); }, slot);
+        std::visit([&](const auto& value) { hero.Set(value.field, s.hero.*value.copy); }, slot);
     }
-    hero.Set(CharaRecord::kFullnessThousandths, s.heroFullnessThousandths);
-    hero.Set(kLevelByte, s.heroLevel);
+    hero.Set(CharaRecord::kFullnessThousandths, s.hero.fullnessThousandths);
+    hero.Set(kLevelByte, s.hero.level);
 }
 
 int AddHeroValue(HeroValue value, int delta, int max, int min) {
@@ -429,10 +429,10 @@ int AddHeroValue(HeroValue value, int delta, int max, int min) {
 int AddHeroExperience(int delta, int max) {
     const int applied = AddHeroValue(HeroValue::kExperience, delta, max, 0);
     GameSnapshot& s = TheGameSnapshot();
-    const int oldLevel = s.heroLevel;
-    const int newLevel = LevelOfExperience(s.heroExperience);
+    const int oldLevel = s.hero.level;
+    const int newLevel = LevelOfExperience(s.hero.experience);
     if (newLevel != oldLevel) {
-        s.heroLevel = static_cast<std::uint8_t>(newLevel);
+        s.hero.level = static_cast<std::uint8_t>(newLevel);
         WriteGameValue(HeroRecord() + kLevelByte, newLevel);
     }
     const int step = 5 * (newLevel - oldLevel);
@@ -442,7 +442,7 @@ int AddHeroExperience(int delta, int max) {
 }
 
 int DamageHero(int amount) {
-    const int hp = TheGameSnapshot().heroHp;
+    const int hp = TheGameSnapshot().hero.hp;
     // The hero keeps 1 HP; damage never lifts an HP of 0.
     const int taken = amount > hp ? std::max(hp - 1, 0) : amount;
     return -AddHeroValue(HeroValue::kHp, -taken, std::numeric_limits<int>::max(), 0);
@@ -497,8 +497,8 @@ void ApplyPlayTimeLimit(std::uint32_t limit) {
 
 bool IsHeroFullnessInRange(std::uint16_t low, std::uint16_t high, FullnessBounds bounds) {
     const GameSnapshot& s = TheGameSnapshot();
-    const int fullness = s.heroFullness + (s.heroFullnessThousandths != 0 ? 1 : 0);
-    if (bounds == FullnessBounds::kFull) return fullness == s.heroMaxFullness;
+    const int fullness = s.hero.fullness + (s.hero.fullnessThousandths != 0 ? 1 : 0);
+    if (bounds == FullnessBounds::kFull) return fullness == s.hero.maxFullness;
     return low <= fullness && fullness <= high;
 }
 

@@ -94,11 +94,11 @@ bool IsDungeonStateWord440One() {
 
 bool IsWithinSquare(int x0, int y0, int x, int y, int d) { return std::abs(x - x0) <= d && std::abs(y - y0) <= d; }
 
-bool IsNearHero(int x, int y, int d) { return IsWithinSquare(Snapshot().heroX, Snapshot().heroY, x, y, d); }
+bool IsNearHero(int x, int y, int d) { return IsWithinSquare(Snapshot().hero.x, Snapshot().hero.y, x, y, d); }
 
 bool IsOnHeroSquareAtFloorStart(game::ConstObjView record) {
-    return IsEndlessFloorStart() && record[game::ObjRecord::kX] == Snapshot().heroX &&
-           record[game::ObjRecord::kY] == Snapshot().heroY;
+    return IsEndlessFloorStart() && record[game::ObjRecord::kX] == Snapshot().hero.x &&
+           record[game::ObjRecord::kY] == Snapshot().hero.y;
 }
 
 bool IsBesideHeroAtFloorStart(game::ConstObjView record) {

@@ -256,8 +256,8 @@ void RepairMonsterSprite(ConstObjView obj, game::ObjExtView ext, GameAddress ext
 void CheckHeroCell(ObjView obj, GameAddress objAddress) {
     if ((obj[CharaRecord::kFlagByte98] & kHeroCellBit) == 0) return;
     const game::GameSnapshot& s = game::TheGameSnapshot();
-    if (s.heroX >= game::FloorMap::kColumns || s.heroY >= game::FloorMap::kRows) return;
-    const std::uint16_t cell = game::FloorCellAt(s.heroX, s.heroY);
+    if (s.hero.x >= game::FloorMap::kColumns || s.hero.y >= game::FloorMap::kRows) return;
+    const std::uint16_t cell = game::FloorCellAt(s.hero.x, s.hero.y);
     if (cell == kHeroCellKept[0] || cell == kHeroCellKept[1]) return;
     obj.Set(CharaRecord::kFlagByte98, obj[CharaRecord::kFlagByte98] & ~kHeroCellBit);
     WriteFields(objAddress, obj, {{98, 1}});
@@ -335,7 +335,7 @@ void VeyraHack::UpdateObjects() {
     }
 
     const game::GameSnapshot& s = game::TheGameSnapshot();
-    if (UseSwitch(HackSwitch::kSealBonusOnNewTurn) && newTurn && s.heroStatusCounters[kHeroStatus432] == 0) {
+    if (UseSwitch(HackSwitch::kSealBonusOnNewTurn) && newTurn && s.hero.statusCounters[kHeroStatus432] == 0) {
         WriteEquipSealBonus();
     }
 }

@@ -280,7 +280,7 @@ private:
         Format("{:s} {:d}/{:d} ", {"店", withShop, written});
         FormatLine("{:s}:{:d}", {"乱数値", record.runRandom});
 
-        const HistoryHero& hero = record.hero;
+        const game::HeroValues& hero = record.hero;
         Format("{:s}:{:2d} ", {"LV", hero.level});
         Format("{:s}:{:d}/{:d} ", {"HP", hero.hp, hero.maxHp});
         Format("{:s}:{:d}/{:d} ", {"力", hero.strength, hero.maxStrength});

@@ -86,22 +86,7 @@ void HistoryFloorRecord::Init() {
     totalTurns = snapshot.totalTurns;
     playTime = snapshot.playTime;
     runRandom = snapshot.randomNumber;
-    hero = HistoryHero{snapshot.heroHp,
-                       snapshot.heroMaxHp,
-                       snapshot.heroStrength,
-                       snapshot.heroMaxStrength,
-                       snapshot.heroFullness,
-                       snapshot.heroFullnessThousandths,
-                       snapshot.heroMaxFullness,
-                       snapshot.heroLevel,
-                       snapshot.heroGitan,
-                       snapshot.heroExperience,
-                       snapshot.heroWord200,
-                       snapshot.heroWord208,
-                       snapshot.heroX,
-                       snapshot.heroY,
-                       snapshot.heroStatusCounters,
-                       snapshot.heroBytes96};
+    hero = snapshot.hero;
 
     for (std::size_t slot = 0; slot < kHistoryEquipSlots; ++slot) {
         equipment[slot].ReadFrom(snapshot.equippedItems[slot], HistoryInPot::kNo);

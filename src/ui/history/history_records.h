@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/memory/game_address.h"
+#include "app/snapshot/game_snapshot.h"
 #include "game/floor/floor_map.h"
 #include "game/records/record_field.h"
 
@@ -53,26 +54,6 @@ struct HistoryMonster {
     std::uint8_t state = 0;
 };
 
-// The hero's values when a record was made, as the snapshot holds them.
-struct HistoryHero {
-    std::uint16_t hp = 0;
-    std::uint16_t maxHp = 0;
-    std::uint16_t strength = 0;
-    std::uint16_t maxStrength = 0;
-    std::uint16_t fullness = 0;
-    std::uint16_t fullnessThousandths = 0;
-    std::uint16_t maxFullness = 0;
-    std::uint8_t level = 0;
-    std::uint32_t gitan = 0;
-    std::uint32_t experience = 0;
-    std::uint32_t word200 = 0;
-    std::uint32_t word208 = 0;
-    std::uint8_t x = 0;
-    std::uint8_t y = 0;
-    std::array<std::uint8_t, 50> statusCounters{};
-    std::array<std::uint8_t, 8> bytes96{};
-};
-
 // The game's floor map: rows of cells.
 inline constexpr std::size_t kHistoryMapRows = game::FloorMap::kRows;
 inline constexpr std::size_t kHistoryMapColumns = game::FloorMap::kColumns;
@@ -108,7 +89,7 @@ struct HistoryFloorRecord {
     std::uint16_t killCount = 0;
     // The seed the floor started with.
     std::uint16_t runRandom = 0;
-    HistoryHero hero;
+    game::HeroValues hero;
     // Kind 0 where a slot is empty; indexed by HistoryEquipSlot.
     std::array<HistoryItem, kHistoryEquipSlots> equipment{};
     // Set after the record's first scan.

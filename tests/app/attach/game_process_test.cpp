@@ -226,7 +226,7 @@ TEST_F(AttachGameProcess, ResetClearsThePerGamePartsOnly) {
     snapshot.killedCount = 4;
     snapshot.randomNumber = 9;
     snapshot.itemRecordTemplate.fill(6);
-    snapshot.heroHp = 15;
+    snapshot.hero.hp = 15;
 
     ResetGameProcessState();
     EXPECT_EQ(state.state, 0);
@@ -245,7 +245,7 @@ TEST_F(AttachGameProcess, ResetClearsThePerGamePartsOnly) {
     EXPECT_EQ(snapshot.randomNumber, 0);
     EXPECT_EQ(snapshot.itemRecordTemplate[0], 0);
     EXPECT_EQ(snapshot.itemRecordTemplate[1], 6);
-    EXPECT_EQ(snapshot.heroHp, 15);
+    EXPECT_EQ(snapshot.hero.hp, 15);
 }
 
 }  // namespace

@@ -134,22 +134,22 @@ TEST_F(SnapshotTest, EveryFieldComesFromItsGameAddress) {
         {"floor settings", ds + 446, 6, [](auto& s) { return Raw(s.floorSettings); }},
         {"equipped items", game.Record(9) + 272, 24, [](auto& s) { return Raw(s.equippedItems); }},
         {"record 2 word 432", game.Record(2) + 432, 2, [](auto& s) { return Le(s.record2Word432); }},
-        {"hero HP", hero + 358, 2, [](auto& s) { return Le(s.heroHp); }},
-        {"hero maximum HP", hero + 362, 2, [](auto& s) { return Le(s.heroMaxHp); }},
-        {"hero strength", hero + 364, 2, [](auto& s) { return Le(s.heroStrength); }},
-        {"hero maximum strength", hero + 366, 2, [](auto& s) { return Le(s.heroMaxStrength); }},
-        {"hero fullness", hero + 368, 2, [](auto& s) { return Le(s.heroFullness); }},
-        {"hero fullness thousandths", hero + 370, 2, [](auto& s) { return Le(s.heroFullnessThousandths); }},
-        {"hero maximum fullness", hero + 372, 2, [](auto& s) { return Le(s.heroMaxFullness); }},
-        {"hero level", hero + 354, 1, [](auto& s) { return Le(s.heroLevel); }},
-        {"hero gitan", hero + 132, 4, [](auto& s) { return Le(s.heroGitan); }},
-        {"hero experience", hero + 128, 4, [](auto& s) { return Le(s.heroExperience); }},
-        {"hero word 200", hero + 200, 4, [](auto& s) { return Le(s.heroWord200); }},
-        {"hero word 208", hero + 208, 4, [](auto& s) { return Le(s.heroWord208); }},
-        {"hero x", hero + 34, 1, [](auto& s) { return Le(s.heroX); }},
-        {"hero y", hero + 35, 1, [](auto& s) { return Le(s.heroY); }},
-        {"hero status counters", hero + 400, 50, [](auto& s) { return Raw(s.heroStatusCounters); }},
-        {"hero bytes 96", hero + 96, 8, [](auto& s) { return Raw(s.heroBytes96); }},
+        {"hero HP", hero + 358, 2, [](auto& s) { return Le(s.hero.hp); }},
+        {"hero maximum HP", hero + 362, 2, [](auto& s) { return Le(s.hero.maxHp); }},
+        {"hero strength", hero + 364, 2, [](auto& s) { return Le(s.hero.strength); }},
+        {"hero maximum strength", hero + 366, 2, [](auto& s) { return Le(s.hero.maxStrength); }},
+        {"hero fullness", hero + 368, 2, [](auto& s) { return Le(s.hero.fullness); }},
+        {"hero fullness thousandths", hero + 370, 2, [](auto& s) { return Le(s.hero.fullnessThousandths); }},
+        {"hero maximum fullness", hero + 372, 2, [](auto& s) { return Le(s.hero.maxFullness); }},
+        {"hero level", hero + 354, 1, [](auto& s) { return Le(s.hero.level); }},
+        {"hero gitan", hero + 132, 4, [](auto& s) { return Le(s.hero.gitan); }},
+        {"hero experience", hero + 128, 4, [](auto& s) { return Le(s.hero.experience); }},
+        {"hero word 200", hero + 200, 4, [](auto& s) { return Le(s.hero.word200); }},
+        {"hero word 208", hero + 208, 4, [](auto& s) { return Le(s.hero.word208); }},
+        {"hero x", hero + 34, 1, [](auto& s) { return Le(s.hero.x); }},
+        {"hero y", hero + 35, 1, [](auto& s) { return Le(s.hero.y); }},
+        {"hero status counters", hero + 400, 50, [](auto& s) { return Raw(s.hero.statusCounters); }},
+        {"hero bytes 96", hero + 96, 8, [](auto& s) { return Raw(s.hero.bytes96); }},
     };
     // Distinct non-zero bytes for every field.
     for (std::size_t c = 0; c < cases.size(); ++c) {
@@ -277,7 +277,7 @@ TEST_F(SnapshotTest, AValueThatCannotBeReadKeepsItsLastContent) {
     // The fixed tables (and the root pointer: the table address stays known) cannot be read.
     Mem().Unmap(sim::kStaticRegion);
     ASSERT_EQ(Tick(), 5);
-    EXPECT_EQ(s.heroHp, 77);
+    EXPECT_EQ(s.hero.hp, 77);
     for (const std::uint8_t byte : s.potIdentification) EXPECT_EQ(byte, 0x5A);
     for (const std::uint8_t byte : s.braceletNameSlots) EXPECT_EQ(byte, 0x5B);
     for (const std::uint8_t byte : s.higiFlags) EXPECT_EQ(byte, 0x5C);

@@ -56,14 +56,14 @@ TEST(BattleFormulas, DefenceValue) {
 
 TEST(BattleFormulas, FromEquipmentAndTheHero) {
     GameSnapshot& snapshot = TheGameSnapshot();
-    snapshot.heroLevel = 20;
-    snapshot.heroStrength = 8;
+    snapshot.hero.level = 20;
+    snapshot.hero.strength = 8;
     const EquipValues equip{.attackBase = 6, .attackModifier = 3, .attackExtra = 4,
                             .defenceBase = 7, .defenceModifier = 2, .defenceExtra = 3};
     EXPECT_EQ(HeroAttackValue(equip), 39);     // w = 6 + 4
     EXPECT_EQ(DefenceValueOfRecord(equip), 12);  // d = 7 + 3
-    snapshot.heroLevel = 255;
-    snapshot.heroStrength = 0xFFFF;
+    snapshot.hero.level = 255;
+    snapshot.hero.strength = 0xFFFF;
     EXPECT_EQ(HeroAttackValue(equip), AttackValueOf(10, 3, 255, 0xFFFF));
 }
 

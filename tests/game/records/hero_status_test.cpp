@@ -345,16 +345,16 @@ TEST_F(HeroRecordTest, LatchStatusCounter) {
 
 TEST_F(HeroRecordTest, RestoreHeroStatusCopiesTheSnapshot) {
     GameSnapshot& s = TheGameSnapshot();
-    s.heroHp = 11;
-    s.heroMaxHp = 12;
-    s.heroStrength = 13;
-    s.heroMaxStrength = 14;
-    s.heroFullness = 15;
-    s.heroFullnessThousandths = 16;
-    s.heroMaxFullness = 17;
-    s.heroLevel = 18;
-    s.heroGitan = 0x01020304;
-    s.heroExperience = 0x05060708;
+    s.hero.hp = 11;
+    s.hero.maxHp = 12;
+    s.hero.strength = 13;
+    s.hero.maxStrength = 14;
+    s.hero.fullness = 15;
+    s.hero.fullnessThousandths = 16;
+    s.hero.maxFullness = 17;
+    s.hero.level = 18;
+    s.hero.gitan = 0x01020304;
+    s.hero.experience = 0x05060708;
     buffer.fill(0xEE);
     RestoreHeroStatus(hero);
     EXPECT_EQ(Bytes(buffer.begin() + 354, buffer.begin() + 374),
@@ -420,13 +420,13 @@ TEST_F(HeroInGame, AddFamilyWritesTheFieldAndTheSnapshot) {
         int expectedApplied;
         Bytes expectedBytes;  // none: nothing written
     };
-    s.heroHp = 40;
-    s.heroMaxHp = 60;
-    s.heroStrength = 8;
-    s.heroMaxStrength = 9;
-    s.heroFullness = 100;
-    s.heroMaxFullness = 100;
-    s.heroGitan = 70000;
+    s.hero.hp = 40;
+    s.hero.maxHp = 60;
+    s.hero.strength = 8;
+    s.hero.maxStrength = 9;
+    s.hero.fullness = 100;
+    s.hero.maxFullness = 100;
+    s.hero.gitan = 70000;
     const Case cases[] = {
         {"HP up to max", [] { return AddHeroHp(50, 60, 1); }, 358, 20, {60, 0}},
         {"HP down to min", [] { return AddHeroHp(-100, 60, 5); }, 358, -55, {5, 0}},
@@ -444,18 +444,18 @@ TEST_F(HeroInGame, AddFamilyWritesTheFieldAndTheSnapshot) {
         const WriteList expected = c.expectedBytes.empty() ? WriteList{} : WriteList{HeroWrite(c.offset, c.expectedBytes)};
         EXPECT_EQ(Writes(), expected) << c.name;
     }
-    EXPECT_EQ(s.heroHp, 0xFFFF);
-    EXPECT_EQ(s.heroMaxHp, 0x15F);
-    EXPECT_EQ(s.heroStrength, 0);
-    EXPECT_EQ(s.heroMaxStrength, 12);
-    EXPECT_EQ(s.heroFullness, 50);
-    EXPECT_EQ(s.heroGitan, 70005u);
+    EXPECT_EQ(s.hero.hp, 0xFFFF);
+    EXPECT_EQ(s.hero.maxHp, 0x15F);
+    EXPECT_EQ(s.hero.strength, 0);
+    EXPECT_EQ(s.hero.maxStrength, 12);
+    EXPECT_EQ(s.hero.fullness, 50);
+    EXPECT_EQ(s.hero.gitan, 70005u);
 
     // Without a game only the copy changes.
     game.ClearWriteLog();
     CloseHandle();
     EXPECT_EQ(AddHeroStrength(7, 99), 7);
-    EXPECT_EQ(s.heroStrength, 7);
+    EXPECT_EQ(s.hero.strength, 7);
     EXPECT_TRUE(game.WriteLog().empty());
 }
 
@@ -483,14 +483,14 @@ TEST_F(HeroInGame, AddHeroExperienceAcrossLevels) {
     };
     GameSnapshot& s = TheGameSnapshot();
     for (const Case& c : cases) {
-        s.heroExperience = c.experience;
-        s.heroLevel = c.level;
-        s.heroHp = c.hp;
-        s.heroMaxHp = c.maxHp;
+        s.hero.experience = c.experience;
+        s.hero.level = c.level;
+        s.hero.hp = c.hp;
+        s.hero.maxHp = c.maxHp;
         game.ClearWriteLog();
         AddHeroExperience(c.delta, c.max);
         EXPECT_EQ(Writes(), c.expected) << c.name;
-        EXPECT_EQ(s.heroLevel, LevelOfExperience(s.heroExperience)) << c.name;
+        EXPECT_EQ(s.hero.level, LevelOfExperience(s.hero.experience)) << c.name;
     }
 }
 
@@ -503,10 +503,10 @@ TEST_F(HeroInGame, DamageHeroKeepsOneHp) {
     };
     const Case cases[] = {{30, 50, 29, 1}, {30, 30, 30, 0}, {30, 10, 10, 20}, {0, 5, 0, 0}, {1, 5, 0, 1}};
     for (const Case& c : cases) {
-        TheGameSnapshot().heroHp = c.hp;
+        TheGameSnapshot().hero.hp = c.hp;
         Mem().Set(HeroAt(0) + CharaRecord::kHp, c.hp);
         EXPECT_EQ(DamageHero(c.amount), c.expected) << c.hp << " - " << c.amount;
-        EXPECT_EQ(TheGameSnapshot().heroHp, c.expectedHp) << c.hp << " - " << c.amount;
+        EXPECT_EQ(TheGameSnapshot().hero.hp, c.expectedHp) << c.hp << " - " << c.amount;
         EXPECT_EQ(Mem().Get(HeroAt(0) + CharaRecord::kHp), c.expectedHp) << c.hp << " - " << c.amount;
     }
 }
@@ -537,7 +537,7 @@ TEST_F(HeroInGame, ApplyStateToHero) {
         {"code 0", {0, 9}, StateApply::kForce, 0, 0, {}},
     };
     for (const Case& c : cases) {
-        std::array<std::uint8_t, 50>& counters = TheGameSnapshot().heroStatusCounters;
+        std::array<std::uint8_t, 50>& counters = TheGameSnapshot().hero.statusCounters;
         counters.fill(0);
         const bool speed = c.state.code >= 8193;
         const std::size_t at = speed ? 18 : (c.state.code >= 400 && c.state.code < 450 ? c.state.code - 400 : 0);
@@ -553,9 +553,9 @@ TEST_F(HeroInGame, ApplyStateToHero) {
     // Without a game only the snapshot changes.
     game.ClearWriteLog();
     CloseHandle();
-    TheGameSnapshot().heroStatusCounters.fill(0);
+    TheGameSnapshot().hero.statusCounters.fill(0);
     EXPECT_EQ((CharaState{420, 6}.ApplyToHero(StateApply::kUnlessRunning)), 6);
-    EXPECT_EQ(TheGameSnapshot().heroStatusCounters[20], 6);
+    EXPECT_EQ(TheGameSnapshot().hero.statusCounters[20], 6);
     EXPECT_TRUE(game.WriteLog().empty());
 }
 
@@ -587,8 +587,8 @@ TEST_F(HeroInGame, WorkAreaWords) {
 }
 
 TEST_F(HeroInGame, SpeedCountersAndInventoryByte) {
-    TheGameSnapshot().heroStatusCounters[10] = 0x34;
-    TheGameSnapshot().heroStatusCounters[11] = 0x12;
+    TheGameSnapshot().hero.statusCounters[10] = 0x34;
+    TheGameSnapshot().hero.statusCounters[11] = 0x12;
     WriteBackHeroStatusCounter(410);
     WriteBackHeroStatusCounter(411);
     WriteBackHeroStatusCounter(450);
@@ -620,13 +620,13 @@ TEST_F(HeroInGame, PlayTimeLimitSetsTheAdventureCounter) {
 
 TEST_F(HeroInGame, FullnessInRange) {
     GameSnapshot& s = TheGameSnapshot();
-    s.heroFullness = 49;
-    s.heroFullnessThousandths = 1;  // counts as 50
-    s.heroMaxFullness = 50;
+    s.hero.fullness = 49;
+    s.hero.fullnessThousandths = 1;  // counts as 50
+    s.hero.maxFullness = 50;
     EXPECT_TRUE(IsHeroFullnessInRange(50, 60, FullnessBounds::kGiven));
     EXPECT_FALSE(IsHeroFullnessInRange(0, 49, FullnessBounds::kGiven));
     EXPECT_TRUE(IsHeroFullnessInRange(0, 0, FullnessBounds::kFull));
-    s.heroFullnessThousandths = 0;
+    s.hero.fullnessThousandths = 0;
     EXPECT_TRUE(IsHeroFullnessInRange(0, 49, FullnessBounds::kGiven));
     EXPECT_FALSE(IsHeroFullnessInRange(0, 0, FullnessBounds::kFull));
 }

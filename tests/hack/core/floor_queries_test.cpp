@@ -143,8 +143,8 @@ TEST(FloorQueries, RangesIncludeBothEnds) {
 
 TEST(FloorQueries, SquaresAroundTheHero) {
     GameSnapshot& snapshot = TheGameSnapshot();
-    snapshot.heroX = 10;
-    snapshot.heroY = 7;
+    snapshot.hero.x = 10;
+    snapshot.hero.y = 7;
     struct Case {
         int x, y, d;
         bool near;
@@ -160,8 +160,8 @@ TEST(FloorQueries, SquaresAroundTheHero) {
 
 TEST(FloorQueries, HeroSquareAtTheStartOfAnEndlessFloor) {
     GameSnapshot& snapshot = TheGameSnapshot();
-    snapshot.heroX = 10;
-    snapshot.heroY = 7;
+    snapshot.hero.x = 10;
+    snapshot.hero.y = 7;
     ObjRecordBuffer buffer{};
     ObjView record(buffer);
     struct Case {

@@ -270,10 +270,10 @@ TEST_F(HistoryRecordInit, CopiesTheSnapshotTheEquipmentAndTheInventory) {
     snapshot.playTime = 5678;
     snapshot.killedCount = 9;
     snapshot.randomNumber = 4321;
-    snapshot.heroHp = 15;
-    snapshot.heroMaxHp = 20;
-    snapshot.heroGitan = 777;
-    snapshot.heroStatusCounters[3] = 2;
+    snapshot.hero.hp = 15;
+    snapshot.hero.maxHp = 20;
+    snapshot.hero.gitan = 777;
+    snapshot.hero.statusCounters[3] = 2;
     Mem().SetBytes(game::kHigiFlags.address, std::vector<std::uint8_t>(12, 0x5A));
 
     game.Item(kFirst).Kind(5).Number(1);
