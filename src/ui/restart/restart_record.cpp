@@ -4,6 +4,8 @@
 
 #include <cereal/archives/portable_binary.hpp>
 
+#include "app/snapshot/game_snapshot.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_tables.h"
 #include "game/records/seals.h"
 
@@ -11,8 +13,16 @@ namespace ui {
 
 namespace {
 
-// The two kinds that take their behaviour from the kind stored at +340.
-constexpr std::uint16_t kLookKinds[] = {215, 225};
+// The record's tables are as long as the snapshot's copies (name slots and
+// named tables follow the identification tables' sizes).
+using Ids = RestartIdArrays<1>;
+using game::GameSnapshot;
+static_assert(sizeof(Ids::pots) == sizeof(GameSnapshot::potIdentification) &&
+              sizeof(Ids::staffs) == sizeof(GameSnapshot::staffIdentification) &&
+              sizeof(Ids::scrolls) == sizeof(GameSnapshot::scrollIdentification) &&
+              sizeof(Ids::grass) == sizeof(GameSnapshot::grassIdentification) &&
+              sizeof(Ids::bracelets) == sizeof(GameSnapshot::braceletIdentification));
+
 constexpr std::uint8_t kHighestLevel = 99;
 // States 2 to 4 hold a snapshot, which has a hero.
 constexpr std::uint32_t kFirstSnapshotState = 2;
@@ -80,8 +90,9 @@ bool ValidItem(const game::ItemData& item) {
     if (std::any_of(item.seals.begin(), item.seals.end(), [](std::uint8_t id) { return id > game::kHighestSealId; })) {
         return false;
     }
-    const bool looks = std::find(std::begin(kLookKinds), std::end(kLookKinds), item.kind) != std::end(kLookKinds);
-    return !looks || KindOrNone(item.lookKind);
+    // Written scrolls take their behaviour from the kind they carry.
+    const bool written = item.kind == game::ItemKind::kWrittenScroll || item.kind == game::ItemKind::kWrittenScroll2;
+    return !written || KindOrNone(item.lookKind);
 }
 
 }  // namespace

@@ -158,6 +158,12 @@ void ExpectSameRecord(const RestartRecord& actual, const RestartRecord& expected
     EXPECT_TRUE(RestartFileBytes(actual, 0) == RestartFileBytes(expected, 0));
 }
 
+// One change to the distinct record, for tables of cases.
+struct RecordChange {
+    const char* what;
+    void (*change)(RestartRecord&);
+};
+
 class RestartFileTest : public ::testing::Test {
 protected:
     std::filesystem::path FilePath() const { return folder_.Path() / "$rst"; }
@@ -291,11 +297,7 @@ TEST_F(RestartFileTest, BytesAfterTheRecordAreIgnored) {
 
 // Each change alone makes a loaded record unusable: the file then reads as empty.
 TEST_F(RestartFileTest, ValuesOutOfTheirRangesGiveTheEmptyRecord) {
-    struct Case {
-        const char* what;
-        void (*change)(RestartRecord&);
-    };
-    const Case kInvalid[] = {
+    const RecordChange kInvalid[] = {
         {"state 5", [](RestartRecord& r) { r.state = 5; }},
         {"hero level 100", [](RestartRecord& r) { r.hero.level = 100; }},
         {"hero level 120", [](RestartRecord& r) { r.hero.level = 120; }},
@@ -312,7 +314,7 @@ TEST_F(RestartFileTest, ValuesOutOfTheirRangesGiveTheEmptyRecord) {
     };
     ASSERT_EQ(DistinctRecord().inventory[19][5].kind, 215);
     const RestartRecord empty{};
-    for (const Case& c : kInvalid) {
+    for (const RecordChange& c : kInvalid) {
         RestartRecord record = DistinctRecord();
         c.change(record);
         PutFile(RestartFileBytes(record, kKey));
@@ -322,11 +324,7 @@ TEST_F(RestartFileTest, ValuesOutOfTheirRangesGiveTheEmptyRecord) {
 }
 
 TEST_F(RestartFileTest, EdgeValuesInTheirRangesLoad) {
-    struct Case {
-        const char* what;
-        void (*change)(RestartRecord&);
-    };
-    const Case kValid[] = {
+    const RecordChange kValid[] = {
         {"levels 99", [](RestartRecord& r) { r.hero.level = r.companions[0].level = 99; }},
         {"hero level 0 while stopped", [](RestartRecord& r) { r.state = 0; r.hero.level = 0; }},
         {"identified and highest bytes", [](RestartRecord& r) { r.identify.pots = {0xFF, 24}; r.identify.scrolls[63] = 63; }},
@@ -349,7 +347,7 @@ TEST_F(RestartFileTest, EdgeValuesInTheirRangesLoad) {
              item.lookKind = 0xFFFF;
          }},
     };
-    for (const Case& c : kValid) {
+    for (const RecordChange& c : kValid) {
         RestartRecord record = DistinctRecord();
         c.change(record);
         PutFile(RestartFileBytes(record, kKey));
