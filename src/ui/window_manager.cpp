@@ -5,6 +5,7 @@
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
 #include "ui/history/veyra_history_window.h"
+#include "ui/restart/veyra_restart_window.h"
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
 #include "ui/veyra_tools_window.h"
@@ -19,6 +20,7 @@ WindowTable DefaultWindowTable() {
         {settings::kWindowKeyHackSub, [] { return std::make_unique<VeyraHackSubWindow>(); }},
         {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},
         {settings::kWindowKeyHistory, [] { return std::make_unique<VeyraHistoryWindow>(); }},
+        {settings::kWindowKeyRestart, [] { return std::make_unique<VeyraRestartWindow>(); }},
         {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }

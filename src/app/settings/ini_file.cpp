@@ -51,10 +51,13 @@ void IniFile::SetDirectoryForTesting(const std::filesystem::path& directory) {
     DirectoryOverride() = directory;
 }
 
-void IniFile::Open(const std::string& name) {
+std::filesystem::path IniFile::Folder() {
     const std::filesystem::path& override = DirectoryOverride();
-    std::filesystem::path folder = override.empty() ? game::SjisToPath(game::GetExeDirectory()) : override;
-    path_ = game::PathToSjis(folder / game::SjisToPath(name));
+    return override.empty() ? game::SjisToPath(game::GetExeDirectory()) : override;
+}
+
+void IniFile::Open(const std::string& name) {
+    path_ = game::PathToSjis(Folder() / game::SjisToPath(name));
     Load();
 }
 

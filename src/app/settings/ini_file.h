@@ -52,6 +52,9 @@ public:
     // Full path (Shift-JIS text); empty before Open.
     const std::string& Path() const { return path_; }
 
+    // The folder Open looks in: the program's folder (or the tests').
+    static std::filesystem::path Folder();
+
     // Tests only: Open looks in `directory` instead of the program's folder.
     // An empty path restores the program's folder.
     static void SetDirectoryForTesting(const std::filesystem::path& directory);
