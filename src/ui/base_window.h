@@ -101,6 +101,7 @@ public:
     const std::string& Title() const { return title_; }
     const std::string& Section() const { return settings_.section; }
     settings::WindowCommonSettings& Settings() { return settings_; }
+    const settings::WindowCommonSettings& Settings() const { return settings_; }
     settings::WindowDesign& Design() { return settings_.design; }
     int Width() const { return width_; }
     int Height() const { return height_; }

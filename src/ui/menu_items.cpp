@@ -41,4 +41,8 @@ void InsertStringItem(Menu& menu, std::uint32_t position, const std::string& tex
     InsertAt(menu, position, std::move(item));
 }
 
+void AppendCheckItem(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked) {
+    InsertStringItem(menu, static_cast<std::uint32_t>(menu.items.size()), text, id, checked ? kMenuItemChecked : 0);
+}
+
 }  // namespace ui

@@ -18,5 +18,7 @@ void InsertSubmenuItem(platform::ui::Menu& menu, std::uint32_t position, platfor
 // `id` 0 gives no id; `state` 0 neither checks nor greys.
 void InsertStringItem(platform::ui::Menu& menu, std::uint32_t position, const std::string& text, std::uint32_t id,
                       std::uint32_t state);
+// A string item at the end, with a check mark when `checked`.
+void AppendCheckItem(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked);
 
 }  // namespace ui

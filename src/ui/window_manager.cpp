@@ -9,6 +9,7 @@
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
 #include "ui/veyra_tools_window.h"
+#include "ui/veyra_ws_window.h"
 #include "app/settings/window_sections.h"
 
 namespace ui {
@@ -16,6 +17,7 @@ namespace ui {
 WindowTable DefaultWindowTable() {
     return {
         {settings::kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
+        {settings::kWindowKeyWs, [] { return std::make_unique<VeyraWSWindow>(); }},
         {settings::kWindowKeyHack, [] { return std::make_unique<VeyraHackWindow>(); }},
         {settings::kWindowKeyHackSub, [] { return std::make_unique<VeyraHackSubWindow>(); }},
         {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},

@@ -11,18 +11,12 @@
 #include "app/settings/setting_number.h"
 #include "app/util/paths.h"
 #include "app/util/program_wide.h"
+#include "app/util/text.h"
 #include "platform/file_replace.h"
 
 namespace settings {
 
 namespace {
-
-// Line ends as a text stream of the system writes them.
-#ifdef _WIN32
-constexpr std::string_view kLineEnd = "\r\n";
-#else
-constexpr std::string_view kLineEnd = "\n";
-#endif
 
 struct SettingsFolderOverride {
     std::filesystem::path directory;
@@ -30,12 +24,16 @@ struct SettingsFolderOverride {
 
 std::filesystem::path& DirectoryOverride() { return game::ProgramWide<SettingsFolderOverride>().directory; }
 
-void ReadTree(const std::string& path, boost::property_tree::ptree& tree) {
-    std::ifstream in(game::SjisToPath(path), std::ios::in | std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
+void ReadTree(std::istream& in, boost::property_tree::ptree& tree) {
     boost::property_tree::ptree read;
     boost::property_tree::read_ini(in, read);
     tree.swap(read);
+}
+
+void ReadTree(const std::string& path, boost::property_tree::ptree& tree) {
+    std::ifstream in(game::SjisToPath(path), std::ios::in | std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    ReadTree(in, tree);
 }
 
 }  // namespace
@@ -61,6 +59,12 @@ void IniFile::Open(const std::string& name) {
     Load();
 }
 
+void IniFile::LoadText(std::string text) {
+    std::erase(text, '\r');
+    std::istringstream in(std::move(text));
+    ReadTree(in, tree_);
+}
+
 void IniFile::Load() {
     try {
         ReadTree(path_, tree_);
@@ -73,14 +77,7 @@ void IniFile::Load() {
 void IniFile::Save() const {
     std::ostringstream lines;
     boost::property_tree::write_ini(lines, tree_);
-    std::string text;
-    for (char c : lines.str()) {
-        if (c == '\n') {
-            text += kLineEnd;
-        } else {
-            text += c;
-        }
-    }
+    const std::string text = game::WithTextModeLineEnds(lines.str());
     const platform::FileWriteResult written = platform::ReplaceFileContent(game::SjisToPath(path_), text);
     if (!written.done) throw std::runtime_error(written.problem);
 }

@@ -28,6 +28,10 @@ public:
 
     // Opens the file `name` in the program's folder and loads it.
     void Open(const std::string& name);
+    // Reads the tree from a file's bytes held in memory, CR removed (a file
+    // saved on Windows reads alike everywhere); throws when they cannot be
+    // parsed, leaving the tree as it was.
+    void LoadText(std::string text);
     // Reads the whole file. A missing file is created empty (readable by the
     // user alone) and read again; a file that still cannot be read or parsed
     // throws and is left as it is.
@@ -52,7 +56,7 @@ public:
     // Full path (Shift-JIS text); empty before Open.
     const std::string& Path() const { return path_; }
 
-    // The folder Open looks in: the program's folder (or the tests').
+    // The folder Open looks in: the program's folder, or the one set for tests.
     static std::filesystem::path Folder();
 
     // Tests only: Open looks in `directory` instead of the program's folder.

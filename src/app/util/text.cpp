@@ -1,5 +1,7 @@
 #include "app/util/text.h"
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 
 namespace game {
@@ -42,6 +44,30 @@ std::string ReplaceAll(std::string text, const std::string& pattern, const std::
         position += replacement.size();
     }
     return text;
+}
+
+std::string WithTextModeLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') {
+            out += kTextModeLineEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int LongestLineLength(std::string_view text) {
+    std::size_t longest = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        longest = std::max(longest, (end == std::string_view::npos ? text.size() : end) - start);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return static_cast<int>(longest);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -22,5 +23,18 @@ std::vector<std::string> SplitStringToVector(const std::string& text, const std:
 // Replaces every occurrence, continuing after each inserted replacement.
 // An empty pattern replaces nothing.
 std::string ReplaceAll(std::string text, const std::string& pattern, const std::string& replacement);
+
+// Line ends as the system's text streams write them: CR LF on Windows, LF elsewhere.
+#ifdef _WIN32
+inline constexpr std::string_view kTextModeLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kTextModeLineEnd = "\n";
+#endif
+// The text with every "\n" written as kTextModeLineEnd.
+std::string WithTextModeLineEnds(std::string_view text);
+
+// The length in bytes of the longest line ("\n" ends a line; the part after
+// the last one counts too).
+int LongestLineLength(std::string_view text);
 
 }  // namespace game

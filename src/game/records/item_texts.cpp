@@ -141,7 +141,8 @@ std::string ItemNameWithSuffix(std::uint16_t kind, int value, int size, std::uin
 std::string ItemNameFromRecord(ConstObjView record) {
     std::array<std::uint8_t, kRecordNameBytes> bytes{};
     if (!ReadGameMemory(GameAddress(record[ItemRecord::kNameTextAddress]), bytes.data(), kRecordNameBytes)) return {};
-    std::string text = TextOf(bytes);
+    // A text that fills the 32 bytes loses a character cut off at its end.
+    std::string text = CutSjisBytes(TextOf(bytes), kRecordNameBytes);
     const std::uint16_t kind = record[ItemRecord::kKind];
     if ((kind == ItemKind::kWrittenScroll || kind == ItemKind::kWrittenScroll2) &&
         record[ItemRecord::kWrittenKind] != 0) {

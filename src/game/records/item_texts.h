@@ -62,7 +62,7 @@ std::string ItemNumberSuffix(std::uint16_t kind, int value, int size, std::uint8
 std::string ItemNameWithSuffix(std::uint16_t kind, int value, int size, std::uint8_t flags);
 
 // The text at the record's name address in the game (up to its NUL, within
-// 32 bytes); written scrolls (215, 225) with a written kind: "kind name(text)".
+// 32 bytes, a character cut off at the 32nd byte left out); written scrolls (215, 225) with a written kind: "kind name(text)".
 // Empty without the game.
 std::string ItemNameFromRecord(ConstObjView record);
 // The name the player sees: an unidentified kind's given name or appearance

@@ -214,3 +214,13 @@ TEST_F(IniFileTest, NewFileIsPrivateAndAnOldOneKeepsItsPermissions) {
 #endif
 
 }  // namespace
+
+TEST_F(IniFileTest, LoadTextDropsCarriageReturnsAndKeepsTheTreeWhenBroken) {
+    IniFile ini;
+    ini.LoadText("[Replace]\r\nこんぼう=棍棒\r\na.b=x\r\n");
+    EXPECT_EQ(ini.GetString("Replace.こんぼう", ""), "棍棒");
+    EXPECT_EQ(ini.GetString("Replace.a.b", "none"), "none");
+    EXPECT_THROW(ini.LoadText("[Replace]\nこんぼう\n"), std::exception);
+    EXPECT_EQ(ini.GetString("Replace.こんぼう", ""), "棍棒");
+    EXPECT_EQ(IniFile::Folder(), dir_);
+}

@@ -48,3 +48,10 @@ TEST(Text, SjisCutKeepsCharactersWhole) {
     EXPECT_EQ(FindLastSjisChar("\x83\x5C" "a", '\\'), std::string::npos);
     EXPECT_EQ(FindLastSjisChar("a\\\x83\x5C", '\\'), 1u);
 }
+
+TEST(Text, LongestLineLengthCountsBytesOfEveryLine) {
+    EXPECT_EQ(LongestLineLength(""), 0);
+    EXPECT_EQ(LongestLineLength("ab\nabcd\nabc"), 4);
+    EXPECT_EQ(LongestLineLength("a\nなし　なし"), 10);
+    EXPECT_EQ(LongestLineLength("abc\n"), 3);
+}
