@@ -7,7 +7,6 @@
 
 #include <cereal/archives/portable_binary.hpp>
 
-#include "app/util/paths.h"
 #include "platform/file_replace.h"
 
 namespace ui {
@@ -36,8 +35,6 @@ std::optional<std::string> ReadStoredBytes(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::filesystem::path RestartFilePath() { return game::SjisToPath(game::GetExeDirectory()) / "$rst"; }
 
 RestartRecord ReadRestartFile(const std::filesystem::path& path, std::int32_t key) {
     std::optional<std::string> bytes = ReadStoredBytes(path);

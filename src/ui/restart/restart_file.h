@@ -13,9 +13,6 @@
 
 namespace ui {
 
-// "$rst" in the folder of the program's executable.
-std::filesystem::path RestartFilePath();
-
 // Reads the record from the file. Never fails towards the caller: a missing,
 // unreadable, short or invalid file (IsValidRestartRecord) gives the empty
 // record. Only the record's bytes are read; what follows them is ignored.
