@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/settings/ini_file.h"
 #include "app/settings/safe_save.h"
 #include "ui/menu_items.h"
 #include "ui/outlined_text.h"
@@ -245,6 +246,17 @@ void BaseWindowClass::LoadIni(bool shownDefault, int& left, int& top) {
     left_ = left;
     top_ = top;
     loaded_ = true;
+}
+
+bool BaseWindowClass::RunOwnSettingsLoad(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (...) {
+        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
+        return false;
+    }
+    ownSettingsLoaded_ = true;
+    return true;
 }
 
 void BaseWindowClass::SaveIni() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/settings/safe_save.h"
 #include "app/settings/window_settings.h"
 #include "platform/ui/window.h"
 
@@ -115,10 +117,24 @@ protected:
     void SetClientSize(int width, int height);
     void PaintBackground(platform::ui::Canvas& canvas);
 
+    // Loads the window's own settings (`section`, LoadIni, SaveIni) under its
+    // section. A broken file shows the broken-settings message and answers
+    // false: the window refuses to open, and SaveOwnSettings saves nothing.
+    template <class Owned>
+    bool LoadOwnSettings(Owned& owned) {
+        owned.section = Section();
+        return RunOwnSettingsLoad([&owned] { owned.LoadIni(); });
+    }
+    template <class Owned>
+    void SaveOwnSettings(Owned& owned) {
+        if (ownSettingsLoaded_) settings::SaveSettingsSafely([&owned] { owned.SaveIni(); }, owned.section);
+    }
+
 private:
     class EventGate;
 
     void ReportCreateFailure(std::uint32_t error) const;
+    bool RunOwnSettingsLoad(const std::function<void()>& load);
     int MeasureLineHeight();
     // Keeps the normal position for a save after the window is gone.
     void RememberPlacement();
@@ -127,6 +143,7 @@ private:
     std::unique_ptr<platform::ui::Window> window_;
     bool destroyed_ = false;
     bool loaded_ = false;
+    bool ownSettingsLoaded_ = false;
     int left_ = 300;
     int top_ = 300;
     int width_ = 0;

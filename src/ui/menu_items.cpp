@@ -41,8 +41,14 @@ void InsertStringItem(Menu& menu, std::uint32_t position, const std::string& tex
     InsertAt(menu, position, std::move(item));
 }
 
-void AppendCheckItem(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked) {
-    InsertStringItem(menu, static_cast<std::uint32_t>(menu.items.size()), text, id, checked ? kMenuItemChecked : 0);
+std::uint32_t MenuEnd(const Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
+
+void AppendCheckItem(Menu& menu, const std::string& text, std::uint32_t id, bool checked) {
+    AppendStringItem(menu, text, id, checked ? kMenuItemChecked : 0);
+}
+
+void AppendStringItem(Menu& menu, const std::string& text, std::uint32_t id, std::uint32_t state) {
+    InsertStringItem(menu, MenuEnd(menu), text, id, state);
 }
 
 }  // namespace ui

@@ -18,7 +18,11 @@ void InsertSubmenuItem(platform::ui::Menu& menu, std::uint32_t position, platfor
 // `id` 0 gives no id; `state` 0 neither checks nor greys.
 void InsertStringItem(platform::ui::Menu& menu, std::uint32_t position, const std::string& text, std::uint32_t id,
                       std::uint32_t state);
+// The position after the menu's last item.
+std::uint32_t MenuEnd(const platform::ui::Menu& menu);
 // A string item at the end, with a check mark when `checked`.
 void AppendCheckItem(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked);
+// A string item at the end in `state` (as InsertStringItem).
+void AppendStringItem(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, std::uint32_t state);
 
 }  // namespace ui

@@ -44,8 +44,6 @@ bool HackApplies(const hack::HackContext& context) {
     return context.hack && (type == 1 || context.hack->CanPlayDungeon(type));
 }
 
-std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
-
 }  // namespace
 
 void BuildHackMenu(platform::ui::Menu& menu, hack::HackTable table, int& index) {
@@ -53,14 +51,14 @@ void BuildHackMenu(platform::ui::Menu& menu, hack::HackTable table, int& index) 
         hack::VeyraHackType& entry = table[static_cast<std::size_t>(index)];
         if (entry.IsLeaf()) {
             if (entry.name.empty()) entry.name = entry.factory()->GetHackName();
-            InsertStringItem(menu, End(menu), entry.name, kCommandHackFirst + static_cast<std::uint32_t>(index), 0);
+            AppendStringItem(menu, entry.name, kCommandHackFirst + static_cast<std::uint32_t>(index), 0);
         } else if (entry.IsCloser()) {
             return;
         } else {
             platform::ui::Menu submenu;
             ++index;
             BuildHackMenu(submenu, table, index);
-            InsertSubmenuItem(menu, End(menu), std::move(submenu), entry.name);
+            InsertSubmenuItem(menu, MenuEnd(menu), std::move(submenu), entry.name);
         }
     }
 }
@@ -83,23 +81,14 @@ bool VeyraHackWindow::Init() {
 }
 
 bool VeyraHackWindow::OnCreate() {
-    list_.settings.section = Section();
-    try {
-        list_.settings.LoadIni();
-    } catch (...) {
-        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
-        return false;
-    }
-    settingsLoaded_ = true;
+    if (!LoadOwnSettings(list_.settings)) return false;
     SetupDrawing(28, 1, 0, platform::ui::ShowCommand::kHide);
     return true;
 }
 
 void VeyraHackWindow::OnDestroy() {
     SaveIni();
-    if (settingsLoaded_) {
-        settings::SaveSettingsSafely([this] { list_.settings.SaveIni(); }, list_.settings.section);
-    }
+    SaveOwnSettings(list_.settings);
 }
 
 void VeyraHackWindow::OnPaint(platform::ui::Canvas& canvas) {

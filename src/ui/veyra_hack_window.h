@@ -81,7 +81,6 @@ private:
     void Repaint();
 
     menu::HackList list_;
-    bool settingsLoaded_ = false;
 };
 
 }  // namespace ui

@@ -92,11 +92,6 @@ constexpr std::array<RequestCommand, 4> kRequestCommands{{
 // The priority submenu: priorities 1 to 4. Only the first two are commands.
 constexpr std::array<const char*, 4> kPriorityTexts{{"リアルタイム", "高", "通常以上", "通常"}};
 
-std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
-
-void Append(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked, bool grayed = false) {
-    InsertStringItem(menu, End(menu), text, id, (checked ? kMenuItemChecked : 0) | (grayed ? kMenuItemGrayed : 0));
-}
 
 }  // namespace
 
@@ -114,13 +109,7 @@ bool VeyraToolsWindow::Init() {
 
 bool VeyraToolsWindow::OnCreate() {
     GetWindow()->TrimSystemMenu(Title());
-    option_.section = Section();
-    try {
-        option_.LoadIni();
-    } catch (...) {
-        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
-        return false;
-    }
+    if (!LoadOwnSettings(option_)) return false;
     SetupDrawing(20, 1, 0, platform::ui::ShowCommand::kShow);
     VeyraToolsOption::ApplyStartPriority();
     if (option_.httpPort >= 1 && option_.httpPort <= kHighestPort) option_.StartHttpServer();
@@ -129,7 +118,7 @@ bool VeyraToolsWindow::OnCreate() {
 
 void VeyraToolsWindow::OnDestroy() {
     SaveIni();
-    settings::SaveSettingsSafely([this] { option_.SaveIni(); }, option_.section);
+    SaveOwnSettings(option_);
     option_.closing = true;
 }
 
@@ -186,43 +175,44 @@ platform::ui::Menu VeyraToolsWindow::BuildMenu() const {
     platform::ui::Menu menu;
     AddCommonMenuHead(menu, 0);
     for (const WindowSwitch& row : kWindowSwitches) {
-        if (row.id != kCommandShowSetting) Append(menu, row.text, row.id, shown(row.key));
+        if (row.id != kCommandShowSetting) AppendCheckItem(menu, row.text, row.id, shown(row.key));
     }
-    InsertSeparator(menu, End(menu));
+    InsertSeparator(menu, MenuEnd(menu));
 
     platform::ui::Menu features;
     platform::ui::Menu sizes;
-    Append(sizes, "変更しない", kCommandSizePresetFirst, option_.gameWindowSize == 0);
+    AppendCheckItem(sizes, "変更しない", kCommandSizePresetFirst, option_.gameWindowSize == 0);
     for (int preset = 1; preset <= kLastOfferedPreset; ++preset) {
         const settings::ClientSize size = settings::GameWindowSizeOf(preset);
-        Append(sizes, std::to_string(size.width) + "*" + std::to_string(size.height),
+        AppendCheckItem(sizes, std::to_string(size.width) + "*" + std::to_string(size.height),
                kCommandSizePresetFirst + static_cast<std::uint32_t>(preset), option_.gameWindowSize == preset);
     }
-    InsertSubmenuItem(features, End(features), std::move(sizes), "ケルナのウィンドウサイズを変更");
+    InsertSubmenuItem(features, MenuEnd(features), std::move(sizes), "ケルナのウィンドウサイズを変更");
     for (const OptionSwitch& row : kOptionSwitches) {
         const bool needed = row.needs == nullptr || option_.*row.needs;
-        Append(features, row.text, row.id, option_.*row.option && needed, !needed);
+        AppendStringItem(features, row.text, row.id,
+                         needed ? (option_.*row.option ? kMenuItemChecked : 0) : kMenuItemGrayed);
     }
-    InsertSeparator(features, End(features));
+    InsertSeparator(features, MenuEnd(features));
     platform::ui::Menu scrolls;
     for (const RequestCommand& row : kRequestCommands) {
-        if (row.scrollFlags != ScrollFlagsRequest::kNone) Append(scrolls, row.text, row.id, false);
+        if (row.scrollFlags != ScrollFlagsRequest::kNone) AppendCheckItem(scrolls, row.text, row.id, false);
     }
-    InsertSubmenuItem(features, End(features), std::move(scrolls), "白紙の巻物 フラグ");
-    Append(features, "メモリダンプ", kCommandMemoryDump, false);
-    Append(features, "画面キャプチャ", kCommandCapture, false);
-    InsertSubmenuItem(menu, End(menu), std::move(features), "機能");
+    InsertSubmenuItem(features, MenuEnd(features), std::move(scrolls), "白紙の巻物 フラグ");
+    AppendCheckItem(features, "メモリダンプ", kCommandMemoryDump, false);
+    AppendCheckItem(features, "画面キャプチャ", kCommandCapture, false);
+    InsertSubmenuItem(menu, MenuEnd(menu), std::move(features), "機能");
 
-    InsertSeparator(menu, End(menu));
-    Append(menu, kWindowSwitches[0].text, kCommandShowSetting, shown(settings::kWindowKeySetting));
+    InsertSeparator(menu, MenuEnd(menu));
+    AppendCheckItem(menu, kWindowSwitches[0].text, kCommandShowSetting, shown(settings::kWindowKeySetting));
     platform::ui::Menu priorities;
     for (std::size_t k = 0; k < kPriorityTexts.size(); ++k) {
-        Append(priorities, kPriorityTexts[k], kCommandPriorityRealtime + static_cast<std::uint32_t>(k),
+        AppendCheckItem(priorities, kPriorityTexts[k], kCommandPriorityRealtime + static_cast<std::uint32_t>(k),
                option_.priority == static_cast<int>(k) + 1);
     }
-    InsertSubmenuItem(menu, End(menu), std::move(priorities), "優先順位");
-    InsertSeparator(menu, End(menu));
-    Append(menu, "終了", kCommandQuit, false);
+    InsertSubmenuItem(menu, MenuEnd(menu), std::move(priorities), "優先順位");
+    InsertSeparator(menu, MenuEnd(menu));
+    AppendCheckItem(menu, "終了", kCommandQuit, false);
     return menu;
 }
 

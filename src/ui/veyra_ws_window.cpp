@@ -53,8 +53,6 @@ constexpr std::array<const char*, 3> kBracketTexts{{"括弧[]なし", "印ごと
 // Cells of a line without auto-size, by line count.
 constexpr std::array<int, 3> kFixedColumns{{177, 126, 66}};
 
-std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
-
 }  // namespace
 
 VeyraWSWindow::~VeyraWSWindow() {
@@ -70,14 +68,7 @@ bool VeyraWSWindow::Init() {
 }
 
 bool VeyraWSWindow::OnCreate() {
-    option_.settings.section = Section();
-    try {
-        option_.settings.LoadIni();
-    } catch (...) {
-        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
-        return false;
-    }
-    settingsLoaded_ = true;
+    if (!LoadOwnSettings(option_.settings)) return false;
     option_.ResetTexts();
     GetWindow()->SetTimer(kWsTimerId, static_cast<std::uint32_t>(option_.settings.refreshTime));
     SetupDrawing(kColumns, kRows, 0, platform::ui::ShowCommand::kHide);
@@ -86,9 +77,7 @@ bool VeyraWSWindow::OnCreate() {
 
 void VeyraWSWindow::OnDestroy() {
     SaveIni();
-    if (settingsLoaded_) {
-        settings::SaveSettingsSafely([this] { option_.settings.SaveIni(); }, option_.settings.section);
-    }
+    SaveOwnSettings(option_.settings);
     if (IsAlive()) GetWindow()->KillTimer(kWsTimerId);
 }
 
@@ -137,29 +126,29 @@ platform::ui::Menu VeyraWSWindow::BuildMenu() const {
     for (std::uint32_t k = 0; k < kModeTexts.size(); ++k) {
         AppendCheckItem(display, kModeTexts[k], kCommandWsModeFirst + k, o.printMode == static_cast<int>(k) + 1);
     }
-    InsertSeparator(display, End(display));
+    InsertSeparator(display, MenuEnd(display));
     for (std::uint32_t k = 0; k < kAutoResizeSwitch; ++k) {
         AppendCheckItem(display, kDisplaySwitches[k].menuText, kCommandWsSwitchFirst + k, o.*kDisplaySwitches[k].option);
     }
-    InsertSeparator(display, End(display));
+    InsertSeparator(display, MenuEnd(display));
     for (std::uint32_t k = 0; k < kBracketTexts.size(); ++k) {
         AppendCheckItem(display, kBracketTexts[k], kCommandWsBracketFirst + k, o.printBracket == static_cast<int>(k));
     }
-    InsertSeparator(display, End(display));
+    InsertSeparator(display, MenuEnd(display));
     AppendCheckItem(display, kDisplaySwitches[kAutoResizeSwitch].menuText,
                     kCommandWsSwitchFirst + static_cast<std::uint32_t>(kAutoResizeSwitch), o.autoResize);
-    InsertSubmenuItem(menu, End(menu), std::move(display), "表示");
-    InsertSeparator(menu, End(menu));
+    InsertSubmenuItem(menu, MenuEnd(menu), std::move(display), "表示");
+    InsertSeparator(menu, MenuEnd(menu));
 
     platform::ui::Menu position;
     const int preset = Settings().position;
     AppendCheckItem(position, "固定なし", kCommandNoPin, preset == static_cast<int>(kCommandNoPin));
     AppendCheckItem(position, "左下に固定", kPinBottomLeft, preset == kPinBottomLeft);
-    InsertSubmenuItem(menu, End(menu), std::move(position), "位置");
-    InsertSeparator(menu, End(menu));
+    InsertSubmenuItem(menu, MenuEnd(menu), std::move(position), "位置");
+    InsertSeparator(menu, MenuEnd(menu));
     AppendCheckItem(menu, "クリップボードにコピー", kCommandWsCopy, false);
 
-    AddCommonMenuTail(menu, End(menu));
+    AddCommonMenuTail(menu, MenuEnd(menu));
     return menu;
 }
 

@@ -48,7 +48,6 @@ public:
 
 private:
     VeyraWSOption option_;
-    bool settingsLoaded_ = false;
 };
 
 }  // namespace ui

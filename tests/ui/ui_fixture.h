@@ -12,6 +12,13 @@
 #include "ui/base_window.h"
 #include "ui/ui_system.h"
 
+// The items' texts in order, "-" for a separator.
+inline std::vector<std::string> MenuTexts(const std::vector<platform::ui::MenuItem>& items) {
+    std::vector<std::string> texts;
+    for (const auto& item : items) texts.push_back(item.kind == platform::ui::MenuItem::Kind::kSeparator ? "-" : item.text);
+    return texts;
+}
+
 // Each test: an empty settings folder and a fresh headless window system.
 class UiTest : public SettingsDirTest {
 protected:

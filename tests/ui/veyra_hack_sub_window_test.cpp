@@ -77,11 +77,6 @@ protected:
         system_->AdvanceClock(kHackInfoTimerMs);
         system_->DispatchPending();
     }
-    static std::vector<std::string> Texts(const std::vector<MenuItem>& items) {
-        std::vector<std::string> texts;
-        for (const MenuItem& item : items) texts.push_back(item.kind == MenuItem::Kind::kSeparator ? "-" : item.text);
-        return texts;
-    }
 };
 
 TEST_F(HackInfoWindows, TheStripShowsTheHackAndTheOptionsThatAreOn) {
@@ -237,7 +232,7 @@ TEST_F(HackInfoWindows, TheInformationMenuHoldsTheHacksEntryOnlyWhileItAppliesAn
     auto rightClick = [&] {
         system_->PostRButtonDown(headless.Handle(), platform::ui::Point{1, 1});
         system_->DispatchPending();
-        return Texts(system_->ShownMenus().back().menu.items);
+        return MenuTexts(system_->ShownMenus().back().menu.items);
     };
 
     EXPECT_EQ(rightClick(), common);  // no hack
@@ -300,7 +295,7 @@ TEST_F(HackInfoWindows, CommandsReachTheRunningHackAfterTheCommonOnes) {
     context_.menuCommand = {};
     system_->PostRButtonDown(HeadlessOf(network).Handle(), platform::ui::Point{1, 1});
     system_->DispatchPending();
-    EXPECT_EQ(Texts(system_->ShownMenus().back().menu.items),
+    EXPECT_EQ(MenuTexts(system_->ShownMenus().back().menu.items),
               (std::vector<std::string>{"前面表示", "透過", "-", "-", "閉じる"}));
     network.OnCommand(kOwnCommand);
     EXPECT_TRUE(calls.empty());

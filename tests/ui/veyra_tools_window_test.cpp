@@ -199,9 +199,7 @@ TEST_F(MainWindow, MenuShowsTheOptionsAsChecksAndGreysTheShopkeeperFixWithoutThe
     ui::Menu menu = window.BuildMenu();
     const auto& items = menu.items;
     // Head, the window list (only the windows there are count), features, settings, priority, quit.
-    std::vector<std::string> texts;
-    for (const auto& item : items) texts.push_back(item.kind == ui::MenuItem::Kind::kSeparator ? "-" : item.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"前面表示", "透過", "-", "VeyraWS", "VeyraTime", "VeyraLapTime",
+    EXPECT_EQ(MenuTexts(items), (std::vector<std::string>{"前面表示", "透過", "-", "VeyraWS", "VeyraTime", "VeyraLapTime",
                                                "VeyraHack", "VeyraHistory", "VeyraRestart", "VeyraMonster",
                                                "VeyraMonster2", "VeyraNetwork", "-", "機能", "-", "設定",
                                                "優先順位", "-", "終了"}));

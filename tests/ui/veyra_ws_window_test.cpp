@@ -26,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "ui/ui_system.h"
 #include "ui/window_manager.h"
+#include "ui_fixture.h"
 
 namespace {
 
@@ -368,10 +369,8 @@ TEST_F(EquipmentWindowShown, MenuShowsTheCurrentChoices) {
     window.Option().settings.useReplace = true;
     window.OnCommand(1012);
     const platform::ui::Menu menu = window.BuildMenu();
-    std::vector<std::string> top;
-    for (const MenuItem& item : menu.items) top.push_back(item.kind == MenuItem::Kind::kSeparator ? "-" : item.text);
-    EXPECT_EQ(top, (std::vector<std::string>{"前面表示", "透過", "-", "表示", "-", "位置", "-", "クリップボードにコピー",
-                                             "-", "閉じる"}));
+    EXPECT_EQ(MenuTexts(menu.items), (std::vector<std::string>{"前面表示", "透過", "-", "表示", "-", "位置", "-",
+                                                               "クリップボードにコピー", "-", "閉じる"}));
     std::vector<std::string> checked;
     std::vector<std::uint32_t> ids;
     for (const MenuItem& item : menu.items[3].items) {

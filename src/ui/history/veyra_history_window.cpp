@@ -69,11 +69,6 @@ constexpr std::array<OutputRow, 23> kOutputRows{{
 }};
 constexpr std::array<const char*, 3> kChoiceTexts{{"出力しない", "全ダンジョン", "秘技ダンジョンのみ"}};
 
-std::uint32_t End(const platform::ui::Menu& menu) { return static_cast<std::uint32_t>(menu.items.size()); }
-
-void Append(platform::ui::Menu& menu, const std::string& text, std::uint32_t id, bool checked) {
-    InsertStringItem(menu, End(menu), text, id, checked ? kMenuItemChecked : 0);
-}
 
 }  // namespace
 
@@ -92,23 +87,14 @@ bool VeyraHistoryWindow::Init() {
 }
 
 bool VeyraHistoryWindow::OnCreate() {
-    manager_.options.section = Section();
-    try {
-        manager_.options.LoadIni();
-    } catch (...) {
-        ShowInfoMessage(settings::kSettingsBrokenMessage, settings::kSettingsBrokenCaption);
-        return false;
-    }
-    settingsLoaded_ = true;
+    if (!LoadOwnSettings(manager_.options)) return false;
     SetupDrawing(kColumns, 1, 0, platform::ui::ShowCommand::kHide);
     return true;
 }
 
 void VeyraHistoryWindow::OnDestroy() {
     SaveIni();
-    if (settingsLoaded_) {
-        settings::SaveSettingsSafely([this] { manager_.options.SaveIni(); }, manager_.options.section);
-    }
+    SaveOwnSettings(manager_.options);
 }
 
 void VeyraHistoryWindow::OnPaint(platform::ui::Canvas& canvas) {
@@ -145,33 +131,33 @@ platform::ui::Menu VeyraHistoryWindow::BuildMenu() const {
     AddCommonMenuHead(menu, 0);
 
     platform::ui::Menu acquisition;
-    Append(acquisition, "Auto", kCommandHistoryToggleAuto, options.iasd);
-    Append(acquisition, "Manual", kCommandHistoryToggleAuto, !options.iasd);
-    if (!options.iasd) Append(acquisition, "SetData", kCommandHistorySetData, false);
-    InsertSubmenuItem(menu, End(menu), std::move(acquisition), "データ取得");
+    AppendCheckItem(acquisition, "Auto", kCommandHistoryToggleAuto, options.iasd);
+    AppendCheckItem(acquisition, "Manual", kCommandHistoryToggleAuto, !options.iasd);
+    if (!options.iasd) AppendCheckItem(acquisition, "SetData", kCommandHistorySetData, false);
+    InsertSubmenuItem(menu, MenuEnd(menu), std::move(acquisition), "データ取得");
 
     platform::ui::Menu output;
     for (const OutputRow& row : kOutputRows) {
         switch (row.kind) {
         case RowKind::kSwitch:
-            Append(output, row.text, row.id, options.*row.flag);
+            AppendCheckItem(output, row.text, row.id, options.*row.flag);
             break;
         case RowKind::kChoice: {
             platform::ui::Menu choices;
             for (std::uint32_t k = 0; k < kChoiceTexts.size(); ++k) {
-                Append(choices, kChoiceTexts[k], row.id + k, options.*row.choice == static_cast<int>(k));
+                AppendCheckItem(choices, kChoiceTexts[k], row.id + k, options.*row.choice == static_cast<int>(k));
             }
-            InsertSubmenuItem(output, End(output), std::move(choices), row.text);
+            InsertSubmenuItem(output, MenuEnd(output), std::move(choices), row.text);
             break;
         }
         case RowKind::kSeparator:
-            InsertSeparator(output, End(output));
+            InsertSeparator(output, MenuEnd(output));
             break;
         }
     }
-    InsertSubmenuItem(menu, End(menu), std::move(output), "出力項目");
+    InsertSubmenuItem(menu, MenuEnd(menu), std::move(output), "出力項目");
 
-    AddCommonMenuTail(menu, End(menu));
+    AddCommonMenuTail(menu, MenuEnd(menu));
     return menu;
 }
 

@@ -41,7 +41,6 @@ public:
 
 private:
     HistoryManager manager_;
-    bool settingsLoaded_ = false;
 };
 
 }  // namespace ui

@@ -18,12 +18,6 @@ using settings::VeyraHistorySettings;
 
 using HistoryWindow = UiTest;
 
-std::vector<std::string> Texts(const std::vector<MenuItem>& items) {
-    std::vector<std::string> texts;
-    for (const MenuItem& item : items) texts.push_back(item.kind == MenuItem::Kind::kSeparator ? "-" : item.text);
-    return texts;
-}
-
 TEST_F(HistoryWindow, JoinsTheWindowsHiddenAndTheMainWindowsCommandShowsIt) {
     ui::WindowManager manager(*system_);
     ASSERT_EQ(manager.Init(), 0);
@@ -84,15 +78,15 @@ TEST_F(HistoryWindow, TheMenuShowsTheModeAndTheSectionsAsChecks) {
     ui::VeyraHistoryWindow window;
     VeyraHistorySettings& o = window.Manager().options;
     std::vector<MenuItem> items = window.BuildMenu().items;
-    EXPECT_EQ(Texts(items), (std::vector<std::string>{"前面表示", "透過", "-", "データ取得", "出力項目", "-", "閉じる"}));
+    EXPECT_EQ(MenuTexts(items), (std::vector<std::string>{"前面表示", "透過", "-", "データ取得", "出力項目", "-", "閉じる"}));
     const std::vector<MenuItem>& mode = items[3].items;
-    EXPECT_EQ(Texts(mode), (std::vector<std::string>{"Auto", "Manual"}));
+    EXPECT_EQ(MenuTexts(mode), (std::vector<std::string>{"Auto", "Manual"}));
     EXPECT_TRUE(mode[0].checked);
     EXPECT_FALSE(mode[1].checked);
     EXPECT_EQ(mode[1].id, ui::kCommandHistoryToggleAuto);
 
     const std::vector<MenuItem>& output = items[4].items;
-    EXPECT_EQ(Texts(output),
+    EXPECT_EQ(MenuTexts(output),
               (std::vector<std::string>{"装備アイテム", "所持アイテム", "初期配置アイテム", "アイテム", "変化アイテム",
                                         "店アイテム", "初期配置モンスター", "モンスター", "初期配置罠", "罠", "秘技",
                                         "地形", "-", "時間データ", "ターンデータ", "-", "アイテム集計",
@@ -100,7 +94,7 @@ TEST_F(HistoryWindow, TheMenuShowsTheModeAndTheSectionsAsChecks) {
                                         "出現しなかったものも出力"}));
     EXPECT_TRUE(output[0].checked);
     EXPECT_FALSE(output[11].checked);  // terrain is off by default
-    EXPECT_EQ(Texts(output[10].items), (std::vector<std::string>{"出力しない", "全ダンジョン", "秘技ダンジョンのみ"}));
+    EXPECT_EQ(MenuTexts(output[10].items), (std::vector<std::string>{"出力しない", "全ダンジョン", "秘技ダンジョンのみ"}));
     EXPECT_TRUE(output[10].items[2].checked);
     EXPECT_EQ(output[19].items[0].id, 1073u);
 
@@ -109,7 +103,7 @@ TEST_F(HistoryWindow, TheMenuShowsTheModeAndTheSectionsAsChecks) {
     o.ipmp = true;
     o.ipah = 0;
     items = window.BuildMenu().items;
-    EXPECT_EQ(Texts(items[3].items), (std::vector<std::string>{"Auto", "Manual", "SetData"}));
+    EXPECT_EQ(MenuTexts(items[3].items), (std::vector<std::string>{"Auto", "Manual", "SetData"}));
     EXPECT_TRUE(items[3].items[1].checked);
     EXPECT_EQ(items[3].items[2].id, ui::kCommandHistorySetData);
     EXPECT_FALSE(items[4].items[0].checked);

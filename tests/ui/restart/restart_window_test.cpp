@@ -24,12 +24,6 @@ using RestartWindow = UiTest;
 
 constexpr char kTitle[] = "VeyraRestart 1.2.0";
 
-std::vector<std::string> Texts(const std::vector<MenuItem>& items) {
-    std::vector<std::string> texts;
-    for (const MenuItem& item : items) texts.push_back(item.kind == MenuItem::Kind::kSeparator ? "-" : item.text);
-    return texts;
-}
-
 TEST_F(RestartWindow, JoinsTheWindowsHiddenShowsItsStateAndLeavesAFileWithStateZero) {
     const std::filesystem::path file = dir_ / "$rst";
     ui::RestartRecord old;
@@ -84,11 +78,11 @@ TEST_F(RestartWindow, TheDeletionIsInTheMenuOnlyWhileARestartIsPossible) {
         window.Manager().state = static_cast<RestartState>(state);
         const std::vector<MenuItem> items = window.BuildMenu().items;
         if (state == 3) {
-            EXPECT_EQ(Texts(items),
+            EXPECT_EQ(MenuTexts(items),
                       (std::vector<std::string>{"前面表示", "透過", "-", "Restart", "Restartデータ削除", "-", "閉じる"}));
             EXPECT_EQ(items[4].id, ui::kCommandRestartDelete);
         } else {
-            EXPECT_EQ(Texts(items), (std::vector<std::string>{"前面表示", "透過", "-", "Restart", "-", "閉じる"}));
+            EXPECT_EQ(MenuTexts(items), (std::vector<std::string>{"前面表示", "透過", "-", "Restart", "-", "閉じる"}));
         }
         EXPECT_EQ(items[3].id, ui::kCommandRestart);
     }
