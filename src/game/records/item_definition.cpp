@@ -76,7 +76,6 @@ const KindRange* KindRangeOf(std::uint16_t kind) {
 constexpr std::uint32_t kEntryBytes = 44;
 constexpr std::uint16_t kFirstTrapItemKind = 566;  // trap kind = item kind - this
 constexpr std::uint16_t kDefaultValue100 = 100;
-constexpr std::uint16_t kRecordWordBase = 1280;
 constexpr std::uint16_t kLastShieldKind = 79;
 
 std::optional<std::uint32_t> EntryOf(const ItemBlockReader& reader, std::uint16_t kind) {
@@ -259,7 +258,7 @@ namespace {
 // i16): value - 1280; else 0.
 std::uint16_t RecordWordOf(std::uint16_t kindOrValue, std::uint16_t ItemDefinition::*word) {
     if (kindOrValue >= 1 && kindOrValue <= kLastShieldKind) return ItemDefinition(kindOrValue, DataSource::kPristine).*word;
-    if (static_cast<std::int16_t>(kindOrValue) >= kRecordWordBase) return static_cast<std::uint16_t>(kindOrValue - kRecordWordBase);
+    if (static_cast<std::int16_t>(kindOrValue) >= kRecordWordLiteral) return static_cast<std::uint16_t>(kindOrValue - kRecordWordLiteral);
     return 0;
 }
 

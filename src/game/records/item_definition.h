@@ -132,7 +132,8 @@ const ItemMessageMap& ItemMessages();
 // ---- Weapon and shield values ----
 
 // Kinds 1-79: the pristine definition's word 36 (the record's +354); a
-// value of 1280 or more (as i16): value - 1280; else 0.
+// value of kRecordWordLiteral or more (as i16): that much less; else 0.
+inline constexpr std::uint16_t kRecordWordLiteral = 1280;
 std::uint16_t ItemRecordWord354Of(std::uint16_t kindOrValue);
 // The same with word 40 (+356; 0 for shields).
 std::uint16_t ItemRecordWord356Of(std::uint16_t kindOrValue);
