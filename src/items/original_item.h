@@ -57,6 +57,9 @@ struct ItemValue {
     static constexpr std::int32_t kSellPrice = game::ItemRecord::kSellPrice.Offset();
 };
 
+// The key of a record field in the definition maps.
+constexpr std::int32_t RecordKey(auto field) { return static_cast<std::int32_t>(field.Offset()); }
+
 // Kept by UpdateEquipState; a subclass acknowledges kPutOn by applying its
 // effect and setting kWorn, kTakenOff by undoing it and setting kNotWorn.
 enum class EquipState : std::int32_t { kNotWorn = 0, kPutOn = 1, kWorn = 2, kTakenOff = 3 };

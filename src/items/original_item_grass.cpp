@@ -12,17 +12,15 @@ namespace {
 
 using game::ItemRecord;
 
-constexpr std::int32_t OffsetOf(auto field) { return static_cast<std::int32_t>(field.Offset()); }
-
 // The fields every grass shares: record offset and value.
 struct CommonField {
     std::int32_t offset;
     std::uint16_t value;
 };
 constexpr CommonField kCommonFields[] = {
-    {OffsetOf(ItemRecord::kDefinitionWords[0]), 2},    {OffsetOf(ItemRecord::kDefinitionWords[1]), 0},
-    {OffsetOf(ItemRecord::kDefinitionWords[2]), 3508}, {OffsetOf(ItemRecord::kDefinitionWords[7]), 4070},
-    {OffsetOf(ItemRecord::kDefinitionWords[8]), 0},
+    {RecordKey(ItemRecord::kDefinitionWords[0]), 2},    {RecordKey(ItemRecord::kDefinitionWords[1]), 0},
+    {RecordKey(ItemRecord::kDefinitionWords[2]), 3508}, {RecordKey(ItemRecord::kDefinitionWords[7]), 4070},
+    {RecordKey(ItemRecord::kDefinitionWords[8]), 0},
 };
 
 // Every grass at full HP gains this much maximum HP.
@@ -79,7 +77,7 @@ void OriginalItemGrass::SetCommonInfo() {
 void OriginalItemGrass::SetGrassInfo(GrassRow row) {
     const GrassDefinition& grass = GrassDefinitionOf(row);
     SetCommonInfo();
-    if (grass.routine != GrassRoutine::kNone) recordFields[OffsetOf(ItemRecord::kScriptRoutine)] = routineId;
+    if (grass.routine != GrassRoutine::kNone) recordFields[RecordKey(ItemRecord::kScriptRoutine)] = routineId;
     values[ItemValue::kBuyPrice] = grass.buyPrice;
     values[ItemValue::kSellPrice] = grass.sellPrice;
     texts[TextId::kName] = std::string(grass.name);

@@ -18,8 +18,6 @@ constexpr std::uint16_t kRingWord482 = 43738;
 constexpr std::uint16_t kRingWord462 = 4070;
 constexpr game::ObjField<std::uint16_t> kWord462 = ItemRecord::kDefinitionWords[7];
 
-constexpr std::int32_t OffsetOf(auto field) { return static_cast<std::int32_t>(field.Offset()); }
-
 using R = RingRow;
 constexpr std::array<RingDefinition, kRingRowCount> kRingDefinitions = {{
     {R::k2000yoke, kRingLook, 2000, 1000, "2000の腕輪", "2000のうでわ", "サビよけ\n呪いよけ\n混乱よけ\nねむらず\n必着"},
@@ -117,17 +115,17 @@ const std::array<RingDefinition, kRingRowCount>& RingDefinitions() { return kRin
 const RingDefinition& RingDefinitionOf(RingRow row) { return kRingDefinitions[static_cast<std::size_t>(row)]; }
 
 void OriginalItemRing::SetCommonInfo() {
-    recordFields[OffsetOf(ItemRecord::kLook)] = kRingLook;
-    recordFields[OffsetOf(ItemRecord::kFlags2)] = 0;
-    recordFields[OffsetOf(ItemRecord::kScriptRoutine)] = kRingRoutine;
-    recordFields[OffsetOf(ItemRecord::kDefinitionValue482)] = kRingWord482;
-    recordFields[OffsetOf(kWord462)] = kRingWord462;
+    recordFields[RecordKey(ItemRecord::kLook)] = kRingLook;
+    recordFields[RecordKey(ItemRecord::kFlags2)] = 0;
+    recordFields[RecordKey(ItemRecord::kScriptRoutine)] = kRingRoutine;
+    recordFields[RecordKey(ItemRecord::kDefinitionValue482)] = kRingWord482;
+    recordFields[RecordKey(kWord462)] = kRingWord462;
 }
 
 void OriginalItemRing::SetRingInfo(RingRow row) {
     const RingDefinition& ring = RingDefinitionOf(row);
     SetCommonInfo();
-    recordFields[OffsetOf(ItemRecord::kLook)] = ring.look;
+    recordFields[RecordKey(ItemRecord::kLook)] = ring.look;
     values[ItemValue::kBuyPrice] = ring.buyPrice;
     values[ItemValue::kSellPrice] = ring.sellPrice;
     texts[TextId::kName] = std::string(ring.name);

@@ -19,8 +19,6 @@ constexpr std::uint16_t kScrollWord462 = 4070;
 constexpr game::ObjField<std::uint16_t> kWord462 = ItemRecord::kDefinitionWords[7];
 constexpr std::uint16_t kTechnique = 0;
 
-constexpr std::int32_t OffsetOf(auto field) { return static_cast<std::int32_t>(field.Offset()); }
-
 using R = ScrollRow;
 constexpr std::array<ScrollDefinition, kScrollRowCount> kScrollDefinitions = {{
     {R::kBubble, kScrollLook, kTechnique, 25000, 400, "バブルの巻物", "ばぶるのまきもの",
@@ -130,11 +128,11 @@ static_assert(MessagesFitTheGames(), "a message replaces the game's of the same 
 
 // The fields every scroll defines, its routine, prices and three texts.
 void SetScrollDefinition(OriginalItem& item, const ScrollDefinition& scroll, std::uint16_t routine) {
-    item.recordFields[OffsetOf(ItemRecord::kLook)] = scroll.look;
-    item.recordFields[OffsetOf(ItemRecord::kFlags2)] = 0;
-    item.recordFields[OffsetOf(ItemRecord::kScriptRoutine)] = routine;
-    item.recordFields[OffsetOf(kWord462)] = kScrollWord462;
-    item.recordFields[OffsetOf(ItemRecord::kPriceStep)] = 0;
+    item.recordFields[RecordKey(ItemRecord::kLook)] = scroll.look;
+    item.recordFields[RecordKey(ItemRecord::kFlags2)] = 0;
+    item.recordFields[RecordKey(ItemRecord::kScriptRoutine)] = routine;
+    item.recordFields[RecordKey(kWord462)] = kScrollWord462;
+    item.recordFields[RecordKey(ItemRecord::kPriceStep)] = 0;
     item.values[ItemValue::kBuyPrice] = scroll.buyPrice;
     item.values[ItemValue::kSellPrice] = scroll.sellPrice;
     item.texts[TextId::kName] = std::string(scroll.name);

@@ -19,6 +19,7 @@
 #include "game/records/record_field.h"
 #include "hack/core/veyra_hack.h"
 #include "support/attached_game.h"
+#include "support/hack_ticks.h"
 
 using namespace game;
 using items::OriginalItemRing;
@@ -135,17 +136,7 @@ protected:
     }
 
     // The hero wears items of these kinds (records 400 on), nothing else.
-    void Wear(const std::vector<std::uint16_t>& kinds) {
-        const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
-        for (std::uint32_t slot = 0; slot < 6; ++slot) {
-            std::uint32_t worn = 0;
-            if (slot < kinds.size()) {
-                game.Item(400 + slot).Kind(kinds[slot]).InInventory(slot);
-                worn = game.Record(400 + slot).Value();
-            }
-            Mem().Set(inventory + HeroInventoryRecord::kEquipment[slot], worn);
-        }
-    }
+    void Wear(const std::vector<std::uint16_t>& kinds) { sim::WearKinds(game, kinds); }
 
     GameAddress Words() { return (game.ObjTable() + GameWorkArea::kEffectWords).address; }
     void SetWord(std::uint8_t index, std::uint16_t value) { Mem().SetU16(Words() + index, value); }

@@ -30,7 +30,7 @@ game::ObjRecordBuffer Shield(std::uint8_t capacity, const Slots& slots, std::uin
 }
 
 std::uint8_t CountOf(const Slots& slots) {
-    return static_cast<std::uint8_t>(std::count_if(slots.begin(), slots.end(), [](std::uint8_t id) { return id != 0; }));
+    return static_cast<std::uint8_t>(std::ranges::count_if(slots, [](std::uint8_t id) { return id != 0; }));
 }
 
 Slots Filled(std::initializer_list<std::uint8_t> ids) {

@@ -8,12 +8,28 @@
 //   Run(&hack::VeyraHack::UpdateObjects);     // the log holds that step's writes
 
 #include <cstdint>
+#include <vector>
 
+#include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
 #include "hack/core/veyra_hack.h"
 #include "support/attached_game.h"
 
 namespace sim {
+
+// The hero wears items of these kinds (item records 400 on, listed in the
+// inventory), nothing else.
+inline void WearKinds(Game& game, const std::vector<std::uint16_t>& kinds) {
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    for (std::uint32_t slot = 0; slot < game::HeroInventoryRecord::kEquipment.kCount; ++slot) {
+        std::uint32_t worn = 0;
+        if (slot < kinds.size()) {
+            game.Item(400 + slot).Kind(kinds[slot]).InInventory(slot);
+            worn = game.Record(400 + slot).Value();
+        }
+        game.Mem().Set(inventory + game::HeroInventoryRecord::kEquipment[slot], worn);
+    }
+}
 
 class HackTicksTest : public AttachedGameTest {
 protected:
