@@ -70,6 +70,7 @@ struct ItemRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kRememberedPosition{498};  // x | y << 8
     static constexpr ObjField<std::uint8_t> kHeldMark{499};
     static constexpr ObjField<std::uint8_t> kByte504{504};
+    static constexpr ObjField<std::uint16_t> kWord504{504};
 
     // +450 bits.
     static constexpr std::uint16_t kFlags2Bit04 = 0x04;

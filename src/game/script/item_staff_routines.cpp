@@ -178,13 +178,26 @@ ScriptTokens OuenGroup(const Data::Array<std::uint8_t>& states, const Data::Arra
     return run.Done();
 }
 
+// A state value is one operand byte after its zero form byte: a wider
+// value would change the form.
+constexpr std::uint16_t kOuenMaxValue = 0xFF;
+
+bool AnyWide(const Data::Array<std::uint16_t>& values) {
+    for (std::uint32_t i = 0; i < kOuenEntries; ++i) {
+        if (EntryOrLast(values, i) > kOuenMaxValue) return true;
+    }
+    return false;
+}
+
 // The state numbers of a group's three commands from `first` on, each with
-// its value, v(hi,lo), three bytes after it.
+// its value, v(hi,lo), three bytes after it; an entry with a wide value
+// keeps its bytes.
 void PatchOuenGroup(DataOffset first, const Data::Array<std::uint8_t>& states,
                     const Data::Array<std::uint16_t>& values) {
     for (std::uint32_t i = 0; i < kOuenEntries; ++i) {
         const DataOffset state = first + i * kOuenCommandLength;
         const std::uint16_t value = EntryOrLast(values, i);
+        if (value > kOuenMaxValue) continue;
         WriteGameBytes(DataOffsets{state, state + 3, state + 4}, {EntryOrLast(states, i), value >> 8, value & 0xFF});
     }
 }
@@ -253,7 +266,7 @@ void WriteStaffFuuinRoutine(std::uint16_t routineId, const Data::Array<StaffStat
 StaffOuenRoutine WriteStaffOuenRoutine(std::uint16_t routineId, const Data::Array<std::uint8_t>& a,
                                        const Data::Array<std::uint16_t>& b, const Data::Array<std::uint8_t>& c,
                                        const Data::Array<std::uint16_t>& d) {
-    if (AnyEmpty(a, b, c, d)) return {};
+    if (AnyEmpty(a, b, c, d) || AnyWide(b) || AnyWide(d)) return {};
     const ScriptTokens first = OuenGroup(c, d);
     TokenRun run = StaffChecks();
     run.Add(kTargetKind);

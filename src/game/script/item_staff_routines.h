@@ -46,13 +46,14 @@ struct StaffOuenRoutine {
 };
 // Three state calls, parameter 0x0700 + c[i] with d[i] when the target's 0x5C
 // value is 4, else 0x0700 + a[i] with b[i], each value as v(hi,lo). A list
-// shorter than three repeats its last entry; an empty list links nothing.
+// shorter than three repeats its last entry; an empty list, or a value above
+// 255 (it would change the operand's zero form byte), links nothing.
 StaffOuenRoutine WriteStaffOuenRoutine(std::uint16_t routineId, const Data::Array<std::uint8_t>& a,
                                        const Data::Array<std::uint16_t>& b, const Data::Array<std::uint8_t>& c,
                                        const Data::Array<std::uint16_t>& d);
 // Rewrites the 18 state bytes of the routine that WriteStaffOuenRoutine
-// linked, in one write, without linking; nothing when it linked none or a
-// list is empty.
+// linked, without linking; nothing when it linked none or a list is empty,
+// and an entry whose value is above 255 keeps its three bytes.
 void PatchStaffOuenTick(StaffOuenRoutine routine, const Data::Array<std::uint8_t>& a,
                         const Data::Array<std::uint16_t>& b, const Data::Array<std::uint8_t>& c,
                         const Data::Array<std::uint16_t>& d);

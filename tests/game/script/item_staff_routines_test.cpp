@@ -202,11 +202,10 @@ const Data::Array<StaffStateTriple> kFuuinQ{{0x0719, 0x079A, 255}, {0x070B, 0x07
 
 // Distinct bytes everywhere, so that a swapped list or byte order shows.
 const Data::Array<std::uint8_t> kOuenA{0x11, 0x12, 0x13};
-const Data::Array<std::uint16_t> kOuenB{0x2122, 0x2324, 0x2526};
+const Data::Array<std::uint16_t> kOuenB{0x21, 0x23, 0x25};
 const Data::Array<std::uint8_t> kOuenC{0x31, 0x32, 0x33};
-const Data::Array<std::uint16_t> kOuenD{0x4142, 0x4344, 0x4546};
-const OuenEntries kOuenEntries{
-    {0x11, 0x12, 0x13}, {0x2122, 0x2324, 0x2526}, {0x31, 0x32, 0x33}, {0x4142, 0x4344, 0x4546}};
+const Data::Array<std::uint16_t> kOuenD{0x41, 0x43, 0x45};
+const OuenEntries kOuenEntries{{0x11, 0x12, 0x13}, {0x21, 0x23, 0x25}, {0x31, 0x32, 0x33}, {0x41, 0x43, 0x45}};
 
 const std::vector<StaffStateTriple> kNineTriples(9, {0x0719, 0x079A, 9});
 
@@ -304,6 +303,9 @@ TEST_F(StaffRoutines, OuenLinksNothingForAnEmptyList) {
         WriteStaffOuenRoutine(4063, kOuenA, kOuenB, noBytes, kOuenD),
         WriteStaffOuenRoutine(4063, kOuenA, kOuenB, kOuenC, noWords),
         WriteStaffOuenRoutine(9999, kOuenA, kOuenB, kOuenC, kOuenD),
+        // A value wider than its operand byte, also as the last entry repeated.
+        WriteStaffOuenRoutine(4063, kOuenA, {0x21, 0x100, 0x25}, kOuenC, kOuenD),
+        WriteStaffOuenRoutine(4063, kOuenA, kOuenB, kOuenC, {0x41, 300}),
     };
     for (const StaffOuenRoutine& routine : linked) EXPECT_TRUE(routine.offset.IsZero());
     EXPECT_TRUE(BlockWrites().empty());
@@ -319,8 +321,8 @@ TEST_F(StaffRoutines, OuenTickPatchesItsEighteenBytes) {
 
     const std::uint32_t routine = FindScriptRoutine(kBank, 4063).offset.Value();
     const std::uint32_t at[] = {66, 69, 70, 77, 80, 81, 88, 91, 92, 109, 112, 113, 120, 123, 124, 131, 134, 135};
-    const std::uint8_t bytes[] = {0x31, 0x41, 0x42, 0x32, 0x43, 0x44, 0x33, 0x45, 0x46,
-                                  0x11, 0x21, 0x22, 0x12, 0x23, 0x24, 0x13, 0x25, 0x26};
+    const std::uint8_t bytes[] = {0x31, 0x00, 0x41, 0x32, 0x00, 0x43, 0x33, 0x00, 0x45,
+                                  0x11, 0x00, 0x21, 0x12, 0x00, 0x23, 0x13, 0x00, 0x25};
     std::vector<Write> expected;
     for (std::size_t i = 0; i < std::size(at); ++i) expected.push_back({routine + at[i], {bytes[i]}});
     EXPECT_EQ(BlockWrites(), expected);
@@ -330,6 +332,11 @@ TEST_F(StaffRoutines, OuenTickPatchesItsEighteenBytes) {
     game.ClearWriteLog();
     PatchStaffOuenTick(linked, {7}, {8}, {9, 10}, {11});
     EXPECT_EQ(RoutineBytes(4063, 139), listing::Bytes(OuenListing({{7, 7, 7}, {8, 8, 8}, {9, 10, 10}, {11, 11, 11}}),
+                                                      routine));
+
+    // Entries whose value is above 255 keep their bytes; the others change.
+    PatchStaffOuenTick(linked, {1, 2, 3}, {4, 300, 6}, {20}, {0x1FF});
+    EXPECT_EQ(RoutineBytes(4063, 139), listing::Bytes(OuenListing({{1, 7, 3}, {4, 8, 6}, {9, 10, 10}, {11, 11, 11}}),
                                                       routine));
 }
 
