@@ -175,13 +175,6 @@ private:
     mutable OwnDescription ownDescription_;
 };
 
-// The custom items of cooperative play: the send pot, the attack pot and the
-// carriers of the shared weapon and shield.
-class OriginalItemTsuboSend;
-class OriginalItemTsuboAttack;
-class OriginalItemWeaponFriend;
-class OriginalItemShieldFriend;
-
 // The custom item of a registration; null when it is none of ours.
 const OriginalItem* ItemOf(const hack::OriginalItemEntry& entry);
 

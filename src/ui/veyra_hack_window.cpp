@@ -11,6 +11,7 @@
 #include "app/settings/safe_save.h"
 #include "app/settings/window_sections.h"
 #include "hack/core/veyra_hack.h"
+#include "items/network_items.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 
@@ -64,6 +65,8 @@ void BuildHackMenu(platform::ui::Menu& menu, hack::HackTable table, int& index) 
 }
 
 VeyraHackWindow::VeyraHackWindow(std::int64_t time) : list_(time) {
+    // The hacks' network set-up registers the custom items of cooperative play.
+    list_.Context().makeNetworkItem = items::MakeNetworkItem;
     if (list_.Count() >= hack::kMaxHack) ShowInfoMessage(kMaxHackMessage, kHackCaption);
     ClearSubWindowTexts();
 }

@@ -12,6 +12,7 @@
 #include "app/settings/ini_file.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/veyra_hack.h"
+#include "items/original_item.h"
 #include "ui/window_manager.h"
 #include "ui_fixture.h"
 
@@ -168,6 +169,22 @@ TEST_F(HackWindowTest, JoinsTheWindowsHiddenAndHoldsTheHackMenuInItsContextMenu)
     EXPECT_EQ(context_.hack->GetHackName(), "MonsterPlusHard");
     EXPECT_EQ(window->List().settings.lastHack, 5);
     EXPECT_EQ(window->List().selectionPending, 1);
+}
+
+TEST_F(HackWindowTest, HandsTheCooperativeItemsToTheHacks) {
+    const VeyraHackWindow window(kOrdinaryDay);
+    ASSERT_TRUE(context_.makeNetworkItem);
+    const std::pair<hack::NetworkItem, const char*> expected[] = {{hack::NetworkItem::kSendPot, "送信の壺"},
+                                                                  {hack::NetworkItem::kAttackPot, "攻撃の壺"},
+                                                                  {hack::NetworkItem::kWeaponCarrier, "武器"},
+                                                                  {hack::NetworkItem::kShieldCarrier, "盾"}};
+    for (const auto& [which, name] : expected) {
+        const std::unique_ptr<hack::OriginalItemBase> made = context_.makeNetworkItem(which);
+        auto* item = dynamic_cast<items::OriginalItem*>(made.get());
+        ASSERT_NE(item, nullptr);
+        item->Reset(400);
+        EXPECT_EQ(item->GetName(), name);
+    }
 }
 
 TEST_F(HackWindowTest, CommandsSelectToggleTheOptionsAndReselect) {
