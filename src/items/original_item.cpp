@@ -160,6 +160,13 @@ void OriginalItem::SetTexts(const std::string& name2, std::string name4, std::st
     }
 }
 
+void OriginalItem::SetTexts(const std::array<std::string_view, 11>& forms) {
+    if (forms[0].empty()) return;
+    SetTexts(std::string(forms[0]), std::string(forms[1]), std::string(forms[2]), std::string(forms[3]),
+             std::string(forms[4]), std::string(forms[5]), std::string(forms[6]), std::string(forms[7]),
+             std::string(forms[8]), std::string(forms[9]), std::string(forms[10]));
+}
+
 bool OriginalItem::FitsInGameText(std::int32_t id, std::string_view text) const {
     if (id != TextId::kDescription) return false;
     if (!ownDescription_.known || ownDescription_.kind != itemKind) {

@@ -19,6 +19,7 @@
 // (WriteItemData); every tick each live record of the kind is brought in
 // line with it (WriteItemObj, through DispatchOriginalItemObj).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -111,6 +112,9 @@ public:
                   std::string name10 = {}, std::string name12 = {}, std::string name14 = {},
                   std::string name16 = {}, std::string name18 = {}, std::string name20 = {},
                   std::string name22 = {});
+    // The same from a table row of the eleven forms; nothing when the first
+    // is empty.
+    void SetTexts(const std::array<std::string_view, 11>& forms);
     // True only for a description no longer than the game's own description
     // of `itemKind` (pristine copy): it goes into the game's table in place,
     // every other text into the records.

@@ -84,12 +84,7 @@ void OriginalItemGrass::SetGrassInfo(GrassRow row) {
     texts[TextId::kReading] = std::string(grass.reading);
     texts[TextId::kDescription] = std::string(grass.description);
     if (!grass.tableName.empty()) texts[TextId::kTableName] = std::string(grass.tableName);
-    const auto& forms = grass.nameForms;
-    if (!forms[0].empty()) {
-        SetTexts(std::string(forms[0]), std::string(forms[1]), std::string(forms[2]), std::string(forms[3]),
-                 std::string(forms[4]), std::string(forms[5]), std::string(forms[6]), std::string(forms[7]),
-                 std::string(forms[8]), std::string(forms[9]), std::string(forms[10]));
-    }
+    SetTexts(grass.nameForms);
 }
 
 int OriginalItemGrass::WriteGrassItemData(std::uint16_t kind, GrassRow row) {

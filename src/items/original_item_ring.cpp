@@ -76,20 +76,18 @@ struct RingHold {
     std::uint32_t spec = 0;
 };
 
-constexpr game::StatusDesignator Counter(game::ObjField<std::uint16_t> counter) { return counter.Offset(); }
-constexpr game::StatusDesignator Bit(game::ObjField<std::uint8_t> byte, std::uint8_t mask) {
-    return byte.Offset() << 8 | mask;
-}
+using game::BitDesignator;
+using game::CounterDesignator;
 
 using game::CharaRecord;
 constexpr RingHold kRingHolds[] = {
-    {R::kFaito, HoldKind::kHeroField, Counter(CharaRecord::kStatusCounters[17])},
-    {R::kIkari, HoldKind::kHeroField, Counter(CharaRecord::kStatusCounters[21])},
-    {R::kYokukiki, HoldKind::kHeroField, Counter(CharaRecord::kStatusCounters[10])},
-    {R::kHicchu, HoldKind::kHeroField, Bit(CharaRecord::kFlagByte102, 0x20)},
-    {R::kMahouyoke, HoldKind::kHeroField, Bit(CharaRecord::kMove2, 0x08)},
-    {R::kSuichu, HoldKind::kHeroField, Bit(CharaRecord::kMove2, 0x01)},
-    {R::kYobou, HoldKind::kHeroField, Bit(CharaRecord::kMove2, 0x40)},
+    {R::kFaito, HoldKind::kHeroField, CounterDesignator(CharaRecord::kStatusCounters[17])},
+    {R::kIkari, HoldKind::kHeroField, CounterDesignator(CharaRecord::kStatusCounters[21])},
+    {R::kYokukiki, HoldKind::kHeroField, CounterDesignator(CharaRecord::kStatusCounters[10])},
+    {R::kHicchu, HoldKind::kHeroField, BitDesignator(CharaRecord::kFlagByte102, 0x20)},
+    {R::kMahouyoke, HoldKind::kHeroField, BitDesignator(CharaRecord::kMove2, 0x08)},
+    {R::kSuichu, HoldKind::kHeroField, BitDesignator(CharaRecord::kMove2, 0x01)},
+    {R::kYobou, HoldKind::kHeroField, BitDesignator(CharaRecord::kMove2, 0x40)},
     {R::kMikawashi, HoldKind::kWorkEffectWord, 0},
     {R::kFuyuu, HoldKind::kWorkEffectWord, 6},
     {R::kMikiri, HoldKind::kWorkEffectWord, 12},

@@ -77,6 +77,10 @@ WriteBackMask ApplyHeroStatCaps(ObjView hero, int level, int maxHp, int maxStren
 // bit 0x20 of +102). A designator outside the record names nothing: no
 // change, result 0.
 using StatusDesignator = std::uint32_t;
+constexpr StatusDesignator CounterDesignator(ObjField<std::uint16_t> counter) { return counter.Offset(); }
+constexpr StatusDesignator BitDesignator(ObjField<std::uint8_t> byte, std::uint8_t mask) {
+    return byte.Offset() << 8 | mask;
+}
 
 enum class StatusSwitch : std::uint8_t { kOff, kOn };
 // What a u16 form saved slot holds while nothing is saved; a bit form slot
