@@ -61,7 +61,17 @@ int WindowManager::Init() {
         designs.push_back(&window->Design());
     }
     settingWindow_->SetDesigns(std::move(designs));
-    settingWindow_->SetToolsOption(option_);
+    SettingOwners owners;
+    owners.tools = option_;
+    if (auto* ws = dynamic_cast<VeyraWSWindow*>(Find(settings::kWindowKeyWs))) owners.ws = &ws->Option();
+    if (auto* hackWindow = dynamic_cast<VeyraHackWindow*>(Find(settings::kWindowKeyHack))) {
+        owners.hack = &hackWindow->List().settings;
+    }
+    // The cooperative-play fields join with the network window.
+    settingWindow_->SetOwners(owners);
+    std::vector<BaseWindowClass*> all;
+    for (const auto& [key, window] : windows_) all.push_back(window);
+    settingWindow_->SetWindows(std::move(all));
     if (!settingWindow_->Init()) return -1;
     LinkShownFlags();
     return 0;

@@ -49,7 +49,7 @@ TEST_F(WindowManager, CreatesInKeyOrderSettingLastAndDeletesTheMainWindowLast) {
         EXPECT_EQ(setting.Designs(), (std::vector<WindowDesign*>{&manager.Find(kWindowKeyMain)->Design(),
                                                                  &manager.Find(kWindowKeyWs)->Design(),
                                                                  &manager.Find(kWindowKeyTime)->Design()}));
-        EXPECT_EQ(setting.ToolsOption(), &manager.Option());
+        EXPECT_EQ(setting.Owners().tools, &manager.Option());
         EXPECT_FALSE(setting.IsShown());
         EXPECT_EQ(setting.Width(), 625);
         EXPECT_EQ(setting.Height(), 26 + 21 * 3 + 36 + 318 + 85);

@@ -25,6 +25,7 @@ HeadlessWindow::HeadlessWindow(HeadlessWindowSystem& system, WindowHandle handle
     : system_(&system), handle_(handle), spec_(spec), events_(events), canvas_(SizeOf(spec.rect)), rect_(spec.rect) {}
 
 HeadlessWindow::~HeadlessWindow() {
+    OrphanControls();
     if (system_ != nullptr) {
         system_->Forget(*this);
     }
@@ -114,9 +115,31 @@ void HeadlessWindow::Destroy() {
     destroyed_ = true;
     visible_ = false;
     timers_.clear();
+    OrphanControls();
     if (system_ != nullptr) {
         system_->DropMessages(handle_);
     }
+}
+
+std::unique_ptr<ui::EditBox> HeadlessWindow::CreateEditBox(const Rect& rect, ui::EditKind kind) {
+    if (destroyed_) return nullptr;
+    auto control = std::make_unique<HeadlessEditBox>(*this, rect, kind);
+    editBoxes_.push_back(control.get());
+    return control;
+}
+
+std::unique_ptr<ui::DropDownList> HeadlessWindow::CreateDropDownList(const Rect& rect) {
+    if (destroyed_) return nullptr;
+    auto control = std::make_unique<HeadlessDropDownList>(*this, rect);
+    dropDownLists_.push_back(control.get());
+    return control;
+}
+
+void HeadlessWindow::OrphanControls() {
+    for (auto* control : editBoxes_) control->Orphan();
+    for (auto* control : dropDownLists_) control->Orphan();
+    editBoxes_.clear();
+    dropDownLists_.clear();
 }
 
 std::map<std::uint32_t, std::uint32_t> HeadlessWindow::Timers() const {

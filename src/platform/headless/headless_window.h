@@ -4,8 +4,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_canvas.h"
+#include "platform/headless/headless_control.h"
 #include "platform/ui/window.h"
 
 namespace platform::headless {
@@ -41,6 +43,8 @@ public:
     std::uint32_t TrackPopupMenu(const ui::Menu& menu, ui::Point where) override;
     void Destroy() override;
     void TrimSystemMenu(const std::string& title) override { systemMenuTitle_ = title; }
+    std::unique_ptr<ui::EditBox> CreateEditBox(const Rect& rect, ui::EditKind kind) override;
+    std::unique_ptr<ui::DropDownList> CreateDropDownList(const Rect& rect) override;
 
     // What a test can ask.
     const ui::WindowSpec& Spec() const { return spec_; }
@@ -61,10 +65,15 @@ public:
     // Running timers: id -> period in ms.
     std::map<std::uint32_t, std::uint32_t> Timers() const;
     int DragCount() const { return dragCount_; }
+    // The window's live controls, in creation order.
+    const std::vector<HeadlessEditBox*>& EditBoxes() const { return editBoxes_; }
+    const std::vector<HeadlessDropDownList*>& DropDownLists() const { return dropDownLists_; }
     bool IsDestroyed() const { return destroyed_; }
 
 private:
     friend class HeadlessWindowSystem;
+    friend class HeadlessEditBox;
+    friend class HeadlessDropDownList;
 
     struct Timer {
         std::uint32_t periodMs = 0;
@@ -75,6 +84,10 @@ private:
     // Called by the system's message pump.
     void Paint();
     ui::WindowEvents& Events() { return events_; }
+    void Forget(HeadlessEditBox& control) { std::erase(editBoxes_, &control); }
+    void Forget(HeadlessDropDownList& control) { std::erase(dropDownLists_, &control); }
+    // The controls go with the window.
+    void OrphanControls();
 
     HeadlessWindowSystem* system_;  // null once the system is gone
     const WindowHandle handle_;
@@ -91,6 +104,8 @@ private:
     std::optional<ui::Color> colorKey_;
     std::map<std::uint32_t, Timer> timers_;
     int dragCount_ = 0;
+    std::vector<HeadlessEditBox*> editBoxes_;
+    std::vector<HeadlessDropDownList*> dropDownLists_;
     bool destroying_ = false;
     bool destroyed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_window_system.h"
 
 #include <algorithm>
+#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <utility>
@@ -126,14 +127,21 @@ ui::MessageBoxAnswer HeadlessWindowSystem::ShowMessageBox(const std::string& tex
     return answer;
 }
 
-std::optional<ui::Color> HeadlessWindowSystem::ChooseColor(ui::Color) {
+std::optional<ui::Color> HeadlessWindowSystem::ChooseColor(ui::Color initial, ui::CustomColors& customColors,
+                                                           WindowHandle owner) {
     ++colorDialogs_;
+    lastColorDialog_ = ColorDialogRecord{initial, customColors, owner};
     if (colorChoices_.empty()) {
         return std::nullopt;
     }
-    auto choice = colorChoices_.front();
+    const ColorChoice choice = colorChoices_.front();
     colorChoices_.pop_front();
-    return choice;
+    if (choice.customColors) customColors = *choice.customColors;
+    return choice.color;
+}
+
+std::vector<std::string> HeadlessWindowSystem::FontFaceNames() {
+    return std::vector<std::string>(std::begin(kFontFaceNames), std::end(kFontFaceNames));
 }
 
 std::optional<std::filesystem::path> HeadlessWindowSystem::ChooseSaveFile(const std::string& initialFolder,

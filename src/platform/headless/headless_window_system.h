@@ -30,6 +30,21 @@ struct ShownMenu {
     std::uint32_t choice = 0;  // 0: nothing chosen
 };
 
+// The fonts of the headless system (code page 932): a few plain names, then
+// the Japanese system faces MS Gothic and MS Mincho, the vertical face of MS
+// Gothic ("@") and MS PGothic, in their Japanese names (written as bytes:
+// this layer holds no Japanese text).
+inline constexpr const char* kFontFaceNames[] = {
+    "Arial",
+    "Arial Black",
+    "Courier New",
+    "MS UI Gothic",
+    "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E",
+    "\x82\x6C\x82\x72 \x96\xBE\x92\xA9",
+    "@\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E",
+    "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E",
+};
+
 // The windowing of the Linux build and of the tests: windows are objects
 // (see HeadlessWindow), dialogs never block, and time moves only when a test
 // advances it (or, for a person at the terminal, with the real clock).
@@ -45,6 +60,7 @@ struct ShownMenu {
 // waits at most, as with Win32.
 class HeadlessWindowSystem final : public ui::WindowSystem {
 public:
+
     // Error number of a creation that OnCreate refused.
     static constexpr std::uint32_t kCreateRefusedError = 1223;
 
@@ -70,13 +86,16 @@ public:
     void PostQuit(int exitCode) override;  // any thread
     ui::MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption,
                                         ui::MessageBoxKind kind) override;
-    // Unscripted: cancelled.
-    std::optional<ui::Color> ChooseColor(ui::Color initial) override;
+    // Answered from the queue; unscripted: cancelled.
+    std::optional<ui::Color> ChooseColor(ui::Color initial, ui::CustomColors& customColors,
+                                         WindowHandle owner) override;
     std::optional<std::filesystem::path> ChooseSaveFile(const std::string& initialFolder, const std::string& defaultName,
                                               const std::string& filter) override;
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     ui::Point CursorPosition() override { return cursor_; }
+    // A fixed list (kFontFaceNames).
+    std::vector<std::string> FontFaceNames() override;
 
     // Windows whose objects exist, in creation order (destroyed ones included).
     std::vector<HeadlessWindow*> Windows() const { return windows_; }
@@ -111,7 +130,19 @@ public:
     // not an enabled item of the menu cannot be chosen and answers 0.
     void QueueMenuChoice(std::uint32_t id) { menuChoices_.push_back(id); }
     const std::vector<ShownMenu>& ShownMenus() const { return shownMenus_; }
-    void QueueColorChoice(std::optional<ui::Color> color) { colorChoices_.push_back(color); }
+    // The next colour dialog's answer; `customColors`, when given, are the
+    // custom colours the user leaves in it.
+    void QueueColorChoice(std::optional<ui::Color> color,
+                          std::optional<ui::CustomColors> customColors = std::nullopt) {
+        colorChoices_.push_back(ColorChoice{color, customColors});
+    }
+    // What the last colour dialog was given.
+    struct ColorDialogRecord {
+        ui::Color initial = 0;
+        ui::CustomColors customColors{};
+        WindowHandle owner = 0;
+    };
+    const ColorDialogRecord& LastColorDialog() const { return lastColorDialog_; }
     void QueueSaveFileChoice(std::optional<std::filesystem::path> path) { saveFileChoices_.push_back(std::move(path)); }
     // The initial folder and default name of the last save dialog.
     const std::string& LastSaveFolder() const { return lastSaveFolder_; }
@@ -163,7 +194,12 @@ private:
     std::vector<MessageBoxRecord> messageBoxes_;
     std::deque<std::uint32_t> menuChoices_;
     std::vector<ShownMenu> shownMenus_;
-    std::deque<std::optional<ui::Color>> colorChoices_;
+    struct ColorChoice {
+        std::optional<ui::Color> color;
+        std::optional<ui::CustomColors> customColors;
+    };
+    std::deque<ColorChoice> colorChoices_;
+    ColorDialogRecord lastColorDialog_;
     std::deque<std::optional<std::filesystem::path>> saveFileChoices_;
     std::string lastSaveFolder_;
     std::string lastSaveName_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace platform::ui {
 
 // 0x00BBGGRR, as the settings file stores colours.
 using Color = std::uint32_t;
+// The colour dialog's sixteen custom colours.
+using CustomColors = std::array<Color, 16>;
 
 struct Point {
     int x = 0;
@@ -26,10 +29,13 @@ struct Size {
 enum TextFormat : std::uint32_t {
     kTextLeft = 0x0000,
     kTextCenter = 0x0001,
+    kTextRight = 0x0002,
     kTextVCenter = 0x0004,
     kTextWordBreak = 0x0010,
     kTextSingleLine = 0x0020,
+    kTextExpandTabs = 0x0040,
     kTextNoClip = 0x0100,
+    kTextEndEllipsis = 0x8000,
 };
 
 struct FontSpec {

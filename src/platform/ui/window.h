@@ -7,6 +7,7 @@
 
 #include "platform/game_host.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/ui_types.h"
 
@@ -79,6 +80,11 @@ public:
     // restore items and is headed by `title` (code page 932, no command)
     // and a separator. Windows without such a menu ignore it.
     virtual void TrimSystemMenu(const std::string& /*title*/) {}
+    // Child controls at `rect` of the client area, visible; null when the
+    // system refuses one. A drop-down list's rect includes its open list.
+    // Delete them before the window goes.
+    virtual std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, EditKind kind) = 0;
+    virtual std::unique_ptr<DropDownList> CreateDropDownList(const Rect& rect) = 0;
 };
 
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/window.h"
 
@@ -34,7 +35,10 @@ public:
     // Modal, top-most, without owner. Texts are code page 932.
     virtual MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption,
                                             MessageBoxKind kind) = 0;
-    virtual std::optional<Color> ChooseColor(Color initial) = 0;
+    // The colour dialog, owned by `owner` (0: none), starting at `initial`;
+    // `customColors` are its sixteen custom colours, which the caller keeps
+    // and the user may change. Nothing when cancelled.
+    virtual std::optional<Color> ChooseColor(Color initial, CustomColors& customColors, WindowHandle owner) = 0;
     // A path the user chose to save to, as the system names it (on Windows
     // the wide path, never through a code page); nothing when cancelled.
     // `initialFolder`, `defaultName` and `filter` are code page 932;
@@ -45,6 +49,9 @@ public:
                                                       const std::string& filter) = 0;
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+
+    // The face names of the system's fonts, as the system lists them.
+    virtual std::vector<std::string> FontFaceNames() = 0;
 
     // Screen position of the mouse cursor.
     virtual Point CursorPosition() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/win32/ui_font_win32.h"
 #include "platform/win32/ui_text_win32.h"
 
 namespace platform::win32 {
@@ -84,10 +85,7 @@ void Win32Canvas::SetFont(const ui::FontSpec& font) {
     if (dc_ == nullptr || (font_ != nullptr && font == fontSpec_)) {
         return;
     }
-    const std::wstring face = UiWide(font.face).substr(0, LF_FACESIZE - 1);
-    HFONT created = CreateFontW(font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                ANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, face.c_str());
+    HFONT created = CreateUiFont(font);
     if (created == nullptr) {
         return;
     }

@@ -22,11 +22,12 @@ ui::MessageBoxAnswer ShowSystemMessageBox(const std::string& text, const std::st
     return ui::MessageBoxAnswer::kOk;
 }
 
-std::optional<ui::Color> ChooseSystemColor(ui::Color initial,
-                                           std::array<ui::Color, 16>& customColors) {
+std::optional<ui::Color> ChooseSystemColor(ui::Color initial, ui::CustomColors& customColors,
+                                           HWND owner) {
     static_assert(sizeof(ui::Color) == sizeof(COLORREF));
     CHOOSECOLORW choose{};
     choose.lStructSize = sizeof(choose);
+    choose.hwndOwner = owner;
     choose.rgbResult = initial;
     choose.lpCustColors = reinterpret_cast<COLORREF*>(customColors.data());
     choose.Flags = CC_RGBINIT | CC_FULLOPEN;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/win32/ui_controls_win32.h"
 #include "platform/win32/ui_menu_win32.h"
 #include "platform/win32/ui_window_win32.h"
 
@@ -29,6 +30,22 @@ std::wstring WindowTitle(WindowHandle window) {
 }
 
 bool IsLiveWindow(WindowHandle window) { return IsWindow(ToHwnd(window)) != FALSE; }
+
+std::wstring ControlText(const ui::Control& control) {
+    return WindowTitle(reinterpret_cast<WindowHandle>(ControlWindow(control)));
+}
+
+bool IsMaskedEdit(const ui::Control& control) {
+    return (GetWindowLongPtrW(ControlWindow(control), GWL_STYLE) & ES_PASSWORD) != 0;
+}
+
+bool HasControlFont(const ui::Control& control) {
+    return SendMessageW(ControlWindow(control), WM_GETFONT, 0, 0) != 0;
+}
+
+WindowHandle ControlParent(const ui::Control& control) {
+    return reinterpret_cast<WindowHandle>(GetParent(ControlWindow(control)));
+}
 
 bool IsTopMostWindow(WindowHandle window) {
     return (GetWindowLongPtrW(ToHwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/control.h"
 #include "platform/ui/window.h"
 
 namespace platform::win32::test_access {
@@ -27,6 +28,12 @@ void PostSystemCloseCommand(WindowHandle window);
 void PostMenuKeys(WindowHandle window, int downPresses);
 // Cancels an open menu of the window's thread (from any thread).
 void PostCancelMode(WindowHandle window);
+// A child control as the system holds it: its text (UTF-16), whether it
+// masks its text, whether it was given a font, its parent window.
+std::wstring ControlText(const ui::Control& control);
+bool IsMaskedEdit(const ui::Control& control);
+bool HasControlFont(const ui::Control& control);
+WindowHandle ControlParent(const ui::Control& control);
 // The menu built from `menu`, read back.
 ui::Menu RebuildPopupMenu(const ui::Menu& menu);
 

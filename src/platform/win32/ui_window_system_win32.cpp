@@ -1,10 +1,10 @@
 #include "platform/win32/ui_windows_h_win32.h"
 
-#include <array>
 #include <memory>
 
 #include "platform/ui/window_system.h"
 #include "platform/win32/ui_clipboard_win32.h"
+#include "platform/win32/ui_controls_win32.h"
 #include "platform/win32/ui_dialogs_win32.h"
 #include "platform/win32/ui_window_win32.h"
 
@@ -67,9 +67,11 @@ public:
         return win32::ShowSystemMessageBox(text, caption, kind);
     }
 
-    std::optional<Color> ChooseColor(Color initial) override {
-        return win32::ChooseSystemColor(initial, customColors_);
+    std::optional<Color> ChooseColor(Color initial, CustomColors& customColors, WindowHandle owner) override {
+        return win32::ChooseSystemColor(initial, customColors, reinterpret_cast<HWND>(owner));
     }
+
+    std::vector<std::string> FontFaceNames() override { return win32::SystemFontFaceNames(); }
 
     std::optional<std::filesystem::path> ChooseSaveFile(const std::string& initialFolder,
                                               const std::string& defaultName,
@@ -101,7 +103,6 @@ private:
 
     DWORD guiThread_;
     HWND clipboardOwner_ = nullptr;
-    std::array<Color, 16> customColors_{};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/ui_controls_win32.h"
 #include "platform/win32/ui_menu_win32.h"
 #include "platform/win32/ui_text_win32.h"
 
@@ -311,6 +312,16 @@ void Win32Window::Destroy() {
     if (HWND hwnd = hwnd_) {
         DestroyWindow(hwnd);
     }
+}
+
+std::unique_ptr<ui::EditBox> Win32Window::CreateEditBox(const Rect& rect, ui::EditKind kind) {
+    HWND hwnd = hwnd_;
+    return hwnd != nullptr ? CreateSystemEditBox(hwnd, rect, kind) : nullptr;
+}
+
+std::unique_ptr<ui::DropDownList> Win32Window::CreateDropDownList(const Rect& rect) {
+    HWND hwnd = hwnd_;
+    return hwnd != nullptr ? CreateSystemDropDownList(hwnd, rect) : nullptr;
 }
 
 }  // namespace platform::win32

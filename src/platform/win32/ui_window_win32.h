@@ -46,6 +46,8 @@ public:
     void KillTimer(std::uint32_t id) override;
     std::uint32_t TrackPopupMenu(const ui::Menu& menu, ui::Point where) override;
     void Destroy() override;
+    std::unique_ptr<ui::EditBox> CreateEditBox(const Rect& rect, ui::EditKind kind) override;
+    std::unique_ptr<ui::DropDownList> CreateDropDownList(const Rect& rect) override;
 
     // The off-screen bitmap OnPaint draws into.
     const Win32Canvas& OffscreenCanvas() const { return canvas_; }

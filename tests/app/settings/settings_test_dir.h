@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -11,6 +13,30 @@
 
 #include "app/settings/ini_file.h"
 #include "support/temp_dir.h"
+
+// Keeps the Linux build's per-user secret key (protected passwords) in
+// `folder` while it lives, never in the user's own configuration.
+class ScopedSecretKeyFolder {
+public:
+    explicit ScopedSecretKeyFolder(const std::filesystem::path& folder) {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        old_ = old != nullptr ? old : "";
+        Set(folder.string());
+    }
+    ~ScopedSecretKeyFolder() { Set(old_); }
+    ScopedSecretKeyFolder(const ScopedSecretKeyFolder&) = delete;
+    ScopedSecretKeyFolder& operator=(const ScopedSecretKeyFolder&) = delete;
+
+private:
+    static void Set(const std::string& value) {
+#ifdef _WIN32
+        _putenv_s("XDG_CONFIG_HOME", value.c_str());
+#else
+        setenv("XDG_CONFIG_HOME", value.c_str(), 1);
+#endif
+    }
+    std::string old_;
+};
 
 // Fixture: every test gets its own empty folder that IniFile::Open uses.
 class SettingsDirTest : public ::testing::Test {

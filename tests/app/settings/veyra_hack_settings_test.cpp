@@ -15,25 +15,15 @@ using namespace settings;
 
 namespace {
 
-void SetEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-    _putenv_s(name, value.c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
-}
-
 // Keeps the per-user secret key of the Linux build inside the test folder.
 class VeyraHackSettingsTest : public SettingsDirTest {
 protected:
     void SetUp() override {
         SettingsDirTest::SetUp();
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        oldConfig_ = old != nullptr ? old : "";
-        SetEnvironment("XDG_CONFIG_HOME", (dir_ / "config").string());
+        secretKey_ = std::make_unique<ScopedSecretKeyFolder>(dir_ / "config");
     }
     void TearDown() override {
-        SetEnvironment("XDG_CONFIG_HOME", oldConfig_);
+        secretKey_.reset();
         SettingsDirTest::TearDown();
     }
     std::string IniValue(const std::string& key) const {
@@ -42,7 +32,7 @@ protected:
         return ini.GetString("VeyraHack." + key, "");
     }
 
-    std::string oldConfig_;
+    std::unique_ptr<ScopedSecretKeyFolder> secretKey_;
     HackOptions options_;
 };
 
@@ -97,7 +87,7 @@ TEST_F(VeyraHackSettingsTest, PasswordThatCannotBeProtectedLeavesTheStoredValueA
     SetSettingsFailureReporter([&](const std::string& message) { told.push_back(message); });
     WriteIni("[VeyraHack]\nAPass=c3RvcmVk\n");
     // The key folder cannot be made below a regular file.
-    SetEnvironment("XDG_CONFIG_HOME", IniPath().string());
+    ScopedSecretKeyFolder unusable(IniPath());
     VeyraHackSettings settings(options_);
     options_.APass = "secret";
     settings.SaveIni();

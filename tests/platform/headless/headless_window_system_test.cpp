@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -308,15 +311,123 @@ TEST_F(PlatformHeadlessWindowSystem, MenuChoiceIsAnsweredAndReachesOnCommand) {
 }
 
 TEST_F(PlatformHeadlessWindowSystem, DialogsAndClipboardAnswerAsScripted) {
+    platform::ui::CustomColors custom{};
     system_.QueueColorChoice(0x00112233);
     system_.QueueSaveFileChoice(std::string("out.txt"));
-    EXPECT_EQ(system_.ChooseColor(0), 0x00112233u);
-    EXPECT_EQ(system_.ChooseColor(0), std::nullopt);
+    EXPECT_EQ(system_.ChooseColor(0, custom, 0), 0x00112233u);
+    EXPECT_EQ(system_.ChooseColor(0, custom, 0), std::nullopt);
     EXPECT_EQ(system_.ChooseSaveFile("dir", "a.txt", "*.txt"), "out.txt");
     EXPECT_EQ(system_.ChooseSaveFile("dir", "a.txt", "*.txt"), std::nullopt);
     EXPECT_EQ(system_.ColorDialogCount(), 2);
     system_.SetClipboardText("\x83\x5C");
     EXPECT_EQ(system_.GetClipboardText(), "\x83\x5C");
+}
+
+// The user edits the custom colours in one dialog; the caller keeps them and
+// the next dialog is given them.
+TEST_F(PlatformHeadlessWindowSystem, ColorDialogHandsBackTheCustomColoursTheUserLeft) {
+    platform::ui::CustomColors custom{};
+    custom[15] = 0x00000F0F;
+    platform::ui::CustomColors edited = custom;
+    edited[0] = 0x00ABCDEF;
+    system_.QueueColorChoice(0x00010203, edited);
+    system_.QueueColorChoice(std::nullopt, platform::ui::CustomColors{});
+
+    EXPECT_EQ(system_.ChooseColor(0x00000005, custom, 0x1234), 0x00010203u);
+    EXPECT_EQ(custom, edited);
+    EXPECT_EQ(system_.LastColorDialog().initial, 0x00000005u);
+    EXPECT_EQ(system_.LastColorDialog().owner, 0x1234u);
+    EXPECT_EQ(system_.LastColorDialog().customColors[15], 0x00000F0Fu);
+
+    // Cancelling gives no colour, but what the user did to the custom colours stays.
+    EXPECT_EQ(system_.ChooseColor(0x00010203, custom, 0x1234), std::nullopt);
+    EXPECT_EQ(system_.LastColorDialog().customColors, edited);
+    EXPECT_EQ(custom, platform::ui::CustomColors{});
+}
+
+TEST_F(PlatformHeadlessWindowSystem, ControlsKeepWhatIsTypedAndGoWithTheirWindow) {
+    RecordingEvents events;
+    HeadlessWindow& window = Create(events);
+    auto plain = window.CreateEditBox(Rect{1, 2, 41, 20}, platform::ui::EditKind::kPlain);
+    auto masked = window.CreateEditBox(Rect{50, 2, 90, 20}, platform::ui::EditKind::kMasked);
+    auto list = window.CreateDropDownList(Rect{1, 30, 201, 230});
+    ASSERT_TRUE(plain && masked && list);
+    ASSERT_EQ(window.EditBoxes().size(), 2u);
+    ASSERT_EQ(window.DropDownLists().size(), 1u);
+    EXPECT_EQ(window.EditBoxes()[1]->Kind(), platform::ui::EditKind::kMasked);
+    EXPECT_EQ(window.EditBoxes()[0]->Placement(), (Rect{1, 2, 41, 20}));
+
+    plain->SetText("\x83\x5C" "12");
+    window.EditBoxes()[1]->Type("secret");
+    EXPECT_EQ(plain->GetText(), "\x83\x5C" "12");
+    EXPECT_EQ(masked->GetText(), "secret");
+    const platform::ui::FontSpec font{"MS UI GOTHIC", 10, 0};
+    masked->SetFont(font);
+    EXPECT_EQ(window.EditBoxes()[1]->Font(), font);
+
+    list->SetEntries({"Arial", "Courier New"});
+    EXPECT_EQ(list->GetText(), "");  // nothing chosen yet
+    window.DropDownLists()[0]->Choose(1);
+    EXPECT_EQ(list->GetText(), "Courier New");
+    list->SetEntries({"Arial"});
+    EXPECT_EQ(list->GetText(), "");
+
+    // A control deleted first leaves the window; the rest go with the window.
+    plain.reset();
+    EXPECT_EQ(window.EditBoxes().size(), 1u);
+    window.Destroy();
+    EXPECT_TRUE(window.EditBoxes().empty());
+    EXPECT_EQ(masked->GetText(), "");
+    masked->SetText("again");
+    EXPECT_EQ(masked->GetText(), "");
+    EXPECT_EQ(list->GetText(), "");
+    EXPECT_EQ(window.CreateEditBox(Rect{}, platform::ui::EditKind::kPlain), nullptr);
+    owned_.clear();  // the window object goes before its controls
+    masked.reset();
+    list.reset();
+}
+
+TEST_F(PlatformHeadlessWindowSystem, DropDownListSelectsExactlyOrByPrefixFromTheSecondEntry) {
+    RecordingEvents events;
+    HeadlessWindow& window = Create(events);
+    auto list = window.CreateDropDownList(Rect{0, 0, 100, 100});
+    // "\x83\x41" and "\x83\x61" are two characters whose trail bytes are 'A' and 'a'.
+    list->SetEntries({"Arial", "Arial Black", "courier", "\x83\x61x", "MS UI Gothic"});
+    struct Case {
+        const char* text;
+        bool exact;
+        std::optional<std::size_t> choice;  // nothing: not found
+    };
+    const Case cases[] = {
+        {"Arial", false, 1},          // the search begins at the second entry
+        {"arial", true, 0},           // the exact entry, either case
+        {"COUR", false, 2},
+        {"ms ui", false, 4},
+        {"", false, 1},
+        {"\x83\x41", false, std::nullopt},  // a trail byte is no letter
+        {"\x83\x61", false, 3},
+        {"Arial B", true, std::nullopt},
+        {"Times", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        window.DropDownLists()[0]->Choose(4);
+        const bool found = c.exact ? list->SelectExact(c.text) : list->SelectPrefix(c.text);
+        EXPECT_EQ(found, c.choice.has_value()) << c.text;
+        EXPECT_EQ(window.DropDownLists()[0]->Choice(), c.choice.value_or(4)) << c.text;
+    }
+    // Only the first entry matches: the search comes round to it.
+    list->SetEntries({"Arial", "Courier"});
+    EXPECT_TRUE(list->SelectPrefix("Ari"));
+    EXPECT_EQ(list->GetText(), "Arial");
+}
+
+TEST_F(PlatformHeadlessWindowSystem, FontFaceNamesAreTheFixedList) {
+    const std::vector<std::string> names = system_.FontFaceNames();
+    ASSERT_EQ(names.size(), std::size(platform::headless::kFontFaceNames));
+    EXPECT_EQ(names.front(), "Arial");
+    // MS Gothic in code page 932 is among them.
+    EXPECT_NE(std::find(names.begin(), names.end(), "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E"),
+              names.end());
 }
 
 TEST(PlatformHeadlessFactory, SystemWindowSystemIsHeadless) {

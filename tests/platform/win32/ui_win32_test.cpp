@@ -305,6 +305,49 @@ TEST_F(PlatformWin32Ui, TrackedMenuReturnsTheChoiceAndSendsItAsCommand) {
     EXPECT_EQ(events.commands, std::vector<std::uint32_t>{1005});
 }
 
+TEST_F(PlatformWin32Ui, ChildControlsHoldCodePage932TextAndGoWithTheirWindow) {
+    RecordingEvents events;
+    auto window = Create(events);
+    ASSERT_TRUE(window);
+    auto plain = window->CreateEditBox({5, 5, 65, 23}, EditKind::kPlain);
+    auto masked = window->CreateEditBox({70, 5, 130, 23}, EditKind::kMasked);
+    auto list = window->CreateDropDownList({5, 30, 205, 230});
+    ASSERT_TRUE(plain && masked && list);
+    EXPECT_EQ(access::ControlParent(*plain), window->Handle());
+    EXPECT_FALSE(access::IsMaskedEdit(*plain));
+    EXPECT_TRUE(access::IsMaskedEdit(*masked));
+
+    plain->SetText(kTestText);
+    EXPECT_EQ(access::ControlText(*plain), kTestTextWide);
+    EXPECT_EQ(plain->GetText(), kTestText);
+    masked->SetText("pw");
+    EXPECT_EQ(masked->GetText(), "pw");
+    plain->SetFont(FontSpec{"MS UI GOTHIC", 10, 0});
+    EXPECT_TRUE(access::HasControlFont(*plain));
+
+    list->SetEntries({"Arial", "Arial Black", kTestText});
+    EXPECT_EQ(list->GetText(), "");
+    EXPECT_TRUE(list->SelectPrefix("arial"));  // from the second entry on
+    EXPECT_EQ(list->GetText(), "Arial Black");
+    EXPECT_TRUE(list->SelectExact("ARIAL"));
+    EXPECT_EQ(list->GetText(), "Arial");
+    EXPECT_FALSE(list->SelectPrefix("Times"));
+    EXPECT_EQ(list->GetText(), "Arial");
+    EXPECT_TRUE(list->SelectPrefix(kTestText));
+    EXPECT_EQ(list->GetText(), kTestText);
+
+    EXPECT_FALSE(system_->FontFaceNames().empty());
+
+    // Gone with the window: the controls read empty and do nothing.
+    window->Destroy();
+    EXPECT_EQ(plain->GetText(), "");
+    plain->SetText("x");
+    EXPECT_FALSE(list->SelectExact("Arial"));
+    plain.reset();
+    masked.reset();
+    list.reset();
+}
+
 TEST_F(PlatformWin32Ui, ClipboardKeepsCodePage932Text) {
     const std::string text = std::string(kTestText) + " abc";
     system_->SetClipboardText(text);

@@ -50,7 +50,11 @@ public:
     void PostQuit(int exitCode) override { queue_.push_back({{}, exitCode}); }
     platform::ui::MessageBoxAnswer ShowMessageBox(const std::string&, const std::string&,
                                                   platform::ui::MessageBoxKind) override;
-    std::optional<platform::ui::Color> ChooseColor(platform::ui::Color) override { return std::nullopt; }
+    std::optional<platform::ui::Color> ChooseColor(platform::ui::Color, platform::ui::CustomColors&,
+                                                   platform::WindowHandle) override {
+        return std::nullopt;
+    }
+    std::vector<std::string> FontFaceNames() override { return {}; }
     std::optional<std::filesystem::path> ChooseSaveFile(const std::string&, const std::string&,
                                                         const std::string&) override {
         return std::nullopt;
