@@ -1,6 +1,7 @@
 #include "game/script/chr_death_curse_routine.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "game/script/chr_chance_routines.h"

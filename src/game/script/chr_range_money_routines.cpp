@@ -1,5 +1,6 @@
 #include "game/script/chr_range_money_routines.h"
 
+#include <cstddef>
 #include <iterator>
 #include <span>
 
