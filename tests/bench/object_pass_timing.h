@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/snapshot/snapshot_reader.h"
 #include "game/records/obj_table.h"
@@ -82,6 +83,8 @@ struct BufferedFloor {
 // over the floor's records, already read into buffers.
 inline void TimeBufferedItems(benchmark::State& bench, sim::Game& game, const hack::VeyraHack& hack) {
     BufferedFloor floor(game);
+    // What the hooks read of the table comes from one read, as in the pass.
+    const game::ObjTableView view;
     const auto pass = [&] {
         game::WriteBackMask all = 0;
         for (std::uint32_t k = 0; k < game::ObjTable::kRecordCount; ++k) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/script/chr_breath_fragments.h"
 #include "game/script/chr_chance_routines.h"
 #include "game/script/item_staff_routines.h"
 #include "game/script/script_emitters.h"
@@ -105,5 +106,23 @@ void BM_PatchStaffOuenTick(benchmark::State& bench) {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 BENCHMARK(BM_PatchStaffOuenTick);
+
+// Both bad-breath fragments behind their head (1,372 bytes), built and
+// linked.
+void BM_WriteChrRoutineFragmentsAB(benchmark::State& bench) {
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+    sim::BenchGame fixture;
+    sim::Game& game = fixture.Sim();
+    const Data::Array<std::uint32_t> conditions{0x2000005D};
+    WriteChrRoutineFragmentsAB(2710, conditions, 0);
+    if (game.WriteLog().size() != 1) bench.SkipWithError("the routine was not written");
+    game.ClearWriteLog();
+    for (auto _ : bench) {
+        WriteChrRoutineFragmentsAB(2710, conditions, 0);
+        game.ClearWriteLog();
+    }
+    sim::ResetProgramRecords(&sim::SyntheticDataResource());
+}
+BENCHMARK(BM_WriteChrRoutineFragmentsAB);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -237,6 +238,8 @@ std::vector<std::uint8_t> DungeonParameterBytes();
 // `floorIndex`; all zero for a type without a block or an index past its
 // records.
 ParsedFloorRecord ParseFloorRecordOf(std::uint8_t type, std::uint16_t floorIndex);
+// The same; nothing for a type without a block or an index past its records.
+std::optional<ParsedFloorRecord> FindFloorRecordOf(std::uint8_t type, std::uint16_t floorIndex);
 
 struct FloorCountPairs {
     // Bytes 10-17 of the pristine record of the current floor (the low byte

@@ -150,8 +150,12 @@ std::vector<std::uint8_t> DungeonParameterBytes() {
 }
 
 ParsedFloorRecord ParseFloorRecordOf(std::uint8_t type, std::uint16_t floorIndex) {
+    return FindFloorRecordOf(type, floorIndex).value_or(ParsedFloorRecord{});
+}
+
+std::optional<ParsedFloorRecord> FindFloorRecordOf(std::uint8_t type, std::uint16_t floorIndex) {
     const auto record = PristineFloorRecord(type, static_cast<std::uint8_t>(floorIndex));
-    if (record.empty()) return {};
+    if (record.empty()) return std::nullopt;
     return DungeonFloorRecord::Parse(record.first<kDungeonFloorRecordSize>());
 }
 

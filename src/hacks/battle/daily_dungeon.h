@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -14,6 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_2; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    void Cds1House() override { hack::SetSection7RowsOnFloors1To20(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -15,6 +16,8 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_1_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    void Cds1MonsterSetting() override { hack::ClearFloorByte15BC(); }
+    void Cds1House() override { hack::SetSection7RowsOnFloors1To20(); }
 };
 
 }  // namespace hacks

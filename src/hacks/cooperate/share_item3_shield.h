@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -16,6 +17,7 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_1_4; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     void SetMonsterPopControlData() override { hack::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
+    void Cds1House() override { hack::SetSection7RowsOnFloors1To20(); }
 };
 
 }  // namespace hacks

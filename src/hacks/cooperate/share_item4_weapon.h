@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -15,6 +16,7 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_1; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     int Network_GetSendItemMode() const override { return hack::kSendItemMode1; }
+    void Cds1House() override { hack::SetSection7RowsOnFloors1To20(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -14,6 +15,8 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_1_8; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterStatus() override { hack::SetNoDropRate3Types181To183And286To288(monsterStatus); }
+    void Cds1House() override { hack::FillSection7RowsWith10(); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/share_weapon_shield2020.h"
 #include "hack/core/shared/shared_answers.h"
+#include "hacks/shared/registration_bodies.h"
 
 namespace hacks {
 
@@ -14,6 +16,8 @@ class VeyraHackShareWeaponShield2020Weapon : public hack::VeyraHackShareWeaponSh
 public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
+    int Init() override { return Register2020Items(*this); }
+    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -20,6 +21,7 @@ public:
     bool deathPending = false;
     // The order for the Ereki companions, from the memo of a pot.
     std::string instructionText;
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -13,6 +14,7 @@ class VeyraHackKotsushinPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKindsOfField10); }
 };
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its own rules are not built yet.
@@ -21,6 +23,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode10; }
+    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKinds17And32); }
 };
 
 }  // namespace hacks

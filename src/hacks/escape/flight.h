@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -12,6 +13,7 @@ class VeyraHackFlight : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_11; }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -18,6 +19,7 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
         return hack::RaiseHeroToLevel5OnFloor1(obj);
     }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -15,6 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_12; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

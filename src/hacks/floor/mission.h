@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -190,6 +191,7 @@ public:
     mission::BonusPenalty300 emptyBonus;
     mission::BonusPenalty300 emptyPenalty;
     mission::MissionControl control;
+    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -15,6 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_5; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    int AddHaveItem() override { return hack::AddIdentifiedItem(22); }
 };
 
 }  // namespace hacks

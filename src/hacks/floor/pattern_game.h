@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -18,6 +20,9 @@ public:
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
         return hack::ShowPlainTrap(obj, ext);
     }
+    void Cds1House() override { hack::FillSection7RowsWith10(); }
+    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <list>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -19,6 +21,8 @@ public:
     // Ereki box kinds for the kit, taken from the front.
     std::list<std::int32_t> erekiKinds;
     Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
+    void Cds1Equip() override { hack::BlankScriptAt90FE6(); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

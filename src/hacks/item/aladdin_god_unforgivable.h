@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -16,6 +17,7 @@ public:
     std::uint8_t CheckStatusFlags() const override { return hack::kStatusRepairsWithoutBit1; }
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1MonsterSetting() override { hack::ClearFloorByte15BC(); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/shared/registration_bodies.h"
 
 namespace hacks {
 
@@ -14,6 +16,8 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_18; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    int Init() override { return RegisterItemPlusStaffs(*this); }
+    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKinds17And32); }
 };
 
 // Menu "Item" > "ItemPlus" > "ItemPlusHard". Its own rules are not built yet.

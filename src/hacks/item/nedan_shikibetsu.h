@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/records/identification.h"
 #include "game/records/record_field.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
@@ -39,6 +40,7 @@ public:
     // Created in CustomItem order, destroyed in the reverse order. The items
     // serve no kind of their own until Init resets them.
     std::array<std::unique_ptr<items::OriginalItem>, nedan_shikibetsu::kCustomItemCount> customItems;
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

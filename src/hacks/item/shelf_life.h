@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -16,6 +17,7 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_4; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
     void SetMonsterPopControlData() override { hack::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
+    void Cds1Map() override { hack::SetSecondCountPairTo10And11(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -13,6 +15,8 @@ class VeyraHackOverKill : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    void ChangeHigi() override { hack::SetAllHigiAtStart(); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -19,6 +20,7 @@ public:
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
         return hack::ShowPlainTrap(obj, ext);
     }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -7,6 +7,7 @@
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/shared/registration_bodies.h"
 
 namespace hacks {
 
@@ -78,6 +79,7 @@ public:
     Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
         return hack::MoveFloorStateOffMapOnFloor99(obj, objAddress);
     }
+    int Init() override { return RegisterKaidanTrap(*this); }
 };
 
 }  // namespace hacks

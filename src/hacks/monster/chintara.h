@@ -15,6 +15,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void Cds1House() override { housePop.WriteHouses(); }
 };
 
 }  // namespace hacks

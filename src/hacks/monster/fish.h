@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -15,6 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    void Cds1Item() override { hack::ClearItemWeight12(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -14,6 +15,7 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    int AddHaveItem() override { return hack::AddIdentifiedItem(2); }
 };
 
 }  // namespace hacks

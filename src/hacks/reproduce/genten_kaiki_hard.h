@@ -5,6 +5,7 @@
 
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/shared/registration_bodies.h"
 
 namespace hacks {
 
@@ -14,6 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_6; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    int Init() override { return RegisterItemPlusStaffs(*this); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -18,6 +19,7 @@ public:
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) override {
         return hack::ApplyStatusOnceToMonster(monsterStatus, obj, ext);
     }
+    void Cds1Veyra() override { hack::SetGameSeqC72D4To500(); }
 };
 
 }  // namespace hacks

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -14,6 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_5; }
     void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
+    void Cds1MonsterSetting() override { hack::SetFloorByte15AETo3(); }
 };
 
 }  // namespace hacks

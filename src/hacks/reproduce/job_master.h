@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -21,6 +22,8 @@ public:
     std::string eventText;
     // One per consumable custom item: 1 once the heroine used it.
     std::array<std::uint8_t, 12> itemUsedFlags{};
+    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
+    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
 };
 
 }  // namespace hacks

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -14,6 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

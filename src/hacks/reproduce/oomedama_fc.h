@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -16,6 +17,8 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_20; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode2; }
+    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
+    void Cds1House() override { housePop.WriteHouses(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -16,6 +18,8 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
     Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
+    void Cds1House() override { hack::FillSection7RowsWith10(); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
@@ -31,6 +32,7 @@ public:
 
     // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
     std::int32_t savedEffectWord = 0;
+    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight". Its own rules are not built yet.

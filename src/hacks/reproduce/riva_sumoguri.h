@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/object_hooks.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/shared/registration_bodies.h"
 
 namespace hacks {
 
@@ -18,6 +20,8 @@ public:
     Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
         return hack::MoveFloorStateOffMapOnFloor99(obj, objAddress);
     }
+    int Init() override { return RegisterKaidanTrap(*this); }
+    void Cds1House() override { hack::FillSection7RowsWith10(); }
 };
 
 }  // namespace hacks

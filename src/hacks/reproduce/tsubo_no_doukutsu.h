@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -14,6 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_9; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

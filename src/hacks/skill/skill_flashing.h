@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
@@ -27,6 +28,7 @@ public:
     SkillFlashTable flashTable;
     // 1 once flashTable holds its rows.
     std::int32_t flashTableMode = 0;
+    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
 };
 
 class VeyraHackSkillFlashingHard : public VeyraHackSkillFlashing {
@@ -38,6 +40,7 @@ public:
     SkillFlashTable hardFlashTable;
     // 2: hardFlashTable holds the rows of floors 66-99, 1: of other floors, 0: not built.
     std::int32_t hardFlashTableMode = 0;
+    void Cds1House() override { housePop.WriteHouses(); }
 };
 
 }  // namespace hacks

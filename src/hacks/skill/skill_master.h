@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
@@ -17,12 +18,14 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_4; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_23_27To31.Has(type); }
     void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
+    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
 };
 
 class VeyraHackSkillMasterEasy : public VeyraHackSkillMaster {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    void ChangeHigi() override { hack::SetAllHigiAtStart(); }
 };
 
 class VeyraHackSkillMasterDaraku : public VeyraHackSkillMaster {

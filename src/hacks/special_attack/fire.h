@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -13,6 +14,7 @@ class VeyraHackFire : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    void Cds1MonsterStatus() override { hack::ClearDropTypes181To183And286To288(monsterStatus); }
 };
 
 }  // namespace hacks

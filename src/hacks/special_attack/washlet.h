@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -13,6 +14,7 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_4; }
+    void Cds1MonsterStatus() override { hack::ClearDropTypes286To288(monsterStatus); }
 };
 
 }  // namespace hacks

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -12,6 +14,8 @@ class VeyraHackYokukiki : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    void Cds1MonsterStatus() override { hack::ClearDropTypes181To183And259To264And286To288(monsterStatus); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

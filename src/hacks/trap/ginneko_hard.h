@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
@@ -14,6 +16,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_1_7; }
     hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
+    void Cds1Veyra() override { hack::SetGameSeqC72D4To500(); }
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its own rules are not built yet.
@@ -31,6 +34,7 @@ public:
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records/identification.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
@@ -13,6 +15,10 @@ class VeyraHackLightningTrap : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons19.Has(type); }
+    void Cds1Map() override { hack::SetSection4RowsFirstWordTo8(); }
+    void Cds1MonsterSetting() override { hack::WriteGameSeqRoutine1ByFloor(); }
+    void Cds1MonsterAttack() override { hack::WriteChrRoutine3495With370(); }
+    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
 }  // namespace hacks

@@ -13,6 +13,7 @@
 
 #include "app/snapshot/game_snapshot.h"
 #include "hack/core/monster_status_control.h"
+#include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/special_synthesis.h"
 #include "hack/menu/menu_classes.h"
 #include "support/attached_game.h"
@@ -37,6 +38,17 @@ const StatusRow kMonsterStatusRows[] = {
     {ChangeSleepWakeByFloorOfShinsouMPI,
      {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
     {ChangeInfernoMonsters, {"VeyraHackMonsterPlusInferno2"}},
+    {SetInfernoDropsAndSleep, {"VeyraHackMonsterPlusInferno", "VeyraHackVeyraLoid"}},
+    {SetNoDropRate3Types181To183And286To288,
+     {"VeyraHackChangeSword", "VeyraHackGoldSet", "VeyraHackShareItem3Grass", "VeyraHackShareItem4Staff",
+      "VeyraHackShareItemShortShield", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},
+    {ClearDropTypes181To183And286To288,
+     {"VeyraHackFire", "VeyraHackGrassPot", "VeyraHackHakushi", "VeyraHackIiItemDenai",
+      "VeyraHackIttidannketuNoEquipment", "VeyraHackWheelDrop"}},
+    {ClearDropTypes181To183And259To264And286To288,
+     {"VeyraHackGrassOnly", "VeyraHackOugiSaishokuShugi", "VeyraHackYokukiki"}},
+    {CopyType200RoutinesTo298To300, {"VeyraHackHardHealing", "VeyraHackJaguar"}},
+    {ClearDropTypes286To288, {"VeyraHackTanren", "VeyraHackWashlet"}},
 };
 const Classes kMonsterPlus2020Rules = {"VeyraHackMonsterPlus2020", "VeyraHackShareWeaponShield2020Shield",
                                        "VeyraHackShareWeaponShield2020Weapon"};

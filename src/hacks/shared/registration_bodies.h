@@ -1,0 +1,66 @@
+#pragma once
+
+// Init bodies that hack classes of several menu categories share: each
+// registers custom items or a custom trap and answers 0.
+//
+//   int Init() override { return hacks::RegisterKaidanTrap(*this); }
+
+#include <cstdint>
+#include <memory>
+
+#include "hack/core/veyra_hack.h"
+#include "items/original_item_grass.h"
+#include "items/original_item_staff.h"
+#include "items/original_traps.h"
+
+namespace hacks {
+
+// A status grass with its routine and status row.
+template <typename Grass>
+std::unique_ptr<Grass> StatusGrass(std::uint16_t routineId, std::uint16_t statusId, std::uint8_t firstValue,
+                                   std::uint8_t secondValue) {
+    auto grass = std::make_unique<Grass>();
+    grass->routineId = routineId;
+    grass->statusId = statusId;
+    grass->firstValue = firstValue;
+    grass->secondValue = secondValue;
+    return grass;
+}
+
+// The jump, turn, sleep and damage-25 staffs as kinds 385, 380, 382 and 383.
+inline int RegisterItemPlusStaffs(hack::VeyraHack& hack) {
+    hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffTakatobi>(), 385, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffMemawashi>(), 380, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffSuimin>(), 382, 1, hack::kToLastFloor);
+    auto damage = std::make_unique<items::OriginalItemStaffDamage>();
+    damage->routineId = 4076;
+    damage->damage = 25;
+    hack.AddOriginalItem(std::move(damage), 383, 1, hack::kToLastFloor);
+    return 0;
+}
+
+// The custom stairs trap as trap kind 22.
+inline int RegisterKaidanTrap(hack::VeyraHack& hack) {
+    hack.AddOriginalTrap(std::make_unique<items::OriginalTrapKaidan>(), 22, 1, hack::kToLastFloor);
+    return 0;
+}
+
+// The MonsterPlus2020 group: the vanishing and anger grasses (185, 184), the
+// lightning staff (366), and kind 358 as the plain staff up to floor 67 and
+// the jump staff from floor 68.
+inline int Register2020Items(hack::VeyraHack& hack) {
+    hack.AddOriginalItem(StatusGrass<items::OriginalItemGrassKiesari>(4064, 0x0754, 10, 10), 185, 1,
+                         hack::kToLastFloor);
+    hack.AddOriginalItem(StatusGrass<items::OriginalItemGrassIkari>(4063, 0x0756, 15, 15), 184, 1,
+                         hack::kToLastFloor);
+    auto ikazuchi = std::make_unique<items::OriginalItemStaffIkazuchiOrg>();
+    ikazuchi->routineId = 4044;
+    ikazuchi->secondRoutineId = 4047;
+    ikazuchi->damage = 150;
+    hack.AddOriginalItem(std::move(ikazuchi), 366, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffNormalIchishino>(), 358, 1, 67);
+    hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffTakatobi>(), 358, 68, hack::kToLastFloor);
+    return 0;
+}
+
+}  // namespace hacks
