@@ -116,6 +116,8 @@ protected:
     bool Create(platform::ui::WindowSpec spec);
     void SetClientSize(int width, int height);
     void PaintBackground(platform::ui::Canvas& canvas);
+    // The font the window draws with.
+    const platform::ui::FontSpec& Font() const { return font_; }
 
     // Loads the window's own settings (`section`, LoadIni, SaveIni) under its
     // section. A broken file shows the broken-settings message and answers

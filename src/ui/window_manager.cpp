@@ -5,6 +5,8 @@
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
 #include "ui/history/veyra_history_window.h"
+#include "ui/monster/veyra_monster2_window.h"
+#include "ui/monster/veyra_monster_window.h"
 #include "ui/restart/veyra_restart_window.h"
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
@@ -23,6 +25,8 @@ WindowTable DefaultWindowTable() {
         {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},
         {settings::kWindowKeyHistory, [] { return std::make_unique<VeyraHistoryWindow>(); }},
         {settings::kWindowKeyRestart, [] { return std::make_unique<VeyraRestartWindow>(); }},
+        {settings::kWindowKeyMonster, [] { return std::make_unique<VeyraMonsterWindow>(); }},
+        {settings::kWindowKeyMonster2, [] { return std::make_unique<VeyraMonster2Window>(); }},
         {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }

@@ -97,6 +97,10 @@ bool IniFile::GetBool(const std::string& keyPath, bool defaultValue) const {
     return GetInt(keyPath, defaultValue ? 1 : 0) != 0;
 }
 
+bool IniFile::Has(const std::string& keyPath) const {
+    return tree_.get_optional<std::string>(keyPath).has_value();
+}
+
 void IniFile::PutInt(const std::string& keyPath, int value) {
     PutText(keyPath, std::to_string(value));
 }

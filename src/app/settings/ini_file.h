@@ -44,6 +44,8 @@ public:
     int GetInt(const std::string& keyPath, int defaultValue) const;
     std::string GetString(const std::string& keyPath, const std::string& defaultValue) const;
     bool GetBool(const std::string& keyPath, bool defaultValue) const;
+    // True when the key is in the file (an empty value included).
+    bool Has(const std::string& keyPath) const;
 
     // A put creates the section and the key when absent. A stored text never
     // holds a line break: CR and LF become blanks. A key outside any section
