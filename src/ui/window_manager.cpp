@@ -8,6 +8,7 @@
 #include "ui/restart/veyra_restart_window.h"
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
+#include "ui/veyra_network_window.h"
 #include "ui/veyra_tools_window.h"
 #include "ui/veyra_ws_window.h"
 #include "app/settings/window_sections.h"
@@ -23,6 +24,7 @@ WindowTable DefaultWindowTable() {
         {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},
         {settings::kWindowKeyHistory, [] { return std::make_unique<VeyraHistoryWindow>(); }},
         {settings::kWindowKeyRestart, [] { return std::make_unique<VeyraRestartWindow>(); }},
+        {settings::kWindowKeyNetwork, [] { return std::make_unique<VeyraNetworkWindow>(); }},
         {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }
@@ -67,7 +69,9 @@ int WindowManager::Init() {
     if (auto* hackWindow = dynamic_cast<VeyraHackWindow*>(Find(settings::kWindowKeyHack))) {
         owners.hack = &hackWindow->List().settings;
     }
-    // The cooperative-play fields join with the network window.
+    if (auto* network = dynamic_cast<VeyraNetworkWindow*>(Find(settings::kWindowKeyNetwork))) {
+        owners.network = &network->Option();
+    }
     settingWindow_->SetOwners(owners);
     std::vector<BaseWindowClass*> all;
     for (const auto& [key, window] : windows_) all.push_back(window);
