@@ -10,6 +10,7 @@
 #include "ui/restart/veyra_restart_window.h"
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
+#include "ui/veyra_network_window.h"
 #include "ui/veyra_tools_window.h"
 #include "ui/veyra_ws_window.h"
 #include "app/settings/window_sections.h"
@@ -27,6 +28,7 @@ WindowTable DefaultWindowTable() {
         {settings::kWindowKeyRestart, [] { return std::make_unique<VeyraRestartWindow>(); }},
         {settings::kWindowKeyMonster, [] { return std::make_unique<VeyraMonsterWindow>(); }},
         {settings::kWindowKeyMonster2, [] { return std::make_unique<VeyraMonster2Window>(); }},
+        {settings::kWindowKeyNetwork, [] { return std::make_unique<VeyraNetworkWindow>(); }},
         {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
     };
 }
@@ -71,7 +73,9 @@ int WindowManager::Init() {
     if (auto* hackWindow = dynamic_cast<VeyraHackWindow*>(Find(settings::kWindowKeyHack))) {
         owners.hack = &hackWindow->List().settings;
     }
-    // The cooperative-play fields join with the network window.
+    if (auto* network = dynamic_cast<VeyraNetworkWindow*>(Find(settings::kWindowKeyNetwork))) {
+        owners.network = &network->Option();
+    }
     settingWindow_->SetOwners(owners);
     std::vector<BaseWindowClass*> all;
     for (const auto& [key, window] : windows_) all.push_back(window);

@@ -71,9 +71,9 @@ TEST_F(SettingsCatalogueTest, DefaultsAndBoundsOfEveryTable) {
         {"Main", "MutekiBug", "true", [](const AllSettings& s) { return int(s.main.mutekiBug); }, 0},
         {"VeyraNetwork", "Port", std::nullopt, [](const AllSettings& s) { return s.network.port; }, 57777},
         {"VeyraNetwork", "CPort", std::nullopt, [](const AllSettings& s) { return s.network.clientPort; }, 57777},
-        {"VeyraNetwork", "LogLevel", "4", [](const AllSettings& s) { return s.network.logLevel; }, 0},
-        {"VeyraNetwork", "LogLevel", "-1", [](const AllSettings& s) { return s.network.logLevel; }, 0},
-        {"VeyraNetwork", "LogLevel", "3", [](const AllSettings& s) { return s.network.logLevel; }, 3},
+        {"VeyraNetwork", "LogLevel", "4", [](const AllSettings& s) { return s.network.LogLevel(); }, 0},
+        {"VeyraNetwork", "LogLevel", "-1", [](const AllSettings& s) { return s.network.LogLevel(); }, 0},
+        {"VeyraNetwork", "LogLevel", "3", [](const AllSettings& s) { return s.network.LogLevel(); }, 3},
         {"VeyraWS", "PrintMode", std::nullopt, [](const AllSettings& s) { return s.ws.printMode; }, 2},
         {"VeyraWS", "PrintMode", "4", [](const AllSettings& s) { return s.ws.printMode; }, 2},
         {"VeyraWS", "PrintMode", "0", [](const AllSettings& s) { return s.ws.printMode; }, 2},
@@ -451,7 +451,7 @@ TEST_F(SettingsCatalogueTest, FreshFileGivesEveryFieldItsDefault) {
     EXPECT_EQ(s.network.port, 57777);
     EXPECT_EQ(s.network.clientAddress, "");
     EXPECT_EQ(s.network.clientPort, 57777);
-    EXPECT_EQ(s.network.logLevel, 0);
+    EXPECT_EQ(s.network.LogLevel(), 0);
 
     EXPECT_EQ(s.ws.noWeaponText, "なし");
     EXPECT_EQ(s.ws.noShieldText, "なし");

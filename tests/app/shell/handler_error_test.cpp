@@ -53,9 +53,9 @@ TEST_F(HandlerError, FailedRedrawEndsTheProgramByItsWayOut) {
     EXPECT_EQ(boxes[1].text.rfind(kHandlerErrorMessage, 0), 0u);
     EXPECT_NE(boxes[1].text.find("duplicate key"), std::string::npos);
     EXPECT_EQ(system.DeletedClassNames(),
-              (std::vector<std::string>{"Option", "VeyraMonster2", "VeyraMonster", "VeyraRestart", "VeyraHistory",
-                                        "VeyraHackSubWindow2", "VeyraHackSubWindow", "VeyraHack", "VeyraWS",
-                                        "VeyraTools"}));
+              (std::vector<std::string>{"Option", "VeyraNetwork", "VeyraMonster2", "VeyraMonster", "VeyraRestart",
+                                        "VeyraHistory", "VeyraHackSubWindow2", "VeyraHackSubWindow", "VeyraHack",
+                                        "VeyraWS", "VeyraTools"}));
     EXPECT_EQ(RawIni(), broken);  // the file that cannot be read is kept
 }
 
