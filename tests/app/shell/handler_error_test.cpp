@@ -54,7 +54,8 @@ TEST_F(HandlerError, FailedRedrawEndsTheProgramByItsWayOut) {
     EXPECT_NE(boxes[1].text.find("duplicate key"), std::string::npos);
     EXPECT_EQ(system.DeletedClassNames(),
               (std::vector<std::string>{"Option", "VeyraRestart", "VeyraHistory", "VeyraHackSubWindow2",
-                                        "VeyraHackSubWindow", "VeyraHack", "VeyraWS", "VeyraTools"}));
+                                        "VeyraHackSubWindow", "VeyraHack", "VeyraLapTime", "VeyraTime", "VeyraWS",
+                                        "VeyraTools"}));
     EXPECT_EQ(RawIni(), broken);  // the file that cannot be read is kept
 }
 
