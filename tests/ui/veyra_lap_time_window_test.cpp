@@ -67,9 +67,9 @@ TEST_F(LapArrivals, OncePerFloorClearedByANewAdventure) {
         option.Record(s);
     };
     at(1, 0, 100);
-    at(1, 0, 110);  // still the first tick's: the floor did not change
-    at(1, 3, 150);
-    EXPECT_EQ(option.arrivals[1], 100u);
+    at(1, 0, 110);  // turns still 0: cleared and taken again
+    at(1, 3, 150);  // the floor did not change: kept
+    EXPECT_EQ(option.arrivals[1], 110u);
     at(2, 9, 300);
     at(150, 20, 400);  // above 100: nothing to record
     at(0, 25, 500);    // floor 0: no arrival
@@ -81,7 +81,7 @@ TEST_F(LapArrivals, OncePerFloorClearedByANewAdventure) {
     // Outside a dungeon with floors a turn counter of 0 clears nothing.
     s.dungeonType = 0;
     at(2, 0, 700);
-    EXPECT_EQ(option.arrivals[1], 100u);
+    EXPECT_EQ(option.arrivals[1], 110u);
 
     // A new adventure: everything goes, the first floor counts again.
     s.dungeonType = kDungeon;
