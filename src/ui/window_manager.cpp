@@ -10,7 +10,9 @@
 #include "ui/restart/veyra_restart_window.h"
 #include "ui/veyra_hack_sub_window.h"
 #include "ui/veyra_hack_window.h"
+#include "ui/veyra_lap_time_window.h"
 #include "ui/veyra_network_window.h"
+#include "ui/veyra_time_window.h"
 #include "ui/veyra_tools_window.h"
 #include "ui/veyra_ws_window.h"
 #include "app/settings/window_sections.h"
@@ -21,6 +23,8 @@ WindowTable DefaultWindowTable() {
     return {
         {settings::kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
         {settings::kWindowKeyWs, [] { return std::make_unique<VeyraWSWindow>(); }},
+        {settings::kWindowKeyTime, [] { return std::make_unique<VeyraTimeWindow>(); }},
+        {settings::kWindowKeyLapTime, [] { return std::make_unique<VeyraLapTimeWindow>(); }},
         {settings::kWindowKeyHack, [] { return std::make_unique<VeyraHackWindow>(); }},
         {settings::kWindowKeyHackSub, [] { return std::make_unique<VeyraHackSubWindow>(); }},
         {settings::kWindowKeyHackSub2, [] { return std::make_unique<VeyraHackSubWindow2>(); }},

@@ -13,7 +13,7 @@ template <class Keys, class Self>
 void VeyraLapTimeSettings::VisitKeys(Keys& keys, Self& self) {
     keys.Int("refreshTime_", self.refreshTime, 1000, BoundRefreshTime, KeyUse::kReadOnly);
     keys.Bool("PrintTime", self.printTime, true);
-    std::string floors = self.JoinLapFloors();
+    std::string floors = self.PrintFloorText();
     keys.String("PrintFloor", floors, "10,20,30,40,50,60,70,80,90,100");
     if constexpr (Keys::kReads) self.ParsePrintFloor(floors);
 }
@@ -36,7 +36,7 @@ void VeyraLapTimeSettings::ParsePrintFloor(const std::string& text) {
     lapFloors.erase(std::unique(lapFloors.begin(), lapFloors.end()), lapFloors.end());
 }
 
-std::string VeyraLapTimeSettings::JoinLapFloors() const {
+std::string VeyraLapTimeSettings::PrintFloorText() const {
     std::string text;
     for (int floor : lapFloors) {
         if (!text.empty()) text += ',';

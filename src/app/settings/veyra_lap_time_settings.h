@@ -26,7 +26,7 @@ public:
     // pieces without leading digits and floors outside 1 to 100 are dropped.
     void ParsePrintFloor(const std::string& text);
     // The lap floors joined by "," (empty for none).
-    std::string JoinLapFloors() const;
+    std::string PrintFloorText() const;
 };
 
 }  // namespace settings

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "app/util/brace_format.h"
+
 namespace game {
 
 std::string FormatLocalTime(const std::string& format, std::int64_t time) {
@@ -19,6 +21,18 @@ std::string FormatLocalTime(const std::string& format, std::int64_t time) {
     char buffer[256];
     std::size_t length = std::strftime(buffer, sizeof buffer, format.c_str(), &local);
     return std::string(buffer, length);
+}
+
+PlayClock PlayClockOf(std::int64_t ticks) {
+    constexpr std::int64_t kTicksPerSecond = 60;
+    constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+    constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+    return {ticks / kTicksPerHour, ticks / kTicksPerMinute % 60, ticks / kTicksPerSecond % 60};
+}
+
+std::string FormatPlayClock(std::int64_t ticks) {
+    const PlayClock clock = PlayClockOf(ticks);
+    return BraceFormat("{:02d}:{:02d}:{:02d}", {clock.hours, clock.minutes, clock.seconds});
 }
 
 bool IsAprilFirst(std::int64_t time) { return FormatLocalTime("%m%d", time) == "0401"; }

@@ -64,11 +64,6 @@ constexpr std::uint16_t kLastMonsterRow = 328;
 constexpr std::uint16_t kLastCountedMonster = 370;
 constexpr std::uint16_t kLastCountedTrap = 39;
 
-// Play time is counted in sixtieths of a second.
-constexpr std::int64_t kTicksPerHour = 216000;
-constexpr std::int64_t kTicksPerMinute = 3600;
-constexpr std::int64_t kTicksPerSecond = 60;
-
 // Terrain cells by their value without the low four bits.
 struct TerrainSymbol {
     std::uint16_t value;
@@ -125,14 +120,6 @@ std::size_t ClassOf(const HistoryItem& item) {
     if ((item.flags & game::ItemRecord::kFlagCursed) != 0) return kCursed;
     if ((item.flags & game::ItemRecord::kFlagBlessed) != 0) return kBlessed;
     return kNormal;
-}
-
-struct Clock {
-    std::int64_t hours, minutes, seconds;
-};
-// Divisions truncate toward zero, so a negative time gives negative fields.
-Clock ClockOf(std::int64_t ticks) {
-    return {ticks / kTicksPerHour, ticks / kTicksPerMinute % 60, ticks / kTicksPerSecond % 60};
 }
 
 const char* TerrainSymbolOf(std::uint16_t cell) {
@@ -247,7 +234,7 @@ private:
         Format(format, args);
         End();
     }
-    void FormatClock(std::string_view format, const Clock& clock) {
+    void FormatClock(std::string_view format, const game::PlayClock& clock) {
         Format(format, {clock.hours, clock.minutes, clock.seconds});
     }
 
@@ -275,7 +262,7 @@ private:
     void FloorBlock(int floor, const HistoryFloorRecord& record, int withShop, int written) {
         Format("{:d}{:s} ", {floor, "階"});
         Format("{:d}{:s} ", {record.totalTurns, "ターン"});
-        FormatClock("{:02d}:{:02d}:{:02d} ", ClockOf(record.playTime));
+        FormatClock("{:02d}:{:02d}:{:02d} ", game::PlayClockOf(record.playTime));
         Format("{:s}:{:d} ", {"スコア", Score(floor, record)});
         Format("{:s} {:d}/{:d} ", {"店", withShop, written});
         FormatLine("{:s}:{:d}", {"乱数値", record.runRandom});
@@ -400,11 +387,12 @@ private:
     void TimeTable() {
         PerFloorTable(
             [this](int floor, const HistoryFloorRecord& record) {
-                const Clock arrival = ClockOf(static_cast<std::int32_t>(record.playTime));
+                const game::PlayClock arrival = game::PlayClockOf(static_cast<std::int32_t>(record.playTime));
                 Format("{:3d}F {:02d}:{:02d}:{:02d}", {floor, arrival.hours, arrival.minutes, arrival.seconds});
             },
             [this](const HistoryFloorRecord& before, const HistoryFloorRecord& record) {
-                FormatClock(" {:02d}:{:02d}:{:02d}", ClockOf(static_cast<std::int32_t>(record.playTime - before.playTime)));
+                FormatClock(" {:02d}:{:02d}:{:02d}",
+                            game::PlayClockOf(static_cast<std::int32_t>(record.playTime - before.playTime)));
             });
     }
     void TurnTable() {

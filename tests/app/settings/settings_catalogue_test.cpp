@@ -126,7 +126,7 @@ TEST_F(SettingsCatalogueTest, FreshFileTexts) {
     EXPECT_EQ(settings.network.clientAddress, "");
     EXPECT_EQ(settings.ws.noWeaponText, "なし");
     EXPECT_EQ(settings.ws.noRing2Text, "なし");
-    EXPECT_EQ(settings.lapTime.JoinLapFloors(), "10,20,30,40,50,60,70,80,90,100");
+    EXPECT_EQ(settings.lapTime.PrintFloorText(), "10,20,30,40,50,60,70,80,90,100");
 }
 
 // Keys written by each saver on a fresh file, in order; read-only keys never appear.

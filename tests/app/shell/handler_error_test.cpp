@@ -55,7 +55,7 @@ TEST_F(HandlerError, FailedRedrawEndsTheProgramByItsWayOut) {
     EXPECT_EQ(system.DeletedClassNames(),
               (std::vector<std::string>{"Option", "VeyraNetwork", "VeyraMonster2", "VeyraMonster", "VeyraRestart",
                                         "VeyraHistory", "VeyraHackSubWindow2", "VeyraHackSubWindow", "VeyraHack",
-                                        "VeyraWS", "VeyraTools"}));
+                                        "VeyraLapTime", "VeyraTime", "VeyraWS", "VeyraTools"}));
     EXPECT_EQ(RawIni(), broken);  // the file that cannot be read is kept
 }
 
