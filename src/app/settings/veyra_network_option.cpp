@@ -10,6 +10,7 @@ void VeyraNetworkOption::VisitKeys(Keys& keys, Self& self) {
     keys.String("CAddress", self.clientAddress, "");
     keys.Int("CPort", self.clientPort, 57777);
     keys.Int("LogLevel", self.logLevel, 0, [](int level) { return level >= 0 && level <= 3 ? level : 0; });
+    keys.String("ShareDeadHost", self.shareDeadHost, "");
 }
 
 void VeyraNetworkOption::LoadIni() { LoadSection(*this); }

@@ -14,6 +14,9 @@ public:
     std::string clientAddress;
     int clientPort = 57777;
     int logLevel = 0;  // 0 to 3: messages up to this level are logged
+    // The web service of the hack that shares deaths: "host" or "host:port";
+    // empty: no exchange.
+    std::string shareDeadHost;
 
     void LoadIni();
     void SaveIni() const;
