@@ -3,13 +3,14 @@
 # namespace. The layer check (check_layers.cmake) holds every #include to the
 # same order.
 
-set(VEYRA_LAYERS game settings hack items hacks menu ui shell)
+set(VEYRA_LAYERS game settings hack items net hacks menu ui shell)
 
 # Source folders of each layer, relative to src/.
 set(VEYRA_LAYER_game_DIRS app/util app/memory app/attach app/snapshot game)
 set(VEYRA_LAYER_settings_DIRS app/settings)
 set(VEYRA_LAYER_hack_DIRS hack/core)
 set(VEYRA_LAYER_items_DIRS items)
+set(VEYRA_LAYER_net_DIRS net)
 set(VEYRA_LAYER_hacks_DIRS hacks)
 # Hack categories whose classes derive from a family of another category.
 set(VEYRA_HACKS_trap_USES reproduce)

@@ -28,7 +28,6 @@ using settings::VeyraToolsOption;
 constexpr std::int32_t kStateGameState = 3;
 constexpr std::int32_t kStateHeroPresent = 5;
 
-constexpr std::int32_t kHighestPort = 65535;
 // The size submenu offers the presets up to this one; 16 is set in the file only.
 constexpr int kLastOfferedPreset = 15;
 
@@ -112,7 +111,7 @@ bool VeyraToolsWindow::OnCreate() {
     if (!LoadOwnSettings(option_)) return false;
     SetupDrawing(20, 1, 0, platform::ui::ShowCommand::kShow);
     VeyraToolsOption::ApplyStartPriority();
-    if (option_.httpPort >= 1 && option_.httpPort <= kHighestPort) option_.StartHttpServer();
+    http_.Start(option_.httpPort);
     return true;
 }
 
@@ -120,6 +119,7 @@ void VeyraToolsWindow::OnDestroy() {
     SaveIni();
     SaveOwnSettings(option_);
     option_.closing = true;
+    http_.Stop();
 }
 
 void VeyraToolsWindow::OnClose() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/settings/veyra_tools_option.h"
+#include "net/http/local_http_server.h"
 #include "ui/base_window.h"
 
 namespace ui {
@@ -68,6 +69,8 @@ public:
 
 private:
     settings::VeyraToolsOption option_;
+    // Started at creation for the setting's port; goes before the options' queue.
+    net::LocalHttpApi http_{option_.jobs};
 };
 
 }  // namespace ui

@@ -33,6 +33,7 @@ void VeyraNetworkOption::VisitKeys(Keys& keys, Self& self) {
     keys.Int("CPort", self.clientPort, 57777);
     keys.Int("LogLevel", self.logLevel_, 0,
              [](int level) { return level >= 0 && level <= kNetworkLogLevelAll ? level : 0; });
+    keys.String("ShareDeadHost", self.shareDeadHost, "");
 }
 
 VeyraNetworkOption::VeyraNetworkOption() : text_(kInitialText) {}

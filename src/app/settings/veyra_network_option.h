@@ -70,6 +70,9 @@ public:
     int port = 57777;  // the server's port, also the one the client connects to
     std::string clientAddress;
     int clientPort = 57777;  // loaded and saved only
+    // The web service of the hack that shares deaths: "host" or "host:port";
+    // empty: no exchange.
+    std::string shareDeadHost;
 
     void LoadIni();
     void SaveIni() const;

@@ -48,17 +48,10 @@ bool* VeyraToolsOption::ShownFlagOf(const std::string& windowKey) const {
     return found == shownFlags.end() ? nullptr : found->second;
 }
 
-VeyraToolsOption::~VeyraToolsOption() {
-    StopHttpServer();
-    jobs.Close();
-}
+VeyraToolsOption::~VeyraToolsOption() { jobs.Close(); }
 
 JobResult VeyraToolsOption::RunOnMainThread(std::function<void()> job, std::uint32_t waitMs) {
     return jobs.Run(std::move(job), waitMs);
 }
-
-bool VeyraToolsOption::StartHttpServer() { return false; }
-
-void VeyraToolsOption::StopHttpServer() {}
 
 }  // namespace settings

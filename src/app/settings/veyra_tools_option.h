@@ -87,7 +87,8 @@ public:
     static constexpr std::size_t kHeroNameSize = 9;
 
     VeyraToolsOption() = default;
-    // Stops the local HTTP server before the job queue goes.
+    // Closes the job queue; the local HTTP server (held by the main window)
+    // is stopped before.
     ~VeyraToolsOption();
     VeyraToolsOption(const VeyraToolsOption&) = delete;
     VeyraToolsOption& operator=(const VeyraToolsOption&) = delete;
@@ -135,12 +136,6 @@ public:
 
     // Other threads hand work to the GUI thread (see MainThreadJobs::Run).
     JobResult RunOnMainThread(std::function<void()> job, std::uint32_t waitMs = kJobWaitMs);
-
-    // The local HTTP server for a port of 1 to 65535. The server itself is
-    // not part of the program yet: nothing starts, and the answer is false.
-    bool StartHttpServer();
-    // Stops the server and waits for its thread; nothing when none runs.
-    void StopHttpServer();
 
     // Before the game is frozen, with a game state attached: the game window
     // takes its preset's client size (keeping its frame) and, when pinned,

@@ -8,18 +8,9 @@
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/sub_window_message_control.h"
 #include "hack/core/veyra_hack.h"
+#include "net/web/share_dead_exchange.h"
 
 namespace hacks {
-
-// What one exchange with the web service needs; the posting thread reads the
-// form and fills the message list and the item queue.
-struct ShareDeadRequest {
-    // 1 while a thread works on this request.
-    std::atomic<std::int32_t> busy = 0;
-    std::string form;
-    hack::VeyraHackSubWindowMessageControl* messages = nullptr;
-    hack::AddItemSystem* items = nullptr;
-};
 
 // Menu "Cooperate" > "ShareDead". Its own rules are not built yet.
 class VeyraHackShareDead : public hack::VeyraHack {
@@ -30,7 +21,8 @@ public:
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;
-    ShareDeadRequest request;
+    // The exchange with the web service; destroying the hack waits for a running one.
+    net::ShareDeadRequest request;
 };
 
 }  // namespace hacks

@@ -124,6 +124,7 @@ TEST_F(SettingsCatalogueTest, FreshFileTexts) {
     EXPECT_EQ(settings.main.HeroName(), "ケルナ");
     EXPECT_EQ(settings.main.savePath, GetExeDirectory());
     EXPECT_EQ(settings.network.clientAddress, "");
+    EXPECT_EQ(settings.network.shareDeadHost, "");
     EXPECT_EQ(settings.ws.noWeaponText, "なし");
     EXPECT_EQ(settings.ws.noRing2Text, "なし");
     EXPECT_EQ(settings.lapTime.PrintFloorText(), "10,20,30,40,50,60,70,80,90,100");
@@ -149,7 +150,8 @@ TEST_F(SettingsCatalogueTest, SaversWriteTheirKeysInTableOrder) {
          {"VeyraWindowPosX", "VeyraWindowPosY", "VeyraName", "HttpPort", "Priority", "VeyraWindowMove",
           "VeyraWindowSize", "ChangeRandomNumbers", "CheckVeyraStatus", "KillTenshu", "AddMapset", "DragonSet",
           "MutekiBug", "SavePath"}},
-        {"VeyraNetwork", [] { VeyraNetworkOption().SaveIni(); }, {"Port", "CAddress", "CPort", "LogLevel"}},
+        {"VeyraNetwork", [] { VeyraNetworkOption().SaveIni(); },
+         {"Port", "CAddress", "CPort", "LogLevel", "ShareDeadHost"}},
         {"VeyraWS", [] { VeyraWSSettings().SaveIni(); },
          {"DefaultStringWeapon", "DefaultStringShield", "DefaultStringRing1", "DefaultStringRing2", "PrintWeapon",
           "PrintShield", "PrintRing", "PrintThrow", "PrintEreki", "PrintHigi", "PrintPower", "PrintBlank",
@@ -340,7 +342,8 @@ protected:
               {"DragonSet", "1"}, {"MutekiBug", "1"}, {"SavePath", "C:\\遊び\\captures"}},
              Cycle<VeyraToolsOption>()},
             {"VeyraNetwork",
-             {{"Port", "1234"}, {"CAddress", "192.0.2.7"}, {"CPort", "4321"}, {"LogLevel", "3"}},
+             {{"Port", "1234"}, {"CAddress", "192.0.2.7"}, {"CPort", "4321"}, {"LogLevel", "3"},
+              {"ShareDeadHost", "share.example:8080"}},
              Cycle<VeyraNetworkOption>()},
             {"VeyraWS",
              {{"DefaultStringWeapon", "素手"}, {"DefaultStringShield", "盾なし"}, {"DefaultStringRing1", "r1"},

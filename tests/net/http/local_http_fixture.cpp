@@ -1,0 +1,52 @@
+#include "net/http/local_http_fixture.h"
+
+#include <fstream>
+#include <thread>
+
+#include "app/attach/game_process_state.h"
+#include "platform/clock.h"
+
+namespace nettest {
+
+namespace {
+
+constexpr std::int32_t kHeroPresent = 5;
+
+std::filesystem::path MakeFolders(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root / "html");
+    std::ofstream(root / "html" / "index.html", std::ios::binary) << kIndexText;
+    std::ofstream(root / kSecretText, std::ios::binary) << kSecretText;
+    return root / "html";
+}
+
+}  // namespace
+
+LocalHttpTest::LocalHttpTest(std::uint32_t waitMs)
+    : AttachedGameTest(sim::Start::kGame), api(option.jobs, MakeFolders(temp.Path()), waitMs) {
+    port = api.Listen(0).value_or(0);
+}
+
+void LocalHttpTest::GuiTick() {
+    Tick([this] {
+        if (game::TheGameProcessState().state == kHeroPresent) option.Update(support);
+    });
+}
+
+std::future<HttpReply> LocalHttpTest::Send(const HttpAsk& ask) {
+    return std::async(std::launch::async, [port = port, ask] { return SendHttp(port, ask); });
+}
+
+HttpReply LocalHttpTest::Ask(const HttpAsk& ask) {
+    std::future<HttpReply> reply = Send(ask);
+    for (int tick = 0; tick < 500; ++tick) {
+        if (reply.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready) return reply.get();
+        GuiTick();
+    }
+    return {};
+}
+
+void LocalHttpTest::WaitQueued(std::size_t count) {
+    for (int k = 0; k < 5000 && option.jobs.Queued() < count; ++k) platform::SleepMs(1);
+}
+
+}  // namespace nettest
