@@ -156,7 +156,10 @@ void VeyraNetworkOption::SetLogLevel(int level) {
 }
 
 void VeyraNetworkOption::Log(const std::string& message) {
-    std::string line = "[" + game::FormatLocalTime(kLogTimeFormat) + "] " + message;
+    const std::string time = game::FormatLocalTime(kLogTimeFormat);
+    std::string line;
+    line.reserve(time.size() + message.size() + 3);
+    line.append("[").append(time).append("] ").append(message);
     std::lock_guard lock(mutex_);
     std::move(logLines_.begin() + 1, logLines_.end(), logLines_.begin());
     logLines_.back() = std::move(line);
