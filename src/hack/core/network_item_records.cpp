@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
@@ -88,6 +89,14 @@ std::size_t FindPotContent(game::ConstObjView pot, ObjView content, game::GameAd
         if (accept(game::ConstObjView(content))) return i;
     }
     return slots;
+}
+
+// Appends the value's wire form.
+template <typename Wire>
+void AppendWireForm(const Wire& value, std::vector<std::uint8_t>& out) {
+    const std::size_t at = out.size();
+    out.resize(at + Wire::kWireSize);
+    value.Encode(out.data() + at);
 }
 
 }  // namespace
@@ -212,9 +221,7 @@ void SendItemData::Push(const game::ItemData& item) {
 }
 
 void SendItemData::Encode(const game::ItemData& item, std::vector<std::uint8_t>& out) {
-    const std::size_t at = out.size();
-    out.resize(at + game::ItemData::kWireSize);
-    item.Encode(out.data() + at);
+    AppendWireForm(item, out);
     Log("アイテムを送りました");
 }
 
@@ -313,9 +320,7 @@ void AttackData::Push(const game::AttackItemData& attack) {
 }
 
 void AttackData::Encode(const game::AttackItemData& attack, std::vector<std::uint8_t>& out) {
-    const std::size_t at = out.size();
-    out.resize(at + game::AttackItemData::kWireSize);
-    attack.Encode(out.data() + at);
+    AppendWireForm(attack, out);
     Log("攻撃しました");
 }
 
