@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace game {
 int GetRandom();
 // Restarts the sequence from `seed`: the same seed gives the same draws.
 void SeedRandom(std::uint32_t seed);
+// The next draws answer these values in order (a negative one as 0), then
+// the sequence goes on; a seed drops what is left of them.
+void ScriptRandom(std::span<const int> draws);
+inline void ScriptRandom(std::initializer_list<int> draws) {
+    ScriptRandom(std::span<const int>(draws.begin(), draws.size()));
+}
 
 // GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
 std::uint32_t GetRandomBelow(std::uint32_t n);

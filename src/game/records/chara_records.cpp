@@ -69,9 +69,12 @@ bool Contains(const T (&list)[N], T value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+// The last byte before the first zero of the field (no copy: asked of every
+// monster on every tick).
 bool NameEndsWithMark(ConstObjView r) {
-    const std::string name = CharaName(r);
-    return !name.empty() && name.back() == kChangeMark;
+    const auto field = r[C::kName];
+    const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+    return end != field.begin() && *(end - 1) == static_cast<std::uint8_t>(kChangeMark);
 }
 
 void AddMark(ObjView r) { SetCharaName(r, CharaName(r) + kChangeMark); }

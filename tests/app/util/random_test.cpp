@@ -48,6 +48,22 @@ TEST(Random, SmallDraws) {
     EXPECT_EQ(PickRandomElement(Data::Array<std::uint16_t>{5}), 5);
 }
 
+TEST(Random, ScriptedDrawsComeFirstAndASeedDropsThem) {
+    SeedRandom(7);
+    const int first = GetRandom();
+    const int second = GetRandom();
+    SeedRandom(7);
+    ScriptRandom({5, -3, 70000});
+    EXPECT_EQ(GetRandomBelow(256), 5u);
+    EXPECT_EQ(GetRandom(), 0);
+    EXPECT_EQ(GetRandomBelow(65536), 70000u - 65536u);
+    EXPECT_EQ(GetRandom(), first);
+    ScriptRandom({1, 2});
+    SeedRandom(7);
+    EXPECT_EQ(GetRandom(), first);
+    EXPECT_EQ(GetRandom(), second);
+}
+
 TEST(Random, PickRandomElementReachesEveryElement) {
     std::set<int> ints;
     std::set<std::uint16_t> shorts;

@@ -39,6 +39,7 @@ const StatusRow kMonsterStatusRows[] = {
      {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
     {ChangeInfernoMonsters, {"VeyraHackMonsterPlusInferno2"}},
     {SetInfernoDropsAndSleep, {"VeyraHackMonsterPlusInferno", "VeyraHackVeyraLoid"}},
+    {SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
     {SetNoDropRate3Types181To183And286To288,
      {"VeyraHackChangeSword", "VeyraHackGoldSet", "VeyraHackShareItem3Grass", "VeyraHackShareItem4Staff",
       "VeyraHackShareItemShortShield", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},

@@ -60,6 +60,7 @@ struct RatedDrop {
 constexpr RatedDrop kInfernoDrops[] = {
     {217, 155, 15}, {259, 374, 8}, {260, 354, 8}, {261, 356, 8}, {264, 377, 8}, {296, 180, 16}, {297, 161, 8},
 };
+constexpr RatedDrop kVeryHardDrops[] = {{296, 180, 16}, {297, 167, 8}};
 struct SleepRow {
     int type;
     std::uint8_t sleep1, sleep2, sleep3;
@@ -140,6 +141,10 @@ void WriteGameSeqRoutine1ByFloor() {
 void SetInfernoDropsAndSleep(MonsterStatusControl& statuses) {
     for (const RatedDrop& drop : kInfernoDrops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
     for (const SleepRow& row : kInfernoSleep) statuses.ChangeSleepWake(row.type, row.sleep1, row.sleep2, row.sleep3);
+}
+
+void SetVeryHardDrops(MonsterStatusControl& statuses) {
+    for (const RatedDrop& drop : kVeryHardDrops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
 }
 
 void CopyType200RoutinesTo298To300(MonsterStatusControl& statuses) {

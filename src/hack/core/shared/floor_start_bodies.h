@@ -58,6 +58,8 @@ void WriteGameSeqRoutine1ByFloor();
 // Types 217, 259-261, 264, 296, 297 drop their own items; types 189, 213,
 // 291, 319 never sleep and type 294 wakes.
 void SetInfernoDropsAndSleep(MonsterStatusControl& statuses);
+// Type 296 drops item 180 at rate 16, type 297 item 167 at rate 8.
+void SetVeryHardDrops(MonsterStatusControl& statuses);
 // Types 298, 299 and 300: their pristine status with the routine words +2,
 // +8, +10 and +12 of type 200 (what the base's ChangeMonsterStatusAll
 // stores).

@@ -131,21 +131,42 @@ void SetMonsterPopData2020(MonsterPopControl& monsters) {
                      });
 }
 
-void SetTrapPopDataWithout28(TrapPopControl& traps) {
+void SetTrapPopDataDefault(TrapPopControl& traps) {
     ResetAndEnable(traps);
     traps.LoadDefault(CurrentDungeonType());
+}
+
+void SetTrapPopDataChangingKinds(TrapPopControl& traps, std::span<const TrapKindChange> changes) {
+    SetTrapPopDataDefault(traps);
+    for (const TrapKindChange& change : changes) traps.ChangeType(change.from, change.to);
+}
+
+void SetTrapPopDataVeryHard(TrapPopControl& traps) {
+    struct PopNumChange {
+        std::uint16_t trapKind;
+        std::uint16_t (*popNumber)(std::uint16_t);
+    };
+    static constexpr PopNumChange kChanges[] = {
+        {30, PopNumPercent<50>}, {31, PopNumPercent<150>}, {6, PopNumPercent<50>},  {7, PopNumPercent<150>},
+        {36, PopNumPercent<50>}, {21, PopNumPercent<150>}, {11, PopNumPercent<50>}, {34, PopNumPercent<50>},
+        {29, PopNumTimes<2>},    {16, PopNumPercent<50>},  {37, PopNumPercent<150>},
+    };
+    SetTrapPopDataDefault(traps);
+    for (const PopNumChange& change : kChanges) traps.ChangePopNum(change.trapKind, change.popNumber);
+}
+
+void SetTrapPopDataWithout28(TrapPopControl& traps) {
+    SetTrapPopDataDefault(traps);
     traps.Remove(28);
 }
 
 void SetTrapPopDataWithout17(TrapPopControl& traps) {
-    ResetAndEnable(traps);
-    traps.LoadDefault(CurrentDungeonType());
+    SetTrapPopDataDefault(traps);
     traps.Remove(17);
 }
 
 void SetTrapPopData2020(TrapPopControl& traps) {
-    ResetAndEnable(traps);
-    traps.LoadDefault(CurrentDungeonType());
+    SetTrapPopDataDefault(traps);
     for (const std::uint16_t kind : {5, 6, 7, 11, 16, 19, 20, 25, 26, 27, 28, 30, 32, 34, 35, 36, 37, 39})
         traps.RemoveFromFloor(70, 99, kind);
     traps.AddOnFloorsWithPopNum(70, 99, 10, 38);

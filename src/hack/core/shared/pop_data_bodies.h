@@ -8,6 +8,9 @@
 // 0 unless stated, enabled. The item, monster and trap bodies empty the
 // control first; the house body appends to what it holds.
 
+#include <cstdint>
+#include <span>
+
 #include "hack/core/house_pop_support.h"
 #include "hack/core/item_pop_control.h"
 #include "hack/core/monster_pop_control.h"
@@ -30,6 +33,18 @@ void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters);
 // MonsterPlus2020 group.
 void SetMonsterPopData2020(MonsterPopControl& monsters);
 
+// The dungeon's own traps.
+void SetTrapPopDataDefault(TrapPopControl& traps);
+// The dungeon's own traps, their kinds changed pair by pair in order
+// ({from, to}: every row of `from` becomes `to`).
+struct TrapKindChange {
+    std::uint16_t from;
+    std::uint16_t to;
+};
+void SetTrapPopDataChangingKinds(TrapPopControl& traps, std::span<const TrapKindChange> changes);
+// The MonsterPlusVeryHard group: the dungeon's own traps reweighted, eleven
+// kinds at half, one and a half or twice their pop number.
+void SetTrapPopDataVeryHard(TrapPopControl& traps);
 // The dungeon's own traps without trap kind 28.
 void SetTrapPopDataWithout28(TrapPopControl& traps);
 // The dungeon's own traps without trap kind 17.

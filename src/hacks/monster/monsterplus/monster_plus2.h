@@ -8,12 +8,14 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusHard2". Its own rules are not built yet.
-class VeyraHackMonsterPlusHard2 : public hack::VeyraHackNormalHackBase {
+// Menu "Monster" > "MonsterPlus" > "MonsterPlus2": every monster strengthened
+// once by a table without random rows.
+class VeyraHackMonsterPlus2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_2; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks

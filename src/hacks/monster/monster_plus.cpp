@@ -1,7 +1,0 @@
-#include "hacks/monster/monster_plus.h"
-
-namespace hacks {
-
-std::string VeyraHackMonsterPlus::GetHackName() const { return "MonsterPlus"; }
-
-}  // namespace hacks

@@ -1,0 +1,107 @@
+#include "hacks/monster/monsterplus/monster_plus_rules.h"
+
+#include <algorithm>
+
+#include "app/snapshot/game_snapshot.h"
+#include "game/records/chara_record.h"
+#include "game/records/inventory.h"
+#include "game/records/item_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_number.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_record_io.h"
+#include "game/records/obj_table_copy.h"
+
+namespace hacks::monsterplus {
+
+namespace {
+
+using game::CharaRecord;
+using game::ItemRecord;
+
+// Floors 5 to 9999: the floor minus 5 as a 16-bit value is at most 9994.
+bool IsOnFloor5To9999() {
+    return static_cast<std::uint16_t>(game::TheGameSnapshot().currentFloor - 5) <= 9994;
+}
+
+// The monster's first held item, when it is a record of the object table:
+// a staff of the list with 3 to 5 charges, stamped as seen.
+void GiveHeldStaff(game::ConstObjView monster, const HeldStaffRule& held) {
+    const game::GameAddress address = game::GetCharaHeldItemAddress(monster);
+    if (address.IsZero()) return;
+    game::ObjRecordBuffer buffer{};
+    const game::ObjView item(buffer);
+    if (!game::ReadTableRecord(address, item)) return;
+    game::ChangeItemKind(item, held.kinds[game::GetRandomBelow(held.kinds.size())]);
+    game::SetItemNumber(item, 3 + static_cast<std::int32_t>(game::GetRandomBelow(3)));
+    game::StampItemKind(item, game::KindStamp::kFirst);
+    game::WriteObjRecord(address, item);
+}
+
+void ApplyRow(game::ObjView monster, const MonsterRow& row) {
+    switch (row.rule) {
+    case MonsterRule::kStats:
+        game::SetCharaStatusMarked(monster, row.rows[0]);
+        break;
+    case MonsterRule::kChance:
+        game::SetCharaStatusMarked(monster, row.rows[DrawBelow65536(row.value) ? 0 : 1]);
+        break;
+    case MonsterRule::kPick: {
+        const std::uint32_t r = game::GetRandomBelow(row.value);
+        game::SetCharaStatusMarked(monster, row.rows[std::min<std::uint32_t>(r, row.rowCount - 1u)]);
+        break;
+    }
+    case MonsterRule::kScaleFrom5:
+        if (!IsOnFloor5To9999()) break;
+        [[fallthrough]];
+    case MonsterRule::kScale:
+        game::EnhanceCharaByFlags(monster, row.value);
+        break;
+    }
+    if (row.held.kinds[0] != 0) GiveHeldStaff(monster, row.held);
+}
+
+}  // namespace
+
+const MonsterRow* MonsterTable::Find(std::uint16_t species, std::uint16_t level) const {
+    if (species >= kFirstSpecies && species <= kLastSpecies) {
+        const auto& levels = index_[species - kFirstSpecies];
+        std::uint8_t k = level >= 1 && level < kLevelKeys ? levels[level] : kNoRow;
+        if (k == kNoRow) k = levels[kEveryLevel];
+        if (k != kNoRow) return &rows_[k];
+    }
+    return nullptr;
+}
+
+game::WriteBackMask StrengthenOnce(game::ObjView monster, const MonsterTable& table, const MonsterTable* base) {
+    if (!game::IsCharaNameUnmarked(monster)) return 0;
+    const std::uint16_t species = monster[CharaRecord::kSpecies];
+    const std::uint16_t level = monster[CharaRecord::kLevel];
+    const MonsterRow* row = table.Find(species, level);
+    if (!row && base) row = base->Find(species, level);
+    if (row) ApplyRow(monster, *row);
+    return game::AppendCharaNameText(monster, "", true);
+}
+
+void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows) {
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    const auto rowOf = [&](std::uint16_t k) {
+        return std::find_if(rows.begin(), rows.end(), [k](const KindChange& row) { return row.kind == k; });
+    };
+    if (kind == game::ItemKind::kWetScroll) {
+        const std::uint16_t former = game::GetItemAuxValue(item);
+        const auto row = rowOf(former);
+        if (row != rows.end() && game::IsScrollKind(former) && row->drawBelow == 0 && row->floorBelow == 0) {
+            game::SetItemAuxValue(item, row->newKind);
+        }
+        return;
+    }
+    const auto row = rowOf(kind);
+    if (row == rows.end()) return;
+    if (row->drawBelow != 0 && !DrawBelow256(row->drawBelow)) return;
+    if (row->floorBelow != 0 && game::TheGameSnapshot().currentFloor >= row->floorBelow) return;
+    game::ChangeItemKind(item, row->newKind);
+}
+
+}  // namespace hacks::monsterplus
