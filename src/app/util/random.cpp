@@ -1,6 +1,7 @@
 #include "app/util/random.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <random>
@@ -16,12 +17,15 @@ struct Engine {
     std::mutex mutex;
     std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<int> distribution{0, std::numeric_limits<int>::max()};
+    // Draws a test chose, taken first.
+    std::deque<int> scripted;
 
     // A new run draws a new sequence.
     void ResetProgramWide() {
         std::lock_guard lock(mutex);
         engine.seed(std::random_device{}());
         distribution.reset();
+        scripted.clear();
     }
 };
 
@@ -48,7 +52,25 @@ std::int64_t PickIndex(const Weights& weights, WeightOf weightOf) {
 int GetRandom() {
     Engine& e = TheEngine();
     std::lock_guard lock(e.mutex);
+    if (!e.scripted.empty()) {
+        const int draw = e.scripted.front();
+        e.scripted.pop_front();
+        return draw;
+    }
     return e.distribution(e.engine);
+}
+
+void ScriptRandomDraws(std::span<const int> draws) {
+    Engine& e = TheEngine();
+    std::lock_guard lock(e.mutex);
+    e.scripted.clear();
+    for (const int draw : draws) e.scripted.push_back(std::clamp(draw, 0, std::numeric_limits<int>::max()));
+}
+
+std::size_t ScriptedDrawsLeft() {
+    Engine& e = TheEngine();
+    std::lock_guard lock(e.mutex);
+    return e.scripted.size();
 }
 
 void SeedRandom(std::uint32_t seed) {

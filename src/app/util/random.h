@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,6 +14,11 @@ namespace game {
 int GetRandom();
 // Restarts the sequence from `seed`: the same seed gives the same draws.
 void SeedRandom(std::uint32_t seed);
+// Tests: the next draws answer these values (0 .. 2,147,483,647), in
+// order, before the sequence goes on; a new call replaces what is left.
+void ScriptRandomDraws(std::span<const int> draws);
+// Scripted draws not taken yet.
+std::size_t ScriptedDrawsLeft();
 
 // GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
 std::uint32_t GetRandomBelow(std::uint32_t n);

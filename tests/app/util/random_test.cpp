@@ -77,3 +77,17 @@ TEST(Random, DrawsFromSeveralThreads) {
     }
     for (auto& t : threads) t.join();
 }
+
+TEST(Random, ScriptedDrawsComeFirstThenTheSequenceGoesOn) {
+    SeedRandom(5);
+    const int first = GetRandom();
+    SeedRandom(5);
+    const int scripted[] = {7, -3, 300};
+    ScriptRandomDraws(scripted);
+    EXPECT_EQ(GetRandom(), 7);
+    EXPECT_EQ(GetRandom(), 0);  // kept in range
+    EXPECT_EQ(ScriptedDrawsLeft(), 1u);
+    EXPECT_EQ(GetRandomBelow(256), 300u % 256);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+    EXPECT_EQ(GetRandom(), first);
+}
