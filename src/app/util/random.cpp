@@ -74,6 +74,12 @@ void ScriptRandom(std::span<const int> draws) {
     for (const int draw : draws) e.scripted.push_back(std::clamp(draw, 0, std::numeric_limits<int>::max()));
 }
 
+std::size_t ScriptedDrawsLeft() {
+    Engine& e = TheEngine();
+    std::lock_guard lock(e.mutex);
+    return e.scripted.size();
+}
+
 std::uint32_t GetRandomBelow(std::uint32_t n) {
     return n == 0 ? 0 : static_cast<std::uint32_t>(GetRandom()) % n;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -20,6 +21,8 @@ void ScriptRandom(std::span<const int> draws);
 inline void ScriptRandom(std::initializer_list<int> draws) {
     ScriptRandom(std::span<const int>(draws.begin(), draws.size()));
 }
+// Given draws not taken yet.
+std::size_t ScriptedDrawsLeft();
 
 // GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
 std::uint32_t GetRandomBelow(std::uint32_t n);

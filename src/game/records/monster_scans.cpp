@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "app/memory/game_memory.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_kind.h"
@@ -59,15 +60,15 @@ int CountPlacedMonsters(Counts&& counts) {
     return count;
 }
 
+// Reads the kind of each listed record only; inside a tick's table view
+// that costs no game read of its own.
 template <typename KindTest>
 std::vector<GameAddress> ListInventoryItems(KindTest isOfList) {
     std::vector<GameAddress> items;
-    ObjTableCopy table;
-    if (!table.Read()) return items;
     const auto take = [&](GameAddress address) {
-        if (address.IsZero()) return;
-        const std::optional<ConstObjView> record = table.RecordAt(address);
-        if (record && isOfList((*record)[ObjRecord::kKind])) items.push_back(address);
+        if (address.IsZero() || !ObjRecordIndexAt(address)) return;
+        std::uint16_t kind = 0;
+        if (ReadGameValue(address + ObjRecord::kKind, kind) && isOfList(kind)) items.push_back(address);
     };
     for (const InventoryMirrorRow& row : TheGameSnapshot().inventoryMirror) {
         for (const GameAddress content : row.contents) take(content);

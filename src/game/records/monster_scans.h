@@ -45,7 +45,8 @@ int CountAlliesOnFloor();
 
 // Game addresses of the weapons (kinds 1-43) or shields (44-79) among the
 // items and pot contents of the snapshot's inventory mirror, in its order;
-// only addresses of object-table records are followed.
+// only addresses of object-table records are followed, and only their kinds
+// are read (from the tick's table view when one is open).
 std::vector<GameAddress> ListInventoryWeapons();
 std::vector<GameAddress> ListInventoryShields();
 

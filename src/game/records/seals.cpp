@@ -33,7 +33,6 @@ constexpr int kBoost = 50;
 // The effect bit of id n is bit n + 2 of the set.
 constexpr std::uint32_t kEffectBitShift = 2;
 
-constexpr std::string_view kNothingHappened = "しかし、何ともなかった";
 constexpr std::string_view kSealGone = "印が消えてしまった";
 
 // Labels by id from 1 on.

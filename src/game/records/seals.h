@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/memory/game_address.h"
 #include "game/records/data_array.h"
@@ -27,6 +28,8 @@ inline constexpr std::uint8_t kHighestSealId = 95;
 inline constexpr std::uint8_t kHighestSortedAbility = 23;
 // Removes every seal.
 inline constexpr std::uint16_t kAllSeals = 0xFFFF;
+// What the player reads when a seal step changed nothing.
+inline constexpr std::string_view kNothingHappened = "しかし、何ともなかった";
 
 constexpr bool IsSealId(std::uint16_t id) { return id >= 1 && id <= kHighestSealId; }
 

@@ -56,7 +56,9 @@ TEST(Random, ScriptedDrawsComeFirstAndASeedDropsThem) {
     ScriptRandom({5, -3, 70000});
     EXPECT_EQ(GetRandomBelow(256), 5u);
     EXPECT_EQ(GetRandom(), 0);
+    EXPECT_EQ(ScriptedDrawsLeft(), 1u);
     EXPECT_EQ(GetRandomBelow(65536), 70000u - 65536u);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0u);
     EXPECT_EQ(GetRandom(), first);
     ScriptRandom({1, 2});
     SeedRandom(7);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
@@ -122,9 +123,16 @@ TEST_F(FloorScans, InventoryWeaponsAndShieldsFollowTableRecordsOnly) {
     mirror[5].item = outside;
 
     std::vector<GameAddress> weapons;
-    EXPECT_EQ(ReadsOf([&] { weapons = ListInventoryWeapons(); }), 1);
+    // The kinds of the five table records only; none more inside a tick's view.
+    EXPECT_EQ(ReadsOf([&] { weapons = ListInventoryWeapons(); }), 5);
     EXPECT_EQ(weapons, (std::vector<GameAddress>{sword, inPot}));
     EXPECT_EQ(ListInventoryShields(), std::vector<GameAddress>{shield});
+    {
+        const ObjTableView view;
+        EXPECT_EQ(ReadsOf([&] { weapons = ListInventoryWeapons(); }), 1);
+        EXPECT_EQ(ReadsOf([&] { weapons = ListInventoryShields(); }), 0);
+        EXPECT_EQ(weapons, std::vector<GameAddress>{shield});
+    }
     CloseHandle();
     EXPECT_TRUE(ListInventoryWeapons().empty());
 }
