@@ -5,6 +5,7 @@
 // record buffer to turn that record into exactly this item.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/records/data_array.h"
@@ -64,13 +65,40 @@ struct ItemData {
     // over it. False, with the record untouched, when the kind has no
     // definition (or kinds are refused).
     [[nodiscard]] bool ApplyTo(ObjView record) const;
+
+    // The form a peer sends: kind, flags, number, seal capacity, +404, +406,
+    // the seals, the given name, the spare byte and the random id,
+    // little-endian and packed. Answers kWireSize.
+    static constexpr std::size_t kWireSize = 40;
+    std::size_t Encode(std::uint8_t* out) const;
+    // Reads those fields only; the caller passes kWireSize bytes and a
+    // zeroed item. Answers kWireSize.
+    std::size_t Decode(const std::uint8_t* in);
+
+    // A received item made safe for the game: flags kept to the record's own
+    // bits, the seal capacity at most 16, seal ids outside 1-95 left out,
+    // the given name cut on a character boundary. False when the kind is no
+    // item kind (the item is to be dropped).
+    [[nodiscard]] bool CheckReceived();
+
+    // Turns the record into the received item: kind, number, flags, seal
+    // capacity, +404, +406 and the seals; an unidentified kind the player
+    // has not named takes the item's given name. False, with the record
+    // untouched, when the kind has no definition.
+    [[nodiscard]] bool WriteTo(ObjView record) const;
 };
 
-// An item sent to the peer's attack pot: the item and two values of its own.
+// An item sent to the peer's attack pot, with the sender's level and floor.
 struct AttackItemData {
+    static constexpr std::size_t kWireSize = ItemData::kWireSize + 4;
+
+    // Answer kWireSize; Decode as ItemData::Decode.
+    std::size_t Encode(std::uint8_t* out) const;
+    std::size_t Decode(const std::uint8_t* in);
+
     ItemData item;
-    std::uint16_t value1 = 0;
-    std::uint16_t value2 = 0;
+    std::uint16_t senderLevel = 0;
+    std::uint16_t senderFloor = 0;
 };
 
 }  // namespace game

@@ -67,8 +67,6 @@ std::string LabelOf(std::span<const std::string_view> labels, std::uint8_t id) {
     return std::string(labels[id - 1u]);
 }
 
-bool IsSealId(std::uint16_t id) { return id >= 1 && id <= kHighestSealId; }
-
 template <typename Id, std::size_t N>
 bool IsOneOf(const Id (&ids)[N], std::uint16_t id) {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);

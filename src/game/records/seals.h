@@ -28,6 +28,8 @@ inline constexpr std::uint8_t kHighestSortedAbility = 23;
 // Removes every seal.
 inline constexpr std::uint16_t kAllSeals = 0xFFFF;
 
+constexpr bool IsSealId(std::uint16_t id) { return id >= 1 && id <= kHighestSealId; }
+
 // Counts by seal id 0-96, and Ereki abilities by id 0-25.
 using SealCounts = std::array<std::uint16_t, 97>;
 using ErekiAbilityCounts = std::array<std::uint16_t, 26>;

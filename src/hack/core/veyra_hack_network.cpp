@@ -48,6 +48,28 @@ game::ItemData DefaultEquipment(std::uint16_t kind) {
     return item;
 }
 
+// When the configuration enables each record; no rule: never.
+struct RecordSwitch {
+    std::uint16_t type;
+    bool (*enabled)(const VeyraHack& hack);
+};
+
+constexpr RecordSwitch kRecordSwitches[] = {
+    {VeyraHackNetwork::SendItemData::kTypeId, [](const VeyraHack& h) { return h.Network_GetSendItemId() != 0; }},
+    {VeyraHackNetwork::AttackData::kTypeId, [](const VeyraHack& h) { return h.Network_GetAttackItemId() != 0; }},
+    {VeyraHackNetwork::ShareStateData::kTypeId,
+     [](const VeyraHack& h) { return h.Network_GetShareStateIds().size() != 0; }},
+    {VeyraHackNetwork::ShareIdentifiedData::kTypeId, [](const VeyraHack& h) { return h.Network_IsShareIdentified(); }},
+    {VeyraHackNetwork::ShareWSData::kTypeId,
+     [](const VeyraHack& h) {
+         return h.Network_GetShareWsWeaponItemId() != 0 || h.Network_GetShareWsShieldItemId() != 0;
+     }},
+    {VeyraHackNetwork::SendFloorData::kTypeId, [](const VeyraHack& h) { return h.Network_IsSendFloor(); }},
+    {VeyraHackNetwork::ShareExpData::kTypeId, [](const VeyraHack& h) { return h.Network_IsShareExp(); }},
+    {VeyraHackNetwork::ShareNedayashiData::kTypeId, [](const VeyraHack& h) { return h.Network_IsShareNedayashi(); }},
+    {VeyraHackNetwork::SendMessageData::kTypeId, nullptr},
+};
+
 bool IsNetworked(const VeyraHack& hack) { return hack.GetNetworkInfo(NetworkInfo::kHackId) != 0; }
 
 // The record hooks of every record but the message record, in set order.
@@ -77,31 +99,26 @@ int VeyraHack::NetworkInit() {
     send.canAddItem = Network_CanAddItem();
     send.itemId = Network_GetSendItemId();
     send.mode = Network_GetSendItemMode();
-    send.enabled = send.itemId != 0;
 
     VeyraHackNetwork::AttackData& attack = networkData.attackData;
     attack.attackCheck = Network_AttackCheck();
     attack.itemId = Network_GetAttackItemId();
     attack.mode = Network_GetAttackItemMode();
     attack.sendItemData = &send;
-    attack.enabled = attack.itemId != 0;
 
-    VeyraHackNetwork::ShareStateData& state = networkData.shareStateData;
-    state.stateIds = Network_GetShareStateIds();
-    state.enabled = state.stateIds.size() != 0;
-
-    networkData.shareIdentifiedData.enabled = Network_IsShareIdentified();
+    networkData.shareStateData.stateIds = Network_GetShareStateIds();
 
     VeyraHackNetwork::ShareWSData& equipment = networkData.shareWSData;
     equipment.defaultShield = Network_GetShareWsDefaultShieldFunc();
     equipment.defaultWeapon = Network_GetShareWsDefaultWeaponFunc();
     equipment.shieldItemId = Network_GetShareWsShieldItemId();
     equipment.weaponItemId = Network_GetShareWsWeaponItemId();
-    equipment.enabled = equipment.weaponItemId != 0 || equipment.shieldItemId != 0;
 
-    networkData.sendFloorData.enabled = Network_IsSendFloor();
-    networkData.shareExpData.enabled = Network_IsShareExp();
-    networkData.shareNedayashiData.enabled = Network_IsShareNedayashi();
+    for (const RecordSwitch& row : kRecordSwitches) {
+        for (VeyraHackNetwork::NetworkDataBase* record : networkData.Records()) {
+            if (record->TypeId() == row.type) record->enabled = row.enabled != nullptr && row.enabled(*this);
+        }
+    }
 
     for (const NetworkItemSlot& slot : kNetworkItems) {
         const std::uint16_t kind = (this->*slot.kind)();

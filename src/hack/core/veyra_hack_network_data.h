@@ -2,17 +2,23 @@
 
 // The records of cooperative play that every hack owns, one per kind of
 // shared data, with the settings the hack configures them with. The records
-// start disabled; their hooks do nothing yet.
+// start disabled. The co-op thread calls Receive and Send, the tick the
+// hooks, both under the hack lock; the message log has a lock of its own.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/memory/game_address.h"
+#include "app/util/bytes.h"
 #include "game/records/data_array.h"
 #include "game/records/item_data.h"
 #include "game/records/record_field.h"
@@ -42,6 +48,13 @@ struct CharaState {
     std::uint16_t turns = 0;
 };
 
+class NetworkData;
+
+// Which peer keys this copy's transport drains: a client only -1, a server
+// only its client slots. Learnt from the keys it passes; until then every
+// key is kept.
+enum class PeerRole : std::uint8_t { kUnknown, kServer, kClient };
+
 // What every record has whatever its value type. Peer keys: -1 the server as
 // a client sees it, 0 .. peerCount - 1 the server's clients.
 class NetworkDataBase {
@@ -49,21 +62,43 @@ public:
     virtual ~NetworkDataBase() = default;
 
     // Stores the peer count, empties the received queue and removes every
-    // send queue, then the record's own reset.
+    // send queue, then the record's own reset. The last received value stays.
     void Reset(std::int32_t peerCount);
+
+    // The per-object hooks on the pass's record buffer: the hero, the
+    // inventory point (type 86) and every item object. Each answers the
+    // write-back bits of what it changed; the base changes nothing.
+    virtual game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
+    virtual game::WriteBackMask ObjConvertHaveItem(game::ObjView record, game::GameAddress address);
+    virtual game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address);
 
     // At floor start, every tick and on a new turn; the base does nothing.
     virtual void OnFloorStart();
     virtual void OnTick();
     virtual void OnNewTurn();
 
+    virtual std::uint16_t TypeId() const = 0;
+    // One received body (the record without its header) from the peer.
+    virtual void Receive(std::span<const std::uint8_t> body, std::int32_t peer) = 0;
+    // Appends one whole record for the peer when a value waits for it; the
+    // value leaves its queue.
+    virtual void SendOne(std::vector<std::uint8_t>& out, std::int32_t peer) = 0;
+    // Drops the send queues of keys the role never drains.
+    virtual void DropUndrainedQueues() = 0;
+
     std::int32_t peerCount = 0;
     // Only an enabled record sends, receives and watches the records.
     bool enabled = false;
+    // The set whose message log the record writes to.
+    NetworkData* owner = nullptr;
 
 protected:
     virtual void ClearQueues() = 0;
     virtual void ResetData();
+
+    // Whether the transport ever asks for key's queue, by the owner's role.
+    bool Drains(std::int32_t key) const;
+    void Log(const std::string& message) const;
 };
 
 template <typename T, std::uint16_t kType>
@@ -72,11 +107,48 @@ public:
     using Value = T;
     static constexpr std::uint16_t kTypeId = kType;
 
+    std::uint16_t TypeId() const override { return kType; }
+    void Receive(std::span<const std::uint8_t>, std::int32_t) override {}
+
+    // The base rule: every key -1 .. peerCount - 1 (none for a negative count).
+    virtual void Push(const T& value) {
+        for (std::int32_t key = -1; key < peerCount; ++key) QueueTo(key, value);
+    }
+
+    // The peer's queue, created empty on first use.
+    std::deque<T>& SendQueueOf(std::int32_t peer) { return sendQueues[peer]; }
+
+    void SendOne(std::vector<std::uint8_t>& out, std::int32_t peer) override {
+        const auto queue = sendQueues.find(peer);
+        if (queue == sendQueues.end() || queue->second.empty()) return;
+        const T value = std::move(queue->second.front());
+        queue->second.pop_front();
+        game::AppendU16LE(out, kType);
+        const std::size_t lengthAt = out.size();
+        game::AppendU32LE(out, 0);
+        const std::size_t bodyAt = out.size();
+        Encode(value, out);
+        const std::uint32_t length = static_cast<std::uint32_t>(out.size() - bodyAt);
+        game::StoreSaturatedLE<std::uint32_t>(out.data() + lengthAt, length);
+    }
+
+    void DropUndrainedQueues() override {
+        std::erase_if(sendQueues, [this](const auto& entry) { return !Drains(entry.first); });
+    }
+
     // Oldest first.
     std::deque<T> received;
     std::map<std::int32_t, std::deque<T>> sendQueues;
 
 protected:
+    // Appends the body of one value; the base appends nothing.
+    virtual void Encode(const T&, std::vector<std::uint8_t>&) {}
+
+    // Appends to key's queue unless the role never drains it.
+    void QueueTo(std::int32_t key, const T& value) {
+        if (Drains(key)) SendQueueOf(key).push_back(value);
+    }
+
     void ClearQueues() override {
         received.clear();
         sendQueues.clear();
@@ -85,22 +157,67 @@ protected:
 
 class SendItemData : public NetworkRecord<game::ItemData, 2> {
 public:
-    std::int32_t mode = 0;
+    // Distribution of the items: every other player, a ring, or pairs.
+    enum Mode : std::int32_t { kToAll = 0, kRing = 1, kPairs = 2 };
+    // Most items passed on to one peer waiting at once.
+    static constexpr std::size_t kPassOnLimit = 64;
+    // Received items waiting per peer.
+    static constexpr std::size_t kWaitingPerPeer = 5;
+
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertHaveItem(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address) override;
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+    // Modes kRing and kPairs: keys -1 and 0 only.
+    void Push(const game::ItemData& item) override;
+
+    std::int32_t mode = kToAll;
     // The send pot's item kind.
     std::uint16_t itemId = 0;
+    // For the duplicate test; kept over resets.
+    game::ItemData lastReceived;
     CanAddItemFunc canAddItem;
     IsRemoveItemFunc isRemoveItem;
     AddHaveItemChangeFunc addHaveItemChange;
+
+protected:
+    void Encode(const game::ItemData& item, std::vector<std::uint8_t>& out) override;
+
+private:
+    void StoreReceived(const game::ItemData& item);
+    void PassOn(const game::ItemData& item, std::int32_t key);
 };
 
 class AttackData : public NetworkRecord<game::AttackItemData, 4> {
 public:
-    std::int32_t mode = 0;
+    // Distribution of the attacks: every other player, or the other side.
+    // The hacks also ask for 4 (every other player) and 5 (the other side).
+    enum Mode : std::int32_t { kToAll = 0, kSides = 1, kToAllToo = 4, kSidesToo = 5 };
+    // Most received attacks waiting at once, and relayed to one peer.
+    static constexpr std::size_t kWaitingLimit = 1000;
+
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address) override;
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+    // The sides mode: key -1 and keys 1 .. peerCount - 1.
+    void Push(const game::AttackItemData& attack) override;
+
+    std::int32_t mode = kToAll;
     // The attack pot's item kind.
     std::uint16_t itemId = 0;
-    // The item record of the same set.
+    game::AttackItemData lastReceived;
+    // The item record of the same set, which delivers the refilled pot.
     SendItemData* sendItemData = nullptr;
     AttackCheckFunc attackCheck;
+
+protected:
+    void Encode(const game::AttackItemData& attack, std::vector<std::uint8_t>& out) override;
+
+private:
+    // kToAll or kSides for any mode.
+    bool SidesMode() const;
+    void AcceptAttack(const game::AttackItemData& attack);
+    void Relay(const game::AttackItemData& attack, std::int32_t key);
 };
 
 class ShareStateData : public NetworkRecord<CharaState, 8> {
@@ -132,18 +249,31 @@ public:
     NetworkData(const NetworkData&) = delete;
     NetworkData& operator=(const NetworkData&) = delete;
 
+    static constexpr std::size_t kRecordCount = 9;
+
     // Empties the message log, then resets the nine records in order.
     void Reset(std::int32_t peerCount);
 
-    // The enabled records' hooks on one object record; nothing yet.
+    // The enabled records' hooks on one record buffer of the per-object
+    // pass (all but the message record): the hero, the inventory point or
+    // an item object; any other record reaches none.
     game::WriteBackMask ObjConvert(game::ObjView record, game::GameAddress address);
-    // One received record, header included; nothing yet.
-    void Receive(const std::vector<std::uint8_t>& record, std::int32_t peer);
-    // Appends the records due for the peer; nothing yet.
+    // One received record, header included, to the enabled record of its
+    // type; anything else is dropped.
+    void Receive(std::span<const std::uint8_t> record, std::int32_t peer);
+    // Appends at most one record of each enabled record that has a value
+    // waiting for the peer.
     void Send(std::vector<std::uint8_t>& out, std::int32_t peer);
 
     // The records in set order.
-    std::vector<NetworkDataBase*> Records();
+    std::span<NetworkDataBase* const, kRecordCount> Records() const { return records_; }
+
+    // Appends a line to the message log (the last ten are kept); any thread.
+    void Log(const std::string& message);
+    // The log's lines, oldest first.
+    std::deque<std::string> Messages();
+
+    PeerRole role = PeerRole::kUnknown;
 
     SendItemData sendItemData;
     AttackData attackData;
@@ -158,6 +288,14 @@ public:
 protected:
     // The network message text, under its lock.
     void StoreText(std::string text) override;
+
+private:
+    // A key the transport passes tells the copy's role.
+    void NoteRole(std::int32_t peer);
+
+    std::array<NetworkDataBase*, kRecordCount> records_;
+    // Guards the message log.
+    std::mutex messageLock_;
 };
 
 }  // namespace hack::VeyraHackNetwork
