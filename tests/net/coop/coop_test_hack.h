@@ -4,7 +4,9 @@
 // which network game, notes what the connection hands it, and notes whether
 // each call came under the hack lock.
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "app/settings/veyra_network_option.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/veyra_hack.h"
+#include "platform/clock.h"
 
 namespace coop_test {
 
@@ -35,7 +38,10 @@ public:
     }
     void NetworkSend(std::vector<std::uint8_t>& out, std::int32_t peer) override {
         NoteLock();
-        out.insert(out.end(), pending.begin(), pending.end());
+        // Each peer is sent the pending records once.
+        if (std::find(sentTo.begin(), sentTo.end(), peer) == sentTo.end()) {
+            out.insert(out.end(), pending.begin(), pending.end());
+        }
         sentTo.push_back(peer);
     }
 
@@ -67,6 +73,16 @@ inline CoopTestHack& InstallTestHack() {
     CoopTestHack& installed = *made;
     hack::TheHackContext().hack = std::move(made);
     return installed;
+}
+
+// Polls `done` until it holds or `timeoutMs` passes.
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    const std::uint64_t end = platform::MonotonicMs() + static_cast<std::uint64_t>(timeoutMs);
+    while (!done()) {
+        if (platform::MonotonicMs() >= end) return false;
+        platform::SleepMs(2);
+    }
+    return true;
 }
 
 // The log's messages, oldest first, without their time stamps.
