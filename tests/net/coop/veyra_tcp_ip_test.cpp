@@ -124,3 +124,35 @@ TEST(VeyraTcpIp, StopWhileConnectingReturnsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VeyraTcpIp, ASurplusClientIsConnectedThenCutOff) {
+    coop_test::InstallTestHack().peerCount = 1;
+    Model server;
+    server.option.port = 0;
+    ASSERT_TRUE(server.option.StartServer());
+    ASSERT_TRUE(WaitUntil([&] { return server.runner->BoundPort() != 0; }));
+    Model first;
+    Model surplus;
+    for (Model* client : {&first, &surplus}) {
+        client->option.clientAddress = "127.0.0.1";
+        client->option.port = server.runner->BoundPort();
+    }
+    ASSERT_TRUE(first.option.StartClient());
+    ASSERT_TRUE(WaitUntil([&] { return Logged(server.option, "接続 s=1"); }));
+    ASSERT_TRUE(surplus.option.StartClient());
+
+    ASSERT_TRUE(WaitUntil([&] { return surplus.option.State() == NetworkState::kIdle; }));
+    std::vector<std::string> messages = LogMessages(surplus.option);
+    std::erase_if(messages, [](const std::string& line) {
+        return line != "接続成功" && line != "切断" && line != "接続が切断されました。";
+    });
+    EXPECT_EQ(messages, (std::vector<std::string>{"接続成功", "切断", "接続が切断されました。"}));
+    EXPECT_TRUE(Logged(server.option, "接続要求がきましたが、これ以上接続できません"));
+    EXPECT_EQ(first.option.State(), NetworkState::kClientRunning);
+    first.option.StopClient();
+    server.option.StopServer();
+}
+
+}  // namespace
