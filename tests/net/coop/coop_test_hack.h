@@ -98,4 +98,10 @@ inline std::vector<std::string> LogMessages(const settings::VeyraNetworkOption& 
     return messages;
 }
 
+// The log holds the message.
+inline bool Logged(const settings::VeyraNetworkOption& option, const std::string& message) {
+    const std::vector<std::string> messages = LogMessages(option);
+    return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
 }  // namespace coop_test

@@ -16,14 +16,10 @@
 namespace {
 
 using coop_test::LogMessages;
+using coop_test::Logged;
 using coop_test::WaitUntil;
 using settings::NetworkState;
 using Runner = net::VeyraTcpIp<settings::VeyraNetworkOption>;
-
-bool Logged(const settings::VeyraNetworkOption& option, const std::string& message) {
-    const std::vector<std::string> messages = LogMessages(option);
-    return std::find(messages.begin(), messages.end(), message) != messages.end();
-}
 
 // An option with the real connection, a short loop pause and the lines up to
 // level 2 shown.
