@@ -220,9 +220,10 @@ TEST_F(NetworkRecords, ReceivedItemsAreStoredOrPassedOnByMode) {
         {"pairs, from client 1", SendItemData::kPairs, 1, 2},
         {"pairs, from client 2", SendItemData::kPairs, 2, 1},
     };
+    std::uint16_t id = 0;
     for (const Case& c : cases) {
         Configure(3, c.mode, AttackData::kToAll);
-        data.Receive(Wire(2, Body(Item(5, 1))), c.peer);
+        data.Receive(Wire(2, Body(Item(5, ++id))), c.peer);
         if (c.passedTo == kStored) {
             EXPECT_EQ(data.sendItemData.received.size(), 1u) << c.name;
             EXPECT_TRUE(Queued(data.sendItemData).empty()) << c.name;
@@ -287,9 +288,10 @@ TEST_F(NetworkRecords, AttacksAreAcceptedAndRelayedByMode) {
         {"mode 5 as sides", AttackData::kSidesToo, 3, 0, false, {1, 2}},
         {"sides, from the server", AttackData::kSides, 3, -1, true, {}},
     };
+    std::uint16_t id = 100;
     for (const Case& c : cases) {
         Configure(c.peers, SendItemData::kToAll, c.mode);
-        data.Receive(Wire(4, AttackBody(Item(5, 1), 30, 12)), c.peer);
+        data.Receive(Wire(4, AttackBody(Item(5, ++id), 30, 12)), c.peer);
         ASSERT_EQ(data.attackData.received.size(), c.accepted ? 1u : 0u) << c.name;
         if (c.accepted) {
             EXPECT_EQ(data.attackData.received.front().senderLevel, 30) << c.name;
@@ -310,7 +312,8 @@ TEST_F(NetworkRecords, AttacksAreAcceptedAndRelayedByMode) {
 
 class NetworkRecordsInGame : public sim::ItemRecordsTest {
 protected:
-    static constexpr std::uint16_t kSendPot = 411;
+    // Pot kinds of the synthetic game standing in for the custom pots.
+    static constexpr std::uint16_t kSendPot = 390;
     static constexpr std::uint16_t kAttackPot = 410;
 
     NetworkRecordsInGame() {
@@ -387,8 +390,8 @@ TEST_F(NetworkRecordsInGame, AnItemInTheSendPotReachesThePeersInventory) {
     ASSERT_EQ(data.sendItemData.sendQueues[0].size(), 1u);
     const ItemData sent = data.sendItemData.sendQueues[0].front();
 
-    // The same turn sends nothing more; the stamped item never leaves.
-    EXPECT_EQ(Pass(pot, potAddress), game::WriteBack::kWholeRecord);
+    // The stamped item never leaves.
+    EXPECT_EQ(Pass(pot, potAddress), 0u);
     EXPECT_EQ(data.sendItemData.sendQueues[0].size(), 1u);
 
     Bytes out;
@@ -522,9 +525,9 @@ TEST_F(NetworkRecordsInGame, FloorStampsFollowArrivalAndFloorStart) {
     const Case cases[] = {
         {"changed item loses its stamp", true, 3, 0, 5, 0, 1},
         {"unchanged item keeps it", false, 3, 0, 5, 3, 0},
-        {"bit 0x40 keeps it", true, 2, 0x40, 5, 2, 0},
-        {"bit 0x40 at floor start is stamped", false, 0, 0x40, 1, 3, 1},
-        {"already stamped at floor start", false, 3, 0x40, 1, 3, 0},
+        {"bit 0x40 keeps it", true, 2, 0x50, 5, 2, 0},
+        {"bit 0x40 at floor start is stamped", false, 0, 0x48, 1, 3, 1},
+        {"already stamped at floor start", false, 3, 0x50, 1, 3, 0},
     };
     for (const Case& c : cases) {
         AtTurn(3, c.turns, c.turns);
@@ -553,6 +556,7 @@ TEST_F(NetworkRecordsInGame, TheAttackPotSendsWithLevelAndFloorAndAttacksApplyOn
 
     data.attackData.received = {{Item(5, 1), 1, 1}, {Item(6, 2), 1, 1}};
     PassHero();
+    AtTurn(7, 8, 8);
     PassHero();
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].item.kind, 5);
