@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev nlohmann-json3-dev libcereal-dev libcpp-httplib-dev libsodium-dev libstb-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  clang libclang-rt-14-dev
   wine wine64
   xvfb fonts-ipafont-gothic
 )

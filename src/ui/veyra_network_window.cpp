@@ -1,10 +1,12 @@
 #include "ui/veyra_network_window.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "app/settings/window_sections.h"
+#include "net/coop/veyra_tcp_ip.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 
@@ -55,6 +57,7 @@ bool VeyraNetworkWindow::Init() {
 
 bool VeyraNetworkWindow::OnCreate() {
     if (!LoadOwnSettings(option_)) return false;
+    option_.SetRunner(std::make_unique<net::VeyraTcpIp<settings::VeyraNetworkOption>>());
     option_.SetRepaint([window = GetWindow()] { window->InvalidateFromAnyThread(); });
     SetupDrawing(kColumns, kRows, 0, platform::ui::ShowCommand::kHide);
     return true;

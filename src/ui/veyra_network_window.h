@@ -27,8 +27,8 @@ public:
     ~VeyraNetworkWindow() override;
 
     bool Init() override;
-    // Loads the settings, takes the option's repaints and sets up drawing
-    // for 30 x 11 cells.
+    // Loads the settings, gives the option its connection, takes the
+    // option's repaints and sets up drawing.
     bool OnCreate() override;
     // No more repaints; saves the common and the window's settings.
     void OnDestroy() override;

@@ -166,6 +166,14 @@ void VeyraNetworkOption::Log(const std::string& message) {
     UpdateTextLocked();
 }
 
+void VeyraNetworkOption::LogAtLevel(NetworkLogLevel level, const std::string& message) {
+    if (static_cast<int>(level) <= LogLevel()) {
+        Log(message);
+    } else {
+        UpdateText();
+    }
+}
+
 void VeyraNetworkOption::UpdateText() {
     std::lock_guard lock(mutex_);
     UpdateTextLocked();

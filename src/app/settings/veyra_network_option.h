@@ -29,6 +29,16 @@ inline constexpr std::size_t kNetworkLogLines = 10;
 // The highest LogLevel: every message is shown.
 inline constexpr int kNetworkLogLevelAll = 3;
 
+// How much a connection message matters: shown while LogLevel is at least
+// its value, so kChatter is never shown.
+enum class NetworkLogLevel : int {
+    kCritical = 0,
+    kWarning = 1,
+    kInfo = 2,
+    kDetail = 3,
+    kChatter = 4,
+};
+
 class VeyraNetworkOption;
 
 // The cooperative-play connection that the option runs on its connection
@@ -111,6 +121,8 @@ public:
     // A log line "[yyyy/mm/dd hh:mm:ss] message", the oldest of ten dropped,
     // then UpdateText.
     void Log(const std::string& message);
+    // Log when `level` is shown at the current LogLevel, else only UpdateText.
+    void LogAtLevel(NetworkLogLevel level, const std::string& message);
     // Rebuilds the window text from the state and the log and asks for a repaint.
     void UpdateText();
     // Calls `paint` with the window text under the lock it is built under.

@@ -1,9 +1,11 @@
 #include "app/shell/tick_loop.h"
 
 #include <exception>
+#include <mutex>
 #include <utility>
 
 #include "app/attach/game_tick_guard.h"
+#include "hack/core/hack_context.h"
 
 namespace shell {
 
@@ -54,7 +56,10 @@ int TickLoop::Run() {
 
 bool TickLoop::RunTick() {
     try {
+        // The co-op thread reads the snapshot inside the hack, under the hack lock.
+        std::unique_lock hackLock(hack::TheHackContext().hackLock);
         game::GameTickGuard tick(game_);
+        hackLock.unlock();
         windows_.PreUpdate();
         // A game that could not be frozen is left alone for this tick.
         if (!tick.Freeze()) return false;

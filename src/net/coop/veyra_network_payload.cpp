@@ -1,0 +1,149 @@
+#include "net/coop/veyra_network_payload.h"
+
+#include <array>
+#include <mutex>
+
+#include "app/util/bytes.h"
+#include "hack/core/hack_context.h"
+#include "hack/core/item_rules.h"
+#include "hack/core/veyra_hack.h"
+
+namespace net {
+namespace {
+
+using settings::NetworkLogLevel;
+
+// A payload needs a record's type byte and at least one more behind the header.
+constexpr std::size_t kLeastRecordBytes = 2;
+
+// What became of a payload, a push or a server start.
+enum class Verdict : std::size_t {
+    kTooShort,
+    kOtherVersion,
+    kNoHackRunning,
+    kNoHackSelected,
+    kNotNetworked,
+    kOtherHack,
+    kNoRecords,
+    kAccepted,
+    kCount,
+};
+
+struct VerdictMessage {
+    const char* text;  // null: no message
+    NetworkLogLevel level;
+};
+
+constexpr std::array<VerdictMessage, static_cast<std::size_t>(Verdict::kCount)> kVerdictMessages{{
+    {"異常なデータです。", NetworkLogLevel::kCritical},
+    {"Networkのバージョンが異なります。", NetworkLogLevel::kCritical},
+    {"VeyraHackを起動していません。", NetworkLogLevel::kWarning},
+    {"VeyraHackが有効になっていません。", NetworkLogLevel::kInfo},
+    {"Network対応のHackではありません。", NetworkLogLevel::kWarning},
+    {"プレイしているHackが異なります。", NetworkLogLevel::kWarning},
+    {nullptr, NetworkLogLevel::kCritical},
+    {nullptr, NetworkLogLevel::kCritical},
+}};
+
+void Report(settings::VeyraNetworkOption& option, Verdict verdict) {
+    const VerdictMessage& message = kVerdictMessages[static_cast<std::size_t>(verdict)];
+    if (message.text != nullptr) option.LogAtLevel(message.level, message.text);
+}
+
+// Under hackLock: the running hack when it plays a network game in this
+// dungeon, else null with `verdict` saying why.
+hack::VeyraHack* RunningNetworkHack(Verdict& verdict, Verdict whenNone) {
+    if (!hack::IsActiveHackForDungeon()) {
+        verdict = whenNone;
+        return nullptr;
+    }
+    hack::VeyraHack* running = hack::TheHackContext().hack.get();
+    if (running->GetNetworkInfo(hack::NetworkInfo::kHackId) == 0) {
+        verdict = Verdict::kNotNetworked;
+        return nullptr;
+    }
+    verdict = Verdict::kAccepted;
+    return running;
+}
+
+// A payload that is a header alone is never sent.
+void DropBareHeader(std::vector<std::uint8_t>& data) {
+    if (data.size() <= kCoopPayloadHeaderSize) data.clear();
+}
+
+}  // namespace
+
+void WritePayloadHeader(std::vector<std::uint8_t>& out, std::uint32_t hackId) {
+    game::AppendU16LE(out, kCoopPayloadVersion);
+    game::AppendU32LE(out, hackId);
+}
+
+std::vector<std::uint8_t> HandleFrame(settings::VeyraNetworkOption& option, std::vector<std::uint8_t> payload,
+                                      int peer) {
+    std::vector<std::uint8_t> reply;
+    Verdict verdict = Verdict::kAccepted;
+    if (payload.size() < kCoopPayloadHeaderSize) {
+        verdict = Verdict::kTooShort;
+    } else if (game::ReadU16At(payload.data(), 0) != kCoopPayloadVersion) {
+        verdict = Verdict::kOtherVersion;
+    } else {
+        const std::uint32_t senderId = game::ReadU32At(payload.data(), 2);
+        hack::HackContext& context = hack::TheHackContext();
+        std::lock_guard lock(context.hackLock);
+        hack::VeyraHack* running = RunningNetworkHack(verdict, Verdict::kNoHackRunning);
+        if (running != nullptr) {
+            const auto hackId = static_cast<std::uint32_t>(running->GetNetworkInfo(hack::NetworkInfo::kHackId));
+            if (senderId != hackId) {
+                verdict = Verdict::kOtherHack;
+            } else if (payload.size() < kCoopPayloadHeaderSize + kLeastRecordBytes) {
+                verdict = Verdict::kNoRecords;
+            } else {
+                WritePayloadHeader(reply, hackId);
+                payload.erase(payload.begin(), payload.begin() + kCoopPayloadHeaderSize);
+                running->NetworkReceive(payload, 0, peer);
+            }
+        }
+    }
+    Report(option, verdict);
+    DropBareHeader(reply);
+    return reply;
+}
+
+std::vector<std::uint8_t> MakePushData(settings::VeyraNetworkOption& option, int peer) {
+    std::vector<std::uint8_t> out;
+    Verdict verdict = Verdict::kAccepted;
+    {
+        hack::HackContext& context = hack::TheHackContext();
+        std::lock_guard lock(context.hackLock);
+        hack::VeyraHack* running = RunningNetworkHack(verdict, Verdict::kNoHackRunning);
+        if (running != nullptr) {
+            WritePayloadHeader(out, static_cast<std::uint32_t>(running->GetNetworkInfo(hack::NetworkInfo::kHackId)));
+            running->NetworkSend(out, peer);
+        }
+    }
+    Report(option, verdict);
+    DropBareHeader(out);
+    return out;
+}
+
+int ServerSlots(settings::VeyraNetworkOption& option) {
+    Verdict verdict = Verdict::kAccepted;
+    int slots = 0;
+    {
+        hack::HackContext& context = hack::TheHackContext();
+        std::lock_guard lock(context.hackLock);
+        if (!hack::IsActiveHackForDungeon()) {
+            verdict = Verdict::kNoHackSelected;
+        } else {
+            slots = context.hack->GetNetworkInfo(hack::NetworkInfo::kPeerCount);
+            if (slots <= 0) {
+                slots = 0;
+                verdict = Verdict::kNotNetworked;
+            }
+        }
+    }
+    Report(option, verdict);
+    return slots;
+}
+
+}  // namespace net

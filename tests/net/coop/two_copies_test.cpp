@@ -1,0 +1,346 @@
+// Copies of the tool, each with its own simulated game, hack, model and
+// connection thread, playing together over 127.0.0.1. The test's process is
+// the server copy; it starts its own executable again for each client copy
+// (disabled tests, run only when asked for with the server's port).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/memory/game_memory.h"
+#include "game/records/appearance_names.h"
+#include "game/records/fixed_records.h"
+#include "game/records/identification.h"
+#include "game/records/item_data.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_table.h"
+#include "hack/core/hack_context.h"
+#include "hack/core/veyra_hack.h"
+#include "hack/core/veyra_hack_network_data.h"
+#include "net/coop/coop_test_hack.h"
+#include "net/coop/veyra_tcp_ip.h"
+#include "platform/child_process.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "support/attached_game.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint16_t kSendPot = 411;
+constexpr std::uint16_t kAttackPot = 410;
+constexpr std::uint16_t kSentKind = 5;
+constexpr std::uint16_t kThrownKind = 6;
+// A scroll, unidentified in both games, that the sender has named.
+constexpr std::uint16_t kNamedKind = 200;
+constexpr char kGivenName[] = "カゼ";
+constexpr std::uint8_t kSenderAppearance = 5;
+constexpr std::uint8_t kReceiverAppearance = 9;
+constexpr std::uint16_t kSenderLevel = 17;
+constexpr std::uint16_t kSenderFloor = 5;
+// The ring: the server and three clients, each sending its own kind.
+constexpr std::int32_t kRingClients = 3;
+constexpr std::array<std::uint16_t, kRingClients + 1> kRingKinds{20, 21, 22, 23};
+// The record index of the copy's inventory point and of its first pot.
+constexpr std::uint32_t kInventoryPointRecord = 400;
+constexpr std::uint32_t kFirstPotRecord = 300;
+constexpr char kPortArgument[] = "--coop-port=";
+constexpr char kCopyArgument[] = "--coop-copy=";
+constexpr int kCopyTimeoutMs = 10000;
+
+// What the copy's attack check was handed.
+std::vector<game::AttackItemData>& AppliedAttacks() {
+    static std::vector<game::AttackItemData> applied;
+    return applied;
+}
+
+// How the copies pass items: one peer with the attack pot too, or a ring.
+enum class Play { kPair, kRing };
+
+// A network hack of every dungeon with a send pot and, in pair play, an
+// attack pot.
+class CopyHack final : public hack::VeyraHackNormalHackBase {
+public:
+    explicit CopyHack(Play play) : play_(play) { menuIndex = 37; }
+    bool CanPlayDungeon(std::uint8_t) const override { return true; }
+    std::string GetHackName() const override { return "CopyHack"; }
+    std::int32_t GetNetworkInfo(hack::NetworkInfo what) const override {
+        if (what == hack::NetworkInfo::kPeerCount && play_ == Play::kRing) return kRingClients;
+        return VeyraHackNormalHackBase::GetNetworkInfo(what);
+    }
+    int Network_GetSendItemMode() const override {
+        return play_ == Play::kRing ? hack::VeyraHackNetwork::SendItemData::kRing
+                                    : hack::VeyraHackNetwork::SendItemData::kToAll;
+    }
+    std::uint16_t Network_GetAttackItemId() const override { return play_ == Play::kPair ? kAttackPot : 0; }
+    hack::VeyraHackNetwork::AttackCheckFunc Network_AttackCheck() const override {
+        return [](const game::AttackItemData& attack) { AppliedAttacks().push_back(attack); };
+    }
+
+private:
+    Play play_;
+};
+
+std::optional<int> Argument(const char* name) {
+    const std::string prefix = name;
+    for (const std::string& argument : ::testing::internal::GetArgvs()) {
+        if (argument.rfind(prefix, 0) == 0) return std::stoi(argument.substr(prefix.size()));
+    }
+    return std::nullopt;
+}
+
+// One copy: its game on floor 5 of dungeon type 2, an item in the inventory
+// (new records are made from it), the hack running with network play, and
+// the network window's model with the real connection.
+class CoopCopy : public sim::AttachedGameTest {
+protected:
+    CoopCopy() : AttachedGameTest(sim::Start::kGameOpen) {
+        game.EnterDungeon(2, kSenderFloor);
+        game.Hero().Level(kSenderLevel);
+        // Room for 20 items in the inventory.
+        game.Mem().Set(game::GameValueAt<std::uint8_t>(*game::ResolveDataOffset(game::DataOffset{0xCE6F3})), 20);
+        game.Item(kInventoryPointRecord).Set(game::ObjRecord::kTypeWord, game::ObjType::kInventoryPoint);
+        game.Item(kFirstPotRecord + 9).Kind(1).InInventory(9);
+        hack::HackContext& context = hack::TheHackContext();
+        context.OptionShareItem = 1;
+        context.askYesNo = [](const std::string&, const std::string&) { return true; };
+    }
+    ~CoopCopy() override { option.Shutdown(); }
+
+    void StartPlay(Play play) {
+        hack::HackContext& context = hack::TheHackContext();
+        context.hack = std::make_unique<CopyHack>(play);
+        HackTick();
+        ASSERT_EQ(context.hack->NetworkInit(), 0);
+        auto made = std::make_unique<net::VeyraTcpIp<settings::VeyraNetworkOption>>();
+        made->SetLoopSleep(10);
+        runner = made.get();
+        option.SetRunner(std::move(made));
+        option.SetLogLevel(2);
+    }
+    bool StartServer() {
+        option.port = 0;
+        return option.StartServer() && coop_test::WaitUntil([&] { return runner->BoundPort() != 0; });
+    }
+    bool StartClient(int port) {
+        option.clientAddress = "127.0.0.1";
+        option.port = port;
+        return option.StartClient();
+    }
+
+    // One tick of the game with the hack's pass, a new turn each time.
+    void HackTick() {
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turn);
+        game.SetWorkArea(game::GameWorkArea::kTotalTurns, 100 + turn++);
+        std::lock_guard lock(hack::TheHackContext().hackLock);
+        Tick([] { hack::TheHackContext().hack->Update(); });
+    }
+    // Ticks every 10 ms until `done` holds (true) or the time is up.
+    bool TickUntil(const std::function<bool()>& done) {
+        const std::uint64_t end = platform::MonotonicMs() + kCopyTimeoutMs;
+        while (!done()) {
+            if (platform::MonotonicMs() >= end) return false;
+            HackTick();
+            platform::SleepMs(10);
+        }
+        return true;
+    }
+    // Ticks until every queued item has been handed to the connection, then
+    // a little more for the sockets to carry them.
+    bool TickUntilSent() {
+        const hack::VeyraHackNetwork::SendItemData& items = hack::TheHackContext().hack->networkData.sendItemData;
+        const bool sent = TickUntil([&] {
+            std::lock_guard lock(hack::TheHackContext().hackLock);
+            return std::ranges::all_of(items.sendQueues, [](const auto& keyed) { return keyed.second.empty(); });
+        });
+        platform::SleepMs(200);
+        return sent;
+    }
+    // Starts a client copy running `test` with the server's port; it ends
+    // with the test's result.
+    std::unique_ptr<platform::ChildProcess> StartCopy(const std::string& test, int copy) {
+        return platform::StartChildProcess(platform::ExecutablePath(),
+                                           {"--gtest_also_run_disabled_tests", "--gtest_filter=TwoCopies." + test,
+                                            kPortArgument + std::to_string(runner->BoundPort()),
+                                            kCopyArgument + std::to_string(copy)});
+    }
+    // Ticks until every copy has ended; answers their exit codes, -1 for a
+    // copy still running when the time was up (the server's stop ends it).
+    std::vector<int> TickUntilEnded(std::vector<std::unique_ptr<platform::ChildProcess>>& copies) {
+        std::vector<std::atomic<int>> results(copies.size());
+        std::atomic<std::size_t> ended{0};
+        std::vector<std::thread> waiters;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            results[i] = -1;
+            waiters.emplace_back([&, i] {
+                results[i] = copies[i]->Wait();
+                ++ended;
+            });
+        }
+        if (!TickUntil([&] { return ended.load() == copies.size(); })) option.Shutdown();
+        for (std::thread& waiter : waiters) waiter.join();
+        std::vector<int> codes;
+        for (const std::atomic<int>& result : results) codes.push_back(result);
+        return codes;
+    }
+
+    game::ObjRecordBuffer RecordAt(game::GameAddress address) {
+        game::ObjRecordBuffer record{};
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            record[i] = game.Mem().Get(game::GameValueAt<std::uint8_t>(address + static_cast<std::uint32_t>(i)));
+        }
+        return record;
+    }
+    bool IsFreed(game::GameAddress address) {
+        return game::ConstObjView(RecordAt(address))[game::ItemRecord::kTypeWord] == game::kFreeObjMarker;
+    }
+    // The inventory's item of the kind, read as the wire carries it.
+    std::optional<game::ItemData> InventoryItem(std::uint16_t kind) {
+        const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
+            const std::uint32_t entry = game.Mem().Get(inventory + game::HeroInventoryRecord::kItems[row]);
+            if (entry == 0) continue;
+            const game::ObjRecordBuffer record = RecordAt(game::GameAddress{entry});
+            if (game::ConstObjView(record)[game::ItemRecord::kKind] != kind) continue;
+            game::ItemData item;
+            item.ReadFrom(game::ConstObjView(record));
+            return item;
+        }
+        return std::nullopt;
+    }
+    // The kind's appearance index in the game's identification table.
+    void SetAppearance(std::uint16_t kind, std::uint8_t index) {
+        game.Mem().Set(game::GameValueAt<std::uint8_t>(game::ShikibetsuByteAddress(kind)), index);
+    }
+    // The sent item: a cursed +3 with two of five seals (identified, as
+    // sealed items are).
+    game::GameAddress BuildSentItem(std::uint32_t index) {
+        return game.Item(index)
+            .Kind(kSentKind)
+            .Number(3)
+            .Set(game::ObjRecord::kFlags, game::ItemRecord::kFlagCursed | game::ItemRecord::kFlagIdentified |
+                                              game::ItemRecord::kFlagSealEffects)
+            .Set(game::ItemRecord::kSealCapacity, 5)
+            .Seals({3, 7})
+            .Address();
+    }
+
+    std::uint16_t turn = 10;
+    settings::VeyraNetworkOption option;
+    net::VeyraTcpIp<settings::VeyraNetworkOption>* runner = nullptr;
+};
+
+// The wire form without the random id, which each read draws afresh.
+Bytes WireForm(game::ItemData item) {
+    item.randomId = 0;
+    Bytes bytes(game::ItemData::kWireSize);
+    item.Encode(bytes.data());
+    return bytes;
+}
+
+using TwoCopies = CoopCopy;
+
+TEST_F(TwoCopies, ItemsAndAnAttackCrossToThePeersGame) {
+    SetAppearance(kNamedKind, kSenderAppearance);
+    StartPlay(Play::kPair);
+    Tick([] { game::SetItemGivenName(kNamedKind, kGivenName); });
+    const game::GameAddress sent = BuildSentItem(311);
+    const game::GameAddress named = game.Item(313).Kind(kNamedKind).Address();
+    game.Item(kFirstPotRecord).Kind(kSendPot).Number(3).Contents({sent, named}).InInventory(0);
+    const game::GameAddress thrown = game.Item(312).Kind(kThrownKind).Address();
+    game.Item(kFirstPotRecord + 1).Kind(kAttackPot).Number(3).Contents({thrown}).InInventory(1);
+
+    ASSERT_TRUE(StartServer());
+    std::vector<std::unique_ptr<platform::ChildProcess>> copies;
+    copies.push_back(StartCopy("DISABLED_ReceivingCopy", 1));
+    ASSERT_NE(copies.back(), nullptr);
+    EXPECT_EQ(TickUntilEnded(copies), std::vector<int>{0}) << option.Text();
+
+    // The three items left this game.
+    EXPECT_TRUE(IsFreed(sent));
+    EXPECT_TRUE(IsFreed(named));
+    EXPECT_TRUE(IsFreed(thrown));
+}
+
+// The receiving copy of the test above: the item as it left the sender (the
+// same item built here), the kind the sender named takes its name, the
+// attack comes with the sender's level and floor.
+TEST_F(TwoCopies, DISABLED_ReceivingCopy) {
+    const std::optional<int> port = Argument(kPortArgument);
+    ASSERT_TRUE(port.has_value());
+    SetAppearance(kNamedKind, kReceiverAppearance);
+    StartPlay(Play::kPair);
+    game::ItemData original;
+    original.ReadFrom(game::ConstObjView(RecordAt(BuildSentItem(320))));
+    ASSERT_TRUE(StartClient(*port));
+
+    EXPECT_TRUE(TickUntil([&] {
+        return InventoryItem(kSentKind) && InventoryItem(kNamedKind) && !AppliedAttacks().empty();
+    }));
+    const std::optional<game::ItemData> arrived = InventoryItem(kSentKind);
+    ASSERT_TRUE(arrived.has_value());
+    EXPECT_EQ(WireForm(*arrived), WireForm(original));
+    EXPECT_TRUE(InventoryItem(kNamedKind).has_value());
+    EXPECT_EQ(game::GetItemGivenName(kNamedKind), kGivenName);
+    ASSERT_EQ(AppliedAttacks().size(), 1u);
+    EXPECT_EQ(AppliedAttacks().front().item.kind, kThrownKind);
+    EXPECT_EQ(AppliedAttacks().front().senderLevel, kSenderLevel);
+    EXPECT_EQ(AppliedAttacks().front().senderFloor, kSenderFloor);
+}
+
+// Items go round: the server to its first client, each client through the
+// server to the next, the last client to the server.
+TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
+    StartPlay(Play::kRing);
+    const game::GameAddress sent = game.Item(311).Kind(kRingKinds[0]).Address();
+    game.Item(kFirstPotRecord).Kind(kSendPot).Number(3).Contents({sent}).InInventory(0);
+    ASSERT_TRUE(StartServer());
+
+    // Started one after the other: client k takes slot k.
+    std::vector<std::unique_ptr<platform::ChildProcess>> copies;
+    for (int copy = 1; copy <= kRingClients; ++copy) {
+        copies.push_back(StartCopy("DISABLED_RingCopy", copy));
+        ASSERT_NE(copies.back(), nullptr);
+        const std::string connected = "接続 s=" + std::to_string(copy);
+        ASSERT_TRUE(coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, kCopyTimeoutMs))
+            << option.Text();
+    }
+    EXPECT_TRUE(TickUntil([&] { return InventoryItem(kRingKinds[kRingClients]).has_value(); }));
+    EXPECT_EQ(TickUntilEnded(copies), std::vector<int>(kRingClients, 0)) << option.Text();
+    EXPECT_TRUE(IsFreed(sent));
+    for (std::size_t k = 0; k < kRingClients; ++k) {
+        EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
+    }
+}
+
+// Client k of the ring: sends its kind, gets its predecessor's only.
+TEST_F(TwoCopies, DISABLED_RingCopy) {
+    const std::optional<int> port = Argument(kPortArgument);
+    const std::optional<int> copy = Argument(kCopyArgument);
+    ASSERT_TRUE(port.has_value() && copy.has_value());
+    StartPlay(Play::kRing);
+    const game::GameAddress sent = game.Item(311).Kind(kRingKinds[*copy]).Address();
+    game.Item(kFirstPotRecord).Kind(kSendPot).Number(3).Contents({sent}).InInventory(0);
+    ASSERT_TRUE(StartClient(*port));
+
+    EXPECT_TRUE(TickUntil([&] { return InventoryItem(kRingKinds[*copy - 1]).has_value() && IsFreed(sent); }));
+    EXPECT_TRUE(TickUntilSent());
+    for (std::size_t k = 0; k < kRingKinds.size(); ++k) {
+        if (k + 1 != static_cast<std::size_t>(*copy)) {
+            EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
+        }
+    }
+}
+
+}  // namespace
