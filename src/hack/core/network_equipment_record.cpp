@@ -67,7 +67,7 @@ void ShareWSData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
     if (body.size() < ItemData::kWireSize) return;
     ItemData item;
     item.Decode(body.data());
-    if (item.CheckReceived()) StoreReceived(item);
+    if (item.CheckReceived()) QueueReceived(item);
 }
 
 game::WriteBackMask ShareWSData::ObjConvertVeyra(game::ObjView, game::GameAddress) {

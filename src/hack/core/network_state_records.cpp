@@ -213,7 +213,7 @@ void ShareStateData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
     CharaState state;
     if (body.size() >= sizeof(std::uint16_t)) state.code = game::LoadLE<std::uint16_t>(body.data());
     if (body.size() >= 2 * sizeof(std::uint16_t)) state.turns = game::LoadLE<std::uint16_t>(body.data() + 2);
-    StoreReceived(state);
+    QueueReceived(state);
     Log("状態異常を受信しました");
 }
 
@@ -250,7 +250,7 @@ void ShareIdentifiedData::Encode(const std::vector<std::uint8_t>& flags, std::ve
 
 void ShareIdentifiedData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
     if (body.size() < game::kIdentifiedFlagsSize) return;
-    StoreReceived(std::vector<std::uint8_t>(body.begin(), body.begin() + game::kIdentifiedFlagsSize));
+    QueueReceived(std::vector<std::uint8_t>(body.begin(), body.begin() + game::kIdentifiedFlagsSize));
 }
 
 // --- Floors.

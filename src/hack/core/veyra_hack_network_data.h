@@ -177,7 +177,7 @@ protected:
 
     // Appends a received value unless kReceivedLimit wait already: a peer
     // that floods between two turns cannot grow the queue without end.
-    void StoreReceived(const T& value) {
+    void QueueReceived(const T& value) {
         if (received.size() < kReceivedLimit) received.push_back(value);
     }
 

@@ -191,6 +191,17 @@ TEST_F(SharedStates, AReceivedStateIsNotEchoed) {
     EXPECT_EQ(CounterAt(Record(game.Hero().Address()), 406), 10);
 }
 
+// A peer flooding between two turns fills the queue to its limit only.
+TEST_F(SharedStates, ArrivalsBetweenTurnsAreBounded) {
+    data.shareIdentifiedData.enabled = true;
+    for (std::size_t k = 0; k <= ShareStateData::kReceivedLimit; ++k) {
+        data.Receive(Wire(8, {0x96, 1, 5, 0}), -1);
+        data.Receive(Wire(9, Bytes(game::kIdentifiedFlagsSize, 0)), -1);
+    }
+    EXPECT_EQ(data.shareStateData.received.size(), ShareStateData::kReceivedLimit);
+    EXPECT_EQ(data.shareIdentifiedData.received.size(), ShareIdentifiedData::kReceivedLimit);
+}
+
 // --- Identification.
 
 class SharedIdentification : public sim::NetworkRecordsGame {
