@@ -58,8 +58,9 @@ public:
     bool IsOpen() const { return handle_ != kClosed; }
     std::uintptr_t Handle() const { return handle_; }
 
-    // Ends both directions: a wait on the socket returns and later reads and
-    // writes fail. The socket stays open until Close.
+    // Ends both directions: later reads and writes fail and the peer sees
+    // the end of the stream. A wait on the socket may go on (Windows): the
+    // wake-up ends it. The socket stays open until Close.
     void Shutdown();
     void Close();
 

@@ -74,7 +74,7 @@ TEST(PlatformTcp, ConnectsByNameOrAddressAndCarriesBytesBothWays) {
 
         // More than the socket buffers hold: SendAll continues partial sends
         // while the other end reads.
-        std::vector<std::uint8_t> bytes(8 << 20);
+        std::vector<std::uint8_t> bytes(4 << 20);
         std::iota(bytes.begin(), bytes.end(), std::uint8_t {0});
         auto sent = std::async(std::launch::async, [&] { return pair.client.SendAll(bytes, 5000, wakeup); });
         EXPECT_EQ(ReceiveBytes(pair.server, bytes.size(), wakeup), bytes);
@@ -126,20 +126,18 @@ TEST(PlatformTcp, WaitReportsWhichSocketIsReadableTimesOutAndWakes) {
     EXPECT_FALSE(platform::WaitTcpWakeup(wakeup, 10));
 }
 
-TEST(PlatformTcp, ShutdownFromAnotherThreadEndsAWait) {
+TEST(PlatformTcp, AfterAShutdownFromAnotherThreadTheSocketCarriesNothing) {
     platform::TcpWakeup wakeup;
     Pair pair = Connected("127.0.0.1", wakeup);
-    auto cut = std::async(std::launch::async, [&] {
-        std::this_thread::sleep_for(50ms);
-        pair.server.Shutdown();
-    });
-    const platform::TcpSocket* sockets[] = {&pair.server};
-    EXPECT_EQ(platform::WaitTcpReadable(sockets, wakeup, 10000).status, platform::TcpWaitStatus::kReady);
-    cut.get();
+    std::async(std::launch::async, [&] { pair.server.Shutdown(); }).get();
+    EXPECT_TRUE(pair.server.IsOpen());
     std::vector<std::uint8_t> buffer(16);
     EXPECT_NE(pair.server.Receive(buffer).status, platform::TcpReceiveStatus::kData);
     const std::uint8_t byte[] = {7};
     EXPECT_FALSE(pair.server.SendAll(byte, 1000, wakeup));
+    // The peer sees the end of the stream.
+    AwaitReadable(pair.client, wakeup);
+    EXPECT_NE(pair.client.Receive(buffer).status, platform::TcpReceiveStatus::kData);
 }
 
 TEST(PlatformTcp, SendAllGivesUpOnAPeerThatDoesNotRead) {

@@ -66,6 +66,7 @@ public:
     // reconnects.
     void RunClient(const std::string& address, std::uint16_t port, int bufferSize);
     // Any thread; safe twice. Wakes a waiting loop at once and makes it end.
+    // A run that starts later is not stopped by it (IsStop is).
     void Close();
 
     // The listening port once listening, else 0.

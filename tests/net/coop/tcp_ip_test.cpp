@@ -196,7 +196,7 @@ TEST(TcpIp, ServerAndClientExchangeFramesRepliesAndPushes) {
     // The client leaves: its slot is freed and taken by the next one.
     running.Stop();
     ASSERT_TRUE(WaitUntil([&] { return server.Count("切断 s=1") == 1; }));
-    EXPECT_EQ(server.Count("接続が切断されました。"), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return server.Count("接続が切断されました。") == 1; }));  // logged after the line above
     RawClient next(server.BoundPort());
     EXPECT_TRUE(WaitUntil([&] { return server.Count("接続 s=1") == 2; }));
 
@@ -321,7 +321,7 @@ TEST(TcpIpFaultPeers, APeerThatNeverReadsIsDroppedWhenASendTimesOut) {
     auto serving = Serve(server, 1);
     RawClient peer(server.BoundPort());
     ASSERT_TRUE(WaitUntil([&] { return server.Count("切断 s=1") == 1; }, 10000));
-    EXPECT_EQ(server.Count("接続が切断されました。"), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return server.Count("接続が切断されました。") == 1; }));  // logged after the line above
     RawClient next(server.BoundPort());
     EXPECT_TRUE(WaitUntil([&] { return server.Count("接続 s=1") == 2; }));
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <deque>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -301,7 +302,8 @@ TEST_F(TwoCopies, DISABLED_ReceivingCopy) {
 }
 
 // Items go round: the server to its first client, each client through the
-// server to the next, the last client to the server.
+// server to the next, the last client to the server. The clients stay until
+// the server stops, so that each keeps its slot.
 TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
     StartPlay(Play::kRing);
     const game::GameAddress sent = game.Item(311).Kind(kRingKinds[0]).Address();
@@ -317,7 +319,15 @@ TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
         ASSERT_TRUE(coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, kCopyTimeoutMs))
             << option.Text();
     }
-    EXPECT_TRUE(TickUntil([&] { return InventoryItem(kRingKinds[kRingClients]).has_value(); }));
+    // The last client's item arrives; the items of the others are passed on.
+    hack::VeyraHackNetwork::NetworkData& data = hack::TheHackContext().hack->networkData;
+    EXPECT_TRUE(TickUntil([&] {
+        const std::deque<std::string> messages = data.Messages();
+        return InventoryItem(kRingKinds[kRingClients]).has_value() &&
+               std::ranges::count(messages, std::string("アイテムを受け流します")) == kRingClients - 1;
+    }));
+    EXPECT_TRUE(TickUntilSent());
+    option.StopServer();
     EXPECT_EQ(TickUntilEnded(copies), std::vector<int>(kRingClients, 0)) << option.Text();
     EXPECT_TRUE(IsFreed(sent));
     for (std::size_t k = 0; k < kRingClients; ++k) {
@@ -325,7 +335,8 @@ TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
     }
 }
 
-// Client k of the ring: sends its kind, gets its predecessor's only.
+// Client k of the ring: sends its kind, gets its predecessor's only, and
+// ends when the server has stopped.
 TEST_F(TwoCopies, DISABLED_RingCopy) {
     const std::optional<int> port = Argument(kPortArgument);
     const std::optional<int> copy = Argument(kCopyArgument);
@@ -335,8 +346,10 @@ TEST_F(TwoCopies, DISABLED_RingCopy) {
     game.Item(kFirstPotRecord).Kind(kSendPot).Number(3).Contents({sent}).InInventory(0);
     ASSERT_TRUE(StartClient(*port));
 
-    EXPECT_TRUE(TickUntil([&] { return InventoryItem(kRingKinds[*copy - 1]).has_value() && IsFreed(sent); }));
-    EXPECT_TRUE(TickUntilSent());
+    EXPECT_TRUE(TickUntil([&] {
+        return InventoryItem(kRingKinds[*copy - 1]).has_value() && IsFreed(sent) &&
+               option.State() == settings::NetworkState::kIdle;
+    }));
     for (std::size_t k = 0; k < kRingKinds.size(); ++k) {
         if (k + 1 != static_cast<std::size_t>(*copy)) {
             EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];

@@ -84,8 +84,9 @@ TEST(VeyraTcpIp, ServerAndClientRunExchangeAndStop) {
         EXPECT_TRUE(running.everyCallLocked);
     }
 
+    // Stopping, or idle already when the connection thread ended at once.
     client.option.StopClient();
-    EXPECT_EQ(client.option.State(), NetworkState::kClientStopping);
+    EXPECT_NE(client.option.State(), NetworkState::kClientRunning);
     ASSERT_TRUE(WaitUntil([&] { return client.option.State() == NetworkState::kIdle; }));
     server.option.StopServer();
     ASSERT_TRUE(WaitUntil([&] { return server.option.State() == NetworkState::kIdle; }));
