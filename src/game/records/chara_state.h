@@ -6,6 +6,7 @@
 // the hero.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -23,5 +24,11 @@ struct CharaState {
     // nothing was written.
     int ApplyToHero(StateApply apply) const;
 };
+
+// The hero's speed word (+384) a speed code sets: 8193 gives 4, 8194 gives 1,
+// 8195 gives 6; nothing for another code.
+std::optional<std::uint16_t> SpeedWordOfCode(std::uint16_t code);
+// The speed code of a speed word; 0 for another word.
+std::uint16_t SpeedCodeOfWord(std::uint16_t speedWord);
 
 }  // namespace game

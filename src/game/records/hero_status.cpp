@@ -205,13 +205,6 @@ struct SpeedCode {
 };
 constexpr std::array<SpeedCode, 3> kSpeedCodes = {{{8193, 4}, {8194, 1}, {8195, 6}}};
 
-std::optional<std::uint16_t> SpeedWordOfCode(std::uint16_t code) {
-    for (const SpeedCode& speed : kSpeedCodes) {
-        if (speed.code == code) return speed.speedWord;
-    }
-    return std::nullopt;
-}
-
 // Item categories and the place of their two chance bytes in the dungeon state's table.
 struct ChanceEntry {
     std::uint16_t category;
@@ -223,6 +216,20 @@ constexpr std::array<ChanceEntry, 15> kChanceEntries = {{
 }};
 
 }  // namespace
+
+std::optional<std::uint16_t> SpeedWordOfCode(std::uint16_t code) {
+    for (const SpeedCode& speed : kSpeedCodes) {
+        if (speed.code == code) return speed.speedWord;
+    }
+    return std::nullopt;
+}
+
+std::uint16_t SpeedCodeOfWord(std::uint16_t speedWord) {
+    for (const SpeedCode& speed : kSpeedCodes) {
+        if (speed.speedWord == speedWord) return speed.code;
+    }
+    return 0;
+}
 
 int TurnsElapsed() {
     const GameSnapshot& s = TheGameSnapshot();

@@ -80,6 +80,8 @@ bool IsFloorStart() { return Snapshot().floorTurns <= 1 || FloorChangedSinceLast
 
 bool TurnCounterChanged() { return Snapshot().floorTurns != Snapshot().previousFloorTurns; }
 
+bool AdventureRuns() { return Snapshot().totalTurns != 0; }
+
 bool IsTurnCounterRestarted() {
     const std::uint16_t now = Snapshot().floorTurns;
     const std::uint16_t previous = Snapshot().previousFloorTurns;

@@ -113,6 +113,8 @@ bool IsNewFloor();
 bool IsFloorStart();
 // The turns on this floor differ from the previous snapshot's.
 bool TurnCounterChanged();
+// The total turn counter is not 0.
+bool AdventureRuns();
 // The turns on this floor changed since the previous snapshot and are now 0,
 // or are now 1 after at least 2.
 bool IsTurnCounterRestarted();

@@ -39,7 +39,6 @@ constexpr std::uint16_t kFirstRefillFloor = 2;
 constexpr std::uint8_t kPlaceBit40 = 0x40;
 
 bool AtFirstTurnOfFloor() { return TurnCounterChanged() && game::TheGameSnapshot().floorTurns == 1; }
-bool AdventureRuns() { return game::TheGameSnapshot().totalTurns != 0; }
 
 // The refill pot: the kind with three free places, made up here.
 game::ItemData RefillPot(std::uint16_t kind) {
@@ -89,14 +88,6 @@ std::size_t FindPotContent(game::ConstObjView pot, ObjView content, game::GameAd
         if (accept(game::ConstObjView(content))) return i;
     }
     return slots;
-}
-
-// Appends the value's wire form.
-template <typename Wire>
-void AppendWireForm(const Wire& value, std::vector<std::uint8_t>& out) {
-    const std::size_t at = out.size();
-    out.resize(at + Wire::kWireSize);
-    value.Encode(out.data() + at);
 }
 
 }  // namespace

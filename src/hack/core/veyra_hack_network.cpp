@@ -21,8 +21,6 @@ constexpr char kNetworkQuestion[] =
 
 constexpr std::int32_t kFirstFloor = 1;
 constexpr std::int32_t kHighestReceivedPlus = 5;
-constexpr std::uint16_t kDefaultWeaponKind = 2;
-constexpr std::uint16_t kDefaultShieldKind = 46;
 
 // One network item: the slot that names its kind, and its flags when given
 // at the start of an adventure.
@@ -39,14 +37,6 @@ constexpr NetworkItemSlot kNetworkItems[] = {
     {NetworkItem::kWeaponCarrier, &VeyraHack::Network_GetShareWsWeaponItemId, 0},
     {NetworkItem::kShieldCarrier, &VeyraHack::Network_GetShareWsShieldItemId, 0},
 };
-
-game::ItemData DefaultEquipment(std::uint16_t kind) {
-    game::ItemData item;
-    item.kind = kind;
-    item.flags = game::ItemRecord::kFlagIdentified;
-    item.randomId = game::ItemData::kNoRandomId;
-    return item;
-}
 
 // When the configuration enables each record; no rule: never.
 struct RecordSwitch {
@@ -167,11 +157,11 @@ VeyraHackNetwork::CanAddItemFunc VeyraHack::Network_CanAddItem() const {
 }
 
 VeyraHackNetwork::DefaultItemFunc VeyraHack::Network_GetShareWsDefaultWeaponFunc() const {
-    return [](std::uint32_t) { return DefaultEquipment(kDefaultWeaponKind); };
+    return [](std::uint32_t) { return VeyraHackNetwork::PlainEquipment(VeyraHackNetwork::kPlainWeaponKind); };
 }
 
 VeyraHackNetwork::DefaultItemFunc VeyraHack::Network_GetShareWsDefaultShieldFunc() const {
-    return [](std::uint32_t) { return DefaultEquipment(kDefaultShieldKind); };
+    return [](std::uint32_t) { return VeyraHackNetwork::PlainEquipment(VeyraHackNetwork::kPlainShieldKind); };
 }
 
 VeyraHackNetwork::AddHaveItemChangeFunc VeyraHackNormalHackBase::Network_AddHaveItemChange() const {

@@ -19,6 +19,8 @@
 
 #include "app/memory/game_address.h"
 #include "app/util/bytes.h"
+#include "game/records/chara_record.h"
+#include "game/records/chara_state.h"
 #include "game/records/data_array.h"
 #include "game/records/item_data.h"
 #include "game/records/record_field.h"
@@ -42,11 +44,22 @@ inline constexpr std::size_t kRecordHeaderSize = 6;
 // not a whole record (a cut header, a length past the end) is dropped unread.
 std::vector<std::vector<std::uint8_t>> SplitRecords(const std::vector<std::uint8_t>& payload);
 
+// Appends the value's wire form (an item or an attack).
+template <typename Wire>
+void AppendWireForm(const Wire& value, std::vector<std::uint8_t>& out) {
+    const std::size_t at = out.size();
+    out.resize(at + Wire::kWireSize);
+    value.Encode(out.data() + at);
+}
+
 // A hero state shared with the peer.
-struct CharaState {
-    std::uint16_t code = 0;
-    std::uint16_t turns = 0;
-};
+using CharaState = game::CharaState;
+
+// The plain weapon and shield a copy sends with nothing equipped, and the
+// hack's default items: identified, +0, made up here.
+inline constexpr std::uint16_t kPlainWeaponKind = 2;
+inline constexpr std::uint16_t kPlainShieldKind = 46;
+game::ItemData PlainEquipment(std::uint16_t kind);
 
 class NetworkData;
 
@@ -106,6 +119,8 @@ class NetworkRecord : public NetworkDataBase {
 public:
     using Value = T;
     static constexpr std::uint16_t kTypeId = kType;
+    // Most received values of the shared-state records waiting at once.
+    static constexpr std::size_t kReceivedLimit = 1000;
 
     std::uint16_t TypeId() const override { return kType; }
     void Receive(std::span<const std::uint8_t>, std::int32_t) override {}
@@ -147,6 +162,23 @@ protected:
     // Appends to key's queue unless the role never drains it.
     void QueueTo(std::int32_t key, const T& value) {
         if (Drains(key)) SendQueueOf(key).push_back(value);
+    }
+
+    // Every key -1 .. peerCount - 1 holds the value alone: a peer is always
+    // sent the newest state.
+    void SendLatest(const T& value) {
+        for (std::int32_t key = -1; key < peerCount; ++key) {
+            if (!Drains(key)) continue;
+            std::deque<T>& queue = SendQueueOf(key);
+            queue.clear();
+            queue.push_back(value);
+        }
+    }
+
+    // Appends a received value unless kReceivedLimit wait already: a peer
+    // that floods between two turns cannot grow the queue without end.
+    void QueueReceived(const T& value) {
+        if (received.size() < kReceivedLimit) received.push_back(value);
     }
 
     void ClearQueues() override {
@@ -220,26 +252,142 @@ private:
     void Relay(const game::AttackItemData& attack, std::int32_t key);
 };
 
+// A listed status that starts or grows longer on the hero reaches the
+// peers' heroes for twice the turns.
 class ShareStateData : public NetworkRecord<CharaState, 8> {
 public:
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    // Four bytes: code and turns; a shorter body reads the missing ones as 0.
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+
     Data::Array<std::uint16_t> stateIds;
+    // The hero's status counters (+400 .. +449) after the last turn handled;
+    // kept over resets.
+    std::array<std::uint8_t, game::CharaRecord::kStatusCounters.kCount * 2> previousStatus{};
+
+protected:
+    void Encode(const CharaState& state, std::vector<std::uint8_t>& out) override;
+
+private:
+    void SendChangedStates(game::ConstObjView hero);
+    game::WriteBackMask ApplyState(game::ObjView hero, const CharaState& state);
 };
 
-class ShareIdentifiedData : public NetworkRecord<std::vector<std::uint8_t>, 9> {};
+// The item kinds any player identified become identified for all, from
+// floor 3 on.
+class ShareIdentifiedData : public NetworkRecord<std::vector<std::uint8_t>, 9> {
+public:
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
+    // The vector pushed last; empty on floors 1, 2 and past 9999.
+    std::vector<std::uint8_t> lastSent;
+
+protected:
+    void Encode(const std::vector<std::uint8_t>& flags, std::vector<std::uint8_t>& out) override;
+};
+
+// The weapon and shield the hero has equipped go to the peers; the carrier
+// items become copies of the partner's (or the hack's default items).
 class ShareWSData : public NetworkRecord<game::ItemData, 10> {
 public:
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address) override;
+    void OnFloorStart() override;
+    // An item that fails the received-item checks is dropped silently.
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+
+    // Drawn at the start of every adventure; the default items' argument.
+    std::uint32_t adventureSeed = 0;
     // The carrier kinds of the shared weapon and shield.
     std::uint16_t weaponItemId = 0;
     std::uint16_t shieldItemId = 0;
     DefaultItemFunc defaultWeapon;
     DefaultItemFunc defaultShield;
+    // Kind 0: none yet.
+    game::ItemData partnerWeapon;
+    game::ItemData partnerShield;
+    game::ItemData ownWeapon;
+    game::ItemData ownShield;
+
+protected:
+    void ResetData() override;
+    void Encode(const game::ItemData& item, std::vector<std::uint8_t>& out) override;
+
+private:
+    // The values of an item kind's definition that a carrier takes over.
+    struct KindValues {
+        std::uint16_t kind = 0;
+        bool defined = false;
+        std::uint16_t baseStrength = 0;
+        std::uint16_t ownSeal = 0;
+        std::uint16_t word448 = 0;
+        std::uint16_t word450 = 0;
+    };
+
+    void SendIfChanged(const game::ItemData& item, game::ItemData& last);
+    void SendEquipped(game::GameAddress equipped, std::uint16_t carrierKind, std::uint16_t plainKind,
+                      game::ItemData& last);
+    game::WriteBackMask ApplyToCarrier(game::ObjView record, const game::ItemData& item, KindValues& values);
+
+    // One per carrier, read from the pristine data when the partner's kind changes.
+    KindValues weaponValues_;
+    KindValues shieldValues_;
 };
 
-class SendFloorData : public NetworkRecord<std::uint8_t, 11> {};
-class ShareExpData : public NetworkRecord<std::uint32_t, 12> {};
-class ShareNedayashiData : public NetworkRecord<std::uint16_t, 13> {};
-class SendMessageData : public NetworkRecord<std::string, 6> {};
+// Each copy sends its floor; every tick the step byte of the master data
+// follows the gap to the floor last received.
+class SendFloorData : public NetworkRecord<std::uint8_t, 11> {
+public:
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    void OnTick() override;
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+
+    // The floor last received from any peer.
+    std::uint8_t receivedFloor = 1;
+
+protected:
+    void ResetData() override;
+    void Encode(const std::uint8_t& floor, std::vector<std::uint8_t>& out) override;
+};
+
+// The hero's experience rises to the highest among the players.
+class ShareExpData : public NetworkRecord<std::uint32_t, 12> {
+public:
+    // Most experience taken over from a peer.
+    static constexpr std::uint32_t kHighestExperience = 9'999'999;
+
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+
+protected:
+    void Encode(const std::uint32_t& experience, std::vector<std::uint8_t>& out) override;
+};
+
+// The dungeon state's Nedayashi word (+348) is shared; 0 is neither sent
+// nor taken over.
+class ShareNedayashiData : public NetworkRecord<std::uint16_t, 13> {
+public:
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+
+    // The value last taken over; kept over resets.
+    std::uint16_t lastApplied = 0;
+
+protected:
+    void Encode(const std::uint16_t& value, std::vector<std::uint8_t>& out) override;
+};
+
+// A text record no hack enables: the last text of each peer is kept.
+class SendMessageData : public NetworkRecord<std::string, 6> {
+public:
+    void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
+
+    std::map<std::int32_t, std::string> lastTexts;
+
+protected:
+    void Encode(const std::string& text, std::vector<std::uint8_t>& out) override;
+};
 
 // The nine records, in the order they receive and send, and the message log
 // shown in the network message window.

@@ -19,9 +19,9 @@
 #include "game/records/item_number.h"
 #include "game/records/obj_record_alloc.h"
 #include "game/records/item_record.h"
-#include "game/records/item_records_fixture.h"
 #include "game/records/obj_table.h"
 #include "hack/core/hack_context.h"
+#include "hack/core/network_records_fixture.h"
 #include "hack/core/veyra_hack_network_data.h"
 #include "support/item_buffer.h"
 
@@ -41,12 +41,6 @@ ItemData Item(std::uint16_t kind, std::uint16_t randomId) {
     return item;
 }
 
-Bytes Body(const ItemData& item) {
-    Bytes body(ItemData::kWireSize);
-    item.Encode(body.data());
-    return body;
-}
-
 Bytes AttackBody(const ItemData& item, std::uint16_t level = 0, std::uint16_t floor = 0) {
     game::AttackItemData attack{item, level, floor};
     Bytes body(game::AttackItemData::kWireSize);
@@ -54,23 +48,9 @@ Bytes AttackBody(const ItemData& item, std::uint16_t level = 0, std::uint16_t fl
     return body;
 }
 
-// A whole record: the u16 type, the u32 length, the body.
-Bytes Wire(std::uint16_t type, const Bytes& body) {
-    Bytes bytes{static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(type >> 8)};
-    for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<std::uint8_t>(body.size() >> (8 * k)));
-    bytes.insert(bytes.end(), body.begin(), body.end());
-    return bytes;
-}
-
-// The keys whose send queues hold anything, in key order, and their sizes.
-template <typename Record>
-std::map<std::int32_t, std::size_t> Queued(const Record& record) {
-    std::map<std::int32_t, std::size_t> sizes;
-    for (const auto& [key, queue] : record.sendQueues) {
-        if (!queue.empty()) sizes[key] = queue.size();
-    }
-    return sizes;
-}
+using sim::Body;
+using sim::Queued;
+using sim::Wire;
 
 std::map<std::int32_t, std::size_t> Once(const Keys& keys) {
     std::map<std::int32_t, std::size_t> sizes;
@@ -310,7 +290,7 @@ TEST_F(NetworkRecords, AttacksAreAcceptedAndRelayedByMode) {
 
 // --- The hooks against the simulated game, inside a tick.
 
-class NetworkRecordsInGame : public sim::ItemRecordsTest {
+class NetworkRecordsInGame : public sim::NetworkRecordsGame {
 protected:
     // Pot kinds of the synthetic game standing in for the custom pots.
     static constexpr std::uint16_t kSendPot = 390;
@@ -326,38 +306,16 @@ protected:
         data.attackData.attackCheck = [this](const game::AttackItemData& attack) { applied.push_back(attack); };
         AtTurn(3, 5, 2);
     }
-    // The snapshot as the tick sees it: the floor, its turns now and at the
-    // previous tick.
-    static void AtTurn(std::uint16_t floor, std::uint16_t turns, std::uint16_t previous) {
-        game::GameSnapshot& s = game::TheGameSnapshot();
-        s.currentFloor = floor;
-        s.floorTurns = turns;
-        s.previousFloorTurns = previous;
-        s.totalTurns = 100;
-        hack::TheHackContext().floor = floor;
-    }
-    game::WriteBackMask Pass(game::ObjRecordBuffer& record, game::GameAddress address = {}) {
-        return data.ObjConvert(game::ObjView(record), address);
-    }
-    game::WriteBackMask PassHero() {
-        game::ObjRecordBuffer hero = Record(game.Hero().Address());
-        return Pass(hero);
-    }
     game::WriteBackMask PassInventoryPoint() {
         game::ObjRecordBuffer point{};
         point[0] = game::ObjType::kInventoryPoint;
         return Pass(point);
-    }
-    std::string LastMessage() {
-        const std::deque<std::string> messages = data.Messages();
-        return messages.empty() ? "" : messages.back();
     }
     std::uint32_t InventoryEntry(std::uint32_t row) {
         return game.Mem().Get(game.Record(game::ObjTable::kHeroInventoryRecord) +
                               game::HeroInventoryRecord::kItems[row]);
     }
 
-    NetworkData data;
     std::vector<game::AttackItemData> applied;
 };
 

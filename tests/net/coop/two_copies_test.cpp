@@ -10,6 +10,7 @@
 #include <atomic>
 #include <deque>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -354,6 +355,54 @@ TEST_F(TwoCopies, DISABLED_RingCopy) {
             EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
         }
     }
+}
+
+// A pot kind identified in the server's game only.
+constexpr std::uint16_t kIdentifiedPot = 389;
+
+TEST_F(TwoCopies, AnIdentifiedKindReachesThePeerFromFloor3On) {
+    SetAppearance(kIdentifiedPot, game::kIdentified);
+    StartPlay(Play::kPair);
+    ASSERT_TRUE(StartServer());
+    std::vector<std::unique_ptr<platform::ChildProcess>> copies;
+    copies.push_back(StartCopy("DISABLED_IdentifyingCopy", 1));
+    ASSERT_NE(copies.back(), nullptr);
+    EXPECT_EQ(TickUntilEnded(copies), std::vector<int>{0}) << option.Text();
+}
+
+// The peer of the test above: on floor 2 what arrives is dropped and nothing
+// is sent; on floor 3 it sends its own flags, which differ, so the server
+// sends its flags again, and the kind becomes identified here.
+TEST_F(TwoCopies, DISABLED_IdentifyingCopy) {
+    const std::optional<int> port = Argument(kPortArgument);
+    ASSERT_TRUE(port.has_value());
+    constexpr std::uint8_t kAppearance = 4;
+    SetAppearance(kIdentifiedPot, kAppearance);
+    game.EnterDungeon(2, 2);
+    StartPlay(Play::kPair);
+    option.SetLogLevel(3);
+    ASSERT_TRUE(StartClient(*port));
+    hack::VeyraHack& hack = *hack::TheHackContext().hack;
+    const hack::VeyraHackNetwork::ShareIdentifiedData& flags = hack.networkData.shareIdentifiedData;
+    const auto byte = game::GameValueAt<std::uint8_t>(game::ShikibetsuByteAddress(kIdentifiedPot));
+
+    ASSERT_TRUE(TickUntil([&] { return coop_test::Logged(option, "受信成功"); })) << option.Text();
+    for (int k = 0; k < 20; ++k) HackTick();
+    {
+        std::lock_guard lock(hack::TheHackContext().hackLock);
+        EXPECT_EQ(game.Mem().Get(byte), kAppearance);
+        EXPECT_TRUE(std::ranges::all_of(flags.sendQueues, [](const auto& keyed) { return keyed.second.empty(); }));
+        EXPECT_TRUE(flags.lastSent.empty());
+    }
+
+    game.EnterDungeon(2, 3);
+    EXPECT_TRUE(TickUntil([&] { return game.Mem().Get(byte) == game::kIdentified; }));
+    std::lock_guard lock(hack::TheHackContext().hackLock);
+    const std::deque<std::string> messages = hack.networkData.Messages();
+    EXPECT_NE(std::ranges::find(messages, "識別状態を更新しました"), messages.end());
+    // The flags it sends now hold the kind.
+    ASSERT_EQ(flags.lastSent.size(), game::kIdentifiedFlagsSize);
+    EXPECT_EQ(flags.lastSent[kIdentifiedPot - 388u], game::kIdentified);
 }
 
 }  // namespace
