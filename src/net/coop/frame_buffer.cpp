@@ -1,6 +1,5 @@
 #include "net/coop/frame_buffer.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "app/util/bytes.h"
@@ -8,12 +7,13 @@
 namespace net::Internet::TcpIp {
 
 std::vector<std::uint8_t> BuildFrame(const std::vector<std::uint8_t>& payload) {
-    std::vector<std::uint8_t> frame;
-    frame.reserve(payload.size() + kFrameOverhead);
-    frame.insert(frame.end(), std::begin(kFrameMagic), std::end(kFrameMagic));
-    game::AppendU32LE(frame, game::SaturateToU32(static_cast<std::int64_t>(payload.size())));
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    frame.insert(frame.end(), std::begin(kFrameTrailer), std::end(kFrameTrailer));
+    // Sized once and filled in place.
+    std::vector<std::uint8_t> frame(payload.size() + kFrameOverhead);
+    std::uint8_t* at = frame.data();
+    std::memcpy(at, kFrameMagic, sizeof kFrameMagic);
+    game::StoreSaturatedU32(at, sizeof kFrameMagic, static_cast<std::int64_t>(payload.size()));
+    if (!payload.empty()) std::memcpy(at + kFrameHeaderSize, payload.data(), payload.size());
+    std::memcpy(at + kFrameHeaderSize + payload.size(), kFrameTrailer, sizeof kFrameTrailer);
     return frame;
 }
 
