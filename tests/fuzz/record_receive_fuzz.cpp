@@ -1,15 +1,30 @@
-// Any bytes as a received payload: split into records and handed to a record
-// set with all nine records enabled, under every peer key; then the set
-// sends what it queued. Nothing of the game is attached.
+// Any bytes as a received payload: checked against a running hack's id,
+// split into records and handed to a record set with all nine records
+// enabled, under every peer key; then the set sends what it queued. Nothing
+// of the game is attached.
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hack/core/veyra_hack_network_data.h"
+#include "net/coop/payload_header.h"
+
+namespace {
+
+// The running hack's id the seed payloads carry.
+constexpr std::uint32_t kHackId = 0x1025;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
+    const std::span<const std::uint8_t> payload(data + 2, size - 2);
+    if (net::CheckPayloadHeader(payload) != net::PayloadVerdict::kAccepted ||
+        net::CheckPayloadSender(payload, kHackId) != net::PayloadVerdict::kAccepted) {
+        return 0;
+    }
     // The first byte picks the modes and the peer count, the second the peer.
     const std::int32_t peers = data[0] & 0x07;
     const std::int32_t peer = static_cast<std::int32_t>(data[1] % 9) - 1;
@@ -18,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (hack::VeyraHackNetwork::NetworkDataBase* record : set.Records()) record->enabled = true;
     set.sendItemData.mode = (data[0] >> 3) % 3;
     set.attackData.mode = (data[0] >> 5) % 6;
-    const std::vector<std::uint8_t> payload(data + 2, data + size);
-    for (const std::vector<std::uint8_t>& record : hack::VeyraHackNetwork::SplitRecords(payload)) {
+    const std::vector<std::uint8_t> records(payload.begin() + net::kCoopPayloadHeaderSize, payload.end());
+    for (const std::vector<std::uint8_t>& record : hack::VeyraHackNetwork::SplitRecords(records)) {
         set.Receive(record, peer);
     }
     std::vector<std::uint8_t> out;

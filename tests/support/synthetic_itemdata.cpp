@@ -10,6 +10,7 @@
 #include "game/data/higi.h"
 #include "game/records/ereki_box.h"
 #include "game/records/item_definition.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_tables.h"
 #include "game/records/monster.h"
 #include "game/records/monster_index_table.h"

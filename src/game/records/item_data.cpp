@@ -7,11 +7,9 @@
 
 #include "app/memory/game_memory.h"
 #include "app/util/random.h"
-#include "app/util/sjis_text.h"
 #include "game/records/appearance_names.h"
 #include "game/records/fixed_records.h"
 #include "game/records/identification.h"
-#include "game/records/item_definition.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
@@ -25,32 +23,6 @@ namespace game {
 namespace {
 
 constexpr std::uint8_t kRandomState = ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed;
-
-// The item as a peer sends it.
-struct ItemWire {
-    static constexpr std::uint32_t kSize = ItemData::kWireSize;
-    static constexpr Field<ItemWire, std::uint16_t> kKind{0};
-    static constexpr Field<ItemWire, std::uint8_t> kFlags{2};
-    static constexpr Field<ItemWire, std::int32_t> kNumber{3};
-    static constexpr Field<ItemWire, std::uint16_t> kSealCapacity{7};
-    static constexpr Field<ItemWire, std::uint16_t> kDurability{9};
-    static constexpr Field<ItemWire, std::uint16_t> kAuxValue{11};
-    static constexpr ByteField<ItemWire, ItemData::kSealCount> kSeals{13};
-    static constexpr ByteField<ItemWire, 8> kGivenName{29};
-    static constexpr Field<ItemWire, std::uint8_t> kReserved{37};
-    static constexpr Field<ItemWire, std::uint16_t> kRandomId{38};
-};
-struct AttackWire {
-    static constexpr std::uint32_t kSize = AttackItemData::kWireSize;
-    static constexpr Field<AttackWire, std::uint16_t> kSenderLevel{ItemData::kWireSize};
-    static constexpr Field<AttackWire, std::uint16_t> kSenderFloor{ItemData::kWireSize + 2};
-};
-static_assert(ItemWire::kRandomId.Offset() + 2 == ItemData::kWireSize);
-
-// The flag bits an item record keeps in +97.
-constexpr std::uint8_t kReceivedFlags = ItemRecord::kFlagIdentified | ItemRecord::kFlagCursed |
-                                        ItemRecord::kFlagCorrosionProof | ItemRecord::kFlagSealEffects |
-                                        ItemRecord::kFlagBlessed;
 
 // The dungeon state's word (+384..+396) that decides whether a new item of
 // a class is identified; nothing for classes identified at once.
@@ -88,60 +60,7 @@ void SettleRandomState(ObjView record, std::int32_t number) {
     }
 }
 
-// The zero-padded name up to its first zero byte.
-std::string_view GivenNameText(const std::array<std::uint8_t, 8>& name) {
-    const auto end = std::ranges::find(name, 0);
-    return {reinterpret_cast<const char*>(name.data()), static_cast<std::size_t>(end - name.begin())};
-}
-
 }  // namespace
-
-std::size_t ItemData::Encode(std::uint8_t* out) const {
-    const RecordView<ItemWire, std::uint8_t> wire(out);
-    wire.Set(ItemWire::kKind, kind);
-    wire.Set(ItemWire::kFlags, flags);
-    wire.Set(ItemWire::kNumber, number);
-    wire.Set(ItemWire::kSealCapacity, sealCapacity);
-    wire.Set(ItemWire::kDurability, word404);
-    wire.Set(ItemWire::kAuxValue, word406);
-    std::ranges::copy(seals, wire[ItemWire::kSeals].begin());
-    std::ranges::copy(givenName, wire[ItemWire::kGivenName].begin());
-    wire.Set(ItemWire::kReserved, reserved);
-    wire.Set(ItemWire::kRandomId, randomId);
-    return kWireSize;
-}
-
-std::size_t ItemData::Decode(const std::uint8_t* in) {
-    const RecordView<ItemWire, const std::uint8_t> wire(in);
-    kind = wire[ItemWire::kKind];
-    flags = wire[ItemWire::kFlags];
-    number = wire[ItemWire::kNumber];
-    sealCapacity = wire[ItemWire::kSealCapacity];
-    word404 = wire[ItemWire::kDurability];
-    word406 = wire[ItemWire::kAuxValue];
-    std::ranges::copy(wire[ItemWire::kSeals], seals.begin());
-    std::ranges::copy(wire[ItemWire::kGivenName], givenName.begin());
-    reserved = wire[ItemWire::kReserved];
-    randomId = wire[ItemWire::kRandomId];
-    return kWireSize;
-}
-
-bool ItemData::CheckReceived() {
-    if (!HasItemDefinition(kind)) return false;
-    flags &= kReceivedFlags;
-    sealCapacity = std::min<std::uint16_t>(sealCapacity, kSealSlotCount);
-    std::array<std::uint8_t, kSealCount> kept{};
-    std::size_t count = 0;
-    for (const std::uint8_t id : seals) {
-        if (id == 0) break;
-        if (IsSealId(id)) kept[count++] = id;
-    }
-    seals = kept;
-    const std::string_view name = GivenNameText(givenName);
-    std::fill(givenName.begin() + static_cast<std::ptrdiff_t>(SjisCutLength(name, givenName.size())),
-              givenName.end(), 0);
-    return true;
-}
 
 bool ItemData::WriteTo(ObjView record) const {
     const bool identified = (flags & ItemRecord::kFlagIdentified) != 0;
@@ -160,25 +79,9 @@ bool ItemData::WriteTo(ObjView record) const {
         record.Set(ObjRecord::kFlags, record[ObjRecord::kFlags] | ItemRecord::kFlagIdentified);
         return true;
     }
-    const std::string_view name = GivenNameText(givenName);
+    const std::string_view name = GivenNameText();
     if (!name.empty() && GetItemGivenName(kind).empty()) SetItemGivenName(kind, name);
     return true;
-}
-
-std::size_t AttackItemData::Encode(std::uint8_t* out) const {
-    item.Encode(out);
-    const RecordView<AttackWire, std::uint8_t> wire(out);
-    wire.Set(AttackWire::kSenderLevel, senderLevel);
-    wire.Set(AttackWire::kSenderFloor, senderFloor);
-    return kWireSize;
-}
-
-std::size_t AttackItemData::Decode(const std::uint8_t* in) {
-    item.Decode(in);
-    const RecordView<AttackWire, const std::uint8_t> wire(in);
-    senderLevel = wire[AttackWire::kSenderLevel];
-    senderFloor = wire[AttackWire::kSenderFloor];
-    return kWireSize;
 }
 
 ItemData ItemData::Plain(std::uint16_t kind, std::uint8_t flags, std::int32_t number) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "game/records/data_array.h"
 #include "game/records/record_field.h"
@@ -80,6 +81,8 @@ struct ItemData {
     // the given name cut on a character boundary. False when the kind is no
     // item kind (the item is to be dropped).
     [[nodiscard]] bool CheckReceived();
+    // The given name up to its first zero byte.
+    std::string_view GivenNameText() const;
 
     // Turns the record into the received item: kind, number, flags, seal
     // capacity, +404, +406 and the seals; an unidentified kind the player

@@ -10,14 +10,13 @@
 #include "game/data/trap_data.h"
 #include "game/records/ereki_box.h"
 #include "game/records/item_block_reader.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_tables.h"
 #include "game/records/monster_status.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::uint16_t kSeparators[] = {43, 44, 80, 128, 146, 156, 190, 255, 351, 387, 413, 565, 568, 606};
 
 // What a kind range reads besides the common fields.
 enum Extra : std::uint16_t {
@@ -193,10 +192,6 @@ std::optional<DataOffset> ItemDataEntryOf(int kind) {
     if (kind < 0 || kind >= kItemKindCount) return std::nullopt;
     const std::optional<std::uint32_t> entry = EntryOf(ItemBlockReader(DataSource::kPristine), static_cast<std::uint16_t>(kind));
     return entry ? std::optional<DataOffset>(DataOffset{*entry}) : std::nullopt;
-}
-
-bool HasItemDefinition(int kind) {
-    return kind >= 1 && kind < kItemKindCount && std::ranges::find(kSeparators, kind) == std::end(kSeparators);
 }
 
 ItemDefinition::ItemDefinition(std::uint16_t kindToRead, DataSource source) {

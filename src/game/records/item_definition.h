@@ -51,10 +51,6 @@ constexpr std::int32_t DecodeItemPrice(std::uint16_t v) {
     return v;
 }
 
-// Kinds 0 and 640 up, and the separators 43, 44, 80, 128, 146, 156, 190,
-// 255, 351, 387, 413, 565, 568 and 606, have no definition.
-bool HasItemDefinition(int kind);
-
 struct ItemDefinition {
     std::int32_t entryOffset = 0;
     std::uint16_t kind = 0;  // 0: empty

@@ -1,8 +1,10 @@
 #include "game/records/item_kind.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/records/item_record.h"
+#include "game/records/item_tables.h"
 
 namespace game {
 
@@ -23,6 +25,9 @@ constexpr CategoryRow kCategories[] = {
     {ItemClass::kErekiBox, 11},       {ItemClass::kTrapItem, 0x1003},   {ItemClass::kGitan, 12},
     {ItemClass::kKind631To639, 0x10E},
 };
+
+// Kinds between the classes, without a definition.
+constexpr std::uint16_t kSeparators[] = {43, 44, 80, 128, 146, 156, 190, 255, 351, 387, 413, 565, 568, 606};
 
 constexpr std::array<std::string_view, 28> kPopTypeNames = {
     "武器", "盾",   "腕輪",   "矢", "デブ石・大砲", "おにぎり", "草",   "巻物", "秘技書", "杖",
@@ -64,6 +69,10 @@ std::uint16_t ItemCategoryOfKind(std::uint16_t kind) {
         if (IsItemClassKind(row.itemClass, kind)) return row.code;
     }
     return 0;
+}
+
+bool HasItemDefinition(int kind) {
+    return kind >= 1 && kind < kItemKindCount && std::ranges::find(kSeparators, kind) == std::end(kSeparators);
 }
 
 std::string_view ItemPopTypeName(int popType) {

@@ -175,6 +175,10 @@ bool IsItemKindWithWritten(ConstObjView record, std::uint16_t kind);
 // The category code the game stores at +338 for a kind; 0 for kinds of no class.
 std::uint16_t ItemCategoryOfKind(std::uint16_t kind);
 
+// Kinds 0 and 640 up, and the separators 43, 44, 80, 128, 146, 156, 190,
+// 255, 351, 387, 413, 565, 568 and 606, have no definition.
+bool HasItemDefinition(int kind);
+
 // Names of the item pop tables 0-27 (0-14 the floor tables by class, 15 the
 // normal shop, 16-27 the shops of one class); empty for any other number.
 std::string_view ItemPopTypeName(int popType);

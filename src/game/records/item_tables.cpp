@@ -8,6 +8,7 @@
 #include "game/records/ereki_box.h"
 #include "game/records/item_block_reader.h"
 #include "game/records/item_definition.h"
+#include "game/records/item_kind.h"
 #include "game/records/monster_status.h"
 
 namespace game {

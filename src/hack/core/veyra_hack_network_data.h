@@ -25,6 +25,7 @@
 #include "game/records/item_data.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
+#include "hack/core/network_record_split.h"
 #include "hack/core/sub_window_message_control.h"
 
 namespace hack::VeyraHackNetwork {
@@ -35,14 +36,6 @@ using IsRemoveItemFunc = std::function<bool(std::uint16_t itemKind)>;
 using AddHaveItemChangeFunc = std::function<void(game::ObjView item)>;
 using AttackCheckFunc = std::function<void(const game::AttackItemData&)>;
 using DefaultItemFunc = std::function<game::ItemData(std::uint32_t)>;
-
-// Every record on the wire: a header of the u16 record type and the u32
-// little-endian body length L, then L body bytes.
-inline constexpr std::size_t kRecordHeaderSize = 6;
-
-// The whole records of a payload, headers included, in order. A tail that is
-// not a whole record (a cut header, a length past the end) is dropped unread.
-std::vector<std::vector<std::uint8_t>> SplitRecords(const std::vector<std::uint8_t>& payload);
 
 // Appends the value's wire form (an item or an attack).
 template <typename Wire>

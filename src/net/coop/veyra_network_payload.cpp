@@ -3,7 +3,6 @@
 #include <array>
 #include <mutex>
 
-#include "app/util/bytes.h"
 #include "hack/core/hack_context.h"
 #include "hack/core/item_rules.h"
 #include "hack/core/veyra_hack.h"
@@ -12,22 +11,7 @@ namespace net {
 namespace {
 
 using settings::NetworkLogLevel;
-
-// A payload needs a record's type byte and at least one more behind the header.
-constexpr std::size_t kLeastRecordBytes = 2;
-
-// What became of a payload, a push or a server start.
-enum class Verdict : std::size_t {
-    kTooShort,
-    kOtherVersion,
-    kNoHackRunning,
-    kNoHackSelected,
-    kNotNetworked,
-    kOtherHack,
-    kNoRecords,
-    kAccepted,
-    kCount,
-};
+using Verdict = PayloadVerdict;
 
 struct VerdictMessage {
     const char* text;  // null: no message
@@ -73,31 +57,18 @@ void DropBareHeader(std::vector<std::uint8_t>& data) {
 
 }  // namespace
 
-void WritePayloadHeader(std::vector<std::uint8_t>& out, std::uint32_t hackId) {
-    game::AppendU16LE(out, kCoopPayloadVersion);
-    game::AppendU32LE(out, hackId);
-}
-
 std::vector<std::uint8_t> HandleFrame(settings::VeyraNetworkOption& option, std::vector<std::uint8_t> payload,
                                       int peer) {
     std::vector<std::uint8_t> reply;
-    Verdict verdict = Verdict::kAccepted;
-    if (payload.size() < kCoopPayloadHeaderSize) {
-        verdict = Verdict::kTooShort;
-    } else if (game::ReadU16At(payload.data(), 0) != kCoopPayloadVersion) {
-        verdict = Verdict::kOtherVersion;
-    } else {
-        const std::uint32_t senderId = game::ReadU32At(payload.data(), 2);
+    Verdict verdict = CheckPayloadHeader(payload);
+    if (verdict == Verdict::kAccepted) {
         hack::HackContext& context = hack::TheHackContext();
         std::lock_guard lock(context.hackLock);
         hack::VeyraHack* running = RunningNetworkHack(verdict, Verdict::kNoHackRunning);
         if (running != nullptr) {
             const auto hackId = static_cast<std::uint32_t>(running->GetNetworkInfo(hack::NetworkInfo::kHackId));
-            if (senderId != hackId) {
-                verdict = Verdict::kOtherHack;
-            } else if (payload.size() < kCoopPayloadHeaderSize + kLeastRecordBytes) {
-                verdict = Verdict::kNoRecords;
-            } else {
+            verdict = CheckPayloadSender(payload, hackId);
+            if (verdict == Verdict::kAccepted) {
                 WritePayloadHeader(reply, hackId);
                 payload.erase(payload.begin(), payload.begin() + kCoopPayloadHeaderSize);
                 running->NetworkReceive(payload, 0, peer);

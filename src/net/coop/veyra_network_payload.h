@@ -11,15 +11,9 @@
 #include <vector>
 
 #include "app/settings/veyra_network_option.h"
+#include "net/coop/payload_header.h"
 
 namespace net {
-
-// The payload header: version (u16), then the sender's hack id (u32).
-inline constexpr std::uint16_t kCoopPayloadVersion = 18;
-inline constexpr std::size_t kCoopPayloadHeaderSize = 6;
-
-// Appends the payload header with `hackId`.
-void WritePayloadHeader(std::vector<std::uint8_t>& out, std::uint32_t hackId);
 
 // The reply to one received payload (empty: none). A payload of another
 // version or hack, or without a running network hack, is dropped with its
