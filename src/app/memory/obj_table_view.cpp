@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/attach/game_process_state.h"
+#include "app/memory/game_memory.h"
 #include "app/util/program_wide.h"
 #include "game/records/obj_table.h"
 #include "game/records/obj_record.h"
@@ -76,6 +77,8 @@ struct ObjTableViewState {
     // The extension records the held table points at, when they lie close
     // together and apart from the table; empty otherwise.
     HeldRange exts;
+    // The range of the master data block asked for by HoldDataBlockRange.
+    HeldRange data;
 };
 
 ObjTableViewState& TheView() { return ProgramWide<ObjTableViewState>(); }
@@ -121,6 +124,7 @@ ObjTableView::ObjTableView() {
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kTableSize);
     view.exts.Reset(GameAddress{}, 0);
+    view.data.Reset(GameAddress{}, 0);
 }
 
 ObjTableView::~ObjTableView() {
@@ -129,6 +133,15 @@ ObjTableView::~ObjTableView() {
     view.serving = false;
     view.table.Reset(view.table.base, kTableSize);
     view.exts.Reset(GameAddress{}, 0);
+    view.data.Reset(GameAddress{}, 0);
+}
+
+void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
+    ObjTableViewState& view = TheView();
+    if (!Serves(view)) return;
+    const std::optional<GameAddress> base = ResolveDataRange(start, size);
+    if (!base || (view.data.base == *base && view.data.size == size)) return;
+    view.data.Reset(*base, size);
 }
 
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
@@ -145,6 +158,11 @@ bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size)
         std::memcpy(buffer, view.exts.bytes.data() + *offset, size);
         return true;
     }
+    if (const std::optional<std::uint32_t> offset = view.data.OffsetOf(address, size)) {
+        if (!view.data.Hold()) return false;
+        std::memcpy(buffer, view.data.bytes.data() + *offset, size);
+        return true;
+    }
     return false;
 }
 
@@ -153,6 +171,7 @@ void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint
     if (!Serves(view)) return;
     view.table.WriteThrough(address, buffer, size);
     view.exts.WriteThrough(address, buffer, size);
+    view.data.WriteThrough(address, buffer, size);
 }
 
 }  // namespace game

@@ -5,10 +5,12 @@
 // from one read of the whole table, made at the first such read. Once the
 // table is held, the extension records its records point at are served the
 // same way from one read of their span, when that span is small and apart
-// from the table. Any other read, or one straddling a held range's end, goes
-// to the game. Every write the game accepts updates the view where it
-// overlaps a held range, so the view stays what the game holds. A range that
-// cannot be read at once is read directly, as without a scope.
+// from the table. A range of the master data block that a reader asks for
+// is served the same way from one read of it. Any other read, or one
+// straddling a held range's end, goes to the game. Every write the game
+// accepts updates the view where it overlaps a held range, so the view stays
+// what the game holds. A range that cannot be read at once is read directly,
+// as without a scope.
 //
 //   void VeyraHack::Update() {
 //       game::ObjTableView view;   // the scans, the pass and the hooks share one read
@@ -31,6 +33,12 @@ public:
     ObjTableView(const ObjTableView&) = delete;
     ObjTableView& operator=(const ObjTableView&) = delete;
 };
+
+// Inside a serving scope, reads wholly inside [start, start + size) of the
+// master data block are served from one read of the range, made at the first
+// such read, until the scope ends or another range is asked for. Does
+// nothing outside a scope or for a range outside the block.
+void HoldDataBlockRange(DataOffset start, std::uint32_t size);
 
 // For the game reads and writes (game_memory.cpp) only.
 // True, with `buffer` filled, when an open view serves the read; false when

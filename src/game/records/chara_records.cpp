@@ -338,10 +338,18 @@ WriteBackMask AppendCharaNameText(ObjView r, std::string_view text, bool restore
             if (ApplyMonsterStatusToChara(r, s)) RemoveMark(r);
         }
     }
-    // Room for the mark first: it is what stops a second change.
-    std::string name = CutSjisBytes(CharaName(r), kCharaNameMax - 1);
-    name += CutSjisBytes(text, kCharaNameMax - 1 - name.size());
-    SetCharaName(r, name + kChangeMark);
+    // Room for the mark first: it is what stops a second change. Built in
+    // the field: asked of every new monster on a tick.
+    const auto field = r[C::kName];
+    const auto nameEnd = std::find(field.begin(), field.end(), std::uint8_t{0});
+    const std::string_view name(reinterpret_cast<const char*>(field.data()),
+                                static_cast<std::size_t>(nameEnd - field.begin()));
+    std::size_t length = SjisCutLength(name, kCharaNameMax - 1);
+    const std::size_t added = SjisCutLength(text, kCharaNameMax - 1 - length);
+    if (added != 0) std::memmove(field.data() + length, text.data(), added);
+    length += added;
+    field.data()[length++] = static_cast<std::uint8_t>(kChangeMark);
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(length), field.end(), std::uint8_t{0});
     return WriteBack::kMainFields;
 }
 

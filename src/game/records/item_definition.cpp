@@ -71,8 +71,6 @@ const KindRange* KindRangeOf(std::uint16_t kind) {
     return range != std::end(kKindRanges) ? &*range : nullptr;
 }
 
-// Bytes of an entry that definitions read: up to word +42.
-constexpr std::uint32_t kEntryBytes = 44;
 constexpr std::uint16_t kFirstTrapItemKind = 566;  // trap kind = item kind - this
 constexpr std::uint16_t kDefaultValue100 = 100;
 constexpr std::uint16_t kLastShieldKind = 79;
@@ -87,13 +85,13 @@ std::optional<std::uint32_t> EntryOf(const ItemBlockReader& reader, std::uint16_
     return entry;
 }
 
-void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& reader) {
+void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& reader, DefinitionTexts texts) {
     d = ItemDefinition{};
     if (!HasItemDefinition(kind) || !reader.Ok()) return;
     const std::optional<std::uint32_t> entry = EntryOf(reader, kind);
     if (!entry) return;
-    std::array<std::uint8_t, kEntryBytes> bytes{};
-    if (!reader.Read(*entry, bytes.data(), std::min(kEntryBytes, reader.Size() - *entry))) return;
+    std::array<std::uint8_t, ItemDataTable::kEntryBytes> bytes{};
+    if (!reader.Read(*entry, bytes.data(), std::min(ItemDataTable::kEntryBytes, reader.Size() - *entry))) return;
     const auto byte = [&](std::uint32_t at) -> std::uint16_t { return bytes[at]; };
     const auto word = [&](std::uint32_t at) { return LoadLE<std::uint16_t>(&bytes[at]); };
 
@@ -103,12 +101,15 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
     for (std::size_t i = 0; i < d.behaviourWords.size(); ++i) d.behaviourWords[i] = word(ItemDataTable::kBehaviourWords + 2 * i);
     std::uint16_t buy = word(ItemDataTable::kBuyPrice);
     std::uint16_t sell = word(ItemDataTable::kSellPrice);
-    d.name = reader.Text(*entry + ItemNameOffsetOfType(kind, d.typeCode));
-    d.reading = reader.Text(reader.Relative(*entry + ItemDataTable::kReadingOffset));
+    const bool withTexts = texts == DefinitionTexts::kRead;
+    if (withTexts) {
+        d.name = reader.Text(*entry + ItemNameOffsetOfType(kind, d.typeCode));
+        d.reading = reader.Text(reader.Relative(*entry + ItemDataTable::kReadingOffset));
+        d.ReadDescription(word(ItemDataTable::kDescriptionId));
+    }
     d.value100 = kDefaultValue100;
     d.tableValue0 = ItemKindWord482Of(kind);
     for (int c = 0; c < 3; ++c) d.tableValues[static_cast<std::size_t>(c)] = ItemKindTableValue(kind, c + 1);
-    d.ReadDescription(word(ItemDataTable::kDescriptionId));
 
     const KindRange& range = *KindRangeOf(kind);
     d.itemClass = range.itemClass;
@@ -134,9 +135,11 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
     if (range.extras & kTechniqueBook) {
         buy = TechniqueBookPriceOf(reader, kind);
         sell = buy / 2;
-        d.name = HigiNameOf(kind, DataSource::kPristine) + "の秘技書";
-        d.reading = HigiReadingOf(kind, DataSource::kPristine) + "のひぎしょ";
-        d.description = HigiHelpOf(kind, DataSource::kPristine);
+        if (withTexts) {
+            d.name = HigiNameOf(kind, DataSource::kPristine) + "の秘技書";
+            d.reading = HigiReadingOf(kind, DataSource::kPristine) + "のひぎしょ";
+            d.description = HigiHelpOf(kind, DataSource::kPristine);
+        }
     }
     if (range.extras & kErekiBox) {
         const MonsterStatusAll monster(Monster(MonsterOfErekiBoxKind(kind)), DataSource::kPristine);
@@ -148,14 +151,16 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
         d.sealCapacity = ErekiBoxRowValue(reader, kind, ErekiBoxRows::kSealCapacity);
         buy = ErekiBoxRowValue(reader, kind, ErekiBoxRows::kBuyPrice);
         sell = ErekiBoxRowValue(reader, kind, ErekiBoxRows::kSellPrice);
-        d.name = monster.RawName() + "の箱";
+        if (withTexts) d.name = monster.RawName() + "の箱";
     }
     if (range.extras & kCircuit) {
         buy = CircuitPriceOf(reader, kind);
         sell = buy / 2;
-        d.name = CircuitTextOf(reader, kind, CircuitText::kName);
-        d.reading = CircuitTextOf(reader, kind, CircuitText::kReading);
-        d.description = CircuitTextOf(reader, kind, CircuitText::kDescription);
+        if (withTexts) {
+            d.name = CircuitTextOf(reader, kind, CircuitText::kName);
+            d.reading = CircuitTextOf(reader, kind, CircuitText::kReading);
+            d.description = CircuitTextOf(reader, kind, CircuitText::kDescription);
+        }
     }
     d.buyPrice = DecodeItemPrice(buy);
     d.sellPrice = DecodeItemPrice(sell);
@@ -194,12 +199,12 @@ std::optional<DataOffset> ItemDataEntryOf(int kind) {
     return entry ? std::optional<DataOffset>(DataOffset{*entry}) : std::nullopt;
 }
 
-ItemDefinition::ItemDefinition(std::uint16_t kindToRead, DataSource source) {
-    ReadFrom(*this, kindToRead, ItemBlockReader(source));
+ItemDefinition::ItemDefinition(std::uint16_t kindToRead, DataSource source, DefinitionTexts texts) {
+    ReadFrom(*this, kindToRead, ItemBlockReader(source), texts);
 }
 
 void ItemDefinition::Read(std::uint16_t kindToRead, std::span<const std::uint8_t> block) {
-    ReadFrom(*this, kindToRead, ItemBlockReader(block));
+    ReadFrom(*this, kindToRead, ItemBlockReader(block), DefinitionTexts::kRead);
 }
 
 void ItemDefinition::ReadDescription(std::uint16_t messageId) {
@@ -252,7 +257,7 @@ namespace {
 // Kinds 1-79: the pristine definition's word; values of 1280 and more (as
 // i16): value - 1280; else 0.
 std::uint16_t RecordWordOf(std::uint16_t kindOrValue, std::uint16_t ItemDefinition::*word) {
-    if (kindOrValue >= 1 && kindOrValue <= kLastShieldKind) return ItemDefinition(kindOrValue, DataSource::kPristine).*word;
+    if (kindOrValue >= 1 && kindOrValue <= kLastShieldKind) return ItemDefinition(kindOrValue, DataSource::kPristine, DefinitionTexts::kSkip).*word;
     if (static_cast<std::int16_t>(kindOrValue) >= kRecordWordLiteral) return static_cast<std::uint16_t>(kindOrValue - kRecordWordLiteral);
     return 0;
 }

@@ -38,6 +38,11 @@ struct ItemDataTable {
     static constexpr std::uint16_t kBuyPrice = 28;
     static constexpr std::uint16_t kSellPrice = 30;
     static constexpr std::uint16_t kExtra = 32;
+    // Bytes of an entry that definitions read: up to word +42.
+    static constexpr std::uint32_t kEntryBytes = 44;
+    // Every entry the u16 offsets of kinds 0-639 can lead to lies within
+    // this many bytes from kStart.
+    static constexpr std::uint32_t kReach = 2 * 639 + 0xFFFF + kEntryBytes;
 };
 // The block offset of the kind's ITEMDATA entry in the pristine copy;
 // nothing outside kinds 0-639, without a resource, or outside the block.
@@ -50,6 +55,9 @@ constexpr std::int32_t DecodeItemPrice(std::uint16_t v) {
     if (v > 10000) return (32768 - v) * 100;
     return v;
 }
+
+// Whether a definition reads its name, reading and description.
+enum class DefinitionTexts : std::uint8_t { kRead, kSkip };
 
 struct ItemDefinition {
     std::int32_t entryOffset = 0;
@@ -87,7 +95,8 @@ struct ItemDefinition {
     ItemDefinition() = default;
     // Empty for a kind without definition; else read from the pristine copy
     // or from the game's block (empty when the game's block is not known).
-    ItemDefinition(std::uint16_t kind, DataSource source);
+    // kSkip reads only the values (texts empty, description offset 0).
+    ItemDefinition(std::uint16_t kind, DataSource source, DefinitionTexts texts = DefinitionTexts::kRead);
 
     bool IsEmpty() const { return kind == 0; }
 

@@ -3,7 +3,7 @@
 // The definition a kind change or a new item takes: read from the game's
 // current block. Refused (nothing) for a kind without definition and while
 // the item kind table's check fails, so that no unchecked text address is
-// ever written.
+// ever written. Its values only: the texts stay empty.
 
 #include <cstdint>
 #include <optional>

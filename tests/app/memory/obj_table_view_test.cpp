@@ -173,6 +173,39 @@ TEST_F(ObjTableViewTest, ExtensionRecordsFarApartOrUnreadableAreReadDirectly) {
     }
 }
 
+TEST_F(ObjTableViewTest, ADataBlockRangeAskedForComesFromOneReadAndFollowsWrites) {
+    constexpr DataOffset kStart{0x10000};
+    constexpr std::uint32_t kSize = 0x100;
+    const GameAddress start = *ResolveDataOffset(kStart);
+    Mem().SetU32(start, 0x11111111);
+    Mem().SetU32(start + (kSize - 4), 0x22222222);
+
+    // Outside a scope nothing is held.
+    HoldDataBlockRange(kStart, kSize);
+    int before = Reads();
+    EXPECT_EQ(ReadU32(start), 0x11111111u);
+    EXPECT_EQ(Reads() - before, 1);
+    {
+        const ObjTableView view;
+        HoldDataBlockRange(kStart, kSize);
+        HoldDataBlockRange(kStart, kSize);  // asked again: still the one read
+        before = Reads();
+        EXPECT_EQ(ReadU32(start), 0x11111111u);
+        EXPECT_EQ(ReadU32(start + (kSize - 4)), 0x22222222u);
+        EXPECT_EQ(Reads() - before, 1);
+
+        const std::array<std::uint8_t, 4> bytes{1, 2, 3, 4};
+        EXPECT_TRUE(WriteGameMemory(start + (kSize - 2), bytes.data(), 4));  // across the end
+        EXPECT_EQ(ReadGameValue<std::uint16_t>(start + (kSize - 2)), 0x0201);
+        EXPECT_EQ(Reads() - before, 1);
+        EXPECT_EQ(ReadU32(start + (kSize - 2)), 0x04030201u);  // straddles the end: from the game
+        EXPECT_EQ(ReadU32(start + kSize), Mem().U32(start + kSize));
+        EXPECT_EQ(Reads() - before, 3);
+    }
+    Mem().SetU32(start, 0x33333333);
+    EXPECT_EQ(ReadU32(start), 0x33333333u);
+}
+
 TEST_F(ObjTableViewTest, OnlyTheOutermostScopeServesAndReadsGoToTheGameAfterIt) {
     Mem().SetU32(Table(), 1);
     const int before = Reads();

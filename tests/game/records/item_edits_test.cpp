@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/memory/game_memory.h"
+#include "app/memory/obj_table_view.h"
 #include "app/snapshot/game_snapshot.h"
 #include "app/util/random.h"
 #include "game/records/chara_record.h"
@@ -153,6 +154,25 @@ TEST_F(ItemEditsTest, KindChangeRewritesTheWholeRecordByteForByte) {
         }
         EXPECT_EQ(Diff(expected, after), std::vector<std::uint32_t>{}) << c.to;
     }
+}
+
+TEST_F(ItemEditsTest, KindChangesInOneViewShareOneReadOfTheDefinitionsAndSeeTheGamesWrites) {
+    const ObjTableView view;
+    ObjRecordBuffer first{};
+    ObjView(first).Set(ObjRecord::kKind, 5);
+    ASSERT_TRUE(ChangeItemKind(ObjView(first), 390));
+    SetItemDataField(6, ItemDataTable::kBuyPrice, 777);
+    for (const std::uint16_t kind : {std::uint16_t{6}, std::uint16_t{390}}) {
+        ObjRecordBuffer changed{};
+        ObjView(changed).Set(ObjRecord::kKind, 5);
+        const int before = game.Proc().readCalls;
+        ASSERT_TRUE(ChangeItemKind(ObjView(changed), kind));
+        EXPECT_EQ(game.Proc().readCalls, before) << kind;
+        const ItemDefinition d(kind, DataSource::kGame);
+        EXPECT_EQ(ObjView(changed)[ItemRecord::kBuyPrice], d.buyPrice) << kind;
+        EXPECT_EQ(ObjView(changed)[ItemRecord::kDefinitionWords[0]], d.behaviourWords[0]) << kind;
+    }
+    EXPECT_EQ(ItemDefinition(6, DataSource::kGame).buyPrice, 777);
 }
 
 TEST_F(ItemEditsTest, PotChangedFreesItsContentsInTheGame) {
