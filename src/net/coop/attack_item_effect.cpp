@@ -13,6 +13,7 @@
 #include "game/data/game_data_block.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_state.h"
+#include "game/records/experience_table.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_number.h"
@@ -42,7 +43,6 @@ constexpr std::string_view kLevelHead = "レベルが ";
 constexpr std::string_view kNumberHead = "修正値が ";
 
 constexpr int kLowestLevel = 1;
-constexpr int kHighestLevel = 99;
 constexpr std::int64_t kHighestNumber = 99;
 constexpr std::int64_t kHighestGitan = 999999;
 // Draws are taken mod this for chances; a step with kAlways draws nothing.
@@ -303,7 +303,7 @@ std::string AttackDamage(std::int64_t amount) {
 std::string AttackChangeLevel(std::int64_t levels) {
     game::HeroValues& values = game::TheGameSnapshot().hero;
     const std::int64_t n = std::clamp<std::int64_t>(levels, kLowestLevel - std::int64_t{values.level},
-                                                    kHighestLevel - std::int64_t{values.level});
+                                                    game::kHighestLevel - std::int64_t{values.level});
     if (n == 0) return Changed(kLevelHead, n);
     game::ObjRecordBuffer buffer{};
     const game::ObjView hero(buffer);
