@@ -35,7 +35,7 @@
 #include "hacks/item/item_plus.h"
 #include "hacks/monster/floor_enemy.h"
 #include "hacks/monster/monster_plus2020.h"
-#include "hacks/monster/monster_plus_inferno.h"
+#include "hacks/monster/monsterplus/monster_plus_inferno.h"
 #include "hacks/reproduce/riva_sumoguri.h"
 #include "hacks/same_probability/all_item.h"
 #include "hacks/state/hard_healing.h"

@@ -6,10 +6,14 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme".
 class VeyraHackMonsterPlusExtreme : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    // Floor-start tables, each in its own file.
+    void Cds1MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -7,12 +7,16 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme2". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme2".
 class VeyraHackMonsterPlusExtreme2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_2_16; }
+    // Floor-start tables, each in its own file.
+    void Cds1MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -1,4 +1,4 @@
-#include "hacks/monster/monster_plus_inferno2.h"
+#include "hacks/monster/monsterplus/monster_plus_inferno2.h"
 
 namespace hacks {
 

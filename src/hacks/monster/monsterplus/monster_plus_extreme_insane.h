@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "hack/core/veyra_hack.h"
+
+namespace hacks {
+
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtremeInsane".
+class VeyraHackMonsterPlusExtremeInsane : public hack::VeyraHackNormalHackBase {
+public:
+    std::string GetHackName() const override;
+    // Floor-start tables, each in its own file.
+    void Cds1MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void SetItemPopControlData() override;
+    void InitTokushuGouseiTable() override;
+};
+
+}  // namespace hacks
