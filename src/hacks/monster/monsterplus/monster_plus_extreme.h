@@ -14,6 +14,18 @@ public:
     void Cds1MonsterStatus() override;
     void SetMonsterPopControlData() override;
     void SetItemPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetMonsterHousePopData() override;
+    void Cds1Item() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
+    void Cds1Veyra() override;
+    void Cds1Higi() override;
+    void Cds1Trap() override;
+    void Cds1Map() override;
+    void Cds1House() override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
