@@ -28,6 +28,11 @@ public:
     void Cds1House() override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void InitTokushuGouseiTable() override;
+
+protected:
+    // A non-player kind becomes a monster: the mamuru type's routines, level 1
+    // and its movement bytes.
+    void NpcToMonster_(ObjView obj);
 };
 
 }  // namespace hacks
