@@ -131,6 +131,8 @@ void SetMonsterPopData2020(MonsterPopControl& monsters) {
                      });
 }
 
+void ResetTrapPopData(TrapPopControl& traps) { ResetAndEnable(traps); }
+
 void SetTrapPopDataDefault(TrapPopControl& traps) {
     ResetAndEnable(traps);
     traps.LoadDefault(CurrentDungeonType());

@@ -35,6 +35,9 @@ void SetMonsterPopData2020(MonsterPopControl& monsters);
 
 // The dungeon's own traps.
 void SetTrapPopDataDefault(TrapPopControl& traps);
+// The control emptied and set for the current dungeon type; the rows are the
+// caller's.
+void ResetTrapPopData(TrapPopControl& traps);
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
 struct TrapKindChange {
