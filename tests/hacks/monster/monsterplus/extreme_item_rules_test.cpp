@@ -23,7 +23,9 @@
 #include "monster_plus_pass.h"
 #include "support/attached_game.h"
 #include "support/custom_dungeon.h"
+#include "support/synthetic_extreme_sites.h"
 #include "support/synthetic_resource.h"
+#include "support/value_member_walk.h"
 
 using namespace hacks;
 using game::DungeonStateRecord;
@@ -290,6 +292,11 @@ TEST_F(ExtremeItemRules, ExtremeAndExtreme2PatchesInEveryType) {
         VeyraHackMonsterPlusExtreme2().Cds1Item();
         ExpectMasterBlock(MasterBlock(), e2Sites);
     }
+}
+
+// Only the player's own data file catches a wrong offset or game byte.
+TEST(ExtremeItemSitesInTheGameData, EveryRunHoldsTheGamesBytes) {
+    sim::ExpectPristineBytesInPlayersData(sim::ExtremeItemSitesPristineBytes());
 }
 
 }  // namespace
