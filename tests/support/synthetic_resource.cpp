@@ -17,6 +17,7 @@
 #include "support/synthetic_main_sites.h"
 #include "support/synthetic_script_sites.h"
 #include "support/synthetic_seal_sites.h"
+#include "support/synthetic_extreme_sites.h"
 #include "support/synthetic_switch_sites.h"
 #include "support/synthetic_trapdata.h"
 
@@ -205,6 +206,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticItemSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticChrSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticSwitchSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    WriteSyntheticExtremeSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 

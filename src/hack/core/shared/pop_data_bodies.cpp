@@ -75,6 +75,11 @@ void SetHousePopDataReadjustment(HousePopSupport& houses) {
     for (std::uint16_t level = 1; level <= 3; ++level) houses.Add(8, Monster(78, level));
 }
 
+void ResetHousePopKinds(HousePopSupport& houses, int firstKind, int lastKind) {
+    Enable(houses);
+    for (int kind = firstKind; kind <= lastKind; ++kind) houses.GetTable(kind)->clear();
+}
+
 void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters) {
     ResetAndEnable(monsters);
     monsters.LoadDefault(CurrentDungeonType());
@@ -130,6 +135,8 @@ void SetMonsterPopData2020(MonsterPopControl& monsters) {
                          {Monster(124, 3), 80, 99, 10, 3},
                      });
 }
+
+void ResetTrapPopData(TrapPopControl& traps) { ResetAndEnable(traps); }
 
 void SetTrapPopDataDefault(TrapPopControl& traps) {
     ResetAndEnable(traps);

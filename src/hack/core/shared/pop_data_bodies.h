@@ -26,6 +26,9 @@ void SetItemPopDataType15Without399(ItemPopControl& items);
 // The dungeon's own houses; support kind 7 trades 85/1 and 86/1 for 93/2
 // and 93/3, kind 8 trades 79/1-3 for 78/1-3.
 void SetHousePopDataReadjustment(HousePopSupport& houses);
+// The support set for the current dungeon type with support kinds
+// firstKind .. lastKind emptied; the entries and messages are the caller's.
+void ResetHousePopKinds(HousePopSupport& houses, int firstKind, int lastKind);
 
 // The dungeon's own monsters with 123/1-3 at pop number 5 or more.
 void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters);
@@ -35,6 +38,9 @@ void SetMonsterPopData2020(MonsterPopControl& monsters);
 
 // The dungeon's own traps.
 void SetTrapPopDataDefault(TrapPopControl& traps);
+// The control emptied and set for the current dungeon type; the rows are the
+// caller's.
+void ResetTrapPopData(TrapPopControl& traps);
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
 struct TrapKindChange {

@@ -17,6 +17,8 @@ public:
     void SetTrapPopControlData() override;
     void SetMonsterHousePopData() override;
     void Cds1Item() override;
+    // The usual item-category weights into every section-1 row.
+    void Cds1ItemWeights();
     void Cds1MonsterSetting() override;
     void Cds1MonsterAttack() override;
     void Cds3MonsterAttack() override;
