@@ -51,6 +51,9 @@ const StatusRow kMonsterStatusRows[] = {
     {CopyType200RoutinesTo298To300, {"VeyraHackHardHealing", "VeyraHackJaguar"}},
     {ClearDropTypes286To288, {"VeyraHackTanren", "VeyraHackWashlet"}},
 };
+// Classes with status tables of their own, tested with their tables.
+const Classes kOwnStatusTables = {"VeyraHackMonsterPlusExtreme", "VeyraHackMonsterPlusExtreme2",
+                                  "VeyraHackMonsterPlusExtremeInsane"};
 const Classes kMonsterPlus2020Rules = {"VeyraHackMonsterPlus2020", "VeyraHackShareWeaponShield2020Shield",
                                        "VeyraHackShareWeaponShield2020Weapon"};
 
@@ -81,6 +84,7 @@ TEST_F(SharedSlots, EveryMenuClassFillsItsMonsterStatusesAsItsRowSays) {
     for (const std::uint16_t floor : {20, 60, 99}) {
         game::TheGameSnapshot().floorIndex = floor;
         for (auto& [name, hack] : classes) {
+            if (std::find(kOwnStatusTables.begin(), kOwnStatusTables.end(), name) != kOwnStatusTables.end()) continue;
             SCOPED_TRACE(testing::Message() << name << " on floor " << floor);
             hack->monsterStatus.Clear();
             hack->Cds1MonsterStatus();
