@@ -18,6 +18,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches2_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_1_13; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27_29.Has(type); }
+    int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // Floor-start tables, each in its own file.

@@ -18,6 +18,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_2_16; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27To29.Has(type); }
+    int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // Outside dungeon types 27 to 29 a floor turn counter of 799 to 1298 becomes 1299.

@@ -19,6 +19,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_5_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_7_27; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27To29_33.Has(type); }
+    int Init() override;
     // Leaves the hero alone: answers 0.
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
