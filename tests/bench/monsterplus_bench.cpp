@@ -91,17 +91,8 @@ WriteBackMask HooksOver(sim::BufferedFloor& floor, hack::VeyraHack& hack) {
 // The first tick: the game's records as built, restored before each pass.
 template <const auto& kItemKinds>
 void BM_VeryHardPassFirstTick(benchmark::State& bench) {
-    OnVeryHardFloor<kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
-        const GameAddress table = game.Record(0);
-        const std::vector<std::uint8_t> built = game.Mem().Bytes(table, ObjTable::kRecordCount * ObjTable::kRecordSize);
-        for (auto _ : bench) {
-            bench.PauseTiming();
-            game.Mem().SetBytes(table, built);
-            game.ClearWriteLog();
-            bench.ResumeTiming();
-            hack.UpdateObjects();
-        }
-    });
+    OnVeryHardFloor<kItemKinds>(
+        [&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeFirstObjectPass(bench, game, hack); });
 }
 BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, kRuleKinds)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, kMixedKinds)->Unit(benchmark::kMicrosecond);

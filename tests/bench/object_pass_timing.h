@@ -62,6 +62,21 @@ inline void TimeObjectPass(benchmark::State& bench, sim::Game& game, hack::Veyra
     bench.counters["writes/pass"] = perPass(process.writeCalls - writesBefore);
 }
 
+// Times the pass over the game's records as built: the table is restored
+// before each pass (untimed), so every pass sees every record anew.
+inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
+    const game::GameAddress table = game.Record(0);
+    const std::vector<std::uint8_t> built =
+        game.Mem().Bytes(table, game::ObjTable::kRecordCount * game::ObjTable::kRecordSize);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        game.Mem().SetBytes(table, built);
+        game.ClearWriteLog();
+        bench.ResumeTiming();
+        hack.UpdateObjects();
+    }
+}
+
 // The table's records and their (zeroed) extension buffers as the pass
 // offers them.
 struct BufferedFloor {

@@ -79,6 +79,8 @@ const SwitchRow kSwitchRows[] = {
      {
              "VeyraHackCrossingMonsters", "VeyraHackMonsterPlusExtreme2",
              "VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShield2020Weapon"}},
+    {{2, 7, 8, 11}, {"VeyraHackMonsterPlusExtreme"}},
+    {{1, 5, 7, 8, 11}, {"VeyraHackMonsterPlusExtremeInsane"}},
     {{1, 7, 8},
      {
              "NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar", "VeyraHackMonsterPlus2020",
@@ -259,9 +261,11 @@ const VersionRow kVersionRows[] = {
     {"1.1.9",
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
+    {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
     {"1.2.16",
      {
              "VeyraHackMonsterPlusExtreme2", "VeyraHackQuarterHamabeHard"}},
+    {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
 };
 
 // Dungeon types besides 1.
@@ -336,6 +340,9 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackIttidannketuNoEquipment", "VeyraHackIttidannketuVeryHard", "VeyraHackYuugenMatenHeizi",
              "VeyraHackYuugenMatenKihachi", "VeyraHackYuugenMatenKihachiAndHeizi", "VeyraHackYuugenMatenMinamo",
              "VeyraHackYuugenMatenMinamoAndZinpachi", "VeyraHackYuugenMatenZinpachi"}},
+    {{15, 16, 27, 29}, {"VeyraHackMonsterPlusExtreme"}},
+    {{15, 16, 27, 28, 29}, {"VeyraHackMonsterPlusExtreme2"}},
+    {{15, 16, 27, 28, 29, 33}, {"VeyraHackMonsterPlusExtremeInsane"}},
     {{15, 16, 23, 27, 28, 29},
      {
              "VeyraHackAllItem", "VeyraHackAllItemMinusEreki", "VeyraHackAllItemMinusEreki_s",

@@ -82,12 +82,14 @@ struct HigiStartRule {
 constexpr HigiStartRule kNoHigiAtStart{1, game::HigiFlagOp::kClear};
 constexpr HigiStartRule kAllHigiAtStart{2, game::HigiFlagOp::kSet};
 
-void ApplyHigiStartRule(const HigiStartRule& rule) {
+// The rule, then the techniques of `thenSet` set.
+void ApplyHigiStartRule(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet = {}) {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     if (snapshot.currentFloor != 1 || snapshot.totalTurns > rule.lastTotalTurn) return;
     for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
         game::ChangeHigiFlag(snapshot.higiFlags, id, rule.op);
     }
+    for (const std::uint16_t id : thenSet) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
     game::WriteHigiFlags();
 }
 
@@ -202,5 +204,9 @@ int AddIdentifiedItem(std::uint16_t itemKind) {
 void ClearAllHigiAtStart() { ApplyHigiStartRule(kNoHigiAtStart); }
 
 void SetAllHigiAtStart() { ApplyHigiStartRule(kAllHigiAtStart); }
+
+void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds) {
+    ApplyHigiStartRule(kNoHigiAtStart, higiIds);
+}
 
 }  // namespace hack

@@ -99,5 +99,7 @@ int AddIdentifiedItem(std::uint16_t itemKind);
 // changed, then written to the game.
 void ClearAllHigiAtStart();
 void SetAllHigiAtStart();
+// ClearAllHigiAtStart, then the listed techniques are set.
+void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);
 
 }  // namespace hack

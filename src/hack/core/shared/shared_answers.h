@@ -64,6 +64,10 @@ inline constexpr SwitchSet kSwitches5_7_8_11{kWorkAreaBit40, kReseedEachFloor, k
 inline constexpr SwitchSet kSwitches1_7_8_11{kMonsterListFromGame, kReseedEachFloor, kRepairPlace48Items,
                                              kSealBonusOnNewTurn};
 inline constexpr SwitchSet kSwitches1_7_8{kMonsterListFromGame, kReseedEachFloor, kRepairPlace48Items};
+inline constexpr SwitchSet kSwitches2_7_8_11{kMonsterListFromGameMarked, kReseedEachFloor, kRepairPlace48Items,
+                                             kSealBonusOnNewTurn};
+inline constexpr SwitchSet kSwitches1_5_7_8_11{kMonsterListFromGame, kWorkAreaBit40, kReseedEachFloor,
+                                               kRepairPlace48Items, kSealBonusOnNewTurn};
 
 // The hero-status repairs without the repair of bit 1.
 inline constexpr std::uint8_t kStatusRepairsWithoutBit1 = 5;
@@ -93,10 +97,15 @@ inline constexpr const char* kVersion1_1_6 = "1.1.6";
 inline constexpr const char* kVersion1_1_7 = "1.1.7";
 inline constexpr const char* kVersion1_1_8 = "1.1.8";
 inline constexpr const char* kVersion1_1_9 = "1.1.9";
+inline constexpr const char* kVersion1_1_13 = "1.1.13";
 inline constexpr const char* kVersion1_2_16 = "1.2.16";
+inline constexpr const char* kVersion1_7_27 = "1.7.27";
 
 // Dungeon types a hack runs in besides type 1.
 inline constexpr DungeonSet kDungeons15_16{{15, 16}};
+inline constexpr DungeonSet kDungeons15_16_27_29{{15, 16}, {27, 27}, {29, 29}};
+inline constexpr DungeonSet kDungeons15_16_27To29{{15, 16}, {27, 29}};
+inline constexpr DungeonSet kDungeons15_16_27To29_33{{15, 16}, {27, 29}, {33, 33}};
 inline constexpr DungeonSet kDungeons16{{16, 16}};
 inline constexpr DungeonSet kDungeons19{{19, 19}};
 inline constexpr DungeonSet kDungeons20{{20, 20}};

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme".
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme": the hero's status
+// counters cancelled and, from floor 81 on, death without gitan; new
+// weapons, shields, staffs, pots and thrown items by the Extreme tables;
+// custom items and fake stairs.
 class VeyraHackMonsterPlusExtreme : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches2_7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_1_13; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27_29.Has(type); }
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // Floor-start tables, each in its own file.
     void Cds1MonsterStatus() override;
     void SetMonsterPopControlData() override;

@@ -1,7 +1,38 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 
+#include <cstdint>
+
+#include "app/snapshot/game_snapshot.h"
+#include "game/floor/turn_counters.h"
+#include "hacks/monster/monsterplus/extreme_rules.h"
+
 namespace hacks {
 
+namespace {
+
+constexpr hack::DungeonSet kExtreme2TurnsKeptIn{{27, 29}};
+constexpr std::uint16_t kExtreme2FirstMovedTurn = 799;
+constexpr std::uint16_t kExtreme2MovedToTurn = 1299;
+
+}  // namespace
+
 std::string VeyraHackMonsterPlusExtreme2::GetHackName() const { return "MonsterPlusExtreme2"; }
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusExtreme2::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
+    return extreme::ConvertExtremeHero(obj, extreme::ExtremeClass::kExtreme2);
+}
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusExtreme2::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
+    return extreme::ConvertExtremeItem(obj, objAddress, extreme::ExtremeClass::kExtreme2);
+}
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusExtreme2::ObjConvertType79(ObjView, GameAddress) {
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    if (kExtreme2TurnsKeptIn.Has(snapshot.dungeonType)) return 0;
+    if (snapshot.floorTurns >= kExtreme2FirstMovedTurn && snapshot.floorTurns < kExtreme2MovedToTurn) {
+        game::SetFloorTurnCount(kExtreme2MovedToTurn);
+    }
+    return 0;
+}
 
 }  // namespace hacks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "hack/core/shared/shared_answers.h"
@@ -7,12 +8,21 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme2".
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtreme2": as
+// MonsterPlusExtreme with the hero's rules on floors 70 to 99, seal
+// capacities by weight, and the floor turn counter moved past its first
+// threshold.
 class VeyraHackMonsterPlusExtreme2 : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_2_16; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27To29.Has(type); }
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Outside dungeon types 27 to 29 a floor turn counter of 799 to 1298 becomes 1299.
+    Mask ObjConvertType79(ObjView obj, GameAddress objAddress) override;
     // Floor-start tables, each in its own file.
     void Cds1MonsterStatus() override;
     void SetMonsterPopControlData() override;

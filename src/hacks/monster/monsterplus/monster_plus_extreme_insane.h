@@ -1,15 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtremeInsane".
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusExtremeInsane": the
+// Nedayashi value reset on every floor, seal capacities up to 10, bracelets
+// that never wear out, no blessed scrolls, staffs or technique books, a
+// starting bracelet in dungeon type 28 and a fixed set of techniques at the
+// start of an adventure.
 class VeyraHackMonsterPlusExtremeInsane : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
+    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_5_7_8_11.Has(n); }
+    std::string GetVersion() const override { return hack::kVersion1_7_27; }
+    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27To29_33.Has(type); }
+    int Init() override;
+    // Leaves the hero alone: answers 0.
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Dungeon type 28: an identified bracelet 89. Always 1.
+    int AddHaveItem() override;
+    // Floor 1, total turns 0 or 1: no technique, or in dungeon types 27 to
+    // 29 and 33 the hack's 21.
+    void ChangeHigi() override;
     // Floor-start tables, each in its own file.
     void Cds1MonsterStatus() override;
     void SetMonsterPopControlData() override;
