@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
 #include "hack/core/item_pop_control.h"
 #include "hack/core/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
@@ -231,6 +230,8 @@ constexpr ItemRow kFloorPots[] = {
     {404, {10, 15, 10, kNo, 15, kNo, kNo, kNo, kNo, kNo}},
     {406, {20, 30, 20, 40, 30, 40, 40, 40, 40, 60}},
 };
+// The normal shop by category: weapons, shields, bracelets, arrows, rice
+// balls, grass, scrolls, pots, staffs, then 567.
 constexpr ItemRow kShop[] = {
     {1, {117, 237, 118, 106, 302, 104, 88, 221, 95, 112}, kChosen},
     {2, {117, 158, 118, 106, 202, 104, 88, 147, 95, 112}, kChosen},

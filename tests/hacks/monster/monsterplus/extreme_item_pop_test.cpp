@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,61 +175,53 @@ TEST_F(ExtremeItemPopWrite, TheSetsListsReplaceTheDungeonsOwn) {
 
     VeyraHackMonsterPlusExtreme2 hack;
     hack.SetItemPopControlData();
+    // Each filled table as the game should get it: a row per kind, by kind,
+    // weights summed, then the end mark.
+    std::map<int, Bytes> listOf;
+    for (const int popType : kFilledPopTypes) {
+        std::map<std::uint16_t, std::uint16_t> weightOf;
+        for (const PopData& entry : *hack.itemPop.GetTable(popType)) {
+            weightOf[entry.id] = static_cast<std::uint16_t>(weightOf[entry.id] + entry.popNumber);
+        }
+        Bytes& bytes = listOf[popType];
+        for (const auto& [kind, weight] : weightOf) {
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(weight), static_cast<std::uint8_t>(weight >> 8),
+                                       static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(kind >> 8)});
+        }
+        bytes.insert(bytes.end(), 4, 0xFF);
+    }
     game.ClearWriteLog();
     ASSERT_TRUE(hack.itemPop.WriteToGame(hack::PopWriteMoment::kFloorStart));
 
-    // Where each pop type's list lies.
+    // Where each pop type's list lies; no other list is written.
     const game::DungeonData& data = game::DungeonDataOf(kType);
-    std::map<std::uint32_t, int> popTypeAt;
+    std::map<std::uint32_t, Bytes> expected;
     std::vector<game::ItemTableSlot> slots;
     for (const int popType : kFilledPopTypes) {
         data.ItemTableSlots(popType, slots);
         ASSERT_EQ(slots.size(), 1u);
         const std::uint32_t section = dungeon.Layout().sections[popType < 15 ? 2 : 6];
-        popTypeAt[sim::kDefaultDungeonBlock.Value() + section + slots[0].offset] = popType;
+        expected[sim::kDefaultDungeonBlock.Value() + section + slots[0].offset] = listOf[popType];
     }
+    const std::vector<Write> log = Writes();
+    const std::map<std::uint32_t, Bytes> writes(log.begin(), log.end());
+    EXPECT_EQ(log.size(), writes.size());
+    EXPECT_EQ(writes, expected);
 
-    const auto rowsOf = [](const Bytes& bytes) {
-        std::vector<std::pair<int, int>> rows;  // {kind, weight}
-        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-            rows.emplace_back(bytes[at + 2] | bytes[at + 3] << 8, bytes[at] | bytes[at + 1] << 8);
-        }
-        return rows;
-    };
-    const SetFigures& figures = kSets[kE2_15];
-    std::set<int> written;
-    for (const auto& [address, bytes] : Writes()) {
-        ASSERT_EQ(popTypeAt.count(address), 1u) << std::hex << address;
-        const int popType = popTypeAt[address];
-        written.insert(popType);
-        SCOPED_TRACE(popType);
-        ASSERT_EQ(bytes.size() % 4, 0u);
-        ASSERT_EQ(Bytes(bytes.end() - 4, bytes.end()), Bytes(4, 0xFF));
-        std::vector<std::pair<int, int>> rows = rowsOf(Bytes(bytes.begin(), bytes.end() - 4));
-        int sum = 0;
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            sum += rows[k].second;
-            if (k > 0) {
-                EXPECT_LT(rows[k - 1].first, rows[k].first);  // by kind, each once
-            }
-        }
-        const auto at = std::find(kFilledPopTypes.begin(), kFilledPopTypes.end(), popType) - kFilledPopTypes.begin();
-        const auto [count, weights] = figures.rowsAndSums[static_cast<std::size_t>(at)];
-        EXPECT_EQ(rows.size(), static_cast<std::size_t>(popType == 15 ? count - 1 : count));  // 69 merged
-        EXPECT_EQ(sum, weights);
-        if (popType == 15) {
-            EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair{69, 20}), rows.end());
-        }
-        if (popType == 10) {
-            // clang-format off
-            const Bytes pots{40, 0, 0x84, 1,  50, 0, 0x85, 1,  40, 0, 0x87, 1,  50, 0, 0x88, 1,
-                             20, 0, 0x89, 1,  20, 0, 0x8C, 1,  30, 0, 0x8D, 1,  30, 0, 0x8F, 1,
-                             20, 0, 0x90, 1,  20, 0, 0x93, 1,  40, 0, 0x96, 1,  0xFF, 0xFF, 0xFF, 0xFF};
-            // clang-format on
-            EXPECT_EQ(bytes, pots);
-        }
+    // clang-format off
+    const Bytes pots{40, 0, 0x84, 1,  50, 0, 0x85, 1,  40, 0, 0x87, 1,  50, 0, 0x88, 1,
+                     20, 0, 0x89, 1,  20, 0, 0x8C, 1,  30, 0, 0x8D, 1,  30, 0, 0x8F, 1,
+                     20, 0, 0x90, 1,  20, 0, 0x93, 1,  40, 0, 0x96, 1,  0xFF, 0xFF, 0xFF, 0xFF};
+    // clang-format on
+    EXPECT_EQ(listOf[10], pots);
+    // 160 shop rows and the end mark, kind 69 once at 20.
+    const Bytes& shop = listOf[15];
+    ASSERT_EQ(shop.size(), 161u * 4);
+    bool found = false;
+    for (std::size_t at = 0; at < shop.size(); at += 4) {
+        found |= Bytes(shop.begin() + at, shop.begin() + at + 4) == Bytes{20, 0, 69, 0};
     }
-    EXPECT_EQ(written, std::set<int>(kFilledPopTypes.begin(), kFilledPopTypes.end()));
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
