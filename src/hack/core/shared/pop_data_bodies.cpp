@@ -30,11 +30,6 @@ void ResetAndEnable(FloorPopControl& control) {
     Enable(control);
 }
 
-void ResetAndEnable(ItemPopControl& items) {
-    items.Clear();
-    Enable(items);
-}
-
 struct MonsterRows {
     Monster monster;
     std::uint16_t firstFloor;
@@ -50,15 +45,20 @@ void Append(MonsterPopControl& monsters, std::initializer_list<MonsterRows> rows
 
 }  // namespace
 
+void ResetItemPopData(ItemPopControl& items) {
+    items.Clear();
+    Enable(items);
+}
+
 void SetItemPopDataWithout182(ItemPopControl& items) {
-    ResetAndEnable(items);
+    ResetItemPopData(items);
     items.LoadDefault(CurrentDungeonType());
     items.Remove(kAllItemTables, 182);
 }
 
 void SetItemPopDataType15Without399(ItemPopControl& items) {
     constexpr std::uint8_t kType = 15;
-    ResetAndEnable(items);
+    ResetItemPopData(items);
     if (CurrentDungeonType() != kType) return;
     items.LoadDefault(kType);
     items.RemoveFromFloor(kAllItemTables, 98, 99, 399);
