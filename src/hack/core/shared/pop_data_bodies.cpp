@@ -24,12 +24,6 @@ void Enable(PopControlBase& control) {
     control.enabled = true;
 }
 
-void ResetAndEnable(FloorPopControl& control) {
-    control.lastChoiceFloor = 0;
-    control.table.clear();
-    Enable(control);
-}
-
 void ResetAndEnable(ItemPopControl& items) {
     items.Clear();
     Enable(items);
@@ -49,6 +43,12 @@ void Append(MonsterPopControl& monsters, std::initializer_list<MonsterRows> rows
 }
 
 }  // namespace
+
+void ResetAndEnable(FloorPopControl& control) {
+    control.lastChoiceFloor = 0;
+    control.table.clear();
+    Enable(control);
+}
 
 void SetItemPopDataWithout182(ItemPopControl& items) {
     ResetAndEnable(items);

@@ -18,6 +18,9 @@
 
 namespace hack {
 
+// An empty table for the current dungeon type, mode 0, enabled.
+void ResetAndEnable(FloorPopControl& control);
+
 // The dungeon's own rows without item kind 182.
 void SetItemPopDataWithout182(ItemPopControl& items);
 // Dungeon type 15 only: its own rows without item kind 399 on floors 98-99.

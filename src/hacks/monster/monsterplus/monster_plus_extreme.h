@@ -14,6 +14,11 @@ public:
     void Cds1MonsterStatus() override;
     void SetMonsterPopControlData() override;
     void SetItemPopControlData() override;
+
+protected:
+    // The monster tables: the main one and that of dungeon type 16.
+    void SetMonsterPopTable_();
+    void SetMonsterPopTable16_();
 };
 
 }  // namespace hacks

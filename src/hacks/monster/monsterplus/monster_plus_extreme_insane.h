@@ -15,6 +15,11 @@ public:
     void SetMonsterPopControlData() override;
     void SetItemPopControlData() override;
     void InitTokushuGouseiTable() override;
+
+protected:
+    // The monster tables: the main one and that of dungeon type 16.
+    void SetMonsterPopTable_();
+    void SetMonsterPopTable16_();
 };
 
 }  // namespace hacks
