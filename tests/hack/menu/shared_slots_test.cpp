@@ -56,6 +56,8 @@ const Classes kOwnStatusTables = {"VeyraHackMonsterPlusExtreme", "VeyraHackMonst
                                   "VeyraHackMonsterPlusExtremeInsane"};
 const Classes kMonsterPlus2020Rules = {"VeyraHackMonsterPlus2020", "VeyraHackShareWeaponShield2020Shield",
                                        "VeyraHackShareWeaponShield2020Weapon"};
+// Classes with synthesis rules of their own.
+const Classes kOwnSynthesisRules = {"VeyraHackMonsterPlusExtremeInsane"};
 
 // Statuses come from the synthetic master block of the fixture's resource.
 class SharedSlots : public sim::AttachedGameTest {};
@@ -105,6 +107,9 @@ TEST_F(SharedSlots, TheMonsterPlus2020GroupAppendsItsSixtySynthesisRules) {
         hack->InitTokushuGouseiTable();
         const bool listed = std::find(kMonsterPlus2020Rules.begin(), kMonsterPlus2020Rules.end(), name) !=
                             kMonsterPlus2020Rules.end();
+        if (std::find(kOwnSynthesisRules.begin(), kOwnSynthesisRules.end(), name) != kOwnSynthesisRules.end()) {
+            continue;
+        }
         if (!listed) {
             EXPECT_TRUE(hack->TokushuGouseiEntries().empty());
             continue;

@@ -24,12 +24,6 @@ void Enable(PopControlBase& control) {
     control.enabled = true;
 }
 
-void ResetAndEnable(FloorPopControl& control) {
-    control.lastChoiceFloor = 0;
-    control.table.clear();
-    Enable(control);
-}
-
 struct MonsterRows {
     Monster monster;
     std::uint16_t firstFloor;
@@ -48,6 +42,12 @@ void Append(MonsterPopControl& monsters, std::initializer_list<MonsterRows> rows
 void ResetItemPopData(ItemPopControl& items) {
     items.Clear();
     Enable(items);
+}
+
+void ResetAndEnable(FloorPopControl& control) {
+    control.lastChoiceFloor = 0;
+    control.table.clear();
+    Enable(control);
 }
 
 void SetItemPopDataWithout182(ItemPopControl& items) {

@@ -21,6 +21,9 @@ namespace hack {
 // The control emptied and set for the current dungeon type; rows are the
 // caller's.
 void ResetItemPopData(ItemPopControl& items);
+// An empty table for the current dungeon type, mode 0, enabled.
+void ResetAndEnable(FloorPopControl& control);
+
 // The dungeon's own rows without item kind 182.
 void SetItemPopDataWithout182(ItemPopControl& items);
 // Dungeon type 15 only: its own rows without item kind 399 on floors 98-99.

@@ -39,6 +39,11 @@ public:
     void Cds1Map() override;
     void Cds1House() override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+protected:
+    // The monster tables: the main one and that of dungeon type 16.
+    void SetMonsterPopTable_();
+    void SetMonsterPopTable16_();
 };
 
 }  // namespace hacks

@@ -53,6 +53,9 @@ protected:
     // A non-player kind becomes a monster: the mamuru type's routines, level 1
     // and its movement bytes.
     void NpcToMonster_(ObjView obj);
+    // The monster tables: the main one and that of dungeon type 16.
+    void SetMonsterPopTable_();
+    void SetMonsterPopTable16_();
 };
 
 }  // namespace hacks
