@@ -45,6 +45,10 @@ public:
     void Cds1Higi() override;
     void Cds1Trap() override;
     void Cds1Map() override;
+protected:
+    void Cds1MapLayoutA_();
+    void Cds1MapLayoutB_();
+public:
     void Cds1House() override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void InitTokushuGouseiTable() override;
