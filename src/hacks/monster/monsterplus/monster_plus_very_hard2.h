@@ -32,7 +32,8 @@ public:
     void Cds3MonsterAttack() override;
     void SetTrapPopControlData() override;
 
-    // The variant's own rows; keys without one take those of MonsterPlusVeryHard.
+    // The variant's own rows. A key without one takes variant C's row, else
+    // MonsterPlusVeryHard's.
     static const monsterplus::MonsterTable& Table(Variant variant);
 };
 

@@ -11,10 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/snapshot/game_snapshot.h"
 #include "app/util/random.h"
+#include "game/data/dungeon_block_format.h"
 #include "game/data/trap_data.h"
 #include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/obj_record.h"
+#include "game/records/obj_table.h"
 #include "hack/core/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard2.h"
 #include "items/original_item_staff.h"
@@ -122,7 +127,8 @@ TEST_F(MonsterPlusVeryHard2, EachVariantsRowByteForByte) {
     };
     // Draws mod 7: 0 is A, 1 is B, 2 to 6 are C.
     for (const Case& c : cases) {
-        for (const auto& [draw, row] : {std::pair{7, c.a}, std::pair{1, c.b}, std::pair{2, c.c}, std::pair{6, c.c}}) {
+        const std::pair<int, sim::Row> variants[] = {{0, c.a}, {7, c.a}, {1, c.b}, {8, c.b}, {2, c.c}, {6, c.c}};
+        for (const auto& [draw, row] : variants) {
             SCOPED_TRACE("species " + std::to_string(c.species) + " draw " + std::to_string(draw));
             PlaceMonster(c.species, c.level);
             const auto before = RecordBytes();
@@ -189,6 +195,10 @@ TEST_F(MonsterPlusVeryHard2, Species73GetsAnItemWhenItHoldsNone) {
         {3, {6, 1}, 397, 1, 6, kC3},
         {3, {6, 2}, 311, 1, 0, kC3},
     };
+    // New item records come from the template, into a free record.
+    auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
+    itemTemplate.fill(0);
+    itemTemplate[0] = game::ObjType::kItem;
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " kind " + std::to_string(c.kind));
         PlaceMonster(73, c.level);
@@ -199,7 +209,8 @@ TEST_F(MonsterPlusVeryHard2, Species73GetsAnItemWhenItHoldsNone) {
         EXPECT_EQ(Mem().U16(item + 336), c.kind);
         EXPECT_EQ(Mem().U8(item + 97), c.flags);
         EXPECT_EQ(static_cast<std::int32_t>(Mem().U32(item + 140)), c.number);
-        Mem().SetBytes(item, std::vector<std::uint8_t>(512, 0));  // free for the next case
+        EXPECT_EQ(Mem().U16(item + 148), c.kind) << "stamped";
+        Mem().SetU16(item, game::kFreeObjMarker);  // free again
     }
     // Holding an item already: the row only, and the item untouched.
     constexpr std::uint32_t kHeld = 310;
@@ -210,8 +221,12 @@ TEST_F(MonsterPlusVeryHard2, Species73GetsAnItemWhenItHoldsNone) {
     Pass(hack, {1, 0, 0});
     EXPECT_EQ(RecordBytes(), WithRow(before, kB1));
     EXPECT_EQ(RecordBytes(kHeld), held);
+    // No other record is written.
+    const std::uint32_t monsterAt = game.Record(kRecord).Value();
     for (const auto& [at, bytes] : Writes()) {
-        EXPECT_TRUE(at >= game.Record(kRecord).Value() && at + bytes.size() <= game.Record(kRecord + 1).Value()) << at;
+        const bool inMonster = at >= monsterAt && at + bytes.size() <= monsterAt + 512;
+        const bool inTable = at < game.Record(game::ObjTable::kRecordCount).Value() && at >= game.Record(0).Value();
+        EXPECT_TRUE(inMonster || !inTable) << at;
     }
     // Level 4 has no row and no gift.
     PlaceMonster(73, 4);
@@ -279,7 +294,8 @@ TEST_F(MonsterPlusVeryHard2, GoodsAtAFloorsStart) {
         {1, 0, {0}, 1, 0, 500},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(c.kind) + " draw " + std::to_string(*c.draws.begin()));
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " draws " + std::to_string(c.draws.size()) + " to " +
+                     std::to_string(c.expectedKind) + "/" + std::to_string(c.expectedNumber));
         PlaceItem(c.kind, c.number).PlaceState(ItemRecord::kPlaceState80).Set(ItemRecord::kBuyPrice, 500);
         Pass(hack, c.draws);
         EXPECT_EQ(Kind(), c.expectedKind);
@@ -314,8 +330,8 @@ TEST_F(MonsterPlusVeryHard2, Kind569WaitsForTurn2ThenTurnsIntoAnItemOfACategory)
         {{0, 0}, 1, 0},        {{1, 20}, 39, 0},      {{2, 18}, 71, 0},      {{29 + 3, 0}, 45, 0},
         {{4, 13}, 109, 0},     {{5, 3}, 182, 0},      {{9, 4}, 157, 0},      {{6, 25}, 157, 0},
         {{7, 45}, 181, 0},     {{10, 10}, 196, -1},   {{13, 11}, 191, -1},   {{12, 46}, 225, -1},
-        {{14, 23, 2}, 377, 5}, {{17, 18, 0}, 370, 3}, {{15, 19, 1}, 372, 4}, {{18, 5, 1}, 397, 4},
-        {{18, 23, 0}, 402, 3}, {{18, 6, 0}, 389, 3},  {{19}, 155, -1},       {{23}, 155, -1},
+        {{14, 23, 2}, 377, 5}, {{17, 18, 0}, 370, 3}, {{15, 19, 1}, 372, 4}, {{18, 5, 2}, 397, 3},
+        {{18, 23, 0}, 402, 3}, {{18, 6, 1}, 389, 4},  {{19}, 155, -1},       {{23}, 155, -1},
         {{24, 0}, 129, 5},     {{28, 5}, 134, 5},
     };
     for (const Case& c : cases) {
@@ -405,10 +421,12 @@ TEST_F(MonsterPlusVeryHard2, FloorStartAndNewTurnHooks) {
         {{1, 1, 0, 1, 3, 2}, {358, 361, 369}, {376, 363, 377}},
     };
     for (const Case& c : cases) {
-        game.ClearWriteLog();
-        game::SeedRandom(1);
-        game::ScriptRandom(c.draws);
-        hack.Cds3MonsterAttack();
+        Tick([&] {
+            game.ClearWriteLog();
+            game::SeedRandom(1);
+            game::ScriptRandom(c.draws);
+            hack.Cds3MonsterAttack();
+        });
         const std::vector<Write> expected{{0x27525, be(c.first[0])},  {0x27540, be(c.first[1])},
                                           {0x27551, be(c.first[2])},  {0x27A9E, be(c.second[0])},
                                           {0x27AB9, be(c.second[1])}, {0x27ACA, be(c.second[2])}};
@@ -449,32 +467,22 @@ TEST_F(MonsterPlusVeryHard2Traps, TrapTableAndItsRowsAboveAndBelowFloor70) {
     EXPECT_EQ(hack.trapPop.dungeonType, 23u);
     EXPECT_TRUE(hack.trapPop.dirty);
 
-    // The rows the game gets on floors 69 and 70: kinds 20 and 28 on the first only.
-    for (const auto& [floor, with20And28] : {std::pair{69, true}, std::pair{70, false}}) {
+    // The merged rows (first floor, floor count, weight, kind) in one write,
+    // and the floor's weight total: kinds 20 and 28 count on floor 69 only.
+    const std::vector<std::uint8_t> rows{1, 100, 10, 5,  1, 100, 5,  6,  1, 100, 15, 7,  1, 100, 5,  16,
+                                         1, 69,  10, 20, 1, 100, 15, 21, 1, 69,  10, 28, 1, 100, 15, 29,
+                                         1, 100, 5,  30, 1, 100, 15, 31, 1, 100, 5,  34, 1, 100, 5,  36,
+                                         1, 100, 15, 37, 1, 100, 10, 38};
+    for (const auto& [floor, total] : {std::pair{69, 140}, std::pair{70, 120}}) {
         SCOPED_TRACE(floor);
         dungeon.Enter(static_cast<std::uint16_t>(floor));
-        Tick();
         game.ClearWriteLog();
         ASSERT_TRUE(hack.trapPop.WriteToGame(hack::PopWriteMoment::kFloorStart));
-        std::vector<std::uint8_t> seen;
-        std::vector<std::uint8_t> weights;
-        for (const auto& [address, bytes] : Writes()) {
-            if (bytes.size() < 4) continue;
-            for (std::size_t k = 0; k + 3 < bytes.size() && bytes[k] != 0xFF; k += 4) {
-                if (bytes[k] <= floor && floor < bytes[k] + bytes[k + 1]) {
-                    seen.push_back(bytes[k + 3]);
-                    weights.push_back(bytes[k + 2]);
-                }
-            }
-        }
-        std::vector<std::uint8_t> expectedKinds{5, 6, 7, 16, 20, 21, 28, 29, 30, 31, 34, 36, 37, 38};
-        std::vector<std::uint8_t> expectedWeights{10, 5, 15, 5, 10, 15, 10, 15, 5, 15, 5, 5, 15, 10};
-        if (!with20And28) {
-            expectedKinds = {5, 6, 7, 16, 21, 29, 30, 31, 34, 36, 37, 38};
-            expectedWeights = {10, 5, 15, 5, 15, 15, 5, 15, 5, 5, 15, 10};
-        }
-        EXPECT_EQ(seen, expectedKinds);
-        EXPECT_EQ(weights, expectedWeights);
+        const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
+        const std::vector<Write> expected{
+            {game::TheGameSnapshot().dungeonSections[game::kTrapRowSection].Value(), rows},
+            {(state + game::DungeonStateRecord::kTrapPopTotal).address.Value(), {static_cast<std::uint8_t>(total), 0}}};
+        EXPECT_EQ(Writes(), expected);
     }
 }
 
