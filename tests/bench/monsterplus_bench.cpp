@@ -39,7 +39,7 @@ constexpr std::uint16_t kRuleKinds[] = {1, 2, 18, 45, 50, 73, 87, 200, 215, 201,
 // Four kinds left alone for each one replaced.
 constexpr std::uint16_t kMixedKinds[] = {18, 4, 60, 100, 160, 50, 130, 146, 360, 387};
 // Kinds MonsterPlusVeryHard2's item rule changes, draws for, converts or leaves.
-constexpr std::uint16_t kVeryHard2Kinds[] = {1, 2, 6, 28, 46, 54, 151, 200, 226, 569, 390, 360, 387, 160, 4};
+constexpr std::uint16_t kVeryHard2Kinds[] = {1, 2, 6, 28, 46, 54, 151, 200, 215, 569, 390, 360, 387, 160, 4};
 
 using hacks::VeyraHackMonsterPlusVeryHard;
 using hacks::VeyraHackMonsterPlusVeryHard2;
