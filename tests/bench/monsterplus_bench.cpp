@@ -1,9 +1,11 @@
-// MonsterPlusVeryHard on a full floor: 60 monsters and 200 items, all new.
+// MonsterPlusVeryHard and MonsterPlusVeryHard2 on a full floor: 60
+// monsters and 200 items, all new.
 // The per-object pass of the first tick (everything treated) and of the
 // next (everything marked and stamped), and the hack's share alone over
 // buffered records for both. Two floors: items of kinds the item rule
 // replaces or draws for (most become other kinds), and a mixed floor on
-// which one item in five is replaced.
+// which one item in five is replaced; MonsterPlusVeryHard2 on a floor of
+// the kinds its rules change, kind 569 among them.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "game/records/write_back.h"
 #include "hack/core/hack_context.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
+#include "hacks/monster/monsterplus/monster_plus_very_hard2.h"
 #include "object_pass_timing.h"
 
 using namespace game;
@@ -35,6 +38,11 @@ constexpr std::uint32_t kItemCount = 200;
 constexpr std::uint16_t kRuleKinds[] = {1, 2, 18, 45, 50, 73, 87, 200, 215, 201, 394, 390, 360, 387, 160};
 // Four kinds left alone for each one replaced.
 constexpr std::uint16_t kMixedKinds[] = {18, 4, 60, 100, 160, 50, 130, 146, 360, 387};
+// Kinds MonsterPlusVeryHard2's item rule changes, draws for, converts or leaves.
+constexpr std::uint16_t kVeryHard2Kinds[] = {1, 2, 6, 28, 46, 54, 151, 200, 215, 569, 390, 360, 387, 160, 4};
+
+using hacks::VeyraHackMonsterPlusVeryHard;
+using hacks::VeyraHackMonsterPlusVeryHard2;
 
 template <const auto& kItemKinds>
 void FillFloor(sim::Game& game) {
@@ -62,12 +70,12 @@ void FillFloor(sim::Game& game) {
 }
 
 // Runs `body` with the floor built, the driver past its start.
-template <const auto& kItemKinds, typename Body>
+template <typename Hack, const auto& kItemKinds, typename Body>
 void OnVeryHardFloor(Body body) {
     sim::OnBenchFloor(FillFloor<kItemKinds>, [&](sim::Game& game) {
         hack::TheHackContext().floor = 5;
         hack::TheHackContext().turn = 11;
-        hacks::VeyraHackMonsterPlusVeryHard hack;
+        Hack hack;
         body(game, hack);
     });
 }
@@ -89,25 +97,27 @@ WriteBackMask HooksOver(sim::BufferedFloor& floor, hack::VeyraHack& hack) {
 }
 
 // The first tick: the game's records as built, restored before each pass.
-template <const auto& kItemKinds>
+template <typename Hack, const auto& kItemKinds>
 void BM_VeryHardPassFirstTick(benchmark::State& bench) {
-    OnVeryHardFloor<kItemKinds>(
+    OnVeryHardFloor<Hack, kItemKinds>(
         [&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeFirstObjectPass(bench, game, hack); });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
 
-template <const auto& kItemKinds>
+template <typename Hack, const auto& kItemKinds>
 void BM_VeryHardPassNextTick(benchmark::State& bench) {
-    OnVeryHardFloor<kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeObjectPass(bench, game, hack); });
+    OnVeryHardFloor<Hack, kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeObjectPass(bench, game, hack); });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
 
 // The hack's own share of the first tick: every monster and item new.
-template <const auto& kItemKinds>
+template <typename Hack, const auto& kItemKinds>
 void BM_VeryHardHooksFirstTick(benchmark::State& bench) {
-    OnVeryHardFloor<kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
+    OnVeryHardFloor<Hack, kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
         const sim::BufferedFloor built(game);
         sim::BufferedFloor floor(game);
         const ObjTableView view;
@@ -119,20 +129,22 @@ void BM_VeryHardHooksFirstTick(benchmark::State& bench) {
         }
     });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
 
 // The hack's own share of the next tick: everything marked and stamped.
-template <const auto& kItemKinds>
+template <typename Hack, const auto& kItemKinds>
 void BM_VeryHardHooksNextTick(benchmark::State& bench) {
-    OnVeryHardFloor<kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
+    OnVeryHardFloor<Hack, kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
         hack.UpdateObjects();
         sim::BufferedFloor floor(game);
         const ObjTableView view;
         for (auto _ : bench) benchmark::DoNotOptimize(HooksOver(floor, hack));
     });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

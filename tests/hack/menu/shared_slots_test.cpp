@@ -40,6 +40,7 @@ const StatusRow kMonsterStatusRows[] = {
     {ChangeInfernoMonsters, {"VeyraHackMonsterPlusInferno2"}},
     {SetInfernoDropsAndSleep, {"VeyraHackMonsterPlusInferno", "VeyraHackVeyraLoid"}},
     {SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
+    {SetVeryHard2Drops, {"VeyraHackMonsterPlusVeryHard2"}},
     {SetNoDropRate3Types181To183And286To288,
      {"VeyraHackChangeSword", "VeyraHackGoldSet", "VeyraHackShareItem3Grass", "VeyraHackShareItem4Staff",
       "VeyraHackShareItemShortShield", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},

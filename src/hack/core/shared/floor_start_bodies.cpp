@@ -61,6 +61,10 @@ constexpr RatedDrop kInfernoDrops[] = {
     {217, 155, 15}, {259, 374, 8}, {260, 354, 8}, {261, 356, 8}, {264, 377, 8}, {296, 180, 16}, {297, 161, 8},
 };
 constexpr RatedDrop kVeryHardDrops[] = {{296, 180, 16}, {297, 167, 8}};
+constexpr RatedDrop kVeryHard2Drops[] = {{296, 180, 16}, {297, 161, 8}};
+void ChangeDrops(MonsterStatusControl& statuses, std::span<const RatedDrop> drops) {
+    for (const RatedDrop& drop : drops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
+}
 struct SleepRow {
     int type;
     std::uint8_t sleep1, sleep2, sleep3;
@@ -141,12 +145,16 @@ void WriteGameSeqRoutine1ByFloor() {
 }
 
 void SetInfernoDropsAndSleep(MonsterStatusControl& statuses) {
-    for (const RatedDrop& drop : kInfernoDrops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
+    ChangeDrops(statuses, kInfernoDrops);
     for (const SleepRow& row : kInfernoSleep) statuses.ChangeSleepWake(row.type, row.sleep1, row.sleep2, row.sleep3);
 }
 
 void SetVeryHardDrops(MonsterStatusControl& statuses) {
-    for (const RatedDrop& drop : kVeryHardDrops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
+    ChangeDrops(statuses, kVeryHardDrops);
+}
+
+void SetVeryHard2Drops(MonsterStatusControl& statuses) {
+    ChangeDrops(statuses, kVeryHard2Drops);
 }
 
 void CopyType200RoutinesTo298To300(MonsterStatusControl& statuses) {

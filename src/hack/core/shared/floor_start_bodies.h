@@ -60,6 +60,8 @@ void WriteGameSeqRoutine1ByFloor();
 void SetInfernoDropsAndSleep(MonsterStatusControl& statuses);
 // Type 296 drops item 180 at rate 16, type 297 item 167 at rate 8.
 void SetVeryHardDrops(MonsterStatusControl& statuses);
+// The same with item 161 for type 297.
+void SetVeryHard2Drops(MonsterStatusControl& statuses);
 // Types 298, 299 and 300: their pristine status with the routine words +2,
 // +8, +10 and +12 of type 200 (what the base's ChangeMonsterStatusAll
 // stores).

@@ -148,18 +148,18 @@ void SetTrapPopDataChangingKinds(TrapPopControl& traps, std::span<const TrapKind
     for (const TrapKindChange& change : changes) traps.ChangeType(change.from, change.to);
 }
 
+void ChangeTrapPopNums(TrapPopControl& traps, std::span<const TrapPopNumChange> changes) {
+    for (const TrapPopNumChange& change : changes) traps.ChangePopNum(change.trapKind, change.popNumber);
+}
+
 void SetTrapPopDataVeryHard(TrapPopControl& traps) {
-    struct PopNumChange {
-        std::uint16_t trapKind;
-        std::uint16_t (*popNumber)(std::uint16_t);
-    };
-    static constexpr PopNumChange kChanges[] = {
+    static constexpr TrapPopNumChange kChanges[] = {
         {30, PopNumPercent<50>}, {31, PopNumPercent<150>}, {6, PopNumPercent<50>},  {7, PopNumPercent<150>},
         {36, PopNumPercent<50>}, {21, PopNumPercent<150>}, {11, PopNumPercent<50>}, {34, PopNumPercent<50>},
         {29, PopNumTimes<2>},    {16, PopNumPercent<50>},  {37, PopNumPercent<150>},
     };
     SetTrapPopDataDefault(traps);
-    for (const PopNumChange& change : kChanges) traps.ChangePopNum(change.trapKind, change.popNumber);
+    ChangeTrapPopNums(traps, kChanges);
 }
 
 void SetTrapPopDataWithout28(TrapPopControl& traps) {

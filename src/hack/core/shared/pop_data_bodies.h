@@ -54,6 +54,13 @@ struct TrapKindChange {
     std::uint16_t to;
 };
 void SetTrapPopDataChangingKinds(TrapPopControl& traps, std::span<const TrapKindChange> changes);
+// Trap kinds' pop numbers mapped in order, each by a function of
+// pop_numbers.h.
+struct TrapPopNumChange {
+    std::uint16_t trapKind;
+    std::uint16_t (*popNumber)(std::uint16_t);
+};
+void ChangeTrapPopNums(TrapPopControl& traps, std::span<const TrapPopNumChange> changes);
 // The MonsterPlusVeryHard group: the dungeon's own traps reweighted, eleven
 // kinds at half, one and a half or twice their pop number.
 void SetTrapPopDataVeryHard(TrapPopControl& traps);

@@ -1,6 +1,7 @@
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
@@ -39,6 +40,27 @@ void GiveHeldStaff(game::ConstObjView monster, const HeldStaffRule& held) {
     game::WriteObjRecord(address, item);
 }
 
+void GiveHeldGift(game::ObjView monster, const HeldGiftRule& gift) {
+    if (!game::GetCharaHeldItemAddress(monster).IsZero()) return;
+    std::uint8_t flags = gift.flags[0];
+    std::int32_t number = 0;
+    bool numberDrawn = false;
+    switch (gift.draw) {
+    case GiftDraw::kKind:
+        break;
+    case GiftDraw::kNumberThenKind:
+        number = 3 + static_cast<std::int32_t>(game::GetRandomBelow(3));
+        numberDrawn = true;
+        break;
+    case GiftDraw::kFlagsThenKind:
+        flags = gift.flags[game::GetRandomBelow(gift.flags.size())];
+        break;
+    }
+    const std::uint32_t k = game::GetRandomBelow(gift.kinds.size());
+    if (!numberDrawn) number = gift.numbers[k];
+    game::SetCharaHeldItemKind(gift.kinds[k], flags, number, 0, monster);
+}
+
 void ApplyRow(game::ObjView monster, const MonsterRow& row) {
     switch (row.rule) {
     case MonsterRule::kStats:
@@ -60,6 +82,7 @@ void ApplyRow(game::ObjView monster, const MonsterRow& row) {
         break;
     }
     if (row.held.kinds[0] != 0) GiveHeldStaff(monster, row.held);
+    if (row.gift.kinds[0] != 0) GiveHeldGift(monster, row.gift);
 }
 
 }  // namespace
@@ -75,12 +98,20 @@ const MonsterRow* MonsterTable::Find(std::uint16_t species, std::uint16_t level)
 }
 
 game::WriteBackMask StrengthenOnce(game::ObjView monster, const MonsterTable& table, const MonsterTable* base) {
+    const std::array<const MonsterTable*, 2> tables{&table, base};
+    return StrengthenOnce(monster, std::span(tables).first(base ? 2 : 1));
+}
+
+game::WriteBackMask StrengthenOnce(game::ObjView monster, std::span<const MonsterTable* const> tables) {
     if (!game::IsCharaNameUnmarked(monster)) return 0;
     const std::uint16_t species = monster[CharaRecord::kSpecies];
     const std::uint16_t level = monster[CharaRecord::kLevel];
-    const MonsterRow* row = table.Find(species, level);
-    if (!row && base) row = base->Find(species, level);
-    if (row) ApplyRow(monster, *row);
+    for (const MonsterTable* table : tables) {
+        if (const MonsterRow* row = table->Find(species, level)) {
+            ApplyRow(monster, *row);
+            break;
+        }
+    }
     return game::AppendCharaNameText(monster, "", true);
 }
 

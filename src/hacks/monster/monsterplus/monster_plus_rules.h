@@ -47,6 +47,22 @@ struct HeldStaffRule {
     std::array<std::uint16_t, 4> kinds{};
 };
 
+// How an item given to a monster is drawn, draw by draw.
+enum class GiftDraw : std::uint8_t {
+    kKind,            // kinds[r mod 3] with numbers[r mod 3], flags[0]
+    kNumberThenKind,  // number 3 + (r mod 3), then kinds[r mod 3], flags[0]
+    kFlagsThenKind,   // flags[r mod 2], then kinds[r mod 3] with numbers[r mod 3]
+};
+
+// An item given into slot 0 of a monster that holds none; none when the
+// first kind is 0.
+struct HeldGiftRule {
+    std::array<std::uint16_t, 3> kinds{};
+    std::array<std::int32_t, 3> numbers{};
+    std::array<std::uint8_t, 2> flags{};
+    GiftDraw draw = GiftDraw::kKind;
+};
+
 struct MonsterRow {
     std::uint16_t species = 0;
     std::uint8_t level = kEveryLevel;
@@ -56,6 +72,7 @@ struct MonsterRow {
     std::uint8_t rowCount = 0;
     RowOrigin origin = RowOrigin::kChosen;
     HeldStaffRule held{};
+    HeldGiftRule gift{};
 };
 
 constexpr MonsterRow Stats(std::uint16_t species, std::uint8_t level, StatRow row,
@@ -82,6 +99,10 @@ constexpr MonsterRow ScaleFrom5(std::uint16_t species, std::uint32_t flags) {
 }
 constexpr MonsterRow WithHeldStaffs(MonsterRow row, HeldStaffRule held) {
     row.held = held;
+    return row;
+}
+constexpr MonsterRow WithHeldGift(MonsterRow row, HeldGiftRule gift) {
+    row.gift = gift;
     return row;
 }
 
@@ -125,6 +146,8 @@ private:
 // fields' mask.
 game::WriteBackMask StrengthenOnce(game::ObjView monster, const MonsterTable& table,
                                    const MonsterTable* base = nullptr);
+// The same with the row of the first table that has one.
+game::WriteBackMask StrengthenOnce(game::ObjView monster, std::span<const MonsterTable* const> tables);
 
 // Item kind replacements when an item is first seen.
 struct KindChange {

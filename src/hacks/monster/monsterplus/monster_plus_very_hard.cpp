@@ -200,6 +200,8 @@ constexpr std::uint16_t kScrollKinds[] = {212, 225};
 
 std::string VeyraHackMonsterPlusVeryHard::GetHackName() const { return "MonsterPlusVeryHard"; }
 
+const monsterplus::MonsterTable& VeyraHackMonsterPlusVeryHard::Table() { return kVeryHardTable; }
+
 hack::VeyraHack::Mask VeyraHackMonsterPlusVeryHard::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     return StrengthenOnce(obj, kVeryHardTable);
 }

@@ -5,6 +5,7 @@
 
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/monster/monsterplus/monster_plus_rules.h"
 
 namespace hacks {
 
@@ -25,6 +26,9 @@ public:
     void Cds1MonsterStatus() override;
     void Cds3MonsterAttack() override;
     void SetTrapPopControlData() override;
+
+    // What MonsterPlusVeryHard2 builds on.
+    static const monsterplus::MonsterTable& Table();
 };
 
 }  // namespace hacks

@@ -6,16 +6,35 @@
 #include "hack/core/shared/floor_start_bodies.h"
 #include "hack/core/shared/shared_answers.h"
 #include "hack/core/veyra_hack.h"
+#include "hacks/monster/monsterplus/monster_plus_rules.h"
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlusVeryHard2". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlusVeryHard2": MonsterPlusVeryHard
+// with values of its own and three variants of every monster, gifts for a
+// species that carries nothing, the jump staff as kind 382, gitan piles and
+// kind-569 items that turn into other items, two staff families drawn anew
+// each turn, and a trap table with kinds removed and kind 38 added.
 class VeyraHackMonsterPlusVeryHard2 : public hack::VeyraHackNormalHackBase {
 public:
+    // Drawn once per monster: A for 0, B for 1, C for 2 to 6 of a draw mod 7.
+    enum class Variant : std::uint8_t { kA, kB, kC };
+
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_6; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    int Init() override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
+    void Cds1MonsterStatus() override;
+    void Cds3MonsterAttack() override;
+    void SetTrapPopControlData() override;
+
+    // The variant's own rows. A key without one takes variant C's row, else
+    // MonsterPlusVeryHard's.
+    static const monsterplus::MonsterTable& Table(Variant variant);
 };
 
 }  // namespace hacks
