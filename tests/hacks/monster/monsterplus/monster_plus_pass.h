@@ -107,22 +107,6 @@ protected:
 
     void ClearRecord() { Mem().SetBytes(game.Record(kRecord), std::vector<std::uint8_t>(512, 0)); }
 
-    // A new item (no kind stamp) lying on the floor.
-    ItemBuilder PlaceItem(std::uint16_t kind, std::int32_t number = 0, std::uint8_t flags = 0) {
-        ClearRecord();
-        return game.Item(kRecord)
-            .Kind(kind)
-            .Number(number)
-            .At(4, 4)
-            .PlaceState(game::ItemRecord::kPlaceState16)
-            .Set(game::ItemRecord::kFlags, flags)
-            .Set(game::ItemRecord::kKindStamp, 0)
-            .Set(game::ItemRecord::kKindStampCopy, 0);
-    }
-    std::uint16_t Kind() { return U16At(336); }
-    std::int32_t Number() { return static_cast<std::int32_t>(Mem().U32(game.Record(kRecord) + 140)); }
-    std::uint8_t Flags() { return Mem().U8(game.Record(kRecord) + 97); }
-
     std::string Name() {
         const std::vector<std::uint8_t> bytes = Mem().Bytes(game.Record(kRecord) + 156, 30);
         return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
