@@ -1,8 +1,12 @@
 // MonsterPlusExtremeInsane's floor-start statuses while the game is frozen:
 // the builder into an emptied store (472 statuses and the two script
-// writes), and the store's first write into the game's status table.
+// writes), and the store's write into the game's status table at each tick
+// (after the first, the game holds it: one read and no writes).
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "support/bench_game.h"
@@ -32,10 +36,18 @@ void BM_ExtremeInsaneStatusWrite(benchmark::State& bench) {
         sim::BenchGame fixture;
         hacks::VeyraHackMonsterPlusExtremeInsane hack;
         hack.Cds1MonsterStatus();
+        hack.monsterStatus.WriteToGame();
+        sim::Process& process = fixture.Sim().Proc();
+        const int readsBefore = process.readCalls;
+        const int writesBefore = process.writeCalls;
+        std::int64_t calls = 0;
         for (auto _ : bench) {
             hack.monsterStatus.WriteToGame();
-            fixture.Sim().Proc().ClearWriteLog();
+            ++calls;
         }
+        const double n = static_cast<double>(std::max<std::int64_t>(calls, 1));
+        bench.counters["reads/call"] = (process.readCalls - readsBefore) / n;
+        bench.counters["writes/call"] = (process.writeCalls - writesBefore) / n;
     }
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }

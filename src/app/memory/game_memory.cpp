@@ -1,5 +1,7 @@
 #include "app/memory/game_memory.h"
 
+#include <algorithm>
+
 #include "app/attach/game_process_state.h"
 #include "app/memory/obj_table_view.h"
 #include "game/data/game_data_resource.h"
@@ -28,6 +30,28 @@ bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size
     if (!process || !process->Write(address.Value(), buffer, size)) return false;
     WriteThroughObjTableView(address, buffer, size);
     return true;
+}
+
+int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted) {
+    // Equal bytes shorter than this between two runs are written with them.
+    constexpr std::size_t kJoinedGap = 16;
+    const std::size_t size = std::min(held.size(), wanted.size());
+    int writes = 0;
+    std::size_t k = 0;
+    while (k < size) {
+        if (held[k] == wanted[k]) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k + 1;
+        for (std::size_t j = end; j < size && j - end < kJoinedGap; ++j) {
+            if (held[j] != wanted[j]) end = j + 1;
+        }
+        WriteGameMemory(address + static_cast<std::uint32_t>(k), wanted.data() + k, static_cast<std::uint32_t>(end - k));
+        ++writes;
+        k = end;
+    }
+    return writes;
 }
 
 bool ReadGameValue(GameValueAt<std::uint32_t> at, GameAddress& address) {

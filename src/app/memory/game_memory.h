@@ -30,6 +30,10 @@ std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t siz
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size);
 // One write; false without a handle or when the write failed.
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size);
+// `wanted` at `address`, where the game holds `held` (the same size): one
+// write per run of differing bytes, runs closer than a few bytes joined.
+// Answers the number of writes.
+int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted);
 
 // The typed read and write of one value: one read or write of exactly the
 // value's width, little-endian.

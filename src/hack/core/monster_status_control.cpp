@@ -1,6 +1,7 @@
 #include "hack/core/monster_status_control.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -64,6 +65,31 @@ void WriteBlockBytes(game::DataOffset offset, std::span<const std::uint8_t> byte
     const auto size = static_cast<std::uint32_t>(bytes.size());
     if (const auto address = game::ResolveDataRange(offset, size)) game::WriteGameMemory(*address, bytes.data(), size);
 }
+
+// The five values of the status's block as a level row.
+std::array<std::uint8_t, game::MonsterLevelRowLayout::kSize> LevelRowBytes(const MonsterStatusAll& status) {
+    using Row = game::MonsterLevelRow;
+    const game::ConstMonsterStatusView block = status.Status();
+    std::array<std::uint8_t, game::MonsterLevelRowLayout::kSize> bytes{};
+    const game::RecordView<game::MonsterLevelRowLayout, std::uint8_t> out(bytes);
+    out.Set(Row::kMaxHp, block[Rec::kMaxHp]);
+    out.Set(Row::kAttack, block[Rec::kAttack]);
+    out.Set(Row::kAttack2, block[Rec::kAttack2]);
+    out.Set(Row::kDefence, block[Rec::kDefence]);
+    out.Set(Row::kExp, block[Rec::kExp]);
+    return bytes;
+}
+
+// The status table and the level rows after it: read once a tick, and only
+// the bytes that differ from the store are written.
+constexpr game::DataOffset kStatusRegionStart = game::kMonsterStatusTable;
+constexpr std::uint32_t kStatusRegionSize = [] {
+    std::uint32_t end = 0;
+    for (const LevelRowTable& table : kLevelRowTables) {
+        end = std::max(end, table.rows.Value() + game::MonsterLevelRowLayout::kSize * (kHighestLevel + 1));
+    }
+    return end - kStatusRegionStart.Value();
+}();
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
@@ -170,12 +196,20 @@ constexpr int kInfernoStoredType = 334;
 
 MonsterStatusAll& MonsterStatusControl::GetOrCreate(const Monster& key) {
     auto found = statuses_.find(key);
-    if (found == statuses_.end()) found = statuses_.emplace(key, MonsterStatusAll(key, DataSource::kPristine)).first;
+    if (found == statuses_.end()) {
+        found = statuses_.emplace(key, MonsterStatusAll(key, DataSource::kPristine)).first;
+        targets_.clear();
+    }
     return found->second;
 }
 
 void MonsterStatusControl::Put(const Monster& key, const MonsterStatusAll& status) {
-    statuses_.insert_or_assign(key, status);
+    if (statuses_.insert_or_assign(key, status).second) targets_.clear();
+}
+
+void MonsterStatusControl::Clear() {
+    statuses_.clear();
+    targets_.clear();
 }
 
 void MonsterStatusControl::Modify(int monsterType, const std::function<void(MonsterStatusAll&)>& fn) {
@@ -324,37 +358,50 @@ void ChangeSleepWakeByFloorOfShinsouMPI(MonsterStatusControl& control) {
 }
 
 void MonsterStatusControl::WriteToGame() const {
-    if (!game::ResolveDataOffset(game::kMonsterStatusTable)) return;
+    if (statuses_.empty()) return;
+    const auto region = game::ResolveDataRange(kStatusRegionStart, kStatusRegionSize);
+    if (!region) return;
+    held_.resize(kStatusRegionSize);
+    if (!game::ReadGameMemory(*region, held_.data(), kStatusRegionSize)) return;
+    wanted_ = held_;
+    if (targets_.size() != statuses_.size()) {
+        targets_.clear();
+        for (const auto& [key, stored] : statuses_) {
+            const MonsterStatusAll pristine(key, DataSource::kPristine);
+            targets_.push_back({pristine.kind, pristine.entryOffset, pristine.levelRecordOffset});
+        }
+    }
+    // Into the image when inside the region, else written as it is.
+    const auto put = [&](game::DataOffset offset, std::span<const std::uint8_t> bytes) {
+        const std::uint32_t from = offset.Value() - kStatusRegionStart.Value();
+        if (offset.Value() >= kStatusRegionStart.Value() && from + bytes.size() <= kStatusRegionSize) {
+            std::copy(bytes.begin(), bytes.end(), wanted_.begin() + from);
+        } else {
+            WriteBlockBytes(offset, bytes);
+        }
+    };
+    auto target = targets_.begin();
     for (const auto& [key, stored] : statuses_) {
-        const MonsterStatusAll pristine(key, DataSource::kPristine);
+        const WriteTarget& pristine = *target++;
         if (pristine.kind == 0 || (pristine.entryOffset == 0 && pristine.levelRecordOffset == 0)) continue;
         const LevelRowTable* rows = FindLevelRowTable(pristine.kind);
         const LevelRowTable* storedRows = FindLevelRowTable(stored.kind);
         if (rows != nullptr && storedRows != nullptr) {
-            WriteLevelRow(stored, storedRows->rows + game::MonsterLevelRowLayout::kSize * key.level);
+            put(storedRows->rows + game::MonsterLevelRowLayout::kSize * key.level, LevelRowBytes(stored));
         }
         if ((stored.headerChanged != 0 || stored.kind != pristine.kind) && pristine.entryOffset != 0) {
-            WriteBlockBytes(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.entryOffset),
-                            stored.entryHeader);
+            put(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.entryOffset), stored.entryHeader);
         }
         if (pristine.levelRecordOffset != 0) {
-            WriteBlockBytes(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.levelRecordOffset),
-                            stored.statusRecord);
+            put(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.levelRecordOffset),
+                stored.statusRecord);
         }
     }
+    game::WriteDifferingRuns(*region, held_, wanted_);
 }
 
 void MonsterStatusControl::WriteLevelRow(const MonsterStatusAll& status, game::DataOffset row) {
-    using Row = game::MonsterLevelRow;
-    const game::ConstMonsterStatusView block = status.Status();
-    std::array<std::uint8_t, game::MonsterLevelRowLayout::kSize> bytes{};
-    const game::RecordView<game::MonsterLevelRowLayout, std::uint8_t> out(bytes);
-    out.Set(Row::kMaxHp, block[Rec::kMaxHp]);
-    out.Set(Row::kAttack, block[Rec::kAttack]);
-    out.Set(Row::kAttack2, block[Rec::kAttack2]);
-    out.Set(Row::kDefence, block[Rec::kDefence]);
-    out.Set(Row::kExp, block[Rec::kExp]);
-    WriteBlockBytes(row, bytes);
+    WriteBlockBytes(row, LevelRowBytes(status));
 }
 
 }  // namespace hack

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/memory/game_address.h"
 #include "game/records/monster.h"
@@ -74,17 +75,31 @@ public:
     // Writes the store into the game's status table, every tick: for each
     // status whose key the pristine table holds, the per-level row (kinds
     // 91, 94 and 95), the entry header when it changed, and the 52-byte
-    // status block. Nothing while the master block's address is unknown.
+    // status block. The table is read once and only the bytes that differ
+    // are written. Nothing while the master block's address is unknown or
+    // the table cannot be read.
     void WriteToGame() const;
     // The five values of the status's block into the level row at `row`.
     static void WriteLevelRow(const game::MonsterStatusAll& status, game::DataOffset row);
 
     // Empties the store (at each floor start).
-    void Clear() { statuses_.clear(); }
+    void Clear();
     const StatusMap& Statuses() const { return statuses_; }
 
 private:
+    // Where a key's status lies in the pristine table.
+    struct WriteTarget {
+        std::uint16_t kind = 0;
+        std::int32_t entryOffset = 0;
+        std::int32_t levelRecordOffset = 0;
+    };
+
     StatusMap statuses_;
+    // One per stored key, in the store's order; rebuilt when a key is added.
+    mutable std::vector<WriteTarget> targets_;
+    // The game's table as read and as the store wants it; kept between ticks.
+    mutable std::vector<std::uint8_t> held_;
+    mutable std::vector<std::uint8_t> wanted_;
 };
 
 // Status routines that several hacks share. F is the floor number of floor

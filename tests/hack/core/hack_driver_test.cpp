@@ -453,6 +453,22 @@ protected:
         return {0x4D004u + static_cast<std::uint32_t>(pristine.entryOffset),
                 {status.entryHeader.begin(), status.entryHeader.end()}};
     }
+    // The block holds the bytes of every given write.
+    void ExpectHeld(const std::vector<Write>& writes) {
+        for (const Write& w : writes) {
+            EXPECT_EQ(Mem().Bytes(Block() + w.first, static_cast<std::uint32_t>(w.second.size())), w.second)
+                << std::hex << w.first;
+        }
+    }
+    // Every write lies within one of the given ranges.
+    void ExpectWritesWithin(const std::vector<Write>& ranges) {
+        for (const Write& w : BlockWrites()) {
+            const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const Write& r) {
+                return w.first >= r.first && w.first + w.second.size() <= r.first + r.second.size();
+            });
+            EXPECT_TRUE(inside) << std::hex << w.first;
+        }
+    }
     MonsterStatusControl control;
 };
 
@@ -475,7 +491,13 @@ TEST_F(StatusWrite, LevelRowsOfFamilies91_94_95ThenTheBlock) {
             {c.rows + 70, {0xF0, 0xFF, 0x34, 0x12, 40, 0, 41, 0, 20, 0}},
             BlockOf(status),
         };
-        EXPECT_EQ(BlockWrites(), expected);
+        ExpectHeld(expected);
+        ExpectWritesWithin(expected);
+        EXPECT_FALSE(BlockWrites().empty());
+        // The game holds it all now: the next tick writes nothing.
+        game.ClearWriteLog();
+        control.WriteToGame();
+        EXPECT_TRUE(Writes().empty());
     }
 }
 
@@ -488,8 +510,12 @@ TEST_F(StatusWrite, HeaderOnlyWhenChangedAndKindZeroSkipped) {
     control.Put(game::Monster(0, 0), Pristine(plain));
     game.ClearWriteLog();
     control.WriteToGame();
-    const std::vector<Write> expected{BlockOf(unchanged), HeaderOf(changed, Pristine(looks)), BlockOf(changed)};
-    EXPECT_EQ(BlockWrites(), expected);
+    // The unchanged status is what the game holds already: nothing of it is written.
+    const std::vector<Write> written{HeaderOf(changed, Pristine(looks)), BlockOf(changed)};
+    ExpectHeld(written);
+    ExpectHeld({BlockOf(unchanged)});
+    ExpectWritesWithin(written);
+    EXPECT_FALSE(BlockWrites().empty());
 }
 
 TEST_F(StatusWrite, NothingWhileTheBlockIsUnknown) {

@@ -745,10 +745,6 @@ constexpr PopRow kInsaneRows[] = {
     Fixed(202, 99, 99, 70),
 };
 
-// The dungeon types of each class's main table.
-constexpr std::array<std::uint8_t, 3> kExtremeMainTypes{15, 27, 29};
-constexpr std::array<std::uint8_t, 4> kExtreme2MainTypes{15, 27, 28, 29};
-constexpr std::array<std::uint8_t, 5> kInsaneMainTypes{15, 27, 28, 29, 33};
 constexpr std::uint8_t kType16 = 16;
 constexpr std::uint8_t kType28 = 28;
 
@@ -781,14 +777,15 @@ void AppendRows(hack::MonsterPopControl& control, std::initializer_list<std::spa
 }
 
 // An empty table for the current dungeon type, then the type-16 table in
-// dungeon type 16, the main table in the class's own types, else nothing.
+// dungeon type 16, the main table in the other types the hack plays, else
+// nothing.
 template <typename Main, typename Type16>
-void FillTable(hack::MonsterPopControl& control, std::span<const std::uint8_t> mainTypes, Main main, Type16 type16) {
+void FillTable(const hack::VeyraHack& hack, hack::MonsterPopControl& control, Main main, Type16 type16) {
     hack::ResetAndEnable(control);
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
     if (type == kType16) {
         type16();
-    } else if (std::find(mainTypes.begin(), mainTypes.end(), type) != mainTypes.end()) {
+    } else if (hack.CanPlayDungeon(type)) {
         main();
     }
 }
@@ -806,15 +803,15 @@ void AppendInsaneRows(hack::MonsterPopControl& control, PopTableKind table) {
 }  // namespace extreme_pop
 
 void VeyraHackMonsterPlusExtreme::SetMonsterPopControlData() {
-    extreme_pop::FillTable(monsterPop, extreme_pop::kExtremeMainTypes, [this] { SetMonsterPopTable_(); },
+    extreme_pop::FillTable(*this, monsterPop, [this] { SetMonsterPopTable_(); },
                            [this] { SetMonsterPopTable16_(); });
 }
 void VeyraHackMonsterPlusExtreme2::SetMonsterPopControlData() {
-    extreme_pop::FillTable(monsterPop, extreme_pop::kExtreme2MainTypes, [this] { SetMonsterPopTable_(); },
+    extreme_pop::FillTable(*this, monsterPop, [this] { SetMonsterPopTable_(); },
                            [this] { SetMonsterPopTable16_(); });
 }
 void VeyraHackMonsterPlusExtremeInsane::SetMonsterPopControlData() {
-    extreme_pop::FillTable(monsterPop, extreme_pop::kInsaneMainTypes, [this] { SetMonsterPopTable_(); },
+    extreme_pop::FillTable(*this, monsterPop, [this] { SetMonsterPopTable_(); },
                            [this] { SetMonsterPopTable16_(); });
 }
 

@@ -212,6 +212,10 @@ protected:
             hack.monsterStatus.WriteToGame();
         });
     }
+    // What the game's block holds at an offset.
+    std::vector<std::uint8_t> Held(std::uint32_t offset, std::uint32_t size) {
+        return Mem().Bytes(Block() + offset, size);
+    }
     static std::uint32_t RecordAt(std::uint16_t family, std::uint32_t index) {
         return sim::SyntheticStatusEntryOf(family).records.at(index - 1);
     }
@@ -297,11 +301,10 @@ TEST_F(ExtremeStatuses, TellingRowsReachTheGameByteForByte) {
             for (std::uint32_t b = 0; b < f.size; ++b) expected[f.offset + b] = static_cast<std::uint8_t>(f.value >> 8 * b);
         }
         WriteStore(*hack);
-        const std::vector<Write> writes = BlockWrites();
-        EXPECT_NE(std::find(writes.begin(), writes.end(), Write{at, expected}), writes.end());
-        // Nothing else of the type: no header, no other record.
+        EXPECT_EQ(Held(at, 52), expected);
+        // The type's header stays the game's.
         const std::uint32_t entry = sim::SyntheticStatusEntryOf(key.kind).entry;
-        EXPECT_EQ(std::count_if(writes.begin(), writes.end(), [&](const Write& w) { return w.first == entry; }), 0);
+        EXPECT_EQ(Held(entry, 10), Pristine(entry, 10));
     }
 }
 
@@ -335,7 +338,6 @@ TEST_F(ExtremeStatuses, LookRowsWriteTheFamilyHeaderOnly) {
     };
     const Case cases[] = {{184, 200, 2}, {185, 450, 0}, {186, 210, 3}, {187, 181, 0}, {188, 193, 2},
                           {189, 283, 2}, {190, 181, 2}, {191, 286, 2}, {192, 255, 3}, {193, 282, 0}};
-    const std::vector<Write> writes = BlockWrites();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         const std::uint32_t entry = sim::SyntheticStatusEntryOf(c.family).entry;
@@ -346,11 +348,10 @@ TEST_F(ExtremeStatuses, LookRowsWriteTheFamilyHeaderOnly) {
         const int value = (look[0] | look[1] << 8) + c.add;
         header[0] = static_cast<std::uint8_t>(value);
         header[1] = static_cast<std::uint8_t>(value >> 8);
-        std::vector<Write> ofFamily;
-        for (const Write& w : writes) {
-            if (w.first >= entry && w.first < next) ofFamily.push_back(w);
-        }
-        EXPECT_EQ(ofFamily, (std::vector<Write>{{entry, header}}));
+        // The family's header changed, its records as they were.
+        std::vector<std::uint8_t> family = Pristine(entry, next - entry);
+        std::copy(header.begin(), header.end(), family.begin());
+        EXPECT_EQ(Held(entry, next - entry), family);
     }
 }
 
@@ -386,9 +387,7 @@ TEST_F(ExtremeStatuses, LevelRowsOfFamilies91_94_95) {
             const auto bytes = le(v);
             row.insert(row.end(), bytes.begin(), bytes.end());
         }
-        const std::vector<Write> writes = BlockWrites();
-        const Write expected{rowTables.at(c.family) + 10u * c.level, row};
-        EXPECT_NE(std::find(writes.begin(), writes.end(), expected), writes.end());
+        EXPECT_EQ(Held(rowTables.at(c.family) + 10u * c.level, 10), row);
     }
 }
 
@@ -409,10 +408,17 @@ TEST_F(ExtremeStatuses, AFloorStartThroughTheDriverWritesTheStatuses) {
         hack.UpdateHack();
     });
     EXPECT_EQ(hack.monsterStatus.Statuses().size(), 472u);
-    const std::vector<Write> writes = BlockWrites();
-    const Write row95At90{0x54DA9 + 900, {0x8D, 0x0A, 90, 0, 14, 1, 14, 1, 55, 0}};
-    EXPECT_NE(std::find(writes.begin(), writes.end(), row95At90), writes.end());
-    EXPECT_NE(std::find(writes.begin(), writes.end(), Write{0x11CAA, {1, 0x37}}), writes.end());
+    EXPECT_EQ(Held(0x54DA9 + 900, 10), (std::vector<std::uint8_t>{0x8D, 0x0A, 90, 0, 14, 1, 14, 1, 55, 0}));
+    EXPECT_EQ(Held(0x11CAA, 2), (std::vector<std::uint8_t>{1, 0x37}));
+    // The game holds the store now: a later tick writes none of it.
+    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 5);
+    Tick([&] {
+        game.ClearWriteLog();
+        hack.UpdateHack();
+    });
+    for (const Write& w : BlockWrites()) {
+        EXPECT_FALSE(w.first >= 0x4D004 && w.first < 0x54DA9 + 1000) << std::hex << w.first;
+    }
 }
 
 }  // namespace
