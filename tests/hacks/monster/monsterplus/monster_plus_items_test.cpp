@@ -26,20 +26,7 @@ namespace {
 
 class MonsterPlusItems : public sim::MonsterPlusPass {
 protected:
-    // A new item (no kind stamp) lying on the floor.
-    sim::ItemBuilder PlaceItem(std::uint16_t kind, std::int32_t number = 0, std::uint8_t flags = 0) {
-        ClearRecord();
-        return game.Item(kRecord)
-            .Kind(kind)
-            .Number(number)
-            .At(4, 4)
-            .PlaceState(ItemRecord::kPlaceState16)
-            .Set(ItemRecord::kFlags, flags)
-            .Set(ItemRecord::kKindStamp, 0)
-            .Set(ItemRecord::kKindStampCopy, 0);
-    }
     std::uint16_t Kind() { return U16At(336); }
-    std::int32_t Number() { return static_cast<std::int32_t>(Mem().U32(game.Record(kRecord) + 140)); }
     std::uint8_t Flags() { return Mem().U8(game.Record(kRecord) + 97); }
 };
 
