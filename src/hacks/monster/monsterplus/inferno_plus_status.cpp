@@ -79,24 +79,51 @@ struct InfernoStep {
     std::span<const InfernoStep> steps{};
     RowOrigin origin = RowOrigin::kFixed;
 
-    constexpr InfernoStep Tiers(std::uint16_t lo, std::uint16_t hi) const { return With([&](auto& s) { s.tierLo = lo, s.tierHi = hi; }); }
-    constexpr InfernoStep Floors(std::uint16_t lo, std::uint16_t hi) const { return With([&](auto& s) { s.floorLo = lo, s.floorHi = hi; }); }
+    constexpr InfernoStep Tiers(std::uint16_t lo, std::uint16_t hi) const {
+        return With([&](InfernoStep& s) { s.tierLo = lo, s.tierHi = hi; });
+    }
+    constexpr InfernoStep Floors(std::uint16_t lo, std::uint16_t hi) const {
+        return With([&](InfernoStep& s) { s.floorLo = lo, s.floorHi = hi; });
+    }
     constexpr InfernoStep FloorBelow(std::uint16_t floor) const { return Floors(0, floor - 1); }
     constexpr InfernoStep FloorFrom(std::uint16_t floor) const { return Floors(floor, 0xFFFF); }
-    constexpr InfernoStep If(std::uint32_t below, std::uint8_t r = 0) const { return Test(InfernoTest::kBelow, below, r); }
-    constexpr InfernoStep Else(std::uint32_t below, std::uint8_t r = 0) const { return Test(InfernoTest::kAtLeast, below, r); }
+    // Register r below, at least, or equal to the value.
+    constexpr InfernoStep If(std::uint32_t below, std::uint8_t r = 0) const {
+        return Test(InfernoTest::kBelow, below, r);
+    }
+    constexpr InfernoStep Else(std::uint32_t below, std::uint8_t r = 0) const {
+        return Test(InfernoTest::kAtLeast, below, r);
+    }
     constexpr InfernoStep Is(std::uint32_t v) const { return Test(InfernoTest::kEquals, v, 0); }
 
-    constexpr InfernoStep Stats(StatRow r, std::uint16_t a2 = 0) const { return With([&](auto& s) { s.op = InfernoOp::kStats, s.row = r, s.attack2 = a2; }); }
-    constexpr InfernoStep Chosen(StatRow r) const { return With([&](auto& s) { s.op = InfernoOp::kStats, s.row = r, s.origin = RowOrigin::kChosen; }); }
-    constexpr InfernoStep Draw(std::uint32_t mod, std::uint8_t r = 0) const { return With([&](auto& s) { s.op = InfernoOp::kDraw, s.value = mod, s.reg = r; }); }
-    constexpr InfernoStep Apply(std::uint32_t id, CharaChangeMode m) const { return With([&](auto& s) { s.op = InfernoOp::kApply, s.value = id, s.mode = m; }); }
+    constexpr InfernoStep Stats(StatRow r, std::uint16_t a2 = 0) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kStats, s.row = r, s.attack2 = a2; });
+    }
+    constexpr InfernoStep Chosen(StatRow r) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kStats, s.row = r, s.origin = RowOrigin::kChosen; });
+    }
+    constexpr InfernoStep Draw(std::uint32_t mod, std::uint8_t r = 0) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kDraw, s.value = mod, s.reg = r; });
+    }
+    constexpr InfernoStep Apply(std::uint32_t id, CharaChangeMode m) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kApply, s.value = id, s.mode = m; });
+    }
     constexpr InfernoStep Enhance(std::uint32_t flags) const { return Op(InfernoOp::kEnhance, flags); }
-    constexpr InfernoStep Word(const ObjField<std::uint16_t>& f, std::uint32_t v) const { return With([&](auto& s) { s.op = InfernoOp::kWord, s.wordField = &f, s.value = v; }); }
-    constexpr InfernoStep Byte(const ObjField<std::uint8_t>& f, std::uint32_t v) const { return Bits(InfernoOp::kByte, f, v); }
-    constexpr InfernoStep Or(const ObjField<std::uint8_t>& f, std::uint32_t v) const { return Bits(InfernoOp::kOr, f, v); }
-    constexpr InfernoStep Clear(const ObjField<std::uint8_t>& f, std::uint32_t v) const { return Bits(InfernoOp::kClear, f, v); }
-    constexpr InfernoStep Name(const char* t) const { return With([&](auto& s) { s.op = InfernoOp::kName, s.text = t; }); }
+    constexpr InfernoStep Word(const ObjField<std::uint16_t>& f, std::uint32_t v) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kWord, s.wordField = &f, s.value = v; });
+    }
+    constexpr InfernoStep Byte(const ObjField<std::uint8_t>& f, std::uint32_t v) const {
+        return Bits(InfernoOp::kByte, f, v);
+    }
+    constexpr InfernoStep Or(const ObjField<std::uint8_t>& f, std::uint32_t v) const {
+        return Bits(InfernoOp::kOr, f, v);
+    }
+    constexpr InfernoStep Clear(const ObjField<std::uint8_t>& f, std::uint32_t v) const {
+        return Bits(InfernoOp::kClear, f, v);
+    }
+    constexpr InfernoStep Name(const char* t) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kName, s.text = t; });
+    }
     constexpr InfernoStep Level(std::uint32_t n) const { return Op(InfernoOp::kLevel, n); }
     constexpr InfernoStep Held(std::uint32_t kind) const { return Op(InfernoOp::kHeld, kind); }
     constexpr InfernoStep Pakorepu() const { return Op(InfernoOp::kPakorepu, 0); }
@@ -104,7 +131,9 @@ struct InfernoStep {
     constexpr InfernoStep ExtOr(std::uint32_t bits) const { return Op(InfernoOp::kExtOr, bits); }
     constexpr InfernoStep ExtSet(std::uint32_t v) const { return Op(InfernoOp::kExtSet, v); }
     constexpr InfernoStep Mask(std::uint32_t bits) const { return Op(InfernoOp::kMask, bits); }
-    constexpr InfernoStep Run(std::span<const InfernoStep> sub) const { return With([&](auto& s) { s.op = InfernoOp::kRun, s.steps = sub; }); }
+    constexpr InfernoStep Run(std::span<const InfernoStep> sub) const {
+        return With([&](InfernoStep& s) { s.op = InfernoOp::kRun, s.steps = sub; });
+    }
 
 private:
     template <typename F>
@@ -113,9 +142,15 @@ private:
         change(s);
         return s;
     }
-    constexpr InfernoStep Test(InfernoTest t, std::uint32_t v, std::uint8_t r) const { return With([&](auto& s) { s.test = t, s.testValue = v, s.reg = r; }); }
-    constexpr InfernoStep Op(InfernoOp o, std::uint32_t v) const { return With([&](auto& s) { s.op = o, s.value = v; }); }
-    constexpr InfernoStep Bits(InfernoOp o, const ObjField<std::uint8_t>& f, std::uint32_t v) const { return With([&](auto& s) { s.op = o, s.byteField = &f, s.value = v; }); }
+    constexpr InfernoStep Test(InfernoTest t, std::uint32_t v, std::uint8_t r) const {
+        return With([&](InfernoStep& s) { s.test = t, s.testValue = v, s.reg = r; });
+    }
+    constexpr InfernoStep Op(InfernoOp o, std::uint32_t v) const {
+        return With([&](InfernoStep& s) { s.op = o, s.value = v; });
+    }
+    constexpr InfernoStep Bits(InfernoOp o, const ObjField<std::uint8_t>& f, std::uint32_t v) const {
+        return With([&](InfernoStep& s) { s.op = o, s.byteField = &f, s.value = v; });
+    }
 };
 
 // A step of a species at a tier (kInfernoAnyTier: every tier); Do() a step of a shared list.
@@ -795,9 +830,8 @@ void RunInfernoSteps(std::span<const InfernoStep> steps, InfernoRun& run) {
         case InfernoOp::kExtOr:
         case InfernoOp::kExtSet:
             if (!HasExtension(run)) break;
-            run.ext.Set(game::ObjExtRecord::kByte0, step.op == InfernoOp::kExtSet
-                                                        ? step.value
-                                                        : run.ext[game::ObjExtRecord::kByte0] | step.value);
+            run.ext.Set(game::ObjExtRecord::kByte0,
+                        step.op == InfernoOp::kExtSet ? step.value : run.ext[game::ObjExtRecord::kByte0] | step.value);
             run.mask |= game::WriteBack::kExtByte0 | game::WriteBack::kExtBytes;
             break;
         case InfernoOp::kMask: run.mask |= step.value; break;
