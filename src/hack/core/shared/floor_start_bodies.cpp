@@ -138,9 +138,18 @@ void WriteGameSeqRoutine1ByFloor() {
     game::WriteGameSeqRoutine1(static_cast<std::uint8_t>(base + extra), {first.kind, first.level}, 1, {});
 }
 
-void SetInfernoDropsAndSleep(MonsterStatusControl& statuses) {
+void SetInfernoDrops(MonsterStatusControl& statuses) {
     for (const RatedDrop& drop : kInfernoDrops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
+}
+
+void SetInfernoDropsAndSleep(MonsterStatusControl& statuses) {
+    SetInfernoDrops(statuses);
     for (const SleepRow& row : kInfernoSleep) statuses.ChangeSleepWake(row.type, row.sleep1, row.sleep2, row.sleep3);
+}
+
+void ChangeInfernoMonstersAndDrops(MonsterStatusControl& statuses) {
+    ChangeInfernoMonsters(statuses);
+    SetInfernoDrops(statuses);
 }
 
 void SetVeryHardDrops(MonsterStatusControl& statuses) {

@@ -51,8 +51,7 @@ void Append(MonsterPopControl& monsters, std::initializer_list<MonsterRows> rows
 }  // namespace
 
 void SetItemPopDataWithout182(ItemPopControl& items) {
-    ResetAndEnable(items);
-    items.LoadDefault(CurrentDungeonType());
+    SetItemPopDataDefault(items);
     items.Remove(kAllItemTables, 182);
 }
 
@@ -65,8 +64,7 @@ void SetItemPopDataType15Without399(ItemPopControl& items) {
 }
 
 void SetHousePopDataReadjustment(HousePopSupport& houses) {
-    Enable(houses);
-    houses.LoadDefault(CurrentDungeonType());
+    SetHousePopDataDefault(houses);
     houses.RemoveFromKind(7, Monster(85, 1));
     houses.RemoveFromKind(7, Monster(86, 1));
     houses.Add(7, Monster(93, 2));
@@ -76,8 +74,7 @@ void SetHousePopDataReadjustment(HousePopSupport& houses) {
 }
 
 void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters) {
-    ResetAndEnable(monsters);
-    monsters.LoadDefault(CurrentDungeonType());
+    SetMonsterPopDataDefault(monsters);
     for (std::uint16_t level = 1; level <= 3; ++level) monsters.ChangePopNum(Monster(123, level), PopNumAtLeast<5>);
 }
 
@@ -129,6 +126,21 @@ void SetMonsterPopData2020(MonsterPopControl& monsters) {
                          {Monster(155, 1), 80, 99, 10, 3},
                          {Monster(124, 3), 80, 99, 10, 3},
                      });
+}
+
+void SetItemPopDataDefault(ItemPopControl& items) {
+    ResetAndEnable(items);
+    items.LoadDefault(CurrentDungeonType());
+}
+
+void SetHousePopDataDefault(HousePopSupport& houses) {
+    Enable(houses);
+    houses.LoadDefault(CurrentDungeonType());
+}
+
+void SetMonsterPopDataDefault(MonsterPopControl& monsters) {
+    ResetAndEnable(monsters);
+    monsters.LoadDefault(CurrentDungeonType());
 }
 
 void SetTrapPopDataDefault(TrapPopControl& traps) {
