@@ -584,6 +584,29 @@ TEST_F(InfernoFloorStart, ItemTableEdits) {
     }
 }
 
+TEST_F(InfernoFloorStart, ItemFloorTableRows) {
+    // Every floor table: one list (the tables come out in kind order).
+    sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(23);
+    for (sim::DungeonFloorSpec& floor : spec.floors) floor.itemTable = 0;
+    spec.items.lists = {{{10, 18}, {10, 73}, {10, 200}, {10, 161}, {10, 400}, {10, 5}}};
+    spec.items.tables = {std::vector<int>(15, 0)};
+    sim::CustomDungeon dungeon(game, spec);
+    dungeon.Enter(3);
+    const auto entry = [](std::uint16_t first, std::uint16_t count, std::uint16_t pop, std::uint16_t kind) {
+        return PopData{first, count, pop, kind, 0, 0};
+    };
+    VeyraHackMonsterPlusInferno inferno;
+    inferno.SetItemPopControlData();
+    EXPECT_EQ(*inferno.itemPop.GetTable(0),
+              (hack::PopTable{entry(1, 9999, 10, 5), entry(1, 9999, 10, 34), entry(51, 9949, 10, 73),
+                              entry(1, 9999, 10, 161), entry(1, 9999, 10, 225), entry(1, 9999, 10, 400)}));
+    VeyraHackMonsterPlusInferno2 inferno2;
+    inferno2.SetItemPopControlData();
+    EXPECT_EQ(*inferno2.itemPop.GetTable(0),
+              (hack::PopTable{entry(1, 9999, 10, 5), entry(1, 9999, 10, 40), entry(51, 9949, 10, 73),
+                              entry(1, 9999, 5, 161), entry(1, 9999, 10, 400)}));
+}
+
 TEST_F(InfernoFloorStart, SynthesisRows) {
     using Row = std::tuple<std::uint16_t, std::array<std::uint16_t, 3>, std::array<std::uint16_t, 3>>;
     const auto rowsOf = [](const hack::VeyraHack& hack) {
