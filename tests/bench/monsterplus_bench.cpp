@@ -1,5 +1,6 @@
-// MonsterPlusVeryHard and MonsterPlusVeryHard2 on a full floor: 60
-// monsters and 200 items, all new.
+// MonsterPlusVeryHard, MonsterPlusVeryHard2 and MonsterPlusInferno2 on a
+// full floor: 60 monsters and 200 items, all new (and 30 traps for
+// MonsterPlusInferno2, whose floor start is timed too).
 // The per-object pass of the first tick (everything treated) and of the
 // next (everything marked and stamped), and the hack's share alone over
 // buffered records for both. Two floors: items of kinds the item rule
@@ -22,6 +23,7 @@
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "hack/core/hack_context.h"
+#include "hacks/monster/monsterplus/monster_plus_inferno2.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard2.h"
 #include "object_pass_timing.h"
@@ -41,8 +43,16 @@ constexpr std::uint16_t kMixedKinds[] = {18, 4, 60, 100, 160, 50, 130, 146, 360,
 // Kinds MonsterPlusVeryHard2's item rule changes, draws for, converts or leaves.
 constexpr std::uint16_t kVeryHard2Kinds[] = {1, 2, 6, 28, 46, 54, 151, 200, 215, 569, 390, 360, 387, 160, 4};
 
+using hacks::VeyraHackMonsterPlusInferno2;
 using hacks::VeyraHackMonsterPlusVeryHard;
 using hacks::VeyraHackMonsterPlusVeryHard2;
+
+// MonsterPlusInferno2: weapons and shields of the fixed table, seal 32,
+// pots, scrolls, kind 109 and gitan; traps shown or hidden by floor.
+constexpr std::uint16_t kInfernoKinds[] = {1, 2, 5, 12, 19, 57, 76, 66, 109, 566, 389, 392, 359, 190, 214, 147, 160};
+constexpr std::uint16_t kInfernoTrapKinds[] = {5, 7, 18, 28, 29, 31, 38, 39, 6, 16};
+constexpr std::uint32_t kFirstTrap = kFirstMonster + kMonsterCount + 200;
+constexpr std::uint32_t kTrapCount = 30;
 
 template <const auto& kItemKinds>
 void FillFloor(sim::Game& game) {
@@ -69,13 +79,26 @@ void FillFloor(sim::Game& game) {
     }
 }
 
-// Runs `body` with the floor built, the driver past its start.
-template <typename Hack, const auto& kItemKinds, typename Body>
-void OnVeryHardFloor(Body body) {
-    sim::OnBenchFloor(FillFloor<kItemKinds>, [&](sim::Game& game) {
+void FillInfernoFloor(sim::Game& game) {
+    FillFloor<kInfernoKinds>(game);
+    for (std::uint32_t k = 0; k < kItemCount; k += 3) {
+        game.Item(kFirstItem + k).Seals({7, 32});
+    }
+    for (std::uint32_t k = 0; k < kTrapCount; ++k) {
+        game.Trap(kFirstTrap + k, kInfernoTrapKinds[k % std::size(kInfernoTrapKinds)])
+            .At(static_cast<std::uint8_t>(1 + k), 20)
+            .WithExtRecord();
+    }
+}
+
+// Runs `body` with the floor built, the hack selected, the driver past its start.
+template <typename Hack, void (*Fill)(sim::Game&), typename Body>
+void OnHackFloor(Body body) {
+    sim::OnBenchFloor(Fill, [&](sim::Game& game) {
         hack::TheHackContext().floor = 5;
         hack::TheHackContext().turn = 11;
         Hack hack;
+        hack.Init();
         body(game, hack);
     });
 }
@@ -89,6 +112,10 @@ WriteBackMask HooksOver(sim::BufferedFloor& floor, hack::VeyraHack& hack) {
         const ObjExtView ext(floor.exts[k]);
         if (IsItemObject(obj)) {
             all |= hack.ObjConvertItem(obj, ext, floor.addresses[k]);
+        } else if (IsActiveTrap(obj)) {
+            all |= hack.ObjConvertTrap(obj, ext, floor.addresses[k]);
+        } else if (IsHeroRecord(obj)) {
+            all |= hack.ObjConvertVeyra(obj, ext, floor.addresses[k]);
         } else if (IsMonsterPlaced(obj)) {
             all |= hack.ObjConvertMonster(obj, ext, floor.addresses[k]);
         }
@@ -96,28 +123,29 @@ WriteBackMask HooksOver(sim::BufferedFloor& floor, hack::VeyraHack& hack) {
     return all;
 }
 
+#define VEYRA_MONSTERPLUS_FLOORS(BM)                                                              \
+    BENCHMARK_TEMPLATE(BM, VeyraHackMonsterPlusVeryHard, FillFloor<kRuleKinds>)->Unit(benchmark::kMicrosecond);   \
+    BENCHMARK_TEMPLATE(BM, VeyraHackMonsterPlusVeryHard, FillFloor<kMixedKinds>)->Unit(benchmark::kMicrosecond);  \
+    BENCHMARK_TEMPLATE(BM, VeyraHackMonsterPlusVeryHard2, FillFloor<kVeryHard2Kinds>)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_TEMPLATE(BM, VeyraHackMonsterPlusInferno2, FillInfernoFloor)->Unit(benchmark::kMicrosecond)
+
 // The first tick: the game's records as built, restored before each pass.
-template <typename Hack, const auto& kItemKinds>
-void BM_VeryHardPassFirstTick(benchmark::State& bench) {
-    OnVeryHardFloor<Hack, kItemKinds>(
-        [&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeFirstObjectPass(bench, game, hack); });
+template <typename Hack, void (*Fill)(sim::Game&)>
+void BM_PassFirstTick(benchmark::State& bench) {
+    OnHackFloor<Hack, Fill>([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeFirstObjectPass(bench, game, hack); });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardPassFirstTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
+VEYRA_MONSTERPLUS_FLOORS(BM_PassFirstTick);
 
-template <typename Hack, const auto& kItemKinds>
-void BM_VeryHardPassNextTick(benchmark::State& bench) {
-    OnVeryHardFloor<Hack, kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeObjectPass(bench, game, hack); });
+template <typename Hack, void (*Fill)(sim::Game&)>
+void BM_PassNextTick(benchmark::State& bench) {
+    OnHackFloor<Hack, Fill>([&](sim::Game& game, hack::VeyraHack& hack) { sim::TimeObjectPass(bench, game, hack); });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardPassNextTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
+VEYRA_MONSTERPLUS_FLOORS(BM_PassNextTick);
 
-// The hack's own share of the first tick: every monster and item new.
-template <typename Hack, const auto& kItemKinds>
-void BM_VeryHardHooksFirstTick(benchmark::State& bench) {
-    OnVeryHardFloor<Hack, kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
+// The hack's own share of the first tick: every record new.
+template <typename Hack, void (*Fill)(sim::Game&)>
+void BM_HooksFirstTick(benchmark::State& bench) {
+    OnHackFloor<Hack, Fill>([&](sim::Game& game, hack::VeyraHack& hack) {
         const sim::BufferedFloor built(game);
         sim::BufferedFloor floor(game);
         const ObjTableView view;
@@ -129,22 +157,30 @@ void BM_VeryHardHooksFirstTick(benchmark::State& bench) {
         }
     });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardHooksFirstTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
+VEYRA_MONSTERPLUS_FLOORS(BM_HooksFirstTick);
 
 // The hack's own share of the next tick: everything marked and stamped.
-template <typename Hack, const auto& kItemKinds>
-void BM_VeryHardHooksNextTick(benchmark::State& bench) {
-    OnVeryHardFloor<Hack, kItemKinds>([&](sim::Game& game, hack::VeyraHack& hack) {
+template <typename Hack, void (*Fill)(sim::Game&)>
+void BM_HooksNextTick(benchmark::State& bench) {
+    OnHackFloor<Hack, Fill>([&](sim::Game& game, hack::VeyraHack& hack) {
         hack.UpdateObjects();
         sim::BufferedFloor floor(game);
         const ObjTableView view;
         for (auto _ : bench) benchmark::DoNotOptimize(HooksOver(floor, hack));
     });
 }
-BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, VeyraHackMonsterPlusVeryHard, kRuleKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, VeyraHackMonsterPlusVeryHard, kMixedKinds)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_VeryHardHooksNextTick, VeyraHackMonsterPlusVeryHard2, kVeryHard2Kinds)->Unit(benchmark::kMicrosecond);
+VEYRA_MONSTERPLUS_FLOORS(BM_HooksNextTick);
+
+// MonsterPlusInferno2's floor-start series: definitions, patches, Cds1 hooks
+// and pop write-outs.
+void BM_Inferno2FloorStart(benchmark::State& bench) {
+    OnHackFloor<VeyraHackMonsterPlusInferno2, FillInfernoFloor>([&](sim::Game& game, hack::VeyraHack& hack) {
+        for (auto _ : bench) {
+            hack.Start();
+            game.ClearWriteLog();
+        }
+    });
+}
+BENCHMARK(BM_Inferno2FloorStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

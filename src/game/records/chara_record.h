@@ -65,6 +65,8 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kSavedSpecies{494};
     static constexpr ObjField<std::uint8_t> kLevelAtCreation{496};
     static constexpr ObjField<std::uint8_t> kByte497{497};
+    // A strengthening tier (11-49: tier = value / 10), 99 once treated.
+    static constexpr ObjField<std::uint8_t> kTierByte498{498};
 
     static constexpr std::uint16_t kHeroSpecies = 1;
 };

@@ -27,6 +27,8 @@ struct TrapRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> kValue0{340};
     static constexpr ObjField<std::uint16_t> kValue5{344};
     static constexpr ObjField<std::uint16_t> kValue1{346};
+    // A kind word some hacks compare with the kind.
+    static constexpr ObjField<std::uint16_t> kKindWord492{492};
     // Extension bytes: shown, and value 0's low byte twice.
     static constexpr ExtField<std::uint8_t> kExtShown{0};
     static constexpr ExtField<std::uint8_t> kExtValue0A{17};

@@ -37,7 +37,7 @@ const StatusRow kMonsterStatusRows[] = {
       "VeyraHackMimicryOfZinpachiEasy", "VeyraHackMimicryOfMinamoHard", "VeyraHackMimicryOfZinpachiHard"}},
     {ChangeSleepWakeByFloorOfShinsouMPI,
      {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
-    {ChangeInfernoMonsters, {"VeyraHackMonsterPlusInferno2"}},
+    {ChangeInfernoMonstersAndDrops, {"VeyraHackMonsterPlusInferno2"}},
     {SetInfernoDropsAndSleep, {"VeyraHackMonsterPlusInferno", "VeyraHackVeyraLoid"}},
     {SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
     {SetVeryHard2Drops, {"VeyraHackMonsterPlusVeryHard2"}},

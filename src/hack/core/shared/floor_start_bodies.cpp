@@ -144,9 +144,16 @@ void WriteGameSeqRoutine1ByFloor() {
     game::WriteGameSeqRoutine1(static_cast<std::uint8_t>(base + extra), {first.kind, first.level}, 1, {});
 }
 
+void SetInfernoDrops(MonsterStatusControl& statuses) { ChangeDrops(statuses, kInfernoDrops); }
+
 void SetInfernoDropsAndSleep(MonsterStatusControl& statuses) {
-    ChangeDrops(statuses, kInfernoDrops);
+    SetInfernoDrops(statuses);
     for (const SleepRow& row : kInfernoSleep) statuses.ChangeSleepWake(row.type, row.sleep1, row.sleep2, row.sleep3);
+}
+
+void ChangeInfernoMonstersAndDrops(MonsterStatusControl& statuses) {
+    ChangeInfernoMonsters(statuses);
+    SetInfernoDrops(statuses);
 }
 
 void SetVeryHardDrops(MonsterStatusControl& statuses) {

@@ -55,9 +55,12 @@ void SetFloorByte15AETo3();
 void WriteGameSeqRoutine1ByFloor();
 
 // Cds1MonsterStatus bodies, all in the given control.
-// Types 217, 259-261, 264, 296, 297 drop their own items; types 189, 213,
-// 291, 319 never sleep and type 294 wakes.
+// Types 217, 259-261, 264, 296, 297 drop their own items; with the sleep
+// rows, types 189, 213, 291, 319 never sleep and type 294 wakes.
+void SetInfernoDrops(MonsterStatusControl& statuses);
 void SetInfernoDropsAndSleep(MonsterStatusControl& statuses);
+// ChangeInfernoMonsters, then the drops.
+void ChangeInfernoMonstersAndDrops(MonsterStatusControl& statuses);
 // Type 296 drops item 180 at rate 16, type 297 item 167 at rate 8.
 void SetVeryHardDrops(MonsterStatusControl& statuses);
 // The same with item 161 for type 297.

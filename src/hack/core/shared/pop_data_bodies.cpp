@@ -51,8 +51,7 @@ void ResetAndEnable(FloorPopControl& control) {
 }
 
 void SetItemPopDataWithout182(ItemPopControl& items) {
-    ResetItemPopData(items);
-    items.LoadDefault(CurrentDungeonType());
+    SetItemPopDataDefault(items);
     items.Remove(kAllItemTables, 182);
 }
 
@@ -65,8 +64,7 @@ void SetItemPopDataType15Without399(ItemPopControl& items) {
 }
 
 void SetHousePopDataReadjustment(HousePopSupport& houses) {
-    Enable(houses);
-    houses.LoadDefault(CurrentDungeonType());
+    SetHousePopDataDefault(houses);
     houses.RemoveFromKind(7, Monster(85, 1));
     houses.RemoveFromKind(7, Monster(86, 1));
     houses.Add(7, Monster(93, 2));
@@ -81,8 +79,7 @@ void ResetHousePopKinds(HousePopSupport& houses, int firstKind, int lastKind) {
 }
 
 void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters) {
-    ResetAndEnable(monsters);
-    monsters.LoadDefault(CurrentDungeonType());
+    SetMonsterPopDataDefault(monsters);
     for (std::uint16_t level = 1; level <= 3; ++level) monsters.ChangePopNum(Monster(123, level), PopNumAtLeast<5>);
 }
 
@@ -137,6 +134,21 @@ void SetMonsterPopData2020(MonsterPopControl& monsters) {
 }
 
 void ResetTrapPopData(TrapPopControl& traps) { ResetAndEnable(traps); }
+
+void SetItemPopDataDefault(ItemPopControl& items) {
+    ResetItemPopData(items);
+    items.LoadDefault(CurrentDungeonType());
+}
+
+void SetHousePopDataDefault(HousePopSupport& houses) {
+    Enable(houses);
+    houses.LoadDefault(CurrentDungeonType());
+}
+
+void SetMonsterPopDataDefault(MonsterPopControl& monsters) {
+    ResetAndEnable(monsters);
+    monsters.LoadDefault(CurrentDungeonType());
+}
 
 void SetTrapPopDataDefault(TrapPopControl& traps) {
     ResetAndEnable(traps);

@@ -42,7 +42,10 @@ void SetMonsterPopDataPotMonstersAtLeast5(MonsterPopControl& monsters);
 // MonsterPlus2020 group.
 void SetMonsterPopData2020(MonsterPopControl& monsters);
 
-// The dungeon's own traps.
+// The dungeon's own items, houses (appended), monsters and traps.
+void SetItemPopDataDefault(ItemPopControl& items);
+void SetHousePopDataDefault(HousePopSupport& houses);
+void SetMonsterPopDataDefault(MonsterPopControl& monsters);
 void SetTrapPopDataDefault(TrapPopControl& traps);
 // The control emptied and set for the current dungeon type; the rows are the
 // caller's.
