@@ -78,21 +78,6 @@ protected:
         return left;
     }
 
-    // A new item (no kind stamp) lying on the floor.
-    ItemBuilder PlaceItem(std::uint16_t kind, std::int32_t number = 0, std::uint8_t flags = 0) {
-        using game::ItemRecord;
-        ClearRecord();
-        return game.Item(kRecord)
-            .Kind(kind)
-            .Number(number)
-            .At(4, 4)
-            .PlaceState(ItemRecord::kPlaceState16)
-            .Set(ItemRecord::kFlags, flags)
-            .Set(ItemRecord::kKindStamp, 0)
-            .Set(ItemRecord::kKindStampCopy, 0);
-    }
-    std::int32_t Number() { return static_cast<std::int32_t>(Mem().U32(game.Record(kRecord) + 140)); }
-
     // A placed monster, unchanged since it was made, at full HP.
     CharaBuilder PlaceMonster(std::uint16_t species, std::uint16_t level, std::uint16_t hp = 20,
                               std::uint16_t maxHp = 20, const std::string& name = "ケルナ") {
