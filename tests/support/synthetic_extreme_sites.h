@@ -1,8 +1,11 @@
 #pragma once
 
-// The game's bytes at the item-rule sites of the Extreme hacks that no patch
-// member carries (plain byte writes, a script no-op run, the backpack's
-// weapon-and-shield pairs), at their sites in the synthetic master block.
+// The game's values at sites of the Extreme hacks' patches that the other
+// site tables leave out, at their sites in the synthetic master block: the
+// item rules' plain byte writes, script no-op run and backpack pairs, single
+// operands of the MAIN, CHR and TRAP scripts, and the three messages the
+// attack patches replace (stand-in texts of the game's byte lengths, each
+// followed by its NUL).
 
 #include <cstdint>
 #include <span>
@@ -11,7 +14,8 @@
 
 namespace sim {
 
-std::span<const game::PristineBytes> ExtremeItemSitesPristineBytes();
+// The bytes, as the game holds them.
+std::span<const game::PristineBytes> ExtremeSitesPristineBytes();
 
 void WriteSyntheticExtremeSites(std::span<std::uint8_t> masterBlock);
 

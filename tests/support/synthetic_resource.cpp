@@ -12,7 +12,6 @@
 #include "support/synthetic_bracelet_sites.h"
 #include "support/synthetic_chr_sites.h"
 #include "support/synthetic_chrdata.h"
-#include "support/synthetic_extreme_patch_sites.h"
 #include "support/synthetic_item_sites.h"
 #include "support/synthetic_itemdata.h"
 #include "support/synthetic_main_sites.h"
@@ -208,7 +207,6 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     WriteSyntheticChrSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticSwitchSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     WriteSyntheticExtremeSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticExtremePatchSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
     return bytes;
 }
 

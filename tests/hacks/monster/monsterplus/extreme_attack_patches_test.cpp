@@ -24,8 +24,6 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "monster_plus_pass.h"
 #include "support/attached_game.h"
-#include "support/synthetic_extreme_patch_sites.h"
-#include "support/value_member_walk.h"
 
 using namespace hacks;
 
@@ -219,10 +217,6 @@ TEST_F(ExtremeAttackPatches, TheKeptSitesHoldTheListedGameValues) {
         {0x24601, 30}, {0x272F9, 50},   {0x27385, 20}, {0x2700F, 25}, {0x391F4, 25}, {0x43E3D, 25},
     };
     for (const auto& [offset, value] : kept) EXPECT_EQ(Pristine(offset, 1), Bytes{value}) << std::hex << offset;
-}
-
-TEST(ExtremePatchSites, GameValuesMatchThePlayersData) {
-    sim::ExpectPristineBytesInPlayersData(sim::ExtremePatchSiteBytes());
 }
 
 TEST_F(ExtremeAttackPatches, ExtremeWritesOnlyTheRoutine) {

@@ -295,8 +295,8 @@ TEST_F(ExtremeItemRules, ExtremeAndExtreme2PatchesInEveryType) {
 }
 
 // Only the player's own data file catches a wrong offset or game byte.
-TEST(ExtremeItemSitesInTheGameData, EveryRunHoldsTheGamesBytes) {
-    sim::ExpectPristineBytesInPlayersData(sim::ExtremeItemSitesPristineBytes());
+TEST(ExtremeSitesInTheGameData, EveryRunHoldsTheGamesBytes) {
+    sim::ExpectPristineBytesInPlayersData(sim::ExtremeSitesPristineBytes());
 }
 
 }  // namespace

@@ -107,10 +107,12 @@ TEST_F(ExtremeMonsterHook, Extreme2EndsRunningCountersAtRandomOnDeepFloorsPerNew
         PlaceMarked(40, 1);
         SetU16(c.counter, 5);
         SetU16(400, 1);  // at 1 or 0 a counter is never drawn for
+        SetU16(408, 0);
         NextTurn();
         Pass(hack, {c.draw});
         EXPECT_EQ(U16At(c.counter), c.expected);
         EXPECT_EQ(U16At(400), 1);
+        EXPECT_EQ(U16At(408), 0);
         EXPECT_EQ(game::ScriptedDrawsLeft(), c.floor >= 70 ? 0u : 1u);
     }
     // Without a new turn nothing is drawn.
