@@ -50,10 +50,15 @@ struct ExtremeGameText {
     DataOffset offset;
     std::string_view text;
 };
+// Shift-JIS bytes as escapes: the end-to-end program compiles this file with
+// a UTF-8 execution charset.
 constexpr ExtremeGameText kExtremeGameTexts[] = {
-    {DataOffset{0x3AB56}, "の 目潰し 攻撃！"},
-    {DataOffset{0x46A1C}, "最大満腹度が減ってしまった！       "},
-    {DataOffset{0x46A6C}, "満腹度が減ってしまった！       "},
+    // "の 目潰し 攻撃！"
+    {DataOffset{0x3AB56}, "\x82\xCC \x96\xDA\x92\xD7\x82\xB5 \x8D" "U\x8C\x82\x81" "I"},
+    // "最大満腹度が減ってしまった！" and seven spaces
+    {DataOffset{0x46A1C}, "\x8D\xC5\x91\xE5\x96\x9E\x95\xA0\x93" "x\x82\xAA\x8C\xB8\x82\xC1\x82\xC4\x82\xB5\x82\xDC\x82\xC1\x82\xBD\x81" "I       "},
+    // "満腹度が減ってしまった！" and seven spaces
+    {DataOffset{0x46A6C}, "\x96\x9E\x95\xA0\x93" "x\x82\xAA\x8C\xB8\x82\xC1\x82\xC4\x82\xB5\x82\xDC\x82\xC1\x82\xBD\x81" "I       "},
 };
 static_assert(kExtremeGameTexts[0].text.size() == 16 && kExtremeGameTexts[1].text.size() == 35 &&
               kExtremeGameTexts[2].text.size() == 31);
