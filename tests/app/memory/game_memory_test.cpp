@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,28 @@ TEST_F(GameMemory, ReadAndWriteGoThroughTheHandle) {
     ReadGameMemory(address, out.data(), 3);
     EXPECT_EQ(out, (std::array<std::uint8_t, 3>{0xAA, 0xAA, 0xAA}));
     ASSERT_EQ(Writes().size(), 1u);
+}
+
+TEST_F(GameMemory, OnlyDifferingRunsAreWrittenCloseOnesJoined) {
+    const GameAddress address = game.WorkArea();
+    std::vector<std::uint8_t> held(64, 0);
+    Mem().SetBytes(address, held);
+    std::vector<std::uint8_t> wanted = held;
+    wanted[2] = 1;
+    wanted[10] = 2;  // 7 equal bytes after the first run: joined
+    wanted[40] = 3;  // far from the others: a run of its own
+    wanted[41] = 4;
+    game.ClearWriteLog();
+    EXPECT_EQ(WriteDifferingRuns(address, held, wanted), 2);
+    const std::uint32_t at = address.Value();
+    const std::vector<Write> expected{{at + 2, {1, 0, 0, 0, 0, 0, 0, 0, 2}}, {at + 40, {3, 4}}};
+    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Mem().Bytes(address, 64), wanted);
+
+    // The same bytes: nothing written.
+    game.ClearWriteLog();
+    EXPECT_EQ(WriteDifferingRuns(address, wanted, wanted), 0);
+    EXPECT_TRUE(Writes().empty());
 }
 
 }  // namespace
