@@ -133,8 +133,6 @@ void SetMonsterPopData2020(MonsterPopControl& monsters) {
                      });
 }
 
-void ResetTrapPopData(TrapPopControl& traps) { ResetAndEnable(traps); }
-
 void SetItemPopDataDefault(ItemPopControl& items) {
     ResetItemPopData(items);
     items.LoadDefault(CurrentDungeonType());

@@ -47,9 +47,6 @@ void SetItemPopDataDefault(ItemPopControl& items);
 void SetHousePopDataDefault(HousePopSupport& houses);
 void SetMonsterPopDataDefault(MonsterPopControl& monsters);
 void SetTrapPopDataDefault(TrapPopControl& traps);
-// The control emptied and set for the current dungeon type; the rows are the
-// caller's.
-void ResetTrapPopData(TrapPopControl& traps);
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
 struct TrapKindChange {

@@ -30,11 +30,9 @@ using game::WriteBack;
 using game::WriteBackMask;
 
 constexpr game::ObjField<std::uint8_t> kExtremeByte60{60};
-constexpr game::ObjField<std::uint8_t> kExtremeByte61{61};
 constexpr game::ObjField<std::uint16_t> kExtremeMoveWord{342};
 constexpr game::ObjField<std::uint8_t> kExtremeByte480{480};
 constexpr game::ObjField<std::uint8_t> kExtremeByte481{481};
-constexpr game::ObjField<std::uint8_t> kExtremeByte482{482};
 
 // Status counters by offset.
 constexpr auto ExtremeCounter(unsigned offset) { return CharaRecord::kStatusCounters[(offset - 400) / 2]; }
@@ -398,7 +396,7 @@ void VeyraHackMonsterPlusExtremeInsane::NpcToMonster_(ObjView obj) {
     obj.Set(CharaRecord::kLevel, 1);
     obj.Set(kExtremeByte480, 1);
     obj.Set(kExtremeByte481, 0x0A);
-    obj.Set(kExtremeByte482, 0x2C);
+    obj.Set(CharaRecord::kByte482, 0x2C);
 }
 
 namespace {
@@ -469,7 +467,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusExtremeInsane::ObjConvertMonster(ObjVi
             }
         }
         if (npc) {
-            for (const auto field : {kExtremeByte60, kExtremeByte61}) {
+            for (const auto field : {kExtremeByte60, CharaRecord::kByte61}) {
                 if (obj[field] != kInsaneNpcByte) {
                     obj.Set(field, kInsaneNpcByte);
                     mask |= kExtremeBytes60Mask;

@@ -86,7 +86,7 @@ constexpr ExtremeTrapTableOfType kExtremeInsaneTrapTables[] = {
 };
 
 void SetExtremeTrapPop(hack::TrapPopControl& traps, std::span<const ExtremeTrapTableOfType> tables) {
-    hack::ResetTrapPopData(traps);
+    hack::ResetAndEnable(traps);
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
     for (const ExtremeTrapTableOfType& table : tables) {
         if (table.dungeonType != type) continue;
