@@ -2,9 +2,9 @@
 
 #include "game/records/item_tables.h"
 #include "game/records/item_texts.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/item_rules.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/item_rules.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item.h"
 
 namespace items {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "hack/core/hack_context.h"
-#include "hack/core/original_item_base.h"
+#include "hack/hack_context.h"
+#include "hack/original_item_base.h"
 
 namespace items {
 

@@ -5,15 +5,15 @@
 #include <span>
 #include <utility>
 
-#include "app/util/bytes.h"
-#include "app/util/sjis_text.h"
+#include "game/util/bytes.h"
+#include "game/util/sjis_text.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/obj_classify.h"
 #include "game/records/obj_record.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/floor_queries.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item_dispatch.h"
 
 namespace items {

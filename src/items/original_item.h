@@ -27,12 +27,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_record.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
-#include "hack/core/original_item_base.h"
+#include "hack/original_item_base.h"
 
 namespace hack {
 struct OriginalItemEntry;

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_address.h"
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
-#include "app/util/sjis_text.h"
+#include "game/memory/game_address.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
+#include "game/util/sjis_text.h"
 #include "game/patches/bracelet_patches.h"
 #include "game/patches/item_module_patches.h"
 #include "game/records/item_definition.h"

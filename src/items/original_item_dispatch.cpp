@@ -7,7 +7,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_classify.h"
 #include "game/records/seals.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 
 namespace items {
 

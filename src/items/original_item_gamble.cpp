@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"

@@ -5,7 +5,7 @@
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_classify.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 
 namespace items {
 

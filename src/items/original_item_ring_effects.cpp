@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/experience_table.h"

@@ -16,7 +16,7 @@
 #include <functional>
 #include <span>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/patches/patch_family.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"

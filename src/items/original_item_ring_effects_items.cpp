@@ -7,8 +7,8 @@
 #include <iterator>
 #include <optional>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
@@ -16,8 +16,8 @@
 #include "game/records/obj_classify.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/hack_context.h"
+#include "hack/floor_queries.h"
+#include "hack/hack_context.h"
 
 namespace items {
 

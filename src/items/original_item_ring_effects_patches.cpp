@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/random.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/random.h"
 #include "game/patches/chr_switch_patches.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_fields.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 
 namespace items {
 

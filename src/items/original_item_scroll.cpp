@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/memory/game_address.h"
-#include "app/memory/patch_writers.h"
+#include "game/memory/game_address.h"
+#include "game/memory/patch_writers.h"
 #include "game/patches/item_module_patches.h"
 #include "game/records/item_record.h"
 #include "game/script/item_scroll_routines.h"

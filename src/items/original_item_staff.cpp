@@ -3,12 +3,12 @@
 #include <iterator>
 #include <string>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_classify.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 
 namespace items {
 

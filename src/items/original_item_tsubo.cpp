@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/memory/game_memory.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/util/random.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
@@ -16,7 +16,7 @@
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table_copy.h"
 #include "game/records/seals.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 
 namespace items {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_fields.h"

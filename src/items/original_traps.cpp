@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "app/memory/patch_writers.h"
+#include "game/memory/game_address.h"
+#include "game/memory/patch_writers.h"
 #include "game/data/trap_data.h"
 #include "game/script/chained_value_row.h"
 #include "game/script/script_emitters.h"

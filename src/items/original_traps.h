@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "game/script/script_tokens.h"
-#include "hack/core/original_trap.h"
+#include "hack/original_trap.h"
 
 namespace items {
 

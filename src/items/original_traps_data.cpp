@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/data/trap_data.h"
-#include "hack/core/original_trap.h"
+#include "hack/original_trap.h"
 #include "items/original_traps.h"
 
 namespace items {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
+#include "game/util/random.h"
 #include "game/data/trap_data.h"
 #include "game/floor/floor_map.h"
 #include "game/floor/object_positions.h"
@@ -17,7 +17,7 @@
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 #include "items/original_traps.h"
 
 namespace items {

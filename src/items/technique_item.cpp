@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
 #include "game/data/higi.h"
 #include "game/records/hero_status.h"
 #include "game/records/obj_classify.h"

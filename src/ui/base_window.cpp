@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/settings/ini_file.h"
-#include "app/settings/safe_save.h"
+#include "settings/ini_file.h"
+#include "settings/safe_save.h"
 #include "ui/menu_items.h"
 #include "ui/outlined_text.h"
 #include "ui/ui_system.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/safe_save.h"
-#include "app/settings/window_settings.h"
+#include "settings/safe_save.h"
+#include "settings/window_settings.h"
 #include "platform/ui/window.h"
 
 namespace ui {

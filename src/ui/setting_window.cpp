@@ -5,11 +5,11 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/settings/ini_file.h"
-#include "app/settings/safe_save.h"
-#include "app/settings/setting_number.h"
-#include "app/settings/window_sections.h"
-#include "app/util/sjis_text.h"
+#include "settings/ini_file.h"
+#include "settings/safe_save.h"
+#include "settings/setting_number.h"
+#include "settings/window_sections.h"
+#include "game/util/sjis_text.h"
 #include "ui/ui_system.h"
 
 namespace ui {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/veyra_hack_settings.h"
-#include "app/settings/veyra_network_option.h"
-#include "app/settings/veyra_tools_option.h"
-#include "app/settings/window_settings.h"
+#include "settings/veyra_hack_settings.h"
+#include "settings/veyra_network_option.h"
+#include "settings/veyra_tools_option.h"
+#include "settings/window_settings.h"
 #include "platform/ui/control.h"
 #include "ui/base_window.h"
 #include "ui/setting_item.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/settings/safe_save.h"
-#include "app/util/program_wide.h"
-#include "hack/core/hack_context.h"
+#include "settings/safe_save.h"
+#include "game/util/program_wide.h"
+#include "hack/hack_context.h"
 
 namespace ui {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/settings/window_sections.h"
-#include "hack/core/item_rules.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/window_sections.h"
+#include "hack/item_rules.h"
+#include "hack/veyra_hack.h"
 #include "ui/ui_system.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "ui/base_window.h"
 
 namespace ui {

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/game_data_block.h"
-#include "app/settings/ini_file.h"
-#include "app/settings/safe_save.h"
-#include "app/settings/window_sections.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/ini_file.h"
+#include "settings/safe_save.h"
+#include "settings/window_sections.h"
+#include "hack/veyra_hack.h"
 #include "items/network_items.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/core/hack_menu_table.h"
-#include "hack/menu/hack_list.h"
-#include "hack/menu/hack_selection.h"
+#include "hack/hack_menu_table.h"
+#include "menu/hack_list.h"
+#include "menu/hack_selection.h"
 #include "ui/base_window.h"
 
 namespace ui {

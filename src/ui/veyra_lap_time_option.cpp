@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/util/brace_format.h"
-#include "app/util/time_format.h"
+#include "game/util/brace_format.h"
+#include "game/util/time_format.h"
 #include "game/data/dungeon_data.h"
 
 namespace ui {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings/veyra_lap_time_settings.h"
-#include "app/snapshot/game_snapshot.h"
+#include "settings/veyra_lap_time_settings.h"
+#include "game/snapshot/game_snapshot.h"
 
 namespace ui {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/window_sections.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/brace_format.h"
+#include "game/attach/game_process_state.h"
+#include "settings/window_sections.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/brace_format.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 

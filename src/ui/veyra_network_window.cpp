@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/settings/window_sections.h"
+#include "settings/window_sections.h"
 #include "net/coop/veyra_tcp_ip.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"

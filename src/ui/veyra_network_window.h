@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/settings/veyra_network_option.h"
+#include "settings/veyra_network_option.h"
 #include "platform/ui/menu.h"
 #include "ui/base_window.h"
 

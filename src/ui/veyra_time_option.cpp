@@ -1,7 +1,7 @@
 #include "ui/veyra_time_option.h"
 
-#include "app/util/brace_format.h"
-#include "app/util/time_format.h"
+#include "game/util/brace_format.h"
+#include "game/util/time_format.h"
 
 namespace ui {
 

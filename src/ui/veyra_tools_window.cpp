@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/ini_file.h"
-#include "app/settings/safe_save.h"
-#include "app/settings/window_sections.h"
-#include "hack/core/equip_seal_bonus.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/item_rules.h"
-#include "hack/core/veyra_hack.h"
+#include "game/attach/game_process_state.h"
+#include "settings/ini_file.h"
+#include "settings/safe_save.h"
+#include "settings/window_sections.h"
+#include "hack/equip_seal_bonus.h"
+#include "hack/hack_context.h"
+#include "hack/item_rules.h"
+#include "hack/veyra_hack.h"
 #include "platform/clock.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"

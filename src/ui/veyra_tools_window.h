@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/settings/veyra_tools_option.h"
+#include "settings/veyra_tools_option.h"
 #include "net/http/local_http_server.h"
 #include "ui/base_window.h"
 

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/text.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/text.h"
 #include "game/data/higi.h"
 #include "game/records/appearance_names.h"
 #include "game/records/item_fields.h"

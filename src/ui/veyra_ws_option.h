@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/settings/ini_file.h"
-#include "app/settings/veyra_ws_settings.h"
+#include "settings/ini_file.h"
+#include "settings/veyra_ws_settings.h"
 #include "game/records/record_field.h"
 
 namespace ui {

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/safe_save.h"
-#include "app/settings/window_sections.h"
-#include "app/util/text.h"
+#include "game/attach/game_process_state.h"
+#include "settings/safe_save.h"
+#include "settings/window_sections.h"
+#include "game/util/text.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 

@@ -15,7 +15,7 @@
 #include "ui/veyra_time_window.h"
 #include "ui/veyra_tools_window.h"
 #include "ui/veyra_ws_window.h"
-#include "app/settings/window_sections.h"
+#include "settings/window_sections.h"
 
 namespace ui {
 

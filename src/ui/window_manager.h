@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/veyra_tools_option.h"
+#include "settings/veyra_tools_option.h"
 #include "platform/ui/window_system.h"
 #include "ui/base_window.h"
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/attach/game_process.h"
-#include "app/attach/game_process_state.h"
-#include "app/attach/game_tick_guard.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process.h"
+#include "game/attach/game_process_state.h"
+#include "game/attach/game_tick_guard.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/records/item_data.h"
 #include "game/records/item_record.h"
-#include "hack/core/sub_window_message_control.h"
+#include "hack/sub_window_message_control.h"
 #include "net/coop/attack_item_effect.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"

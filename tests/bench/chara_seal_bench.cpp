@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/patches/seal_effect_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/patches/chr_patches.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/veyra_network_option.h"
-#include "app/util/bytes.h"
+#include "settings/veyra_network_option.h"
+#include "game/util/bytes.h"
 #include "game/records/item_data.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
-#include "hack/core/veyra_hack_network_data.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
+#include "hack/veyra_hack_network_data.h"
 #include "net/coop/veyra_network_payload.h"
 #include "object_pass_timing.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "support/bench_game.h"

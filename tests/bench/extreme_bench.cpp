@@ -10,7 +10,7 @@
 
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "object_pass_timing.h"
 

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "hack/core/pop_control.h"
+#include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "support/bench_game.h"
 #include "support/custom_dungeon.h"

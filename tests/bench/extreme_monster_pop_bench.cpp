@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/records/obj_table.h"
-#include "hack/core/pop_control.h"
+#include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "object_pass_timing.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/floor/object_positions.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"

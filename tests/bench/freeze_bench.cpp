@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/attach/game_process.h"
-#include "app/attach/game_process_state.h"
-#include "app/attach/game_tick_guard.h"
+#include "game/attach/game_process.h"
+#include "game/attach/game_process_state.h"
+#include "game/attach/game_tick_guard.h"
 #include "platform/game_host.h"
 #include "support/program_records.h"
 #include "support/standin/standin_process.h"

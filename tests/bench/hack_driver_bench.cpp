@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_table.h"
 #include "game/records/write_back.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
 #include "support/bench_game.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 #include "ui/history/history_records.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/inventory_mirror.h"
 #include "game/records/item_record.h"
 #include "net/http/info_json.h"

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_tables.h"
 #include "support/program_records.h"

@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/item_edits.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/record_field.h"
-#include "hack/core/tsubo_contents.h"
+#include "hack/tsubo_contents.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 

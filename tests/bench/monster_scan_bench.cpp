@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_scans.h"
-#include "hack/core/equip_seal_bonus.h"
+#include "hack/equip_seal_bonus.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/records/monster_status.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/records/chara_record.h"
-#include "hack/core/monster_status_control.h"
+#include "hack/monster_status_control.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "support/bench_game.h"
 #include "support/custom_dungeon.h"
 #include "support/program_records.h"

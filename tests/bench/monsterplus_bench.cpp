@@ -14,7 +14,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/memory/obj_table_view.h"
+#include "game/memory/obj_table_view.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/item_record.h"
@@ -22,7 +22,7 @@
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "hacks/monster/monsterplus/monster_plus_inferno2.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard2.h"

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/identification.h"
 #include "game/records/item_data.h"
 #include "game/records/obj_table.h"
-#include "hack/core/veyra_hack_network_data.h"
+#include "hack/veyra_hack_network_data.h"
 #include "object_pass_timing.h"
 
 namespace {

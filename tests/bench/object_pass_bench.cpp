@@ -9,7 +9,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "object_pass_timing.h"
 
 using namespace game;

@@ -15,13 +15,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"

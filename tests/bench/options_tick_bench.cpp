@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/settings/veyra_tools_option.h"
-#include "app/snapshot/game_snapshot.h"
+#include "settings/veyra_tools_option.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "support/bench_game.h"

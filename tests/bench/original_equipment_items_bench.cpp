@@ -13,8 +13,8 @@
 
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item_shield.h"
 #include "items/original_item_staff.h"
 #include "items/original_item_tsubo.h"

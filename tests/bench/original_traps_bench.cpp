@@ -14,7 +14,7 @@
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "items/original_traps.h"
 #include "object_pass_timing.h"
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/patches/backpack_patches.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_text_patches.h"

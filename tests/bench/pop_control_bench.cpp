@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "hack/core/item_pop_control.h"
-#include "hack/core/monster_pop_control.h"
-#include "hack/core/trap_pop_control.h"
+#include "hack/item_pop_control.h"
+#include "hack/monster_pop_control.h"
+#include "hack/trap_pop_control.h"
 #include "support/bench_game.h"
 #include "support/custom_dungeon.h"
 #include "support/program_records.h"

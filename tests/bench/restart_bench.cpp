@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 #include "ui/restart/restart_manager.h"

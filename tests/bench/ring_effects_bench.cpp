@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item_ring_effects.h"
 #include "object_pass_timing.h"
 

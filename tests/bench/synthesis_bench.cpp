@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"

@@ -25,7 +25,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/util/png_writer.h"
+#include "game/util/png_writer.h"
 #include "game/data/game_data_resource.h"
 #include "platform/clock.h"
 #include "platform/game_host.h"

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "app/util/bytes.h"
-#include "hack/core/network_record_split.h"
+#include "game/util/bytes.h"
+#include "hack/network_record_split.h"
 #include "net/coop/payload_header.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "hack/core/veyra_hack_network_data.h"
+#include "hack/veyra_hack_network_data.h"
 #include "net/coop/payload_header.h"
 
 namespace {

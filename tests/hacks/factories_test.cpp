@@ -15,10 +15,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/settings/ini_file.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/hack_factory.h"
-#include "hack/core/sub_window_message_control.h"
+#include "settings/ini_file.h"
+#include "hack/hack_context.h"
+#include "hack/hack_factory.h"
+#include "hack/sub_window_message_control.h"
 #include "hacks/battle/attack_item.h"
 #include "hacks/battle/daily_dungeon.h"
 #include "hacks/blessed_cursed/blessed_or_cursed.h"

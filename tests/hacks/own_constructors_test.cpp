@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "hack/core/hack_context.h"
-#include "hack/core/hack_factory.h"
+#include "hack/hack_context.h"
+#include "hack/hack_factory.h"
 #include "hacks/floor/mission.h"
 #include "hacks/item/nedan_shikibetsu.h"
 #include "hacks/limit/speed_and_limit.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
@@ -29,7 +29,7 @@
 #include "game/records/obj_table.h"
 #include "game/script/camp_routines.h"
 #include "game/script/script_routines.h"
-#include "hack/core/shared/floor_start_bodies.h"
+#include "hack/shared/floor_start_bodies.h"
 #include "hacks/cooperate/share_item3_grass.h"
 #include "hacks/floor/shinsou_loop.h"
 #include "hacks/item/item_plus.h"

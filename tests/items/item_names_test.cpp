@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_texts.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "support/attached_game.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "support/attached_game.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "support/attached_game.h"

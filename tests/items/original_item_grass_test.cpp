@@ -15,7 +15,7 @@
 #include "game/script/chained_value_row.h"
 #include "game/script/item_grass_routines.h"
 #include "game/script/script_routines.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "support/hack_ticks.h"
 

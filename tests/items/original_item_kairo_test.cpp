@@ -12,7 +12,7 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 
 using namespace game;

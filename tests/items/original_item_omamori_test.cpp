@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_tables.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 
 using namespace game;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "game/script/item_scroll_routines.h"
 #include "game/script/script_routines.h"
 #include "items/original_item.h"

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/item_definition.h"
 #include "game/records/obj_table.h"
 #include "game/records/seals.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "support/hack_ticks.h"
 #include "support/item_buffer.h"

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/data_array.h"
 #include "game/records/item_definition.h"
@@ -19,7 +19,7 @@
 #include "game/records/obj_table.h"
 #include "game/script/item_staff_routines.h"
 #include "game/script/script_routines.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "support/hack_ticks.h"
 #include "support/item_buffer.h"

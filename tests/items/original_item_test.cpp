@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 
 using namespace game;

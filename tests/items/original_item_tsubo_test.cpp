@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
+#include "game/util/random.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
@@ -22,8 +22,8 @@
 #include "game/records/item_record.h"
 #include "game/records/item_records_fixture.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "support/hack_ticks.h"
 
 using namespace game;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/data/game_data_resource.h"
 #include "game/data/trap_data.h"
 #include "game/floor/floor_map.h"
@@ -28,7 +28,7 @@
 #include "game/script/chained_value_row.h"
 #include "game/script/script_routines.h"
 #include "game/script/trap_routines.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "support/hack_ticks.h"
 #include "support/synthetic_resource.h"

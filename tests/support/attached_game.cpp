@@ -1,7 +1,7 @@
 #include "support/attached_game.h"
 
-#include "app/attach/game_process_state.h"
-#include "app/attach/game_tick_guard.h"
+#include "game/attach/game_process_state.h"
+#include "game/attach/game_tick_guard.h"
 #include "game/data/game_data_resource.h"
 #include "support/program_records.h"
 #include "support/synthetic_resource.h"

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/attach/game_process.h"
-#include "app/memory/game_address.h"
+#include "game/attach/game_process.h"
+#include "game/memory/game_address.h"
 #include "support/sim_game_builder.h"
 
 namespace sim {

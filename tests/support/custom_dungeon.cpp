@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_data.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "support/attached_game.h"
 #include "support/synthetic_resource.h"

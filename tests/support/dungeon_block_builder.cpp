@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/data/dungeon_block_format.h"
 #include "support/synthetic_resource.h"
 

@@ -12,7 +12,7 @@
 
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 
 namespace sim {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process.h"
-#include "app/attach/game_process_state.h"
-#include "app/attach/game_tick_guard.h"
+#include "game/attach/game_process.h"
+#include "game/attach/game_process_state.h"
+#include "game/attach/game_tick_guard.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/util/program_wide.h"
+#include "game/util/program_wide.h"
 #include "game/data/game_data_resource.h"
 #include "support/synthetic_resource.h"
 

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 
 using namespace game;
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "app/util/bytes.h"
+#include "game/memory/game_address.h"
+#include "game/util/bytes.h"
 
 namespace sim {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/data/higi.h"
 #include "game/records/ereki_box.h"
 #include "game/records/item_definition.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/data/dungeon_block_table.h"
 #include "support/module_directory.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/patches/script_operand_patches.h"
 #include "support/synthetic_pristine_sites.h"
 

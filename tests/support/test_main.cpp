@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/util/program_wide.h"
+#include "game/util/program_wide.h"
 
 namespace {
 

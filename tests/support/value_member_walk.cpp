@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
 #include "game/data/game_data_resource.h"
 #include "support/players_data_file.h"
 

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/game_data_block.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "platform/clock.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "ui/veyra_hack_window.h"
 

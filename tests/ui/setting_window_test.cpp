@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/ini_file.h"
+#include "settings/ini_file.h"
 #include "ui_fixture.h"
 
 using namespace ui;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/ini_file.h"
-#include "app/settings/settings_test_dir.h"
+#include "settings/ini_file.h"
+#include "settings/settings_test_dir.h"
 #include "platform/headless/headless_window_system.h"
 #include "ui/base_window.h"
 #include "ui/ui_system.h"

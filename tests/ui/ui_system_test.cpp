@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings/window_sections.h"
-#include "app/snapshot/game_snapshot.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/window_sections.h"
+#include "game/snapshot/game_snapshot.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "ui/menu_items.h"
 #include "ui/setting_window.h"
 #include "ui/veyra_hack_window.h"

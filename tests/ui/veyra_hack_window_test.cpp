@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/settings/ini_file.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/ini_file.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "ui/window_manager.h"
 #include "ui_fixture.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/ini_file.h"
-#include "app/settings/window_sections.h"
-#include "app/snapshot/game_snapshot.h"
+#include "settings/ini_file.h"
+#include "settings/window_sections.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/records/obj_table.h"
 #include "platform/headless/headless_window_system.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/veyra_network_option.h"
-#include "app/settings/window_sections.h"
+#include "settings/veyra_network_option.h"
+#include "settings/window_sections.h"
 #include "platform/clock.h"
 #include "ui/setting_window.h"
 #include "ui/window_manager.h"

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "platform/headless/headless_window_system.h"
 #include "support/attached_game.h"
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
-#include "app/settings/window_sections.h"
+#include "settings/window_sections.h"
 #include "ui/window_manager.h"
 #include "ui_fixture.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/ini_file.h"
-#include "app/settings/window_sections.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/text.h"
+#include "game/attach/game_process_state.h"
+#include "settings/ini_file.h"
+#include "settings/window_sections.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/text.h"
 #include "game/data/higi.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"

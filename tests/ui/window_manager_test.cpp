@@ -9,7 +9,7 @@
 
 #include "ui/setting_window.h"
 #include "ui/veyra_tools_window.h"
-#include "app/settings/window_sections.h"
+#include "settings/window_sections.h"
 #include "ui_fixture.h"
 
 using namespace settings;

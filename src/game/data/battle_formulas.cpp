@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/memory/game_memory.h"
+#include "game/memory/game_memory.h"
 #include "game/data/game_data_resource.h"
 
 namespace game {

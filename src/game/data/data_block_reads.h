@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 
 namespace game {
 

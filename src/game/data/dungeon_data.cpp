@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/data/dungeon_block_table.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 
 #include <boost/container/flat_map.hpp>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/game_data_block.h"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <map>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
-#include "app/util/program_wide.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
+#include "game/util/program_wide.h"
 #include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/game_data_block.h"

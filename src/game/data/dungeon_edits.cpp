@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/game_data_block.h"
 #include "game/records/fixed_records.h"

@@ -1,8 +1,8 @@
 #include "game/data/game_data_block.h"
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 

@@ -4,8 +4,8 @@
 #include <system_error>
 #include <utility>
 
-#include "app/util/paths.h"
-#include "app/util/program_wide.h"
+#include "game/util/paths.h"
+#include "game/util/program_wide.h"
 #include "game/data/dungeon_block_table.h"
 #include "platform/resource.h"
 

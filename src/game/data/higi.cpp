@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/data/data_block_reads.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/data/game_data_block.h"
 #include "game/patches/patch_family.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/data/data_block_reads.h"
 #include "game/records/obj_record.h"
 #include "game/records/trap_record.h"

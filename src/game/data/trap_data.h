@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 

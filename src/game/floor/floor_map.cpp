@@ -1,9 +1,9 @@
 #include "game/floor/floor_map.h"
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/program_wide.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/program_wide.h"
 #include "game/records/obj_table.h"
 
 namespace game {

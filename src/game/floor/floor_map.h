@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"

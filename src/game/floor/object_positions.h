@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 

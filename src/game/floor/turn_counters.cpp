@@ -1,8 +1,8 @@
 #include "game/floor/turn_counters.h"
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_table.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
 #include "game/patches/patch_family.h"
 
 namespace game {

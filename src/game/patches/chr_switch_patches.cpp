@@ -1,6 +1,6 @@
 #include "game/patches/chr_switch_patches.h"
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/script/script_bytes.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
 #include "game/data/data_block_reads.h"
 
 namespace game {

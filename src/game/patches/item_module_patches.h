@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/patches/patch_family.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
 #include "game/records/obj_table.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/random.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/random.h"
 
 namespace game {
 

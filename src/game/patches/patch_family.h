@@ -24,8 +24,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/memory/game_address.h"
-#include "app/util/bytes.h"
+#include "game/memory/game_address.h"
+#include "game/util/bytes.h"
 #include "game/records/data_array.h"
 
 namespace game {

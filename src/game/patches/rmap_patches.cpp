@@ -1,7 +1,7 @@
 #include "game/patches/rmap_patches.h"
 
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/patches/patch_family.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
 #include "game/patches/patch_family.h"
 #include "game/records/seals.h"
 

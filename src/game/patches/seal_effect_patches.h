@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/data_array.h"
 
 namespace game {

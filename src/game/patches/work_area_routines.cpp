@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/obj_table_copy.h"

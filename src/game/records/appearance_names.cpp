@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/sjis_text.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/sjis_text.h"
 #include "game/records/item_kind.h"
 
 namespace game {

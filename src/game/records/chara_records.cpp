@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
-#include "app/util/sjis_text.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
+#include "game/util/sjis_text.h"
 #include "game/records/chara_record.h"
 #include "game/records/inventory.h"
 #include "game/records/monster_index_table.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <string_view>
 
-#include "app/util/program_wide.h"
-#include "app/util/random.h"
+#include "game/util/program_wide.h"
+#include "game/util/random.h"
 #include "game/data/game_data_resource.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_names.h"

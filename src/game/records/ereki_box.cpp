@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"

@@ -7,12 +7,12 @@
 #include <span>
 #include <variant>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/bytes.h"
-#include "app/util/random.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
+#include "game/util/random.h"
 #include "game/floor/turn_counters.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_state.h"

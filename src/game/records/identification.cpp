@@ -4,9 +4,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"

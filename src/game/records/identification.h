@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/game_address.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/record_field.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <optional>
 
-#include "app/memory/game_memory.h"
-#include "app/util/bytes.h"
+#include "game/memory/game_memory.h"
+#include "game/util/bytes.h"
 #include "game/data/data_block_reads.h"
 #include "game/data/game_data_resource.h"
 

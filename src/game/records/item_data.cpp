@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_memory.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/util/random.h"
 #include "game/records/appearance_names.h"
 #include "game/records/fixed_records.h"
 #include "game/records/identification.h"

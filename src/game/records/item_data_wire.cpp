@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/util/sjis_text.h"
+#include "game/util/sjis_text.h"
 #include "game/records/item_data.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"

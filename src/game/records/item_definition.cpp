@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
-#include "app/util/program_wide.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
+#include "game/util/program_wide.h"
 #include "game/data/data_block_reads.h"
 #include "game/data/higi.h"
 #include "game/data/trap_data.h"

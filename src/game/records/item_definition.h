@@ -22,7 +22,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/data/game_data_block.h"
 
 namespace game {

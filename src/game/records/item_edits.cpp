@@ -4,10 +4,10 @@
 #include <array>
 #include <span>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/hero_status.h"
 #include "game/records/identification.h"
 #include "game/records/inventory.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/data_array.h"
 #include "game/records/item_data.h"
 #include "game/records/record_field.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <limits>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/obj_record_io.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/item_record.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/util/program_wide.h"
+#include "game/util/program_wide.h"
 #include "game/data/higi.h"
 #include "game/records/ereki_box.h"
 #include "game/records/item_block_reader.h"

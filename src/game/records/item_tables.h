@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/data/game_data_block.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "app/memory/game_memory.h"
-#include "app/util/sjis_text.h"
+#include "game/memory/game_memory.h"
+#include "game/util/sjis_text.h"
 #include "game/data/data_block_reads.h"
 #include "game/records/appearance_names.h"
 #include "game/records/item_definition.h"

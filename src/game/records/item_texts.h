@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 
 namespace game {

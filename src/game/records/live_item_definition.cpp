@@ -1,6 +1,6 @@
 #include "game/records/live_item_definition.h"
 
-#include "app/memory/obj_table_view.h"
+#include "game/memory/obj_table_view.h"
 #include "game/records/item_tables.h"
 
 namespace game {

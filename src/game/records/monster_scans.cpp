@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_kind.h"
 #include "game/records/monster_index_table.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/data_array.h"
 #include "game/records/monster.h"
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/memory/game_memory.h"
-#include "app/util/bytes.h"
-#include "app/util/sjis_text.h"
+#include "game/memory/game_memory.h"
+#include "game/util/bytes.h"
+#include "game/util/sjis_text.h"
 #include "game/data/game_data_resource.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_names.h"

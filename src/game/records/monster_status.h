@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/data/game_data_block.h"
 #include "game/records/monster.h"
 #include "game/records/obj_set.h"

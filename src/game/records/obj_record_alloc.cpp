@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 

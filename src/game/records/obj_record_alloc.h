@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 
 namespace game {

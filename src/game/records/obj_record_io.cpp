@@ -1,6 +1,6 @@
 #include "game/records/obj_record_io.h"
 
-#include "app/memory/game_memory.h"
+#include "game/memory/game_memory.h"
 #include "game/records/item_record.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/records/obj_table.h"
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 
 namespace game {
 

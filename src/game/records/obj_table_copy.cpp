@@ -1,7 +1,7 @@
 #include "game/records/obj_table_copy.h"
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
 #include "game/records/obj_record_io.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 

@@ -21,8 +21,8 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "app/memory/game_address.h"
-#include "app/util/bytes.h"
+#include "game/memory/game_address.h"
+#include "game/util/bytes.h"
 
 namespace game {
 

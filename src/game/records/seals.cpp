@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_scans.h"

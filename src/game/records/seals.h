@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/data_array.h"
 #include "game/records/record_field.h"
 

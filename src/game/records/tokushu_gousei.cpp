@@ -4,9 +4,9 @@
 #include <iterator>
 #include <optional>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/inventory.h"
 #include "game/records/item_edits.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/script/item_fragments.h"
 #include "game/script/script_emitters.h"
 #include "game/script/script_routines.h"

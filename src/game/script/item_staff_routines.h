@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/data_array.h"
 #include "game/script/script_tokens.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 #include "game/script/script_routines.h"
 #include "game/script/token_run.h"
 

@@ -1,6 +1,6 @@
 #include "game/script/script_tokens.h"
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/script/script_routines.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/script/script_emitters.h"
 #include "game/script/script_routines.h"
 #include "game/script/token_run.h"

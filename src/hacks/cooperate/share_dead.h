@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/core/add_item_system.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/sub_window_message_control.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/add_item_system.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/sub_window_message_control.h"
+#include "hack/veyra_hack.h"
 #include "net/web/share_dead_exchange.h"
 
 namespace hacks {

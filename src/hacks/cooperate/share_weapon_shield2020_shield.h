@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/core/shared/floor_start_bodies.h"
-#include "hack/core/shared/share_weapon_shield2020.h"
-#include "hack/core/shared/shared_answers.h"
+#include "hack/shared/floor_start_bodies.h"
+#include "hack/shared/share_weapon_shield2020.h"
+#include "hack/shared/shared_answers.h"
 #include "hacks/shared/registration_bodies.h"
 
 namespace hacks {

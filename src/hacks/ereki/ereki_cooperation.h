@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/core/shared/object_hooks.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/shared/object_hooks.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

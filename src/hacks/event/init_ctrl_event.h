@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hack/core/hack_menu_table.h"
+#include "hack/hack_menu_table.h"
 
 namespace hacks {
 

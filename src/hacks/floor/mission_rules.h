@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/data_array.h"
 
 namespace hacks {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/memory/game_address.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/records/chara_state.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

@@ -8,9 +8,9 @@
 
 #include "game/records/identification.h"
 #include "game/records/record_field.h"
-#include "hack/core/shared/pop_data_bodies.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/shared/pop_data_bodies.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 #include "hacks/item/nedan_shikibetsu_items.h"
 #include "items/original_item.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "hack/core/hack_menu_table.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_menu_table.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "game/memory/game_address.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 #include "hacks/reproduce/http_api_tree.h"
 
 namespace hacks {

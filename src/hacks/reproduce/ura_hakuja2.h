@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

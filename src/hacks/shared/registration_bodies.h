@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_staff.h"
 #include "items/original_traps.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/core/shared/floor_start_bodies.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/shared/floor_start_bodies.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/settings/ini_file.h"
-#include "hack/core/shared/shared_answers.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/ini_file.h"
+#include "hack/shared/shared_answers.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/data/game_data_block.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_state.h"

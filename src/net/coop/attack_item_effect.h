@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/item_data.h"
-#include "hack/core/sub_window_message_control.h"
+#include "hack/sub_window_message_control.h"
 
 namespace net {
 

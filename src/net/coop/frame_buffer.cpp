@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 
 namespace net::Internet::TcpIp {
 

@@ -1,6 +1,6 @@
 #include "net/coop/payload_header.h"
 
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 
 namespace net {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <mutex>
 
-#include "hack/core/hack_context.h"
-#include "hack/core/item_rules.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/item_rules.h"
+#include "hack/veyra_hack.h"
 
 namespace net {
 namespace {

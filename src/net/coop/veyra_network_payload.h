@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/settings/veyra_network_option.h"
+#include "settings/veyra_network_option.h"
 #include "net/coop/payload_header.h"
 
 namespace net {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/veyra_network_option.h"
+#include "settings/veyra_network_option.h"
 #include "net/coop/tcp_ip.h"
 
 namespace net {

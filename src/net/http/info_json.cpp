@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/text.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/text.h"
 #include "game/data/dungeon_edits.h"
 #include "game/records/item_data.h"
 #include "game/records/item_kind.h"

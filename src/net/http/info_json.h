@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 
 namespace net {
 

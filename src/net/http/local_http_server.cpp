@@ -13,11 +13,11 @@
 #include <thread>
 #include <utility>
 
-#include "app/settings/veyra_tools_option.h"
-#include "app/util/png_writer.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/http_api.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/veyra_tools_option.h"
+#include "game/util/png_writer.h"
+#include "hack/hack_context.h"
+#include "hack/http_api.h"
+#include "hack/veyra_hack.h"
 #include "net/http/info_json.h"
 #include "platform/listen_socket.h"
 

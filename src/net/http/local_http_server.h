@@ -24,7 +24,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/settings/main_thread_jobs.h"
+#include "settings/main_thread_jobs.h"
 
 namespace net {
 

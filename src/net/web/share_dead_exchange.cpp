@@ -5,7 +5,7 @@
 #include <utility>
 #include <string_view>
 
-#include "app/util/text.h"
+#include "game/util/text.h"
 #include "game/records/item_record.h"
 #include "game/records/item_texts.h"
 

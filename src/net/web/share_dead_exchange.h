@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "hack/core/add_item_system.h"
-#include "hack/core/sub_window_message_control.h"
+#include "hack/add_item_system.h"
+#include "hack/sub_window_message_control.h"
 #include "net/web/http_client.h"
 
 namespace net {

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/util/brace_format.h"
-#include "app/util/numbered_file.h"
-#include "app/util/paths.h"
-#include "app/util/time_format.h"
+#include "game/util/brace_format.h"
+#include "game/util/numbered_file.h"
+#include "game/util/paths.h"
+#include "game/util/time_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "game/data/higi.h"
@@ -18,8 +18,8 @@
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/seals.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/trap_names.h"
+#include "hack/floor_queries.h"
+#include "hack/trap_names.h"
 #include "items/item_names.h"
 #include "ui/history/history_manager.h"
 #include "ui/ui_system.h"

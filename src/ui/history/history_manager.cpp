@@ -3,12 +3,12 @@
 #include <mutex>
 #include <utility>
 
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/item_rules.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/item_rules.h"
+#include "hack/veyra_hack.h"
 
 namespace ui {
 namespace {

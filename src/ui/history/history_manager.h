@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/settings/veyra_history_settings.h"
+#include "settings/veyra_history_settings.h"
 #include "ui/history/history_file.h"
 #include "ui/history/history_records.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/floor/floor_map.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/game_address.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/floor/floor_map.h"
 #include "game/records/record_field.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/ini_file.h"
-#include "app/settings/safe_save.h"
-#include "app/settings/window_sections.h"
+#include "game/attach/game_process_state.h"
+#include "settings/ini_file.h"
+#include "settings/safe_save.h"
+#include "settings/window_sections.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/records/monster_index_table.h"
 #include "ui/menu_items.h"

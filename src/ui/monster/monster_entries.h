@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/settings/veyra_monster_settings.h"
+#include "settings/veyra_monster_settings.h"
 #include "game/records/monster.h"
 #include "game/records/monster_names.h"
 #include "platform/ui/menu.h"

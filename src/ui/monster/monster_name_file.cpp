@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <exception>
 
-#include "app/settings/ini_file.h"
-#include "app/util/brace_format.h"
-#include "app/util/sjis_text.h"
+#include "settings/ini_file.h"
+#include "game/util/brace_format.h"
+#include "game/util/sjis_text.h"
 #include "game/records/monster_names.h"
 
 namespace ui {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/veyra_monster2_settings.h"
+#include "settings/veyra_monster2_settings.h"
 #include "game/data/game_data_block.h"
 #include "game/records/monster.h"
-#include "hack/core/monster_status_control.h"
+#include "hack/monster_status_control.h"
 #include "platform/ui/menu.h"
 #include "ui/base_window.h"
 #include "ui/monster/monster_entries.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings/veyra_monster_settings.h"
+#include "settings/veyra_monster_settings.h"
 #include "platform/ui/menu.h"
 #include "ui/base_window.h"
 #include "ui/monster/monster_entries.h"

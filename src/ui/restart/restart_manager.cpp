@@ -6,13 +6,13 @@
 #include <span>
 #include <utility>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/game_memory.h"
-#include "app/memory/obj_table_view.h"
-#include "app/settings/ini_file.h"
-#include "app/settings/veyra_restart_settings.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
+#include "settings/ini_file.h"
+#include "settings/veyra_restart_settings.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/data/dungeon_data.h"
 #include "game/floor/object_positions.h"
 #include "game/records/chara_record.h"

@@ -4,7 +4,7 @@
 
 #include <cereal/archives/portable_binary.hpp>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_tables.h"
 #include "game/records/seals.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/settings/window_sections.h"
+#include "settings/window_sections.h"
 #include "ui/menu_items.h"
 #include "ui/ui_system.h"
 

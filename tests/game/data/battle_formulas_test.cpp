@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 
 using namespace game;
 

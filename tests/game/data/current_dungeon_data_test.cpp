@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_data.h"
 #include "support/attached_game.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/program_wide.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/program_wide.h"
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
 #include "support/dungeon_block_builder.h"

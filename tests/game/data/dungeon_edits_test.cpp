@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "game/records/fixed_records.h"

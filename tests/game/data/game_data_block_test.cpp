@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process_state.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
 #include "support/synthetic_resource.h"

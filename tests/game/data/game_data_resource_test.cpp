@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/util/paths.h"
+#include "game/util/paths.h"
 #include "platform/resource.h"
 #include "support/synthetic_resource.h"
 #include "support/temp_dir.h"

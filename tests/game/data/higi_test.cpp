@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/data_block_reads.h"
 #include "support/attached_game.h"
 #include "support/synthetic_trapdata.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/data/data_block_reads.h"
 #include "game/records/obj_record.h"
 #include "game/records/trap_record.h"

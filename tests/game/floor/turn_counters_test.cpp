@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_table.h"
 #include "support/attached_game.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "support/attached_game.h"
 
 using namespace game;

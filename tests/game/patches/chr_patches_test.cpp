@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/random.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/random.h"
 #include "support/attached_game.h"
 #include "support/value_member_walk.h"
 

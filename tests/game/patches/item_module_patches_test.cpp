@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
 #include "support/players_data_file.h"

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/patch_writers.h"
-#include "app/util/bytes.h"
+#include "game/memory/patch_writers.h"
+#include "game/util/bytes.h"
 #include "game/data/game_data_resource.h"
 #include "game/records/obj_table.h"
 #include "support/attached_game.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/records/monster_index_table.h"
 #include "support/attached_game.h"
 #include "support/synthetic_chrdata.h"

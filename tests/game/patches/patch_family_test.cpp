@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process_state.h"
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/attach/game_process_state.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/patches/backpack_patches.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_text_patches.h"

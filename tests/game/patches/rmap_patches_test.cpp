@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "support/attached_game.h"
 
 using namespace game;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/monster_index_table.h"
 #include "support/attached_game.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/monster_names.h"
 #include "support/attached_game.h"
 

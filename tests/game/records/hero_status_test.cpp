@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_state.h"
 #include "game/records/experience_table.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "support/attached_game.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/inventory_mirror.h"
 #include "support/attached_game.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/inventory.h"
@@ -28,7 +28,7 @@
 #include "support/attached_game.h"
 #include "support/program_records.h"
 #include "support/synthetic_resource.h"
-#include "app/util/bytes.h"
+#include "game/util/bytes.h"
 
 using namespace game;
 

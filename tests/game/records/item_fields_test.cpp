@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_record.h"
 #include "support/attached_game.h"
 #include "support/item_buffer.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/obj_record_io.h"
 #include "support/attached_game.h"
 

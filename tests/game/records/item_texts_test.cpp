@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/identification.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_kind.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/appearance_names.h"
 #include "game/records/item_data.h"
 #include "game/records/item_number.h"

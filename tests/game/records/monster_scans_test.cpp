@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/memory/obj_table_view.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"

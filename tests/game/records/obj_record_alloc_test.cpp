@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "support/attached_game.h"
 
 using namespace game;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "game/records/obj_table.h"
 #include "support/attached_game.h"
 

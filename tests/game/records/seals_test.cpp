@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "support/attached_game.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/memory/game_memory.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"

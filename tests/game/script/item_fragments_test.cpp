@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/script/item_scroll_routines.h"
 #include "script_listing.h"
 

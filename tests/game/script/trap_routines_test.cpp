@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/util/program_wide.h"
+#include "game/util/program_wide.h"
 #include "game/data/game_data_resource.h"
 #include "game/script/script_routines.h"
 #include "game/script/script_tokens.h"

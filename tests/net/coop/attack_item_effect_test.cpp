@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/memory/game_address.h"
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
-#include "app/util/random.h"
+#include "game/memory/game_address.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_data.h"
@@ -21,9 +21,9 @@
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
 #include "game/records/seals.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/sub_window_message_control.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/sub_window_message_control.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 
 using game::CharaRecord;

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings/veyra_network_option.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "settings/veyra_network_option.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "platform/clock.h"
 
 namespace coop_test {

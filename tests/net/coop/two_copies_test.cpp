@@ -19,16 +19,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/memory/game_memory.h"
+#include "game/memory/game_memory.h"
 #include "game/records/appearance_names.h"
 #include "game/records/fixed_records.h"
 #include "game/records/identification.h"
 #include "game/records/item_data.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
-#include "hack/core/veyra_hack_network_data.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
+#include "hack/veyra_hack_network_data.h"
 #include "net/coop/coop_test_hack.h"
 #include "net/coop/veyra_tcp_ip.h"
 #include "platform/child_process.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "app/attach/game_process_state.h"
+#include "game/attach/game_process_state.h"
 #include "platform/clock.h"
 
 namespace nettest {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <future>
 
-#include "app/settings/veyra_tools_option.h"
+#include "settings/veyra_tools_option.h"
 #include "net/http/http_test_client.h"
 #include "net/http/local_http_server.h"
 #include "support/attached_game.h"

@@ -17,9 +17,9 @@
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
-#include "hack/core/hack_context.h"
-#include "hack/core/http_api.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/http_api.h"
+#include "hack/veyra_hack.h"
 #include "net/http/local_http_fixture.h"
 #include "platform/clock.h"
 

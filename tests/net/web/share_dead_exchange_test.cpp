@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/util/text.h"
+#include "game/util/text.h"
 #include "game/records/item_data.h"
 #include "game/records/item_texts.h"
 #include "net/web/http_client.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/shell/tick_loop.h"
+#include "shell/tick_loop.h"
 
 namespace sim {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/tick_clock.h"
-#include "app/shell/tick_windows.h"
+#include "shell/tick_clock.h"
+#include "shell/tick_windows.h"
 #include "platform/ui/window_system.h"
 
 namespace game {

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/time_format.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/time_format.h"
 #include "game/data/higi.h"
 #include "game/records/ereki_box.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "platform/headless/headless_window_system.h"
 #include "support/attached_game.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/floor/floor_map.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "ui/history/veyra_history_window.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/floor/floor_map.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"

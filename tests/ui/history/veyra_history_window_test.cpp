@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/window_sections.h"
+#include "settings/window_sections.h"
 #include "ui/veyra_tools_window.h"
 #include "ui/window_manager.h"
 #include "ui/ui_fixture.h"

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/settings/ini_file.h"
-#include "app/util/brace_format.h"
+#include "settings/ini_file.h"
+#include "game/util/brace_format.h"
 #include "ui/monster/veyra_monster_window.h"
 #include "ui/ui_fixture.h"
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/ini_file.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/attach/game_process_state.h"
+#include "settings/ini_file.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
 #include "platform/headless/headless_window_system.h"
 #include "support/attached_game.h"

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/util/brace_format.h"
-#include "app/util/text.h"
+#include "game/util/brace_format.h"
+#include "game/util/text.h"
 #include "game/records/chara_records.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
-#include "hack/core/hack_context.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "ui/monster/monster_window_fixture.h"
 #include "platform/headless/headless_canvas.h"
 #include "support/synthetic_chrdata.h"

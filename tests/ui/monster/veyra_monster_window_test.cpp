@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/window_sections.h"
-#include "app/util/brace_format.h"
+#include "settings/window_sections.h"
+#include "game/util/brace_format.h"
 #include "ui/monster/monster_window_fixture.h"
 #include "ui/monster/monster_name_file.h"
 #include "ui/window_manager.h"

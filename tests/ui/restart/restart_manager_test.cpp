@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/snapshot/snapshot_reader.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"

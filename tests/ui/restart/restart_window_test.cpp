@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/attach/game_process_state.h"
-#include "app/settings/veyra_restart_settings.h"
-#include "app/settings/window_sections.h"
+#include "game/attach/game_process_state.h"
+#include "settings/veyra_restart_settings.h"
+#include "settings/window_sections.h"
 #include "ui/restart/restart_file.h"
 #include "ui/veyra_tools_window.h"
 #include "ui/window_manager.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_edits.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/main_module_patches.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/data_array.h"
 #include "hacks/monster/monsterplus/fake_stairs.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"

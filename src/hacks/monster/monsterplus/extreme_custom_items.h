@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/extreme_rules.h"
 #include "items/original_item_staff.h"
 #include "items/original_traps.h"

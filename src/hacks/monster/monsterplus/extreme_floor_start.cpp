@@ -4,16 +4,16 @@
 #include <optional>
 #include <span>
 
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_edits.h"
 #include "game/data/higi.h"
 #include "game/data/trap_data.h"
 #include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/hero_status.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/house_pop_support.h"
+#include "hack/floor_queries.h"
+#include "hack/house_pop_support.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

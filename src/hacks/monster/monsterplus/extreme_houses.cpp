@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/records/monster.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

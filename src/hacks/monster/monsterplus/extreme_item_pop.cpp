@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "hack/core/item_pop_control.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/item_pop_control.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

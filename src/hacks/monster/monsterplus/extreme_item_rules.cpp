@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/memory/patch_writers.h"
-#include "app/snapshot/game_snapshot.h"
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_edits.h"
 #include "game/patches/backpack_patches.h"
 #include "game/patches/chr_switch_patches.h"

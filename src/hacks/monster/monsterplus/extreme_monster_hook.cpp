@@ -6,14 +6,14 @@
 #include <optional>
 #include <string_view>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/inventory.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/write_back.h"
-#include "hack/core/floor_queries.h"
+#include "hack/floor_queries.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
-#include "hack/core/monster_pop_control.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/monster_pop_control.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/memory/patch_writers.h"
+#include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <span>
 
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
 namespace hacks::extreme_status {

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_fields.h"
@@ -15,9 +15,9 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/item_texts.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/item_rules.h"
-#include "hack/core/shared/shared_answers.h"
+#include "hack/floor_queries.h"
+#include "hack/item_rules.h"
+#include "hack/shared/shared_answers.h"
 
 namespace hacks::extreme {
 

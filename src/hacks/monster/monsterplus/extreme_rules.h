@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "app/memory/game_address.h"
+#include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "game/snapshot/game_snapshot.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/inventory.h"

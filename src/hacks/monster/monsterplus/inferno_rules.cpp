@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/patches/chr_patches.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/seals.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 #include "items/original_item_staff.h"
 

@@ -9,10 +9,10 @@
 
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
-#include "hack/core/item_pop_control.h"
-#include "hack/core/monster_pop_control.h"
-#include "hack/core/trap_pop_control.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/item_pop_control.h"
+#include "hack/monster_pop_control.h"
+#include "hack/trap_pop_control.h"
+#include "hack/veyra_hack.h"
 
 namespace hacks::inferno {
 

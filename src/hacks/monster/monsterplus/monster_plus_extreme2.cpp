@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/floor/turn_counters.h"
 #include "hacks/monster/monsterplus/extreme_rules.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
-#include "hack/core/shared/floor_start_bodies.h"
+#include "game/snapshot/game_snapshot.h"
+#include "hack/shared/floor_start_bodies.h"
 #include "hacks/monster/monsterplus/extreme_rules.h"
 
 namespace hacks {

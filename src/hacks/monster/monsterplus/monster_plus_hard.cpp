@@ -4,7 +4,7 @@
 
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/shared/pop_data_bodies.h"
 
 namespace hacks {
 

@@ -8,8 +8,8 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/seals.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/floor_queries.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 

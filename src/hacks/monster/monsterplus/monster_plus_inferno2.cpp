@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/data/trap_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
@@ -14,9 +14,9 @@
 #include "game/records/item_record.h"
 #include "game/records/seals.h"
 #include "game/records/trap_record.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/shared/floor_start_bodies.h"
-#include "hack/core/shared/pop_numbers.h"
+#include "hack/floor_queries.h"
+#include "hack/shared/floor_start_bodies.h"
+#include "hack/shared/pop_numbers.h"
 #include "hacks/monster/monsterplus/fake_stairs.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
 #include "hacks/monster/monsterplus/inferno_rules.h"

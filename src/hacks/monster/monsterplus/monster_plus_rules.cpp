@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/inventory.h"
 #include "game/records/item_edits.h"

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/memory/game_address.h"
-#include "app/util/random.h"
+#include "game/memory/game_address.h"
+#include "game/util/random.h"
 #include "game/records/chara_records.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"

@@ -7,8 +7,8 @@
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
-#include "hack/core/shared/floor_start_bodies.h"
-#include "hack/core/shared/pop_data_bodies.h"
+#include "hack/shared/floor_start_bodies.h"
+#include "hack/shared/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
 namespace hacks {

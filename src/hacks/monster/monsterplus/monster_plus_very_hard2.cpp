@@ -6,17 +6,17 @@
 #include <memory>
 #include <span>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/patches/chr_patches.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
-#include "hack/core/floor_queries.h"
-#include "hack/core/shared/pop_data_bodies.h"
-#include "hack/core/shared/pop_numbers.h"
+#include "hack/floor_queries.h"
+#include "hack/shared/pop_data_bodies.h"
+#include "hack/shared/pop_numbers.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
 #include "items/original_item_staff.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"

@@ -9,9 +9,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/data_array.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/game_data_block.h"
@@ -22,7 +22,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/obj_table.h"
-#include "hack/core/house_pop_support.h"
+#include "hack/house_pop_support.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

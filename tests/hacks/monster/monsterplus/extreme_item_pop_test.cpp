@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
-#include "hack/core/item_pop_control.h"
+#include "hack/item_pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/game_data_resource.h"
 #include "game/records/fixed_records.h"

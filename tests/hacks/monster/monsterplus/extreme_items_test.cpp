@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/item_record.h"
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/records/obj_table.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"

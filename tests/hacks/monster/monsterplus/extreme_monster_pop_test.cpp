@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/obj_table.h"
-#include "hack/core/pop_control.h"
+#include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

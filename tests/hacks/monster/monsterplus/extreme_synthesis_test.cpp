@@ -14,7 +14,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/seals.h"
-#include "hack/core/hack_context.h"
+#include "hack/hack_context.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

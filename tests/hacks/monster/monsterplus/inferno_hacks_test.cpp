@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/trap_data.h"
@@ -24,7 +24,7 @@
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
 #include "game/script/chr_range_money_routines.h"
-#include "hack/core/pop_control.h"
+#include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_inferno.h"
 #include "hacks/monster/monsterplus/monster_plus_inferno2.h"
 #include "items/original_traps.h"

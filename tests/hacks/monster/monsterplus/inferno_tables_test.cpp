@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/inventory.h"
 #include "game/records/item_record.h"

@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
-#include "hack/core/pop_control.h"
+#include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_hard2.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"

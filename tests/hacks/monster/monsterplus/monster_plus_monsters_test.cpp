@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/record_field.h"
 #include "hacks/monster/monsterplus/monster_plus.h"

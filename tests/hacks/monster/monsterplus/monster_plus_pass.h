@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/util/random.h"
+#include "game/util/random.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/item_record.h"
-#include "hack/core/veyra_hack.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 
 namespace sim {

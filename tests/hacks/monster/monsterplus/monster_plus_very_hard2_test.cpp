@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/snapshot/game_snapshot.h"
-#include "app/util/random.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/trap_data.h"
 #include "game/records/chara_record.h"
@@ -20,7 +20,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
-#include "hack/core/pop_control.h"
+#include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard2.h"
 #include "items/original_item_staff.h"
 #include "monster_plus_pass.h"

@@ -1,0 +1,66 @@
+#include "game/memory/game_memory.h"
+
+#include <algorithm>
+
+#include "game/attach/game_process_state.h"
+#include "game/memory/obj_table_view.h"
+#include "game/data/game_data_resource.h"
+
+namespace game {
+
+std::optional<GameAddress> ResolveDataOffset(DataOffset offset) {
+    const GameAddress block = TheGameProcessState().dataBlockAddress;
+    if (block.IsZero()) return std::nullopt;
+    return block + offset.Value();
+}
+
+std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t size) {
+    if (std::uint64_t{offset.Value()} + size > GameDataResource::kMasterBlockSize) return std::nullopt;
+    return ResolveDataOffset(offset);
+}
+
+bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size) {
+    auto& process = TheGameProcessState().process;
+    if (!process) return false;
+    return ReadFromObjTableView(address, buffer, size) || process->Read(address.Value(), buffer, size);
+}
+
+bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size) {
+    auto& process = TheGameProcessState().process;
+    if (!process || !process->Write(address.Value(), buffer, size)) return false;
+    WriteThroughObjTableView(address, buffer, size);
+    return true;
+}
+
+int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted) {
+    // Equal bytes shorter than this between two runs are written with them.
+    constexpr std::size_t kJoinedGap = 16;
+    const std::size_t size = std::min(held.size(), wanted.size());
+    int writes = 0;
+    std::size_t k = 0;
+    while (k < size) {
+        if (held[k] == wanted[k]) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k + 1;
+        for (std::size_t j = end; j < size && j - end < kJoinedGap; ++j) {
+            if (held[j] != wanted[j]) end = j + 1;
+        }
+        WriteGameMemory(address + static_cast<std::uint32_t>(k), wanted.data() + k, static_cast<std::uint32_t>(end - k));
+        ++writes;
+        k = end;
+    }
+    return writes;
+}
+
+bool ReadGameValue(GameValueAt<std::uint32_t> at, GameAddress& address) {
+    std::uint32_t value = 0;
+    if (!ReadGameValue(at, value)) return false;
+    address = GameAddress(value);
+    return true;
+}
+
+GameAddress ReadGameAddress(GameValueAt<std::uint32_t> at) { return GameAddress(ReadGameValue(at)); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+// A view of the attached game's object table for one frozen tick. While a
+// scope is alive, every game read lying wholly inside the table is served
+// from one read of the whole table, made at the first such read. Once the
+// table is held, the extension records its records point at are served the
+// same way from one read of their span, when that span is small and apart
+// from the table. A range of the master data block that a reader asks for
+// is served the same way from one read of it. Any other read, or one
+// straddling a held range's end, goes to the game. Every write the game
+// accepts updates the view where it overlaps a held range, so the view stays
+// what the game holds. A range that cannot be read at once is read directly,
+// as without a scope.
+//
+//   void VeyraHack::Update() {
+//       game::ObjTableView view;   // the scans, the pass and the hooks share one read
+//       ...
+//   }                              // reads go to the game again
+
+#include <cstdint>
+
+#include "game/memory/game_address.h"
+
+namespace game {
+
+class ObjTableView {
+public:
+    // Serves reads when it is the outermost scope and a game is attached
+    // (open handle, table address known); does nothing otherwise. Only while
+    // the game is frozen.
+    ObjTableView();
+    ~ObjTableView();
+    ObjTableView(const ObjTableView&) = delete;
+    ObjTableView& operator=(const ObjTableView&) = delete;
+};
+
+// Inside a serving scope, reads wholly inside [start, start + size) of the
+// master data block are served from one read of the range, made at the first
+// such read, until the scope ends or another range is asked for. Does
+// nothing outside a scope or for a range outside the block.
+void HoldDataBlockRange(DataOffset start, std::uint32_t size);
+
+// For the game reads and writes (game_memory.cpp) only.
+// True, with `buffer` filled, when an open view serves the read; false when
+// it goes to the game.
+bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size);
+// Copies a write the game accepted into the view where it overlaps a held range.
+void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
+
+}  // namespace game

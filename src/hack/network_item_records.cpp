@@ -1,0 +1,332 @@
+// The item and attack records: the send pot and the attack pot in this
+// game, the items and attacks that arrive from the peers.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/records/inventory.h"
+#include "game/records/item_data.h"
+#include "game/records/item_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_number.h"
+#include "game/records/item_record.h"
+#include "game/records/item_texts.h"
+#include "game/records/obj_record_alloc.h"
+#include "game/records/obj_record_io.h"
+#include "game/records/obj_table.h"
+#include "game/records/obj_table_copy.h"
+#include "hack/floor_queries.h"
+#include "hack/veyra_hack_network_data.h"
+
+namespace hack::VeyraHackNetwork {
+
+namespace {
+
+using game::ItemRecord;
+using game::ObjView;
+
+// A deleted pot content becomes an empty gitan pile on a free record.
+constexpr std::uint16_t kDeletedKind = 566;
+// A refilled pot arrives with three free places.
+constexpr std::int32_t kRefillPlaces = 3;
+constexpr std::uint16_t kFirstRefillFloor = 2;
+// +96 bit: the item was on this floor when it started.
+constexpr std::uint8_t kPlaceBit40 = 0x40;
+
+bool AtFirstTurnOfFloor() { return TurnCounterChanged() && game::TheGameSnapshot().floorTurns == 1; }
+
+// The refill pot: the kind with three free places, made up here.
+game::ItemData RefillPot(std::uint16_t kind) {
+    game::ItemData pot;
+    pot.kind = kind;
+    pot.number = kRefillPlaces;
+    pot.randomId = game::ItemData::kNoRandomId;
+    return pot;
+}
+
+bool RefillDue(std::uint16_t potKind) {
+    return potKind != 0 && AtFirstTurnOfFloor() && game::TheGameSnapshot().currentFloor >= kFirstRefillFloor &&
+           !game::HasInventoryItemOfKind(potKind);
+}
+
+bool SameItem(const game::ItemData& a, const game::ItemData& b) {
+    return a.kind == b.kind && a.randomId == b.randomId;
+}
+
+// The pot's content slots that may hold an item: its size, at most ten.
+std::size_t PotSlots(game::ConstObjView pot) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int32_t>(game::GetTsuboTotalSize(pot), 0, ItemRecord::kPotContents.kCount));
+}
+
+// Deletes the content of slot i in the game and takes it out of the pot
+// buffer: one place more, one content less.
+void TakeOutOfPot(ObjView pot, std::size_t i, ObjView content, game::GameAddress contentAddress) {
+    game::ChangeItemKind(content, kDeletedKind);
+    game::SetItemNumber(content, 0);
+    content.Set(ItemRecord::kTypeWord, game::kFreeObjMarker);
+    game::WriteObjRecord(contentAddress, content);
+    pot.Set(ItemRecord::kPotContents[i], 0);
+    pot.Set(ItemRecord::kPotCount, pot[ItemRecord::kPotCount] - 1);
+    pot.Set(ItemRecord::kNumber,
+            std::min<std::int64_t>(std::int64_t{pot[ItemRecord::kNumber]} + 1, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The first content of the pot that `accept` takes, read into `content`;
+// its slot, or the slot count when none.
+template <typename Accept>
+std::size_t FindPotContent(game::ConstObjView pot, ObjView content, game::GameAddress& address, Accept accept) {
+    const std::size_t slots = PotSlots(pot);
+    for (std::size_t i = 0; i < slots; ++i) {
+        address = game::GameAddress{pot[ItemRecord::kPotContents[i]]};
+        if (address.IsZero() || !game::ReadTableRecord(address, content)) continue;
+        if (accept(game::ConstObjView(content))) return i;
+    }
+    return slots;
+}
+
+}  // namespace
+
+// --- Items.
+
+game::WriteBackMask SendItemData::ObjConvertVeyra(ObjView, game::GameAddress) {
+    if (!RefillDue(itemId)) return 0;
+    if (std::ranges::any_of(received, [this](const game::ItemData& item) { return item.kind == itemId; })) return 0;
+    received.push_back(RefillPot(itemId));
+    Log("送信の壺 を追加します");
+    return 0;
+}
+
+game::WriteBackMask SendItemData::ObjConvertHaveItem(ObjView, game::GameAddress) {
+    if (!AdventureRuns() || !TurnCounterChanged() || received.empty()) return 0;
+    const game::ItemData item = received.front();
+    game::ObjRecordBuffer buffer{};
+    const ObjView record(buffer);
+    if (isRemoveItem && isRemoveItem(item.kind)) {
+        received.pop_front();
+        // Built only for its name; the given name is still taken over.
+        game::AllocFreeObjRecord(record);
+        static_cast<void>(item.WriteTo(record));
+        Log(game::ItemShownName(record) + " は受け取れません");
+        return 0;
+    }
+    const game::GameAddress slot = game::FindFreeInventorySlot();
+    if (slot.IsZero()) {
+        Log("アイテム欄に空きがありません");
+        return 0;
+    }
+    const game::GameAddress address = game::AllocFreeObjRecord(record);
+    if (address.IsZero()) return 0;
+    if (!item.WriteTo(record)) {
+        received.pop_front();
+        Log("アイテムを破棄しました");
+        return 0;
+    }
+    if (addHaveItemChange) addHaveItemChange(record);
+    record.Set(ItemRecord::kRememberedPosition, game::TheGameSnapshot().currentFloor);
+    game::StampItemKind(record, game::KindStamp::kFirst);
+    game::WriteObjRecord(address, record);
+    game::WriteGameValue(game::GameValueAt<std::uint32_t>(slot), address.Value());
+    received.pop_front();
+    Log("アイテム欄に " + game::ItemShownName(record) + " を追加しました");
+    return 0;
+}
+
+game::WriteBackMask SendItemData::ObjConvertItem(ObjView record, game::GameAddress address) {
+    game::WriteBackMask mask = 0;
+    const std::uint16_t stamp = record[ItemRecord::kRememberedPosition];
+    const bool bit40 = (record[ItemRecord::kPlaceState] & kPlaceBit40) != 0;
+    if (stamp != 0 && !bit40 && game::IsNewOrChangedItem(record, game::KindStamp::kFirst)) {
+        record.Set(ItemRecord::kRememberedPosition, 0);
+        mask |= game::WriteBack::kWholeRecord;
+    }
+    if (bit40 && IsFloorStart() &&
+        record.Set(ItemRecord::kRememberedPosition, game::TheGameSnapshot().currentFloor)) {
+        mask |= game::WriteBack::kWholeRecord;
+    }
+    if (record[ItemRecord::kKind] != itemId || !TurnCounterChanged()) return mask;
+
+    game::ObjRecordBuffer buffer{};
+    const ObjView content(buffer);
+    game::GameAddress contentAddress;
+    const std::size_t i = FindPotContent(record, content, contentAddress, [this](game::ConstObjView item) {
+        return !canAddItem || canAddItem(item);
+    });
+    if (i == PotSlots(record)) return mask;
+    const std::string name = game::ItemShownName(content);
+    game::ItemData item;
+    item.ReadFrom(content);
+    Push(item);
+    TakeOutOfPot(record, i, content, contentAddress);
+    Log(name + " を送ります");
+    game::CompactContainerContents(address, record);
+    return mask | game::WriteBack::kWholeRecord;
+}
+
+void SendItemData::Receive(std::span<const std::uint8_t> body, std::int32_t peer) {
+    if (body.size() < game::ItemData::kWireSize) return;
+    game::ItemData item;
+    item.Decode(body.data());
+    if (!item.CheckReceived()) {
+        Log("アイテムを破棄しました");
+        return;
+    }
+    if (SameItem(item, lastReceived)) {
+        Log("アイテムを破棄しました(重複？)");
+        return;
+    }
+    lastReceived = item;
+    switch (mode) {
+    case kRing:
+        if (peer == -1 || peer == peerCount - 1) {
+            StoreReceived(item);
+        } else {
+            PassOn(item, peer + 1);
+        }
+        return;
+    case kPairs:
+        if (peer == -1 || peer == 0) {
+            StoreReceived(item);
+        } else {
+            PassOn(item, peer % 2 == 1 ? peer + 1 : peer - 1);
+        }
+        return;
+    default:
+        StoreReceived(item);
+        return;
+    }
+}
+
+void SendItemData::Push(const game::ItemData& item) {
+    if (mode != kRing && mode != kPairs) {
+        NetworkRecord::Push(item);
+        return;
+    }
+    QueueTo(-1, item);
+    QueueTo(0, item);
+}
+
+void SendItemData::Encode(const game::ItemData& item, std::vector<std::uint8_t>& out) {
+    AppendWireForm(item, out);
+    Log("アイテムを送りました");
+}
+
+void SendItemData::StoreReceived(const game::ItemData& item) {
+    if (static_cast<std::int64_t>(received.size()) >= std::int64_t{kWaitingPerPeer} * peerCount) {
+        Log("アイテムを破棄しました(待機数制限)");
+        return;
+    }
+    received.push_back(item);
+    Log("アイテムを受け取りました");
+}
+
+void SendItemData::PassOn(const game::ItemData& item, std::int32_t key) {
+    if (Drains(key) && SendQueueOf(key).size() >= kPassOnLimit) {
+        Log("アイテムを破棄しました");
+        return;
+    }
+    QueueTo(key, item);
+    Log("アイテムを受け流します");
+}
+
+// --- Attacks.
+
+game::WriteBackMask AttackData::ObjConvertVeyra(ObjView, game::GameAddress) {
+    if (sendItemData != nullptr && RefillDue(itemId)) {
+        sendItemData->received.push_back(RefillPot(itemId));
+        Log("攻撃の壺 を追加します");
+    }
+    if (AdventureRuns() && TurnCounterChanged() && !received.empty()) {
+        const game::AttackItemData attack = received.front();
+        received.pop_front();
+        if (attackCheck) attackCheck(attack);
+    }
+    return 0;
+}
+
+game::WriteBackMask AttackData::ObjConvertItem(ObjView record, game::GameAddress address) {
+    if (record[ItemRecord::kKind] != itemId || !TurnCounterChanged()) return 0;
+    game::ObjRecordBuffer buffer{};
+    const ObjView content(buffer);
+    game::GameAddress contentAddress;
+    const std::size_t i = FindPotContent(record, content, contentAddress, [](game::ConstObjView) { return true; });
+    if (i == PotSlots(record)) return 0;
+    const game::GameSnapshot& s = game::TheGameSnapshot();
+    const std::string name = game::ItemShownName(content);
+    game::AttackItemData attack;
+    attack.item.ReadFrom(content);
+    attack.senderLevel = s.hero.level;
+    attack.senderFloor = s.currentFloor;
+    Push(attack);
+    TakeOutOfPot(record, i, content, contentAddress);
+    Log(name + " で攻撃します");
+    game::CompactContainerContents(address, record);
+    return game::WriteBack::kWholeRecord;
+}
+
+bool AttackData::SidesMode() const { return mode == kSides || mode == kSidesToo; }
+
+void AttackData::Receive(std::span<const std::uint8_t> body, std::int32_t peer) {
+    if (body.size() < game::AttackItemData::kWireSize) return;
+    game::AttackItemData attack;
+    attack.Decode(body.data());
+    if (!attack.item.CheckReceived()) {
+        Log("アイテムを破棄しました");
+        return;
+    }
+    if (SameItem(attack.item, lastReceived.item)) {
+        Log("攻撃を無効化しました(重複？)");
+        return;
+    }
+    lastReceived = attack;
+    if (peer == -1) {
+        AcceptAttack(attack);
+    } else if (SidesMode()) {
+        if (peer == 0) {
+            for (std::int32_t key = 1; key < peerCount; ++key) Relay(attack, key);
+        } else {
+            AcceptAttack(attack);
+            Relay(attack, 0);
+        }
+    } else {
+        AcceptAttack(attack);
+        for (std::int32_t key = 0; key < peerCount; ++key) {
+            if (key != peer) Relay(attack, key);
+        }
+    }
+}
+
+void AttackData::Push(const game::AttackItemData& attack) {
+    if (!SidesMode()) {
+        NetworkRecord::Push(attack);
+        return;
+    }
+    QueueTo(-1, attack);
+    for (std::int32_t key = 1; key < peerCount; ++key) QueueTo(key, attack);
+}
+
+void AttackData::Encode(const game::AttackItemData& attack, std::vector<std::uint8_t>& out) {
+    AppendWireForm(attack, out);
+    Log("攻撃しました");
+}
+
+void AttackData::AcceptAttack(const game::AttackItemData& attack) {
+    if (received.size() >= kWaitingLimit) {
+        Log("攻撃を無効化しました(重複？)");
+        return;
+    }
+    received.push_back(attack);
+    Log("攻撃を受けました");
+}
+
+void AttackData::Relay(const game::AttackItemData& attack, std::int32_t key) {
+    if (Drains(key) && SendQueueOf(key).size() >= kWaitingLimit) return;
+    QueueTo(key, attack);
+}
+
+}  // namespace hack::VeyraHackNetwork

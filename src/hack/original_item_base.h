@@ -1,0 +1,44 @@
+#pragma once
+
+// What the hack knows of a custom item: it is reset for the game item kind
+// it replaces when registered, and deleted with its registration. The custom
+// item classes (items layer) derive from it.
+
+#include <cstdint>
+
+#include "game/memory/game_address.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+
+namespace hack {
+
+class OriginalItemBase {
+public:
+    virtual ~OriginalItemBase() = default;
+
+    // Clears the item's state, stores the kind, then fills the definition
+    // (SetItemInfo).
+    void Reset(std::uint16_t kind);
+    // Fills the definition for `itemKind`. The base fills nothing.
+    virtual void SetItemInfo();
+    // The per-object pass's call for every record while the item is active
+    // on the floor; answers the write-back bits. The base changes nothing.
+    virtual game::WriteBackMask DispatchObj(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                            game::GameAddress address);
+
+    std::uint16_t itemKind = 0;
+
+protected:
+    // The item's own state back to how it was constructed. The base has none.
+    virtual void ClearState();
+
+public:
+    // The driver's calls while the item is active on the floor: at the
+    // floor start (writes the definition into the game), every tick and on
+    // a new turn. The base does nothing.
+    virtual int WriteItemData(std::uint16_t kind);
+    virtual void OnTick(std::uint16_t kind);
+    virtual void OnNewTurn(std::uint16_t kind);
+};
+
+}  // namespace hack

@@ -1,0 +1,234 @@
+#include "hack/pop_control.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
+
+namespace hack {
+
+namespace {
+
+// Dungeon type 23 reads floor 99's rows on its deeper floors.
+constexpr std::uint8_t kEndlessDungeon = 23;
+constexpr std::uint16_t kEndlessRowsFloor = 99;
+// The merge's floors.
+constexpr std::size_t kMergedFloors = 100;
+
+bool Matches(const PopData& entry, std::uint16_t id, std::uint8_t level) {
+    return (id == 0 || entry.id == id) && (level == 0 || entry.level == level);
+}
+
+PopData Piece(const PopData& entry, std::uint16_t firstFloor, std::uint16_t floorCount) {
+    PopData piece = entry;
+    piece.firstFloor = firstFloor;
+    piece.floorCount = floorCount;
+    return piece;
+}
+
+// The pieces of an entry left when floors c1..c2 are cut out, head first.
+Data::Array<PopData> CutFloors(const PopData& entry, std::uint16_t c1, std::uint16_t c2) {
+    const std::uint16_t f = entry.firstFloor;
+    const std::uint16_t last = entry.LastFloor();
+    if (c1 > last || f > c2) return {entry};
+    const auto tail = [&] {
+        return Piece(entry, static_cast<std::uint16_t>(c2 + 1), static_cast<std::uint16_t>(last - c2));
+    };
+    if (c1 <= f) {
+        if (c2 >= last) return {};
+        return {tail()};
+    }
+    const PopData head = Piece(entry, f, static_cast<std::uint16_t>(c1 - f));
+    if (c2 < last) return {head, tail()};
+    return {head};
+}
+
+}  // namespace
+
+const PopData* DrawByWeight(std::span<const PopData* const> entries) {
+    std::uint32_t sum = 0;
+    for (const PopData* entry : entries) sum += entry->popNumber;
+    if (sum == 0) return nullptr;
+    auto r = static_cast<std::int64_t>(static_cast<std::uint32_t>(game::GetRandom()) % sum) + 1;
+    for (const PopData* entry : entries) {
+        r -= entry->popNumber;
+        if (r <= 0) return entry;
+    }
+    return nullptr;
+}
+
+void PickByGroups(std::span<const PopData* const> valid, std::size_t rows, std::vector<GroupPick>& picks) {
+    picks.clear();
+    if (rows == 0) return;
+    const std::size_t each = valid.size() / rows;
+    const std::size_t longer = valid.size() % rows;
+    std::size_t at = 0;
+    for (std::size_t group = 0; group < rows && at < valid.size(); ++group) {
+        const std::size_t size = each + (group < longer ? 1 : 0);
+        const std::span<const PopData* const> members = valid.subspan(at, size);
+        at += size;
+        std::uint32_t weight = 0;
+        for (const PopData* entry : members) weight += entry->popNumber;
+        if (const PopData* picked = DrawByWeight(members)) picks.push_back({picked, weight});
+    }
+}
+
+PopTable* PopControlBase::GetTable(int) { return nullptr; }
+
+void PopControlBase::AddEntry(int table, std::uint16_t firstFloor, std::uint16_t lastFloor, std::uint16_t popNumber,
+                              std::uint16_t id, std::uint8_t level, std::uint32_t extra) {
+    PopTable* entries = GetTable(table);
+    if (entries == nullptr) return;
+    entries->push_back({firstFloor, static_cast<std::uint16_t>(lastFloor - firstFloor + 1), popNumber, id, level,
+                        extra});
+    dirty = true;
+}
+
+void PopControlBase::ExtendFloors(const PopTableIndexes& tables, int oldLastFloor, int newLastFloor) {
+    const auto oldLast = static_cast<std::uint16_t>(oldLastFloor);
+    const auto delta = static_cast<std::uint16_t>(newLastFloor - oldLastFloor);
+    for (const int index : tables) {
+        PopTable* entries = GetTable(index);
+        if (entries == nullptr) continue;
+        for (PopData& entry : *entries) {
+            if (entry.LastFloor() == oldLast && entry.firstFloor <= newLastFloor) {
+                entry.floorCount = static_cast<std::uint16_t>(entry.floorCount + delta);
+            }
+        }
+    }
+    dirty = true;
+}
+
+std::uint16_t PopControlBase::PickIdForFloor(const PopTable& table) {
+    const std::uint32_t floor = game::TheGameSnapshot().floorIndex;
+    std::uint32_t sum = 0;
+    for (const PopData& entry : table) {
+        if (entry.IsOnFloor(floor)) sum += entry.popNumber;
+    }
+    if (sum == 0) return 0;
+    auto r = static_cast<std::int64_t>(static_cast<std::uint32_t>(game::GetRandom()) % sum);
+    for (const PopData& entry : table) {
+        if (!entry.IsOnFloor(floor)) continue;
+        r -= entry.popNumber;
+        if (r < 0) return entry.id;
+    }
+    return 0;
+}
+
+bool PopControlBase::IsValidOnFloor(std::uint16_t firstFloor, std::uint16_t floorCount) {
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    std::uint32_t floor = snapshot.floorIndex;
+    if (snapshot.dungeonType == kEndlessDungeon && floor >= 100 && floor <= kLastFloorOfAll) floor = kEndlessRowsFloor;
+    return PopData{firstFloor, floorCount}.IsOnFloor(floor);
+}
+
+void PopControlBase::ReplaceEntries_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,
+                                     const Replacement& replace) {
+    for (const int index : tables) {
+        PopTable* entries = GetTable(index);
+        if (entries == nullptr) continue;
+        PopTable rebuilt;
+        rebuilt.reserve(entries->size());
+        for (PopData& entry : *entries) {
+            if (!Matches(entry, id, level)) {
+                rebuilt.push_back(entry);
+                continue;
+            }
+            for (const PopData& piece : replace(entry)) rebuilt.push_back(piece);
+        }
+        *entries = std::move(rebuilt);
+    }
+    dirty = true;
+}
+
+void PopControlBase::ChangePopNum_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,
+                                   const PopNumberFunction& fn) {
+    ReplaceEntries_(tables, id, level, [&](PopData& entry) {
+        PopData changed = entry;
+        changed.popNumber = fn(entry.popNumber);
+        return Data::Array<PopData>{changed};
+    });
+}
+
+void PopControlBase::ChangeType_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,
+                                 std::uint16_t newId, std::uint8_t newLevel) {
+    ReplaceEntries_(tables, id, level, [&](PopData& entry) {
+        PopData changed = entry;
+        changed.id = newId;
+        changed.level = newLevel;
+        return Data::Array<PopData>{changed};
+    });
+}
+
+void PopControlBase::RemoveFromFloor_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,
+                                      std::uint16_t firstFloor, std::uint16_t lastFloor) {
+    ReplaceEntries_(tables, id, level, [&](PopData& entry) { return CutFloors(entry, firstFloor, lastFloor); });
+}
+
+void PopControlBase::Remove_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level) {
+    ReplaceEntries_(tables, id, level, [](PopData&) { return Data::Array<PopData>{}; });
+}
+
+void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int lastId, const MergeKey& keyOf) {
+    dirty = false;
+    // The keys of the range, once for all tables.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> keys;
+    for (int id = firstId; id <= lastId; ++id) keys.push_back(keyOf(id));
+    std::vector<std::uint32_t> byId;
+    for (const int index : tables) {
+        PopTable* entries = GetTable(index);
+        if (entries == nullptr) continue;
+        // The entries with extra 0, ordered by id (table order within an id),
+        // so that each key visits only its own entries.
+        byId.clear();
+        for (std::uint32_t i = 0; i < entries->size(); ++i) {
+            if ((*entries)[i].extra == 0) byId.push_back(i);
+        }
+        std::stable_sort(byId.begin(), byId.end(),
+                         [&](std::uint32_t x, std::uint32_t y) { return (*entries)[x].id < (*entries)[y].id; });
+        PopTable merged;
+        merged.reserve(entries->size());
+        for (const auto& [keyId, keyLevel] : keys) {
+            auto from = byId.begin();
+            auto to = byId.end();
+            if (keyId != 0) {
+                const auto idOf = [&](std::uint32_t i) { return (*entries)[i].id; };
+                from = std::lower_bound(byId.begin(), byId.end(), keyId,
+                                        [&](std::uint32_t i, std::uint16_t k) { return idOf(i) < k; });
+                to = std::upper_bound(from, byId.end(), keyId,
+                                      [&](std::uint16_t k, std::uint32_t i) { return k < idOf(i); });
+            }
+            if (from == to) continue;
+            std::array<std::uint16_t, kMergedFloors + 2> totals{};
+            bool any = false;
+            for (auto it = from; it != to; ++it) {
+                const PopData& entry = (*entries)[*it];
+                if (keyLevel != 0 && entry.level != keyLevel) continue;
+                const std::uint32_t last = entry.LastFloor();
+                for (std::uint32_t floor = std::max<std::uint32_t>(entry.firstFloor, 1);
+                     floor <= last && floor <= kMergedFloors; ++floor) {
+                    totals[floor] = static_cast<std::uint16_t>(totals[floor] + entry.popNumber);
+                    any = true;
+                }
+            }
+            if (!any) continue;
+            for (std::size_t floor = 1; floor <= kMergedFloors;) {
+                std::size_t end = floor;
+                while (end < kMergedFloors && totals[end + 1] == totals[floor]) ++end;
+                if (totals[floor] != 0) {
+                    merged.push_back({static_cast<std::uint16_t>(floor), static_cast<std::uint16_t>(end - floor + 1),
+                                      totals[floor], keyId, static_cast<std::uint8_t>(keyLevel), 0});
+                }
+                floor = end + 1;
+            }
+        }
+        for (const PopData& entry : *entries) {
+            if (entry.extra != 0) merged.push_back(entry);
+        }
+        *entries = std::move(merged);
+    }
+}
+
+}  // namespace hack

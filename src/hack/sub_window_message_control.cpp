@@ -1,0 +1,32 @@
+#include "hack/sub_window_message_control.h"
+
+#include <utility>
+
+#include "hack/hack_context.h"
+
+namespace hack {
+
+void VeyraHackSubWindowMessageControl::AddMessage(const std::string& message) {
+    messages.push_back(message);
+    while (!messages.empty() && static_cast<std::int64_t>(messages.size()) > maximum) messages.pop_front();
+    UpdateText();
+}
+
+void VeyraHackSubWindowMessageControl::Clear() {
+    messages.clear();
+    UpdateText();
+}
+
+void VeyraHackSubWindowMessageControl::UpdateText() {
+    std::string text;
+    if (!header.empty()) text = header + "\n";
+    for (const std::string& message : messages) {
+        if (!message.empty()) text += message + "\n";
+    }
+    if (text.empty()) text = "VeyraHack-SubWindow";
+    StoreText(std::move(text));
+}
+
+void VeyraHackSubWindowMessageControl::StoreText(std::string text) { TheHackContext().infoText = std::move(text); }
+
+}  // namespace hack

@@ -1,0 +1,81 @@
+// The files the main window's options write: the memory dump and the screen capture.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/attach/game_process_state.h"
+#include "game/memory/game_memory.h"
+#include "settings/veyra_tools_option.h"
+#include "game/util/numbered_file.h"
+#include "game/util/paths.h"
+#include "game/util/png_writer.h"
+#include "game/util/time_format.h"
+#include "game/records/obj_table.h"
+#include "platform/file_replace.h"
+
+namespace settings {
+
+namespace {
+
+constexpr std::uint32_t kDumpSize = game::ObjTable::kRecordSize * game::ObjTable::kRecordCount;
+constexpr char kDumpNameFormat[] = "%Y%m%d%H%M%S";
+constexpr char kDumpExtension[] = ".txt";
+
+// Description and pattern, each ending in a zero byte.
+constexpr char kCaptureFilterText[] = "Png files {*.png}\0*.png\0";
+constexpr std::string_view kCaptureFilter{kCaptureFilterText, sizeof(kCaptureFilterText) - 1};
+
+}  // namespace
+
+void VeyraToolsOption::DumpMemory(const OptionsTickSupport& support, std::int64_t time) {
+    if (!dumpRequest) return;
+    dumpRequest = false;
+    const auto tell = [&](const std::string& text) {
+        if (support.tell) support.tell(text, kDumpFailedCaption);
+    };
+    std::string table(kDumpSize, '\0');
+    const game::GameAddress objTable = game::TheGameProcessState().objTableAddress;
+    if (objTable.IsZero() || !game::ReadGameMemory(objTable, table.data(), kDumpSize)) {
+        tell(kDumpFailedMessage);
+        return;
+    }
+    const game::NumberedFileResult result =
+        game::WriteNewNumberedFile(dumpFolder, game::FormatLocalTime(kDumpNameFormat, time), kDumpExtension, table);
+    if (result.done) return;
+    std::string text = kDumpFailedMessage;
+    if (!result.problem.empty()) text.append(1, '\n').append(result.problem);
+    tell(text);
+}
+
+std::filesystem::path DirectoryOfPath(const std::filesystem::path& path) { return path.parent_path(); }
+
+bool CaptureGameWindow(const std::function<void(const platform::ScreenImage&)>& consumer) {
+    const game::GameProcessState& state = game::TheGameProcessState();
+    if (!state.process || state.gameWindow == 0 || state.host == nullptr) return false;
+    const std::optional<platform::ScreenImage> image = state.host->CaptureClientArea(state.gameWindow);
+    if (!image) return false;
+    consumer(*image);
+    return true;
+}
+
+void VeyraToolsOption::DoScreenCapture(const OptionsTickSupport& support) {
+    CaptureGameWindow([&](const platform::ScreenImage& image) {
+        if (!support.chooseSavePath) return;
+        const std::optional<std::filesystem::path> chosen =
+            support.chooseSavePath(savePath, kCaptureDefaultName, std::string(kCaptureFilter));
+        if (!chosen || chosen->empty()) return;
+        const std::filesystem::path folder = DirectoryOfPath(*chosen);
+        if (!folder.empty()) savePath = game::PathToSjis(folder);
+        const std::vector<std::uint8_t> png =
+            game::EncodePng(game::PixelImage{image.bgrx, image.width, image.height, game::PixelFormat::kBgrx});
+        const bool saved =
+            !png.empty() &&
+            platform::ReplaceFileContent(*chosen, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))
+                .done;
+        if (support.tell) support.tell(saved ? kCaptureSavedMessage : kCaptureFailedMessage, kOptionsCaption);
+    });
+}
+
+}  // namespace settings

@@ -1,0 +1,100 @@
+#include "shell/tick_loop.h"
+
+#include <exception>
+#include <mutex>
+#include <utility>
+
+#include "game/attach/game_tick_guard.h"
+#include "hack/hack_context.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::uint32_t kAfterTickSleepMs = 10;
+
+}  // namespace
+
+TickLoop::TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, game::GameProcess& game,
+                   TickClock& clock, std::function<void()> sendEnd,
+                   std::function<void(const std::string&)> reportError)
+    : windowSystem_(windowSystem),
+      windows_(windows),
+      game_(game),
+      clock_(clock),
+      sendEnd_(std::move(sendEnd)),
+      reportError_(std::move(reportError)) {}
+
+int TickLoop::Run() {
+    for (;;) {
+        while (windowSystem_.HasMessage()) {
+            int exitCode = 0;
+            bool more = true;
+            try {
+                more = windowSystem_.DispatchOne(exitCode);
+            } catch (...) {
+                // A message handler failed: the program leaves by its usual
+                // way out, where the windows are destroyed and save their settings.
+                ReportHandlerError();
+                sendEnd_();
+                return kHandlerErrorExitCode;
+            }
+            if (!more) {
+                sendEnd_();
+                return exitCode;
+            }
+        }
+        pacer_.WaitForTick(clock_);
+        if (RunTick()) {
+            sendEnd_();
+            windowSystem_.PostQuit(0);
+            return 0;
+        }
+        clock_.SleepMs(kAfterTickSleepMs);
+    }
+}
+
+bool TickLoop::RunTick() {
+    try {
+        // The co-op thread reads the snapshot inside the hack, under the hack lock.
+        std::unique_lock hackLock(hack::TheHackContext().hackLock);
+        game::GameTickGuard tick(game_);
+        hackLock.unlock();
+        windows_.PreUpdate();
+        // A game that could not be frozen is left alone for this tick.
+        if (!tick.Freeze()) return false;
+        return windows_.Update();
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    } catch (...) {
+        ReportError(kUnknownErrorText);
+    }
+    return false;
+}
+
+void TickLoop::ReportError(const std::string& detail) {
+    const std::string text = kTickErrorMessage + detail;
+    if (!reportedErrors_.insert(text).second) return;
+    try {
+        reportError_(text);
+    } catch (...) {
+        // Nothing more can be told; the loop goes on.
+    }
+}
+
+void TickLoop::ReportHandlerError() noexcept {
+    try {
+        std::string detail = kUnknownErrorText;
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            detail = error.what();
+        } catch (...) {
+        }
+        reportError_(kHandlerErrorMessage + detail);
+    } catch (...) {
+        // Nothing more can be told; the program ends anyway.
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#pragma once
+
+// The tool proper's loop: window messages first, then a paced tick that
+// attaches to the game, runs the windows' pre-update, freezes the game, runs
+// the window pass and releases the game again.
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "shell/tick_clock.h"
+#include "shell/tick_pacer.h"
+#include "shell/tick_windows.h"
+#include "platform/ui/window_system.h"
+
+namespace game {
+class GameProcess;
+}  // namespace game
+
+namespace shell {
+
+// Shown when an error reaches the end of a tick; the error's text follows.
+inline constexpr char kTickErrorMessage[] = "処理中にエラーが発生しました。\n";
+// Shown when a message handler fails; the error's text follows. The program then ends.
+inline constexpr char kHandlerErrorMessage[] = "処理中にエラーが発生したため、VeyraToolsを終了します。\n";
+inline constexpr char kUnknownErrorText[] = "不明なエラー";
+// Run's result after a message handler failed.
+inline constexpr int kHandlerErrorExitCode = -1;
+
+class TickLoop {
+public:
+    // `sendEnd` tells the launcher the tool ends; `reportError` shows a text
+    // to the user (it returns once the user has seen it).
+    TickLoop(platform::ui::WindowSystem& windowSystem, TickWindows& windows, game::GameProcess& game, TickClock& clock,
+             std::function<void()> sendEnd, std::function<void(const std::string&)> reportError);
+
+    // Runs until the quit message (its exit code), until the window pass
+    // asks to quit (0) or until a message handler throws: that error is
+    // shown and the loop ends with kHandlerErrorExitCode, so the caller's
+    // way out runs as after a quit. Sends "end" on every way out.
+    int Run();
+
+private:
+    // One tick; true when the program is to quit. An error is reported and
+    // the game is released.
+    bool RunTick();
+    void ReportError(const std::string& detail);
+    // Shows the exception being handled, from a failed message handler.
+    void ReportHandlerError() noexcept;
+
+    platform::ui::WindowSystem& windowSystem_;
+    TickWindows& windows_;
+    game::GameProcess& game_;
+    TickClock& clock_;
+    std::function<void()> sendEnd_;
+    std::function<void(const std::string&)> reportError_;
+    TickPacer pacer_;
+    // Each error text is shown once, so a failure that repeats every tick
+    // does not bury the user in message boxes.
+    std::set<std::string> reportedErrors_;
+};
+
+}  // namespace shell
