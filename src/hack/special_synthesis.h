@@ -13,10 +13,4 @@ namespace hack {
 // nothing while no hack is selected or for a record that is no container.
 void ApplySpecialSynthesis(game::ObjView container, game::GameAddress address);
 
-// The rules of the MonsterPlus2020 group, appended in order: two equal
-// bracelets (81 to 127), then 13 bracelets each with its own item; pots and
-// monsters, in order. The first (the bracelet) becomes proof against
-// corrosion, the second disappears.
-void MonsterPlus2020SynthesisRules(game::TokushuGouseiEntries& table);
-
 }  // namespace hack

@@ -14,7 +14,7 @@
 
 #include "hack/hack_context.h"
 #include "hack/hack_factory.h"
-#include "hacks/floor/mission.h"
+#include "hacks/floor/mission/mission.h"
 #include "hacks/item/nedan_shikibetsu.h"
 #include "hacks/limit/speed_and_limit.h"
 #include "hacks/reproduce/tree.h"

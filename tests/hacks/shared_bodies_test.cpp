@@ -29,15 +29,15 @@
 #include "game/records/obj_table.h"
 #include "game/script/camp_routines.h"
 #include "game/script/script_routines.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hacks/cooperate/share_item3_grass.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/cooperate/share_item/share_item3_grass.h"
 #include "hacks/floor/shinsou_loop.h"
 #include "hacks/item/item_plus.h"
 #include "hacks/monster/floor_enemy.h"
-#include "hacks/monster/monster_plus2020.h"
+#include "hacks/monster/monsterplus/monster_plus2020.h"
 #include "hacks/monster/monsterplus/monster_plus_inferno.h"
 #include "hacks/reproduce/riva_sumoguri.h"
-#include "hacks/same_probability/all_item.h"
+#include "hacks/same_probability/all_item/all_item.h"
 #include "hacks/state/hard_healing.h"
 #include "hacks/trap/lightning_trap.h"
 #include "hacks/weapon_shield/buguya.h"
@@ -109,7 +109,7 @@ TEST_F(SharedBodies, TrapField10OfEachClassesKindsInOrder) {
         EXPECT_EQ(BlockWrites(), expected) << c.kinds.size();
     }
     // Every kind 4 to 39 but 9, 22 and 24, each once.
-    std::set<std::uint16_t> kinds(hack::kTrapKindsOfField10.begin(), hack::kTrapKindsOfField10.end());
+    std::set<std::uint16_t> kinds(hacks::kTrapKindsOfField10.begin(), hacks::kTrapKindsOfField10.end());
     EXPECT_EQ(kinds.size(), 33u);
     for (std::uint16_t kind = 4; kind <= 39; ++kind) EXPECT_EQ(kinds.count(kind), kind == 9 || kind == 22 || kind == 24 ? 0u : 1u) << kind;
 }
@@ -118,7 +118,7 @@ TEST_F(SharedBodies, TrapField10OfEachClassesKindsInOrder) {
 TEST_F(SharedBodies, ItemWeight12OfEverySection1Row) {
     const auto before = Rows(kItemWeightSection, 0, 15);
     ASSERT_FALSE(before.empty());
-    Run([] { hack::ClearItemWeight12(); });
+    Run([] { hacks::ClearItemWeight12(); });
     auto expected = before;
     for (auto& row : expected) row[12] = 0;
     EXPECT_EQ(Rows(kItemWeightSection, 0, 15), expected);
@@ -129,7 +129,7 @@ TEST_F(SharedBodies, ItemWeight12OfEverySection1Row) {
 TEST_F(SharedBodies, CountPairWordsAndSection4Rows) {
     Mem().SetU16((State() + 350).Value(), 1);
     Mem().SetU16((State() + 364).Value(), 7);
-    Run([] { hack::SetSecondCountPairTo10And11(); });
+    Run([] { hacks::SetSecondCountPairTo10And11(); });
     EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 350).Value(), {1, 0, 0, 0, 10, 0, 11, 0, 0, 0, 0, 0, 0, 0, 7, 0}}}));
 
     const auto before = Rows(kSection4, 2, 17);
@@ -147,9 +147,9 @@ TEST_F(SharedBodies, ScriptBlankingAndFloorBytes) {
     Run([&] { shinsou.Cds1Equip(); });
     EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0x90FE6, Bytes(15, 0x06)}}));
 
-    Run([] { hack::ClearFloorByte15BC(); });
+    Run([] { hacks::ClearFloorByte15BC(); });
     EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 444).Value(), {0}}}));
-    Run([] { hack::SetFloorByte15AETo3(); });
+    Run([] { hacks::SetFloorByte15AETo3(); });
     EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 430).Value(), {3}}}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(SharedBodies, Section7RowsByFloor) {
     ASSERT_FALSE(own.empty());
     ASSERT_NE(own[0], row10);
 
-    Run([] { hack::FillSection7RowsWith10(); });
+    Run([] { hacks::FillSection7RowsWith10(); });
     for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
     Run([&] { share.Cds1House(); });
     EXPECT_EQ(Rows(kSection7, 6, 9), own);
@@ -283,9 +283,9 @@ TEST_F(SharedBodies, TechniquesAtTheStartOfTheAdventure) {
         std::uint8_t byte;  // every byte of the twelve but the last, whose high bits stay
     };
     const Case cases[] = {
-        {hack::ClearAllHigiAtStart, 1, 1, true, 0x00}, {hack::ClearAllHigiAtStart, 1, 2, false, 0},
-        {hack::ClearAllHigiAtStart, 2, 0, false, 0},   {hack::SetAllHigiAtStart, 1, 2, true, 0xFF},
-        {hack::SetAllHigiAtStart, 1, 3, false, 0},     {hack::SetAllHigiAtStart, 3, 1, false, 0},
+        {hacks::ClearAllHigiAtStart, 1, 1, true, 0x00}, {hacks::ClearAllHigiAtStart, 1, 2, false, 0},
+        {hacks::ClearAllHigiAtStart, 2, 0, false, 0},   {hacks::SetAllHigiAtStart, 1, 2, true, 0xFF},
+        {hacks::SetAllHigiAtStart, 1, 3, false, 0},     {hacks::SetAllHigiAtStart, 3, 1, false, 0},
     };
     for (const Case& c : cases) {
         Run([&] {

@@ -13,12 +13,14 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "hack/monster_status_control.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/special_synthesis.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/monster/monsterplus/monster_plus_floor_start.h"
+#include "hacks/common/share_weapon_shield2020.h"
 #include "menu/menu_classes.h"
 #include "support/attached_game.h"
 
 using namespace hack;
+using namespace hacks;
 
 namespace {
 
@@ -37,10 +39,10 @@ const StatusRow kMonsterStatusRows[] = {
       "VeyraHackMimicryOfZinpachiEasy", "VeyraHackMimicryOfMinamoHard", "VeyraHackMimicryOfZinpachiHard"}},
     {ChangeSleepWakeByFloorOfShinsouMPI,
      {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
-    {ChangeInfernoMonstersAndDrops, {"VeyraHackMonsterPlusInferno2"}},
+    {monsterplus::ChangeInfernoMonstersAndDrops, {"VeyraHackMonsterPlusInferno2"}},
     {SetInfernoDropsAndSleep, {"VeyraHackMonsterPlusInferno", "VeyraHackVeyraLoid"}},
-    {SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
-    {SetVeryHard2Drops, {"VeyraHackMonsterPlusVeryHard2"}},
+    {monsterplus::SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
+    {monsterplus::SetVeryHard2Drops, {"VeyraHackMonsterPlusVeryHard2"}},
     {SetNoDropRate3Types181To183And286To288,
      {"VeyraHackChangeSword", "VeyraHackGoldSet", "VeyraHackShareItem3Grass", "VeyraHackShareItem4Staff",
       "VeyraHackShareItemShortShield", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hack/add_item_system.h"
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 #include "net/web/share_dead_exchange.h"

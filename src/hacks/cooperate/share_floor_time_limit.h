@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -16,8 +16,8 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_1_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
-    void Cds1MonsterSetting() override { hack::ClearFloorByte15BC(); }
-    void Cds1House() override { hack::SetSection7RowsOnFloors1To20(); }
+    void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
+    void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -16,7 +16,7 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
-        return hack::RaiseHeroToLevel5OnFloor1(obj);
+        return hacks::RaiseHeroToLevel5OnFloor1(obj);
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -13,7 +13,7 @@ class VeyraHackErekiSpecialSynthesis : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_9; }
-    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
+    void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
 };
 
 }  // namespace hacks

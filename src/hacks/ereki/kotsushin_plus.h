@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -14,7 +14,7 @@ class VeyraHackKotsushinPlus : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKindsOfField10); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKindsOfField10); }
 };
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its own rules are not built yet.
@@ -23,7 +23,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode10; }
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKinds17And32); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKinds17And32); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,8 +15,8 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_8; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
-    void Cds1MonsterSetting() override { hack::WriteGameSeqRoutine1ByFloor(); }
-    void Cds1MonsterAttack() override { hack::WriteChrRoutine3495With370(); }
+    void Cds1MonsterSetting() override { hacks::WriteGameSeqRoutine1ByFloor(); }
+    void Cds1MonsterAttack() override { hacks::WriteChrRoutine3495With370(); }
 };
 
 }  // namespace hacks

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,7 +17,7 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_2; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
-        return hack::RaiseHeroToLevel5OnFloor1(obj);
+        return hacks::RaiseHeroToLevel5OnFloor1(obj);
     }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };

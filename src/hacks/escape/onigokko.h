@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,7 +17,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_6; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
-    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
+    void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

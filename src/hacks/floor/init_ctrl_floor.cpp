@@ -8,7 +8,7 @@
 #include "hacks/floor/labyrinth.h"
 #include "hacks/floor/meien1_10.h"
 #include "hacks/floor/meien_x10.h"
-#include "hacks/floor/mission.h"
+#include "hacks/floor/mission/mission.h"
 #include "hacks/floor/niku_no_kabe.h"
 #include "hacks/floor/no_room.h"
 #include "hacks/floor/one_room.h"

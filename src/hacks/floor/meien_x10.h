@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -16,7 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches8.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_2; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons23.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
+    void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
 };
 
 }  // namespace hacks

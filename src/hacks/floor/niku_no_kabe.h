@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -16,7 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_5; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    int AddHaveItem() override { return hack::AddIdentifiedItem(22); }
+    int AddHaveItem() override { return hacks::AddIdentifiedItem(22); }
 };
 
 }  // namespace hacks

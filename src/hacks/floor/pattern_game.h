@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -18,10 +18,10 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
-        return hack::ShowPlainTrap(obj, ext);
+        return hacks::ShowPlainTrap(obj, ext);
     }
-    void Cds1House() override { hack::FillSection7RowsWith10(); }
-    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
+    void Cds1House() override { hacks::FillSection7RowsWith10(); }
+    void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

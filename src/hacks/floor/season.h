@@ -8,7 +8,7 @@
 #include "game/memory/game_address.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "game/records/chara_state.h"
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {

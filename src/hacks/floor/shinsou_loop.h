@@ -5,9 +5,9 @@
 #include <list>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -20,8 +20,8 @@ public:
 
     // Ereki box kinds for the kit, taken from the front.
     std::list<std::int32_t> erekiKinds;
-    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
-    void Cds1Equip() override { hack::BlankScriptAt90FE6(); }
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hacks::IdentifyNewItem(obj); }
+    void Cds1Equip() override { hacks::BlankScriptAt90FE6(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,7 +17,7 @@ public:
     std::uint8_t CheckStatusFlags() const override { return hack::kStatusRepairsWithoutBit1; }
     std::string GetVersion() const override { return hack::kVersion1_0_13; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    void Cds1MonsterSetting() override { hack::ClearFloorByte15BC(); }
+    void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
 };
 
 }  // namespace hacks

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "items/original_item_gamble.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {

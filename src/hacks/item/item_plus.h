@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
-#include "hacks/shared/registration_bodies.h"
+#include "hacks/common/registration_bodies.h"
 
 namespace hacks {
 
@@ -17,7 +17,7 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_18; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     int Init() override { return RegisterItemPlusStaffs(*this); }
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKinds17And32); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKinds17And32); }
 };
 
 // Menu "Item" > "ItemPlus" > "ItemPlusHard". Its own rules are not built yet.

@@ -8,8 +8,8 @@
 
 #include "game/records/identification.h"
 #include "game/records/record_field.h"
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/item/nedan_shikibetsu_items.h"
 #include "items/original_item.h"
@@ -33,7 +33,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_6; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
+    void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
 
     const items::OriginalItem& Item(CustomItem which) const { return *customItems[static_cast<std::size_t>(which)]; }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
-        return hack::ShowPlainTrap(obj, ext);
+        return hacks::ShowPlainTrap(obj, ext);
     }
 };
 

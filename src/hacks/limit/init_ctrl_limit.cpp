@@ -1,9 +1,9 @@
 #include "hacks/limit/init_ctrl_limit.h"
 
-#include "hacks/limit/chikara_koso_power100.h"
-#include "hacks/limit/chikara_koso_power120.h"
-#include "hacks/limit/chikara_koso_power2.h"
-#include "hacks/limit/chikara_koso_power80.h"
+#include "hacks/limit/chikara_koso_power/chikara_koso_power100.h"
+#include "hacks/limit/chikara_koso_power/chikara_koso_power120.h"
+#include "hacks/limit/chikara_koso_power/chikara_koso_power2.h"
+#include "hacks/limit/chikara_koso_power/chikara_koso_power80.h"
 #include "hacks/limit/confused_by_item.h"
 #include "hacks/limit/confused_by_item2.h"
 #include "hacks/limit/fury_up.h"
@@ -28,10 +28,10 @@
 #include "hacks/limit/time_limit.h"
 #include "hacks/limit/time_limit_for_money.h"
 #include "hacks/limit/time_limit_mix.h"
-#include "hacks/limit/tukota_phoenix.h"
-#include "hacks/limit/tukota_time_attack_nige.h"
-#include "hacks/limit/tukota_time_attack_pako.h"
-#include "hacks/limit/tukota_time_attack_seme.h"
+#include "hacks/limit/tukota/tukota_phoenix.h"
+#include "hacks/limit/tukota/tukota_time_attack_nige.h"
+#include "hacks/limit/tukota/tukota_time_attack_pako.h"
+#include "hacks/limit/tukota/tukota_time_attack_seme.h"
 #include "hacks/limit/youtonjo.h"
 
 namespace hacks {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ class VeyraHackOverKillEasy : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
-    void ChangeHigi() override { hack::SetAllHigiAtStart(); }
+    void ChangeHigi() override { hacks::SetAllHigiAtStart(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/records/data_array.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
-#include "hacks/shared/registration_bodies.h"
+#include "hacks/common/registration_bodies.h"
 
 namespace hacks {
 
@@ -77,7 +77,7 @@ public:
     // (Staff, Tsubo, Grass) are not among them.
     Data::Array<DeathLimit*> limits;
     Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
-        return hack::MoveFloorStateOffMapOnFloor99(obj, objAddress);
+        return hacks::MoveFloorStateOffMapOnFloor99(obj, objAddress);
     }
     int Init() override { return RegisterKaidanTrap(*this); }
 };

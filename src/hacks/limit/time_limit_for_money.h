@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_4; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_23_27To31.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataWithout182(itemPop); }
+    void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
 };
 
 }  // namespace hacks

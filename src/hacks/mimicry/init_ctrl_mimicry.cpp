@@ -1,6 +1,6 @@
 #include "hacks/mimicry/init_ctrl_mimicry.h"
 
-#include "hacks/mimicry/mimicry_of_npc.h"
+#include "hacks/mimicry/mimicry_of_npc/mimicry_of_npc.h"
 #include "hacks/mimicry/ndoba.h"
 #include "hacks/mimicry/pakorepukin.h"
 

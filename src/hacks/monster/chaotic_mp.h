@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_1_8; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons22.Has(type); }
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
 };
 
 }  // namespace hacks

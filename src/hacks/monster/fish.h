@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -16,7 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
-    void Cds1Item() override { hack::ClearItemWeight12(); }
+    void Cds1Item() override { hacks::ClearItemWeight12(); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
-    int AddHaveItem() override { return hack::AddIdentifiedItem(2); }
+    int AddHaveItem() override { return hacks::AddIdentifiedItem(2); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -23,7 +23,7 @@ public:
 
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
+    void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
     hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 
     EventState eventState;
@@ -34,7 +34,7 @@ class VeyraHackOoikariNightmareMPXEasy : public VeyraHackOoikariNightmareMPX {
 public:
     std::string GetHackName() const override;
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
+    void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
     hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "hack/hack_menu_table.h"
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
-#include "hacks/shared/registration_bodies.h"
+#include "hacks/common/registration_bodies.h"
 
 namespace hacks {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,9 +17,9 @@ public:
     std::string GetVersion() const override { return hack::kVersion1_0_4; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) override {
-        return hack::ApplyStatusOnceToMonster(monsterStatus, obj, ext);
+        return hacks::ApplyStatusOnceToMonster(monsterStatus, obj, ext);
     }
-    void Cds1Veyra() override { hack::SetGameSeqC72D4To500(); }
+    void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
 };
 
 }  // namespace hacks

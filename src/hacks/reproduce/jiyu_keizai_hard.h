@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -14,8 +14,8 @@ class VeyraHackJiyuKeizaiHard : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    void SetTrapPopControlData() override { hack::SetTrapPopDataWithout28(trapPop); }
-    void Cds1MonsterSetting() override { hack::SetFloorByte15AETo3(); }
+    void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
+    void Cds1MonsterSetting() override { hacks::SetFloorByte15AETo3(); }
 };
 
 }  // namespace hacks

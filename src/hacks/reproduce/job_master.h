@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -22,8 +22,8 @@ public:
     std::string eventText;
     // One per consumable custom item: 1 once the heroine used it.
     std::array<std::uint8_t, 12> itemUsedFlags{};
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
-    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
+    void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
 };
 
 }  // namespace hacks

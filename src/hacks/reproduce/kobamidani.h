@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -16,7 +16,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
-        return hack::MoveFloorStateOffMapOnFloor99(obj, objAddress);
+        return hacks::MoveFloorStateOffMapOnFloor99(obj, objAddress);
     }
 };
 

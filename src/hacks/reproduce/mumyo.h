@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -14,7 +14,7 @@ class VeyraHackMumyo : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hacks::IdentifyNewItem(obj); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,8 +17,8 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
-    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hack::IdentifyNewItem(obj); }
-    void Cds1House() override { hack::FillSection7RowsWith10(); }
+    Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hacks::IdentifyNewItem(obj); }
+    void Cds1House() override { hacks::FillSection7RowsWith10(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

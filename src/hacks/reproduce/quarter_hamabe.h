@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
@@ -32,7 +32,7 @@ public:
 
     // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
     std::int32_t savedEffectWord = 0;
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight". Its own rules are not built yet.

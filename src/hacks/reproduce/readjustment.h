@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -13,8 +13,8 @@ class VeyraHackReadjustment : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
-    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
+    void SetItemPopControlData() override { hacks::SetItemPopDataType15Without399(itemPop); }
+    void SetMonsterHousePopData() override { hacks::SetHousePopDataReadjustment(housePop); }
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard". Its own rules are not built yet.

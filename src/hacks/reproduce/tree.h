@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/memory/game_address.h"
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/reproduce/http_api_tree.h"
 

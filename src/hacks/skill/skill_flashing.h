@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
@@ -28,7 +28,7 @@ public:
     SkillFlashTable flashTable;
     // 1 once flashTable holds its rows.
     std::int32_t flashTableMode = 0;
-    void ChangeHigi() override { hack::ClearAllHigiAtStart(); }
+    void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
 };
 
 class VeyraHackSkillFlashingHard : public VeyraHackSkillFlashing {

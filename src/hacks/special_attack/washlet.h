@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -14,7 +14,7 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    void Cds1MonsterStatus() override { hack::ClearDropTypes286To288(monsterStatus); }
+    void Cds1MonsterStatus() override { hacks::ClearDropTypes286To288(monsterStatus); }
 };
 
 }  // namespace hacks

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ public:
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
-        return hack::KillHeroAfterPlayTimeLimit(obj);
+        return hacks::KillHeroAfterPlayTimeLimit(obj);
     }
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -14,7 +14,7 @@ class VeyraHackYokukiki : public hack::VeyraHackNormalHackBase {
 public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    void Cds1MonsterStatus() override { hack::ClearDropTypes181To183And259To264And286To288(monsterStatus); }
+    void Cds1MonsterStatus() override { hacks::ClearDropTypes181To183And259To264And286To288(monsterStatus); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -15,7 +15,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_0_7; }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To31.Has(type); }
-    void Cds1MonsterStatus() override { hack::SetNoDropRate3Types181To183And286To288(monsterStatus); }
+    void Cds1MonsterStatus() override { hacks::SetNoDropRate3Types181To183And286To288(monsterStatus); }
 };
 
 }  // namespace hacks

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
@@ -16,7 +16,7 @@ public:
     std::string GetHackName() const override;
     std::string GetVersion() const override { return hack::kVersion1_1_7; }
     hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
-    void Cds1Veyra() override { hack::SetGameSeqC72D4To500(); }
+    void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its own rules are not built yet.

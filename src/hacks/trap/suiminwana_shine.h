@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/object_hooks.h"
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/object_hooks.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/reproduce/readjustment.h"
 
@@ -17,10 +17,10 @@ public:
     std::string GetHackName() const override;
     bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
     bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
-    void SetItemPopControlData() override { hack::SetItemPopDataType15Without399(itemPop); }
-    void SetMonsterHousePopData() override { hack::SetHousePopDataReadjustment(housePop); }
+    void SetItemPopControlData() override { hacks::SetItemPopDataType15Without399(itemPop); }
+    void SetMonsterHousePopData() override { hacks::SetHousePopDataReadjustment(housePop); }
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
-        return hack::ShowPlainTrap(obj, ext);
+        return hacks::ShowPlainTrap(obj, ext);
     }
 };
 

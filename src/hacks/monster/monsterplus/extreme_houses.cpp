@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/records/monster.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
@@ -152,7 +152,7 @@ static_assert(MessagesHaveTheirLengths());
 // Tables 9 to `lastNumber`, each from the list of its number unless `instead`
 // names it.
 void SetExtremeHouses(hack::HousePopSupport& houses, int lastNumber, std::span<const ExtremeHouseInstead> instead) {
-    hack::ResetHousePopKinds(houses, kFirstExtremeHouse, lastNumber);
+    hacks::ResetHousePopKinds(houses, kFirstExtremeHouse, lastNumber);
     for (int number = kFirstExtremeHouse; number <= lastNumber; ++number) {
         const ExtremeHouse* house = &ExtremeHouseTable(number);
         for (const ExtremeHouseInstead& other : instead) {

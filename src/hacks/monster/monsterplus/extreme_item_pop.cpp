@@ -5,7 +5,7 @@
 #include <span>
 
 #include "hack/item_pop_control.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
@@ -445,7 +445,7 @@ std::optional<ItemSet> SetFor(std::span<const SetOfType> sets, std::uint32_t dun
 // The control emptied for the current dungeon type, then the rows of its set
 // on floors 1 to 9999; none in a type without a set.
 void Fill(hack::ItemPopControl& items, std::span<const SetOfType> sets) {
-    hack::ResetItemPopData(items);
+    hacks::ResetItemPopData(items);
     const std::optional<ItemSet> set = SetFor(sets, items.dungeonType);
     if (!set) return;
     const auto column = static_cast<std::size_t>(*set);

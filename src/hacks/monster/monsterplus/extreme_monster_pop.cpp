@@ -12,7 +12,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
 #include "hack/monster_pop_control.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
@@ -781,7 +781,7 @@ void AppendRows(hack::MonsterPopControl& control, std::initializer_list<std::spa
 // nothing.
 template <typename Main, typename Type16>
 void FillTable(const hack::VeyraHack& hack, hack::MonsterPopControl& control, Main main, Type16 type16) {
-    hack::ResetAndEnable(control);
+    hacks::ResetAndEnable(control);
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
     if (type == kType16) {
         type16();

@@ -17,7 +17,7 @@
 #include "game/records/item_texts.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
-#include "hack/shared/shared_answers.h"
+#include "hack/shared_answers.h"
 
 namespace hacks::extreme {
 

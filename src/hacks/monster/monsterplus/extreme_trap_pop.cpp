@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/snapshot/game_snapshot.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
@@ -86,7 +86,7 @@ constexpr ExtremeTrapTableOfType kExtremeInsaneTrapTables[] = {
 };
 
 void SetExtremeTrapPop(hack::TrapPopControl& traps, std::span<const ExtremeTrapTableOfType> tables) {
-    hack::ResetAndEnable(traps);
+    hacks::ResetAndEnable(traps);
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
     for (const ExtremeTrapTableOfType& table : tables) {
         if (table.dungeonType != type) continue;

@@ -10,7 +10,7 @@
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/seals.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 #include "items/original_item_staff.h"
 
@@ -101,14 +101,14 @@ void PatchStaffKinds(std::span<const int> level1Kinds) {
 }
 
 void SetMonsterPopData(hack::MonsterPopControl& monsters, int monsterType) {
-    hack::SetMonsterPopDataDefault(monsters);
+    hacks::SetMonsterPopDataDefault(monsters);
     monsters.RemoveFromFloor(kInfernoDeepFloor, hack::kToLastFloor, game::Monster(kInfernoRemovedType));
     monsters.AddOnFloorsWithPopNum(kInfernoDeepFloor, hack::kToLastFloor, kInfernoDeepPopNumber,
                                    game::Monster(monsterType), 0);
 }
 
 void SetItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
-    hack::SetItemPopDataDefault(items);
+    hacks::SetItemPopDataDefault(items);
     for (const ItemPopRow& row : rows) {
         switch (row.edit) {
         case ItemPopEdit::kChangeType: items.ChangeType(row.group, row.kind, row.newKind); break;
@@ -122,7 +122,7 @@ void SetItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> row
 }
 
 void SetTrapPopData(hack::TrapPopControl& traps, std::span<const TrapPopRow> rows) {
-    hack::SetTrapPopDataDefault(traps);
+    hacks::SetTrapPopDataDefault(traps);
     for (const TrapPopRow& row : rows) {
         switch (row.edit) {
         case TrapPopEdit::kRemove: traps.Remove(row.kind); break;

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "game/snapshot/game_snapshot.h"
-#include "hack/shared/floor_start_bodies.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/monster/monsterplus/extreme_rules.h"
 
 namespace hacks {
@@ -35,13 +35,13 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusExtremeInsane::ObjConvertItem(ObjView 
 }
 
 int VeyraHackMonsterPlusExtremeInsane::AddHaveItem() {
-    if (game::TheGameSnapshot().dungeonType == kInsaneBraceletType) return hack::AddIdentifiedItem(kInsaneBraceletKind);
+    if (game::TheGameSnapshot().dungeonType == kInsaneBraceletType) return hacks::AddIdentifiedItem(kInsaneBraceletKind);
     return 1;
 }
 
 void VeyraHackMonsterPlusExtremeInsane::ChangeHigi() {
     const bool gives = kInsaneHigiTypes.Has(game::TheGameSnapshot().dungeonType);
-    hack::ClearAllHigiAtStartThenSet(gives ? std::span<const std::uint16_t>(kInsaneStartHigi)
+    hacks::ClearAllHigiAtStartThenSet(gives ? std::span<const std::uint16_t>(kInsaneStartHigi)
                                            : std::span<const std::uint16_t>());
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 
 namespace hacks {
 
@@ -178,7 +178,7 @@ constexpr KindChange kHardKindChanges[] = {
     {106, 108}, {200, 225}, {215, 225}, {390, 402}, {401, 402},
 };
 
-constexpr hack::TrapKindChange kHardTrapChanges[] = {{34, 29}, {11, 29}, {16, 18}, {36, 18}};
+constexpr hacks::TrapKindChange kHardTrapChanges[] = {{34, 29}, {11, 29}, {16, 18}, {36, 18}};
 
 }  // namespace
 
@@ -198,6 +198,6 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusHard::ObjConvertItem(ObjView obj, ObjE
     return game::WriteBack::kWholeRecord;
 }
 
-void VeyraHackMonsterPlusHard::SetTrapPopControlData() { hack::SetTrapPopDataChangingKinds(trapPop, kHardTrapChanges); }
+void VeyraHackMonsterPlusHard::SetTrapPopControlData() { hacks::SetTrapPopDataChangingKinds(trapPop, kHardTrapChanges); }
 
 }  // namespace hacks

@@ -9,7 +9,7 @@
 #include "game/records/item_record.h"
 #include "game/records/seals.h"
 #include "hack/floor_queries.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
@@ -48,7 +48,7 @@ constexpr KindChange kHard2ChanceKindChanges[] = {
     {1, 10, 128}, {46, 48, 128}, {99, 108, 128}, {105, 108, 128}, {393, 402, 128},
 };
 
-constexpr hack::TrapKindChange kHard2TrapChanges[] = {{34, 29}, {11, 29}, {16, 29}, {36, 29}};
+constexpr hacks::TrapKindChange kHard2TrapChanges[] = {{34, 29}, {11, 29}, {16, 29}, {36, 29}};
 
 // The goods rule: one draw mod 16 for every item of place state 80 at a
 // floor's start; the row of its kind and draw applies.
@@ -179,7 +179,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusHard2::ObjConvertItem(ObjView obj, Obj
 }
 
 void VeyraHackMonsterPlusHard2::SetTrapPopControlData() {
-    hack::SetTrapPopDataChangingKinds(trapPop, kHard2TrapChanges);
+    hacks::SetTrapPopDataChangingKinds(trapPop, kHard2TrapChanges);
 }
 
 }  // namespace hacks

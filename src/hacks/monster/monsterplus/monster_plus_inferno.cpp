@@ -8,10 +8,11 @@
 #include "game/records/seals.h"
 #include "game/script/chr_range_money_routines.h"
 #include "hack/floor_queries.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
 #include "hacks/monster/monsterplus/inferno_rules.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 
 namespace hacks {
 
@@ -159,12 +160,12 @@ void VeyraHackMonsterPlusInferno::Cds3MonsterAttack() { PatchStaffKinds(std::arr
 
 void VeyraHackMonsterPlusInferno::SetMonsterPopControlData() { SetMonsterPopData(monsterPop, kInfernoDeepMonsterType); }
 
-void VeyraHackMonsterPlusInferno::SetTrapPopControlData() { hack::SetTrapPopDataVeryHard(trapPop); }
+void VeyraHackMonsterPlusInferno::SetTrapPopControlData() { monsterplus::SetTrapPopDataVeryHard(trapPop); }
 
 void VeyraHackMonsterPlusInferno::SetItemPopControlData() { SetItemPopData(itemPop, kInfernoItemPop); }
 
 void VeyraHackMonsterPlusInferno::SetMonsterHousePopData() {
-    hack::SetHousePopDataDefault(housePop);
+    hacks::SetHousePopDataDefault(housePop);
     housePop.RemoveFromKind(kInfernoHouseKind, game::Monster(kInfernoHouseRemoved));
     for (const InfernoHouseRow& row : kInfernoHouseRows) {
         housePop.AddOnFloors(kInfernoHouseKind, row.firstFloor, row.lastFloor, game::Monster(row.monsterType));

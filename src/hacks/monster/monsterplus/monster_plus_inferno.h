@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -21,7 +21,7 @@ public:
     int Init() override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    void Cds1MonsterStatus() override { hack::SetInfernoDropsAndSleep(monsterStatus); }
+    void Cds1MonsterStatus() override { hacks::SetInfernoDropsAndSleep(monsterStatus); }
     void Cds1MonsterAttack() override;
     void Cds1House() override;
     void Cds3MonsterAttack() override;

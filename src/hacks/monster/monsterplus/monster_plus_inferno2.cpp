@@ -15,12 +15,13 @@
 #include "game/records/seals.h"
 #include "game/records/trap_record.h"
 #include "hack/floor_queries.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/pop_numbers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_numbers.h"
 #include "hacks/monster/monsterplus/fake_stairs.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
 #include "hacks/monster/monsterplus/inferno_rules.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 
 namespace hacks {
 
@@ -173,7 +174,7 @@ constexpr auto kInferno2TrapPop = [] {
         TrapPopRow{kRemove, 34},
         TrapPopRow{kRemove, 30},
         TrapPopRow{kRemove, 32},
-        TrapPopRow{kChangePopNum, 31, 0, 0, 0, hack::PopNumTimes<2>},
+        TrapPopRow{kChangePopNum, 31, 0, 0, 0, hacks::PopNumTimes<2>},
         TrapPopRow{kRemoveFromFloor, 28, 73, 9999},
         TrapPopRow{kRemoveFromFloor, 7, 73, 9999},
         TrapPopRow{kRemoveFromFloor, 39, 73, 9999},
@@ -219,8 +220,8 @@ constexpr auto kInferno2ItemPop = [] {
         ItemPopRow{kRemove, 200},
         ItemPopRow{kRemove, 215},
         ItemPopRow{kChangeType, 400, 388, 0, 0, nullptr, kShopItemTables},
-        ItemPopRow{kChangePopNum, 161, 0, 0, 0, hack::PopNumPercent<50>},
-        ItemPopRow{kChangePopNum, 177, 0, 0, 0, hack::PopNumPercent<130>},
+        ItemPopRow{kChangePopNum, 161, 0, 0, 0, hacks::PopNumPercent<50>},
+        ItemPopRow{kChangePopNum, 177, 0, 0, 0, hacks::PopNumPercent<130>},
     };
 }();
 
@@ -371,9 +372,9 @@ void VeyraHackMonsterPlusInferno2::Cds1Trap() {
     }
 }
 
-void VeyraHackMonsterPlusInferno2::Cds1MonsterStatus() { hack::ChangeInfernoMonstersAndDrops(monsterStatus); }
+void VeyraHackMonsterPlusInferno2::Cds1MonsterStatus() { monsterplus::ChangeInfernoMonstersAndDrops(monsterStatus); }
 
-void VeyraHackMonsterPlusInferno2::Cds1MonsterAttack() { hack::WriteChrRoutine3353Summon(); }
+void VeyraHackMonsterPlusInferno2::Cds1MonsterAttack() { hacks::WriteChrRoutine3353Summon(); }
 
 void VeyraHackMonsterPlusInferno2::Cds3MonsterAttack() { PatchStaffKinds(std::array{357, 378, 385, 374}); }
 

@@ -7,9 +7,10 @@
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/pop_data_bodies.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 
 namespace hacks {
 
@@ -220,12 +221,12 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusVeryHard::ObjConvertItem(ObjView obj, 
     return game::WriteBack::kWholeRecord;
 }
 
-void VeyraHackMonsterPlusVeryHard::Cds1MonsterStatus() { hack::SetVeryHardDrops(monsterStatus); }
+void VeyraHackMonsterPlusVeryHard::Cds1MonsterStatus() { monsterplus::SetVeryHardDrops(monsterStatus); }
 
 void VeyraHackMonsterPlusVeryHard::Cds3MonsterAttack() {
     game::PatchChr27525Random({360, 374}, {354, 361}, {357, 369, 373});
 }
 
-void VeyraHackMonsterPlusVeryHard::SetTrapPopControlData() { hack::SetTrapPopDataVeryHard(trapPop); }
+void VeyraHackMonsterPlusVeryHard::SetTrapPopControlData() { monsterplus::SetTrapPopDataVeryHard(trapPop); }
 
 }  // namespace hacks

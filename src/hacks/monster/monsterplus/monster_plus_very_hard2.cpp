@@ -15,9 +15,10 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "hack/floor_queries.h"
-#include "hack/shared/pop_data_bodies.h"
-#include "hack/shared/pop_numbers.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/pop_numbers.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
+#include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 #include "items/original_item_staff.h"
 
 namespace hacks {
@@ -319,17 +320,17 @@ struct VeryHard2GitanGrass {
 constexpr VeryHard2GitanGrass kVeryHard2GitanGrasses[] = {{5000, {167, 170}}, {10000, {161, 182}}};
 constexpr std::uint32_t kVeryHard2GitanGrassBelow = 64;
 
-constexpr hack::TrapPopNumChange kVeryHard2TrapPopNums[] = {
-    {7, hack::PopNumPercent<150>},
-    {31, hack::PopNumPercent<150>},
-    {21, hack::PopNumPercent<150>},
-    {29, hack::PopNumPercent<150>},
-    {37, hack::PopNumPercent<150>},
-    {6, hack::PopNumPercent<50>},
-    {30, hack::PopNumPercent<50>},
-    {36, hack::PopNumPercent<50>},
-    {34, hack::PopNumPercent<50>},
-    {16, hack::PopNumPercent<50>},
+constexpr hacks::TrapPopNumChange kVeryHard2TrapPopNums[] = {
+    {7, hacks::PopNumPercent<150>},
+    {31, hacks::PopNumPercent<150>},
+    {21, hacks::PopNumPercent<150>},
+    {29, hacks::PopNumPercent<150>},
+    {37, hacks::PopNumPercent<150>},
+    {6, hacks::PopNumPercent<50>},
+    {30, hacks::PopNumPercent<50>},
+    {36, hacks::PopNumPercent<50>},
+    {34, hacks::PopNumPercent<50>},
+    {16, hacks::PopNumPercent<50>},
 };
 constexpr std::uint16_t kVeryHard2RemovedTrap = 11;
 constexpr std::uint16_t kVeryHard2TrapsFrom70[] = {28, 20};
@@ -397,7 +398,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusVeryHard2::ObjConvertItemTagged8(ObjVi
     return game::WriteBack::kWholeRecord;
 }
 
-void VeyraHackMonsterPlusVeryHard2::Cds1MonsterStatus() { hack::SetVeryHard2Drops(monsterStatus); }
+void VeyraHackMonsterPlusVeryHard2::Cds1MonsterStatus() { monsterplus::SetVeryHard2Drops(monsterStatus); }
 
 void VeyraHackMonsterPlusVeryHard2::Cds3MonsterAttack() {
     game::PatchChr27525Random({358, 355}, {354, 361, 374}, {374, 369, 373});
@@ -405,9 +406,9 @@ void VeyraHackMonsterPlusVeryHard2::Cds3MonsterAttack() {
 }
 
 void VeyraHackMonsterPlusVeryHard2::SetTrapPopControlData() {
-    hack::SetTrapPopDataDefault(trapPop);
+    hacks::SetTrapPopDataDefault(trapPop);
     trapPop.Remove(kVeryHard2RemovedTrap);
-    hack::ChangeTrapPopNums(trapPop, kVeryHard2TrapPopNums);
+    hacks::ChangeTrapPopNums(trapPop, kVeryHard2TrapPopNums);
     for (const std::uint16_t kind : kVeryHard2TrapsFrom70) {
         trapPop.RemoveFromFloor(kVeryHard2TrapsGoneFrom, hack::kLastFloorOfAll, kind);
     }

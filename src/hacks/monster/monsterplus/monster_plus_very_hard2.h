@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared/floor_start_bodies.h"
-#include "hack/shared/shared_answers.h"
+#include "hacks/common/floor_start_bodies.h"
+#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
@@ -27,7 +27,7 @@ public:
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    void Cds1Trap() override { hack::SetTrapsField10To100(hack::kTrapKind17); }
+    void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
     void Cds1MonsterStatus() override;
     void Cds3MonsterAttack() override;
     void SetTrapPopControlData() override;

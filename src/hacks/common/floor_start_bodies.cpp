@@ -1,0 +1,208 @@
+#include "hacks/common/floor_start_bodies.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/memory/patch_writers.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
+#include "game/data/dungeon_data.h"
+#include "game/data/dungeon_edits.h"
+#include "game/data/higi.h"
+#include "game/data/trap_data.h"
+#include "game/patches/chr_patches.h"
+#include "game/patches/main_module_patches.h"
+#include "game/records/item_data.h"
+#include "game/records/item_edits.h"
+#include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
+#include "game/records/obj_table.h"
+#include "game/script/camp_routines.h"
+#include "game/script/chr_object_call_routines.h"
+#include "game/script/chr_range_money_routines.h"
+
+namespace hacks {
+
+namespace {
+
+constexpr std::uint16_t kKeep = 0xFFFF;
+
+// Item-category weights of a section-1 row: 0xFFFF keeps the game's.
+constexpr std::array<std::uint16_t, 15> kItemWeight12Cleared{kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep,
+                                                             kKeep, kKeep, kKeep, kKeep, 0,     kKeep, kKeep};
+// The eight count-pair words at dungeon state +350.
+constexpr std::uint32_t kCountPairWords = 350;
+constexpr std::array<std::uint16_t, 8> kSecondCountPair10And11{kKeep, kKeep, 10, 11, kKeep, kKeep, kKeep, kKeep};
+constexpr std::uint16_t kSection4RowWidth = 32;
+constexpr std::array<std::uint16_t, 17> kSection4FirstWord8{8,     kKeep, kKeep, kKeep, kKeep, kKeep,
+                                                            kKeep, kKeep, kKeep, kKeep, kKeep, kKeep,
+                                                            kKeep, kKeep, kKeep, kKeep, kKeep};
+constexpr std::uint16_t kSection7RowWidth = 16;
+constexpr std::array<std::uint16_t, 9> kSection7Row10{10, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint16_t kLastFloorOfOwnSection7Rows = 20;
+
+constexpr std::uint32_t kBlankedScript = 0x90FE6;
+constexpr std::uint8_t kScriptNoOp = 0x06;
+constexpr std::uint32_t kBlankedScriptLength = 15;
+
+// Monster type that the GAMESEQ loop puts first.
+constexpr int kGameSeqFirstType = 334;
+
+constexpr RatedDrop kInfernoDrops[] = {
+    {217, 155, 15}, {259, 374, 8}, {260, 354, 8}, {261, 356, 8}, {264, 377, 8}, {296, 180, 16}, {297, 161, 8},
+};
+struct SleepRow {
+    int type;
+    std::uint8_t sleep1, sleep2, sleep3;
+};
+constexpr SleepRow kInfernoSleep[] = {
+    {189, 0xFF, 0xFF, 0xFF}, {213, 0xFF, 0xFF, 0xFF}, {291, 0xFF, 0xFF, 0xFF},
+    {319, 0xFF, 0xFF, 0xFF}, {294, 0x00, 0x00, 0xFF},
+};
+
+constexpr int kRoutineSourceType = 200;
+constexpr int kRoutineTargetTypes[] = {298, 299, 300};
+constexpr int kDropTypes286To288[] = {286, 287, 288};
+
+// Who holds the techniques 256-333 at the start of an adventure.
+struct HigiStartRule {
+    std::uint32_t lastTotalTurn;
+    game::HigiFlagOp op;
+};
+constexpr HigiStartRule kNoHigiAtStart{1, game::HigiFlagOp::kClear};
+constexpr HigiStartRule kAllHigiAtStart{2, game::HigiFlagOp::kSet};
+
+// The rule, then the techniques of `thenSet` set.
+void ApplyHigiStartRule(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet = {}) {
+    game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    if (snapshot.currentFloor != 1 || snapshot.totalTurns > rule.lastTotalTurn) return;
+    for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
+        game::ChangeHigiFlag(snapshot.higiFlags, id, rule.op);
+    }
+    for (const std::uint16_t id : thenSet) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
+    game::WriteHigiFlags();
+}
+
+}  // namespace
+
+void SetGameSeqC72D4To500() { game::PatchGameSeqC72D4(500); }
+
+void TurnOnMainAF04() { game::PatchMainAF04(true); }
+
+void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds) {
+    for (std::uint16_t kind : trapKinds) game::SetTrapDataField(kind, 10, 100);
+}
+
+void ClearItemWeight12() { game::SetSection1WeightRows(kItemWeight12Cleared); }
+
+void SetSecondCountPairTo10And11() {
+    const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
+    game::WriteGameShorts(state + kCountPairWords, kSecondCountPair10And11);
+}
+
+void SetSection4RowsFirstWordTo8() {
+    game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kSection4RowWidth, kSection4FirstWord8);
+}
+
+void BlankScriptAt90FE6() {
+    Data::Array<std::uint8_t> noOps(kBlankedScriptLength);
+    std::fill(noOps.begin(), noOps.end(), kScriptNoOp);
+    game::WriteGameByteList(game::DataOffsets{kBlankedScript}, noOps);
+}
+
+void ClearFloorByte15BC() { game::SetFloorByte15BC(0); }
+
+void SetFloorByte15AETo3() { game::SetFloorByte15AE(3); }
+
+void WriteGameSeqRoutine1ByFloor() {
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    const std::uint16_t floor = snapshot.currentFloor;
+    const auto record = floor == 1 ? std::nullopt : game::FindFloorRecordOf(snapshot.dungeonType, floor & 0xFF);
+    if (!record) {
+        game::WriteGameSeqRoutine1(0, {}, 1, {});
+        return;
+    }
+    constexpr auto kBase = game::ParsedFloorRecord::kFirstCountPair + 6;  // byte 14
+    constexpr auto kSpread = game::ParsedFloorRecord::kFirstCountPair + 7;  // byte 15
+    const std::int32_t base = record->values[kBase];
+    const std::uint32_t extra = game::GetRandomBelow(static_cast<std::uint32_t>(record->values[kSpread]));
+    const game::Monster first(kGameSeqFirstType);
+    game::WriteGameSeqRoutine1(static_cast<std::uint8_t>(base + extra), {first.kind, first.level}, 1, {});
+}
+
+void ChangeDrops(hack::MonsterStatusControl& statuses, std::span<const RatedDrop> drops) {
+    for (const RatedDrop& drop : drops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
+}
+
+void SetInfernoDrops(hack::MonsterStatusControl& statuses) { ChangeDrops(statuses, kInfernoDrops); }
+
+void SetInfernoDropsAndSleep(hack::MonsterStatusControl& statuses) {
+    SetInfernoDrops(statuses);
+    for (const SleepRow& row : kInfernoSleep) statuses.ChangeSleepWake(row.type, row.sleep1, row.sleep2, row.sleep3);
+}
+
+void CopyType200RoutinesTo298To300(hack::MonsterStatusControl& statuses) {
+    const game::Monster source(kRoutineSourceType);
+    for (int type : kRoutineTargetTypes) {
+        const game::Monster key(type);
+        game::MonsterStatusAll status(key, game::DataSource::kPristine);
+        status.CopyRoutines2To12From(source);
+        statuses.Put(key, status);
+    }
+}
+
+void SetNoDropRate3Types181To183And286To288(hack::MonsterStatusControl& statuses) {
+    statuses.ChangeDropItemTypes181To183And286To288(3);
+}
+
+void ClearDropTypes181To183And286To288(hack::MonsterStatusControl& statuses) {
+    statuses.ChangeDropItemTypes181To183And286To288(0);
+}
+
+void ClearDropTypes181To183And259To264And286To288(hack::MonsterStatusControl& statuses) {
+    statuses.ChangeDropItemTypes181To183And286To288(0);
+    statuses.ChangeDropItemTypes259To264(0);
+}
+
+void ClearDropTypes286To288(hack::MonsterStatusControl& statuses) {
+    for (int type : kDropTypes286To288) statuses.ChangeDropItem(type, 0, 0);
+}
+
+void WriteChrRoutine3495With370() { game::WriteChrRoutineWithValueB(3495, 370); }
+
+void WriteChrRoutine3353Summon() { game::WriteChrRoutineRange(3353, 4, 3, 3); }
+
+void SetSection7RowsOnFloors1To20() {
+    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
+    const bool own = floor >= 1 && floor <= kLastFloorOfOwnSection7Rows;
+    game::SetSection7Rows(own ? game::RowSource::kFloorsOwn : game::RowSource::kDefault);
+}
+
+void FillSection7RowsWith10() {
+    game::FillSectionRows(game::kSection7, game::RowCountIndex::kSection7, kSection7RowWidth, kSection7Row10);
+}
+
+void RandomizeChrStaffKinds() {
+    const Data::Array<int> kinds(std::vector<int>(kRandomChrStaffKinds.begin(), kRandomChrStaffKinds.end()));
+    game::PatchChr27525Random(kinds, kinds, kinds);
+    game::PatchChr27A9ERandom(kinds, kinds, kinds);
+}
+
+int AddIdentifiedItem(std::uint16_t itemKind) {
+    game::AddItemToInventory(game::ItemData::Plain(itemKind, game::ItemRecord::kFlagIdentified, 0));
+    return 1;
+}
+
+void ClearAllHigiAtStart() { ApplyHigiStartRule(kNoHigiAtStart); }
+
+void SetAllHigiAtStart() { ApplyHigiStartRule(kAllHigiAtStart); }
+
+void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds) {
+    ApplyHigiStartRule(kNoHigiAtStart, higiIds);
+}
+
+}  // namespace hacks

@@ -1,0 +1,111 @@
+#pragma once
+
+// Floor-start, new-turn and set-up bodies that hack classes of several menu
+// categories share: their Cds1 hooks, OnFloorStart, Cds3MonsterAttack,
+// AddHaveItem and ChangeHigi call one of these with one-line overrides:
+//
+//   void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKinds17And32); }
+//   int AddHaveItem() override { return hacks::AddIdentifiedItem(22); }
+//
+// The bodies that register custom items and traps are in
+// hacks/common/registration_bodies.h.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "hack/monster_status_control.h"
+
+namespace hacks {
+
+// Cds1Veyra: the floor-start value of variable 0xF0F6 becomes 500.
+void SetGameSeqC72D4To500();
+// Cds1Higi: the short call's arguments become 100 and 1.
+void TurnOnMainAF04();
+
+// Cds1Trap: the u16 at +10 of each trap kind's record becomes 100, in the
+// order given.
+void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds);
+// Every kind 4 to 39 except 9, 22 and 24, in the order they are written.
+inline constexpr std::array<std::uint16_t, 33> kTrapKindsOfField10{
+    6, 7, 30, 31, 39, 16, 34, 36, 28, 29, 25, 26, 27, 17, 5, 32, 18,
+    37, 19, 20, 11, 12, 13, 14, 15, 21, 4, 8, 23, 38, 10, 33, 35};
+inline constexpr std::array<std::uint16_t, 1> kTrapKind17{17};
+inline constexpr std::array<std::uint16_t, 2> kTrapKinds17And32{17, 32};
+
+// Cds1Item: item-category weight 12 of every section-1 row becomes 0, the
+// others keep the game's.
+void ClearItemWeight12();
+// Cds1Map: the dungeon state's second count pair (+354, +356) becomes 10
+// and 11, the other words kept.
+void SetSecondCountPairTo10And11();
+// Cds1Map: word 0 of every section-4 row becomes 8, the rest kept.
+void SetSection4RowsFirstWordTo8();
+// Cds1Equip, Cds1Text: the fifteen script bytes at 0x90FE6 become no-ops.
+void BlankScriptAt90FE6();
+
+// Cds1MonsterSetting.
+void ClearFloorByte15BC();
+void SetFloorByte15AETo3();
+// Cds1MonsterSetting: on floor 1 the game's GAMESEQ routine 1 comes back;
+// on floor F the routine's loop makes n passes with type 334 first, n being
+// byte +14 of the pristine floor record F (low 8 bits) plus a random number
+// below its byte +15 (none when that is 0). A dungeon type without a
+// pristine block, or F past its floor records, does as on floor 1.
+void WriteGameSeqRoutine1ByFloor();
+
+// Cds1MonsterStatus bodies, all in the given control.
+// A monster type that drops its own item at a rate.
+struct RatedDrop {
+    int type;
+    std::uint16_t itemKind;
+    std::uint8_t rate;
+};
+void ChangeDrops(hack::MonsterStatusControl& statuses, std::span<const RatedDrop> drops);
+// Types 217, 259-261, 264, 296, 297 drop their own items; with the sleep
+// rows, types 189, 213, 291, 319 never sleep and type 294 wakes.
+void SetInfernoDrops(hack::MonsterStatusControl& statuses);
+void SetInfernoDropsAndSleep(hack::MonsterStatusControl& statuses);
+// Types 298, 299 and 300: their pristine status with the routine words +2,
+// +8, +10 and +12 of type 200 (what the base's ChangeMonsterStatusAll
+// stores).
+void CopyType200RoutinesTo298To300(hack::MonsterStatusControl& statuses);
+// Types 181-183 and 286-288 drop nothing at rate 3 or 0; the third body
+// also types 259-264 at rate 0; the fourth types 286-288 only.
+void SetNoDropRate3Types181To183And286To288(hack::MonsterStatusControl& statuses);
+void ClearDropTypes181To183And286To288(hack::MonsterStatusControl& statuses);
+void ClearDropTypes181To183And259To264And286To288(hack::MonsterStatusControl& statuses);
+void ClearDropTypes286To288(hack::MonsterStatusControl& statuses);
+
+// Cds1MonsterAttack: CHR routine 3495 calls object 370.
+void WriteChrRoutine3495With370();
+// OnFloorStart: CHR routine 3353 summons kind 4 at 3 to 3. These hacks keep
+// no monster statuses of their own.
+void WriteChrRoutine3353Summon();
+
+// Cds1House: section-7 rows from the floor's own pristine row on floor
+// numbers 1 to 20, the default row elsewhere.
+void SetSection7RowsOnFloors1To20();
+// Cds1House: every section-7 row becomes {10, 0, ...}.
+void FillSection7RowsWith10();
+
+// Cds3MonsterAttack: both staff-family CHR sites get staff kinds drawn from
+// 352-374, 376 and 377.
+inline constexpr std::array<int, 25> kRandomChrStaffKinds{352, 353, 354, 355, 356, 357, 358, 359, 360,
+                                                          361, 362, 363, 364, 365, 366, 367, 368, 369,
+                                                          370, 371, 372, 373, 374, 376, 377};
+void RandomizeChrStaffKinds();
+
+// AddHaveItem: one identified item of the kind (value 0) into the first free
+// inventory entry; nothing when the inventory is full. Always 1.
+int AddIdentifiedItem(std::uint16_t itemKind);
+
+// ChangeHigi: on floor 1 up to total turn 1 the hero holds no technique of
+// 256-333; up to total turn 2 he holds all of them. The snapshot's copy is
+// changed, then written to the game.
+void ClearAllHigiAtStart();
+void SetAllHigiAtStart();
+// ClearAllHigiAtStart, then the listed techniques are set.
+void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);
+
+}  // namespace hacks

@@ -1,0 +1,177 @@
+#include "hacks/common/object_hooks.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
+#include "game/data/trap_data.h"
+#include "game/floor/object_positions.h"
+#include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
+#include "game/records/hero_status.h"
+#include "game/records/identification.h"
+#include "game/records/item_definition.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_number.h"
+#include "game/records/item_record.h"
+#include "game/records/item_texts.h"
+#include "game/records/obj_classify.h"
+#include "game/records/trap_record.h"
+#include "hack/floor_queries.h"
+
+namespace hacks {
+
+namespace {
+
+using game::CharaRecord;
+using game::ItemRecord;
+using game::WriteBack;
+using game::WriteBackMask;
+
+constexpr WriteBackMask Bit(bool changed, WriteBackMask bit) { return changed ? bit : 0; }
+
+bool IsWeaponOrShield(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
+
+// The seal capacity of the kind's pristine definition; 0 when it has none.
+std::uint16_t PristineSealCapacity(std::uint16_t kind) {
+    return game::ItemDefinition(kind, game::DataSource::kPristine).sealCapacity;
+}
+
+// Descriptions the MonsterPlus2020 group gives to its weapons and shields.
+struct KindDescription {
+    std::uint16_t kind;
+    std::string_view text;
+};
+constexpr std::array<KindDescription, 7> kDescriptions2020{{
+    {20, "敵をぶっ叩くと、\n相手を弾き飛ばすことができる。"},
+    {22, "2マス分、攻撃がつらぬける。"},
+    {23, "2マスはなれた敵まで攻撃できる。"},
+    {25, "まわり8方向のすべての敵を\n1度に攻撃できる。"},
+    {26, "相手に当たると勝手に伸びて、\n自分は1歩あとずさる。"},
+    {61, "防御力だけでなく　攻撃力も増える。"},
+    {72, "受けたダメージを\nそのまま返すことができる。"},
+}};
+constexpr std::uint16_t kSellFor1000Kind = 567;
+constexpr std::uint32_t kSellPrice567 = 1000;
+
+struct PotNumber {
+    std::uint16_t kind;
+    std::int32_t number;
+};
+constexpr std::array<PotNumber, 3> kPotNumbers2020{{{390, 2}, {401, 2}, {394, 1}}};
+
+// Kind 6 gets one more seal slot on the first floor.
+constexpr std::uint16_t kExtraSealKind = 6;
+constexpr std::array<std::uint32_t, 2> kSealBonusWeights{50, 50};
+
+void SetNewWeaponSeals2020(game::ObjView item, std::uint16_t kind) {
+    const std::uint16_t v = PristineSealCapacity(kind);
+    if (v != 0) {
+        if (game::TheGameSnapshot().floorIndex == 1) {
+            game::SetSealCapacity(item, v + 1);
+            if (kind == kExtraSealKind) game::SetSealCapacity(item, v + 2);
+        } else {
+            game::SetSealCapacity(item, v + game::ChooseWeightedIndex(kSealBonusWeights));
+        }
+        if (item[ItemRecord::kNumber] == 3) game::SetItemNumber(item, 2);
+    }
+    game::SetIdentified(item);
+}
+
+WriteBackMask ConvertNew2020Item(game::ObjView item, std::uint16_t kind) {
+    if (!game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
+    if (IsWeaponOrShield(kind)) {
+        SetNewWeaponSeals2020(item, kind);
+        return WriteBack::kWholeRecord;
+    }
+    for (const PotNumber& pot : kPotNumbers2020) {
+        if (pot.kind != kind) continue;
+        game::SetItemNumber(item, pot.number);
+        return WriteBack::kWholeRecord;
+    }
+    return 0;
+}
+
+WriteBackMask ConvertTurn2020Item(game::ObjView item, game::GameAddress itemAddress, std::uint16_t kind) {
+    WriteBackMask mask = 0;
+    if (kind == kSellFor1000Kind) {
+        mask |= Bit(item[ItemRecord::kSellPrice] != kSellPrice567, WriteBack::kWholeRecord);
+        item.Set(ItemRecord::kSellPrice, kSellPrice567);
+    }
+    for (const KindDescription& row : kDescriptions2020) {
+        if (row.kind != kind) continue;
+        mask |= Bit(game::ClearItemBit20Of450(item), WriteBack::kWholeRecord);
+        mask |= Bit(game::SetItemTexts(item, itemAddress, {.name = {}, .second = {}, .third = row.text}),
+                    WriteBack::kWholeRecord);
+    }
+    if (game::IsStaffKind(kind) && game::IsKindIdentified(kind, game::StaffIdentification::kByTable)) {
+        game::SetIdentified(item);
+        mask |= WriteBack::kWholeRecord;
+    }
+    return mask;
+}
+
+}  // namespace
+
+WriteBackMask KillHeroAfterPlayTimeLimit(game::ObjView hero) { return game::KillHeroAfterPlayTime(kPlayTimeLimit, hero); }
+
+WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero) {
+    constexpr std::uint16_t kLevel = 5;
+    constexpr std::uint16_t kHp = 35;
+    constexpr std::uint32_t kExperience = 100;
+    if (game::TheGameSnapshot().currentFloor != 1 || hero[CharaRecord::kLevel] >= kLevel) return 0;
+    hero.Set(CharaRecord::kHp, kHp);
+    hero.Set(CharaRecord::kMaxHp, kHp);
+    hero.Set(CharaRecord::kLevel, kLevel);
+    hero.Set(CharaRecord::kExperience, kExperience);
+    return WriteBack::kCharaBlock;
+}
+
+WriteBackMask IdentifyNewItem(game::ObjView item) {
+    if (!game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
+    game::SetIdentified(item);
+    return WriteBack::kWholeRecord;
+}
+
+WriteBackMask RaiseNewWeaponSealCapacity(game::ObjView item) {
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    if (!IsWeaponOrShield(kind) || !game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
+    const std::uint16_t v = PristineSealCapacity(kind);
+    if (v != 0) game::SetSealCapacity(item, v + 1 + static_cast<int>(game::GetRandomBelow(3)));
+    game::SetIdentified(item);
+    return WriteBack::kWholeRecord;
+}
+
+WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAddress) {
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    WriteBackMask mask = ConvertNew2020Item(item, kind);
+    if (hack::TurnCounterChanged()) mask |= ConvertTurn2020Item(item, itemAddress, kind);
+    return mask;
+}
+
+WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext) {
+    constexpr std::uint8_t kBothBits = 0x08 | 0x10;
+    if ((trap[game::TrapRecord::kPlaceState] & kBothBits) == kBothBits) return 0;
+    if (!game::IsObjKindChanged(trap, game::KindStamp::kFirst) || !game::IsPlainTrapKind(trap)) return 0;
+    return game::SetObjectShownFlags(trap, ext);
+}
+
+WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
+                                       game::ObjExtView ext) {
+    if (!game::IsCharaNameUnmarked(monster)) return 0;
+    return statuses.ApplyToMonster(monster, hack::StatusApply::kAll, ext) | game::AppendCharaNameText(monster, "", true);
+}
+
+WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {
+    constexpr std::uint16_t kOffMapFloor = 99;
+    constexpr game::ObjField<std::uint16_t> kPosition{34};
+    if (game::TheGameSnapshot().currentFloor == kOffMapFloor && record[kPosition] != 0) {
+        game::MoveObjectTo(recordAddress, 0, 0);
+    }
+    return 0;
+}
+
+}  // namespace hacks

@@ -1,0 +1,51 @@
+#pragma once
+
+// Per-object hook bodies that hack classes of several menu categories share:
+// their ObjConvertVeyra, ObjConvertItem, ObjConvertTrap, ObjConvertMonster
+// and ObjConvertFloorState call one of these. Each edits the record buffers
+// in place and answers the write-back bits of what the pass must write;
+// only MoveFloorStateOffMapOnFloor99 writes to the game itself.
+
+#include "game/memory/game_address.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+#include "hack/monster_status_control.h"
+
+namespace hacks {
+
+// The hero dies once the play time is above kPlayTimeLimit.
+inline constexpr std::uint32_t kPlayTimeLimit = 324000;
+game::WriteBackMask KillHeroAfterPlayTimeLimit(game::ObjView hero);
+
+// On current floor 1 a hero below level 5 starts at level 5 (HP 35 of 35,
+// experience 100).
+game::WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero);
+
+// A new or changed item becomes identified.
+game::WriteBackMask IdentifyNewItem(game::ObjView item);
+
+// A new or changed weapon or shield whose pristine seal capacity v is not 0
+// gets v + 1 plus 0 to 2 (at most 16); every new or changed weapon or
+// shield becomes identified. Other items: 0.
+game::WriteBackMask RaiseNewWeaponSealCapacity(game::ObjView item);
+
+// The items of the MonsterPlus2020 group: new weapons and shields get their
+// seal capacity (v + 1 on floor number 1, kind 6 v + 2; else v or v + 1),
+// +3 becomes +2, identified; pots 390 and 401 hold 2, pot 394 holds 1. On a
+// changed turn: the weapons' own descriptions, kind 567 sells for 1000,
+// staffs of an identified kind become identified.
+game::WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAddress);
+
+// A plain trap not yet shown whose kind differs from its stamp becomes shown.
+game::WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext);
+
+// A monster whose name carries no change mark gets the hack's stored status
+// and the mark; a marked one is left alone.
+game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
+                                             game::ObjExtView ext);
+
+// On current floor 99 the floor-state object leaves the map (moved to 0, 0
+// in the game). Answers 0.
+game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress);
+
+}  // namespace hacks

@@ -1,0 +1,182 @@
+#include "hacks/common/pop_data_bodies.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "game/snapshot/game_snapshot.h"
+#include "game/records/monster.h"
+#include "hacks/common/pop_numbers.h"
+
+namespace hacks {
+
+namespace {
+
+using game::Monster;
+
+// hack::ItemPopControl group: every table.
+constexpr int kAllItemTables = 101;
+
+std::uint8_t CurrentDungeonType() { return game::TheGameSnapshot().dungeonType; }
+
+void Enable(hack::PopControlBase& control) {
+    control.dungeonType = CurrentDungeonType();
+    control.mode = 0;
+    control.enabled = true;
+}
+
+struct MonsterRows {
+    Monster monster;
+    std::uint16_t firstFloor;
+    std::uint16_t lastFloor;
+    std::uint16_t popNumber;
+    std::uint32_t extra;
+};
+
+void Append(hack::MonsterPopControl& monsters, std::initializer_list<MonsterRows> rows) {
+    for (const MonsterRows& row : rows)
+        monsters.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.popNumber, row.monster, row.extra);
+}
+
+}  // namespace
+
+void ResetItemPopData(hack::ItemPopControl& items) {
+    items.Clear();
+    Enable(items);
+}
+
+void ResetAndEnable(hack::FloorPopControl& control) {
+    control.lastChoiceFloor = 0;
+    control.table.clear();
+    Enable(control);
+}
+
+void SetItemPopDataWithout182(hack::ItemPopControl& items) {
+    SetItemPopDataDefault(items);
+    items.Remove(kAllItemTables, 182);
+}
+
+void SetItemPopDataType15Without399(hack::ItemPopControl& items) {
+    constexpr std::uint8_t kType = 15;
+    ResetItemPopData(items);
+    if (CurrentDungeonType() != kType) return;
+    items.LoadDefault(kType);
+    items.RemoveFromFloor(kAllItemTables, 98, 99, 399);
+}
+
+void SetHousePopDataReadjustment(hack::HousePopSupport& houses) {
+    SetHousePopDataDefault(houses);
+    houses.RemoveFromKind(7, Monster(85, 1));
+    houses.RemoveFromKind(7, Monster(86, 1));
+    houses.Add(7, Monster(93, 2));
+    houses.Add(7, Monster(93, 3));
+    for (std::uint16_t level = 1; level <= 3; ++level) houses.RemoveFromKind(8, Monster(79, level));
+    for (std::uint16_t level = 1; level <= 3; ++level) houses.Add(8, Monster(78, level));
+}
+
+void ResetHousePopKinds(hack::HousePopSupport& houses, int firstKind, int lastKind) {
+    Enable(houses);
+    for (int kind = firstKind; kind <= lastKind; ++kind) houses.GetTable(kind)->clear();
+}
+
+void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters) {
+    SetMonsterPopDataDefault(monsters);
+    for (std::uint16_t level = 1; level <= 3; ++level) monsters.ChangePopNum(Monster(123, level), PopNumAtLeast<5>);
+}
+
+void SetMonsterPopData2020(hack::MonsterPopControl& monsters) {
+    ResetAndEnable(monsters);
+    monsters.mode = hack::kMonsterPopVariant0;
+    monsters.LoadDefault(CurrentDungeonType());
+    monsters.RemoveFromFloor(1, 69, Monster(91, 1));
+    monsters.RemoveFromFloor(80, 99, Monster(91, 1));
+    for (const Monster& m : {Monster(94, 1), Monster(95, 1), Monster(123, 1), Monster(123, 2), Monster(123, 3),
+                             Monster(123, 4)})
+        monsters.Remove(m);
+    Append(monsters, {{Monster(123, 4), 5, 79, 7, 0}});
+    monsters.Remove(Monster(110, 2));
+    monsters.Remove(Monster(110, 3));
+    Append(monsters, {
+                         {Monster(110, 1), 61, 65, 2, 0},
+                         {Monster(110, 1), 71, 75, 1, 0},
+                         {Monster(110, 1), 80, 86, 3, 0},
+                         {Monster(110, 1), 90, 99, 4, 0},
+                         {Monster(110, 2), 50, 52, 5, 0},
+                         {Monster(110, 2), 61, 65, 3, 0},
+                         {Monster(110, 2), 71, 75, 2, 0},
+                         {Monster(110, 2), 84, 88, 3, 0},
+                         {Monster(110, 2), 90, 94, 3, 0},
+                         {Monster(110, 2), 95, 99, 5, 0},
+                         {Monster(110, 3), 80, 89, 3, 0},
+                         {Monster(110, 3), 90, 93, 4, 0},
+                         {Monster(110, 3), 94, 99, 6, 0},
+                     });
+    monsters.Remove(Monster(82, 3));
+    Append(monsters, {
+                         {Monster(82, 2), 87, 99, 5, 0},
+                         {Monster(165, 1), 80, 99, 6, 0},
+                         {Monster(77, 1), 80, 99, 6, 0},
+                         {Monster(121, 3), 80, 99, 6, 0},
+                         {Monster(141, 1), 80, 99, 6, 0},
+                         {Monster(147, 1), 80, 99, 3, 0},
+                         {Monster(143, 1), 80, 99, 2, 0},
+                     });
+    // The variant rows.
+    Append(monsters, {
+                         {Monster(128, 3), 80, 99, 6, 0},
+                         {Monster(126, 1), 80, 99, 10, 1},
+                         {Monster(126, 1), 80, 99, 10, 2},
+                         {Monster(126, 1), 80, 99, 10, 3},
+                         {Monster(82, 3), 80, 99, 10, 2},
+                         {Monster(82, 3), 80, 99, 10, 3},
+                         {Monster(155, 1), 80, 99, 10, 3},
+                         {Monster(124, 3), 80, 99, 10, 3},
+                     });
+}
+
+void SetItemPopDataDefault(hack::ItemPopControl& items) {
+    ResetItemPopData(items);
+    items.LoadDefault(CurrentDungeonType());
+}
+
+void SetHousePopDataDefault(hack::HousePopSupport& houses) {
+    Enable(houses);
+    houses.LoadDefault(CurrentDungeonType());
+}
+
+void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters) {
+    ResetAndEnable(monsters);
+    monsters.LoadDefault(CurrentDungeonType());
+}
+
+void SetTrapPopDataDefault(hack::TrapPopControl& traps) {
+    ResetAndEnable(traps);
+    traps.LoadDefault(CurrentDungeonType());
+}
+
+void SetTrapPopDataChangingKinds(hack::TrapPopControl& traps, std::span<const TrapKindChange> changes) {
+    SetTrapPopDataDefault(traps);
+    for (const TrapKindChange& change : changes) traps.ChangeType(change.from, change.to);
+}
+
+void ChangeTrapPopNums(hack::TrapPopControl& traps, std::span<const TrapPopNumChange> changes) {
+    for (const TrapPopNumChange& change : changes) traps.ChangePopNum(change.trapKind, change.popNumber);
+}
+
+void SetTrapPopDataWithout28(hack::TrapPopControl& traps) {
+    SetTrapPopDataDefault(traps);
+    traps.Remove(28);
+}
+
+void SetTrapPopDataWithout17(hack::TrapPopControl& traps) {
+    SetTrapPopDataDefault(traps);
+    traps.Remove(17);
+}
+
+void SetTrapPopData2020(hack::TrapPopControl& traps) {
+    SetTrapPopDataDefault(traps);
+    for (const std::uint16_t kind : {5, 6, 7, 11, 16, 19, 20, 25, 26, 27, 28, 30, 32, 34, 35, 36, 37, 39})
+        traps.RemoveFromFloor(70, 99, kind);
+    traps.AddOnFloorsWithPopNum(70, 99, 10, 38);
+}
+
+}  // namespace hacks

@@ -1,0 +1,72 @@
+#pragma once
+
+// The pop-data bodies that hack classes of several menu categories share:
+// their SetItemPopControlData, SetMonsterPopControlData,
+// SetTrapPopControlData and SetMonsterHousePopData call one of these.
+//
+// Each fills its control for the current dungeon type (the snapshot's), mode
+// 0 unless stated, enabled. The item, monster and trap bodies empty the
+// control first; the house body appends to what it holds.
+
+#include <cstdint>
+#include <span>
+
+#include "hack/house_pop_support.h"
+#include "hack/item_pop_control.h"
+#include "hack/monster_pop_control.h"
+#include "hack/trap_pop_control.h"
+
+namespace hacks {
+
+// The control emptied and set for the current dungeon type; rows are the
+// caller's.
+void ResetItemPopData(hack::ItemPopControl& items);
+// An empty table for the current dungeon type, mode 0, enabled.
+void ResetAndEnable(hack::FloorPopControl& control);
+
+// The dungeon's own rows without item kind 182.
+void SetItemPopDataWithout182(hack::ItemPopControl& items);
+// Dungeon type 15 only: its own rows without item kind 399 on floors 98-99.
+// In any other type every table stays empty, so the game's rows stay.
+void SetItemPopDataType15Without399(hack::ItemPopControl& items);
+// The dungeon's own houses; support kind 7 trades 85/1 and 86/1 for 93/2
+// and 93/3, kind 8 trades 79/1-3 for 78/1-3.
+void SetHousePopDataReadjustment(hack::HousePopSupport& houses);
+// The support set for the current dungeon type with support kinds
+// firstKind .. lastKind emptied; the entries and messages are the caller's.
+void ResetHousePopKinds(hack::HousePopSupport& houses, int firstKind, int lastKind);
+
+// The dungeon's own monsters with 123/1-3 at pop number 5 or more.
+void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters);
+// The base rows (mode 2) and the variant rows (extra 1-3) of the
+// MonsterPlus2020 group.
+void SetMonsterPopData2020(hack::MonsterPopControl& monsters);
+
+// The dungeon's own items, houses (appended), monsters and traps.
+void SetItemPopDataDefault(hack::ItemPopControl& items);
+void SetHousePopDataDefault(hack::HousePopSupport& houses);
+void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters);
+void SetTrapPopDataDefault(hack::TrapPopControl& traps);
+// The dungeon's own traps, their kinds changed pair by pair in order
+// ({from, to}: every row of `from` becomes `to`).
+struct TrapKindChange {
+    std::uint16_t from;
+    std::uint16_t to;
+};
+void SetTrapPopDataChangingKinds(hack::TrapPopControl& traps, std::span<const TrapKindChange> changes);
+// Trap kinds' pop numbers mapped in order, each by a function of
+// pop_numbers.h.
+struct TrapPopNumChange {
+    std::uint16_t trapKind;
+    std::uint16_t (*popNumber)(std::uint16_t);
+};
+void ChangeTrapPopNums(hack::TrapPopControl& traps, std::span<const TrapPopNumChange> changes);
+// The dungeon's own traps without trap kind 28.
+void SetTrapPopDataWithout28(hack::TrapPopControl& traps);
+// The dungeon's own traps without trap kind 17.
+void SetTrapPopDataWithout17(hack::TrapPopControl& traps);
+// The MonsterPlus2020 group: eighteen trap kinds leave floors 70-99, where
+// trap kind 38 comes in at pop number 10.
+void SetTrapPopData2020(hack::TrapPopControl& traps);
+
+}  // namespace hacks

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "hack/shared_answers.h"
+#include "hack/veyra_hack.h"
+
+namespace hacks {
+
+// Menu "Cooperate" > "ShareItem" > "ShareItem-Shield". Its own rules are not built yet.
+class VeyraHackShareItemShield : public hack::VeyraHackNormalHackBase {
+public:
+    std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_1_9; }
+};
+
+}  // namespace hacks

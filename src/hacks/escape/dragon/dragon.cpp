@@ -1,0 +1,7 @@
+#include "hacks/escape/dragon/dragon.h"
+
+namespace hacks {
+
+std::string VeyraHackDragon::GetHackName() const { return "Dragon"; }
+
+}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/escape/ponto.h"
-
-namespace hacks {
-
-std::string VeyraHackPonto::GetHackName() const { return "Ponto"; }
-
-}  // namespace hacks

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "hack/shared_answers.h"
+#include "hack/veyra_hack.h"
+
+namespace hacks {
+
+// Menu "Limit" > "TukotaTimeAttack" > "TukotaTimeAttackPako". Its own rules are not built yet.
+class VeyraHackTukotaTimeAttackPako : public hack::VeyraHackNormalHackBase {
+public:
+    std::string GetHackName() const override;
+    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+};
+
+}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/limit/tukota_phoenix.h"
-
-namespace hacks {
-
-std::string VeyraHackTukotaPhoenix::GetHackName() const { return "TukotaPhoenix"; }
-
-}  // namespace hacks

@@ -1,0 +1,179 @@
+#include "hacks/common/pop_data_bodies.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/snapshot/game_snapshot.h"
+#include "game/records/monster.h"
+#include "support/attached_game.h"
+#include "support/custom_dungeon.h"
+#include "support/synthetic_resource.h"
+
+using namespace hack;
+using namespace hacks;
+
+namespace {
+
+using game::Monster;
+
+PopData Entry(std::uint16_t first, std::uint16_t last, std::uint16_t pop, const Monster& monster,
+              std::uint32_t extra = 0) {
+    return {first, static_cast<std::uint16_t>(last - first + 1), pop, monster.kind,
+            static_cast<std::uint8_t>(monster.level), extra};
+}
+PopData TrapEntry(std::uint16_t first, std::uint16_t last, std::uint16_t pop, std::uint16_t kind) {
+    return {first, static_cast<std::uint16_t>(last - first + 1), pop, kind, 0, 0};
+}
+
+void ExpectFilledFor(const PopControlBase& control, std::uint32_t type, std::uint32_t mode) {
+    EXPECT_EQ(control.dungeonType, type);
+    EXPECT_EQ(control.mode, mode);
+    EXPECT_TRUE(control.enabled);
+}
+
+class PopDataBodies : public sim::AttachedGameTest {
+protected:
+    // A dungeon of `type` (5 is deep enough for the rows) with these rows,
+    // entered on floor 3.
+    void Enter(std::uint8_t type, std::vector<sim::MonsterRowSpec> monsters, std::vector<sim::TrapRowSpec> traps = {}) {
+        sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(type);
+        spec.monsters = std::move(monsters);
+        if (!traps.empty()) spec.traps = std::move(traps);
+        dungeon_.emplace(game, spec);
+        dungeon_->Enter(3);
+    }
+
+    std::optional<sim::CustomDungeon> dungeon_;
+};
+
+TEST_F(PopDataBodies, Monster2020KeepsItsBaseRowsAndAppendsTheVariantsInOrder) {
+    Enter(5, {{1, 98, 4, 91, 1}, {1, 30, 3, 94, 1}, {1, 20, 2, 123, 2}, {10, 11, 5, 110, 2},
+               {5, 11, 4, 82, 3}, {1, 10, 8, 50, 1}});
+    MonsterPopControl monsters;
+    monsters.table = {Entry(1, 5, 1, Monster(60, 1))};
+    monsters.lastChoiceFloor = 9;
+    SetMonsterPopData2020(monsters);
+
+    ExpectFilledFor(monsters, 5, 2);
+    EXPECT_EQ(monsters.lastChoiceFloor, 0u);
+    const PopTable expected{
+        Entry(70, 79, 4, Monster(91, 1)),   Entry(1, 10, 8, Monster(50, 1)),    Entry(5, 79, 7, Monster(123, 4)),
+        Entry(61, 65, 2, Monster(110, 1)),  Entry(71, 75, 1, Monster(110, 1)),  Entry(80, 86, 3, Monster(110, 1)),
+        Entry(90, 99, 4, Monster(110, 1)),  Entry(50, 52, 5, Monster(110, 2)),  Entry(61, 65, 3, Monster(110, 2)),
+        Entry(71, 75, 2, Monster(110, 2)),  Entry(84, 88, 3, Monster(110, 2)),  Entry(90, 94, 3, Monster(110, 2)),
+        Entry(95, 99, 5, Monster(110, 2)),  Entry(80, 89, 3, Monster(110, 3)),  Entry(90, 93, 4, Monster(110, 3)),
+        Entry(94, 99, 6, Monster(110, 3)),  Entry(87, 99, 5, Monster(82, 2)),   Entry(80, 99, 6, Monster(165, 1)),
+        Entry(80, 99, 6, Monster(77, 1)),   Entry(80, 99, 6, Monster(121, 3)),  Entry(80, 99, 6, Monster(141, 1)),
+        Entry(80, 99, 3, Monster(147, 1)),  Entry(80, 99, 2, Monster(143, 1)),  Entry(80, 99, 6, Monster(128, 3)),
+        Entry(80, 99, 10, Monster(126, 1), 1), Entry(80, 99, 10, Monster(126, 1), 2),
+        Entry(80, 99, 10, Monster(126, 1), 3), Entry(80, 99, 10, Monster(82, 3), 2),
+        Entry(80, 99, 10, Monster(82, 3), 3),  Entry(80, 99, 10, Monster(155, 1), 3),
+        Entry(80, 99, 10, Monster(124, 3), 3),
+    };
+    EXPECT_EQ(monsters.table, expected);
+}
+
+TEST_F(PopDataBodies, PotMonstersGetAtLeastFive) {
+    Enter(5, {{1, 9, 2, 123, 1}, {1, 9, 9, 123, 2}, {1, 9, 0, 123, 3}, {1, 9, 1, 123, 4}, {1, 9, 1, 80, 1}});
+    MonsterPopControl monsters;
+    SetMonsterPopDataPotMonstersAtLeast5(monsters);
+    ExpectFilledFor(monsters, 5, 0);
+    EXPECT_EQ(monsters.table, (PopTable{Entry(1, 9, 5, Monster(123, 1)), Entry(1, 9, 9, Monster(123, 2)),
+                                        Entry(1, 9, 5, Monster(123, 3)), Entry(1, 9, 1, Monster(123, 4)),
+                                        Entry(1, 9, 1, Monster(80, 1))}));
+}
+
+TEST_F(PopDataBodies, TrapBodiesRemoveTheirKinds) {
+    Enter(5, {}, {{1, 98, 3, 28}, {1, 98, 4, 17}, {1, 98, 5, 5}, {60, 20, 2, 38}});
+    struct Case {
+        const char* name;
+        void (*body)(TrapPopControl&);
+        PopTable expected;
+    };
+    const Case cases[] = {
+        {"without 28", SetTrapPopDataWithout28,
+         {TrapEntry(1, 98, 4, 17), TrapEntry(1, 98, 5, 5), TrapEntry(60, 79, 2, 38)}},
+        {"without 17", SetTrapPopDataWithout17,
+         {TrapEntry(1, 98, 3, 28), TrapEntry(1, 98, 5, 5), TrapEntry(60, 79, 2, 38)}},
+        {"2020", SetTrapPopData2020,
+         {TrapEntry(1, 69, 3, 28), TrapEntry(1, 98, 4, 17), TrapEntry(1, 69, 5, 5), TrapEntry(60, 79, 2, 38),
+          TrapEntry(70, 99, 10, 38)}},
+    };
+    for (const Case& c : cases) {
+        TrapPopControl traps;
+        traps.table = {TrapEntry(1, 2, 3, 4)};
+        c.body(traps);
+        ExpectFilledFor(traps, 5, 0);
+        EXPECT_EQ(traps.table, c.expected) << c.name;
+    }
+}
+
+TEST_F(PopDataBodies, ItemBodyType15LeavesEveryTableEmptyElsewhere) {
+    Enter(14, {});
+    ItemPopControl items;
+    items.AddWithPopNum(0, 5, 3);
+    SetItemPopDataType15Without399(items);
+    ExpectFilledFor(items, 14, 0);
+    EXPECT_TRUE(items.IsEmpty());
+}
+
+TEST_F(PopDataBodies, ItemBodiesDropTheirKind) {
+    struct Case {
+        const char* name;
+        std::uint8_t type;
+        void (*body)(ItemPopControl&);
+        std::uint16_t kind;
+        // Floors on which the kind must be gone.
+        std::uint16_t firstFloor;
+        std::uint16_t lastFloor;
+    };
+    const Case cases[] = {
+        {"182", 2, SetItemPopDataWithout182, 182, 1, 9999},
+        {"399 deep in type 15", 15, SetItemPopDataType15Without399, 399, 98, 99},
+    };
+    for (const Case& c : cases) {
+        sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(c.type);
+        for (sim::DungeonFloorSpec& floor : spec.floors) floor.itemTable = 0;
+        spec.items.lists = {{{10, c.kind}, {20, 6}}};
+        spec.items.tables = {std::vector<int>(15, 0)};
+        sim::CustomDungeon dungeon(game, spec);
+        dungeon.Enter(3);
+
+        ItemPopControl items;
+        c.body(items);
+        ExpectFilledFor(items, c.type, 0);
+        const PopTable& floorTable = *items.GetTable(0);
+        bool keptElsewhere = false;
+        for (const PopData& entry : floorTable) {
+            if (entry.id != c.kind) continue;
+            const int last = entry.firstFloor + entry.floorCount - 1;
+            EXPECT_TRUE(last < c.firstFloor || entry.firstFloor > c.lastFloor) << c.name << " " << entry.firstFloor;
+            keptElsewhere = true;
+        }
+        EXPECT_EQ(keptElsewhere, c.firstFloor > 1) << c.name;
+        EXPECT_FALSE(floorTable.empty()) << c.name;
+    }
+}
+
+TEST_F(PopDataBodies, HouseBodyTradesKindsSevenAndEight) {
+    sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(2);
+    spec.houseLists[6] = {{9, 85, 1}, {9, 86, 1}, {9, 50, 1}};
+    spec.houseLists[7] = {{9, 79, 1}, {9, 79, 2}, {9, 79, 3}, {9, 51, 2}};
+    sim::CustomDungeon dungeon(game, spec);
+    dungeon.Enter(3);
+
+    HousePopSupport houses;
+    houses.GetTable(7)->push_back(Entry(1, 5, 3, Monster(40, 1)));
+    SetHousePopDataReadjustment(houses);
+    ExpectFilledFor(houses, 2, 0);
+    EXPECT_EQ(houses.tables[7], (PopTable{Entry(1, 5, 3, Monster(40, 1)), Entry(1, 9999, 20, Monster(50, 1)),
+                                          Entry(1, 9999, 20, Monster(93, 2)), Entry(1, 9999, 20, Monster(93, 3))}));
+    EXPECT_EQ(houses.tables[8], (PopTable{Entry(1, 9999, 20, Monster(51, 2)), Entry(1, 9999, 20, Monster(78, 1)),
+                                          Entry(1, 9999, 20, Monster(78, 2)), Entry(1, 9999, 20, Monster(78, 3))}));
+}
+
+}  // namespace
