@@ -8,8 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
+#include "game/data/dungeon_types.h"
 #include "game/records/record_field.h"
 
 namespace hack {
@@ -27,41 +27,21 @@ enum class DungeonTypeGroup : std::uint8_t {
     kType21,
 };
 
-// A set of dungeon types below 64.
-class DungeonTypeSet {
-public:
-    constexpr DungeonTypeSet(std::initializer_list<std::uint8_t> types) {
-        for (const std::uint8_t type : types) bits_ |= std::uint64_t{1} << type;
-    }
-    // Every type from `first` to `last`, without `except`.
-    static constexpr DungeonTypeSet Range(std::uint8_t first, std::uint8_t last,
-                                          std::initializer_list<std::uint8_t> except) {
-        DungeonTypeSet set{};
-        for (unsigned type = first; type <= last; ++type) set.bits_ |= std::uint64_t{1} << type;
-        for (const std::uint8_t type : except) set.bits_ &= ~(std::uint64_t{1} << type);
-        return set;
-    }
-    constexpr bool Contains(std::uint8_t type) const { return type < 64 && ((bits_ >> type) & 1) != 0; }
-
-private:
-    std::uint64_t bits_ = 0;
-};
-
 // By DungeonTypeGroup.
-inline constexpr std::array<DungeonTypeSet, 9> kDungeonTypeGroups = {{
+inline constexpr std::array<game::DungeonSet, 9> kDungeonTypeGroups = {{
     {12, 22, 33},
-    {16},
-    {15, 16},
-    {27, 28},
-    {15, 16, 23, 27, 28, 29},
-    {15, 16, 18, 23, 27, 28, 29, 30, 31, 33},
-    DungeonTypeSet::Range(15, 33, {21, 24, 25, 26, 32}),
-    DungeonTypeSet::Range(2, 34, {6, 11}),
-    {21},
+    {game::kDungeonUraHakuja},
+    game::kHakujaAndUraHakuja,
+    {game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken},
+    game::kDungeonGroupA,
+    game::kDungeonGroupB,
+    game::kDungeonGroupC,
+    game::DungeonSet::Range(2, 34, {6, 11}),
+    {game::kDungeonFei},
 }};
 
 constexpr bool IsDungeonTypeIn(DungeonTypeGroup group, std::uint8_t type) {
-    return kDungeonTypeGroups[static_cast<std::size_t>(group)].Contains(type);
+    return kDungeonTypeGroups[static_cast<std::size_t>(group)].Has(type);
 }
 // The groups by the names the hacks use.
 constexpr bool IsDungeonType12_22_33(std::uint8_t type) { return IsDungeonTypeIn(DungeonTypeGroup::kType12_22_33, type); }

@@ -30,17 +30,20 @@ VeyraHack::~VeyraHack() = default;
 
 int VeyraHack::SubWindowMenu(HackMenuCommand&) { return 0; }
 
-bool VeyraHack::UseSwitch(HackSwitch n) const {
-    return n == HackSwitch::kReseedEachFloor || n == HackSwitch::kRepairPlace48Items;
+const HackProfile& VeyraHack::Profile() const {
+    static constexpr HackProfile kBaseProfile{};
+    return kBaseProfile;
 }
 
-std::uint8_t VeyraHack::CheckStatusFlags() const { return 0x07; }
+bool VeyraHack::UseSwitch(HackSwitch n) const { return Profile().switches.Has(n); }
 
-std::string VeyraHack::GetHackName() const { return {}; }
+std::uint8_t VeyraHack::CheckStatusFlags() const { return Profile().statusRepairs; }
 
-std::string VeyraHack::GetVersion() const { return {}; }
+std::string VeyraHack::GetHackName() const { return std::string(Profile().name); }
 
-bool VeyraHack::CanPlayDungeon(std::uint8_t) const { return false; }
+std::string VeyraHack::GetVersion() const { return std::string(Profile().version); }
+
+bool VeyraHack::CanPlayDungeon(std::uint8_t type) const { return Profile().dungeons.Has(type); }
 
 int VeyraHack::GetRandomSeed() const { return -1; }
 
@@ -70,7 +73,7 @@ VeyraHack::Mask VeyraHack::ObjConvertFloorState(ObjView, GameAddress) { return k
 VeyraHack::Mask VeyraHack::ObjConvertType79(ObjView, GameAddress) { return kNoChange; }
 VeyraHack::Mask VeyraHack::ObjConvertItemTagged8(ObjView, ObjExtView, GameAddress) { return kNoChange; }
 
-int VeyraHack::GetTsuboGouseiMode() const { return -1; }
+int VeyraHack::GetTsuboGouseiMode() const { return static_cast<int>(Profile().tsuboMerge); }
 
 // The hooks of the base change nothing.
 void VeyraHack::OnFloorStart() {}
@@ -92,7 +95,7 @@ void VeyraHack::ChangeShikibetsu() {}
 
 int VeyraHack::AddHaveItem() { return -1; }
 
-SubWindowSize VeyraHack::GetSubWindowSize() const { return {}; }
+SubWindowSize VeyraHack::GetSubWindowSize() const { return Profile().subWindow; }
 
 SubWindowSize VeyraHack::GetSubWindow2Size() const {
     return GetNetworkInfo(NetworkInfo::kHackId) != 0 ? kNetworkWindowSize : SubWindowSize{};
@@ -102,22 +105,23 @@ void VeyraHack::ChangeMonsterStatusAll(const game::Monster& key, const game::Mon
     monsterStatus.Put(key, status);
 }
 
-int VeyraHack::Network_GetSendItemMode() const { return 0; }
-std::uint16_t VeyraHack::Network_GetSendItemId() const { return 0; }
+int VeyraHack::Network_GetSendItemMode() const { return Profile().sendItemMode; }
+std::uint16_t VeyraHack::Network_GetSendItemId() const { return Profile().sendItemKind; }
 VeyraHackNetwork::AddHaveItemChangeFunc VeyraHack::Network_AddHaveItemChange() const {
     return [](game::ObjView) {};
 }
 VeyraHackNetwork::IsRemoveItemFunc VeyraHack::Network_IsRemoveItem() const {
+    if (const auto removes = Profile().removesReceivedItem) return removes;
     return [](std::uint16_t) { return false; };
 }
-int VeyraHack::Network_GetAttackItemMode() const { return 0; }
-std::uint16_t VeyraHack::Network_GetAttackItemId() const { return 0; }
+int VeyraHack::Network_GetAttackItemMode() const { return Profile().attackItemMode; }
+std::uint16_t VeyraHack::Network_GetAttackItemId() const { return Profile().attackItemKind; }
 VeyraHackNetwork::AttackCheckFunc VeyraHack::Network_AttackCheck() const {
     return [](const game::AttackItemData&) {};
 }
 Data::Array<std::uint16_t> VeyraHack::Network_GetShareStateIds() const { return {}; }
 bool VeyraHack::Network_IsShareIdentified() const { return false; }
-std::uint16_t VeyraHack::Network_GetShareWsWeaponItemId() const { return 0; }
+std::uint16_t VeyraHack::Network_GetShareWsWeaponItemId() const { return Profile().shareWsWeaponKind; }
 std::uint16_t VeyraHack::Network_GetShareWsShieldItemId() const { return 0; }
 bool VeyraHack::Network_IsSendFloor() const { return false; }
 bool VeyraHack::Network_IsShareExp() const { return false; }

@@ -26,6 +26,7 @@
 #include "game/records/write_back.h"
 #include "hack/add_item_system.h"
 #include "hack/hack_context.h"
+#include "hack/hack_profile.h"
 #include "hack/house_pop_support.h"
 #include "hack/item_pop_control.h"
 #include "hack/monster_pop_control.h"
@@ -59,35 +60,10 @@ struct OriginalTrapSet {
     std::int32_t lastFloor = 0;
 };
 
-// The features a hack asks the program for (UseSwitch). The base asks for
-// kReseedEachFloor and kRepairPlace48Items only.
-enum class HackSwitch : std::int32_t {
-    kMonsterListFromGame = 1,         // monster list window: the current dungeon block's rows
-    kMonsterListFromGameMarked = 2,   // as 1, and the lines say so; asked when 1 is off
-    kWorkAreaBit02 = 3,               // ObjTable+0x401A3 |= 0x02 every tick
-    kWorkAreaBit10 = 4,               // ObjTable+0x401A3 |= 0x10
-    kWorkAreaBit40 = 5,               // ObjTable+0x401A3 |= 0x40 and 0x84CE8C |= 0x01
-    kWorkArea2Bit10 = 6,              // ObjTable+0x401A4 |= 0x10
-    kReseedEachFloor = 7,             // a new run seed at turn 1 of every floor
-    kRepairPlace48Items = 8,          // the new-turn repair of items at place state 48
-    kLiftFloorTo9999 = 9,             // dungeon type 23: floor number 9999 past 98
-    kSkipSealBonusRefresh = 10,       // the options window leaves the seal bonus alone
-    kSealBonusOnNewTurn = 11,         // the pass writes the seal bonus on a new turn
-    kBlankScriptRanges = 12,          // four script ranges blanked at every floor start
-    kTrackEquippedKinds = 13,         // equippedKinds and previousEquippedKinds kept
-};
-
 // What GetNetworkInfo is asked.
 enum class NetworkInfo : std::int32_t {
     kHackId = 1,     // dungeon type * 4096 + menu index; 0 = not networked
     kPeerCount = 2,  // the peers the records are reset for
-};
-
-// A window size in characters; (0, 0) = hidden.
-struct SubWindowSize {
-    std::int32_t columns = 0;
-    std::int32_t rows = 0;
-    bool operator==(const SubWindowSize&) const = default;
 };
 
 // The series of floor-start (Cds1), every-tick (Cds2) and new-turn (Cds3)
@@ -122,7 +98,9 @@ public:
     VeyraHack(const VeyraHack&) = delete;
     VeyraHack& operator=(const VeyraHack&) = delete;
 
-    // --- What the hack is and wants.
+    // --- What the hack is and wants. The fixed answers come from its
+    // profile; the base's is empty, with the defaults of HackProfile.
+    virtual const HackProfile& Profile() const;
     // The hack information window's context menu; the base has no items (0).
     virtual int SubWindowMenu(HackMenuCommand& command);
     virtual bool UseSwitch(HackSwitch n) const;
@@ -337,6 +315,15 @@ public:
     // CapReceivedPlus.
     VeyraHackNetwork::AddHaveItemChangeFunc Network_AddHaveItemChange() const override;
     bool Network_IsShareIdentified() const override;
+};
+
+// A hack class with its profile: `Self::kProfile` answers what the base
+// reads from Profile().
+template <class Self, std::derived_from<VeyraHack> Base = VeyraHack>
+class ProfiledHack : public Base {
+public:
+    using Base::Base;
+    const HackProfile& Profile() const override { return Self::kProfile; }
 };
 
 // A received weapon or shield above +5 becomes +5; other items stay.

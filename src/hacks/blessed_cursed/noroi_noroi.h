@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Blessed/Cursed" > "NoroiNoroi". Its own rules are not built yet.
-class VeyraHackNoroiNoroi : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoroiNoroi : public hack::ProfiledHack<VeyraHackNoroiNoroi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NoroiNoroi", .version = "1.0.4", .dungeons = game::kDungeonGroupA
+    };
+
     int AddHaveItem() override { return hacks::AddIdentifiedItem(202); }
 };
 

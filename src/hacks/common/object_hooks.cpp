@@ -116,7 +116,9 @@ WriteBackMask ConvertTurn2020Item(game::ObjView item, game::GameAddress itemAddr
 
 }  // namespace
 
-WriteBackMask KillHeroAfterPlayTimeLimit(game::ObjView hero) { return game::KillHeroAfterPlayTime(kPlayTimeLimit, hero); }
+WriteBackMask KillHeroAfterPlayTimeLimit(game::ObjView hero) {
+    return game::KillHeroAfterPlayTime(kPlayTimeLimit, hero);
+}
 
 WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero) {
     constexpr std::uint16_t kLevel = 5;
@@ -162,7 +164,8 @@ WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext) {
 WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
                                        game::ObjExtView ext) {
     if (!game::IsCharaNameUnmarked(monster)) return 0;
-    return statuses.ApplyToMonster(monster, hack::StatusApply::kAll, ext) | game::AppendCharaNameText(monster, "", true);
+    return statuses.ApplyToMonster(monster, hack::StatusApply::kAll, ext) |
+           game::AppendCharaNameText(monster, "", true);
 }
 
 WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {

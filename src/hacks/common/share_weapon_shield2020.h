@@ -4,12 +4,8 @@
 // ShareWeaponShield2020 hacks): their shared answers, pop data and object
 // hooks.
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "game/records/tokushu_gousei.h"
 #include "hack/veyra_hack.h"
 
@@ -23,13 +19,9 @@ void MonsterPlus2020SynthesisRules(game::TokushuGouseiEntries& table);
 
 class VeyraHackShareWeaponShield2020 : public hack::VeyraHackNormalHackBase {
 public:
-    std::string GetVersion() const override { return hack::kVersion1_0_15; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode4; }
     void SetMonsterPopControlData() override { SetMonsterPopData2020(monsterPop); }
     void SetTrapPopControlData() override { SetTrapPopData2020(trapPop); }
     void InitTokushuGouseiTable() override { MonsterPlus2020SynthesisRules(tokushuGouseiEntries_); }
-    hack::VeyraHackNetwork::IsRemoveItemFunc Network_IsRemoveItem() const override { return hack::IsWeaponOrShieldKind; }
     Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) override {
         return Convert2020Item(obj, objAddress);
     }

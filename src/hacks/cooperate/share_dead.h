@@ -1,11 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
-#include <string>
 
 #include "hack/add_item_system.h"
-#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 #include "net/web/share_dead_exchange.h"
@@ -13,11 +10,11 @@
 namespace hacks {
 
 // Menu "Cooperate" > "ShareDead". Its own rules are not built yet.
-class VeyraHackShareDead : public hack::VeyraHack {
+class VeyraHackShareDead : public hack::ProfiledHack<VeyraHackShareDead> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareDead", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {28, 10}
+    };
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareFloorTimeLimit". Its own rules are not built yet.
-class VeyraHackShareFloorTimeLimit : public hack::VeyraHack {
+class VeyraHackShareFloorTimeLimit : public hack::ProfiledHack<VeyraHackShareFloorTimeLimit> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_1_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareFloorTimeLimit", .version = "1.1.3", .dungeons = game::kDungeonGroupA,
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame
+    };
+
     void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
     void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }
 };

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareState" > "ShareState-Weapon". Its own rules are not built yet.
-class VeyraHackShareStateWeapon : public hack::VeyraHackNormalHackBase {
+class VeyraHackShareStateWeapon : public hack::ProfiledHack<VeyraHackShareStateWeapon, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareState-Weapon", .version = "1.1.3", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

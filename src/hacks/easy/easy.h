@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Easy" > "Easy". Its own rules are not built yet.
-class VeyraHackEasy : public hack::VeyraHackNormalHackBase {
+class VeyraHackEasy : public hack::ProfiledHack<VeyraHackEasy, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Easy", .version = "1.0.3", .dungeons = game::kDungeonGroupB};
 };
 
 }  // namespace hacks

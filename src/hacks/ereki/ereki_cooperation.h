@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "ErekiCooperation". Its own rules are not built yet.
-class VeyraHackErekiCooperation : public hack::VeyraHackNormalHackBase {
+class VeyraHackErekiCooperation : public hack::ProfiledHack<VeyraHackErekiCooperation, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_14; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ErekiCooperation", .version = "1.0.14", .dungeons = {game::kDungeonKotsushin},
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40 | hack::kSealBonusOnNewTurn
+    };
 
     // The hero dies at the next hero hook; cleared on every new turn.
     bool deathPending = false;

@@ -1,28 +1,26 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus". Its own rules are not built yet.
-class VeyraHackKotsushinPlus : public hack::VeyraHackNormalHackBase {
+class VeyraHackKotsushinPlus : public hack::ProfiledHack<VeyraHackKotsushinPlus, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "KotsushinPlus", .dungeons = {game::kDungeonKotsushin}};
+
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKindsOfField10); }
 };
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its own rules are not built yet.
-class VeyraHackKotsushinPlus2 : public VeyraHackKotsushinPlus {
+class VeyraHackKotsushinPlus2 : public hack::ProfiledHack<VeyraHackKotsushinPlus2, VeyraHackKotsushinPlus> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode10; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "KotsushinPlus2", .version = "1.0.3", .dungeons = {game::kDungeonKotsushin},
+        .tsuboMerge = game::TsuboMergeMode::kWaterJars
+    };
+
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKinds17And32); }
 };
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "MeatBox". Its own rules are not built yet.
-class VeyraHackMeatBox : public hack::VeyraHackNormalHackBase {
+class VeyraHackMeatBox : public hack::ProfiledHack<VeyraHackMeatBox, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MeatBox", .version = "1.0.5", .dungeons = game::kDungeonGroupA
+    };
 };
 
 }  // namespace hacks

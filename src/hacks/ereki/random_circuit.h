@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "RandomCircuit". Its own rules are not built yet.
-class VeyraHackRandomCircuit : public hack::VeyraHackNormalHackBase {
+class VeyraHackRandomCircuit : public hack::ProfiledHack<VeyraHackRandomCircuit, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "RandomCircuit", .version = "1.0.1", .dungeons = {game::kDungeonKotsushin}
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "ReadyBox" > "ReadyBox". Its own rules are not built yet.
-class VeyraHackReadyBox : public hack::VeyraHackNormalHackBase {
+class VeyraHackReadyBox : public hack::ProfiledHack<VeyraHackReadyBox, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ReadyBox", .version = "1.0.8", .dungeons = {game::kDungeonKotsushin}
+    };
+
     void Cds1MonsterSetting() override { hacks::WriteGameSeqRoutine1ByFloor(); }
     void Cds1MonsterAttack() override { hacks::WriteChrRoutine3495With370(); }
 };

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "VeyraRestriction". Its own rules are not built yet.
-class VeyraHackVeyraRestriction : public hack::VeyraHackNormalHackBase {
+class VeyraHackVeyraRestriction : public hack::ProfiledHack<VeyraHackVeyraRestriction, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
+    static constexpr hack::HackProfile kProfile{.name = "VeyraRestriction", .version = "1.0.7"};
 };
 
 }  // namespace hacks

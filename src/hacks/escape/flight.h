@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "Flight". Its own rules are not built yet.
-class VeyraHackFlight : public hack::VeyraHackNormalHackBase {
+class VeyraHackFlight : public hack::ProfiledHack<VeyraHackFlight, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_11; }
+    static constexpr hack::HackProfile kProfile{.name = "Flight", .version = "1.0.11"};
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

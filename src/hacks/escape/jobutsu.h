@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "Jobutsu". Its own rules are not built yet.
-class VeyraHackJobutsu : public hack::VeyraHackNormalHackBase {
+class VeyraHackJobutsu : public hack::ProfiledHack<VeyraHackJobutsu, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Jobutsu", .version = "1.0.4", .dungeons = game::kDungeonGroupA
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

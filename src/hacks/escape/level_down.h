@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "LevelDown". Its own rules are not built yet.
-class VeyraHackLevelDown : public hack::VeyraHackNormalHackBase {
+class VeyraHackLevelDown : public hack::ProfiledHack<VeyraHackLevelDown, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_10; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "LevelDown", .version = "1.0.10", .dungeons = game::kHakujaAndUraHakuja
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

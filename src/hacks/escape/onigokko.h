@@ -1,22 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "Onigokko". Its own rules are not built yet.
-class VeyraHackOnigokko : public hack::VeyraHackNormalHackBase {
+class VeyraHackOnigokko : public hack::ProfiledHack<VeyraHackOnigokko, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Onigokko", .version = "1.0.6", .dungeons = game::kDungeonGroupA,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
+
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };

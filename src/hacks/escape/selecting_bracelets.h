@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "SelectingBracelets". Its own rules are not built yet.
-class VeyraHackSelectingBracelets : public hack::VeyraHackNormalHackBase {
+class VeyraHackSelectingBracelets
+    : public hack::ProfiledHack<VeyraHackSelectingBracelets, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_12; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SelectingBracelets", .version = "1.0.12", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "ToniNige". Its own rules are not built yet.
-class VeyraHackToniNige : public hack::VeyraHackNormalHackBase {
+class VeyraHackToniNige : public hack::ProfiledHack<VeyraHackToniNige, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ToniNige", .version = "1.0.2", .dungeons = game::kDungeonGroupB
+    };
+
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout17(trapPop); }
 };
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "TsuboYarisugoshi". Its own rules are not built yet.
-class VeyraHackTsuboYarisugoshi : public hack::VeyraHackNormalHackBase {
+class VeyraHackTsuboYarisugoshi : public hack::ProfiledHack<VeyraHackTsuboYarisugoshi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TsuboYarisugoshi", .version = "1.1.6", .dungeons = game::kDungeonGroupA
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

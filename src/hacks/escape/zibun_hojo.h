@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "ZibunHojo". Its own rules are not built yet.
-class VeyraHackZibunHojo : public hack::VeyraHackNormalHackBase {
+class VeyraHackZibunHojo : public hack::ProfiledHack<VeyraHackZibunHojo, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ZibunHojo", .version = "1.0.5", .dungeons = game::kDungeonGroupA
+    };
+
     void Cds1Map() override { hacks::SetSection4RowsFirstWordTo8(); }
 };
 

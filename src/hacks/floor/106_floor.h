@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "106Floor". Its own rules are not built yet.
-class VeyraHack106Floor : public hack::VeyraHackNormalHackBase {
+class VeyraHack106Floor : public hack::ProfiledHack<VeyraHack106Floor, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "106Floor", .version = "1.0.1", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -13,21 +9,22 @@ class VeyraHackBubbleBurstBase : public hack::VeyraHackNormalHackBase {
 };
 
 // Menu "Floor" > "BubbleBurst" > "BubbleBurst". Its own rules are not built yet.
-class VeyraHackBubbleBurst : public VeyraHackBubbleBurstBase {
+class VeyraHackBubbleBurst : public hack::ProfiledHack<VeyraHackBubbleBurst, VeyraHackBubbleBurstBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_10_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_14; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "BubbleBurst", .version = "1.0.14", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSkipSealBonusRefresh | hack::kSealBonusOnNewTurn
+    };
 };
 
 // Menu "Floor" > "BubbleBurst" > "BubbleBurstPrototype". Its own rules are not built yet.
-class VeyraHackBubbleBurstPrototype : public VeyraHackBubbleBurstBase {
+class VeyraHackBubbleBurstPrototype
+    : public hack::ProfiledHack<VeyraHackBubbleBurstPrototype, VeyraHackBubbleBurstBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_10_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "BubbleBurstPrototype", .version = "1.0.4", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSkipSealBonusRefresh | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "HalfFloor". Its own rules are not built yet.
-class VeyraHackHalfFloor : public hack::VeyraHackNormalHackBase {
+class VeyraHackHalfFloor : public hack::ProfiledHack<VeyraHackHalfFloor, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "HalfFloor", .version = "1.0.1", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

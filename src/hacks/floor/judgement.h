@@ -3,17 +3,16 @@
 #include <string>
 #include <cstdint>
 
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "Judgement". Its own rules are not built yet.
-class VeyraHackJudgement : public hack::VeyraHackNormalHackBase {
+class VeyraHackJudgement : public hack::ProfiledHack<VeyraHackJudgement, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow12x2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Judgement", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {12, 2}
+    };
 
     bool isSpecialDefeated = false;
     bool isSpecialSeen = false;

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "Labyrinth". Its own rules are not built yet.
-class VeyraHackLabyrinth : public hack::VeyraHackNormalHackBase {
+class VeyraHackLabyrinth : public hack::ProfiledHack<VeyraHackLabyrinth, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_9; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Labyrinth", .version = "1.1.9", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "NikuNoKabe". Its own rules are not built yet.
-class VeyraHackNikuNoKabe : public hack::VeyraHackNormalHackBase {
+class VeyraHackNikuNoKabe : public hack::ProfiledHack<VeyraHackNikuNoKabe, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NikuNoKabe", .version = "1.0.5", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40 | hack::kSealBonusOnNewTurn
+    };
+
     int AddHaveItem() override { return hacks::AddIdentifiedItem(22); }
 };
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "NoRoom". Its own rules are not built yet.
-class VeyraHackNoRoom : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoRoom : public hack::ProfiledHack<VeyraHackNoRoom, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "NoRoom", .version = "1.1.4", .dungeons = game::kDungeonGroupC};
 };
 
 }  // namespace hacks

@@ -8,20 +8,20 @@
 #include "game/memory/game_address.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "game/records/chara_state.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "Season". Its own rules are not built yet.
-class VeyraHackSeason : public hack::VeyraHackNormalHackBase {
+class VeyraHackSeason : public hack::ProfiledHack<VeyraHackSeason, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "Season", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame
+    };
+
     // The floor number before the saved state has been read from the game.
     static constexpr std::int32_t kFloorNotRead = 200;
-
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     // Monster types the floor start has not yet given their season's status.
     std::vector<std::int32_t> remainingMonsterIds;

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Floor" > "StayFloor". Its own rules are not built yet.
-class VeyraHackStayFloor : public hack::VeyraHackNormalHackBase {
+class VeyraHackStayFloor : public hack::ProfiledHack<VeyraHackStayFloor, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "StayFloor", .version = "1.0.6", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "ChangeLoop". Its own rules are not built yet.
-class VeyraHackChangeLoop : public hack::VeyraHackNormalHackBase {
+class VeyraHackChangeLoop : public hack::ProfiledHack<VeyraHackChangeLoop, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChangeLoop", .version = "1.0.6", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "ImportantItemOnly". Its own rules are not built yet.
-class VeyraHackImportantItemOnly : public hack::VeyraHackNormalHackBase {
+class VeyraHackImportantItemOnly
+    : public hack::ProfiledHack<VeyraHackImportantItemOnly, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ImportantItemOnly", .version = "1.0.2", .dungeons = game::kDungeonGroupA
+    };
 };
 
 }  // namespace hacks

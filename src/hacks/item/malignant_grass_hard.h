@@ -1,17 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "MalignantGrass" > "MalignantGrassHard". Its own rules are not built yet.
-class VeyraHackMalignantGrassHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackMalignantGrassHard
+    : public hack::ProfiledHack<VeyraHackMalignantGrassHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    static constexpr hack::HackProfile kProfile{.name = "MalignantGrassHard", .version = "1.0.1"};
 };
 
 }  // namespace hacks

@@ -12,6 +12,4 @@ VeyraHackNedanShikibetsu::VeyraHackNedanShikibetsu() {
     }
 }
 
-std::string VeyraHackNedanShikibetsu::GetHackName() const { return "NedanShikibetsu"; }
-
 }  // namespace hacks

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "game/records/identification.h"
 #include "game/records/record_field.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/item/nedan_shikibetsu_items.h"
 #include "items/original_item.h"
@@ -17,8 +15,12 @@
 namespace hacks {
 
 // Menu "Item" > "NedanShikibetsu". Its own rules are not built yet.
-class VeyraHackNedanShikibetsu : public hack::VeyraHack {
+class VeyraHackNedanShikibetsu : public hack::ProfiledHack<VeyraHackNedanShikibetsu> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "NedanShikibetsu", .version = "1.0.6", .dungeons = game::kDungeonGroupC
+    };
+
     using CustomItem = nedan_shikibetsu::CustomItem;
 
     // The pot whose contents a selector picks: it answers an item kind for
@@ -30,9 +32,6 @@ public:
 
     VeyraHackNedanShikibetsu();
 
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
     void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
 
     const items::OriginalItem& Item(CustomItem which) const { return *customItems[static_cast<std::size_t>(which)]; }

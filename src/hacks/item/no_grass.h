@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "NoGrass" > "NoGrass". Its own rules are not built yet.
-class VeyraHackNoGrass : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoGrass : public hack::ProfiledHack<VeyraHackNoGrass, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NoGrass", .version = "1.0.1", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "Plus". Its own rules are not built yet.
-class VeyraHackPlus : public hack::VeyraHackNormalHackBase {
+class VeyraHackPlus : public hack::ProfiledHack<VeyraHackPlus, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_10; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Plus", .version = "1.0.10", .dungeons = game::kDungeonGroupC};
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "Rainy". Its own rules are not built yet.
-class VeyraHackRainy : public hack::VeyraHackNormalHackBase {
+class VeyraHackRainy : public hack::ProfiledHack<VeyraHackRainy, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Rainy", .version = "1.0.5", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "TaoshiteUbae" > "TaoshiteUbae2". Its own rules are not built yet.
-class VeyraHackTaoshiteUbae2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackTaoshiteUbae2 : public hack::ProfiledHack<VeyraHackTaoshiteUbae2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TaoshiteUbae2", .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "10". Its own rules are not built yet.
-class VeyraHackTen : public hack::VeyraHackNormalHackBase {
+class VeyraHackTen : public hack::ProfiledHack<VeyraHackTen, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
-    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "10", .version = "1.0.3", .dungeons = game::kDungeonGroupB,
+        .tsuboMerge = game::TsuboMergeMode::kEmptyPots
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Item" > "TorareteTamaruka". Its own rules are not built yet.
-class VeyraHackTorareteTamaruka : public hack::VeyraHackNormalHackBase {
+class VeyraHackTorareteTamaruka : public hack::ProfiledHack<VeyraHackTorareteTamaruka, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TorareteTamaruka", .version = "1.0.3", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

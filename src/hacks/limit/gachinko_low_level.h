@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "GachinkoLowLevel". Its own rules are not built yet.
-class VeyraHackGachinkoLowLevel : public hack::VeyraHackNormalHackBase {
+class VeyraHackGachinkoLowLevel : public hack::ProfiledHack<VeyraHackGachinkoLowLevel, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    static constexpr hack::HackProfile kProfile{.name = "GachinkoLowLevel", .version = "1.0.3"};
 };
 
 }  // namespace hacks

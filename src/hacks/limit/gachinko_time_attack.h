@@ -1,17 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "GachinkoTimeAttack". Its own rules are not built yet.
-class VeyraHackGachinkoTimeAttack : public hack::VeyraHackNormalHackBase {
+class VeyraHackGachinkoTimeAttack
+    : public hack::ProfiledHack<VeyraHackGachinkoTimeAttack, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    static constexpr hack::HackProfile kProfile{.name = "GachinkoTimeAttack", .version = "1.0.1"};
 };
 
 }  // namespace hacks

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "HanbunTimeAttack". Its own rules are not built yet.
-class VeyraHackHanbunTimeAttack : public hack::VeyraHackNormalHackBase {
+class VeyraHackHanbunTimeAttack : public hack::ProfiledHack<VeyraHackHanbunTimeAttack, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    static constexpr hack::HackProfile kProfile{.name = "HanbunTimeAttack", .version = "1.0.1"};
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "JanJanBariBari". Its own rules are not built yet.
-class VeyraHackJanJanBariBari : public hack::VeyraHackNormalHackBase {
+class VeyraHackJanJanBariBari : public hack::ProfiledHack<VeyraHackJanJanBariBari, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons20.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "JanJanBariBari", .version = "1.0.3", .dungeons = {game::kDungeonKotsushin}
+    };
 };
 
 }  // namespace hacks

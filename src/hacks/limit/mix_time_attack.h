@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "MixTimeAttack". Its own rules are not built yet.
-class VeyraHackMixTimeAttack : public hack::VeyraHackNormalHackBase {
+class VeyraHackMixTimeAttack : public hack::ProfiledHack<VeyraHackMixTimeAttack, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MixTimeAttack", .version = "1.0.4", .tsuboMerge = game::TsuboMergeMode::kEmptyPots
+    };
 };
 
 }  // namespace hacks

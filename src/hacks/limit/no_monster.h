@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "NoMonster". Its own rules are not built yet.
-class VeyraHackNoMonster : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoMonster : public hack::ProfiledHack<VeyraHackNoMonster, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NoMonster", .version = "1.0.5", .dungeons = game::kDungeonGroupC
+    };
+
     void Cds1House() override { hacks::FillSection7RowsWith10(); }
 };
 

@@ -7,6 +7,4 @@ VeyraHackSpeedAndLimit::VeyraHackSpeedAndLimit()
              &limitRing3,  &limitScroll,  &limitStaff7, &limitStaff6, &limitStaff5, &limitTsubo6,
              &limitTsubo5, &limitTsubo4,  &limitTsubo3, &limitGrass2, &limitGrass4} {}
 
-std::string VeyraHackSpeedAndLimit::GetHackName() const { return "SpeedAndLimit"; }
-
 }  // namespace hacks

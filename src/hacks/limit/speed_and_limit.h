@@ -1,19 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "game/records/data_array.h"
 #include "hacks/common/object_hooks.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/common/registration_bodies.h"
 
 namespace hacks {
 
 // Menu "Limit" > "SpeedAndLimit". Its own rules are not built yet.
-class VeyraHackSpeedAndLimit : public hack::VeyraHackNormalHackBase {
+class VeyraHackSpeedAndLimit : public hack::ProfiledHack<VeyraHackSpeedAndLimit, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{.name = "SpeedAndLimit", .version = "1.0.6"};
+
     // The death limits: each applies on a range of floors and ends the run
     // when broken. Only the objects stand here; their floors, tests and texts
     // come with the hack's rules.
@@ -47,9 +47,6 @@ public:
     // `limits` points into the object itself.
     VeyraHackSpeedAndLimit(const VeyraHackSpeedAndLimit&) = delete;
     VeyraHackSpeedAndLimit& operator=(const VeyraHackSpeedAndLimit&) = delete;
-
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
 
     // 1 once the floor-99 stairs went to a monster.
     std::uint8_t stairsGiven = 0;

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "TimeLimit". Its own rules are not built yet.
-class VeyraHackTimeLimit : public hack::VeyraHackNormalHackBase {
+class VeyraHackTimeLimit : public hack::ProfiledHack<VeyraHackTimeLimit, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TimeLimit", .version = "1.0.2", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "TimeLimitForMoney". Its own rules are not built yet.
-class VeyraHackTimeLimitForMoney : public hack::VeyraHackNormalHackBase {
+class VeyraHackTimeLimitForMoney
+    : public hack::ProfiledHack<VeyraHackTimeLimitForMoney, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_23_27To31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TimeLimitForMoney", .version = "1.0.4", .dungeons = game::kDungeonGroupCWithoutChouhiAndFightIppatsu
+    };
+
     void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
 };
 

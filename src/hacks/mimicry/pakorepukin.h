@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Mimicry" > "Pakorepukin". Its own rules are not built yet.
-class VeyraHackPakorepukin : public hack::VeyraHackNormalHackBase {
+class VeyraHackPakorepukin : public hack::ProfiledHack<VeyraHackPakorepukin, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Pakorepukin", .version = "1.1.5", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "ChangeMove" > "ChangeMoveChildTank". Its own rules are not built yet.
-class VeyraHackChangeMoveChildTank : public hack::VeyraHackNormalHackBase {
+class VeyraHackChangeMoveChildTank
+    : public hack::ProfiledHack<VeyraHackChangeMoveChildTank, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChangeMoveChildTank", .version = "1.0.2", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "ChouhiHard" > "ChouhiHard". Its own rules are not built yet.
-class VeyraHackChouhiHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackChouhiHard : public hack::ProfiledHack<VeyraHackChouhiHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons22.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChouhiHard", .version = "1.1.6", .dungeons = {game::kDungeonChouhi}
+    };
+
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
 };
 

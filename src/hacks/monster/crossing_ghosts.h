@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "CrossingGhosts". Its own rules are not built yet.
-class VeyraHackCrossingGhosts : public hack::VeyraHackNormalHackBase {
+class VeyraHackCrossingGhosts : public hack::ProfiledHack<VeyraHackCrossingGhosts, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "CrossingGhosts", .version = "1.0.2", .dungeons = {game::kDungeonMumyouJigoku}
+    };
 };
 
 }  // namespace hacks

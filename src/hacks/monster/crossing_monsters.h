@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "CrossingMonsters". Its own rules are not built yet.
-class VeyraHackCrossingMonsters : public hack::VeyraHackNormalHackBase {
+class VeyraHackCrossingMonsters : public hack::ProfiledHack<VeyraHackCrossingMonsters, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_1_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "CrossingMonsters", .version = "1.1.6", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

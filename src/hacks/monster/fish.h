@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "Fish". Its own rules are not built yet.
-class VeyraHackFish : public hack::VeyraHackNormalHackBase {
+class VeyraHackFish : public hack::ProfiledHack<VeyraHackFish, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Fish", .version = "1.0.7", .dungeons = game::kDungeonGroupB,
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
+
     void Cds1Item() override { hacks::ClearItemWeight12(); }
 };
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "FloorEnemy". Its own rules are not built yet.
-class VeyraHackFloorEnemy : public hack::VeyraHackNormalHackBase {
+class VeyraHackFloorEnemy : public hack::ProfiledHack<VeyraHackFloorEnemy, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "FloorEnemy", .dungeons = game::kHakujaAndUraHakuja,
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
+
     int AddHaveItem() override { return hacks::AddIdentifiedItem(2); }
 };
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "Frog". Its own rules are not built yet.
-class VeyraHackFrog : public hack::VeyraHackNormalHackBase {
+class VeyraHackFrog : public hack::ProfiledHack<VeyraHackFrog, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Frog", .version = "1.0.3", .dungeons = game::kDungeonGroupA};
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "GoldRush". Its own rules are not built yet.
-class VeyraHackGoldRush : public hack::VeyraHackNormalHackBase {
+class VeyraHackGoldRush : public hack::ProfiledHack<VeyraHackGoldRush, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "GoldRush", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

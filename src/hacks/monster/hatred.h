@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "Hatred". Its own rules are not built yet.
-class VeyraHackHatred : public hack::VeyraHackNormalHackBase {
+class VeyraHackHatred : public hack::ProfiledHack<VeyraHackHatred, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Hatred", .version = "1.0.5", .dungeons = game::kDungeonGroupA};
 };
 
 }  // namespace hacks

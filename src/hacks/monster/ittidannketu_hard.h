@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "IttidannketuHard" > "IttidannketuHard". Its own rules are not built yet.
-class VeyraHackIttidannketuHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackIttidannketuHard : public hack::ProfiledHack<VeyraHackIttidannketuHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "IttidannketuHard", .version = "1.0.4", .dungeons = {game::kDungeonIttidannketu}
+    };
 };
 
 }  // namespace hacks

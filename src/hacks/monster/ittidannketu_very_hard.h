@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "IttidannketuHard" > "IttidannketuVeryHard". Its own rules are not built yet.
-class VeyraHackIttidannketuVeryHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackIttidannketuVeryHard
+    : public hack::ProfiledHack<VeyraHackIttidannketuVeryHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_10; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "IttidannketuVeryHard", .version = "1.0.10", .dungeons = {game::kDungeonIttidannketu}
+    };
 };
 
 }  // namespace hacks

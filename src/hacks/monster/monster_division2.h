@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "MonsterDivision" > "MonsterDivision2". Its own rules are not built yet.
-class VeyraHackMonsterDivision2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterDivision2 : public hack::ProfiledHack<VeyraHackMonsterDivision2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterDivision2", .version = "1.0.1", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "MonsterOneKind". Its own rules are not built yet.
-class VeyraHackMonsterOneKind : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterOneKind : public hack::ProfiledHack<VeyraHackMonsterOneKind, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterOneKind", .version = "1.0.5", .dungeons = game::kHakujaAndUraHakuja
+    };
+
     void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
     void Cds1House() override { hacks::FillSection7RowsWith10(); }
 };

@@ -5,8 +5,9 @@ namespace hacks {
 NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar() : debugNumber(0) {}
 
 std::string NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar::GetHackName() const {
-    if (debugNumber == 0) return "MonsterPlusAllstar";
-    return "MonsterPlusAllstar debug" + std::to_string(debugNumber);
+    std::string name(kProfile.name);
+    if (debugNumber != 0) name += " debug" + std::to_string(debugNumber);
+    return name;
 }
 
 }  // namespace hacks

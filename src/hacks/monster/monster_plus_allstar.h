@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
@@ -12,15 +11,18 @@ namespace hacks {
 namespace NS_VeyraHackMonsterPlusAllstar {
 
 // Menu "Monster" > "MonsterPlus" > "MonsterPlusAllstar". Its own rules are not built yet.
-class VeyraHackMonsterPlusAllstar : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusAllstar
+    : public hack::ProfiledHack<VeyraHackMonsterPlusAllstar, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{.name = "MonsterPlusAllstar",
+                                                .version = "1.0.3",
+                                                .dungeons = {game::kDungeonUraHakuja},
+                                                .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame};
+
     VeyraHackMonsterPlusAllstar();
 
-    // "MonsterPlusAllstar" while debugNumber is 0, else "MonsterPlusAllstar debug" and the number.
+    // The profile's name while debugNumber is 0, else that name, " debug" and the number.
     std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     std::int32_t debugNumber;
     // Its header is the golden-room status line.

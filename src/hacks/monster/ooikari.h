@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "Ooikari" > "Ooikari". Its own rules are not built yet.
-class VeyraHackOoikari : public hack::VeyraHackNormalHackBase {
+class VeyraHackOoikari : public hack::ProfiledHack<VeyraHackOoikari, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_11; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Ooikari", .version = "1.0.11", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "Ooikari" > "OoikariEasy". Its own rules are not built yet.
-class VeyraHackOoikariEasy : public hack::VeyraHackNormalHackBase {
+class VeyraHackOoikariEasy : public hack::ProfiledHack<VeyraHackOoikariEasy, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "OoikariEasy", .version = "1.0.8", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

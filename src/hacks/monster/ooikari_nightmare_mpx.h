@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "OoikariNightmareMPX" > "OoikariNightmareMPX". Its own rules are not built yet.
-class VeyraHackOoikariNightmareMPX : public hack::VeyraHackNormalHackBase {
+class VeyraHackOoikariNightmareMPX
+    : public hack::ProfiledHack<VeyraHackOoikariNightmareMPX, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "OoikariNightmareMPX", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {28, 10}
+    };
+
     // The bells and misfortunes with their information text.
     struct EventState {
         hack::InfoTextLines lines;
@@ -21,21 +24,20 @@ public:
         std::int32_t event = 0;
     };
 
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 
     EventState eventState;
 };
 
 // Menu "Monster" > "OoikariNightmareMPX" > "OoikariNightmareMPXEasy". Its own rules are not built yet.
-class VeyraHackOoikariNightmareMPXEasy : public VeyraHackOoikariNightmareMPX {
+class VeyraHackOoikariNightmareMPXEasy
+    : public hack::ProfiledHack<VeyraHackOoikariNightmareMPXEasy, VeyraHackOoikariNightmareMPX> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "OoikariNightmareMPXEasy", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {28, 10}
+    };
+
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow28x10; }
 };
 
 }  // namespace hacks

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "Tanren". Its own rules are not built yet.
-class VeyraHackTanren : public hack::VeyraHackNormalHackBase {
+class VeyraHackTanren : public hack::ProfiledHack<VeyraHackTanren, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Tanren", .version = "1.0.5", .dungeons = game::kDungeonGroupB};
+
     void Cds1MonsterStatus() override { hacks::ClearDropTypes286To288(monsterStatus); }
 };
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "TigerUhorn". Its own rules are not built yet.
-class VeyraHackTigerUhorn : public hack::VeyraHackNormalHackBase {
+class VeyraHackTigerUhorn : public hack::ProfiledHack<VeyraHackTigerUhorn, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TigerUhorn", .version = "1.0.6", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

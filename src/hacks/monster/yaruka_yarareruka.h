@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "YarukaYarareruka". Its own rules are not built yet.
-class VeyraHackYarukaYarareruka : public hack::VeyraHackNormalHackBase {
+class VeyraHackYarukaYarareruka : public hack::ProfiledHack<VeyraHackYarukaYarareruka, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YarukaYarareruka", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
+
     void Cds1House() override { housePop.WriteHouses(); }
 };
 

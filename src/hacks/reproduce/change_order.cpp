@@ -19,7 +19,8 @@ VeyraHackChangeOrder::VeyraHackChangeOrder(std::int32_t first, std::int32_t seco
       fourthCompanion(static_cast<std::uint8_t>(fourth)) {}
 
 std::string VeyraHackChangeOrder::GetHackName() const {
-    std::string name = "ChangeOrder ";
+    std::string name(kProfile.name);
+    name += ' ';
     name += LetterOf(firstCompanion);
     for (std::uint8_t companion : {secondCompanion, thirdCompanion, fourthCompanion}) {
         name += '-';

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "hack/hack_menu_table.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -25,15 +24,16 @@ inline constexpr std::array<Companion, 4> kCompanionTable{{
 
 // Menu "Reproduce" > "Veyra" > "ChangeOrder": one hack per combination of four companion choices, made from
 // the choices of its menu leaf. Its own rules are not built yet.
-class VeyraHackChangeOrder : public hack::VeyraHackNormalHackBase {
+class VeyraHackChangeOrder : public hack::ProfiledHack<VeyraHackChangeOrder, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChangeOrder", .version = "1.0.1", .dungeons = {game::kDungeonIttidannketu}};
+
     // Companion indices 0 to 3, first slot first; each kept as its low 8 bits.
     VeyraHackChangeOrder(std::int32_t first, std::int32_t second, std::int32_t third, std::int32_t fourth);
 
-    // "ChangeOrder " and the four initials joined by "-", e.g. "ChangeOrder Z-M-H-K".
+    // The profile's name, a space and the four initials joined by "-", e.g. "ChangeOrder Z-M-H-K".
     std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
 
     std::uint8_t firstCompanion;
     std::uint8_t secondCompanion;

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "FuumasekiThrow". Its own rules are not built yet.
-class VeyraHackFuumasekiThrow : public hack::VeyraHackNormalHackBase {
+class VeyraHackFuumasekiThrow : public hack::ProfiledHack<VeyraHackFuumasekiThrow, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "FuumasekiThrow", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

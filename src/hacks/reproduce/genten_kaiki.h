@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "GentenKaiki". Its own rules are not built yet.
-class VeyraHackGentenKaiki : public hack::VeyraHackNormalHackBase {
+class VeyraHackGentenKaiki : public hack::ProfiledHack<VeyraHackGentenKaiki, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_16; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "GentenKaiki", .version = "1.0.16", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

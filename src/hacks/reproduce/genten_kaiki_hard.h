@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/common/registration_bodies.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "GentenKaikiHard". Its own rules are not built yet.
-class VeyraHackGentenKaikiHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackGentenKaikiHard : public hack::ProfiledHack<VeyraHackGentenKaikiHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "GentenKaikiHard", .version = "1.0.6", .dungeons = game::kHakujaAndUraHakuja
+    };
+
     int Init() override { return RegisterItemPlusStaffs(*this); }
 };
 

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "HakuzyaHard". Its own rules are not built yet.
-class VeyraHackHakuzyaHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackHakuzyaHard : public hack::ProfiledHack<VeyraHackHakuzyaHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    static constexpr hack::HackProfile kProfile{.name = "HakuzyaHard", .version = "1.0.3"};
 };
 
 }  // namespace hacks

@@ -3,16 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "Isekai". Its own rules are not built yet.
-class VeyraHackIsekai : public hack::VeyraHackNormalHackBase {
+class VeyraHackIsekai : public hack::ProfiledHack<VeyraHackIsekai, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{.name = "Isekai", .dungeons = {game::kDungeonUraHakuja}};
+
     // One companion slot; these defaults are a free slot.
     struct Entry {
         // Game address of the companion's character record; 0 = free.
@@ -33,9 +33,6 @@ public:
     };
 
     static constexpr std::size_t kCompanionCount = 5;
-
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
 
     std::array<Entry, kCompanionCount> companions{};
     // Gitan piles counted since the hero hook last reset it.

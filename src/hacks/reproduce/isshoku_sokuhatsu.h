@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "IsshokuSokuhatsu". Its own rules are not built yet.
-class VeyraHackIsshokuSokuhatsu : public hack::VeyraHackNormalHackBase {
+class VeyraHackIsshokuSokuhatsu : public hack::ProfiledHack<VeyraHackIsshokuSokuhatsu, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "IsshokuSokuhatsu", .version = "1.0.7", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1House() override { hacks::FillSection7RowsWith10(); }
 };
 

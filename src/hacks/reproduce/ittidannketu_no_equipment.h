@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "IttidannketuNoEquipment". Its own rules are not built yet.
-class VeyraHackIttidannketuNoEquipment : public hack::VeyraHackNormalHackBase {
+class VeyraHackIttidannketuNoEquipment
+    : public hack::ProfiledHack<VeyraHackIttidannketuNoEquipment, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "IttidannketuNoEquipment", .version = "1.0.2", .dungeons = {game::kDungeonIttidannketu}
+    };
+
     void Cds1MonsterStatus() override { hacks::ClearDropTypes181To183And286To288(monsterStatus); }
 };
 

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "Jaguar". Its own rules are not built yet.
-class VeyraHackJaguar : public hack::VeyraHackNormalHackBase {
+class VeyraHackJaguar : public hack::ProfiledHack<VeyraHackJaguar, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Jaguar", .version = "1.0.3", .dungeons = game::kDungeonGroupA};
+
     void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
     void Cds1MonsterStatus() override { hacks::CopyType200RoutinesTo298To300(monsterStatus); }
 };

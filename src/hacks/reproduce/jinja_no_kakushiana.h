@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "JinjaNoKakushiana". Its own rules are not built yet.
-class VeyraHackJinjaNoKakushiana : public hack::VeyraHackNormalHackBase {
+class VeyraHackJinjaNoKakushiana
+    : public hack::ProfiledHack<VeyraHackJinjaNoKakushiana, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "JinjaNoKakushiana", .version = "1.0.4", .dungeons = game::kDungeonGroupB
+    };
 };
 
 }  // namespace hacks

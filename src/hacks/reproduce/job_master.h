@@ -5,18 +5,17 @@
 #include <cstdint>
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "JobMaster". Its own rules are not built yet.
-class VeyraHackJobMaster : public hack::VeyraHackNormalHackBase {
+class VeyraHackJobMaster : public hack::ProfiledHack<VeyraHackJobMaster, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8_11.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "JobMaster", .dungeons = game::kDungeonGroupA,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40 | hack::kSealBonusOnNewTurn, .subWindow = {30, 10}
+    };
 
     // The latest job event, shown at the end of the information text.
     std::string eventText;

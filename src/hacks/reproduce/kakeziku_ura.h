@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "KakezikuUra". Its own rules are not built yet.
-class VeyraHackKakezikuUra : public hack::VeyraHackNormalHackBase {
+class VeyraHackKakezikuUra : public hack::ProfiledHack<VeyraHackKakezikuUra, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_10; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "KakezikuUra", .version = "1.0.10", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "KuronNoKobushi". Its own rules are not built yet.
-class VeyraHackKuronNoKobushi : public hack::VeyraHackNormalHackBase {
+class VeyraHackKuronNoKobushi : public hack::ProfiledHack<VeyraHackKuronNoKobushi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_1_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "KuronNoKobushi", .version = "1.1.4", .dungeons = game::kDungeonGroupA,
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "MonsterTableEnki". Its own rules are not built yet.
-class VeyraHackMonsterTableEnki : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterTableEnki : public hack::ProfiledHack<VeyraHackMonsterTableEnki, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterTableEnki", .version = "1.0.2", .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame
+    };
 };
 
 }  // namespace hacks

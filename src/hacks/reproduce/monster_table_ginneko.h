@@ -1,18 +1,17 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "MonsterTableGinneko". Its own rules are not built yet.
-class VeyraHackMonsterTableGinneko : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterTableGinneko
+    : public hack::ProfiledHack<VeyraHackMonsterTableGinneko, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterTableGinneko", .version = "1.0.2",
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame
+    };
 };
 
 }  // namespace hacks

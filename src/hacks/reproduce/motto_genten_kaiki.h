@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "MottoGentenKaiki". Its own rules are not built yet.
-class VeyraHackMottoGentenKaiki : public hack::VeyraHackNormalHackBase {
+class VeyraHackMottoGentenKaiki : public hack::ProfiledHack<VeyraHackMottoGentenKaiki, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MottoGentenKaiki", .version = "1.1.7", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

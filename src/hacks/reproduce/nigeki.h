@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "Nigeki". Its own rules are not built yet.
-class VeyraHackNigeki : public hack::VeyraHackNormalHackBase {
+class VeyraHackNigeki : public hack::ProfiledHack<VeyraHackNigeki, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Nigeki", .version = "1.1.7", .dungeons = game::kDungeonGroupA};
 };
 
 }  // namespace hacks

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,12 +15,12 @@ struct NightmareCurse {
 };
 
 // Menu "Reproduce" > "Other" > "NightmareMP". Its own rules are not built yet.
-class VeyraHackNightmareMP : public hack::VeyraHackNormalHackBase {
+class VeyraHackNightmareMP : public hack::ProfiledHack<VeyraHackNightmareMP, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode3; }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NightmareMP", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {30, 10},
+        .tsuboMerge = game::TsuboMergeMode::kEmptyIfFits
+    };
 
     NightmareCurse curse;
     std::int32_t trapFloor = 0;

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "Okezu". Its own rules are not built yet.
-class VeyraHackOkezu : public hack::VeyraHackNormalHackBase {
+class VeyraHackOkezu : public hack::ProfiledHack<VeyraHackOkezu, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Okezu", .version = "1.0.7", .dungeons = game::kDungeonGroupC};
+
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout17(trapPop); }
 };
 

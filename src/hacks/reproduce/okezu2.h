@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "Okezu2". Its own rules are not built yet.
-class VeyraHackOkezu2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackOkezu2 : public hack::ProfiledHack<VeyraHackOkezu2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Okezu2", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

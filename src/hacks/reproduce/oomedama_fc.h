@@ -1,22 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "OomedamaFC". Its own rules are not built yet.
-class VeyraHackOomedamaFC : public hack::VeyraHackNormalHackBase {
+class VeyraHackOomedamaFC : public hack::ProfiledHack<VeyraHackOomedamaFC, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_20; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
-    int GetTsuboGouseiMode() const override { return hack::kTsuboGouseiMode2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "OomedamaFC", .version = "1.0.20", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn, .tsuboMerge = game::TsuboMergeMode::kEmptyPots
+    };
+
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
     void Cds1House() override { housePop.WriteHouses(); }
 };

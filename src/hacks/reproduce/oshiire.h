@@ -1,22 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/object_hooks.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "Oshiire". Its own rules are not built yet.
-class VeyraHackOshiire : public hack::VeyraHackNormalHackBase {
+class VeyraHackOshiire : public hack::ProfiledHack<VeyraHackOshiire, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Oshiire", .version = "1.0.3", .dungeons = game::kDungeonGroupA
+    };
+
     Mask ObjConvertItem(ObjView obj, ObjExtView, GameAddress) override { return hacks::IdentifyNewItem(obj); }
     void Cds1House() override { hacks::FillSection7RowsWith10(); }
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }

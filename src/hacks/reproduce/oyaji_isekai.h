@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "OyajiIsekai". Its own rules are not built yet.
-class VeyraHackOyajiIsekai : public hack::VeyraHackNormalHackBase {
+class VeyraHackOyajiIsekai : public hack::ProfiledHack<VeyraHackOyajiIsekai, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "OyajiIsekai", .version = "1.0.3", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

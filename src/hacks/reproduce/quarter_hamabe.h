@@ -1,20 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabe". Its own rules are not built yet.
-class VeyraHackQuarterHamabe : public hack::VeyraHackNormalHackBase {
+class VeyraHackQuarterHamabe : public hack::ProfiledHack<VeyraHackQuarterHamabe, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "QuarterHamabe", .dungeons = {game::kDungeonUraHakuja}};
 
     // The floor turn remembered while both bracelet slots are filled; 0 while they are not.
     std::int32_t braceletTurn = 0;
@@ -25,10 +22,11 @@ public:
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard". Its own rules are not built yet.
-class VeyraHackQuarterHamabeHard : public VeyraHackQuarterHamabe {
+class VeyraHackQuarterHamabeHard : public hack::ProfiledHack<VeyraHackQuarterHamabeHard, VeyraHackQuarterHamabe> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_2_16; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "QuarterHamabeHard", .version = "1.2.16", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
     std::int32_t savedEffectWord = 0;
@@ -36,11 +34,11 @@ public:
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight". Its own rules are not built yet.
-class VeyraHackQHFrightNight : public VeyraHackQuarterHamabeHard {
+class VeyraHackQHFrightNight : public hack::ProfiledHack<VeyraHackQHFrightNight, VeyraHackQuarterHamabeHard> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_12; }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "QHFrightNight", .version = "1.0.12", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {30, 10}
+    };
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messageControl;

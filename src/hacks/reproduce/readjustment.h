@@ -1,26 +1,27 @@
 #pragma once
 
-#include <string>
-
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "Readjustment". Its own rules are not built yet.
-class VeyraHackReadjustment : public hack::VeyraHackNormalHackBase {
+class VeyraHackReadjustment : public hack::ProfiledHack<VeyraHackReadjustment, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Readjustment", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
+
     void SetItemPopControlData() override { hacks::SetItemPopDataType15Without399(itemPop); }
     void SetMonsterHousePopData() override { hacks::SetHousePopDataReadjustment(housePop); }
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard". Its own rules are not built yet.
-class VeyraHackReadjustmentHard : public VeyraHackReadjustment {
+class VeyraHackReadjustmentHard : public hack::ProfiledHack<VeyraHackReadjustmentHard, VeyraHackReadjustment> {
 public:
-    std::string GetHackName() const override;
+    static constexpr hack::HackProfile kProfile{
+        .name = "ReadjustmentHard", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
 };
 
 }  // namespace hacks

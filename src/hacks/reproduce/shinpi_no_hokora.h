@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "ShinpiNoHokora". Its own rules are not built yet.
-class VeyraHackShinpiNoHokora : public hack::VeyraHackNormalHackBase {
+class VeyraHackShinpiNoHokora : public hack::ProfiledHack<VeyraHackShinpiNoHokora, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
+    static constexpr hack::HackProfile kProfile{.name = "ShinpiNoHokora", .version = "1.0.6"};
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

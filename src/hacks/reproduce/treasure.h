@@ -1,19 +1,17 @@
 #pragma once
 
-#include <string>
 #include <cstdint>
 
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "Treasure". Its own rules are not built yet.
-class VeyraHackTreasure : public hack::VeyraHackNormalHackBase {
+class VeyraHackTreasure : public hack::ProfiledHack<VeyraHackTreasure, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Treasure", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     // Trap kind of the golden staircase.
     std::uint16_t goldenStairsKind = 3;

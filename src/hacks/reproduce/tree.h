@@ -2,30 +2,28 @@
 
 #include <cstdint>
 #include <mutex>
-#include <string>
 #include <vector>
 
 #include "game/memory/game_address.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/reproduce/http_api_tree.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Other" > "Tree". Its own rules are not built yet.
-class VeyraHackTree : public hack::VeyraHackNormalHackBase {
+class VeyraHackTree : public hack::ProfiledHack<VeyraHackTree, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "Tree", .version = "1.0.3", .dungeons = game::kHakujaAndUraHakuja,
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame
+    };
+
     // A hero value raised by a node's reward: code 0 strength, 1 HP, 2 maximum
     // fullness, 3 gitan, 4 experience.
     struct HeroBonus {
         std::int32_t value = 0;
         std::int32_t code = 0;
     };
-
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
 
     // Tree points and enemy points a rebuilt tree starts with.
     std::int32_t initialPoint = 5;

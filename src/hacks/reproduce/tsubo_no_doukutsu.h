@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "TsuboNoDoukutsu". Its own rules are not built yet.
-class VeyraHackTsuboNoDoukutsu : public hack::VeyraHackNormalHackBase {
+class VeyraHackTsuboNoDoukutsu : public hack::ProfiledHack<VeyraHackTsuboNoDoukutsu, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_9; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TsuboNoDoukutsu", .version = "1.0.9", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

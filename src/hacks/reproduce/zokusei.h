@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "Zokusei". Its own rules are not built yet.
-class VeyraHackZokusei : public hack::VeyraHackNormalHackBase {
+class VeyraHackZokusei : public hack::ProfiledHack<VeyraHackZokusei, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Zokusei", .version = "1.0.6", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

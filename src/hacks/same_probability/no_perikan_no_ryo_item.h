@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "SameProbability" > "NoPerikanNoRyoItem". Its own rules are not built yet.
-class VeyraHackNoPerikanNoRyoItem : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoPerikanNoRyoItem
+    : public hack::ProfiledHack<VeyraHackNoPerikanNoRyoItem, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NoPerikanNoRyoItem", .version = "1.0.4", .dungeons = game::kDungeonGroupA
+    };
+
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
 };
 

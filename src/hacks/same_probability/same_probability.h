@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "SameProbability" > "SameProbability" > "SameProbability". Its own rules are not built yet.
-class VeyraHackSameProbability : public hack::VeyraHackNormalHackBase {
+class VeyraHackSameProbability : public hack::ProfiledHack<VeyraHackSameProbability, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_15; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SameProbability", .version = "1.0.15", .dungeons = game::kDungeonGroupAWithKarakuriAndIttidannketu
+    };
+
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout17(trapPop); }
     void Cds3MonsterAttack() override { hacks::RandomizeChrStaffKinds(); }
 };

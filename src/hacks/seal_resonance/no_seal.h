@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Seal/Resonance" > "NoSeal" > "NoSeal". Its own rules are not built yet.
-class VeyraHackNoSeal : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoSeal : public hack::ProfiledHack<VeyraHackNoSeal, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_9; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "NoSeal", .version = "1.0.9", .dungeons = game::kDungeonGroupB};
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Seal/Resonance" > "NoSeal" > "NoSealEasy". Its own rules are not built yet.
-class VeyraHackNoSealEasy : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoSealEasy : public hack::ProfiledHack<VeyraHackNoSealEasy, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NoSealEasy", .version = "1.0.6", .dungeons = game::kDungeonGroupB
+    };
 };
 
 }  // namespace hacks

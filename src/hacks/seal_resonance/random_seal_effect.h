@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Seal/Resonance" > "RandomSealEffect". Its own rules are not built yet.
-class VeyraHackRandomSealEffect : public hack::VeyraHackNormalHackBase {
+class VeyraHackRandomSealEffect : public hack::ProfiledHack<VeyraHackRandomSealEffect, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow12x2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "RandomSealEffect", .version = "1.0.5", .dungeons = game::kDungeonGroupA, .subWindow = {12, 2}
+    };
 };
 
 }  // namespace hacks

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Seal/Resonance" > "SpecialResonance". Its own rules are not built yet.
-class VeyraHackSpecialResonance : public hack::VeyraHackNormalHackBase {
+class VeyraHackSpecialResonance : public hack::ProfiledHack<VeyraHackSpecialResonance, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
+    static constexpr hack::HackProfile kProfile{.name = "SpecialResonance", .version = "1.0.6"};
 };
 
 }  // namespace hacks

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Shop" > "Barter". Its own rules are not built yet.
-class VeyraHackBarter : public hack::VeyraHackNormalHackBase {
+class VeyraHackBarter : public hack::ProfiledHack<VeyraHackBarter, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Barter", .version = "1.0.5", .dungeons = game::kDungeonGroupAWithKarakuriAndIttidannketu
+    };
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Shop" > "KaneNoMouja". Its own rules are not built yet.
-class VeyraHackKaneNoMouja : public hack::VeyraHackNormalHackBase {
+class VeyraHackKaneNoMouja : public hack::ProfiledHack<VeyraHackKaneNoMouja, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "KaneNoMouja", .version = "1.0.7", .dungeons = game::kDungeonGroupB
+    };
+
     void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
 };
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Shop" > "MoneyNoTora". Its own rules are not built yet.
-class VeyraHackMoneyNoTora : public hack::VeyraHackNormalHackBase {
+class VeyraHackMoneyNoTora : public hack::ProfiledHack<VeyraHackMoneyNoTora, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_10_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MoneyNoTora", .version = "1.0.5", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSkipSealBonusRefresh | hack::kSealBonusOnNewTurn
+    };
+
     void Cds1House() override { housePop.WriteHouses(); }
 };
 

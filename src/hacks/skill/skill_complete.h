@@ -1,27 +1,25 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Skill" > "SkillComplete". Their own rules are not built yet.
-class VeyraHackSkillComplete : public hack::VeyraHackNormalHackBase {
+class VeyraHackSkillComplete : public hack::ProfiledHack<VeyraHackSkillComplete, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons22.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillComplete", .version = "1.0.7", .dungeons = {game::kDungeonChouhi}
+    };
+
     void ChangeHigi() override { hacks::SetAllHigiAtStart(); }
 };
 
-class VeyraHackSkillCompleteEasy : public VeyraHackSkillComplete {
+class VeyraHackSkillCompleteEasy : public hack::ProfiledHack<VeyraHackSkillCompleteEasy, VeyraHackSkillComplete> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillCompleteEasy", .version = "1.0.1", .dungeons = {game::kDungeonChouhi}
+    };
 };
 
 }  // namespace hacks

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
@@ -16,12 +14,12 @@ namespace hacks {
 using SkillFlashTable = std::multimap<std::int32_t, std::int32_t>;
 
 // Menu "Skill" > "SkillFlashing". Their own rules are not built yet.
-class VeyraHackSkillFlashing : public hack::VeyraHackNormalHackBase {
+class VeyraHackSkillFlashing : public hack::ProfiledHack<VeyraHackSkillFlashing, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillFlashing", .version = "1.0.3", .dungeons = game::kHakujaAndUraHakuja,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
 
     // The learned-technique messages.
     hack::VeyraHackSubWindowMessageControl messages;
@@ -31,11 +29,12 @@ public:
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
 };
 
-class VeyraHackSkillFlashingHard : public VeyraHackSkillFlashing {
+class VeyraHackSkillFlashingHard : public hack::ProfiledHack<VeyraHackSkillFlashingHard, VeyraHackSkillFlashing> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillFlashingHard", .version = "1.0.7", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
 
     SkillFlashTable hardFlashTable;
     // 2: hardFlashTable holds the rows of floors 66-99, 1: of other floors, 0: not built.

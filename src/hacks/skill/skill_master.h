@@ -1,37 +1,41 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Skill" > "SkillMaster". Their own rules are not built yet.
-class VeyraHackSkillMaster : public hack::VeyraHackNormalHackBase {
+class VeyraHackSkillMaster : public hack::ProfiledHack<VeyraHackSkillMaster, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_23_27To31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillMaster", .version = "1.0.4", .dungeons = game::kDungeonGroupCWithoutChouhiAndFightIppatsu,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
+
     void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
 };
 
-class VeyraHackSkillMasterEasy : public VeyraHackSkillMaster {
+class VeyraHackSkillMasterEasy : public hack::ProfiledHack<VeyraHackSkillMasterEasy, VeyraHackSkillMaster> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillMasterEasy", .version = "1.0.2", .dungeons = game::kDungeonGroupCWithoutChouhiAndFightIppatsu,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
+
     void ChangeHigi() override { hacks::SetAllHigiAtStart(); }
 };
 
-class VeyraHackSkillMasterDaraku : public VeyraHackSkillMaster {
+class VeyraHackSkillMasterDaraku : public hack::ProfiledHack<VeyraHackSkillMasterDaraku, VeyraHackSkillMaster> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SkillMasterDaraku", .version = "1.0.1", .dungeons = game::kDungeonGroupCWithoutChouhiAndFightIppatsu,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
 
     // The hero level up to which level-ups were already counted.
     std::uint32_t lastLevel = 1;

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "game/records/identification.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "SpecialAttack" > "Fire" > "Fire2". Its own rules are not built yet.
-class VeyraHackFire2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackFire2 : public hack::ProfiledHack<VeyraHackFire2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "Fire2", .version = "1.1.6", .dungeons = game::kDungeonGroupB};
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "SpecialAttack" > "Freezer" > "Freezer". Its own rules are not built yet.
-class VeyraHackFreezer : public hack::VeyraHackNormalHackBase {
+class VeyraHackFreezer : public hack::ProfiledHack<VeyraHackFreezer, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_13; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Freezer", .version = "1.0.13", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "hack/shared_answers.h"
 #include "hacks/special_attack/freezer.h"
 
 namespace hacks {
 
 // Menu "SpecialAttack" > "Freezer" > "Freezer2". Its own rules are not built yet.
-class VeyraHackFreezer2 : public VeyraHackFreezer {
+class VeyraHackFreezer2 : public hack::ProfiledHack<VeyraHackFreezer2, VeyraHackFreezer> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Freezer2", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     // The experience value written into one monster kind's status, by which its monsters are recognised.
     std::uint16_t experienceMark = 3150;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "Baika". Its own rules are not built yet.
-class VeyraHackBaika : public hack::VeyraHackNormalHackBase {
+class VeyraHackBaika : public hack::ProfiledHack<VeyraHackBaika, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_10_11.Has(n); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Baika", .switches = hack::kDefaultSwitches | hack::kSkipSealBonusRefresh | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

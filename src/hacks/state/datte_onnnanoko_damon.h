@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "DatteOnnnanokoDamon". Its own rules are not built yet.
-class VeyraHackDatteOnnnanokoDamon : public hack::VeyraHackNormalHackBase {
+class VeyraHackDatteOnnnanokoDamon
+    : public hack::ProfiledHack<VeyraHackDatteOnnnanokoDamon, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "DatteOnnnanokoDamon", .version = "1.0.7", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

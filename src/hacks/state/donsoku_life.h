@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "DonsokuLife". Its own rules are not built yet.
-class VeyraHackDonsokuLife : public hack::VeyraHackNormalHackBase {
+class VeyraHackDonsokuLife : public hack::ProfiledHack<VeyraHackDonsokuLife, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_5; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "DonsokuLife", .version = "1.0.5", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

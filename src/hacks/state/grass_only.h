@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "GrassOnly" > "GrassOnly". Its own rules are not built yet.
-class VeyraHackGrassOnly : public hack::VeyraHackNormalHackBase {
+class VeyraHackGrassOnly : public hack::ProfiledHack<VeyraHackGrassOnly, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "GrassOnly", .version = "1.0.3", .dungeons = game::kDungeonGroupA,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
+
     void Cds1Map() override { hacks::SetSecondCountPairTo10And11(); }
     void Cds1MonsterStatus() override { hacks::ClearDropTypes181To183And259To264And286To288(monsterStatus); }
 };

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "HardHealing". Its own rules are not built yet.
-class VeyraHackHardHealing : public hack::VeyraHackNormalHackBase {
+class VeyraHackHardHealing : public hack::ProfiledHack<VeyraHackHardHealing, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "HardHealing", .version = "1.0.4", .dungeons = game::kDungeonGroupA
+    };
+
     void Cds1MonsterStatus() override { hacks::CopyType200RoutinesTo298To300(monsterStatus); }
 };
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "MaxHPFloor". Its own rules are not built yet.
-class VeyraHackMaxHPFloor : public hack::VeyraHackNormalHackBase {
+class VeyraHackMaxHPFloor : public hack::ProfiledHack<VeyraHackMaxHPFloor, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MaxHPFloor", .version = "1.0.4", .dungeons = game::kDungeonGroupC
+    };
+
     void Cds1Item() override { hacks::ClearItemWeight12(); }
 };
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "TurnToTurn" > "TurnToTurn20". Its own rules are not built yet.
-class VeyraHackTurnToTurn20 : public hack::VeyraHackNormalHackBase {
+class VeyraHackTurnToTurn20 : public hack::ProfiledHack<VeyraHackTurnToTurn20, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "TurnToTurn20", .version = "1.0.7", .dungeons = game::kDungeonGroupC
+    };
 };
 
 }  // namespace hacks

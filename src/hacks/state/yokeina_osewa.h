@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "State" > "Capacity" > "YokeinaOsewa". Its own rules are not built yet.
-class VeyraHackYokeinaOsewa : public hack::VeyraHackNormalHackBase {
+class VeyraHackYokeinaOsewa : public hack::ProfiledHack<VeyraHackYokeinaOsewa, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YokeinaOsewa", .version = "1.0.6", .dungeons = {game::kDungeonUraHakuja}
+    };
 };
 
 }  // namespace hacks

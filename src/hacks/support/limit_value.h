@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Support" > "LimitValue". Its own rules are not built yet.
-class VeyraHackLimitValue : public hack::VeyraHackNormalHackBase {
+class VeyraHackLimitValue : public hack::ProfiledHack<VeyraHackLimitValue, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    static constexpr hack::HackProfile kProfile{.name = "LimitValue", .version = "1.0.2"};
 };
 
 }  // namespace hacks

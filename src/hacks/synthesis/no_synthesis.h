@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Synthesis" > "NoSynthesis". Its own rules are not built yet.
-class VeyraHackNoSynthesis : public hack::VeyraHackNormalHackBase {
+class VeyraHackNoSynthesis : public hack::ProfiledHack<VeyraHackNoSynthesis, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "NoSynthesis", .version = "1.0.3", .dungeons = game::kDungeonGroupA
+    };
+
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout17(trapPop); }
 };
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Synthesis" > "PerikanFree". Its own rules are not built yet.
-class VeyraHackPerikanFree : public hack::VeyraHackNormalHackBase {
+class VeyraHackPerikanFree : public hack::ProfiledHack<VeyraHackPerikanFree, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "PerikanFree", .version = "1.0.4", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     int AddHaveItem() override { return hacks::AddIdentifiedItem(2); }
 };
 

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Synthesis" > "SecurityPerikan". Its own rules are not built yet.
-class VeyraHackSecurityPerikan : public hack::VeyraHackNormalHackBase {
+class VeyraHackSecurityPerikan : public hack::ProfiledHack<VeyraHackSecurityPerikan, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_9; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SecurityPerikan", .version = "1.0.9", .dungeons = game::kDungeonGroupA
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Synthesis" > "SpecialSynthesisPlus" > "SpecialSynthesisPlus2". Its own rules are not built yet.
-class VeyraHackSpecialSynthesisPlus2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackSpecialSynthesisPlus2
+    : public hack::ProfiledHack<VeyraHackSpecialSynthesisPlus2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SpecialSynthesisPlus2", .version = "1.0.1", .dungeons = game::kDungeonGroupAWithKarakuriAndIttidannketu
+    };
 };
 
 }  // namespace hacks

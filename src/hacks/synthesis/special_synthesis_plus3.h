@@ -1,21 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Synthesis" > "SpecialSynthesisPlus" > "SpecialSynthesisPlus3". Its own rules are not built yet.
-class VeyraHackSpecialSynthesisPlus3 : public hack::VeyraHackNormalHackBase {
+class VeyraHackSpecialSynthesisPlus3
+    : public hack::ProfiledHack<VeyraHackSpecialSynthesisPlus3, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_15; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SpecialSynthesisPlus3", .version = "1.0.15",
+        .dungeons = game::kDungeonGroupAWithKarakuriAndIttidannketu
+    };
+
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout17(trapPop); }
     void Cds1MonsterStatus() override { hacks::SetNoDropRate3Types181To183And286To288(monsterStatus); }
 };

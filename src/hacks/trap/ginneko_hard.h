@@ -1,36 +1,30 @@
 #pragma once
 
-#include <string>
-
 #include "game/records/identification.h"
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoHard". Its own rules are not built yet.
-class VeyraHackGinnekoHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackGinnekoHard : public hack::ProfiledHack<VeyraHackGinnekoHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_7; }
-    hack::SubWindowSize GetSubWindowSize() const override { return hack::kSubWindow30x10; }
+    static constexpr hack::HackProfile kProfile{.name = "GinnekoHard", .version = "1.1.7", .subWindow = {30, 10}};
+
     void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its own rules are not built yet.
-class VeyraHackGinnekoVeryHard : public VeyraHackGinnekoHard {
+class VeyraHackGinnekoVeryHard : public hack::ProfiledHack<VeyraHackGinnekoVeryHard, VeyraHackGinnekoHard> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    static constexpr hack::HackProfile kProfile{.name = "GinnekoVeryHard", .version = "1.0.3", .subWindow = {30, 10}};
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoHardest". Its own rules are not built yet.
-class VeyraHackGinnekoHardest : public VeyraHackGinnekoVeryHard {
+class VeyraHackGinnekoHardest : public hack::ProfiledHack<VeyraHackGinnekoHardest, VeyraHackGinnekoVeryHard> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
+    static constexpr hack::HackProfile kProfile{.name = "GinnekoHardest", .version = "1.0.8", .subWindow = {30, 10}};
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;

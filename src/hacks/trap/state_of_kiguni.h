@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Trap" > "StateOfKiguni". Its own rules are not built yet.
-class VeyraHackStateOfKiguni : public hack::VeyraHackNormalHackBase {
+class VeyraHackStateOfKiguni : public hack::ProfiledHack<VeyraHackStateOfKiguni, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "StateOfKiguni", .version = "1.0.8", .dungeons = game::kDungeonGroupA
+    };
 };
 
 }  // namespace hacks

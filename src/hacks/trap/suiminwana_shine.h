@@ -1,22 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/reproduce/readjustment.h"
 
 namespace hacks {
 
 // Menu "Trap" > "SuiminwanaShine". Its own rules are not built yet.
-class VeyraHackSuiminwanaShine : public VeyraHackReadjustment {
+class VeyraHackSuiminwanaShine : public hack::ProfiledHack<VeyraHackSuiminwanaShine, VeyraHackReadjustment> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SuiminwanaShine", .dungeons = game::kHakujaAndUraHakuja,
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
+
     void SetItemPopControlData() override { hacks::SetItemPopDataType15Without399(itemPop); }
     void SetMonsterHousePopData() override { hacks::SetHousePopDataReadjustment(housePop); }
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) override {
@@ -25,9 +23,12 @@ public:
 };
 
 // Menu "Trap" > "TrapCrasher". Its own rules are not built yet.
-class VeyraHackTrapCrasher : public VeyraHackSuiminwanaShine {
+class VeyraHackTrapCrasher : public hack::ProfiledHack<VeyraHackTrapCrasher, VeyraHackSuiminwanaShine> {
 public:
-    std::string GetHackName() const override;
+    static constexpr hack::HackProfile kProfile{
+        .name = "TrapCrasher", .dungeons = game::kHakujaAndUraHakuja,
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
 };
 
 }  // namespace hacks

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Trap" > "Wanashi". Its own rules are not built yet.
-class VeyraHackWanashi : public hack::VeyraHackNormalHackBase {
+class VeyraHackWanashi : public hack::ProfiledHack<VeyraHackWanashi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches4_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Wanashi", .version = "1.0.1", .switches = hack::kDefaultSwitches | hack::kWorkAreaBit10
+    };
 };
 
 }  // namespace hacks

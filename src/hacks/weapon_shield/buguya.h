@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "Buguya". Its own rules are not built yet.
-class VeyraHackBuguya : public hack::VeyraHackNormalHackBase {
+class VeyraHackBuguya : public hack::ProfiledHack<VeyraHackBuguya, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches5_7_8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Buguya", .version = "1.0.4", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+    };
+
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKindsOfField10); }
 };
 

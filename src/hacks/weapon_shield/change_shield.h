@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "ChangeShield". Its own rules are not built yet.
-class VeyraHackChangeShield : public hack::VeyraHackNormalHackBase {
+class VeyraHackChangeShield : public hack::ProfiledHack<VeyraHackChangeShield, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChangeShield", .version = "1.0.4", .dungeons = game::kDungeonGroupB
+    };
 };
 
 }  // namespace hacks

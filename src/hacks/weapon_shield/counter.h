@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "Counter". Its own rules are not built yet.
-class VeyraHackCounter : public hack::VeyraHackNormalHackBase {
+class VeyraHackCounter : public hack::ProfiledHack<VeyraHackCounter, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Counter", .version = "1.0.2", .dungeons = game::kDungeonGroupA
+    };
 };
 
 }  // namespace hacks

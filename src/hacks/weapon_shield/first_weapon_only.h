@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "FirstWeaponOnly". Its own rules are not built yet.
-class VeyraHackFirstWeaponOnly : public hack::VeyraHackNormalHackBase {
+class VeyraHackFirstWeaponOnly : public hack::ProfiledHack<VeyraHackFirstWeaponOnly, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "FirstWeaponOnly", .version = "1.0.2", .dungeons = game::kDungeonGroupA
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "JusouOnly". Its own rules are not built yet.
-class VeyraHackJusouOnly : public hack::VeyraHackNormalHackBase {
+class VeyraHackJusouOnly : public hack::ProfiledHack<VeyraHackJusouOnly, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "JusouOnly", .version = "1.0.2", .dungeons = game::kDungeonGroupB
+    };
 };
 
 }  // namespace hacks

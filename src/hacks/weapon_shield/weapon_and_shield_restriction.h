@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "WeaponAndShieldRestriction". Its own rules are not built yet.
-class VeyraHackWeaponAndShieldRestriction : public hack::VeyraHackNormalHackBase {
+class VeyraHackWeaponAndShieldRestriction
+    : public hack::ProfiledHack<VeyraHackWeaponAndShieldRestriction, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_1; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "WeaponAndShieldRestriction", .version = "1.0.1", .dungeons = game::kDungeonGroupB
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Weapon/Shield" > "Yomi" > "YominoMikogami". Its own rules are not built yet.
-class VeyraHackYominoMikogami : public hack::VeyraHackNormalHackBase {
+class VeyraHackYominoMikogami : public hack::ProfiledHack<VeyraHackYominoMikogami, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YominoMikogami", .version = "1.0.2", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItemHard" > "ShareItemHard-Shield". Its own rules are not built yet.
-class VeyraHackShareItemHardShield : public hack::VeyraHackNormalHackBase {
+class VeyraHackShareItemHardShield
+    : public hack::ProfiledHack<VeyraHackShareItemHardShield, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareItemHard-Shield", .version = "1.1.4", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
 };
 

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItem" > "ShareItem-Shield". Its own rules are not built yet.
-class VeyraHackShareItemShield : public hack::VeyraHackNormalHackBase {
+class VeyraHackShareItemShield : public hack::ProfiledHack<VeyraHackShareItemShield, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_9; }
+    static constexpr hack::HackProfile kProfile{.name = "ShareItem-Shield", .version = "1.1.9"};
 };
 
 }  // namespace hacks

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Weapon". Its own rules are not built yet.
-class VeyraHackShareItemShortWeapon : public hack::VeyraHackNormalHackBase {
+class VeyraHackShareItemShortWeapon
+    : public hack::ProfiledHack<VeyraHackShareItemShortWeapon, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareItem-Short-Weapon", .version = "1.1.8", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1House() override { hacks::FillSection7RowsWith10(); }
 };
 

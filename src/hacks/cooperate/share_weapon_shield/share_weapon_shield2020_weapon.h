@@ -1,21 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/share_weapon_shield2020.h"
-#include "hack/shared_answers.h"
 #include "hacks/common/registration_bodies.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Weapon". Its own rules are not built
 // yet.
-class VeyraHackShareWeaponShield2020Weapon : public hacks::VeyraHackShareWeaponShield2020 {
+class VeyraHackShareWeaponShield2020Weapon
+    : public hack::ProfiledHack<VeyraHackShareWeaponShield2020Weapon, hacks::VeyraHackShareWeaponShield2020> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareWeaponShield2020-Weapon", .version = "1.0.15", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn,
+        .tsuboMerge = game::TsuboMergeMode::kJoin, .removesReceivedItem = hack::IsWeaponOrShieldKind
+    };
+
     int Init() override { return Register2020Items(*this); }
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
 };

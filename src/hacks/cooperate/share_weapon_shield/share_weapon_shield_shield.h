@@ -1,18 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Shield". Its own rules are not built yet.
-class VeyraHackShareWeaponShieldShield : public VeyraHackShareWeaponShield {
+class VeyraHackShareWeaponShieldShield
+    : public hack::ProfiledHack<VeyraHackShareWeaponShieldShield, VeyraHackShareWeaponShield> {
 public:
-    std::string GetHackName() const override;
-    std::uint16_t Network_GetShareWsWeaponItemId() const override { return hack::kShareWsWeaponItemId15; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareWeaponShield-Shield", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn, .shareWsWeaponKind = hack::kWeaponCarrierKind,
+        .removesReceivedItem = hack::IsWeaponOrShieldKind
+    };
 };
 
 }  // namespace hacks

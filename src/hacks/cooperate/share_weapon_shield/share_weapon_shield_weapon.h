@@ -1,16 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Weapon". Its own rules are not built yet.
-class VeyraHackShareWeaponShieldWeapon : public VeyraHackShareWeaponShield {
+class VeyraHackShareWeaponShieldWeapon
+    : public hack::ProfiledHack<VeyraHackShareWeaponShieldWeapon, VeyraHackShareWeaponShield> {
 public:
-    std::string GetHackName() const override;
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareWeaponShield-Weapon", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn,
+        .removesReceivedItem = hack::IsWeaponOrShieldKind
+    };
 };
 
 }  // namespace hacks

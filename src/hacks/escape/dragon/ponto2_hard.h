@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Escape" > "Dragon" > "Ponto2Hard". Its own rules are not built yet.
-class VeyraHackPonto2Hard : public hack::VeyraHackNormalHackBase {
+class VeyraHackPonto2Hard : public hack::ProfiledHack<VeyraHackPonto2Hard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Ponto2Hard", .version = "1.1.8", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1Higi() override { hacks::TurnOnMainAF04(); }
     void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
 };

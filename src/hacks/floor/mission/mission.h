@@ -1,27 +1,26 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/floor/mission/mission_rules.h"
 
 namespace hacks {
 
 // Menu "Floor" > "Mission". Its own rules are not built yet.
-class VeyraHackMission : public hack::VeyraHackNormalHackBase {
+class VeyraHackMission : public hack::ProfiledHack<VeyraHackMission, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "Mission", .version = "1.0.20", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+    };
+
     VeyraHackMission() = default;
     // The rule objects' lists point into the object itself.
     VeyraHackMission(const VeyraHackMission&) = delete;
     VeyraHackMission& operator=(const VeyraHackMission&) = delete;
 
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_12.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_20; }
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
 
     // Result of the mission judged at this floor's start: 0 none, 1 failed,

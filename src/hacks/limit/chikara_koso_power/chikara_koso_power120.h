@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "ChikaraKosoPower" > "ChikaraKosoPower120". Its own rules are not built yet.
-class VeyraHackChikaraKosoPower120 : public hack::VeyraHackNormalHackBase {
+class VeyraHackChikaraKosoPower120
+    : public hack::ProfiledHack<VeyraHackChikaraKosoPower120, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChikaraKosoPower120", .version = "1.0.7", .dungeons = game::kDungeonGroupB
+    };
 };
 
 }  // namespace hacks

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/object_hooks.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "ChikaraKosoPower" > "ChikaraKosoPower2". Its own rules are not built yet.
-class VeyraHackChikaraKosoPower2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackChikaraKosoPower2
+    : public hack::ProfiledHack<VeyraHackChikaraKosoPower2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_4; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_18_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ChikaraKosoPower2", .version = "1.0.4", .dungeons = game::kDungeonGroupB
+    };
+
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
         return hacks::KillHeroAfterPlayTimeLimit(obj);
     }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "TukotaTimeAttack" > "TukotaTimeAttackNige". Its own rules are not built yet.
-class VeyraHackTukotaTimeAttackNige : public hack::VeyraHackNormalHackBase {
+class VeyraHackTukotaTimeAttackNige
+    : public hack::ProfiledHack<VeyraHackTukotaTimeAttackNige, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
+    static constexpr hack::HackProfile kProfile{.name = "TukotaTimeAttackNige", .version = "1.0.3"};
 };
 
 }  // namespace hacks

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Limit" > "TukotaTimeAttack" > "TukotaTimeAttackPako". Its own rules are not built yet.
-class VeyraHackTukotaTimeAttackPako : public hack::VeyraHackNormalHackBase {
+class VeyraHackTukotaTimeAttackPako
+    : public hack::ProfiledHack<VeyraHackTukotaTimeAttackPako, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
+    static constexpr hack::HackProfile kProfile{.name = "TukotaTimeAttackPako", .version = "1.0.2"};
 };
 
 }  // namespace hacks

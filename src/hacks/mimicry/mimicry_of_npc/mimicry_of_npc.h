@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -21,106 +17,120 @@ class VeyraHackMimicryOfNpcHard : public VeyraHackMimicryOfNpc {
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its own rules are not built yet.
-class VeyraHackMimicryOfMinamo : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfMinamo : public hack::ProfiledHack<VeyraHackMimicryOfMinamo, VeyraHackMimicryOfNpc> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_18; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfMinamo", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its own rules are not built yet.
-class VeyraHackMimicryOfZinpachi : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfZinpachi : public hack::ProfiledHack<VeyraHackMimicryOfZinpachi, VeyraHackMimicryOfNpc> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_18; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfZinpachi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its own rules are not built yet.
-class VeyraHackMimicryOfKihachi : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfKihachi : public hack::ProfiledHack<VeyraHackMimicryOfKihachi, VeyraHackMimicryOfNpc> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_18; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfKihachi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its own rules are not built yet.
-class VeyraHackMimicryOfHeizi : public VeyraHackMimicryOfNpc {
+class VeyraHackMimicryOfHeizi : public hack::ProfiledHack<VeyraHackMimicryOfHeizi, VeyraHackMimicryOfNpc> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_18; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfHeizi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its own rules are not built yet.
-class VeyraHackMimicryOfMinamoEasy : public VeyraHackMimicryOfNpcEasy {
+class VeyraHackMimicryOfMinamoEasy
+    : public hack::ProfiledHack<VeyraHackMimicryOfMinamoEasy, VeyraHackMimicryOfNpcEasy> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_16; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfMinamoEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its own rules are not built yet.
-class VeyraHackMimicryOfZinpachiEasy : public VeyraHackMimicryOfNpcEasy {
+class VeyraHackMimicryOfZinpachiEasy
+    : public hack::ProfiledHack<VeyraHackMimicryOfZinpachiEasy, VeyraHackMimicryOfNpcEasy> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_16; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfZinpachiEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its own rules are not built yet.
-class VeyraHackMimicryOfKihachiEasy : public VeyraHackMimicryOfNpcEasy {
+class VeyraHackMimicryOfKihachiEasy
+    : public hack::ProfiledHack<VeyraHackMimicryOfKihachiEasy, VeyraHackMimicryOfNpcEasy> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_16; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfKihachiEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its own rules are not built yet.
-class VeyraHackMimicryOfHeiziEasy : public VeyraHackMimicryOfNpcEasy {
+class VeyraHackMimicryOfHeiziEasy : public hack::ProfiledHack<VeyraHackMimicryOfHeiziEasy, VeyraHackMimicryOfNpcEasy> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_16; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfHeiziEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its own rules are not built yet.
-class VeyraHackMimicryOfMinamoHard : public VeyraHackMimicryOfNpcHard {
+class VeyraHackMimicryOfMinamoHard
+    : public hack::ProfiledHack<VeyraHackMimicryOfMinamoHard, VeyraHackMimicryOfNpcHard> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "MimicryOfMinamoHard", .dungeons = {game::kDungeonUraHakuja}};
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its own rules are not built yet.
-class VeyraHackMimicryOfZinpachiHard : public VeyraHackMimicryOfNpcHard {
+class VeyraHackMimicryOfZinpachiHard
+    : public hack::ProfiledHack<VeyraHackMimicryOfZinpachiHard, VeyraHackMimicryOfNpcHard> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "MimicryOfZinpachiHard", .dungeons = {game::kDungeonUraHakuja}};
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its own rules are not built yet.
-class VeyraHackMimicryOfKihachiHard : public VeyraHackMimicryOfNpcHard {
+class VeyraHackMimicryOfKihachiHard
+    : public hack::ProfiledHack<VeyraHackMimicryOfKihachiHard, VeyraHackMimicryOfNpcHard> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "MimicryOfKihachiHard", .dungeons = {game::kDungeonUraHakuja}};
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its own rules are not built yet.
-class VeyraHackMimicryOfHeiziHard : public VeyraHackMimicryOfNpcHard {
+class VeyraHackMimicryOfHeiziHard : public hack::ProfiledHack<VeyraHackMimicryOfHeiziHard, VeyraHackMimicryOfNpcHard> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "MimicryOfHeiziHard", .dungeons = {game::kDungeonUraHakuja}};
+
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
 

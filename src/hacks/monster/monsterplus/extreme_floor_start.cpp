@@ -232,8 +232,8 @@ constexpr ExtremeStartLayouts kExtremeInsaneStartLayouts{kExtremeInsaneStartStat
 
 // Which layout a dungeon type takes; other types take none.
 struct ExtremeStartLayoutTypes {
-    hack::DungeonTypeSet a;
-    hack::DungeonTypeSet b;
+    game::DungeonSet a;
+    game::DungeonSet b;
 };
 constexpr ExtremeStartLayoutTypes kExtremeStartLayoutTypes{{15, 27, 29}, {16}};
 constexpr ExtremeStartLayoutTypes kExtreme2StartLayoutTypes{{15, 27, 29}, {16, 28}};
@@ -241,8 +241,8 @@ constexpr ExtremeStartLayoutTypes kExtremeInsaneStartLayoutTypes{{15, 27, 29}, {
 
 std::optional<ExtremeStartLayout> ExtremeStartLayoutOfType(const ExtremeStartLayoutTypes& types) {
     const std::uint8_t type = ExtremeStartDungeonType();
-    if (types.a.Contains(type)) return ExtremeStartLayout::kA;
-    if (types.b.Contains(type)) return ExtremeStartLayout::kB;
+    if (types.a.Has(type)) return ExtremeStartLayout::kA;
+    if (types.b.Has(type)) return ExtremeStartLayout::kB;
     return std::nullopt;
 }
 
@@ -298,7 +298,7 @@ struct ExtremeStartSection7Band {
 };
 // The first value of the row in a set of dungeon types, whatever the floor.
 struct ExtremeStartSection7TypeValue {
-    hack::DungeonTypeSet types;
+    game::DungeonSet types;
     std::uint16_t firstValue;
 };
 // The house kinds the tables go to, in the order written (5 keeps the
@@ -348,7 +348,7 @@ void ApplyExtremeStartHouses(const ExtremeStartHouseRule& rule, hack::HousePopSu
     const ExtremeStartSection7Band* band = FindExtremeStartFloorRow(rule.bands, floor);
     ExtremeStartSection7Row9 row = band != nullptr ? band->values : rule.otherFloors;
     for (const ExtremeStartSection7TypeValue& typeValue : rule.typeValues) {
-        if (typeValue.types.Contains(type)) row[0] = typeValue.firstValue;
+        if (typeValue.types.Has(type)) row[0] = typeValue.firstValue;
     }
     game::FillSectionRows(game::kSection7, game::RowCountIndex::kSection7, 16, row);
 

@@ -17,7 +17,7 @@
 #include "game/records/item_texts.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
-#include "hack/shared_answers.h"
+#include "game/data/dungeon_types.h"
 
 namespace hacks::extreme {
 
@@ -205,7 +205,8 @@ constexpr NumberRule N(std::uint8_t value) { return {NumberForm::kDraw, 0, value
 constexpr NumberRule G(std::uint8_t mod, std::uint8_t add) { return {NumberForm::kDraw, mod, add}; }
 constexpr NumberRule GB(std::uint8_t mod, std::uint8_t add) { return {NumberForm::kDrawBonus, mod, add}; }
 constexpr NumberRule kKeepNumber{};
-constexpr hack::DungeonSet kExtremeTypes28And33{{28, 28}, {33, 33}};
+// The dungeon types of the rows' own numbers (inTypes28And33).
+constexpr game::DungeonSet kOwnNumberTypes{game::kDungeonManpoNoKeiken, game::kDungeonFightIppatsu};
 
 // Thrown items count only with a number of 2 to 15.
 enum class NumberGuard : std::uint8_t { kAlways, kNumber2To15 };
@@ -250,7 +251,7 @@ const NumberRule* NumberRuleOf(game::ConstObjView item, ExtremeClass which) {
 void ApplyNumberRule(game::ObjView item, ExtremeClass which) {
     const NumberRule* rule = NumberRuleOf(item, which);
     if (!rule || rule->form == NumberForm::kKeep) return;
-    if (rule->inTypes28And33 != 0 && kExtremeTypes28And33.Has(game::TheGameSnapshot().dungeonType)) {
+    if (rule->inTypes28And33 != 0 && kOwnNumberTypes.Has(game::TheGameSnapshot().dungeonType)) {
         game::SetItemNumber(item, rule->inTypes28And33);
         return;
     }

@@ -173,8 +173,6 @@ constexpr MonsterTable kMonsterPlusTable(kMonsterPlusRows);
 
 }  // namespace
 
-std::string VeyraHackMonsterPlus::GetHackName() const { return "MonsterPlus"; }
-
 hack::VeyraHack::Mask VeyraHackMonsterPlus::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     return StrengthenOnce(obj, kMonsterPlusTable);
 }

@@ -173,8 +173,6 @@ constexpr MonsterTable kMonsterPlus2Table(kMonsterPlus2Rows);
 
 }  // namespace
 
-std::string VeyraHackMonsterPlus2::GetHackName() const { return "MonsterPlus2"; }
-
 hack::VeyraHack::Mask VeyraHackMonsterPlus2::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     return StrengthenOnce(obj, kMonsterPlus2Table);
 }

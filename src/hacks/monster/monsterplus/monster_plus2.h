@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "MonsterPlus" > "MonsterPlus2": every monster strengthened
 // once by a table without random rows.
-class VeyraHackMonsterPlus2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlus2 : public hack::ProfiledHack<VeyraHackMonsterPlus2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlus2", .version = "1.0.2", .dungeons = game::kDungeonGroupC
+    };
+
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 

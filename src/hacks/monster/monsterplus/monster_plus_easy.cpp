@@ -27,8 +27,6 @@ void RaiseNumberOnDraws(game::ObjView item, std::initializer_list<std::uint32_t>
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusEasy::GetHackName() const { return "MonsterPlusEasy"; }
-
 hack::VeyraHack::Mask VeyraHackMonsterPlusEasy::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return 0;
     const std::uint16_t kind = obj[ItemRecord::kKind];

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hacks/monster/monsterplus/monster_plus.h"
 
 namespace hacks {
@@ -11,11 +7,12 @@ namespace hacks {
 // Menu "Monster" > "MonsterPlus" > "MonsterPlusEasy": the monsters of
 // MonsterPlus, and new weapons, shields, staffs and pots in the player's
 // favour.
-class VeyraHackMonsterPlusEasy : public VeyraHackMonsterPlus {
+class VeyraHackMonsterPlusEasy : public hack::ProfiledHack<VeyraHackMonsterPlusEasy, VeyraHackMonsterPlus> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusEasy", .version = "1.0.3", .dungeons = game::kDungeonGroupC
+    };
+
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 

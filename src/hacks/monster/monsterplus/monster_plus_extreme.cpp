@@ -4,8 +4,6 @@
 
 namespace hacks {
 
-std::string VeyraHackMonsterPlusExtreme::GetHackName() const { return "MonsterPlusExtreme"; }
-
 hack::VeyraHack::Mask VeyraHackMonsterPlusExtreme::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     return extreme::ConvertExtremeHero(obj, extreme::ExtremeClass::kExtreme);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -12,12 +8,15 @@ namespace hacks {
 // counters cancelled and, from floor 81 on, death without gitan; new
 // weapons, shields, staffs, pots and thrown items by the Extreme tables;
 // custom items and fake stairs.
-class VeyraHackMonsterPlusExtreme : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusExtreme
+    : public hack::ProfiledHack<VeyraHackMonsterPlusExtreme, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches2_7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_1_13; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27_29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusExtreme", .version = "1.1.13",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonMumyouJigoku},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGameMarked | hack::kSealBonusOnNewTurn
+    };
+
     int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

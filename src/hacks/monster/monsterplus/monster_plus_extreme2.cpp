@@ -10,13 +10,12 @@ namespace hacks {
 
 namespace {
 
-constexpr hack::DungeonSet kExtreme2TurnsKeptIn{{27, 29}};
+constexpr game::DungeonSet kExtreme2TurnsKeptIn{game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken,
+                                              game::kDungeonMumyouJigoku};
 constexpr std::uint16_t kExtreme2FirstMovedTurn = 799;
 constexpr std::uint16_t kExtreme2MovedToTurn = 1299;
 
 }  // namespace
-
-std::string VeyraHackMonsterPlusExtreme2::GetHackName() const { return "MonsterPlusExtreme2"; }
 
 hack::VeyraHack::Mask VeyraHackMonsterPlusExtreme2::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     return extreme::ConvertExtremeHero(obj, extreme::ExtremeClass::kExtreme2);

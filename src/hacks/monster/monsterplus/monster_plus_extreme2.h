@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -12,12 +8,15 @@ namespace hacks {
 // MonsterPlusExtreme with the hero's rules on floors 70 to 99, seal
 // capacities by weight, and the floor turn counter moved past its first
 // threshold.
-class VeyraHackMonsterPlusExtreme2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusExtreme2
+    : public hack::ProfiledHack<VeyraHackMonsterPlusExtreme2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_2_16; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusExtreme2", .version = "1.2.16",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken, game::kDungeonMumyouJigoku},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn
+    };
+
     int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

@@ -16,13 +16,12 @@ constexpr std::uint8_t kInsaneBraceletType = 28;
 constexpr std::uint16_t kInsaneBraceletKind = 89;
 
 // The techniques an adventure starts with in these dungeon types.
-constexpr hack::DungeonSet kInsaneHigiTypes{{27, 29}, {33, 33}};
+constexpr game::DungeonSet kInsaneHigiTypes{game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken,
+                                           game::kDungeonMumyouJigoku, game::kDungeonFightIppatsu};
 constexpr std::array<std::uint16_t, 21> kInsaneStartHigi{261, 264, 265, 266, 267, 268, 269, 270, 274, 277, 292,
                                                          296, 306, 315, 323, 324, 325, 326, 327, 329, 330};
 
 }  // namespace
-
-std::string VeyraHackMonsterPlusExtremeInsane::GetHackName() const { return "MonsterPlusExtremeInsane"; }
 
 hack::VeyraHack::Mask VeyraHackMonsterPlusExtremeInsane::ObjConvertVeyra(ObjView, ObjExtView, GameAddress) {
     extreme::ResetNedayashiOnNewFloor();

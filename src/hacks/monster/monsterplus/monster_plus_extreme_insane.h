@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -13,12 +9,15 @@ namespace hacks {
 // that never wear out, no blessed scrolls, staffs or technique books, a
 // starting bracelet in dungeon type 28 and a fixed set of techniques at the
 // start of an adventure.
-class VeyraHackMonsterPlusExtremeInsane : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusExtremeInsane
+    : public hack::ProfiledHack<VeyraHackMonsterPlusExtremeInsane, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches1_5_7_8_11.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_7_27; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_27To29_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusExtremeInsane", .version = "1.7.27",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken, game::kDungeonMumyouJigoku, game::kDungeonFightIppatsu},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kWorkAreaBit40 | hack::kSealBonusOnNewTurn
+    };
+
     int Init() override;
     // Leaves the hero alone: answers 0.
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

@@ -182,8 +182,6 @@ constexpr hacks::TrapKindChange kHardTrapChanges[] = {{34, 29}, {11, 29}, {16, 1
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusHard::GetHackName() const { return "MonsterPlusHard"; }
-
 const monsterplus::MonsterTable& VeyraHackMonsterPlusHard::Table() { return kHardTable; }
 
 std::span<const KindChange> VeyraHackMonsterPlusHard::KindChanges() { return kHardKindChanges; }

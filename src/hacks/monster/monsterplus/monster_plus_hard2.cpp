@@ -160,8 +160,6 @@ void ApplyGoods(game::ObjView item) {
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusHard2::GetHackName() const { return "MonsterPlusHard2"; }
-
 hack::VeyraHack::Mask VeyraHackMonsterPlusHard2::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     return StrengthenOnce(obj, kHard2Table, &VeyraHackMonsterPlusHard::Table());
 }

@@ -104,8 +104,6 @@ void ChangeInfernoScroll(game::ObjView item) {
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusInferno::GetHackName() const { return "MonsterPlusInferno"; }
-
 int VeyraHackMonsterPlusInferno::Init() {
     RegisterStaffs(*this);
     return 0;

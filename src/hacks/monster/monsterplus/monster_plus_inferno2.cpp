@@ -285,8 +285,6 @@ void Identify(game::ObjView item) {
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusInferno2::GetHackName() const { return "MonsterPlusInferno2"; }
-
 int VeyraHackMonsterPlusInferno2::Init() {
     RegisterStaffs(*this);
     AddOriginalTrap(MakeFakeStairs({}), kInferno2FakeStairsKind, 1, hack::kToLastFloor);

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -13,11 +9,13 @@ namespace hacks {
 // fixed strength and seal capacity of most weapons and shields, and three
 // effect words held at 0xFFFF beyond floor 50 for a hero who came through
 // floors 1 to 50.
-class VeyraHackMonsterPlusInferno2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusInferno2
+    : public hack::ProfiledHack<VeyraHackMonsterPlusInferno2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_10; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusInferno2", .version = "1.0.10", .dungeons = game::kDungeonGroupC
+    };
+
     int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

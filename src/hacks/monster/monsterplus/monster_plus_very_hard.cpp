@@ -199,8 +199,6 @@ constexpr std::uint16_t kScrollKinds[] = {212, 225};
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusVeryHard::GetHackName() const { return "MonsterPlusVeryHard"; }
-
 const monsterplus::MonsterTable& VeyraHackMonsterPlusVeryHard::Table() { return kVeryHardTable; }
 
 hack::VeyraHack::Mask VeyraHackMonsterPlusVeryHard::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
@@ -16,11 +12,13 @@ namespace hacks {
 //
 // Other hacks run its monster and drop rules on an object made for the call:
 // both act on their arguments and on the object only.
-class VeyraHackMonsterPlusVeryHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusVeryHard
+    : public hack::ProfiledHack<VeyraHackMonsterPlusVeryHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusVeryHard", .version = "1.0.6", .dungeons = game::kDungeonGroupC
+    };
+
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void Cds1MonsterStatus() override;

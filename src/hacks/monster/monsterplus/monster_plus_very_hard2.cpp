@@ -340,8 +340,6 @@ constexpr std::uint16_t kVeryHard2AddedTrapPopNumber = 10;
 
 }  // namespace
 
-std::string VeyraHackMonsterPlusVeryHard2::GetHackName() const { return "MonsterPlusVeryHard2"; }
-
 const MonsterTable& VeyraHackMonsterPlusVeryHard2::Table(Variant variant) {
     switch (variant) {
     case Variant::kA:

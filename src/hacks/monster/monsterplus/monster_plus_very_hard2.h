@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"
 
@@ -15,14 +13,16 @@ namespace hacks {
 // species that carries nothing, the jump staff as kind 382, gitan piles and
 // kind-569 items that turn into other items, two staff families drawn anew
 // each turn, and a trap table with kinds removed and kind 38 added.
-class VeyraHackMonsterPlusVeryHard2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackMonsterPlusVeryHard2
+    : public hack::ProfiledHack<VeyraHackMonsterPlusVeryHard2, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr hack::HackProfile kProfile{
+        .name = "MonsterPlusVeryHard2", .version = "1.0.6", .dungeons = game::kDungeonGroupC
+    };
+
     // Drawn once per monster: A for 0, B for 1, C for 2 to 6 of a draw mod 7.
     enum class Variant : std::uint8_t { kA, kB, kC };
 
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15To20_22_23_27To31_33.Has(type); }
     int Init() override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

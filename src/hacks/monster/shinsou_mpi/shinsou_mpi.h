@@ -1,40 +1,45 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI". Its own rules are not built yet.
-class VeyraHackShinsouMPI : public hack::VeyraHackNormalHackBase {
+class VeyraHackShinsouMPI : public hack::ProfiledHack<VeyraHackShinsouMPI, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches7_8_11.Has(n); }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "Shinsou MPI", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
+
     void Cds1MonsterStatus() override { hack::ChangeSleepWakeByFloorOfShinsouMPI(monsterStatus); }
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy". Its own rules are not built yet.
-class VeyraHackShinsouMPIEasy : public VeyraHackShinsouMPI {
+class VeyraHackShinsouMPIEasy : public hack::ProfiledHack<VeyraHackShinsouMPIEasy, VeyraHackShinsouMPI> {
 public:
-    std::string GetHackName() const override;
+    static constexpr hack::HackProfile kProfile{
+        .name = "Shinsou MPI Easy", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard". Its own rules are not built yet.
-class VeyraHackShinsouMPIHard : public VeyraHackShinsouMPI {
+class VeyraHackShinsouMPIHard : public hack::ProfiledHack<VeyraHackShinsouMPIHard, VeyraHackShinsouMPI> {
 public:
-    std::string GetHackName() const override;
+    static constexpr hack::HackProfile kProfile{
+        .name = "Shinsou MPI Hard", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
 };
 
 // Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its own rules are not built yet.
-class VeyraHackSMPIH106F : public VeyraHackShinsouMPIHard {
+class VeyraHackSMPIH106F : public hack::ProfiledHack<VeyraHackSMPIH106F, VeyraHackShinsouMPIHard> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_7; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons23.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SMPIH 106F", .version = "1.0.7", .dungeons = {game::kDungeonMeien},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+    };
 };
 
 }  // namespace hacks

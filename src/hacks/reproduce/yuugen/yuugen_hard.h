@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenHard". Its own rules are not built yet.
-class VeyraHackYuugenHard : public hack::VeyraHackNormalHackBase {
+class VeyraHackYuugenHard : public hack::ProfiledHack<VeyraHackYuugenHard, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_1_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons19.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YuugenHard", .version = "1.1.3", .dungeons = {game::kDungeonYuugen}
+    };
 };
 
 }  // namespace hacks

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenHeizi". Its own rules are not built yet.
-class VeyraHackYuugenMatenHeizi : public hack::VeyraHackNormalHackBase {
+class VeyraHackYuugenMatenHeizi : public hack::ProfiledHack<VeyraHackYuugenMatenHeizi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "YuugenMatenHeizi", .dungeons = {game::kDungeonIttidannketu}};
 };
 
 }  // namespace hacks

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamo". Its own rules are not built yet.
-class VeyraHackYuugenMatenMinamo : public hack::VeyraHackNormalHackBase {
+class VeyraHackYuugenMatenMinamo
+    : public hack::ProfiledHack<VeyraHackYuugenMatenMinamo, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{.name = "YuugenMatenMinamo", .dungeons = {game::kDungeonIttidannketu}};
 };
 
 }  // namespace hacks

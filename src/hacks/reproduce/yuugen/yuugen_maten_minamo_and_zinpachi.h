@@ -1,19 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamoAndZinpachi". Its own rules are not built
 // yet.
-class VeyraHackYuugenMatenMinamoAndZinpachi : public hack::VeyraHackNormalHackBase {
+class VeyraHackYuugenMatenMinamoAndZinpachi
+    : public hack::ProfiledHack<VeyraHackYuugenMatenMinamoAndZinpachi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YuugenMatenMinamoAndZinpachi", .dungeons = {game::kDungeonIttidannketu}
+    };
 };
 
 }  // namespace hacks

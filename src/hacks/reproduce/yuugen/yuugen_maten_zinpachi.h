@@ -1,18 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenZinpachi". Its own rules are not built yet.
-class VeyraHackYuugenMatenZinpachi : public hack::VeyraHackNormalHackBase {
+class VeyraHackYuugenMatenZinpachi
+    : public hack::ProfiledHack<VeyraHackYuugenMatenZinpachi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons31.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YuugenMatenZinpachi", .dungeons = {game::kDungeonIttidannketu}
+    };
 };
 
 }  // namespace hacks

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenOneManPlay". Its own rules are not built yet.
-class VeyraHackYuugenOneManPlay : public hack::VeyraHackNormalHackBase {
+class VeyraHackYuugenOneManPlay : public hack::ProfiledHack<VeyraHackYuugenOneManPlay, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_2; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons19.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "YuugenOneManPlay", .version = "1.0.2", .dungeons = {game::kDungeonYuugen}
+    };
 };
 
 }  // namespace hacks

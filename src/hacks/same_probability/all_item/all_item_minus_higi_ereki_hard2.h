@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "SameProbability" > "AllItemMinusHigiErekiHard2" > "AllItemMinusHigiErekiHard2". Its own rules are not
 // built yet.
-class VeyraHackAllItemMinusHigiErekiHard2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackAllItemMinusHigiErekiHard2
+    : public hack::ProfiledHack<VeyraHackAllItemMinusHigiErekiHard2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_8; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16_23_27To29.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "AllItemMinusHigiErekiHard2", .version = "1.0.8", .dungeons = game::kDungeonGroupA
+    };
+
     void OnFloorStart() override { hacks::WriteChrRoutine3353Summon(); }
     void Cds3MonsterAttack() override { hacks::RandomizeChrStaffKinds(); }
 };

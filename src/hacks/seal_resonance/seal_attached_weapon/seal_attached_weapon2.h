@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Seal/Resonance" > "SealAttachedWeapon" > "SealAttachedWeapon2". Its own rules are not built yet.
-class VeyraHackSealAttachedWeapon2 : public hack::VeyraHackNormalHackBase {
+class VeyraHackSealAttachedWeapon2
+    : public hack::ProfiledHack<VeyraHackSealAttachedWeapon2, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    std::string GetVersion() const override { return hack::kVersion1_0_3; }
-    bool CanPlayDungeon(std::uint8_t type) const override { return hack::kDungeons15_16.Has(type); }
+    static constexpr hack::HackProfile kProfile{
+        .name = "SealAttachedWeapon2", .version = "1.0.3", .dungeons = game::kHakujaAndUraHakuja
+    };
 };
 
 }  // namespace hacks

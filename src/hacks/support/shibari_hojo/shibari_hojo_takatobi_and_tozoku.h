@@ -1,18 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Support" > "ShibariHojo" > "ShibariHojoTakatobiAndTozoku". Its own rules are not built yet.
-class VeyraHackShibariHojoTakatobiAndTozoku : public hack::VeyraHackNormalHackBase {
+class VeyraHackShibariHojoTakatobiAndTozoku
+    : public hack::ProfiledHack<VeyraHackShibariHojoTakatobiAndTozoku, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShibariHojoTakatobiAndTozoku", .version = "1.0.6", .switches = {hack::kRepairPlace48Items}
+    };
 };
 
 }  // namespace hacks

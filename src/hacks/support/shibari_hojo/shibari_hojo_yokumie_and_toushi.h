@@ -1,18 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "hack/shared_answers.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Support" > "ShibariHojo" > "ShibariHojoYokumieAndToushi". Its own rules are not built yet.
-class VeyraHackShibariHojoYokumieAndToushi : public hack::VeyraHackNormalHackBase {
+class VeyraHackShibariHojoYokumieAndToushi
+    : public hack::ProfiledHack<VeyraHackShibariHojoYokumieAndToushi, hack::VeyraHackNormalHackBase> {
 public:
-    std::string GetHackName() const override;
-    bool UseSwitch(hack::HackSwitch n) const override { return hack::kSwitches8.Has(n); }
-    std::string GetVersion() const override { return hack::kVersion1_0_6; }
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShibariHojoYokumieAndToushi", .version = "1.0.6", .switches = {hack::kRepairPlace48Items}
+    };
 };
 
 }  // namespace hacks

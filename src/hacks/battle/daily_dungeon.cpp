@@ -1,7 +1,0 @@
-#include "hacks/battle/daily_dungeon.h"
-
-namespace hacks {
-
-std::string VeyraHackDailyDungeon::GetHackName() const { return "DailyDungeon"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/ereki/ereki_drop.h"
-
-namespace hacks {
-
-std::string VeyraHackErekiDrop::GetHackName() const { return "ErekiDrop"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/ereki/instant_ereki.h"
-
-namespace hacks {
-
-std::string VeyraHackInstantEreki::GetHackName() const { return "InstantEreki"; }
-
-}  // namespace hacks

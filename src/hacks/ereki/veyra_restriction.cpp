@@ -1,7 +1,0 @@
-#include "hacks/ereki/veyra_restriction.h"
-
-namespace hacks {
-
-std::string VeyraHackVeyraRestriction::GetHackName() const { return "VeyraRestriction"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/escape/dragon/dragon.h"
-
-namespace hacks {
-
-std::string VeyraHackDragon::GetHackName() const { return "Dragon"; }
-
-}  // namespace hacks

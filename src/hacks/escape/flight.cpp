@@ -1,7 +1,0 @@
-#include "hacks/escape/flight.h"
-
-namespace hacks {
-
-std::string VeyraHackFlight::GetHackName() const { return "Flight"; }
-
-}  // namespace hacks

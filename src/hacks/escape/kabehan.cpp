@@ -1,7 +1,0 @@
-#include "hacks/escape/kabehan.h"
-
-namespace hacks {
-
-std::string VeyraHackKabehan::GetHackName() const { return "Kabehan"; }
-
-}  // namespace hacks

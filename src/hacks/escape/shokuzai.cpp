@@ -1,7 +1,0 @@
-#include "hacks/escape/shokuzai.h"
-
-namespace hacks {
-
-std::string VeyraHackShokuzai::GetHackName() const { return "Shokuzai"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/floor/no_room.h"
-
-namespace hacks {
-
-std::string VeyraHackNoRoom::GetHackName() const { return "NoRoom"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/floor/shinsou_loop.h"
-
-namespace hacks {
-
-std::string VeyraHackShinsouLoop::GetHackName() const { return "ShinsouLoop"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/item/ikenie.h"
-
-namespace hacks {
-
-std::string VeyraHackIkenie::GetHackName() const { return "Ikenie"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/item/malignant_grass.h"
-
-namespace hacks {
-
-std::string VeyraHackMalignantGrass::GetHackName() const { return "MalignantGrass"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/item/rainy.h"
-
-namespace hacks {
-
-std::string VeyraHackRainy::GetHackName() const { return "Rainy"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/item/shelf_life.h"
-
-namespace hacks {
-
-std::string VeyraHackShelfLife::GetHackName() const { return "ShelfLife"; }
-
-}  // namespace hacks

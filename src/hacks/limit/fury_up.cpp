@@ -1,7 +1,0 @@
-#include "hacks/limit/fury_up.h"
-
-namespace hacks {
-
-std::string VeyraHackFuryUp::GetHackName() const { return "FuryUp"; }
-
-}  // namespace hacks

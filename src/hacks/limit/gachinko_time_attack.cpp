@@ -1,7 +1,0 @@
-#include "hacks/limit/gachinko_time_attack.h"
-
-namespace hacks {
-
-std::string VeyraHackGachinkoTimeAttack::GetHackName() const { return "GachinkoTimeAttack"; }
-
-}  // namespace hacks

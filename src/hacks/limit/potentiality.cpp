@@ -1,7 +1,0 @@
-#include "hacks/limit/potentiality.h"
-
-namespace hacks {
-
-std::string VeyraHackPotentiality::GetHackName() const { return "Potentiality"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/limit/tukota/tukota_phoenix.h"
-
-namespace hacks {
-
-std::string VeyraHackTukotaPhoenix::GetHackName() const { return "TukotaPhoenix"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/limit/tukota/tukota_time_attack_pako.h"
-
-namespace hacks {
-
-std::string VeyraHackTukotaTimeAttackPako::GetHackName() const { return "TukotaTimeAttackPako"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/limit/youtonjo.h"
-
-namespace hacks {
-
-std::string VeyraHackYoutonjo::GetHackName() const { return "Youtonjo"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/monster/chaotic_mp.h"
-
-namespace hacks {
-
-std::string VeyraHackChaoticMP::GetHackName() const { return "ChaoticMP+"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/monster/crossing_monsters.h"
-
-namespace hacks {
-
-std::string VeyraHackCrossingMonsters::GetHackName() const { return "CrossingMonsters"; }
-
-}  // namespace hacks

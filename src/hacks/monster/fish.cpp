@@ -1,7 +1,0 @@
-#include "hacks/monster/fish.h"
-
-namespace hacks {
-
-std::string VeyraHackFish::GetHackName() const { return "Fish"; }
-
-}  // namespace hacks

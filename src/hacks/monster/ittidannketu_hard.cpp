@@ -1,7 +1,0 @@
-#include "hacks/monster/ittidannketu_hard.h"
-
-namespace hacks {
-
-std::string VeyraHackIttidannketuHard::GetHackName() const { return "IttidannketuHard"; }
-
-}  // namespace hacks

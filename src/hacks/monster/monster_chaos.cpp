@@ -1,7 +1,0 @@
-#include "hacks/monster/monster_chaos.h"
-
-namespace hacks {
-
-std::string VeyraHackMonsterChaos::GetHackName() const { return "MonsterChaos"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/monster/tanren.h"
-
-namespace hacks {
-
-std::string VeyraHackTanren::GetHackName() const { return "Tanren"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/reproduce/isekai.h"
-
-namespace hacks {
-
-std::string VeyraHackIsekai::GetHackName() const { return "Isekai"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/reproduce/jaguar.h"
-
-namespace hacks {
-
-std::string VeyraHackJaguar::GetHackName() const { return "Jaguar"; }
-
-}  // namespace hacks

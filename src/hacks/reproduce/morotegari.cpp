@@ -1,7 +1,0 @@
-#include "hacks/reproduce/morotegari.h"
-
-namespace hacks {
-
-std::string VeyraHackMorotegari::GetHackName() const { return "Morotegari"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/reproduce/oshiire.h"
-
-namespace hacks {
-
-std::string VeyraHackOshiire::GetHackName() const { return "Oshiire"; }
-
-}  // namespace hacks

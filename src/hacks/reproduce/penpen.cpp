@@ -1,7 +1,0 @@
-#include "hacks/reproduce/penpen.h"
-
-namespace hacks {
-
-std::string VeyraHackPenpen::GetHackName() const { return "Penpen"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/reproduce/treasure.h"
-
-namespace hacks {
-
-std::string VeyraHackTreasure::GetHackName() const { return "Treasure"; }
-
-}  // namespace hacks

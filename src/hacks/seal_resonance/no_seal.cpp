@@ -1,7 +1,0 @@
-#include "hacks/seal_resonance/no_seal.h"
-
-namespace hacks {
-
-std::string VeyraHackNoSeal::GetHackName() const { return "NoSeal"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/shop/money_no_tora.h"
-
-namespace hacks {
-
-std::string VeyraHackMoneyNoTora::GetHackName() const { return "MoneyNoTora"; }
-
-}  // namespace hacks

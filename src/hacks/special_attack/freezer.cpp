@@ -1,7 +1,0 @@
-#include "hacks/special_attack/freezer.h"
-
-namespace hacks {
-
-std::string VeyraHackFreezer::GetHackName() const { return "Freezer"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/special_attack/special_attack.h"
-
-namespace hacks {
-
-std::string VeyraHackSpecialAttack::GetHackName() const { return "SpecialAttack"; }
-
-}  // namespace hacks

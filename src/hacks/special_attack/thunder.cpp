@@ -1,7 +1,0 @@
-#include "hacks/special_attack/thunder.h"
-
-namespace hacks {
-
-std::string VeyraHackThunder::GetHackName() const { return "Thunder"; }
-
-}  // namespace hacks

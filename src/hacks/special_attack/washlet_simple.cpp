@@ -1,7 +1,0 @@
-#include "hacks/special_attack/washlet_simple.h"
-
-namespace hacks {
-
-std::string VeyraHackWashletSimple::GetHackName() const { return "WashletSimple"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/state/capacity.h"
-
-namespace hacks {
-
-std::string VeyraHackCapacity::GetHackName() const { return "Capacity"; }
-
-}  // namespace hacks

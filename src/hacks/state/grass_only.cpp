@@ -1,7 +1,0 @@
-#include "hacks/state/grass_only.h"
-
-namespace hacks {
-
-std::string VeyraHackGrassOnly::GetHackName() const { return "GrassOnly"; }
-
-}  // namespace hacks

@@ -1,7 +1,0 @@
-#include "hacks/support/limit_value.h"
-
-namespace hacks {
-
-std::string VeyraHackLimitValue::GetHackName() const { return "LimitValue"; }
-
-}  // namespace hacks
