@@ -11,7 +11,7 @@
 #include "settings/window_sections.h"
 #include "hack/equip_seal_bonus.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 #include "platform/clock.h"
 #include "ui/menu_items.h"
@@ -239,7 +239,7 @@ settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
     };
     hack::HackContext& context = hack::TheHackContext();
     std::lock_guard lock(context.hackLock);
-    if (!hack::IsActiveHackForDungeon()) return support;
+    if (!hack::HackAcceptsDungeon()) return support;
     const hack::VeyraHack& running = *context.hack;
     support.hackRunning = true;
     support.hackReseeds = running.UseSwitch(hack::HackSwitch::kReseedEachFloor);
