@@ -110,7 +110,7 @@ bool VeyraToolsWindow::OnCreate() {
     GetWindow()->TrimSystemMenu(Title());
     if (!LoadOwnSettings(option_)) return false;
     SetupDrawing(20, 1, 0, platform::ui::ShowCommand::kShow);
-    VeyraToolsOption::ApplyStartPriority();
+    VeyraToolsTick::ApplyStartPriority();
     http_.Start(option_.httpPort);
     return true;
 }
@@ -222,8 +222,8 @@ void VeyraToolsWindow::OnRButtonDown(platform::ui::Point) {
     window->TrackPopupMenu(BuildMenu(), UiSystem().CursorPosition());
 }
 
-settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
-    settings::OptionsTickSupport support;
+OptionsTickSupport VeyraToolsWindow::TickSupport() {
+    OptionsTickSupport support;
     support.tell = [](const std::string& text, const std::string& caption) { ShowInfoMessage(text, caption); };
     support.chooseSavePath = [](const std::string& folder, const std::string& name, const std::string& filter) {
         return UiSystem().ChooseSaveFile(folder, name, filter);
@@ -251,19 +251,19 @@ settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
 
 void VeyraToolsWindow::PreUpdate(bool closing) {
     if (closing || game::TheGameProcessState().state < kStateGameState) return;
-    option_.PlaceGameWindow();
+    tick_.PlaceGameWindow();
 }
 
 void VeyraToolsWindow::Update(bool closing) {
     const std::int32_t state = game::TheGameProcessState().state;
     if (closing || state < kStateGameState) return;
-    option_.ApplyPriority();
-    if (state == kStateHeroPresent) option_.Update(TickSupport());
+    tick_.ApplyPriority();
+    if (state == kStateHeroPresent) tick_.Update(TickSupport());
 }
 
 void VeyraToolsWindow::PostUpdate(bool closing) {
     if (closing || game::TheGameProcessState().state != kStateHeroPresent) return;
-    option_.WriteFloorSeed(TickSupport());
+    tick_.WriteFloorSeed(TickSupport());
 }
 
 }  // namespace ui
