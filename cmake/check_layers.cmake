@@ -1,7 +1,9 @@
 # Fails when a source file includes a file of a higher layer, when a file
-# under src/ belongs to no layer, or when program-wide state is kept in a
+# under src/ belongs to no layer, when program-wide state is kept in a
 # function-local static of its own instead of ProgramWide<T>() (which tests
-# reset before every test). Run with -DSOURCE_DIR=<project>/src.
+# reset before every test), or when a file under hacks/ has a using-directive
+# outside a function: the categories compile in unity batches, where it
+# reaches the files after it. Run with -DSOURCE_DIR=<project>/src.
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 set(rank_platform 0)
@@ -26,6 +28,12 @@ foreach(file IN LISTS files)
         string(STRIP "${line}" line)
         string(APPEND faults "  ${file}: '${line}' (use ProgramWide<T>())\n")
       endif()
+    endforeach()
+  endif()
+  if(own STREQUAL "hacks")
+    file(STRINGS ${SOURCE_DIR}/${file} directives REGEX "^using namespace ")
+    foreach(line IN LISTS directives)
+      string(APPEND faults "  ${file}: '${line}' (name what it uses, or put it inside the function)\n")
     endforeach()
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

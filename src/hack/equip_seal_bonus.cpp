@@ -14,7 +14,7 @@
 #include "game/records/obj_table_copy.h"
 #include "game/records/seals.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 
 namespace hack {
 
@@ -106,7 +106,7 @@ void CalcEquipSealBonus(EquipStrength& out, game::ConstObjView inventory, PairBo
     const game::ConstObjView shield(shieldBuffer);
 
     const BonusBytes bonus = ReadBonusBytes();
-    const int threshold = IsActiveHackForDungeon() ? TheHackContext().seal72Value : 1;
+    const int threshold = HackAcceptsDungeon() ? TheHackContext().seal72Value : 1;
 
     int attack = 0;
     int defence = 0;

@@ -56,6 +56,15 @@ enum class NetworkItem : std::uint8_t { kSendPot, kAttackPot, kWeaponCarrier, kS
 // Asks the player a Yes/No question (text, caption; code page 932) in a
 // top-most message box without owner; true for Yes.
 using YesNoAsker = std::function<bool(const std::string& text, const std::string& caption)>;
+// Shows an information message (text, caption; code page 932) in a top-most
+// message box without owner; returns once the user has closed it.
+using MessageShower = std::function<void(const std::string& text, const std::string& caption)>;
+// The program clock: monotonic milliseconds, and a sleep on the calling
+// thread (inside the tick the game stays frozen meanwhile).
+struct ProgramClock {
+    std::function<std::uint64_t()> nowMs;
+    std::function<void(std::uint32_t ms)> sleepMs;
+};
 // A new custom item of cooperative play; null when the program has none.
 using NetworkItemFactory = std::function<std::unique_ptr<OriginalItemBase>(NetworkItem)>;
 
@@ -124,10 +133,20 @@ struct HackContextState : settings::HackOptions {
     std::int32_t subWindow2Rows = 0;
 
     // What the layers above lend the hacks, set at start-up: the windows'
-    // Yes/No question (unset: every question is answered No) and the items
-    // layer's custom items of cooperative play (unset: none is made).
+    // Yes/No question and message box, the program clock, and the items
+    // layer's custom items of cooperative play (unset: none is made). A hook
+    // calls them inside the tick, so a message box holds the frozen game.
     YesNoAsker askYesNo;
+    MessageShower showMessage;
+    ProgramClock clock;
     NetworkItemFactory makeNetworkItem;
+
+    // Through what was lent; unset, a question is answered No, no message is
+    // shown, the clock reads 0 and a sleep returns at once.
+    bool AskYesNo(const std::string& text, const std::string& caption) const;
+    void ShowMessage(const std::string& text, const std::string& caption) const;
+    std::uint64_t NowMs() const;
+    void SleepMs(std::uint32_t ms) const;
 };
 
 struct HackContext : HackContextState {

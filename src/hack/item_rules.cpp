@@ -1,13 +1,11 @@
 #include "hack/item_rules.h"
 
-#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "hack/floor_queries.h"
 #include "hack/hack_context.h"
-#include "hack/veyra_hack.h"
 
 namespace hack {
 
@@ -46,11 +44,6 @@ bool SetItemCorrosionProof(game::ObjView item, bool proof) {
     if (proof) return item.Set(game::ItemRecord::kFlags, flags | kProof);
     if (TheHackContext().OptionRing && game::IsRing(item)) return false;
     return game::ClearRecordByteBits(item, game::ItemRecord::kFlags, kProof);
-}
-
-bool IsActiveHackForDungeon() {
-    const VeyraHack* hack = TheHackContext().hack.get();
-    return hack != nullptr && hack->CanPlayDungeon(game::TheGameSnapshot().dungeonType);
 }
 
 }  // namespace hack

@@ -26,7 +26,4 @@ bool IsState80ItemAtFloorStart(game::ConstObjView item);
 // Sets or clears bit 0x08 of +97; while the ring option is on, bracelets keep it.
 bool SetItemCorrosionProof(game::ObjView item, bool proof);
 
-// A hack is selected and runs in the snapshot's dungeon type.
-bool IsActiveHackForDungeon();
-
 }  // namespace hack

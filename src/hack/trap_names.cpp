@@ -2,13 +2,13 @@
 
 #include "game/data/trap_data.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 
 namespace hack {
 
 std::string TrapNameWithCustomOf(std::uint16_t kind) {
-    if (IsActiveHackForDungeon()) {
+    if (HackAcceptsDungeon()) {
         std::string name = TheHackContext().hack->OriginalTrapName(kind);
         if (!name.empty()) return name;
     }

@@ -108,8 +108,9 @@ public:
     virtual std::uint8_t CheckStatusFlags() const;
     virtual std::string GetHackName() const;
     virtual std::string GetVersion() const;
-    // True when the hack runs in that dungeon type (every hack runs in
-    // dungeon type 1 as well); the base answers false.
+    // True when the hack runs in that dungeon type (the driver runs every
+    // hack in dungeon type 1 as well, see hack_in_dungeon.h); the base
+    // answers false.
     virtual bool CanPlayDungeon(std::uint8_t dungeonType) const;
     // The run seed chosen at turn 1 of a floor; -1: a random one.
     virtual int GetRandomSeed() const;

@@ -79,7 +79,7 @@ void CapReceivedPlus(game::ObjView item) {
 int VeyraHack::NetworkInit() {
     if (!IsNetworked(*this)) return 0;
     HackContext& context = TheHackContext();
-    if (!context.askYesNo || !context.askYesNo(kNetworkQuestion, GetHackName())) return 1;
+    if (!context.AskYesNo(kNetworkQuestion, GetHackName())) return 1;
 
     networkData.Reset(GetNetworkInfo(NetworkInfo::kPeerCount));
 

@@ -3,14 +3,14 @@
 #include "game/records/item_tables.h"
 #include "game/records/item_texts.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 #include "items/original_item.h"
 
 namespace items {
 
 std::string ItemNameWithCustomOf(std::uint16_t kind) {
-    if (hack::IsActiveHackForDungeon()) {
+    if (hack::HackAcceptsDungeon()) {
         for (const hack::OriginalItemEntry& entry : hack::TheHackContext().hack->OriginalItems()) {
             const OriginalItem* item = ItemOf(entry);
             if (entry.itemKind != kind || !item) continue;

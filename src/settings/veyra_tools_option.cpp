@@ -9,6 +9,11 @@
 
 namespace settings {
 
+ClientSize GameWindowSizeOf(int preset) {
+    if (preset < 0 || preset >= static_cast<int>(kGameWindowSizes.size())) return {};
+    return kGameWindowSizes[static_cast<std::size_t>(preset)];
+}
+
 template <class Keys, class Self>
 void VeyraToolsOption::VisitKeys(Keys& keys, Self& self) {
     keys.Int("VeyraWindowPosX", self.gameWindowX, 0);

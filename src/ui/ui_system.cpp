@@ -5,6 +5,7 @@
 #include "settings/safe_save.h"
 #include "game/util/program_wide.h"
 #include "hack/hack_context.h"
+#include "platform/clock.h"
 
 namespace ui {
 
@@ -22,8 +23,12 @@ void SetUiSystem(platform::ui::WindowSystem& system) {
     // box (a windowed program has no standard error).
     settings::SetSettingsFailureReporter(
         [](const std::string& message) { ShowInfoMessage(message, kSettingsProblemCaption); });
-    // The hacks below the windows ask their questions through it.
-    hack::TheHackContext().askYesNo = AskYesNo;
+    // The hacks below the windows ask their questions and show their messages
+    // through it, and wait on the program clock.
+    hack::HackContext& context = hack::TheHackContext();
+    context.askYesNo = AskYesNo;
+    context.showMessage = [](const std::string& text, const std::string& caption) { ShowInfoMessage(text, caption); };
+    context.clock = {platform::MonotonicMs, platform::SleepMs};
 }
 
 platform::ui::WindowSystem& UiSystem() {

@@ -11,8 +11,9 @@ inline constexpr char kSettingsProblemCaption[] = "VeyraTools";
 
 // The program's one windowing system, set once at start (the window manager
 // sets the one it is given; tests set the headless one). From then on the
-// settings' problems (a failed save) are told through ShowInfoMessage, and
-// the hacks' Yes/No questions are asked in its message box.
+// settings' problems (a failed save) are told through ShowInfoMessage, the
+// hacks' Yes/No questions and messages are shown in its message box, and the
+// hacks' clock is the program clock.
 void SetUiSystem(platform::ui::WindowSystem& system);
 // Throws std::logic_error when none was set.
 platform::ui::WindowSystem& UiSystem();

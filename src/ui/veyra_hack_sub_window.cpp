@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "settings/window_sections.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 #include "ui/ui_system.h"
 
@@ -114,7 +114,7 @@ void VeyraHackSubWindow::OnRButtonDown(platform::ui::Point) {
     {
         hack::HackContext& context = hack::TheHackContext();
         std::lock_guard lock(context.hackLock);
-        if (hack::IsActiveHackForDungeon()) {
+        if (hack::HackAcceptsDungeon()) {
             hack::HackMenuCommand& command = context.menuCommand;
             command.command = hack::HackMenuStep::kQuestion;
             if (context.hack->SubWindowMenu(command) == 1) {

@@ -10,6 +10,7 @@
 #include "settings/ini_file.h"
 #include "settings/safe_save.h"
 #include "settings/window_sections.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 #include "items/network_items.h"
 #include "ui/menu_items.h"
@@ -37,12 +38,6 @@ bool IsOutsideDungeon(std::uint8_t type) {
         if (outside == type) return true;
     }
     return false;
-}
-
-// A hack is current and runs in this tick's dungeon type.
-bool HackApplies(const hack::HackContext& context) {
-    const std::uint8_t type = game::TheGameSnapshot().dungeonType;
-    return context.hack && (type == 1 || context.hack->CanPlayDungeon(type));
 }
 
 }  // namespace
@@ -196,7 +191,7 @@ void VeyraHackWindow::Update(bool paused) {
         game::RestoreMasterBlock();
         if (state == kStateAttached) {
             game::RestoreDungeonBlock();
-            if (HackApplies(context)) {
+            if (hack::HackRunsInDungeon()) {
                 game::RestoreMasterBlock();
                 context.hack->Start();
             }
@@ -235,11 +230,11 @@ void VeyraHackWindow::Update(bool paused) {
 
     std::lock_guard lock(context.hackLock);
     if (state == kStateNoHero) {
-        if (HackApplies(context) && snapshot.floorTurns == 0) context.hack->Start();
+        if (hack::HackRunsInDungeon() && snapshot.floorTurns == 0) context.hack->Start();
         return;
     }
     if (state != kStateAttached) return;
-    if (HackApplies(context)) {
+    if (hack::HackRunsInDungeon()) {
         list_.recreatedOnce = 0;
         context.hack->Update();
     } else if (context.hack && snapshot.floorTurns == 0 && IsOutsideDungeon(snapshot.dungeonType)) {

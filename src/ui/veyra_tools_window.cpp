@@ -11,7 +11,7 @@
 #include "settings/window_sections.h"
 #include "hack/equip_seal_bonus.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 #include "platform/clock.h"
 #include "ui/menu_items.h"
@@ -110,7 +110,7 @@ bool VeyraToolsWindow::OnCreate() {
     GetWindow()->TrimSystemMenu(Title());
     if (!LoadOwnSettings(option_)) return false;
     SetupDrawing(20, 1, 0, platform::ui::ShowCommand::kShow);
-    VeyraToolsOption::ApplyStartPriority();
+    VeyraToolsTick::ApplyStartPriority();
     http_.Start(option_.httpPort);
     return true;
 }
@@ -222,8 +222,8 @@ void VeyraToolsWindow::OnRButtonDown(platform::ui::Point) {
     window->TrackPopupMenu(BuildMenu(), UiSystem().CursorPosition());
 }
 
-settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
-    settings::OptionsTickSupport support;
+OptionsTickSupport VeyraToolsWindow::TickSupport() {
+    OptionsTickSupport support;
     support.tell = [](const std::string& text, const std::string& caption) { ShowInfoMessage(text, caption); };
     support.chooseSavePath = [](const std::string& folder, const std::string& name, const std::string& filter) {
         return UiSystem().ChooseSaveFile(folder, name, filter);
@@ -239,7 +239,7 @@ settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
     };
     hack::HackContext& context = hack::TheHackContext();
     std::lock_guard lock(context.hackLock);
-    if (!hack::IsActiveHackForDungeon()) return support;
+    if (!hack::HackAcceptsDungeon()) return support;
     const hack::VeyraHack& running = *context.hack;
     support.hackRunning = true;
     support.hackReseeds = running.UseSwitch(hack::HackSwitch::kReseedEachFloor);
@@ -251,19 +251,19 @@ settings::OptionsTickSupport VeyraToolsWindow::TickSupport() {
 
 void VeyraToolsWindow::PreUpdate(bool closing) {
     if (closing || game::TheGameProcessState().state < kStateGameState) return;
-    option_.PlaceGameWindow();
+    tick_.PlaceGameWindow();
 }
 
 void VeyraToolsWindow::Update(bool closing) {
     const std::int32_t state = game::TheGameProcessState().state;
     if (closing || state < kStateGameState) return;
-    option_.ApplyPriority();
-    if (state == kStateHeroPresent) option_.Update(TickSupport());
+    tick_.ApplyPriority();
+    if (state == kStateHeroPresent) tick_.Update(TickSupport());
 }
 
 void VeyraToolsWindow::PostUpdate(bool closing) {
     if (closing || game::TheGameProcessState().state != kStateHeroPresent) return;
-    option_.WriteFloorSeed(TickSupport());
+    tick_.WriteFloorSeed(TickSupport());
 }
 
 }  // namespace ui

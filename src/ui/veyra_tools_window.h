@@ -5,6 +5,7 @@
 #include "settings/veyra_tools_option.h"
 #include "net/http/local_http_server.h"
 #include "ui/base_window.h"
+#include "ui/veyra_tools_tick.h"
 
 namespace ui {
 
@@ -63,7 +64,7 @@ public:
     // The menu as it would be shown now.
     platform::ui::Menu BuildMenu() const;
     // What the options' tick needs of the running hack and the user.
-    static settings::OptionsTickSupport TickSupport();
+    static OptionsTickSupport TickSupport();
 
     settings::VeyraToolsOption& Option() { return option_; }
 
@@ -71,6 +72,7 @@ private:
     settings::VeyraToolsOption option_;
     // Started at creation for the setting's port; goes before the options' queue.
     net::LocalHttpApi http_{option_.jobs};
+    VeyraToolsTick tick_{option_};
 };
 
 }  // namespace ui

@@ -8,13 +8,13 @@
 #include <array>
 #include <cstdint>
 
-#include "settings/veyra_tools_option.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "support/bench_game.h"
 #include "support/program_records.h"
 #include "support/sim_game_builder.h"
+#include "ui/veyra_tools_tick.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void BM_OptionsTick(benchmark::State& bench) {
     option.killTenshu = true;
     option.dragonSet = true;
     option.mutekiBug = true;
-    settings::OptionsTickSupport support;
+    ui::VeyraToolsTick tick(option);
+    ui::OptionsTickSupport support;
     support.equipStrength = [](game::ConstObjView) { return std::array<std::uint16_t, 6>{1, 2, 3, 4, 5, 6}; };
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     // Weapon and shield on: the resonance fix reads the inventory record every tick.
@@ -42,8 +43,8 @@ void BM_OptionsTick(benchmark::State& bench) {
         turn = static_cast<std::uint16_t>(turn % 4 + 1);
         snapshot.floorTurns = turn;
         option.scrollFlagsRequest = settings::ScrollFlagsRequest::kNormal;
-        option.Update(support);
-        option.WriteFloorSeed(support);
+        tick.Update(support);
+        tick.WriteFloorSeed(support);
         game.ClearWriteLog();
     }
     sim::ResetProgramRecords(&sim::SyntheticDataResource());

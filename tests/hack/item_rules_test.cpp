@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <cstdint>
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/item_record.h"
 #include "hack/hack_context.h"
-#include "hack/veyra_hack.h"
 #include "support/item_buffer.h"
 
 using namespace game;
@@ -128,24 +125,6 @@ TEST(ItemRules, CorrosionProof) {
         EXPECT_EQ(SetItemCorrosionProof(r, c.proof), c.after != c.before) << c.name;
         EXPECT_EQ(r, expected) << c.name;
     }
-}
-
-class DungeonSevenHack : public VeyraHack {
-public:
-    bool CanPlayDungeon(std::uint8_t dungeonType) const override { return dungeonType == 7; }
-};
-
-TEST(ItemRules, IsActiveHackForDungeon) {
-    TheGameSnapshot().dungeonType = 7;
-    EXPECT_FALSE(IsActiveHackForDungeon());
-    TheHackContext().hack = std::make_unique<DungeonSevenHack>();
-    EXPECT_TRUE(IsActiveHackForDungeon());
-    TheGameSnapshot().dungeonType = 8;
-    EXPECT_FALSE(IsActiveHackForDungeon());
-    TheHackContext().hack = std::make_unique<VeyraHack>();
-    TheGameSnapshot().dungeonType = 7;
-    EXPECT_FALSE(IsActiveHackForDungeon());
-    TheHackContext().hack = nullptr;
 }
 
 }  // namespace

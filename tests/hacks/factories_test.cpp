@@ -56,6 +56,7 @@
 #include "hacks/support/replace_name.h"
 #include "hacks/trap/ginneko_hard.h"
 #include "support/attached_game.h"
+#include "support/counted_prompts.h"
 #include "support/temp_dir.h"
 
 using namespace hack;
@@ -361,11 +362,7 @@ TEST_F(HackCreation, MakingAndDestroyingTouchesNoGameMemoryFileWindowOrContext) 
     context.subWindowRows = 19;
     context.potContents[390] = {0x1000};
     context.menuCommand = {HackMenuStep::kQuestion, MenuHandle::kNone, 5};
-    int questions = 0;
-    context.askYesNo = [&questions](const std::string&, const std::string&) {
-        ++questions;
-        return true;
-    };
+    sim::CountedPrompts prompts;
 
     std::vector<HackFactory> factories;
     for (const FactoryCase& c : Cases()) factories.push_back(c.factory);
@@ -377,7 +374,9 @@ TEST_F(HackCreation, MakingAndDestroyingTouchesNoGameMemoryFileWindowOrContext) 
 
     EXPECT_TRUE(Writes().empty());
     EXPECT_TRUE(std::filesystem::is_empty(settingsDir_.Path()));
-    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(prompts.questions, 0);
+    EXPECT_EQ(prompts.messages, 0);
+    EXPECT_EQ(prompts.clockCalls, 0);
     EXPECT_EQ(context.hack.get(), current);
     EXPECT_EQ(context.infoText, "info");
     EXPECT_EQ(context.networkText, "network");

@@ -21,6 +21,7 @@
 #include "menu/hack_menu_listing.h"
 #include "menu/menu_classes.h"
 #include "support/attached_game.h"
+#include "support/counted_prompts.h"
 #include "support/temp_dir.h"
 
 using namespace hack;
@@ -183,11 +184,7 @@ TEST_F(HackMenuFactories, EveryLeafMakesIndependentHacksAndTouchesNothingElse) {
     context.hack = std::move(standing);
     context.infoText = "info";
     context.seal72Value = 3;
-    int questions = 0;
-    context.askYesNo = [&questions](const std::string&, const std::string&) {
-        ++questions;
-        return true;
-    };
+    sim::CountedPrompts prompts;
 
     for (int i = 0; i < list.Count(); ++i) {
         const VeyraHackType& entry = list.Entry(i);
@@ -205,7 +202,9 @@ TEST_F(HackMenuFactories, EveryLeafMakesIndependentHacksAndTouchesNothingElse) {
 
     EXPECT_TRUE(Writes().empty());
     EXPECT_TRUE(std::filesystem::is_empty(settingsDir_.Path()));
-    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(prompts.questions, 0);
+    EXPECT_EQ(prompts.messages, 0);
+    EXPECT_EQ(prompts.clockCalls, 0);
     EXPECT_EQ(context.hack.get(), current);
     EXPECT_EQ(context.infoText, "info");
     EXPECT_EQ(context.seal72Value, 3);

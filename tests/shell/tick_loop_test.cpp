@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "game/attach/game_process_state.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
 #include "support/attached_game.h"
 #include "support/shell/tick_harness.h"
 
@@ -68,6 +70,21 @@ protected:
 const std::vector<std::uint32_t> kFrozen{1, 1, 1, 1};
 const std::vector<std::uint32_t> kRunning{0, 0, 0, 0};
 
+// Asks, tells and pauses 2 s through what the context lends the hacks.
+class PausingHack : public hack::VeyraHack {
+public:
+    void OnTick() override {
+        const hack::HackContext& context = hack::TheHackContext();
+        if (!context.AskYesNo("pause?", "Pausing")) return;
+        context.ShowMessage("2 s", "Pausing");
+        before = context.NowMs();
+        context.SleepMs(2000);
+        after = context.NowMs();
+    }
+    std::uint64_t before = 1;
+    std::uint64_t after = 1;
+};
+
 TEST_F(TickLoop, FirstTickAtOnceThenDueEvery100MsInWindowsOf1000Ms) {
     // Waits are 50 ms steps, with 10 ms after each tick: a tick runs at the
     // first step past its due time. Tick 10 reaches the window's 1,000th ms and
@@ -124,6 +141,36 @@ TEST_F(TickLoop, TickAttachesRunsPreUpdateThenFreezesForTheWindowPassAndReleases
     EXPECT_EQ(SuspendCounts(), kRunning);
     EXPECT_EQ(TheGameProcessState().state, 0);
     EXPECT_EQ(host.OpenThreadHandles(), 0);
+}
+
+TEST_F(TickLoop, AHacksBoxesAndPauseStayInsideTheFrozenTickOnTheHarnessClock) {
+    using platform::ui::MessageBoxAnswer;
+    using platform::ui::MessageBoxKind;
+    windowSystem.QueueMessageBoxAnswer(MessageBoxAnswer::kYes);
+    PausingHack hack;
+    std::vector<std::uint64_t> times;
+    windows.onPreUpdate = [&](int) { times.push_back(clock.now); };
+    QuitAfterTick(1, [&](int tick) {
+        if (tick == 0) hack.OnTick();
+        EXPECT_EQ(SuspendCounts(), kFrozen);
+    });
+    EXPECT_EQ(Run(), 0);
+
+    ASSERT_EQ(windowSystem.MessageBoxes().size(), 2u);
+    const auto& question = windowSystem.MessageBoxes()[0];
+    EXPECT_EQ(question.text, "pause?");
+    EXPECT_EQ(question.caption, "Pausing");
+    EXPECT_EQ(question.kind, MessageBoxKind::kYesNo);
+    const auto& message = windowSystem.MessageBoxes()[1];
+    EXPECT_EQ(message.text, "2 s");
+    EXPECT_EQ(message.caption, "Pausing");
+    EXPECT_EQ(message.kind, MessageBoxKind::kInformation);
+    // Both boxes came within the window pass, while the game was frozen.
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "update", "box", "box", "pre", "update"}));
+    // The hack paused on the loop's clock: the next tick came 2 s later.
+    EXPECT_EQ(hack.before, 0u);
+    EXPECT_EQ(hack.after, 2000u);
+    EXPECT_EQ(times, (std::vector<std::uint64_t>{0, 2010}));
 }
 
 TEST_F(TickLoop, WaitingMessagesAreAllHandledBeforeATick) {

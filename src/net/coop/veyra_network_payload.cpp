@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 
 namespace net {
@@ -37,7 +37,7 @@ void Report(settings::VeyraNetworkOption& option, Verdict verdict) {
 // Under hackLock: the running hack when it plays a network game in this
 // dungeon, else null with `verdict` saying why.
 hack::VeyraHack* RunningNetworkHack(Verdict& verdict, Verdict whenNone) {
-    if (!hack::IsActiveHackForDungeon()) {
+    if (!hack::HackAcceptsDungeon()) {
         verdict = whenNone;
         return nullptr;
     }
@@ -103,7 +103,7 @@ int ServerSlots(settings::VeyraNetworkOption& option) {
     {
         hack::HackContext& context = hack::TheHackContext();
         std::lock_guard lock(context.hackLock);
-        if (!hack::IsActiveHackForDungeon()) {
+        if (!hack::HackAcceptsDungeon()) {
             verdict = Verdict::kNoHackSelected;
         } else {
             slots = context.hack->GetNetworkInfo(hack::NetworkInfo::kPeerCount);

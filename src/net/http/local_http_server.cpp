@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-#include "settings/veyra_tools_option.h"
+#include "game/attach/game_window_capture.h"
 #include "game/util/png_writer.h"
 #include "hack/hack_context.h"
 #include "hack/http_api.h"
@@ -156,7 +156,7 @@ void Image(const GuiQueue& gui, Response& res) {
     std::optional<platform::ScreenImage> captured;
     RunOnMainThread(
         gui, res,
-        [&] { settings::CaptureGameWindow([&](const platform::ScreenImage& image) { captured = image; }); },
+        [&] { game::CaptureGameWindow([&](const platform::ScreenImage& image) { captured = image; }); },
         FailureBody::kEmpty);
     if (res.status >= 400) return;
     std::vector<std::uint8_t> png;

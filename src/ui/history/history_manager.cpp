@@ -7,7 +7,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 
 namespace ui {
@@ -28,7 +28,7 @@ bool IsTerrainCopyTurn(const game::GameSnapshot& snapshot) {
 std::pair<std::string, HistoryHackActive> RunningHackHere() {
     hack::HackContext& context = hack::TheHackContext();
     std::lock_guard lock(context.hackLock);
-    if (!hack::IsActiveHackForDungeon()) return {std::string(), HistoryHackActive::kNo};
+    if (!hack::HackAcceptsDungeon()) return {std::string(), HistoryHackActive::kNo};
     return {context.hack->GetHackName() + " " + context.hack->GetVersion(), HistoryHackActive::kYes};
 }
 

@@ -16,7 +16,7 @@
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
 #include "hack/hack_context.h"
-#include "hack/item_rules.h"
+#include "hack/hack_in_dungeon.h"
 #include "hack/veyra_hack.h"
 #include "ui/menu_items.h"
 #include "ui/outlined_text.h"
@@ -254,7 +254,7 @@ void VeyraMonster2Window::BuildTable() {
     hack::HackContext& context = hack::TheHackContext();
     std::lock_guard lock(context.hackLock);
     MonsterRowRules rules;
-    if (hack::IsActiveHackForDungeon()) {
+    if (hack::HackAcceptsDungeon()) {
         const hack::VeyraHack& running = *context.hack;
         const bool fromGame = running.UseSwitch(hack::HackSwitch::kMonsterListFromGame);
         const bool marked = running.UseSwitch(hack::HackSwitch::kMonsterListFromGameMarked);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "game/attach/game_process_state.h"
+#include "game/snapshot/game_snapshot.h"
 #include "platform/clock.h"
 
 namespace nettest {
@@ -28,7 +29,12 @@ LocalHttpTest::LocalHttpTest(std::uint32_t waitMs)
 
 void LocalHttpTest::GuiTick() {
     Tick([this] {
-        if (game::TheGameProcessState().state == kHeroPresent) option.Update(support);
+        if (game::TheGameProcessState().state != kHeroPresent) return;
+        // As the main window's tick leaves the snapshot for the jobs: the run
+        // seed it keeps while no new one is forced.
+        game::GameSnapshot& snapshot = game::TheGameSnapshot();
+        snapshot.randomNumber = snapshot.dungeonStateWord502;
+        option.jobs.Drain();
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The local HTTP server on 127.0.0.1 (a free port) before the simulated game,
-// with the test thread as the GUI thread: GuiTick runs one tick as the main
-// window does (the options' tick, and with it the job queue's drain, only
-// with the hero present). The static folder is <temp>/html; a file "secret"
-// lies beside it.
+// with the test thread as the GUI thread: GuiTick runs one tick that keeps the
+// run seed and drains the job queue, as the main window's tick does, only
+// with the hero present.
+// The static folder is <temp>/html; a file "secret" lies beside it.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,6 @@ protected:
 
     support::TempDir temp{"veyra_http_"};
     settings::VeyraToolsOption option;
-    settings::OptionsTickSupport support;
     net::LocalHttpApi api;
     std::uint16_t port = 0;
 };

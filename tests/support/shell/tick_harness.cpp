@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hack/hack_context.h"
 #include "shell/tick_loop.h"
 
 namespace sim {
@@ -26,9 +27,18 @@ bool FakeWindowSystem::DispatchOne(int& exitCode) {
     return true;
 }
 
-platform::ui::MessageBoxAnswer FakeWindowSystem::ShowMessageBox(const std::string&, const std::string&,
-                                                                platform::ui::MessageBoxKind) {
-    return platform::ui::MessageBoxAnswer::kOk;
+platform::ui::MessageBoxAnswer FakeWindowSystem::ShowMessageBox(const std::string& text, const std::string& caption,
+                                                                platform::ui::MessageBoxKind kind) {
+    using platform::ui::MessageBoxAnswer;
+    MessageBoxAnswer answer =
+        kind == platform::ui::MessageBoxKind::kYesNo ? MessageBoxAnswer::kNo : MessageBoxAnswer::kOk;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    log_.push_back("box");
+    messageBoxes_.push_back({text, caption, kind, answer});
+    return answer;
 }
 
 void FakeWindows::PreUpdate() {
@@ -41,6 +51,25 @@ bool FakeWindows::Update() {
     log_.push_back("update");
     ++updates;
     return onUpdate ? onUpdate(current_) : false;
+}
+
+TickHarness::TickHarness(game::GameProcess& gameProcess) : gameProcess_(gameProcess) {
+    hack::HackContext& context = hack::TheHackContext();
+    context.askYesNo = [this](const std::string& text, const std::string& caption) {
+        return windowSystem.ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kYesNo) ==
+               platform::ui::MessageBoxAnswer::kYes;
+    };
+    context.showMessage = [this](const std::string& text, const std::string& caption) {
+        windowSystem.ShowMessageBox(text, caption, platform::ui::MessageBoxKind::kInformation);
+    };
+    context.clock = {[this] { return clock.NowMs(); }, [this](std::uint32_t ms) { clock.SleepMs(ms); }};
+}
+
+TickHarness::~TickHarness() {
+    hack::HackContext& context = hack::TheHackContext();
+    context.askYesNo = nullptr;
+    context.showMessage = nullptr;
+    context.clock = {};
 }
 
 int TickHarness::Run() {

@@ -7,6 +7,9 @@
 //   sim::TickHarness ticks(gameProcess);
 //   ticks.windows.onUpdate = [&](int tick) { ... the game is frozen ...; return false; };
 //   ticks.RunTicks(3);
+//
+// While it lives, the hacks' questions and messages go to its window system
+// and their clock is its clock.
 
 #include <cstdint>
 #include <deque>
@@ -19,6 +22,7 @@
 
 #include "shell/tick_clock.h"
 #include "shell/tick_windows.h"
+#include "platform/headless/headless_window_system.h"
 #include "platform/ui/window_system.h"
 
 namespace game {
@@ -36,12 +40,16 @@ public:
 };
 
 // A message pump whose messages are callbacks, logged as they are handled.
+// Message boxes are logged, recorded and answered from a queue (unscripted:
+// Ok, or No to a question).
 class FakeWindowSystem final : public platform::ui::WindowSystem {
 public:
     explicit FakeWindowSystem(std::vector<std::string>& log) : log_(log) {}
 
     void Post(std::function<void()> action = {}) { queue_.push_back({std::move(action), std::nullopt}); }
     std::size_t Pending() const { return queue_.size(); }
+    void QueueMessageBoxAnswer(platform::ui::MessageBoxAnswer answer) { answers_.push_back(answer); }
+    const std::vector<platform::headless::MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
 
     std::unique_ptr<platform::ui::Window> CreateWindow(const platform::ui::WindowSpec&, platform::ui::WindowEvents&,
                                                        std::uint32_t& error) override;
@@ -70,6 +78,8 @@ private:
     };
     std::vector<std::string>& log_;
     std::deque<Message> queue_;
+    std::deque<platform::ui::MessageBoxAnswer> answers_;
+    std::vector<platform::headless::MessageBoxRecord> messageBoxes_;
 };
 
 // Windows whose slots are set by the test; ticks are counted from 0.
@@ -94,7 +104,10 @@ private:
 
 class TickHarness {
 public:
-    explicit TickHarness(game::GameProcess& gameProcess) : gameProcess_(gameProcess) {}
+    explicit TickHarness(game::GameProcess& gameProcess);
+    ~TickHarness();
+    TickHarness(const TickHarness&) = delete;
+    TickHarness& operator=(const TickHarness&) = delete;
 
     // Runs the loop until it ends (by the window pass or a quit message);
     // the loop's exit code.
@@ -104,7 +117,7 @@ public:
     // window pass of every tick.
     int RunTicks(int count, std::function<void(int)> each = {});
 
-    // Pre-update, update, message and quit, in the order they happened.
+    // Pre-update, update, message, box and quit, in the order they happened.
     std::vector<std::string> log;
     FakeWindowSystem windowSystem{log};
     FakeWindows windows{log};

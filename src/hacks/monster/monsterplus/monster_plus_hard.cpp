@@ -10,9 +10,16 @@ namespace hacks {
 
 namespace {
 
-using namespace monsterplus;
 using game::EnhanceFlag;
-using enum RowOrigin;
+using monsterplus::ApplyKindChanges;
+using monsterplus::Chance;
+using monsterplus::KindChange;
+using monsterplus::Scale;
+using monsterplus::ScaleFrom5;
+using monsterplus::Stats;
+using monsterplus::StrengthenOnce;
+using monsterplus::kEveryLevel;
+using enum monsterplus::RowOrigin;
 
 // Rows marked kFixed are the rules' own; the others are chosen within their range.
 constexpr std::array kHardRows{

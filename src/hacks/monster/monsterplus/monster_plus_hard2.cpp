@@ -17,8 +17,14 @@ namespace hacks {
 
 namespace {
 
-using namespace monsterplus;
 using game::ItemRecord;
+using monsterplus::ApplyKindChanges;
+using monsterplus::Chance;
+using monsterplus::KindChange;
+using monsterplus::RowOrigin;
+using monsterplus::Stats;
+using monsterplus::StrengthenOnce;
+using monsterplus::kEveryLevel;
 
 // The rows that replace those of MonsterPlusHard.
 constexpr std::array kHard2Rows{

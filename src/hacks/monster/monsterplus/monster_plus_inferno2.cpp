@@ -27,9 +27,26 @@ namespace hacks {
 
 namespace {
 
-using namespace inferno;
 using game::CharaRecord;
 using game::ItemRecord;
+using inferno::ApplyNumberRows;
+using inferno::Change142To144;
+using inferno::CurseScroll;
+using inferno::IsScrollKind190To254;
+using inferno::ItemPopEdit;
+using inferno::ItemPopRow;
+using inferno::NumberRow;
+using inferno::PatchStaffKinds;
+using inferno::RegisterStaffs;
+using inferno::ReplaceSeal32;
+using inferno::SetDrawnNumber;
+using inferno::SetItemPopData;
+using inferno::SetKind109Prices;
+using inferno::SetMonsterPopData;
+using inferno::SetTrapPopData;
+using inferno::TrapPopEdit;
+using inferno::TrapPopRow;
+using inferno::kShopItemTables;
 using monsterplus::DrawBelow256;
 using monsterplus::KindChange;
 

@@ -16,10 +16,21 @@ namespace hacks {
 
 namespace {
 
-using namespace monsterplus;
 using game::EnhanceFlag;
 using game::ItemRecord;
-using enum RowOrigin;
+using monsterplus::ApplyKindChanges;
+using monsterplus::Chance;
+using monsterplus::DrawBelow256;
+using monsterplus::HeldStaffRule;
+using monsterplus::KindChange;
+using monsterplus::Pick;
+using monsterplus::Scale;
+using monsterplus::ScaleFrom5;
+using monsterplus::Stats;
+using monsterplus::StrengthenOnce;
+using monsterplus::WithHeldStaffs;
+using monsterplus::kEveryLevel;
+using enum monsterplus::RowOrigin;
 
 // The held staff of species 109 by level.
 constexpr HeldStaffRule kHeldStaffs1{{374, 360, 360, 360}};

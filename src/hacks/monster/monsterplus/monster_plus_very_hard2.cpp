@@ -25,10 +25,20 @@ namespace hacks {
 
 namespace {
 
-using namespace monsterplus;
 using game::EnhanceFlag;
 using game::ItemRecord;
-using enum RowOrigin;
+using monsterplus::ApplyKindChanges;
+using monsterplus::DrawBelow256;
+using monsterplus::GiftDraw;
+using monsterplus::HeldGiftRule;
+using monsterplus::KindChange;
+using monsterplus::MonsterTable;
+using monsterplus::Scale;
+using monsterplus::Stats;
+using monsterplus::StrengthenOnce;
+using monsterplus::WithHeldGift;
+using monsterplus::kEveryLevel;
+using enum monsterplus::RowOrigin;
 
 constexpr std::uint16_t kVeryHard2StaffKind = 382;
 

@@ -1,9 +1,10 @@
-#include "settings/veyra_tools_option.h"
+#include "ui/veyra_tools_tick.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <set>
 #include <string>
@@ -26,10 +27,13 @@
 #include "game/records/fixed_records.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
+#include "platform/clock.h"
 #include "support/attached_game.h"
 #include "support/temp_dir.h"
 
-using namespace settings;
+using namespace ui;
+using settings::ScrollFlagsRequest;
+using settings::VeyraToolsOption;
 using game::CharaRecord;
 using game::GameAddress;
 
@@ -70,6 +74,7 @@ protected:
     Write InBlock(std::uint32_t offset, Bytes bytes) { return {(Block() + offset).Value(), std::move(bytes)}; }
 
     VeyraToolsOption option;
+    VeyraToolsTick tick{option};
     OptionsTickSupport support;
     Told told;
 };
@@ -112,7 +117,7 @@ TEST_F(OptionsTick, RunSeedIsCopiedUnlessForcedAndDrawnOnceAtAFloorStart) {
         support.hackRunning = c.hackRunning;
         support.hackReseeds = c.hackReseeds;
         support.hackRandomSeed = c.hackSeed;
-        option.Update(support);
+        tick.Update(support);
         EXPECT_EQ(s.randomNumber, c.floorSeed) << c.name;
         EXPECT_EQ(s.dungeonStateWord502, c.gameSeed == -1 ? drawn : c.gameSeed) << c.name;
     }
@@ -146,7 +151,7 @@ TEST_F(OptionsTick, FloorStartWritesTheSeedOnlyWhenForced) {
         support.hackRunning = c.hackReseeds || c.hackSeed != -1;
         support.hackReseeds = c.hackReseeds;
         support.hackRandomSeed = c.hackSeed;
-        EXPECT_EQ(WritesOf([&] { option.WriteFloorSeed(support); }), c.expected) << c.name;
+        EXPECT_EQ(WritesOf([&] { tick.WriteFloorSeed(support); }), c.expected) << c.name;
     }
 }
 
@@ -165,19 +170,19 @@ TEST_F(OptionsTick, HeroStatusFollowsTheMaskAndWritesOneShopkeeperFormEveryCall)
         expected.push_back(InBlock(kShopkeeperA, (mask & 2) ? kNop6 : kShopkeeperPristineA));
         expected.push_back(InBlock(kShopkeeperB, (mask & 2) ? kNop6 : kShopkeeperPristineB));
         if (mask & 4) expected.push_back(At(Hero() + 368, {100, 0, 0, 0}));
-        EXPECT_EQ(WritesOf([&] { option.CheckHeroStatus(support); }), expected) << "mask " << mask;
+        EXPECT_EQ(WritesOf([&] { tick.CheckHeroStatus(support); }), expected) << "mask " << mask;
     }
 
     // Without a hack: nothing unless the check is on, then all three and the fix as set.
     support = {};
-    EXPECT_TRUE(WritesOf([&] { option.CheckHeroStatus(support); }).empty());
+    EXPECT_TRUE(WritesOf([&] { tick.CheckHeroStatus(support); }).empty());
     option.checkVeyraStatus = true;
     option.killTenshu = false;
-    const auto writes = WritesOf([&] { option.CheckHeroStatus(support); });
+    const auto writes = WritesOf([&] { tick.CheckHeroStatus(support); });
     EXPECT_EQ(writes, (std::vector<Write>{InBlock(kShopkeeperA, kShopkeeperPristineA),
                                           InBlock(kShopkeeperB, kShopkeeperPristineB)}));
     game.Hero().Set(CharaRecord::kHp, 41);
-    EXPECT_EQ(WritesOf([&] { option.CheckHeroStatus(support); }).front(), At(Hero() + 358, {40, 0, 0, 0}));
+    EXPECT_EQ(WritesOf([&] { tick.CheckHeroStatus(support); }).front(), At(Hero() + 358, {40, 0, 0, 0}));
 }
 
 TEST_F(OptionsTick, FloorRestartBitIsClearedAtANewFloorOrRunOnly) {
@@ -192,7 +197,7 @@ TEST_F(OptionsTick, FloorRestartBitIsClearedAtANewFloorOrRunOnly) {
         game.Hero().Set(CharaRecord::kMove2, 0x81);
         Turns(c.turns, c.previous);
         game::TheGameSnapshot().randomNumber = 0;
-        const auto writes = WritesOf([&] { option.Update(support); });
+        const auto writes = WritesOf([&] { tick.Update(support); });
         EXPECT_EQ(writes, c.cleared ? std::vector<Write>{At(Hero() + 343, {0x80})} : std::vector<Write>{})
             << c.turns << " after " << c.previous;
     }
@@ -232,7 +237,7 @@ TEST_F(OptionsTick, ResonanceFixWritesTheThirdAndSixthValueWhenTheThirdDiffers) 
         support.hackRunning = c.hackKeeps;
         support.hackKeepsSealBonus = c.hackKeeps;
         // A running hack has the hero status checked too: only the inventory record's writes count.
-        auto writes = WritesOf([&] { option.Update(support); });
+        auto writes = WritesOf([&] { tick.Update(support); });
         std::erase_if(writes, [&](const Write& w) { return w.first - Inventory().Value() >= 512; });
         const std::vector<Write> fix{At(Inventory() + 352, {30, 0}), At(Inventory() + 358, {60, 0})};
         EXPECT_EQ(writes, c.written ? fix : std::vector<Write>{}) << c.name;
@@ -254,13 +259,13 @@ TEST_F(OptionsTick, InvincibilityFixClearsTheStaleEffect) {
         Turns(5, 5);
         game.Hero().Set(CharaRecord::kStatusCounters[8], c.counter);
         Mem().SetU8(ext + 14, c.byte14);
-        const auto writes = WritesOf([&] { option.Update(support); });
+        const auto writes = WritesOf([&] { tick.Update(support); });
         const std::vector<Write> fix{At(ext + 14, {0x01}), At(ext + 176, {0xFF, 0xFF, 0xFF, 0xFF})};
         EXPECT_EQ(writes, c.fixed ? fix : std::vector<Write>{}) << c.name;
     }
     // No extension record: nothing read there.
     game.Hero().Set(game::ObjRecord::kExtAddress, 0);
-    EXPECT_TRUE(WritesOf([&] { option.Update(support); }).empty());
+    EXPECT_TRUE(WritesOf([&] { tick.Update(support); }).empty());
 }
 
 TEST_F(OptionsTick, RenameWritesEightZeroPaddedBytesIntoTheWorkArea) {
@@ -269,7 +274,7 @@ TEST_F(OptionsTick, RenameWritesEightZeroPaddedBytesIntoTheWorkArea) {
     Mem().SetBytes(name, Bytes(8, 0x41));
     option.SetHeroName("アスカ");
     option.renameRequest = true;
-    const auto writes = WritesOf([&] { option.Update(support); });
+    const auto writes = WritesOf([&] { tick.Update(support); });
     const std::string sjis = "アスカ";
     Bytes expected(sjis.begin(), sjis.end());
     expected.resize(8, 0);
@@ -277,7 +282,7 @@ TEST_F(OptionsTick, RenameWritesEightZeroPaddedBytesIntoTheWorkArea) {
     EXPECT_EQ(Mem().Bytes(name, 8), expected);
     EXPECT_FALSE(option.renameRequest);
     EXPECT_EQ(told, (Told{{kRenamedMessage, "VeyraTools"}}));
-    EXPECT_TRUE(WritesOf([&] { option.Update(support); }).empty());
+    EXPECT_TRUE(WritesOf([&] { tick.Update(support); }).empty());
 }
 
 TEST_F(OptionsTick, BlankScrollFlagsAreWrittenOnceForEachRequest) {
@@ -295,9 +300,24 @@ TEST_F(OptionsTick, BlankScrollFlagsAreWrittenOnceForEachRequest) {
     };
     for (const Case& c : cases) {
         option.scrollFlagsRequest = c.request;
-        EXPECT_EQ(WritesOf([&] { option.Update(support); }), c.expected) << static_cast<int>(c.request);
+        EXPECT_EQ(WritesOf([&] { tick.Update(support); }), c.expected) << static_cast<int>(c.request);
         EXPECT_EQ(option.scrollFlagsRequest, ScrollFlagsRequest::kNone);
     }
+}
+
+TEST_F(OptionsTick, JobsOfOtherThreadsRunAtTheEndOfTheTick) {
+    option.scrollFlagsRequest = ScrollFlagsRequest::kNormal;
+    std::vector<ScrollFlagsRequest> seen;
+    std::future<settings::JobResult> queued = std::async(std::launch::async, [&] {
+        return option.RunOnMainThread([&] { seen.push_back(option.scrollFlagsRequest); });
+    });
+    for (int k = 0; k < 5000 && option.jobs.Queued() == 0; ++k) platform::SleepMs(1);
+    ASSERT_EQ(option.jobs.Queued(), 1u);
+    EXPECT_TRUE(seen.empty());
+    tick.Update(support);
+    // The job saw the request already carried out.
+    EXPECT_EQ(seen, (std::vector<ScrollFlagsRequest>{ScrollFlagsRequest::kNone}));
+    EXPECT_EQ(queued.get(), settings::JobResult::kDone);
 }
 
 class GameWindowPlacement : public OptionsTick {
@@ -322,35 +342,35 @@ TEST_F(GameWindowPlacement, PresetsSizeTheClientAreaAndKeepTheFrame) {
     for (const Case& c : cases) {
         host.windowChanges.clear();
         option.gameWindowSize = c.preset;
-        option.PlaceGameWindow();
+        tick.PlaceGameWindow();
         EXPECT_EQ(host.windowChanges,
                   (std::vector<sim::WindowChange>{{kWindow, sim::WindowChange::Kind::kResize, c.width, c.height}}))
             << c.preset;
         EXPECT_EQ(WindowRect(), (platform::Rect{100, 50, 100 + c.width, 50 + c.height}));
         // At its size already: left alone.
-        option.PlaceGameWindow();
+        tick.PlaceGameWindow();
         EXPECT_EQ(host.windowChanges.size(), 1u) << c.preset;
     }
     host.windowChanges.clear();
     option.gameWindowSize = 0;
-    option.PlaceGameWindow();
+    tick.PlaceGameWindow();
     option.gameWindowSize = 3;
     game::TheGameProcessState().gameWindow = 0;
-    option.PlaceGameWindow();
+    tick.PlaceGameWindow();
     EXPECT_TRUE(host.windowChanges.empty());
 }
 
 TEST_F(GameWindowPlacement, PinnedWindowIsMovedBackWhenItsCornerDiffers) {
     option.gameWindowX = 10;
     option.gameWindowY = 20;
-    option.PlaceGameWindow();
+    tick.PlaceGameWindow();
     EXPECT_TRUE(host.windowChanges.empty());
     option.keepGameWindowPosition = true;
-    option.PlaceGameWindow();
+    tick.PlaceGameWindow();
     EXPECT_EQ(host.windowChanges, (std::vector<sim::WindowChange>{{kWindow, sim::WindowChange::Kind::kMove, 10, 20}}));
     EXPECT_EQ(WindowRect(), (platform::Rect{10, 20, 650, 500}));
     game::TheGameProcessState().gameWindowRect = WindowRect();
-    option.PlaceGameWindow();
+    tick.PlaceGameWindow();
     EXPECT_EQ(host.windowChanges.size(), 1u);
 }
 
@@ -375,8 +395,8 @@ TEST_F(OptionsTick, PriorityLowersTheGameAndSetsTheToolOnce) {
         host.ownPriority = PriorityClass::kNormal;
         host.ownPrioritySets = 0;
         option.priority = c.priority;
-        option.ApplyPriority();
-        option.ApplyPriority();
+        tick.ApplyPriority();
+        tick.ApplyPriority();
         EXPECT_EQ(process.priority, c.gameAfter) << c.priority;
         EXPECT_EQ(host.ownPriority, c.tool) << c.priority;
         EXPECT_EQ(host.ownThreadPriority, c.thread) << c.priority;
@@ -401,7 +421,7 @@ protected:
     }
     void Dump() {
         option.dumpRequest = true;
-        option.DumpMemory(support, kTime);
+        tick.DumpMemory(support, kTime);
         EXPECT_FALSE(option.dumpRequest);
     }
 
@@ -439,7 +459,7 @@ TEST_F(MemoryDump, FailuresWriteNoFileAndAreTold) {
 
     // Without a request nothing happens.
     told.clear();
-    option.DumpMemory(support, kTime);
+    tick.DumpMemory(support, kTime);
     EXPECT_TRUE(told.empty());
 }
 
@@ -479,7 +499,7 @@ protected:
     void Capture() {
         option.captureRequest = true;
         Turns(5, 5);
-        option.Update(support);
+        tick.Update(support);
         EXPECT_FALSE(option.captureRequest);
     }
 

@@ -10,7 +10,6 @@
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
 #include "game/memory/patch_writers.h"
-#include "settings/veyra_tools_option.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/bytes.h"
 #include "game/util/random.h"
@@ -20,8 +19,9 @@
 #include "game/records/obj_record.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
+#include "ui/veyra_tools_tick.h"
 
-namespace settings {
+namespace ui {
 
 namespace {
 
@@ -30,6 +30,7 @@ using game::GameAddress;
 using game::ObjTable;
 using platform::PriorityClass;
 using platform::ThreadPriority;
+using settings::ScrollFlagsRequest;
 
 // The tool's own classes for the priorities 1 to 4.
 struct PriorityLevel {
@@ -91,22 +92,17 @@ bool FirstTickOfFloor() {
 
 }  // namespace
 
-ClientSize GameWindowSizeOf(int preset) {
-    if (preset < 0 || preset >= static_cast<int>(kGameWindowSizes.size())) return {};
-    return kGameWindowSizes[static_cast<std::size_t>(preset)];
-}
-
-void VeyraToolsOption::PlaceGameWindow() {
+void VeyraToolsTick::PlaceGameWindow() {
     ResizeGameWindow();
     const game::GameProcessState& state = game::TheGameProcessState();
-    if (!keepGameWindowPosition || state.host == nullptr || state.gameWindow == 0) return;
-    if (state.gameWindowRect.left == gameWindowX && state.gameWindowRect.top == gameWindowY) return;
-    state.host->MoveWindowTo(state.gameWindow, gameWindowX, gameWindowY);
+    if (!option_.keepGameWindowPosition || state.host == nullptr || state.gameWindow == 0) return;
+    if (state.gameWindowRect.left == option_.gameWindowX && state.gameWindowRect.top == option_.gameWindowY) return;
+    state.host->MoveWindowTo(state.gameWindow, option_.gameWindowX, option_.gameWindowY);
 }
 
-void VeyraToolsOption::ResizeGameWindow() {
+void VeyraToolsTick::ResizeGameWindow() {
     const game::GameProcessState& state = game::TheGameProcessState();
-    const ClientSize size = GameWindowSizeOf(gameWindowSize);
+    const settings::ClientSize size = settings::GameWindowSizeOf(option_.gameWindowSize);
     if (size.width == 0 || state.host == nullptr || state.gameWindow == 0) return;
     const std::optional<platform::WindowGeometry> geometry = state.host->GetWindowGeometry(state.gameWindow);
     if (!geometry) return;
@@ -118,7 +114,8 @@ void VeyraToolsOption::ResizeGameWindow() {
     state.host->ResizeWindow(state.gameWindow, width, height);
 }
 
-void VeyraToolsOption::ApplyPriority() {
+void VeyraToolsTick::ApplyPriority() {
+    const int priority = option_.priority;
     const game::GameProcessState& state = game::TheGameProcessState();
     if (state.process) {
         const std::optional<PriorityClass> game = state.process->GetPriorityClass();
@@ -134,16 +131,16 @@ void VeyraToolsOption::ApplyPriority() {
     if (own && *own != level.process) state.host->SetOwnPriority(level.process, level.thread);
 }
 
-void VeyraToolsOption::ApplyStartPriority() {
+void VeyraToolsTick::ApplyStartPriority() {
     platform::GameHost* host = game::TheGameProcessState().host;
     if (host != nullptr) host->SetOwnPriority(kPriorityLevels[0].process, kPriorityLevels[0].thread);
 }
 
-bool VeyraToolsOption::SeedForced(const OptionsTickSupport& support) const {
-    return changeRandomNumbers || (support.hackRunning && support.hackReseeds);
+bool VeyraToolsTick::SeedForced(const OptionsTickSupport& support) const {
+    return option_.changeRandomNumbers || (support.hackRunning && support.hackReseeds);
 }
 
-void VeyraToolsOption::Update(const OptionsTickSupport& support) {
+void VeyraToolsTick::Update(const OptionsTickSupport& support) {
     KeepRunSeed(support);
     CheckHeroStatus(support);
 
@@ -155,21 +152,21 @@ void VeyraToolsOption::Update(const OptionsTickSupport& support) {
     if (restart && (heroView[CharaRecord::kMove2] & kRestartBit) != 0) {
         game::WriteGameValue(HeroAddress() + CharaRecord::kMove2, heroView[CharaRecord::kMove2] & ~kRestartBit);
     }
-    if (addMapset && TurnsChanged() && s.floorTurns == 0) game::RandomizeSection9Bytes();
+    if (option_.addMapset && TurnsChanged() && s.floorTurns == 0) game::RandomizeSection9Bytes();
     FixResonance(support);
     FixInvincibility();
     WriteHeroName(support);
     WriteScrollFlags();
     DumpMemory(support);
-    if (captureRequest) {
-        captureRequest = false;
+    if (option_.captureRequest) {
+        option_.captureRequest = false;
         if (support.waitMs) support.waitMs(kCaptureDelayMs);
         DoScreenCapture(support);
     }
-    jobs.Drain();
+    option_.jobs.Drain();
 }
 
-void VeyraToolsOption::KeepRunSeed(const OptionsTickSupport& support) {
+void VeyraToolsTick::KeepRunSeed(const OptionsTickSupport& support) {
     game::GameSnapshot& s = game::TheGameSnapshot();
     if (!SeedForced(support)) {
         s.randomNumber = s.dungeonStateWord502;
@@ -181,8 +178,8 @@ void VeyraToolsOption::KeepRunSeed(const OptionsTickSupport& support) {
     s.dungeonStateWord502 = static_cast<std::uint16_t>(hackSeed ? support.hackRandomSeed : game::GetRandom() % 65536);
 }
 
-void VeyraToolsOption::CheckHeroStatus(const OptionsTickSupport& support) {
-    if (!checkVeyraStatus && !support.hackRunning) return;
+void VeyraToolsTick::CheckHeroStatus(const OptionsTickSupport& support) {
+    if (!option_.checkVeyraStatus && !support.hackRunning) return;
     const std::uint8_t mask = support.hackRunning ? support.statusMask : 7;
     game::ObjRecordBuffer hero{};
     const game::ObjView view(hero);
@@ -197,7 +194,7 @@ void VeyraToolsOption::CheckHeroStatus(const OptionsTickSupport& support) {
             game::WriteRecordRanges(HeroAddress(), hero, {{CharaRecord::kStrength.Offset(), 2}});
         }
     }
-    const bool blank = (mask & 0x02) != 0 && killTenshu;
+    const bool blank = (mask & 0x02) != 0 && option_.killTenshu;
     for (const ScriptSite& site : kShopkeeperSites) {
         std::vector<std::uint8_t> bytes(site.bytes.begin(), site.bytes.end());
         if (blank) bytes.assign(bytes.size(), kScriptNop);
@@ -210,8 +207,8 @@ void VeyraToolsOption::CheckHeroStatus(const OptionsTickSupport& support) {
     }
 }
 
-void VeyraToolsOption::FixResonance(const OptionsTickSupport& support) {
-    if (!dragonSet || (support.hackRunning && support.hackKeepsSealBonus) || !support.equipStrength) return;
+void VeyraToolsTick::FixResonance(const OptionsTickSupport& support) {
+    if (!option_.dragonSet || (support.hackRunning && support.hackKeepsSealBonus) || !support.equipStrength) return;
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const bool armed = !s.equippedItems[0].IsZero() && !s.equippedItems[1].IsZero();
     if (TurnsChanged() && !armed) return;
@@ -227,8 +224,8 @@ void VeyraToolsOption::FixResonance(const OptionsTickSupport& support) {
     game::WriteGameValue(address + strength[5], values[5]);
 }
 
-void VeyraToolsOption::FixInvincibility() {
-    if (!mutekiBug) return;
+void VeyraToolsTick::FixInvincibility() {
+    if (!option_.mutekiBug) return;
     game::ObjRecordBuffer hero{};
     const game::ObjView view(hero);
     if (!game::ReadObjRecord(HeroAddress(), view)) return;
@@ -242,19 +239,19 @@ void VeyraToolsOption::FixInvincibility() {
     game::WriteGameValue(ext + game::ObjExtRecord::kColor, 0xFFFFFFFF);
 }
 
-void VeyraToolsOption::WriteHeroName(const OptionsTickSupport& support) {
-    if (!renameRequest) return;
-    renameRequest = false;
+void VeyraToolsTick::WriteHeroName(const OptionsTickSupport& support) {
+    if (!option_.renameRequest) return;
+    option_.renameRequest = false;
     // The table's work area holds the name: 8 bytes, zero-padded.
     const game::GameProcessState& state = game::TheGameProcessState();
     const auto at = state.objTableAddress + game::GameWorkArea::kHeroName;
-    game::WriteGameMemory(at.address, heroName.data(), game::GameWorkArea::kHeroName.kCount);
+    game::WriteGameMemory(at.address, option_.heroName.data(), game::GameWorkArea::kHeroName.kCount);
     if (support.tell) support.tell(kRenamedMessage, kOptionsCaption);
 }
 
-void VeyraToolsOption::WriteScrollFlags() {
-    const ScrollFlagsRequest request = scrollFlagsRequest;
-    scrollFlagsRequest = ScrollFlagsRequest::kNone;
+void VeyraToolsTick::WriteScrollFlags() {
+    const ScrollFlagsRequest request = option_.scrollFlagsRequest;
+    option_.scrollFlagsRequest = ScrollFlagsRequest::kNone;
     for (const ScrollFlagsRow& row : kScrollFlagsRows) {
         if (row.request != request) continue;
         std::array<std::uint8_t, 8> bytes{};
@@ -264,7 +261,7 @@ void VeyraToolsOption::WriteScrollFlags() {
     }
 }
 
-void VeyraToolsOption::WriteFloorSeed(const OptionsTickSupport& support) {
+void VeyraToolsTick::WriteFloorSeed(const OptionsTickSupport& support) {
     if (!FirstTickOfFloor()) return;
     if (!SeedForced(support)) {
         game::RestoreDataBytes(kSeedDataByte, 1);
@@ -280,4 +277,4 @@ void VeyraToolsOption::WriteFloorSeed(const OptionsTickSupport& support) {
     }
 }
 
-}  // namespace settings
+}  // namespace ui

@@ -1,4 +1,4 @@
-// The files the main window's options write: the memory dump and the screen capture.
+// The files the main window's tick writes: the memory dump and the screen capture.
 
 #include <optional>
 #include <string>
@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "game/attach/game_process_state.h"
+#include "game/attach/game_window_capture.h"
 #include "game/memory/game_memory.h"
-#include "settings/veyra_tools_option.h"
 #include "game/util/numbered_file.h"
 #include "game/util/paths.h"
 #include "game/util/png_writer.h"
 #include "game/util/time_format.h"
 #include "game/records/obj_table.h"
 #include "platform/file_replace.h"
+#include "ui/veyra_tools_tick.h"
 
-namespace settings {
+namespace ui {
 
 namespace {
 
@@ -29,9 +30,9 @@ constexpr std::string_view kCaptureFilter{kCaptureFilterText, sizeof(kCaptureFil
 
 }  // namespace
 
-void VeyraToolsOption::DumpMemory(const OptionsTickSupport& support, std::int64_t time) {
-    if (!dumpRequest) return;
-    dumpRequest = false;
+void VeyraToolsTick::DumpMemory(const OptionsTickSupport& support, std::int64_t time) {
+    if (!option_.dumpRequest) return;
+    option_.dumpRequest = false;
     const auto tell = [&](const std::string& text) {
         if (support.tell) support.tell(text, kDumpFailedCaption);
     };
@@ -41,8 +42,8 @@ void VeyraToolsOption::DumpMemory(const OptionsTickSupport& support, std::int64_
         tell(kDumpFailedMessage);
         return;
     }
-    const game::NumberedFileResult result =
-        game::WriteNewNumberedFile(dumpFolder, game::FormatLocalTime(kDumpNameFormat, time), kDumpExtension, table);
+    const game::NumberedFileResult result = game::WriteNewNumberedFile(
+        option_.dumpFolder, game::FormatLocalTime(kDumpNameFormat, time), kDumpExtension, table);
     if (result.done) return;
     std::string text = kDumpFailedMessage;
     if (!result.problem.empty()) text.append(1, '\n').append(result.problem);
@@ -51,23 +52,14 @@ void VeyraToolsOption::DumpMemory(const OptionsTickSupport& support, std::int64_
 
 std::filesystem::path DirectoryOfPath(const std::filesystem::path& path) { return path.parent_path(); }
 
-bool CaptureGameWindow(const std::function<void(const platform::ScreenImage&)>& consumer) {
-    const game::GameProcessState& state = game::TheGameProcessState();
-    if (!state.process || state.gameWindow == 0 || state.host == nullptr) return false;
-    const std::optional<platform::ScreenImage> image = state.host->CaptureClientArea(state.gameWindow);
-    if (!image) return false;
-    consumer(*image);
-    return true;
-}
-
-void VeyraToolsOption::DoScreenCapture(const OptionsTickSupport& support) {
-    CaptureGameWindow([&](const platform::ScreenImage& image) {
+void VeyraToolsTick::DoScreenCapture(const OptionsTickSupport& support) {
+    game::CaptureGameWindow([&](const platform::ScreenImage& image) {
         if (!support.chooseSavePath) return;
         const std::optional<std::filesystem::path> chosen =
-            support.chooseSavePath(savePath, kCaptureDefaultName, std::string(kCaptureFilter));
+            support.chooseSavePath(option_.savePath, kCaptureDefaultName, std::string(kCaptureFilter));
         if (!chosen || chosen->empty()) return;
         const std::filesystem::path folder = DirectoryOfPath(*chosen);
-        if (!folder.empty()) savePath = game::PathToSjis(folder);
+        if (!folder.empty()) option_.savePath = game::PathToSjis(folder);
         const std::vector<std::uint8_t> png =
             game::EncodePng(game::PixelImage{image.bgrx, image.width, image.height, game::PixelFormat::kBgrx});
         const bool saved =
@@ -78,4 +70,4 @@ void VeyraToolsOption::DoScreenCapture(const OptionsTickSupport& support) {
     });
 }
 
-}  // namespace settings
+}  // namespace ui
