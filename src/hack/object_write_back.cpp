@@ -28,19 +28,36 @@ bool RangeApplies(WriteBackWhen when, game::ConstObjView obj) {
     return false;
 }
 
+// Whether WriteBackObject writes the range for that mask and record.
+bool Writes(const WriteBackRange& range, game::WriteBackMask mask, game::ConstObjView obj) {
+    return (mask & range.bit) != 0 && RangeApplies(range.when, obj);
+}
+
 }  // namespace
 
 void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::ConstObjExtView ext,
                      game::GameAddress objAddress, game::GameAddress extAddress) {
     if (mask == 0) return;
     for (const WriteBackRange& range : kWriteBackRanges) {
-        if ((mask & range.bit) == 0 || !RangeApplies(range.when, obj)) continue;
+        if (!Writes(range, mask, obj)) continue;
         if (range.target == WriteBackTarget::kRecord) {
             game::WriteGameMemory(objAddress + range.offset, obj.data() + range.offset, range.size);
         } else if (!extAddress.IsZero()) {
             game::WriteGameMemory(extAddress + range.offset, ext.data() + range.offset, range.size);
         }
     }
+}
+
+game::WriteBackMask BitsWritingByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset,
+                                    game::ConstObjView obj) {
+    game::WriteBackMask bits = 0;
+    for (const WriteBackRange& range : kWriteBackRanges) {
+        if (range.target == target && range.offset <= offset && offset < range.offset + range.size &&
+            Writes(range, mask, obj)) {
+            bits |= range.bit;
+        }
+    }
+    return bits;
 }
 
 }  // namespace hack

@@ -106,4 +106,9 @@ static_assert([] {
 void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::ConstObjExtView ext,
                      game::GameAddress objAddress, game::GameAddress extAddress);
 
+// The bits of `mask` whose ranges WriteBackObject writes over that byte of
+// the target's buffer, with the record as `obj` holds it.
+game::WriteBackMask BitsWritingByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset,
+                                    game::ConstObjView obj);
+
 }  // namespace hack

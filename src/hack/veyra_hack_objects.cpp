@@ -32,6 +32,7 @@
 #include "hack/object_write_back.h"
 #include "hack/special_synthesis.h"
 #include "hack/veyra_hack.h"
+#include "hack/write_back_guard.h"
 
 namespace hack {
 
@@ -191,6 +192,21 @@ void SyncKinds(ObjView obj, GameAddress objAddress, bool hasExt, WriteBackMask m
     }
 }
 
+// Colour codes of objects that changed their kind are dropped before the
+// hooks see them.
+void DropColourOfChangedKind(ObjView obj, game::ObjExtView ext, GameAddress extAddress) {
+    const bool coloured = obj[kColorCode] != 0 && !IsHero(obj);
+    if (coloured && game::IsMonsterPlaced(obj) && game::IsCharaChanged(obj)) {
+        obj.Set(kColorCode, 0);
+    } else if (coloured && game::IsActiveTrap(obj) && game::IsObjKindChanged(obj, KindStamp::kFirst)) {
+        obj.Set(kColorCode, 0);
+        if (!extAddress.IsZero()) {
+            ext.Set(ObjExtRecord::kColor, kDefaultObjColor);
+            WriteExtFields(extAddress, ext, {{176, 4}});
+        }
+    }
+}
+
 // A lying item without its sprite position or sprite gets them again.
 void RepairItemSprite(ConstObjView obj, game::ObjExtView ext, GameAddress extAddress) {
     if (ext[ObjExtRecord::kByte0] == kExtShown &&
@@ -288,6 +304,7 @@ void WriteEquipSealBonus() {
 void VeyraHack::UpdateObjects() {
     // Every record of the pass comes from one read of the table.
     const game::ObjTableView view;
+    WriteBackGuard* const guard = TheWriteBackGuard();
     const bool newTurn = TurnCounterChanged();
     game::ObjRecordBuffer objBuffer;
     game::ObjExtBuffer extBuffer;
@@ -306,12 +323,18 @@ void VeyraHack::UpdateObjects() {
         }
         const bool hasExt = !extAddress.IsZero();
 
-        const WriteBackMask mask = ObjConvertMain(obj, ext, extAddress, objAddress);
-
-        if (obj[kColorCode] != 0 && hasExt && (game::IsActiveTrap(obj) || obj[CharaRecord::kHp] != 0)) {
-            VeyraHack::ChangeColor(obj, objAddress, extAddress);
-            ChangeColor(obj, objAddress, extAddress);
-        }
+        // The pass's own edit comes before the hooks, which the guard checks.
+        DropColourOfChangedKind(obj, ext, extAddress);
+        const auto convert = [&] {
+            const WriteBackMask mask = ObjConvertMain(obj, ext, extAddress, objAddress);
+            if (obj[kColorCode] != 0 && hasExt && (game::IsActiveTrap(obj) || obj[CharaRecord::kHp] != 0)) {
+                VeyraHack::ChangeColor(obj, objAddress, extAddress);
+                ChangeColor(obj, objAddress, extAddress);
+            }
+            return mask;
+        };
+        const WriteBackMask mask =
+            guard == nullptr ? convert() : guard->Watch(*this, index, obj, ext, objAddress, extAddress, convert);
 
         WriteBackObject(mask & ~WriteBack::kFloorChange, obj, ext, objAddress, extAddress);
         if ((mask & WriteBack::kFloorChange) != 0) {
@@ -344,18 +367,6 @@ VeyraHack::Mask VeyraHack::ObjConvertMain(ObjView obj, ObjExtView ext, GameAddre
                                           GameAddress objAddress) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const bool hasExt = !extAddress.IsZero();
-
-    // Colour codes of objects that changed their kind are dropped.
-    const bool coloured = obj[kColorCode] != 0 && !IsHero(obj);
-    if (coloured && game::IsMonsterPlaced(obj) && game::IsCharaChanged(obj)) {
-        obj.Set(kColorCode, 0);
-    } else if (coloured && game::IsActiveTrap(obj) && game::IsObjKindChanged(obj, KindStamp::kFirst)) {
-        obj.Set(kColorCode, 0);
-        if (hasExt) {
-            ext.Set(ObjExtRecord::kColor, kDefaultObjColor);
-            WriteExtFields(extAddress, ext, {{176, 4}});
-        }
-    }
 
     Mask mask = ObjConvert(obj, ext, objAddress);
 

@@ -1,14 +1,18 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_edits.h"
+#include "game/memory/game_memory.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
@@ -50,6 +54,7 @@ public:
     void OnTick() override {
         if (onTick) onTick();
     }
+    std::string GetHackName() const override { return "HookHack"; }
 
     Hook all, item, monster, dungeonState;
     std::function<void()> onTick;
@@ -582,6 +587,76 @@ TEST_F(ObjectPass, SealBonusIsWrittenOnANewTurnWhenTheHackAsks) {
 
     Pass(hack);  // same turn
     EXPECT_TRUE(RecordWrites(ObjTable::kHeroInventoryRecord).empty());
+}
+
+// The failures raised while `run` runs, kept from failing the test.
+std::vector<std::string> FailuresOf(const std::function<void()>& run) {
+    ::testing::TestPartResultArray results;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        run();
+    }
+    std::vector<std::string> messages;
+    for (int k = 0; k < results.size(); ++k) messages.emplace_back(results.GetTestPartResult(k).message());
+    return messages;
+}
+
+// A hook that sets a field of the record buffer and answers `mask`.
+template <typename Field>
+Hook Sets(Field field, std::int64_t value, Mask mask) {
+    return [=](ObjView obj, ObjExtView, GameAddress) {
+        obj.Set(field, value);
+        return mask;
+    };
+}
+
+// Every test runs the pass under the write-back guard (the tests' main).
+TEST_F(ObjectPass, GuardReportsHookEditsTheMaskDoesNotWriteBack) {
+    struct Case {
+        const char* what;
+        std::uint32_t word208;
+        Hook hook;
+        const char* lost;  // the report's line; null: no report
+    };
+    const Case cases[] = {
+        {"too narrow", 0, Sets(CharaRecord::kHp, 77, 0x200), "  record +358: needs bit 0x1 0x10 0x1000\n"},
+        {"wide enough", 0, Sets(CharaRecord::kHp, 77, 0x1000), nullptr},
+        {"+2 lies outside the whole record", 0, Sets(ObjField<std::uint8_t>{2}, 5, 0x1),
+         "  record +2: needs bit 0x100 0x40000\n"},
+        {"+3 is written by no bit", 0, Sets(ObjField<std::uint8_t>{3}, 5, 0x1), "  record +3: no bit writes it\n"},
+        // +208 goes back with 0x1000 only while it is non-zero, as the
+        // record stands after the hooks.
+        {"+208 cleared under its condition", 0x1234, Sets(CharaRecord::kDeathTable, 0, 0x1000),
+         "  record +208..+209: needs bit 0x1\n"},
+        {"+208 set under its condition", 0, Sets(CharaRecord::kDeathTable, 0x55, 0x1000), nullptr},
+        {"extension byte", 0,
+         [](ObjView, ObjExtView ext, GameAddress) {
+             ext.Set(ObjExtRecord::kByte0, 9);
+             return Mask{0x10};
+         },
+         "  ext +0: needs bit 0x400 0x40000\n"},
+        {"written straight into the game", 0,
+         [](ObjView obj, ObjExtView, GameAddress at) {
+             obj.Set(CharaRecord::kHp, 77);
+             WriteGameValue(at + CharaRecord::kHp, 77);
+             return Mask{0};
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        PlainMonster(kMonster).WithExtRecord().Set(CharaRecord::kDeathTable, c.word208);
+        HookHack hack;
+        hack.monster = c.hook;
+        const std::vector<std::string> reports = FailuresOf([&] { Pass(hack); });
+        if (c.lost == nullptr) {
+            EXPECT_THAT(reports, ::testing::IsEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1u) << c.what;
+        EXPECT_THAT(reports[0], ::testing::HasSubstr("hack \"HookHack\", record 300: mask ")) << c.what;
+        EXPECT_THAT(reports[0], ::testing::EndsWith(c.lost)) << c.what;
+    }
 }
 
 }  // namespace
