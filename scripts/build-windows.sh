@@ -7,8 +7,8 @@
 #  3. those tests under Wine, in a throwaway prefix with the null display
 #     driver (no X server needed);
 #  4. the end-to-end run: the 64-bit tool beside the stand-in under Wine on a
-#     virtual X display (Xvfb), which leaves a screenshot of the tool's
-#     windows in build-win64/screenshots/.
+#     virtual X display (Xvfb), which leaves a screenshot of each of the
+#     tool's windows in build-win64/screenshots/.
 # Exits non-zero when a build or a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -73,9 +73,12 @@ fi
 export DISPLAY=":$(head -n 1 "$display_file")"
 
 # The X11 driver from now on, and the windows' font "ＭＳ ゴシック" (and
-# "MS Gothic") drawn with IPAGothic, linked into the prefix. The registry
-# file is UTF-16, so the Japanese name does not depend on the locale. The
-# server is restarted, as above, for the desktop to take the driver.
+# "MS Gothic") drawn with IPAGothic, linked into the prefix. No window
+# manager runs on the virtual display: the windows are left unmanaged, or
+# Wine would wait some two seconds for one each time a shown window goes. The
+# registry file is UTF-16, so the Japanese name does not depend on the
+# locale. The server is restarted, as above, for the desktop to take the
+# driver.
 wineserver -k || true
 wineserver -w
 ln -sf /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$WINEPREFIX/drive_c/windows/Fonts/ipag.ttf"
@@ -84,6 +87,7 @@ reg_file="$WINEPREFIX/drive_c/e2e-display.reg"
   printf '\xff\xfe'
   printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Drivers]' '"Graphics"="x11"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Managed"="N"' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
     '"ＭＳ ゴシック"="IPAGothic"' '"MS Gothic"="IPAGothic"' | iconv -f UTF-8 -t UTF-16LE
 } >"$reg_file"

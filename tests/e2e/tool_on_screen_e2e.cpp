@@ -1,13 +1,15 @@
 // The Windows tool as a player sees it: the tool proper beside the Windows
-// stand-in game, on a real (under Wine: virtual) display. Checks that its main
-// window appears and is painted, that it freezes the stand-in's threads during
-// its ticks, saves a screenshot of its windows, and ends it by closing its main
-// window, as a player would.
+// stand-in game, on a real (under Wine: virtual) display. The settings file
+// opens every window and selects the hack MonsterPlus; the stand-in holds a
+// hero on a dungeon floor with a weapon and a shield, for the windows to show.
+// Checks that the windows appear and are painted, that the tool freezes the
+// stand-in's threads during its ticks, saves a screenshot of each window, and
+// ends it by closing its main window, as a player would.
 //
 // Layout of the build folder: this program and the stand-in in tests/, the
 // tool at the top. The tool runs from a fresh copy in e2e-run/ with the
-// synthetic data file beside it (never the game's own data); the screenshot
-// goes to screenshots/main-window.png. Exit code 0 when every check held.
+// synthetic data file beside it (never the game's own data); the screenshots
+// go to screenshots/, one PNG per window. Exit code 0 when every check held.
 
 #include <windows.h>
 
@@ -22,14 +24,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "game/util/png_writer.h"
 #include "game/data/game_data_resource.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_record.h"
+#include "game/records/obj_table.h"
+#include "game/util/png_writer.h"
+#include "menu/hack_menu_listing.h"
 #include "platform/clock.h"
 #include "platform/game_host.h"
 #include "platform/paths.h"
+#include "settings/ini_file.h"
+#include "settings/window_sections.h"
 #include "support/standin/standin_layout.h"
 #include "support/standin/standin_process.h"
 #include "support/synthetic_resource.h"
@@ -40,7 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kMainWindowClass[] = L"VeyraTools";
+constexpr std::wstring_view kMainWindowClass = L"VeyraTools";
 constexpr DWORD kWindowTimeoutMs = 20000;
 constexpr DWORD kPaintTimeoutMs = 5000;
 constexpr DWORD kExitTimeoutMs = 10000;
@@ -50,6 +61,86 @@ constexpr DWORD kWatchMs = 2000;
 constexpr int kLeastFrozenTicks = 5;
 // Long enough to see the stand-in count, and that nothing holds it.
 constexpr DWORD kCheckMs = 300;
+
+// The hack the settings file selects: saved as the hack played last, by its
+// menu entry and name, and selected again at start-up.
+constexpr std::string_view kSelectedHack = "MonsterPlus";
+
+constexpr int MenuIndexOf(std::string_view hackName) {
+    for (const menu_listing::Row& row : menu_listing::kOrdinaryDay) {
+        if (row.kind == menu_listing::Leaf && row.caption == hackName) return row.index;
+    }
+    return -1;
+}
+constexpr int kSelectedHackIndex = MenuIndexOf(kSelectedHack);
+static_assert(kSelectedHackIndex >= 0, "the selected hack is an entry of the menu");
+
+const std::string kLastHackLine = "LastHack=" + std::to_string(kSelectedHackIndex);
+const std::string kLastHackNameLine = "LastHackName=" + std::string(kSelectedHack);
+const std::string kSelectLastHackKeys = kLastHackLine + "\n" + kLastHackNameLine + "\nSelectLastHack=1\n";
+
+// Whether a window that the settings file opens is seen by the player.
+enum class Seen { kShown, kHidden };
+
+// A window of the tool as the settings file opens it: placed apart from the
+// others and from the stand-in's window, so that each screenshot holds its
+// window alone, with further keys of its section ("Key=value" lines).
+struct RunWindow {
+    std::wstring_view className;
+    std::string_view section;
+    std::string_view name;  // in the run's messages
+    POINT place;
+    std::string_view keys;
+    Seen seen;
+    std::string_view screenshot;  // in screenshots/
+};
+
+const RunWindow kRunWindows[] = {
+    {kMainWindowClass, settings::kSectionMain, "main window", {380, 20}, "", Seen::kShown, "main-window.png"},
+    {L"VeyraHack", settings::kSectionHack, "hack window", {380, 80}, kSelectLastHackKeys, Seen::kShown,
+     "hack-window.png"},
+    // MonsterPlus has nothing to tell in it: it stays hidden although the
+    // file asks for it.
+    {L"VeyraHackSubWindow", settings::kSectionHackSub, "hack information window", {380, 560}, "", Seen::kHidden, ""},
+    {L"VeyraTime", settings::kSectionTime, "time window", {380, 140},
+     "PrintAllTurn=1\nPrintFloorTurn=1\nPrintKilledMonster=1\n", Seen::kShown, "time-window.png"},
+    {L"VeyraWS", settings::kSectionWs, "equipment window", {380, 200}, "", Seen::kShown, "equipment-window.png"},
+    {L"VeyraMonster", settings::kSectionMonster, "monster window", {380, 280}, "", Seen::kShown,
+     "monster-window.png"},
+    {L"VeyraLapTime", settings::kSectionLapTime, "lap-time window", {380, 340}, "PrintFloor=3,5,10\n",
+     Seen::kShown, "lap-time-window.png"},
+};
+
+// The settings file of the run: every window of kRunWindows shown at its place.
+std::string RunSettings() {
+    std::string text;
+    for (const RunWindow& window : kRunWindows) {
+        text += "[" + std::string(window.section) + "]\nShow=1\nWindowLeft=" + std::to_string(window.place.x) +
+                "\nWindowTop=" + std::to_string(window.place.y) + "\n" + std::string(window.keys);
+    }
+    return text;
+}
+
+// What the stand-in holds for the windows to show: a hero on floor 3 of
+// dungeon 11 (where the synthetic data file puts monsters the monster window
+// lists, and MonsterPlus does not play), the run's clock and counters, and a
+// weapon and a shield with seals.
+constexpr std::uint8_t kSceneDungeon = 11;
+constexpr std::uint16_t kSceneFloor = 3;
+constexpr std::uint32_t kScenePlayTime = (1 * 3600 + 23 * 60 + 45) * 60;  // 60 a second
+
+struct SceneItem {
+    std::uint32_t record;
+    std::size_t equipSlot;  // 0 the weapon, 1 the shield
+    std::uint16_t kind;
+    std::string_view name;  // Shift-JIS
+    std::int32_t number;
+    std::array<std::uint8_t, 3> seals;  // 0: an empty slot
+};
+constexpr SceneItem kSceneEquipment[] = {
+    {300, 0, 1, "\x83\x4A\x83\x5E\x83\x69", 3, {3, 4, 7}},    // カタナ+3 [会三竜]
+    {301, 1, 44, "\x94\xE7\x82\xCC\x8F\x82", 2, {11, 0, 0}},  // 皮の盾+2 [金]
+};
 
 class Checks {
 public:
@@ -138,15 +229,41 @@ std::vector<ToolWindow> VisibleWindowsOf(DWORD pid) {
     return found.second;
 }
 
-std::optional<ToolWindow> WaitForMainWindow(DWORD pid) {
+std::optional<ToolWindow> VisibleWindowOf(DWORD pid, std::wstring_view className) {
+    for (const ToolWindow& window : VisibleWindowsOf(pid)) {
+        if (window.className == className) return window;
+    }
+    return std::nullopt;
+}
+
+std::optional<ToolWindow> WaitForWindow(DWORD pid, std::wstring_view className) {
     const std::uint64_t deadline = platform::MonotonicMs() + kWindowTimeoutMs;
     while (platform::MonotonicMs() < deadline) {
-        for (const ToolWindow& window : VisibleWindowsOf(pid)) {
-            if (window.className == kMainWindowClass) return window;
-        }
+        if (std::optional<ToolWindow> window = VisibleWindowOf(pid, className)) return window;
         platform::SleepMs(50);
     }
     return std::nullopt;
+}
+
+// The window's client area on the screen, as far as it is on the screen.
+RECT ClientOnScreen(HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&rect, &rect, &screen);
+    return rect;
+}
+
+// The classes of the tool's other visible windows that cover part of `rect`.
+std::wstring Overlapping(DWORD pid, HWND self, const RECT& rect) {
+    std::wstring classes;
+    for (const ToolWindow& other : VisibleWindowsOf(pid)) {
+        RECT common;
+        if (other.handle == self || !IntersectRect(&common, &rect, &other.rect)) continue;
+        classes += (classes.empty() ? L"" : L", ") + other.className;
+    }
+    return classes;
 }
 
 // Pixels of a rectangle of the screen, as GDI's 32-bit bitmaps hold them.
@@ -214,12 +331,16 @@ bool LooksPainted(const ColourCount& count) {
     return count.colours > 1 && count.background * 100 < count.pixels * 98;
 }
 
-RECT Union(const std::vector<ToolWindow>& windows) {
-    RECT all = windows.front().rect;
-    for (const ToolWindow& window : windows) UnionRect(&all, &all, &window.rect);
-    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    IntersectRect(&all, &all, &screen);
-    return all;
+// The window's client area once its paint has reached the screen, or as it
+// is when that takes too long.
+Capture WaitForPaint(HWND window) {
+    Capture capture;
+    const std::uint64_t deadline = platform::MonotonicMs() + kPaintTimeoutMs;
+    while (true) {
+        capture = CaptureScreen(ClientOnScreen(window));
+        if (LooksPainted(CountColours(capture)) || platform::MonotonicMs() >= deadline) return capture;
+        platform::SleepMs(100);
+    }
 }
 
 using Counters = std::array<std::uint32_t, standin::kWorkerThreads>;
@@ -439,16 +560,9 @@ std::string Utf8(const std::wstring& text) {
     return out;
 }
 
-bool PrepareRunFolder(const fs::path& tool, const fs::path& folder) {
-    std::error_code error;
-    fs::remove_all(folder, error);
-    fs::create_directories(folder, error);
-    if (error) return false;
-    fs::copy_file(tool, folder / tool.filename(), error);
-    if (error) return false;
-    const std::vector<std::uint8_t>& data = sim::SyntheticResource();
-    std::ofstream file(folder / GameDataResource::kFileName, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+bool WriteFile(const fs::path& path, const void* bytes, std::size_t size) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     file.close();
     return !file.fail();
 }
@@ -458,18 +572,113 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// The tool, the synthetic data file and the run's settings file in a fresh folder.
+bool PrepareRunFolder(const fs::path& tool, const fs::path& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder, error);
+    if (error) return false;
+    fs::copy_file(tool, folder / tool.filename(), error);
+    if (error) return false;
+    const std::vector<std::uint8_t>& data = sim::SyntheticResource();
+    const std::string ini = RunSettings();
+    return WriteFile(folder / GameDataResource::kFileName, data.data(), data.size()) &&
+           WriteFile(folder / settings::kSettingsFileName, ini.data(), ini.size());
+}
+
+// Whether the text holds the line (a CR at its end aside).
+bool HasLine(const std::string& text, const std::string& line) {
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+        const std::size_t end = at + line.size();
+        const bool starts = at == 0 || text[at - 1] == '\n';
+        const bool ends = end == text.size() || text[end] == '\r' || text[end] == '\n';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+// Puts the scene into the stand-in's object table and work area, through
+// the game's own record fields.
+bool PutScene(platform::ProcessHandle& standIn) {
+    const GameAddress table(standin::kRootAddress + GameRoot::kObjTableOffset);
+    std::vector<std::uint8_t> bytes(ObjTableLayout::kSize);
+    if (!standIn.Read(table.Value(), bytes.data(), bytes.size())) return false;
+    const auto record = [&bytes](std::uint32_t index) { return ObjView(bytes.data() + index * ObjTable::kRecordSize); };
+
+    const ObjView dungeon = record(ObjTable::kDungeonStateRecord);
+    dungeon.Set(ObjRecord::kTypeWord, ObjType::kDungeonState);
+    dungeon.Set(DungeonStateRecord::kDungeonType, kSceneDungeon);
+    dungeon.Set(DungeonStateRecord::kCurrentFloor, kSceneFloor);
+    dungeon.Set(DungeonStateRecord::kFloorIndex, kSceneFloor);
+
+    const RecordView<ObjTableLayout, std::uint8_t> work(bytes.data());
+    work.Set(GameWorkArea::kPlayTime, kScenePlayTime);
+    work.Set(GameWorkArea::kTotalTurns, 345);
+    work.Set(GameWorkArea::kFloorTurns, 67);
+    work.Set(GameWorkArea::kKilledCount, 12);
+
+    const ObjView inventory = record(ObjTable::kHeroInventoryRecord);
+    for (const SceneItem& row : kSceneEquipment) {
+        const ObjView item = record(row.record);
+        const GameAddress address = ObjRecordAddress(table, row.record);
+        item.Set(ObjRecord::kTypeWord, ObjType::kItem);
+        item.Set(ItemRecord::kKind, row.kind);
+        item.Set(ItemRecord::kNumber, row.number);
+        std::copy(row.name.begin(), row.name.end(), item[ItemRecord::kOwnNameText].begin());
+        item.Set(ItemRecord::kNameTextAddress, (address + ItemRecord::kOwnNameText.Offset()).Value());
+        std::copy(row.seals.begin(), row.seals.end(), item[ItemRecord::kSealIds].begin());
+        item.Set(ItemRecord::kSealCount, std::ranges::count_if(row.seals, [](std::uint8_t id) { return id != 0; }));
+        item.Set(ItemRecord::kSealCapacity, static_cast<std::int64_t>(row.seals.size()));
+        inventory.Set(HeroInventoryRecord::kEquipment[row.equipSlot], address.Value());
+    }
+    return standIn.Write(table.Value(), bytes.data(), bytes.size());
+}
+
+// Shoots each window of kRunWindows that the player sees into `folder` and
+// checks that it is painted and clear of the others; checks that the others
+// stay hidden.
+void ShootWindows(Checks& checks, DWORD pid, const fs::path& folder) {
+    for (const RunWindow& run : kRunWindows) {
+        const std::string name(run.name);
+        const std::optional<ToolWindow> window = VisibleWindowOf(pid, run.className);
+        if (run.seen == Seen::kHidden) {
+            checks.Expect(!window, name + " stays hidden");
+            continue;
+        }
+        if (!checks.Expect(window.has_value(), name + " shown")) continue;
+        const Capture capture = WaitForPaint(window->handle);
+        const ColourCount colours = CountColours(capture);
+        const std::wstring covering = Overlapping(pid, window->handle, ClientOnScreen(window->handle));
+        checks.Expect(LooksPainted(colours) && covering.empty(),
+                      name + " painted: " + std::to_string(colours.colours) + " colours, " +
+                          std::to_string(colours.pixels - colours.background) + " of " +
+                          std::to_string(colours.pixels) + " pixels off the background" +
+                          (covering.empty() ? "" : ", but covered in part by " + Utf8(covering)));
+        const fs::path file = folder / run.screenshot;
+        const bool saved = !capture.bgrx.empty() &&
+                           WritePngFile(file, PixelImage{capture.bgrx, capture.width, capture.height,
+                                                         PixelFormat::kBgrx});
+        checks.Expect(saved, name + " (" + std::to_string(capture.width) + "x" + std::to_string(capture.height) +
+                                 ") saved as " + file.string());
+    }
+}
+
 }  // namespace
 
 int main() {
     Checks checks;
     const fs::path buildDir = platform::ExecutablePath().parent_path().parent_path();
     const fs::path runDir = buildDir / "e2e-run";
-    const fs::path screenshot = buildDir / "screenshots" / "main-window.png";
+    const fs::path screenshots = buildDir / "screenshots";
 
     if (!checks.Expect(PrepareRunFolder(buildDir / "VeyraTools.exe", runDir),
-                       "the tool and a synthetic VeyraData.dat in " + runDir.string())) {
+                       "the tool, a synthetic VeyraData.dat and a VeyraTools.ini that opens the windows and selects " +
+                           std::string(kSelectedHack) + " in " + runDir.string())) {
         return checks.Finish();
     }
+    std::error_code error;
+    fs::remove_all(screenshots, error);
+    fs::create_directories(screenshots, error);
     const WindowFont font = ResolveWindowFont();
     checks.Expect(font.japanese, "the windows' font draws Japanese text (family " + Utf8(font.face) + ")");
 
@@ -477,6 +686,9 @@ int main() {
     standin::StandInProcess standIn;
     const std::string standInError = standIn.Start(*host);
     if (!checks.Expect(standInError.empty(), "stand-in game running " + standInError)) return checks.Finish();
+    checks.Expect(PutScene(standIn.Process()),
+                  "stand-in holds a hero on floor " + std::to_string(kSceneFloor) + " of dungeon " +
+                      std::to_string(kSceneDungeon) + " with a weapon and a shield");
     Workers workers;
     workers.Find(*host, standIn.Pid(), standIn.Process());
     const FreezeWatch alone = WatchFreezes(standIn.Process(), workers, kCheckMs);
@@ -486,28 +698,8 @@ int main() {
 
     ToolProcess tool;
     if (!checks.Expect(tool.Start(runDir / "VeyraTools.exe"), "tool proper started")) return checks.Finish();
-    const std::optional<ToolWindow> main = WaitForMainWindow(tool.Pid());
+    const std::optional<ToolWindow> main = WaitForWindow(tool.Pid(), kMainWindowClass);
     if (!checks.Expect(main.has_value(), "main window shown")) return checks.Finish();
-
-    // Painted once the first paint has reached the screen.
-    Capture capture;
-    ColourCount colours;
-    const std::uint64_t paintDeadline = platform::MonotonicMs() + kPaintTimeoutMs;
-    do {
-        platform::SleepMs(100);
-        capture = CaptureScreen(Union(VisibleWindowsOf(tool.Pid())));
-        colours = CountColours(capture);
-    } while (!LooksPainted(colours) && platform::MonotonicMs() < paintDeadline);
-    checks.Expect(LooksPainted(colours), "main window painted: " + std::to_string(colours.colours) + " colours, " +
-                                             std::to_string(colours.pixels - colours.background) + " of " +
-                                             std::to_string(colours.pixels) + " pixels off the background");
-    std::error_code error;
-    fs::create_directories(screenshot.parent_path(), error);
-    const bool saved = !capture.bgrx.empty() &&
-                       WritePngFile(screenshot, PixelImage{capture.bgrx, capture.width, capture.height,
-                                                           PixelFormat::kBgrx});
-    checks.Expect(saved, "screenshot of the tool's windows (" + std::to_string(capture.width) + "x" +
-                             std::to_string(capture.height) + ") saved as " + screenshot.string());
 
     const FreezeWatch attached = WatchFreezes(standIn.Process(), workers, kWatchMs);
     // A freeze lasts well under a millisecond: a counter may not be read twice
@@ -515,13 +707,21 @@ int main() {
     checks.Expect(attached.frozenTicks >= kLeastFrozenTicks && attached.workersHeld == workers.All().size() &&
                       attached.movedWhileHeld == 0 && attached.counted,
                   "the tool attaches and freezes the stand-in during its ticks: " + Describe(attached));
+    // By now every window has had its ticks and timers to show the scene.
+    ShootWindows(checks, tool.Pid(), screenshots);
 
     PostMessageW(main->handle, WM_CLOSE, 0, 0);
     const std::optional<DWORD> exitCode = tool.WaitForExit(kExitTimeoutMs);
-    checks.Expect(exitCode == DWORD{0}, "closing the main window ends the tool with exit code 0");
-    const std::string ini = ReadFile(runDir / "VeyraTools.ini");
-    checks.Expect(ini.find("[Main]") != std::string::npos && ini.find("WindowLeft=") != std::string::npos,
+    checks.Expect(exitCode == DWORD{0},
+                  "closing the main window ends the tool with exit code 0: " +
+                      (exitCode ? "it ended with " + std::to_string(*exitCode) : std::string("it still runs")));
+    const std::string ini = ReadFile(runDir / settings::kSettingsFileName);
+    // "TopMost" is a key the run's file lacks.
+    checks.Expect(HasLine(ini, "[" + std::string(settings::kSectionMain) + "]") &&
+                      ini.find("TopMost=") != std::string::npos,
                   "the tool saved its settings on the way out");
+    checks.Expect(HasLine(ini, kLastHackLine) && HasLine(ini, kLastHackNameLine),
+                  "the saved settings keep " + std::string(kSelectedHack) + " as the hack played last");
     const FreezeWatch after = WatchFreezes(standIn.Process(), workers, kCheckMs);
     checks.Expect(after.frozenTicks == 0 && after.counted,
                   "stand-in runs on after the tool ended, no thread left frozen: " + Describe(after));
