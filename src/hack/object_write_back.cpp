@@ -1,5 +1,6 @@
 #include "hack/object_write_back.h"
 
+#include <algorithm>
 #include <span>
 
 #include "game/memory/game_memory.h"
@@ -58,6 +59,13 @@ game::WriteBackMask BitsWritingByte(game::WriteBackMask mask, WriteBackTarget ta
         }
     }
     return bits;
+}
+
+bool IsBufferOnlyByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset) {
+    return std::ranges::any_of(kBufferOnlyRanges, [&](const BufferOnlyRange& range) {
+        return (mask & range.bit) != 0 && range.target == target && range.offset <= offset &&
+               offset < range.offset + range.size;
+    });
 }
 
 }  // namespace hack

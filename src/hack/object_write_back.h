@@ -101,6 +101,28 @@ static_assert([] {
     return true;
 }());
 
+// Bytes a hook stores in the buffer under a bit that does not write them, on
+// purpose: they reach the game only when another bit of the record's mask
+// writes them.
+struct BufferOnlyRange {
+    game::WriteBackMask bit;
+    WriteBackTarget target;
+    std::uint16_t offset;
+    std::uint16_t size;
+};
+inline constexpr auto kBufferOnlyRanges = [] {
+    using enum WriteBackTarget;
+    return std::array{
+        // A custom trap's definition: value 0 goes to the game through
+        // extension bytes 17 and 18, the routine ids not at all.
+        BufferOnlyRange{0x40000, kRecord, 340, 2},
+        BufferOnlyRange{0x40000, kRecord, 348, 6},
+        // A speed change under the main fields writes the word at +384 only.
+        BufferOnlyRange{0x1000, kRecord, 382, 2},
+        BufferOnlyRange{0x1000, kRecord, 386, 2},
+    };
+}();
+
 // Writes the ranges of the bits set in `mask` from the buffers, in table
 // order, one write per range; extension ranges only when extAddress is not 0.
 void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::ConstObjExtView ext,
@@ -110,5 +132,7 @@ void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::Con
 // the target's buffer, with the record as `obj` holds it.
 game::WriteBackMask BitsWritingByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset,
                                     game::ConstObjView obj);
+// Whether a bit of `mask` may leave that byte in the buffer only.
+bool IsBufferOnlyByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset);
 
 }  // namespace hack

@@ -48,7 +48,7 @@ void CollectLost(WriteBackTarget target, std::span<const std::uint8_t> before, s
     if (!game::ReadGameMemory(address, held.data(), static_cast<std::uint32_t>(held.size()))) return;
     for (std::uint16_t offset = 0; offset < after.size(); ++offset) {
         if (after[offset] == before[offset] || after[offset] == held[offset]) continue;
-        if (BitsWritingByte(mask, target, offset, obj) != 0) continue;
+        if (BitsWritingByte(mask, target, offset, obj) != 0 || IsBufferOnlyByte(mask, target, offset)) continue;
         const game::WriteBackMask bits = BitsWritingByte(kEveryBit, target, offset, obj);
         if (!lost.empty() && lost.back().target == target && lost.back().last + 1 == offset &&
             lost.back().bits == bits) {

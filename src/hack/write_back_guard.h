@@ -3,7 +3,7 @@
 // A check on the per-object pass, switched on by the tests: once the hooks of
 // a record have answered its final mask, every byte they changed in the
 // record buffers must be held by the game already or be written back by that
-// mask. A byte that would be lost is reported with the hack, the record, the
+// mask (or be one its bits keep in the buffer on purpose, kBufferOnlyRanges). A byte that would be lost is reported with the hack, the record, the
 // buffer, the offset and the bits whose ranges would write it. The program
 // runs without a guard: the pass then pays one null check per record.
 

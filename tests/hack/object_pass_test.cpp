@@ -630,6 +630,10 @@ TEST_F(ObjectPass, GuardReportsHookEditsTheMaskDoesNotWriteBack) {
         {"+208 cleared under its condition", 0x1234, Sets(CharaRecord::kDeathTable, 0, 0x1000),
          "  record +208..+209: needs bit 0x1\n"},
         {"+208 set under its condition", 0, Sets(CharaRecord::kDeathTable, 0x55, 0x1000), nullptr},
+        // The speed words besides +384 stay in the buffer under 0x1000 only.
+        {"kept in the buffer by its bit", 0, Sets(CharaRecord::kSpeeds[0], 4, 0x1000), nullptr},
+        {"kept in the buffer by another bit", 0, Sets(CharaRecord::kSpeeds[0], 4, 0x200),
+         "  record +382: needs bit 0x1 0x10\n"},
         {"extension byte", 0,
          [](ObjView, ObjExtView ext, GameAddress) {
              ext.Set(ObjExtRecord::kByte0, 9);
