@@ -10,7 +10,8 @@
 //   class VeyraHackBarter : public hack::ProfiledHack<VeyraHackBarter, hack::VeyraHackNormalHackBase> {
 //   public:
 //       static constexpr hack::HackProfile kProfile{
-//           .name = "Barter", .version = "1.0.4", .dungeons = game::kDungeonGroupA};
+//           .name = "Barter", .version = "1.0.5", .dungeons = game::kDungeonGroupAWithKarakuriAndIttidannketu};
+//       void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 //   };
 
 #include <cstdint>

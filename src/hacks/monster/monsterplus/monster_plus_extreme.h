@@ -12,8 +12,10 @@ class VeyraHackMonsterPlusExtreme
     : public hack::ProfiledHack<VeyraHackMonsterPlusExtreme, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "MonsterPlusExtreme", .version = "1.1.13",
-        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonMumyouJigoku},
+        .name = "MonsterPlusExtreme",
+        .version = "1.1.13",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei,
+                     game::kDungeonMumyouJigoku},
         .switches = hack::kDefaultSwitches | hack::kMonsterListFromGameMarked | hack::kSealBonusOnNewTurn
     };
 

@@ -12,8 +12,10 @@ class VeyraHackMonsterPlusExtreme2
     : public hack::ProfiledHack<VeyraHackMonsterPlusExtreme2, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "MonsterPlusExtreme2", .version = "1.2.16",
-        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken, game::kDungeonMumyouJigoku},
+        .name = "MonsterPlusExtreme2",
+        .version = "1.2.16",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei,
+                     game::kDungeonManpoNoKeiken, game::kDungeonMumyouJigoku},
         .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn
     };
 

@@ -13,9 +13,12 @@ class VeyraHackMonsterPlusExtremeInsane
     : public hack::ProfiledHack<VeyraHackMonsterPlusExtremeInsane, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "MonsterPlusExtremeInsane", .version = "1.7.27",
-        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken, game::kDungeonMumyouJigoku, game::kDungeonFightIppatsu},
-        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kWorkAreaBit40 | hack::kSealBonusOnNewTurn
+        .name = "MonsterPlusExtremeInsane",
+        .version = "1.7.27",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei,
+                     game::kDungeonManpoNoKeiken, game::kDungeonMumyouJigoku, game::kDungeonFightIppatsu},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kWorkAreaBit40 |
+                    hack::kSealBonusOnNewTurn
     };
 
     int Init() override;
