@@ -22,7 +22,7 @@
 #include "game/records/seals.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/item_buffer.h"
 
 using namespace game;
@@ -287,14 +287,11 @@ TEST(ShieldHooks, EachSealShieldKeepsItsSeals) {
 
 // ---- Driven by the hack driver ----
 
-class ShieldGame : public sim::HackTicksTest {
+class ShieldGame : public sim::HackPassTest {
 protected:
-    void Drive() {
-        Tick([&] {
-            game.ClearWriteLog();
-            hack.Update();
-        });
-    }
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
+    void Drive() { Run(&hack::VeyraHack::Update); }
     template <typename Shield>
     void Register(std::uint16_t kind) {
         hack.AddOriginalItem(std::make_unique<Shield>(), kind, 1, hack::kToLastFloor);

@@ -23,7 +23,7 @@
 #include "game/records/seals.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_itemdata.h"
 
 using namespace game;
@@ -201,8 +201,10 @@ TEST_F(WeaponDefinitions, Zokusei3CommonPartTakesTheBaseKindAndSeal) {
 
 // ---- Driven by the hack ----
 
-class WeaponGame : public sim::HackTicksTest {
+class WeaponGame : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     // One tick of the program running the hack; the log holds its writes.
     void Drive() { Run(&hack::VeyraHack::Update); }
     // A tick on which the floor starts.
@@ -216,18 +218,7 @@ protected:
         hack.AddOriginalItem(make(), kind, 1, hack::kToLastFloor);
     }
 
-    // The hero wears items of these kinds (records 400 on), nothing else.
-    void Wear(const std::vector<std::uint16_t>& kinds) {
-        const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
-        for (std::uint32_t slot = 0; slot < 6; ++slot) {
-            std::uint32_t worn = 0;
-            if (slot < kinds.size()) {
-                game.Item(400 + slot).Kind(kinds[slot]).InInventory(slot);
-                worn = game.Record(400 + slot).Value();
-            }
-            Mem().Set(inventory + HeroInventoryRecord::kEquipment[slot], worn);
-        }
-    }
+    void Wear(const std::vector<std::uint16_t>& kinds) { sim::WearKinds(game, kinds); }
 
     Bytes RecordBytes(std::uint32_t index) { return Mem().Bytes(game.Record(index), ObjLayout::kSize); }
     Bytes HeroBytes() { return RecordBytes(ObjTable::kHeroRecord); }

@@ -27,14 +27,14 @@
 using namespace hacks;
 using hack::PopData;
 using hack::PopTable;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
-const HackFactory kExtreme = MakeHack<VeyraHackMonsterPlusExtreme>;
-const HackFactory kExtreme2 = MakeHack<VeyraHackMonsterPlusExtreme2>;
-const HackFactory kInsane = MakeHack<VeyraHackMonsterPlusExtremeInsane>;
+const HackFactory kExtreme = MakeFactory<VeyraHackMonsterPlusExtreme>();
+const HackFactory kExtreme2 = MakeFactory<VeyraHackMonsterPlusExtreme2>();
+const HackFactory kInsane = MakeFactory<VeyraHackMonsterPlusExtremeInsane>();
 
 PopTable TableIn(hack::VeyraHack& hack, std::uint8_t dungeonType) {
     game::TheGameSnapshot().dungeonType = dungeonType;
