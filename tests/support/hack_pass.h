@@ -130,8 +130,12 @@ protected:
     }
     // The current hack's per-object pass, and the driver's step of the
     // attached game (both drawing as RunDrawing).
-    std::vector<Write> Pass(const std::vector<int>& draws = {}) { return RunDrawing(draws, &hack::VeyraHack::UpdateObjects); }
-    std::vector<Write> DriverTick(const std::vector<int>& draws = {}) { return RunDrawing(draws, &hack::VeyraHack::Update); }
+    std::vector<Write> Pass(const std::vector<int>& draws = {}) {
+        return RunDrawing(draws, &hack::VeyraHack::UpdateObjects);
+    }
+    std::vector<Write> DriverTick(const std::vector<int>& draws = {}) {
+        return RunDrawing(draws, &hack::VeyraHack::Update);
+    }
 
     std::size_t drawsLeft = 0;
 
@@ -186,7 +190,9 @@ protected:
         const std::uint32_t from = game.Record(index).Value();
         std::vector<std::pair<std::uint32_t, std::size_t>> ranges;
         for (const auto& [address, bytes] : Writes()) {
-            if (address >= from && address < from + game::ObjLayout::kSize) ranges.emplace_back(address - from, bytes.size());
+            if (address >= from && address < from + game::ObjLayout::kSize) {
+                ranges.emplace_back(address - from, bytes.size());
+            }
         }
         return ranges;
     }

@@ -8,7 +8,8 @@
 // empty).
 //
 //   const sim::SharedStatusRows kStatusRows{{hacks::ClearDropTypes286To288, {"VeyraHackTanren"}}};
-//   const sim::SharedSynthesisRows kSynthesisRows{{sim::SynthesisRules::kMonsterPlus2020, {"VeyraHackMonsterPlus2020"}}};
+//   const sim::SharedSynthesisRows kSynthesisRows{
+//       {sim::SynthesisRules::kMonsterPlus2020, {"VeyraHackMonsterPlus2020"}}};
 
 #include <initializer_list>
 #include <string_view>

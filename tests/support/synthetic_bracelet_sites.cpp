@@ -68,13 +68,15 @@ void CompareBraceletSites(DataBytes data, Mismatches& out) {
             for (const game::DataOffset site : form.sites(kind)) {
                 const DataBytes at = data.subspan(site.Value());
                 if (at[0] != 0x1A || at[3] != form.command || at[form.kindAt] != kind) {
-                    out.push_back("bracelet test of kind " + std::to_string(kind) + " at " + std::to_string(site.Value()));
+                    out.push_back("bracelet test of kind " + std::to_string(kind) + " at " +
+                                  std::to_string(site.Value()));
                 }
             }
         }
         for (const game::DataOffset site : game::BraceletSiteList(kind)) {
             const std::uint16_t parameter = game::BraceletFunctionTestParameter(site);
-            const std::uint8_t bytes[] = {static_cast<std::uint8_t>(parameter), static_cast<std::uint8_t>(parameter >> 8)};
+            const std::uint8_t bytes[] = {static_cast<std::uint8_t>(parameter),
+                                          static_cast<std::uint8_t>(parameter >> 8)};
             CompareBytes(data, site.Value() + 6, bytes, "bracelet function parameter", out);
         }
     }

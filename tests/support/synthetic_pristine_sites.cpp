@@ -28,7 +28,8 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> Encoded(const game::PristineValueMember& row, std::size_t i) {
     const game::PatchSite& site = row.member->sites[i];
-    const Data::Array<std::uint8_t> bytes = game::EncodeValueBytes(row.pristine[i], site.format.width, site.format.order);
+    const Data::Array<std::uint8_t> bytes =
+        game::EncodeValueBytes(row.pristine[i], site.format.width, site.format.order);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -64,11 +65,15 @@ void ComparePristineValues(DataBytes data, std::span<const game::PristineValueMe
 }
 
 void WritePristineBytes(ResourceBytes resource, std::span<const game::PristineBytes> runs) {
-    for (const game::PristineBytes& run : runs) std::ranges::copy(run.bytes.Bytes(), resource.begin() + run.offset.Value());
+    for (const game::PristineBytes& run : runs) {
+        std::ranges::copy(run.bytes.Bytes(), resource.begin() + run.offset.Value());
+    }
 }
 
 void ComparePristineBytes(DataBytes data, std::span<const game::PristineBytes> runs, Mismatches& out) {
-    for (const game::PristineBytes& run : runs) CompareBytes(data, run.offset.Value(), run.bytes.Bytes(), run.member, out);
+    for (const game::PristineBytes& run : runs) {
+        CompareBytes(data, run.offset.Value(), run.bytes.Bytes(), run.member, out);
+    }
 }
 
 void CompareBytes(DataBytes data, std::uint32_t offset, std::span<const std::uint8_t> expected, std::string_view what,

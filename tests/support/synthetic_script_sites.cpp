@@ -107,7 +107,9 @@ std::vector<std::uint8_t> Encoded(const ScriptOperandSite& site) {
 
 void WriteScriptSites(ResourceBytes resource) {
     for (const ScriptOperandRow& row : kRows) {
-        for (const ScriptOperandSite& site : row.sites) std::ranges::copy(Encoded(site), resource.begin() + site.offset);
+        for (const ScriptOperandSite& site : row.sites) {
+            std::ranges::copy(Encoded(site), resource.begin() + site.offset);
+        }
     }
     WritePristineBytes(resource, kRuns);
 }

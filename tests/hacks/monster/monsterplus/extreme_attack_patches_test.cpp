@@ -25,6 +25,8 @@
 #include "support/hack_pass.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -167,12 +169,12 @@ TEST_F(ExtremeAttackPatches, TheTableWritesEachSiteOnceAndKeepsTheRest) {
     for (Write& write : ExpectedAttackWrites(extreme2Rows, true)) extreme2.push_back(write);
 
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::vector<Write> expected;
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), extreme2},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), ExpectedAttackWrites(RowsFrom(2, 45), false)},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), extreme2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), ExpectedAttackWrites(RowsFrom(2, 45), false)},
     };
     for (const Case& c : cases) {
         hack::VeyraHack& hack = Select(c.make);
@@ -226,22 +228,22 @@ TEST_F(ExtremeAttackPatches, ExtremeWritesOnlyTheRoutine) {
 
 TEST_F(ExtremeAttackPatches, MonsterSettingsByFloorNumber) {
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::uint16_t floor;
         std::uint8_t byte444;
         // MAIN 0x1000E and 0x10018.
         std::uint8_t a, b;
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 69, 16, 40, 10},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 70, 16, 10, 1},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 9999, 16, 10, 1},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 10000, 16, 40, 10},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 69, 16, 20, 10},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 70, 16, 5, 2},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 89, 16, 5, 2},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 90, 16, 3, 2},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 10000, 16, 20, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 69, 16, 40, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 70, 16, 10, 1},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 9999, 16, 10, 1},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 10000, 16, 40, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 69, 16, 20, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 70, 16, 5, 2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 89, 16, 5, 2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 90, 16, 3, 2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 10000, 16, 20, 10},
     };
     const Bytes pristineTest = Pristine(0x10009, 5);
     for (const Case& c : cases) {
@@ -296,17 +298,17 @@ Bytes BigEndian(std::uint16_t kind) { return {static_cast<std::uint8_t>(kind >> 
 
 TEST_F(ExtremeAttackPatches, StaffsDrawnOnEachNewTurn) {
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         // Three draws per family: its third level, level 2, level 1.
         std::initializer_list<int> draws;
         std::vector<std::uint16_t> family109;
         std::vector<std::uint16_t> family110;  // empty: not drawn
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), {0, 0, 0, 0, 0, 0}, {357, 360, 361}, {376, 363, 377}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), {3, 2, 1, 2, 3, 3}, {374, 373, 370}, {370, 370, 362}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), {0, 1, 0, 2, 0, 0}, {361, 374, 370}, {377, 370, 377}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), {1, 1, 5}, {361, 374, 361}, {}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), {0, 0, 0, 0, 0, 0}, {357, 360, 361}, {376, 363, 377}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), {3, 2, 1, 2, 3, 3}, {374, 373, 370}, {370, 370, 362}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), {0, 1, 0, 2, 0, 0}, {361, 374, 370}, {377, 370, 377}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), {1, 1, 5}, {361, 374, 361}, {}},
     };
     for (const Case& c : cases) {
         hack::VeyraHack& hack = Select(c.make);

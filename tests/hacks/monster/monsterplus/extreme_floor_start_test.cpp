@@ -26,23 +26,23 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
 #include "support/hack_pass.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Words = std::vector<std::uint16_t>;
 using Write = std::pair<std::uint32_t, Bytes>;
-using Hook = void (hack::VeyraHack::*)();
 
 class ExtremeFloorStart : public sim::HackPassTest {
 protected:
     // One tick at floor number `floor` of `type` that runs the current
     // hack's hook; the log holds its writes only.
-    void RunAt(Hook hook, std::uint8_t type, std::uint16_t floor) {
+    void RunAt(Step hook, std::uint8_t type, std::uint16_t floor) {
         game.EnterDungeon(type, floor);
         Run(hook);
     }
@@ -95,7 +95,7 @@ const Words kDefaultSection3{200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 // --- Map ------------------------------------------------------------------------
 
 struct MapCase {
-    hack::HackFactory make;
+    HackFactory make;
     std::uint8_t type;
     std::uint16_t floor;
     Words section3;
@@ -108,31 +108,31 @@ TEST_F(ExtremeFloorStart, MapRowsByFloorNumberAndDungeonType) {
     using E2 = VeyraHackMonsterPlusExtreme2;
     using EI = VeyraHackMonsterPlusExtremeInsane;
     const MapCase cases[] = {
-        {hack::MakeFactory<E>(), 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 6, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 4}})},
-        {hack::MakeFactory<E>(), 15, 20, kM1, {8, 8, 3, 3, 12, 14, 5, 6}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
-        {hack::MakeFactory<E>(), 16, 70, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
-        {hack::MakeFactory<E>(), 16, 71, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 32}, {12, 5}})},
-        {hack::MakeFactory<E>(), 15, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
+        {MakeFactory<E>(), 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 6, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 4}})},
+        {MakeFactory<E>(), 15, 20, kM1, {8, 8, 3, 3, 12, 14, 5, 6}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
+        {MakeFactory<E>(), 16, 70, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
+        {MakeFactory<E>(), 16, 71, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 32}, {12, 5}})},
+        {MakeFactory<E>(), 15, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
          {14, 2, 3, 3, 17, 3, 10, 11}, Sparse({{0, 6}, {7, 3}, {12, 0}})},
-        {hack::MakeFactory<E>(), 28, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9}, {}, {}},
-        {hack::MakeFactory<E2>(), 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 5}})},
-        {hack::MakeFactory<E2>(), 15, 69, kM1, {8, 8, 3, 3, 14, 12, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
-        {hack::MakeFactory<E2>(), 15, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
+        {MakeFactory<E>(), 28, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9}, {}, {}},
+        {MakeFactory<E2>(), 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 5}})},
+        {MakeFactory<E2>(), 15, 69, kM1, {8, 8, 3, 3, 14, 12, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
+        {MakeFactory<E2>(), 15, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
          {14, 2, 3, 3, 17, 3, 10, 21}, Sparse({{0, 0}, {7, 3}, {12, 0}})},
-        {hack::MakeFactory<E2>(), 28, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
+        {MakeFactory<E2>(), 28, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
          {14, 2, 3, 3, 23, 3, 20, 21}, Sparse({{0, 0}, {7, 3}, {12, 0}})},
-        {hack::MakeFactory<E2>(), 16, 5, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 8}, {7, 1}, {12, 4}})},
-        {hack::MakeFactory<EI>(), 15, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<E2>(), 16, 5, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 8}, {7, 1}, {12, 4}})},
+        {MakeFactory<EI>(), 15, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {15, 0, 5, 5, 15, 10, 10, 11}, Sparse({{0, 30}, {2, 1}, {5, 1}, {7, 2}, {10, 2}, {12, 5}})},
-        {hack::MakeFactory<EI>(), 16, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<EI>(), 16, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {15, 0, 5, 5, 20, 10, 20, 31}, Sparse({{0, 23}, {2, 1}, {5, 1}, {7, 2}, {8, 16}, {10, 2}, {12, 5}})},
-        {hack::MakeFactory<EI>(), 33, 64, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<EI>(), 33, 64, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {15, 0, 5, 5, 20, 10, 20, 31}, Sparse({{0, 5}, {2, 1}, {5, 1}, {7, 2}, {8, 16}, {10, 2}, {12, 5}})},
-        {hack::MakeFactory<EI>(), 27, 49, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<EI>(), 27, 49, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {4, 12, 5, 3, 8, 12, 5, 6}, Sparse({{0, 5}, {2, 1}, {5, 1}, {7, 2}, {10, 2}, {12, 5}})},
-        {hack::MakeFactory<EI>(), 29, 99, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
+        {MakeFactory<EI>(), 29, 99, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
          {15, 0, 5, 5, 120, 6, 10, 11}, Sparse({{0, 0}, {2, 0}, {5, 0}, {7, 1}, {10, 8}, {12, 0}})},
-        {hack::MakeFactory<EI>(), 28, 100, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
+        {MakeFactory<EI>(), 28, 100, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
          {15, 0, 5, 5, 20, 10, 20, 31}, Sparse({{0, 0}, {2, 0}, {5, 0}, {7, 1}, {8, 16}, {10, 8}, {12, 0}})},
     };
     for (const MapCase& c : cases) {
@@ -168,7 +168,7 @@ TEST_F(ExtremeFloorStart, ExtremeTakesTheSection9VariantOnFloor71Only) {
 
 TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::uint8_t type;
         std::uint16_t floor;
         Words section7;
@@ -176,16 +176,16 @@ TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
         std::vector<int> tables;
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 19, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 13, 12, 15, 14}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 20, {400, 2, 2, 2, 1, 0, 2, 1, 1}, {9, 10, 11, 13, 12, 15, 14}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 69, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 70, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {23, 24, 25, 26, 27, 28, 29}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 71, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 12, 13, 14, 15}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, 10, {65, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, 11, {55, 1, 1, 1, 1, 0, 1, 1, 1}, {23, 24, 25, 26, 27, 28, 29}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 15, 7, {95, 1, 1, 1, 1, 0, 1, 1, 1}, {9, 10, 11, 12, 13, 14, 15}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 28, 8, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {30, 31, 32, 33, 34, 35, 36}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 29, 99, {100, 1, 1, 1, 1, 0, 1, 1, 1}, {37, 38, 39, 40, 41, 42, 43}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 19, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 13, 12, 15, 14}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 20, {400, 2, 2, 2, 1, 0, 2, 1, 1}, {9, 10, 11, 13, 12, 15, 14}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 69, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 70, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {23, 24, 25, 26, 27, 28, 29}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 71, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 12, 13, 14, 15}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, 10, {65, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, 11, {55, 1, 1, 1, 1, 0, 1, 1, 1}, {23, 24, 25, 26, 27, 28, 29}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 15, 7, {95, 1, 1, 1, 1, 0, 1, 1, 1}, {9, 10, 11, 12, 13, 14, 15}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 28, 8, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {30, 31, 32, 33, 34, 35, 36}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 29, 99, {100, 1, 1, 1, 1, 0, 1, 1, 1}, {37, 38, 39, 40, 41, 42, 43}},
     };
     for (const Case& c : cases) {
         hack::VeyraHack& hack = Select(c.make);
@@ -225,10 +225,9 @@ TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
 // --- Techniques, traps, the 0xB007 command -------------------------------------
 
 TEST_F(ExtremeFloorStart, TheB007CommandBecomesASetToZeroInEveryClass) {
-    const hack::HackFactory makes[] = {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(),
-                                      hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(),
-                                      hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>()};
-    for (const hack::HackFactory& make : makes) {
+    const HackFactory makes[] = {MakeFactory<VeyraHackMonsterPlusExtreme>(), MakeFactory<VeyraHackMonsterPlusExtreme2>(),
+                                 MakeFactory<VeyraHackMonsterPlusExtremeInsane>()};
+    for (const HackFactory& make : makes) {
         Select(make);
         RunAt(&hack::VeyraHack::Cds1Veyra, 15, 5);
         EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0xE6A0, {0x1F, 0xB0, 0x07, 0x00, 0x00, 0x06, 0x06, 0x06, 0x06}}}));
@@ -242,8 +241,8 @@ constexpr std::uint32_t kCampF10B = 0xB7346;
 constexpr std::uint32_t kCampF112 = 0xB7209;
 
 TEST_F(ExtremeFloorStart, TechniqueBodyH1RaisesFourCampValues) {
-    for (const hack::HackFactory& make :
-         {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), hack::MakeFactory<VeyraHackMonsterPlusExtreme2>()}) {
+    for (const HackFactory& make :
+         {MakeFactory<VeyraHackMonsterPlusExtreme>(), MakeFactory<VeyraHackMonsterPlusExtreme2>()}) {
         Select(make);
         RunAt(&hack::VeyraHack::Cds1Higi, 15, 5);
         EXPECT_EQ(BlockWrites(), (std::vector<Write>{{kCampF10A, {255}}, {kCampF10D, {255}}, {kCampF10B, {255}},
@@ -313,13 +312,13 @@ TEST_F(ExtremeFloorStart, TrapScriptBytesAndTrapFields) {
     insane.insert(insane.end(), {{0x130AF, {0}}, {0x130B7, {75}}, {0x130BD, {101}}, {0x130CC, {0x15}}});
 
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::vector<Write> expected;
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), fields},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), extreme2},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), insane},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), fields},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), extreme2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), insane},
     };
     for (const Case& c : cases) {
         hack::VeyraHack& hack = Select(c.make);

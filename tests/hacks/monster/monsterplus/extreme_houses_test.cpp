@@ -182,7 +182,8 @@ TEST_F(ExtremeHouses, HouseWritesOfShortTablesAndShortMessages) {
         std::string message;             // padded to the room
     };
     const Case cases[] = {
-        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 8, 14, {342, 350, 311, 226, 227, 228}, "秘密の花園だ！    "},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 8, 14, {342, 350, 311, 226, 227, 228},
+         "秘密の花園だ！    "},
         {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 2, 40, {329}, "風が語りかけます"},
         {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 4, 38, {378, 379, 380, 381, 382, 383, 384, 385, 386},
          "ゲストハウスだ！"},

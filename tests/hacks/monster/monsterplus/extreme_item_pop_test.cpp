@@ -16,11 +16,11 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
+#include "hack/hack_factory.h"
 #include "hack/item_pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
 #include "support/attached_game.h"
 #include "support/custom_dungeon.h"
 #include "support/dungeon_block_builder.h"

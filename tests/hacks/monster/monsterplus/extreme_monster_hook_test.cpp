@@ -20,6 +20,8 @@
 #include "monster_plus_pass.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 using sim::Row;
 
 namespace {
@@ -195,18 +197,18 @@ TEST_F(ExtremeMonsterHook, KiguniTakesMamuruMovementAtTheLevelsOfEachClass) {
     const std::vector<std::uint16_t> mamuru = RoutinesOf(200, {Mode::kRoutine466, Mode::kRoutines468To472});
     ASSERT_NE(before, mamuru);
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::uint16_t level;
         bool moves;
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 1, false},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 5, true},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 99, true},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 95, true},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 99, false},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), 89, false},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), 90, true},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 1, false},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 5, true},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 99, true},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 95, true},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 99, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 89, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 90, true},
     };
     for (const Case& c : cases) {
         hack::VeyraHack& hack = Select(c.make);

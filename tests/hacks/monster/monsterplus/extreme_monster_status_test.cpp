@@ -19,11 +19,12 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
 #include "support/hack_pass.h"
 #include "support/synthetic_chrdata.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 using namespace hacks::extreme_status;
 
 namespace {
@@ -212,14 +213,14 @@ protected:
 
 TEST_F(ExtremeStatuses, EachBuilderFillsItsStoreOnceAndWritesItsScriptBytes) {
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::size_t statuses;
         std::vector<Write> writes;
     };
     const Case cases[] = {
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), 167, {}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), 462, {{0x21C33, {2}}, {0x21C1C, {2}}}},
-        {hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 472, {{0x21C33, {2}}, {0x21C1C, {2}}, {0x11CAA, {1, 0x37}}}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 167, {}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 462, {{0x21C33, {2}}, {0x21C1C, {2}}}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 472, {{0x21C33, {2}}, {0x21C1C, {2}}, {0x11CAA, {1, 0x37}}}},
     };
     for (const Case& c : cases) {
         hack::VeyraHack& hack = Select(c.make);
@@ -241,7 +242,7 @@ TEST_F(ExtremeStatuses, EachBuilderFillsItsStoreOnceAndWritesItsScriptBytes) {
 
 TEST_F(ExtremeStatuses, TellingRowsReachTheGameByteForByte) {
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         int type;
         Fields fields;
     };
@@ -254,28 +255,28 @@ TEST_F(ExtremeStatuses, TellingRowsReachTheGameByteForByte) {
     const Fields kWords20And22 = words(20, 2358) + words(22, 2360);
     const Case cases[] = {
         // Speed 8 and 6: classes 4 and 3; no drop or sleep bytes in Extreme's 166-170.
-        {hack::MakeFactory<E>(), 168, Stats(900, 900, 90, 4, 30000)},
-        {hack::MakeFactory<E2>(), 168, Stats(900, 900, 90, 3, 30000) + Bytes(255, 255, 255)},
-        {hack::MakeFactory<E>(), 170, Stats(900, 270, 150, 1, 20) + flag(29, 64)},
-        {hack::MakeFactory<E2>(), 173,
+        {MakeFactory<E>(), 168, Stats(900, 900, 90, 4, 30000)},
+        {MakeFactory<E2>(), 168, Stats(900, 900, 90, 3, 30000) + Bytes(255, 255, 255)},
+        {MakeFactory<E>(), 170, Stats(900, 270, 150, 1, 20) + flag(29, 64)},
+        {MakeFactory<E2>(), 173,
          Stats(250, 300, 20, 3, 650) + Drop(566, 31) + Bytes(255, 192, 255) + kWords20And22 + copied(8, 291)},
-        {hack::MakeFactory<EI>(), 200, Stats(5, 32, 999, 1, 103) + Drop(392, 5) + Bytes(230, 128, 255)},
-        {hack::MakeFactory<E>(), 203, Stats(10, 100, 999, 3, 7777) + Drop(0, 255) + Bytes(192, 255, 255) + flag(29, 64)},
-        {hack::MakeFactory<E>(), 254, Stats(210, 45, 10, 4, 3000) + Drop(324, 3) + Bytes(204, 128, 128) + words(12, 3418)},
-        {hack::MakeFactory<EI>(), 258,
+        {MakeFactory<EI>(), 200, Stats(5, 32, 999, 1, 103) + Drop(392, 5) + Bytes(230, 128, 255)},
+        {MakeFactory<E>(), 203, Stats(10, 100, 999, 3, 7777) + Drop(0, 255) + Bytes(192, 255, 255) + flag(29, 64)},
+        {MakeFactory<E>(), 254, Stats(210, 45, 10, 4, 3000) + Drop(324, 3) + Bytes(204, 128, 128) + words(12, 3418)},
+        {MakeFactory<EI>(), 258,
          Stats(200, 140, 44, 1, 2250) + words(38, 250) + Drop(285, 32) + Bytes(255, 255, 255)},
-        {hack::MakeFactory<E2>(), 267,
+        {MakeFactory<E2>(), 267,
          Stats(420, 80, 15, 1, 2000) + Drop(293, 7) + Bytes(255, 255, 255) + copied(2, 218) + copied(12, 222)},
         // Speed 3: class 1.
-        {hack::MakeFactory<E>(), 300,
+        {MakeFactory<E>(), 300,
          Stats(200, 77, 20, 1, 3390) + Drop(313, 3) + Bytes(255, 255, 255) + copied(2, 189) + copied(12, 189)},
-        {hack::MakeFactory<EI>(), 305, Stats(45, 20, 20, 1, 60) + words(38, 30) + Drop(144, 15) + Bytes(255, 255, 255)},
-        {hack::MakeFactory<E>(), 311, Stats(240, 80, 10, 1, 4190) + Drop(291, 2) + Bytes(255, 255, 255) + words(18, 2348)},
-        {hack::MakeFactory<EI>(), 329, Stats(2, 3, 1, 3, 6) + flag(28, 192)},
-        {hack::MakeFactory<E>(), 334,
+        {MakeFactory<EI>(), 305, Stats(45, 20, 20, 1, 60) + words(38, 30) + Drop(144, 15) + Bytes(255, 255, 255)},
+        {MakeFactory<E>(), 311, Stats(240, 80, 10, 1, 4190) + Drop(291, 2) + Bytes(255, 255, 255) + words(18, 2348)},
+        {MakeFactory<EI>(), 329, Stats(2, 3, 1, 3, 6) + flag(28, 192)},
+        {MakeFactory<E>(), 334,
          Stats(400, 140, 20, 1, 3000) + Drop(0, 0) + Bytes(192, 255, 255) + flag(28, 64) + flag(29, 0) +
              copied(4, 200)},
-        {hack::MakeFactory<EI>(), 350,
+        {MakeFactory<EI>(), 350,
          Stats(300, 300, 50, 1, 3000) + Drop(77, 2) + Bytes(255, 255, 255) + flag(28, 65) + flag(29, 40) +
              copied(4, 200) + kWords20And22},
     };
@@ -302,11 +303,11 @@ TEST_F(ExtremeStatuses, Row298OfInsaneSetsByte29Alone) {
     const std::uint32_t at = RecordAt(key.kind, key.level);
     const std::vector<std::uint8_t> pristine = Pristine(at, 52);
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::uint8_t byte29;
     };
-    for (const Case& c : {Case{hack::MakeFactory<VeyraHackMonsterPlusExtreme2>(), pristine[29]},
-                          Case{hack::MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 6}}) {
+    for (const Case& c : {Case{MakeFactory<VeyraHackMonsterPlusExtreme2>(), pristine[29]},
+                          Case{MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 6}}) {
         hack::VeyraHack& hack = Select(c.make);
         SCOPED_TRACE(hack.GetHackName());
         Build();
@@ -346,7 +347,7 @@ TEST_F(ExtremeStatuses, LookRowsWriteTheFamilyHeaderOnly) {
 
 TEST_F(ExtremeStatuses, LevelRowsOfFamilies91_94_95) {
     struct Case {
-        hack::HackFactory make;
+        HackFactory make;
         std::uint16_t family;
         std::uint16_t level;
         // Experience, max HP, attack (and second attack), defence.
@@ -355,12 +356,12 @@ TEST_F(ExtremeStatuses, LevelRowsOfFamilies91_94_95) {
     using E2 = VeyraHackMonsterPlusExtreme2;
     using EI = VeyraHackMonsterPlusExtremeInsane;
     const Case cases[] = {
-        {hack::MakeFactory<E2>(), 95, 5, 9, 5, 14, 12},     {hack::MakeFactory<E2>(), 95, 44, 646, 44, 79, 32},
-        {hack::MakeFactory<E2>(), 95, 45, 676, 45, 125, 32}, {hack::MakeFactory<E2>(), 95, 85, 2409, 85, 237, 52},
-        {hack::MakeFactory<E2>(), 95, 90, 2701, 90, 251, 55}, {hack::MakeFactory<EI>(), 95, 45, 676, 45, 135, 32},
-        {hack::MakeFactory<E2>(), 91, 99, 3268, 99, 247, 0}, {hack::MakeFactory<EI>(), 91, 99, 3268, 99, 247, 0},
-        {hack::MakeFactory<E2>(), 94, 99, 3268, 198, 148, 50}, {hack::MakeFactory<EI>(), 94, 99, 3268, 198, 148, 99},
-        {hack::MakeFactory<E2>(), 95, 99, 3268, 99, 178, 59}, {hack::MakeFactory<EI>(), 95, 99, 3268, 99, 198, 59},
+        {MakeFactory<E2>(), 95, 5, 9, 5, 14, 12},     {MakeFactory<E2>(), 95, 44, 646, 44, 79, 32},
+        {MakeFactory<E2>(), 95, 45, 676, 45, 125, 32}, {MakeFactory<E2>(), 95, 85, 2409, 85, 237, 52},
+        {MakeFactory<E2>(), 95, 90, 2701, 90, 251, 55}, {MakeFactory<EI>(), 95, 45, 676, 45, 135, 32},
+        {MakeFactory<E2>(), 91, 99, 3268, 99, 247, 0}, {MakeFactory<EI>(), 91, 99, 3268, 99, 247, 0},
+        {MakeFactory<E2>(), 94, 99, 3268, 198, 148, 50}, {MakeFactory<EI>(), 94, 99, 3268, 198, 148, 99},
+        {MakeFactory<E2>(), 95, 99, 3268, 99, 178, 59}, {MakeFactory<EI>(), 95, 99, 3268, 99, 198, 59},
     };
     const std::map<std::uint16_t, std::uint32_t> rowTables{{91, 0x545D9}, {94, 0x549C1}, {95, 0x54DA9}};
     for (const Case& c : cases) {

@@ -35,6 +35,8 @@
 #include "support/synthetic_resource.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 using game::CharaRecord;
 using game::ItemRecord;
 using hack::PopData;
@@ -190,8 +192,8 @@ TEST_F(InfernoObjects, ScrollsAndTheirCurse) {
 }
 
 TEST_F(InfernoObjects, PricesOfKind109OnEveryTick) {
-    for (const hack::HackFactory& make : {hack::MakeFactory<VeyraHackMonsterPlusInferno>(),
-                                          hack::MakeFactory<VeyraHackMonsterPlusInferno2>()}) {
+    for (const HackFactory& make :
+         {MakeFactory<VeyraHackMonsterPlusInferno>(), MakeFactory<VeyraHackMonsterPlusInferno2>()}) {
         Select(make);
         PlaceItem(109);
         Pass();
@@ -401,16 +403,13 @@ TEST_F(InfernoFloorStart, TrapDataFieldsByGenerationFloor) {
 }
 
 TEST_F(InfernoFloorStart, SummoningRoutines) {
-    for (const auto& [make, routine] : {std::pair{hack::MakeFactory<VeyraHackMonsterPlusInferno>(), 2933},
-                                        std::pair{hack::MakeFactory<VeyraHackMonsterPlusInferno2>(), 3353}}) {
+    for (const auto& [make, routine] : {std::pair{MakeFactory<VeyraHackMonsterPlusInferno>(), 2933},
+                                        std::pair{MakeFactory<VeyraHackMonsterPlusInferno2>(), 3353}}) {
         SCOPED_TRACE(routine);
         Select(make);
         Run(&hack::VeyraHack::Cds1MonsterAttack);
         const std::vector<Write> writes = BlockWrites();
-        Tick([&] {
-            game.ClearWriteLog();
-            game::WriteChrRoutineRange(routine, 4, 3, 3);
-        });
+        Run([&] { game::WriteChrRoutineRange(routine, 4, 3, 3); });
         EXPECT_EQ(writes, BlockWrites());
         std::size_t bytes = 0;
         for (const auto& write : writes) bytes += write.second.size();
@@ -434,7 +433,7 @@ TEST_F(InfernoFloorStart, StaffKindsOfEachNewTurn) {
         {true, {0, 2, 3, 3}, 374, 382, 373, 383},
     };
     for (const Case& c : cases) {
-        Select(c.second ? hack::MakeFactory<VeyraHackMonsterPlusInferno2>() : hack::MakeFactory<VeyraHackMonsterPlusInferno>());
+        Select(c.second ? MakeFactory<VeyraHackMonsterPlusInferno2>() : MakeFactory<VeyraHackMonsterPlusInferno>());
         RunDrawing(c.draws, &hack::VeyraHack::Cds3MonsterAttack);
         const std::vector<Write> expected{
             {0x27525, be(c.level1)}, {0x27540, be(c.level2)}, {0x27551, be(c.rest)}, {0x27ACA, be(c.level3)}};
@@ -445,8 +444,8 @@ TEST_F(InfernoFloorStart, StaffKindsOfEachNewTurn) {
 TEST_F(InfernoFloorStart, MonsterPopRowFromFloor94) {
     game.EnterDungeon(23, 5);
     Tick();
-    const std::pair<hack::HackFactory, int> cases[] = {{hack::MakeFactory<VeyraHackMonsterPlusInferno>(), 202},
-                                                      {hack::MakeFactory<VeyraHackMonsterPlusInferno2>(), 334}};
+    const std::pair<HackFactory, int> cases[] = {{MakeFactory<VeyraHackMonsterPlusInferno>(), 202},
+                                                 {MakeFactory<VeyraHackMonsterPlusInferno2>(), 334}};
     for (const auto& [make, type] : cases) {
         const auto hack = make();
         SCOPED_TRACE(hack->GetHackName());
@@ -546,7 +545,7 @@ TEST_F(InfernoFloorStart, HouseKind1WrittenByFloor) {
 TEST_F(InfernoFloorStart, ItemTableEdits) {
     game.EnterDungeon(23, 5);
     Tick();
-    for (const auto& make : {hack::MakeFactory<VeyraHackMonsterPlusInferno>(), hack::MakeFactory<VeyraHackMonsterPlusInferno2>()}) {
+    for (const auto& make : {MakeFactory<VeyraHackMonsterPlusInferno>(), MakeFactory<VeyraHackMonsterPlusInferno2>()}) {
         const auto hack = make();
         SCOPED_TRACE(hack->GetHackName());
         hack->SetItemPopControlData();

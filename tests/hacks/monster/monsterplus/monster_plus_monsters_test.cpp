@@ -28,8 +28,9 @@ using sim::Row;
 namespace {
 
 const HackFactory kAllSix[] = {
-    MakeFactory<VeyraHackMonsterPlus>(),     MakeFactory<VeyraHackMonsterPlusEasy>(), MakeFactory<VeyraHackMonsterPlus2>(),
-    MakeFactory<VeyraHackMonsterPlusHard>(), MakeFactory<VeyraHackMonsterPlusHard2>(), MakeFactory<VeyraHackMonsterPlusVeryHard>(),
+    MakeFactory<VeyraHackMonsterPlus>(),      MakeFactory<VeyraHackMonsterPlusEasy>(),
+    MakeFactory<VeyraHackMonsterPlus2>(),     MakeFactory<VeyraHackMonsterPlusHard>(),
+    MakeFactory<VeyraHackMonsterPlusHard2>(), MakeFactory<VeyraHackMonsterPlusVeryHard>(),
 };
 
 TEST(MonsterPlusClasses, NamesVersionsAndDungeonTypes) {

@@ -3,6 +3,7 @@
 // The MonsterPlus family's layer on the hack scaffold: floors of dungeon
 // type 23 (set A, floors 1 to 9999), and the monster values its rules write.
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
