@@ -297,11 +297,6 @@ protected:
         hack.AddOriginalItem(std::make_unique<Shield>(), kind, 1, hack::kToLastFloor);
     }
     Bytes RecordBytes(std::uint32_t index) { return Mem().Bytes(game.Record(index), ObjLayout::kSize); }
-    bool Written(std::uint32_t index) {
-        const std::uint32_t from = game.Record(index).Value();
-        return std::ranges::any_of(
-            Writes(), [&](const Write& write) { return write.first >= from && write.first < from + ObjLayout::kSize; });
-    }
     void Wear(const std::vector<std::uint16_t>& kinds) { sim::WearKinds(game, kinds); }
     GameAddress Words() { return (game.ObjTable() + GameWorkArea::kEffectWords).address; }
     Bytes WordBytes() { return Mem().Bytes(Words(), GameWorkArea::kEffectWords.kCount); }
@@ -379,7 +374,7 @@ TEST_F(ShieldGame, SealShieldsKeepTheirSealsAndTheRecordsTakeTheCapacityOnANewTu
             const auto changed = step.expected.find(record);
             const Bytes expected = changed == step.expected.end() ? before[record] : changed->second(before[record]);
             EXPECT_EQ(RecordBytes(record), expected) << record;
-            EXPECT_EQ(Written(record), std::ranges::find(step.written, record) != step.written.end()) << record;
+            EXPECT_EQ(RecordWritten(record), std::ranges::find(step.written, record) != step.written.end()) << record;
         }
     }
 }

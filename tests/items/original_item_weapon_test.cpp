@@ -229,11 +229,6 @@ protected:
         Mem().SetBytes(game.Record(index) + ItemRecord::kSealIds.Offset(), slots);
         game.Item(index).Set(ItemRecord::kSealCount, static_cast<std::int64_t>(seals.size()));
     }
-    bool Written(std::uint32_t index) {
-        const std::uint32_t from = game.Record(index).Value();
-        return std::ranges::any_of(
-            Writes(), [&](const Write& write) { return write.first >= from && write.first < from + ObjLayout::kSize; });
-    }
 };
 
 // Bytes of a record with these seals in its slots, normalised as the game
@@ -295,11 +290,11 @@ TEST_F(WeaponGame, SealHooksKeepTheirSealsInTheirSlots) {
     Drive();
     for (std::uint32_t k = 0; k < std::size(cases); ++k) {
         EXPECT_EQ(RecordBytes(300 + k), expected[k]) << cases[k].what;
-        EXPECT_EQ(Written(300 + k), cases[k].before != cases[k].after) << cases[k].what;
+        EXPECT_EQ(RecordWritten(300 + k), cases[k].before != cases[k].after) << cases[k].what;
     }
     EXPECT_EQ(RecordBytes(320), notLive);
     EXPECT_EQ(RecordBytes(321), otherKind);
-    EXPECT_FALSE(Written(320) || Written(321));
+    EXPECT_FALSE(RecordWritten(320) || RecordWritten(321));
 }
 
 // The water spear forces 19 and 50 into its first two slots (what they
@@ -351,8 +346,8 @@ TEST_F(WeaponGame, TheGoldenClawIsAlwaysCursedAndChangesTwoOperandsWhileWorn) {
     }
     Drive();
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(RecordBytes(300 + k), expected[k]) << k;
-    EXPECT_TRUE(Written(300) && Written(301));
-    EXPECT_FALSE(Written(302));
+    EXPECT_TRUE(RecordWritten(300) && RecordWritten(301));
+    EXPECT_FALSE(RecordWritten(302));
 
     constexpr std::uint32_t kSites = 0x10009;
     constexpr std::uint32_t kLength = 0x10020 - kSites;
@@ -399,7 +394,7 @@ TEST_F(WeaponGame, TheHealingBranchIsIdentifiedAndAtMostPlusSix) {
     Drive();
     for (std::uint32_t k = 0; k < std::size(cases); ++k) {
         EXPECT_EQ(RecordBytes(300 + k), expected[k]) << cases[k].number;
-        EXPECT_EQ(Written(300 + k), cases[k].written) << cases[k].number;
+        EXPECT_EQ(RecordWritten(300 + k), cases[k].written) << cases[k].number;
     }
 }
 
