@@ -1,10 +1,11 @@
 #include "menu/hack_selection.h"
 
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "hack/current_hack.h"
 #include "hack/veyra_hack.h"
 
 namespace menu {
@@ -23,33 +24,17 @@ bool SelectHack(HackList& list, int index, SelectMode mode) {
     const hack::VeyraHackType* entry = LeafAt(list, index);
     if (entry == nullptr) return false;
     hack::HackContext& context = list.Context();
-    {
+    if (mode == SelectMode::kNormal) {
         std::lock_guard lock(context.hackLock);
-        if (context.hack) {
-            if (mode == SelectMode::kNormal && index == list.currentIndex) return false;
-            context.hack->Stop();
-            context.hack.reset();
-        }
+        if (context.hack && index == list.currentIndex) return false;
     }
-
-    // Not current yet: only this thread reaches it.
-    std::unique_ptr<hack::VeyraHack> created = entry->factory();
-    created->menuIndex = index;
-    context.seal72Value = 1;
-    created->addItemSystem.Clear();
-    created->ClearRegistrations();
-    if (created->Init() != 0 || created->NetworkInit() != 0) return false;
-    created->InitTokushuGouseiTable();
-    std::string name = created->GetHackName();
-    {
-        std::lock_guard lock(context.hackLock);
-        context.hack = std::move(created);
-    }
+    std::optional<std::string> name = hack::MakeCurrentHack(context, entry->factory, index);
+    if (!name) return false;
 
     list.settings.lastHack = index;
     list.currentIndex = index;
     list.selectionPending = 1;
-    list.settings.lastHackName = std::move(name);
+    list.settings.lastHackName = std::move(*name);
     ClearSubWindowTexts(context);
     return true;
 }

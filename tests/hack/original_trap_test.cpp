@@ -22,7 +22,7 @@
 #include "game/records/trap_record.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace hack;
@@ -181,8 +181,10 @@ constexpr std::uint16_t kKind = 20;
 constexpr std::uint16_t kOtherKind = 21;
 constexpr std::uint32_t kColour = 0xFF112233;
 
-class TrapObjects : public sim::HackTicksTest {
+class TrapObjects : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     void Pass() { Run(&VeyraHack::UpdateObjects); }
     // The logged writes of the colour of extension records.
     std::vector<std::uint32_t> ColourWrites() {

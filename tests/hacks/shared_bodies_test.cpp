@@ -43,7 +43,7 @@
 #include "hacks/weapon_shield/buguya.h"
 #include "items/original_item_staff.h"
 #include "items/original_traps.h"
-#include "support/attached_game.h"
+#include "support/hack_pass.h"
 #include "support/custom_dungeon.h"
 #include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
@@ -56,20 +56,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A hack class's hook inside one tick on a floor of the simulated game; the
 // log holds the hook's writes only.
-class SharedBodies : public sim::AttachedGameTest {
+class SharedBodies : public sim::HackPassTest {
 protected:
-    SharedBodies() : AttachedGameTest(sim::Start::kGame) { Enter(2, 5); }
-
-    void Enter(std::uint8_t type, std::uint16_t floor) {
-        game.EnterDungeon(type, floor);
-        Tick();
-    }
-    void Run(const std::function<void()>& hook) {
-        Tick([&] {
-            game.ClearWriteLog();
-            hook();
-        });
-    }
     GameAddress State() { return game.Record(ObjTable::kDungeonStateRecord); }
     std::vector<std::uint16_t> Words(GameAddress at, int count) {
         std::vector<std::uint16_t> words;
@@ -168,7 +156,7 @@ TEST_F(SharedBodies, Section7RowsByFloor) {
     Run([&] { share.Cds1House(); });
     EXPECT_EQ(Rows(kSection7, 6, 9), own);
 
-    Enter(2, 21);
+    OnFloor(2, 21);
     Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
     Run([&] { share.Cds1House(); });
     for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
@@ -187,7 +175,7 @@ TEST_F(SharedBodies, GameSeqRoutine1ByFloor) {
         std::uint16_t floor;
     };
     for (const Restores c : {Restores{2, 1}, Restores{1, 5}, Restores{2, 250}}) {
-        Enter(c.type, c.floor);
+        OnFloor(c.type, c.floor);
         Run([&] { lightning.Cds1MonsterSetting(); });
         EXPECT_EQ(BlockWrites(), restored) << int{c.type} << " " << c.floor;
     }
@@ -359,7 +347,7 @@ TEST_F(SharedBodies, RegistrationsOnTheirFloors) {
     // The effect routine (+458) is the sixth behaviour word.
     const std::uint32_t column = ItemDataEntryOf(358).value().Value() + ItemDataTable::kBehaviourWords + 10;
     for (const auto& [floor, routine] : {std::pair<std::uint16_t, std::uint16_t>{67, 3998}, {68, 3898}}) {
-        Enter(2, floor);
+        OnFloor(2, floor);
         Run([&] { group.Start(); });
         EXPECT_EQ(Mem().U16(Block() + column), routine) << floor;
     }

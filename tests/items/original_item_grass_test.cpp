@@ -17,7 +17,7 @@
 #include "game/script/script_routines.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 
 using namespace game;
 using namespace items;
@@ -223,8 +223,10 @@ TEST_F(GrassFloorStart, TheGrowthSeedSetsItsVariableAndTurnsTheGamesSiteOfItInto
 
 // Three grasses of a hack on floor 5: the growth seed and the seal grass
 // registered for every floor, the strength seed for floors 6 to 9.
-class GrassHack : public sim::HackTicksTest {
+class GrassHack : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     static constexpr std::uint16_t kSeichoKind = 170;
     static constexpr std::uint16_t kFuuinKind = 171;
     static constexpr std::uint16_t kChikaraKind = 172;

@@ -19,7 +19,7 @@
 #include "game/records/record_field.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 
 using namespace game;
 using items::OriginalItemRing;

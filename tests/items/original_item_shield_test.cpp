@@ -22,7 +22,7 @@
 #include "game/records/seals.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/item_buffer.h"
 
 using namespace game;
@@ -287,24 +287,16 @@ TEST(ShieldHooks, EachSealShieldKeepsItsSeals) {
 
 // ---- Driven by the hack driver ----
 
-class ShieldGame : public sim::HackTicksTest {
+class ShieldGame : public sim::HackPassTest {
 protected:
-    void Drive() {
-        Tick([&] {
-            game.ClearWriteLog();
-            hack.Update();
-        });
-    }
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
+    void Drive() { Run(&hack::VeyraHack::Update); }
     template <typename Shield>
     void Register(std::uint16_t kind) {
         hack.AddOriginalItem(std::make_unique<Shield>(), kind, 1, hack::kToLastFloor);
     }
     Bytes RecordBytes(std::uint32_t index) { return Mem().Bytes(game.Record(index), ObjLayout::kSize); }
-    bool Written(std::uint32_t index) {
-        const std::uint32_t from = game.Record(index).Value();
-        return std::ranges::any_of(
-            Writes(), [&](const Write& write) { return write.first >= from && write.first < from + ObjLayout::kSize; });
-    }
     void Wear(const std::vector<std::uint16_t>& kinds) { sim::WearKinds(game, kinds); }
     GameAddress Words() { return (game.ObjTable() + GameWorkArea::kEffectWords).address; }
     Bytes WordBytes() { return Mem().Bytes(Words(), GameWorkArea::kEffectWords.kCount); }
@@ -382,7 +374,7 @@ TEST_F(ShieldGame, SealShieldsKeepTheirSealsAndTheRecordsTakeTheCapacityOnANewTu
             const auto changed = step.expected.find(record);
             const Bytes expected = changed == step.expected.end() ? before[record] : changed->second(before[record]);
             EXPECT_EQ(RecordBytes(record), expected) << record;
-            EXPECT_EQ(Written(record), std::ranges::find(step.written, record) != step.written.end()) << record;
+            EXPECT_EQ(RecordWritten(record), std::ranges::find(step.written, record) != step.written.end()) << record;
         }
     }
 }

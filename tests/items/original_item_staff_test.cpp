@@ -21,7 +21,7 @@
 #include "game/script/script_routines.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/item_buffer.h"
 
 using namespace game;
@@ -472,8 +472,10 @@ TEST_F(StaffHooks, MizugameLosesItsChargesSignedAndDrawsTheNextCount) {
 
 // ---- Driven by the hack.
 
-class StaffHack : public sim::HackTicksTest {
+class StaffHack : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     static constexpr std::uint16_t kDokukeshiKind = 361;
     static constexpr std::uint16_t kOuenKind = 362;
     static constexpr std::uint16_t kDamageKind = 363;

@@ -24,7 +24,7 @@
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 
 using namespace game;
 using namespace items;
@@ -626,8 +626,10 @@ TEST_F(PotHooks, HanjuuryokuHidesItselfAndBecomesGitanOnceMoved) {
 
 // Pots of a hack on floor 5: a quiver pot, a strengthening pot and a
 // splitting pot, with the hero's inventory giving the item template.
-class PotHack : public sim::HackTicksTest {
+class PotHack : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     static constexpr std::uint16_t kYatabaKind = 390;
     static constexpr std::uint16_t kKyoukaKind = 391;
     static constexpr std::uint16_t kBunretsuKind = 392;

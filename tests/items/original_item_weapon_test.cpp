@@ -23,7 +23,7 @@
 #include "game/records/seals.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_itemdata.h"
 
 using namespace game;
@@ -201,8 +201,10 @@ TEST_F(WeaponDefinitions, Zokusei3CommonPartTakesTheBaseKindAndSeal) {
 
 // ---- Driven by the hack ----
 
-class WeaponGame : public sim::HackTicksTest {
+class WeaponGame : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     // One tick of the program running the hack; the log holds its writes.
     void Drive() { Run(&hack::VeyraHack::Update); }
     // A tick on which the floor starts.
@@ -216,18 +218,7 @@ protected:
         hack.AddOriginalItem(make(), kind, 1, hack::kToLastFloor);
     }
 
-    // The hero wears items of these kinds (records 400 on), nothing else.
-    void Wear(const std::vector<std::uint16_t>& kinds) {
-        const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
-        for (std::uint32_t slot = 0; slot < 6; ++slot) {
-            std::uint32_t worn = 0;
-            if (slot < kinds.size()) {
-                game.Item(400 + slot).Kind(kinds[slot]).InInventory(slot);
-                worn = game.Record(400 + slot).Value();
-            }
-            Mem().Set(inventory + HeroInventoryRecord::kEquipment[slot], worn);
-        }
-    }
+    void Wear(const std::vector<std::uint16_t>& kinds) { sim::WearKinds(game, kinds); }
 
     Bytes RecordBytes(std::uint32_t index) { return Mem().Bytes(game.Record(index), ObjLayout::kSize); }
     Bytes HeroBytes() { return RecordBytes(ObjTable::kHeroRecord); }
@@ -237,11 +228,6 @@ protected:
         std::ranges::copy(seals, slots.begin());
         Mem().SetBytes(game.Record(index) + ItemRecord::kSealIds.Offset(), slots);
         game.Item(index).Set(ItemRecord::kSealCount, static_cast<std::int64_t>(seals.size()));
-    }
-    bool Written(std::uint32_t index) {
-        const std::uint32_t from = game.Record(index).Value();
-        return std::ranges::any_of(
-            Writes(), [&](const Write& write) { return write.first >= from && write.first < from + ObjLayout::kSize; });
     }
 };
 
@@ -304,11 +290,11 @@ TEST_F(WeaponGame, SealHooksKeepTheirSealsInTheirSlots) {
     Drive();
     for (std::uint32_t k = 0; k < std::size(cases); ++k) {
         EXPECT_EQ(RecordBytes(300 + k), expected[k]) << cases[k].what;
-        EXPECT_EQ(Written(300 + k), cases[k].before != cases[k].after) << cases[k].what;
+        EXPECT_EQ(RecordWritten(300 + k), cases[k].before != cases[k].after) << cases[k].what;
     }
     EXPECT_EQ(RecordBytes(320), notLive);
     EXPECT_EQ(RecordBytes(321), otherKind);
-    EXPECT_FALSE(Written(320) || Written(321));
+    EXPECT_FALSE(RecordWritten(320) || RecordWritten(321));
 }
 
 // The water spear forces 19 and 50 into its first two slots (what they
@@ -360,8 +346,8 @@ TEST_F(WeaponGame, TheGoldenClawIsAlwaysCursedAndChangesTwoOperandsWhileWorn) {
     }
     Drive();
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(RecordBytes(300 + k), expected[k]) << k;
-    EXPECT_TRUE(Written(300) && Written(301));
-    EXPECT_FALSE(Written(302));
+    EXPECT_TRUE(RecordWritten(300) && RecordWritten(301));
+    EXPECT_FALSE(RecordWritten(302));
 
     constexpr std::uint32_t kSites = 0x10009;
     constexpr std::uint32_t kLength = 0x10020 - kSites;
@@ -408,7 +394,7 @@ TEST_F(WeaponGame, TheHealingBranchIsIdentifiedAndAtMostPlusSix) {
     Drive();
     for (std::uint32_t k = 0; k < std::size(cases); ++k) {
         EXPECT_EQ(RecordBytes(300 + k), expected[k]) << cases[k].number;
-        EXPECT_EQ(Written(300 + k), cases[k].written) << cases[k].number;
+        EXPECT_EQ(RecordWritten(300 + k), cases[k].written) << cases[k].number;
     }
 }
 

@@ -30,7 +30,7 @@
 #include "game/script/trap_routines.h"
 #include "hack/veyra_hack.h"
 #include "support/attached_game.h"
-#include "support/hack_ticks.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_resource.h"
 
 using namespace items;
@@ -460,8 +460,10 @@ namespace {
 constexpr std::uint16_t kGoldKind = 22;
 
 // Catalogue traps on a hack, run through the driver tick by tick.
-class DrivenTraps : public sim::HackTicksTest {
+class DrivenTraps : public sim::HackPassTest {
 protected:
+    hack::VeyraHack& hack = Select<hack::VeyraHack>();
+
     void SetCell(std::uint32_t x, std::uint32_t y, std::uint16_t value) { Mem().Set(game::FloorMap::Cell(x, y), value); }
     void FillMap(std::uint16_t value) {
         for (std::uint32_t y = 0; y < game::FloorMap::kRows; ++y) {

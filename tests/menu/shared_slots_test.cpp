@@ -1,6 +1,6 @@
 // The monster-status and synthesis slots that hack classes share: every
-// class of the menu fills its store and its rules as the rows below say; a
-// class in no row leaves both empty.
+// class of the menu fills its store and its rules as its row says (each
+// family's shared_slots.cpp); a class in no row leaves both empty.
 
 #include <gtest/gtest.h>
 
@@ -13,54 +13,28 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "hack/monster_status_control.h"
-#include "hacks/common/floor_start_bodies.h"
-#include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 #include "hacks/common/share_weapon_shield2020.h"
 #include "menu/menu_classes.h"
 #include "support/attached_game.h"
+#include "support/shared_slots.h"
 
 using namespace hack;
 using namespace hacks;
 
 namespace {
 
-using Classes = std::vector<std::string_view>;
+bool Listed(const sim::ClassNames& classes, std::string_view name) {
+    return std::find(classes.begin(), classes.end(), name) != classes.end();
+}
 
-struct StatusRow {
-    void (*routine)(MonsterStatusControl&);
-    Classes classes;
-};
-const StatusRow kMonsterStatusRows[] = {
-    {ChangeDropItemsOfKihachi,
-     {"VeyraHackMimicryOfKihachi", "VeyraHackMimicryOfHeizi", "VeyraHackMimicryOfKihachiEasy",
-      "VeyraHackMimicryOfHeiziEasy", "VeyraHackMimicryOfKihachiHard", "VeyraHackMimicryOfHeiziHard"}},
-    {ChangeDropItemsOfMinamo,
-     {"VeyraHackMimicryOfMinamo", "VeyraHackMimicryOfZinpachi", "VeyraHackMimicryOfMinamoEasy",
-      "VeyraHackMimicryOfZinpachiEasy", "VeyraHackMimicryOfMinamoHard", "VeyraHackMimicryOfZinpachiHard"}},
-    {ChangeSleepWakeByFloorOfShinsouMPI,
-     {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
-    {monsterplus::ChangeInfernoMonstersAndDrops, {"VeyraHackMonsterPlusInferno2"}},
-    {SetInfernoDropsAndSleep, {"VeyraHackMonsterPlusInferno", "VeyraHackVeyraLoid"}},
-    {monsterplus::SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
-    {monsterplus::SetVeryHard2Drops, {"VeyraHackMonsterPlusVeryHard2"}},
-    {SetNoDropRate3Types181To183And286To288,
-     {"VeyraHackChangeSword", "VeyraHackGoldSet", "VeyraHackShareItem3Grass", "VeyraHackShareItem4Staff",
-      "VeyraHackShareItemShortShield", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},
-    {ClearDropTypes181To183And286To288,
-     {"VeyraHackFire", "VeyraHackGrassPot", "VeyraHackHakushi", "VeyraHackIiItemDenai",
-      "VeyraHackIttidannketuNoEquipment", "VeyraHackWheelDrop"}},
-    {ClearDropTypes181To183And259To264And286To288,
-     {"VeyraHackGrassOnly", "VeyraHackOugiSaishokuShugi", "VeyraHackYokukiki"}},
-    {CopyType200RoutinesTo298To300, {"VeyraHackHardHealing", "VeyraHackJaguar"}},
-    {ClearDropTypes286To288, {"VeyraHackTanren", "VeyraHackWashlet"}},
-};
-// Classes with status tables of their own, tested with their tables.
-const Classes kOwnStatusTables = {"VeyraHackMonsterPlusExtreme", "VeyraHackMonsterPlusExtreme2",
-                                  "VeyraHackMonsterPlusExtremeInsane"};
-const Classes kMonsterPlus2020Rules = {"VeyraHackMonsterPlus2020", "VeyraHackShareWeaponShield2020Shield",
-                                       "VeyraHackShareWeaponShield2020Weapon"};
-// Classes with synthesis rules of their own.
-const Classes kOwnSynthesisRules = {"VeyraHackMonsterPlusExtremeInsane"};
+// Every class named by the rows with these synthesis rules.
+sim::ClassNames ClassesWith(sim::SynthesisRules rules) {
+    sim::ClassNames classes;
+    for (const sim::SynthesisSlotRow& row : sim::SharedSynthesisRows::All()) {
+        if (row.rules == rules) classes.insert(classes.end(), row.classes.begin(), row.classes.end());
+    }
+    return classes;
+}
 
 // Statuses come from the synthetic master block of the fixture's resource.
 class SharedSlots : public sim::AttachedGameTest {};
@@ -81,20 +55,25 @@ void ExpectSameStatuses(const MonsterStatusControl& got, const MonsterStatusCont
 TEST_F(SharedSlots, EveryMenuClassFillsItsMonsterStatusesAsItsRowSays) {
     auto classes = menu_classes::EveryMenuClass();
     std::map<std::string, void (*)(MonsterStatusControl&)> expected;
-    for (const StatusRow& row : kMonsterStatusRows)
-        for (std::string_view name : row.classes) expected[std::string(name)] = row.routine;
+    for (const sim::StatusSlotRow& row : sim::SharedStatusRows::All()) {
+        for (std::string_view name : row.classes) {
+            EXPECT_TRUE(expected.emplace(std::string(name), row.routine).second) << name << " is in two rows";
+        }
+    }
     for (const auto& [name, routine] : expected) EXPECT_TRUE(classes.contains(name)) << name;
 
     // Floors on both sides of the by-floor bounds.
     for (const std::uint16_t floor : {20, 60, 99}) {
         game::TheGameSnapshot().floorIndex = floor;
         for (auto& [name, hack] : classes) {
-            if (std::find(kOwnStatusTables.begin(), kOwnStatusTables.end(), name) != kOwnStatusTables.end()) continue;
+            const auto found = expected.find(name);
+            // Status tables of its own, tested with those tables.
+            if (found != expected.end() && found->second == nullptr) continue;
             SCOPED_TRACE(testing::Message() << name << " on floor " << floor);
             hack->monsterStatus.Clear();
             hack->Cds1MonsterStatus();
             MonsterStatusControl want;
-            if (const auto found = expected.find(name); found != expected.end()) found->second(want);
+            if (found != expected.end()) found->second(want);
             ExpectSameStatuses(hack->monsterStatus, want);
         }
     }
@@ -105,14 +84,14 @@ TEST_F(SharedSlots, TheMonsterPlus2020GroupAppendsItsSixtySynthesisRules) {
     MonsterPlus2020SynthesisRules(want);
     ASSERT_EQ(want.size(), 60u);
 
+    const sim::ClassNames group = ClassesWith(sim::SynthesisRules::kMonsterPlus2020);
+    const sim::ClassNames own = ClassesWith(sim::SynthesisRules::kOwn);
+    ASSERT_FALSE(group.empty());
     for (auto& [name, hack] : menu_classes::EveryMenuClass()) {
         SCOPED_TRACE(name);
         hack->InitTokushuGouseiTable();
-        const bool listed = std::find(kMonsterPlus2020Rules.begin(), kMonsterPlus2020Rules.end(), name) !=
-                            kMonsterPlus2020Rules.end();
-        if (std::find(kOwnSynthesisRules.begin(), kOwnSynthesisRules.end(), name) != kOwnSynthesisRules.end()) {
-            continue;
-        }
+        const bool listed = Listed(group, name);
+        if (Listed(own, name)) continue;
         if (!listed) {
             EXPECT_TRUE(hack->TokushuGouseiEntries().empty());
             continue;

@@ -1,7 +1,9 @@
 #include "support/synthetic_item_sites.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/data/game_data_resource.h"
 #include "support/synthetic_pristine_sites.h"
 
 using namespace game;
@@ -45,20 +47,64 @@ std::vector<std::pair<std::size_t, std::uint8_t>> PristineBranchBytes(const Bran
 
 std::vector<int> SyntheticShortNameLengths() { return Lengths(); }
 
-void WriteSyntheticItemSites(std::span<std::uint8_t> masterBlock) {
-    WritePristineValues(masterBlock, ItemModuleValueMembers());
+namespace {
+
+void WriteItemSites(ResourceBytes resource) {
+    WritePristineValues(resource, ItemModuleValueMembers());
     for (const BranchMember& row : ItemBranchMembers()) {
-        for (const auto& [at, byte] : PristineBranchBytes(row)) masterBlock[row.site.Value() + at] = byte;
+        for (const auto& [at, byte] : PristineBranchBytes(row)) resource[row.site.Value() + at] = byte;
     }
-    for (const ScaledSite& row : ScaledSites7BE38()) masterBlock[row.site.Value()] = row.pristine;
+    for (const ScaledSite& row : ScaledSites7BE38()) resource[row.site.Value()] = row.pristine;
     std::uint32_t at = kShortNamesStart;
     const std::vector<int> lengths = Lengths();
     for (std::size_t position = 0; position < lengths.size(); ++position) {
         const std::string name = ShortName(static_cast<int>(position), lengths[position]);
-        std::copy(name.begin(), name.end(), masterBlock.begin() + at);
+        std::copy(name.begin(), name.end(), resource.begin() + at);
         at += static_cast<std::uint32_t>(name.size());
-        masterBlock[at++] = 0;
+        resource[at++] = 0;
     }
 }
+
+// The short names' places, as the data's own names put them.
+void CompareShortNames(DataBytes data, Mismatches& out) {
+    const GameDataResource* previous = TheGameDataResource();
+    const GameDataResource::LoadResult players = GameDataResource::View(data);
+    if (!players.resource) {
+        out.push_back("the data is no resource");
+        return;
+    }
+    SetGameDataResource(&*players.resource);
+    struct Place {
+        int kind, what, expected;
+    };
+    for (const Place place : {Place{191, 1, 0x6A32B}, Place{191, 0, 4}, Place{230, 1, 0x6A43A}, Place{230, 0, 10}}) {
+        const int found = ScrollShortNameSite(place.kind, place.what);
+        if (found != place.expected) {
+            out.push_back("short name of " + std::to_string(place.kind) + " (" + std::to_string(place.what) +
+                          "): " + std::to_string(found));
+        }
+    }
+    SetGameDataResource(previous);
+}
+
+void CompareItemSites(DataBytes data, Mismatches& out) {
+    ComparePristineValues(data, ItemModuleValueMembers(), out);
+    for (const BranchMember& row : ItemBranchMembers()) {
+        for (const auto& [at, byte] : PristineBranchBytes(row)) {
+            const std::uint8_t expected[] = {byte};
+            CompareBytes(data, row.site.Value() + static_cast<std::uint32_t>(at), expected,
+                         std::string(row.name) + " byte " + std::to_string(at), out);
+        }
+    }
+    for (const ScaledSite& row : ScaledSites7BE38()) {
+        const std::uint8_t expected[] = {row.pristine};
+        CompareBytes(data, row.site.Value(), expected, "scaled operand", out);
+    }
+    CompareShortNames(data, out);
+}
+
+const PristineSiteTable kItemSites{"item-module sites", WriteItemSites, CompareItemSites};
+
+}  // namespace
 
 }  // namespace sim

@@ -1,9 +1,9 @@
 #pragma once
 
 // The pristine values of the item, item-data and menu patch sites in the
-// synthetic master block: the value members' sites, the branches of variable
-// 0x4803 in their pristine forms, the scaled operands, and the short names of
-// item kinds 191-254.
+// synthetic master block (a registered table of pristine sites): the value
+// members' sites, the branches of variable 0x4803 in their pristine forms,
+// the scaled operands, and the short names of item kinds 191-254.
 //
 // The short names have the game's places for kinds 191 (0x6A32B, 4 bytes),
 // 192 (0x6A330, 6), 193 (0x6A337, 6) and 230 (0x6A43A, 10); the last one's
@@ -26,7 +26,5 @@ std::vector<std::pair<std::size_t, std::uint8_t>> PristineBranchBytes(const game
 // Byte length of each short name in storage order (229 and 230 before 227
 // and 228).
 std::vector<int> SyntheticShortNameLengths();
-
-void WriteSyntheticItemSites(std::span<std::uint8_t> masterBlock);
 
 }  // namespace sim

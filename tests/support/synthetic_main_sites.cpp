@@ -1,12 +1,19 @@
-#include "support/synthetic_main_sites.h"
+// The pristine values of the main, game-sequence and map patch sites.
 
 #include "game/patches/main_module_patches.h"
 #include "support/synthetic_pristine_sites.h"
 
 namespace sim {
 
-void WriteSyntheticMainSites(std::span<std::uint8_t> masterBlock) {
-    WritePristineValues(masterBlock, game::MainModuleValueMembers());
+namespace {
+
+void WriteMainSites(ResourceBytes resource) { WritePristineValues(resource, game::MainModuleValueMembers()); }
+void CompareMainSites(DataBytes data, Mismatches& out) {
+    ComparePristineValues(data, game::MainModuleValueMembers(), out);
 }
+
+const PristineSiteTable kMainSites{"main-module values", WriteMainSites, CompareMainSites};
+
+}  // namespace
 
 }  // namespace sim

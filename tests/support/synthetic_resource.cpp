@@ -9,16 +9,9 @@
 #include "game/data/game_data_resource.h"
 #include "support/module_directory.h"
 #include "support/synthetic_backpack.h"
-#include "support/synthetic_bracelet_sites.h"
-#include "support/synthetic_chr_sites.h"
 #include "support/synthetic_chrdata.h"
-#include "support/synthetic_item_sites.h"
 #include "support/synthetic_itemdata.h"
-#include "support/synthetic_main_sites.h"
-#include "support/synthetic_script_sites.h"
-#include "support/synthetic_seal_sites.h"
-#include "support/synthetic_extreme_sites.h"
-#include "support/synthetic_switch_sites.h"
+#include "support/synthetic_pristine_sites.h"
 #include "support/synthetic_trapdata.h"
 
 using namespace game;
@@ -199,14 +192,7 @@ std::vector<std::uint8_t> BuildSyntheticResource() {
     }
     WriteSyntheticChrdata(bytes);
     WriteSyntheticItemData(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticScriptSites(bytes);
-    WriteSyntheticSealSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticMainSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticBraceletSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticItemSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticChrSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticSwitchSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
-    WriteSyntheticExtremeSites(std::span<std::uint8_t>(bytes).first(GameDataResource::kMasterBlockSize));
+    for (const PristineSiteTable* table : PristineSiteTables()) table->write(bytes);
     return bytes;
 }
 

@@ -27,6 +27,8 @@ namespace sim {
 // - types 10, 14 and 19: item and shop lists at equal offsets from their
 //   sections (7 item tables, 8 shop tables); type 10 has the most rows.
 // Every other type: floors 1 to F between two unnumbered records.
+// Last come the pristine bytes of every registered table of patch sites
+// (synthetic_pristine_sites.h).
 std::vector<std::uint8_t> BuildSyntheticResource();
 
 // The description of the synthetic block of a type that has one.

@@ -1,6 +1,7 @@
 #include "support/synthetic_script_sites.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/util/bytes.h"
 #include "game/patches/script_operand_patches.h"
@@ -99,20 +100,32 @@ constexpr game::PristineBytes kRuns[] = {
       0x80, 0x07}},
 };
 
-}  // namespace
+std::vector<std::uint8_t> Encoded(const ScriptOperandSite& site) {
+    const Data::Array<std::uint8_t> bytes = game::EncodeValueBytes(site.pristine, site.format.width, site.format.order);
+    return {bytes.begin(), bytes.end()};
+}
 
-std::span<const ScriptOperandRow> ScriptOperandRows() { return kRows; }
-std::span<const game::PristineBytes> ScriptPristineRuns() { return kRuns; }
-
-void WriteSyntheticScriptSites(std::vector<std::uint8_t>& resource) {
+void WriteScriptSites(ResourceBytes resource) {
     for (const ScriptOperandRow& row : kRows) {
         for (const ScriptOperandSite& site : row.sites) {
-            const Data::Array<std::uint8_t> bytes =
-                game::EncodeValueBytes(site.pristine, site.format.width, site.format.order);
-            std::copy(bytes.begin(), bytes.end(), resource.begin() + site.offset);
+            std::ranges::copy(Encoded(site), resource.begin() + site.offset);
         }
     }
     WritePristineBytes(resource, kRuns);
 }
+
+void CompareScriptSites(DataBytes data, Mismatches& out) {
+    for (const ScriptOperandRow& row : kRows) {
+        for (const ScriptOperandSite& site : row.sites) CompareBytes(data, site.offset, Encoded(site), row.setter, out);
+    }
+    ComparePristineBytes(data, kRuns, out);
+}
+
+const PristineSiteTable kScriptSites{"script operands", WriteScriptSites, CompareScriptSites};
+
+}  // namespace
+
+std::span<const ScriptOperandRow> ScriptOperandRows() { return kRows; }
+std::span<const game::PristineBytes> ScriptPristineRuns() { return kRuns; }
 
 }  // namespace sim

@@ -1,12 +1,12 @@
 #pragma once
 
 // The operands of the script operand setters at their pristine values in the
-// synthetic master block, and each setter's row as the game holds it: the
-// tests call every setter through its row and compare against these.
+// synthetic master block (a registered table of pristine sites), and each
+// setter's row as the game holds it: the tests call every setter through its
+// row and compare against these.
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "game/patches/patch_family.h"
 
@@ -32,9 +32,5 @@ struct ScriptOperandRow {
 std::span<const ScriptOperandRow> ScriptOperandRows();
 // Pristine bytes that are more than one operand.
 std::span<const game::PristineBytes> ScriptPristineRuns();
-
-// Writes the pristine operands and runs into the bytes of the synthetic
-// resource.
-void WriteSyntheticScriptSites(std::vector<std::uint8_t>& resource);
 
 }  // namespace sim

@@ -1,4 +1,4 @@
-#include "support/synthetic_switch_sites.h"
+// The stated pristine bytes of the switch, fill and special patch sites.
 
 #include "game/patches/chr_switch_patches.h"
 #include "game/patches/main_module_patches.h"
@@ -6,9 +6,19 @@
 
 namespace sim {
 
-void WriteSyntheticSwitchSites(std::span<std::uint8_t> masterBlock) {
-    WritePristineBytes(masterBlock, game::MainModulePristineBytes());
-    WritePristineBytes(masterBlock, game::ChrSwitchPristineBytes());
+namespace {
+
+void WriteSwitchSites(ResourceBytes resource) {
+    WritePristineBytes(resource, game::MainModulePristineBytes());
+    WritePristineBytes(resource, game::ChrSwitchPristineBytes());
 }
+void CompareSwitchSites(DataBytes data, Mismatches& out) {
+    ComparePristineBytes(data, game::MainModulePristineBytes(), out);
+    ComparePristineBytes(data, game::ChrSwitchPristineBytes(), out);
+}
+
+const PristineSiteTable kSwitchSites{"switch runs", WriteSwitchSites, CompareSwitchSites};
+
+}  // namespace
 
 }  // namespace sim

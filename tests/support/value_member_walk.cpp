@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/memory/patch_writers.h"
@@ -53,14 +53,6 @@ const MemberCall* CallOf(std::span<const MemberCall> calls, std::string_view nam
 std::vector<LoggedWrite> InBlock(std::vector<LoggedWrite> writes) {
     std::erase_if(writes, [](const auto& write) { return write.first >= GameDataResource::kMasterBlockSize; });
     return writes;
-}
-
-// Runs `check` on the player's data file; skips the test without one.
-void WithPlayersData(const std::function<void(const Bytes&)>& check) {
-    const std::optional<Bytes> file = PlayersDataFile();
-    if (!file) GTEST_SKIP() << kPlayersDataFileVariable << " names no data file";
-    ASSERT_EQ(file->size(), GameDataResource::kSize);
-    check(*file);
 }
 
 }  // namespace
@@ -110,28 +102,13 @@ void ValueMemberWalk::WalkValueMembers(std::span<const PristineValueMember> rows
     }
 }
 
-void ExpectPristineValuesInPlayersData(std::span<const PristineValueMember> rows) {
-    WithPlayersData([&](const Bytes& data) {
-        for (const PristineValueMember& row : rows) {
-            for (std::size_t i = 0; i < row.pristine.size(); ++i) {
-                const PatchSite& site = row.member->sites[i];
-                const auto at = data.begin() + site.offset.Value();
-                EXPECT_EQ(Bytes(at, at + site.format.width), Encoded(row.pristine[i], site))
-                    << row.name << " site " << i;
-            }
-        }
-    });
-}
-
 void ExpectPristineBytesInPlayersData(std::span<const PristineBytes> runs) {
-    WithPlayersData([&](const Bytes& data) {
-        for (const PristineBytes& run : runs) {
-            const std::span<const std::uint8_t> bytes = run.bytes.Bytes();
-            const auto at = data.begin() + run.offset.Value();
-            EXPECT_EQ(Bytes(at, at + static_cast<std::ptrdiff_t>(bytes.size())), Bytes(bytes.begin(), bytes.end()))
-                << run.member << " at 0x" << std::hex << run.offset.Value();
-        }
-    });
+    const std::optional<Bytes> file = PlayersDataFile();
+    if (!file) GTEST_SKIP() << kPlayersDataFileVariable << " names no data file";
+    ASSERT_EQ(file->size(), GameDataResource::kSize);
+    Mismatches mismatches;
+    ComparePristineBytes(*file, runs, mismatches);
+    EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
 }  // namespace sim

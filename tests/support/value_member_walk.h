@@ -1,9 +1,8 @@
 #pragma once
 
 // One walk over a table of value members (rows with pristine values) against
-// the simulated game, the synthetic resource's copy of their pristine values
-// (and of the stated pristine bytes of switch sites), and the check of both
-// against the player's own data file.
+// the simulated game and the synthetic resource's copy of their pristine
+// values.
 //
 //   const sim::MemberCall kCalls[] = {
 //       {"PatchChr2BBC1", [](std::span<const int> v) { PatchChr2BBC1(v[0]); }},
@@ -38,10 +37,9 @@ protected:
     void WalkValueMembers(std::span<const game::PristineValueMember> rows, std::span<const MemberCall> calls);
 };
 
-// With VEYRA_GAME_DATA set: every site of every row holds its pristine value
-// in the player's data file. Skips the test otherwise.
-void ExpectPristineValuesInPlayersData(std::span<const game::PristineValueMember> rows);
-// The same for runs of pristine bytes.
+// With VEYRA_GAME_DATA set: every run holds its bytes in the player's data
+// file, for runs outside the tables of pristine sites. Skips the test
+// otherwise.
 void ExpectPristineBytesInPlayersData(std::span<const game::PristineBytes> runs);
 
 }  // namespace sim

@@ -1,14 +1,11 @@
 #include "game/patches/bracelet_patches.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
-#include "support/players_data_file.h"
 
 using namespace game;
 
@@ -127,35 +124,6 @@ TEST_F(BraceletPatches, RedirectMovesOnlyTheKindBytesThatDiffer) {
     game.ClearWriteLog();
     PatchBraceletSitesAlt(96, 120);
     EXPECT_TRUE(BlockWrites().empty());
-}
-
-// Only the player's own data file catches a wrong offset in the site lists.
-TEST(BraceletSitesInTheGameData, EverySiteHoldsItsKindsTest) {
-    const std::optional<Bytes> file = sim::PlayersDataFile();
-    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
-    const Bytes& data = *file;
-    ASSERT_EQ(data.size(), GameDataResource::kSize);
-    const auto check = [&](const TestForm& form, DataOffset site, int kind) {
-        const std::uint8_t* at = &data[site.Value()];
-        EXPECT_EQ(at[0], 0x1A) << kind << " at " << site.Value();
-        EXPECT_EQ(at[3], form.command) << kind << " at " << site.Value();
-        EXPECT_EQ(at[form.kindAt], kind) << kind << " at " << site.Value();
-    };
-    for (int kind = 80; kind <= 127; ++kind) {
-        for (const TestForm& form : kForms) {
-            for (const DataOffset site : form.sites(kind)) check(form, site, kind);
-        }
-        for (const DataOffset site : BraceletRedirectOnlySiteList(kind)) check(kForms[1], site, kind);
-        for (const DataOffset site : BraceletSiteList(kind)) {
-            const std::uint16_t parameter = BraceletFunctionTestParameter(site);
-            EXPECT_EQ(data[site.Value() + 6], parameter & 0xFF) << site.Value();
-            EXPECT_EQ(data[site.Value() + 7], parameter >> 8) << site.Value();
-        }
-    }
-    const Bytes twoArgument{0x1A, 0x80, 0x01, 0x33, 0x00, 0x56, 0x65, 0x10, 0x02, 0x00, 0x6C, 0x00, 0x01};
-    for (const DataOffset site : BraceletSiteListMain(108)) {
-        EXPECT_EQ(Bytes(data.begin() + site.Value(), data.begin() + site.Value() + 13), twoArgument);
-    }
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ const sim::MemberCall kCalls[] = {
 
 TEST_F(ChrMemberWalk, EveryValueMemberWritesItsSites) { WalkValueMembers(ChrValueMembers(), kCalls); }
 
-TEST(ChrPatchSites, PristineValuesMatchThePlayersData) { sim::ExpectPristineValuesInPlayersData(ChrValueMembers()); }
 
 TEST_F(ChrPatches, MarkersTransformsAndSelection) {
     struct Case {

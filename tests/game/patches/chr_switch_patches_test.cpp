@@ -11,7 +11,6 @@
 
 #include "game/patches/main_module_patches.h"
 #include "support/attached_game.h"
-#include "support/value_member_walk.h"
 
 using namespace game;
 
@@ -110,11 +109,6 @@ TEST_F(ChrSwitchPatches, TheSyntheticResourceCarriesEveryStatedPristineRun) {
                 << run.member << " at 0x" << std::hex << run.offset.Value();
         }
     }
-}
-
-// Only the player's own data file catches a wrong offset or pristine byte.
-TEST(ChrSwitchSitesInTheGameData, EveryRunHoldsItsPristineBytes) {
-    sim::ExpectPristineBytesInPlayersData(ChrSwitchPristineBytes());
 }
 
 }  // namespace

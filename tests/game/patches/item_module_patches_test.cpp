@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -17,7 +16,6 @@
 #include "game/memory/patch_writers.h"
 #include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
-#include "support/players_data_file.h"
 #include "support/program_records.h"
 #include "support/synthetic_item_sites.h"
 #include "support/synthetic_resource.h"
@@ -239,32 +237,6 @@ TEST_F(ItemModulePatches, ShortNamesStopAtTheirArea) {
     SetGameDataResource(nullptr);
     EXPECT_EQ(ScrollShortNameSite(191, 1), 0);
     SetGameDataResource(&sim::SyntheticDataResource());
-}
-
-// Only the player's own data file catches a wrong offset or pristine value.
-TEST(ItemModuleSitesInTheGameData, EveryValueSiteHoldsItsPristineValue) {
-    sim::ExpectPristineValuesInPlayersData(ItemModuleValueMembers());
-}
-
-TEST(ItemModuleSitesInTheGameData, BranchesScaledOperandsAndShortNames) {
-    const std::optional<Bytes> file = sim::PlayersDataFile();
-    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
-    ASSERT_EQ(file->size(), GameDataResource::kSize);
-    for (const BranchMember& row : ItemBranchMembers()) {
-        for (const auto& [at, byte] : sim::PristineBranchBytes(row)) {
-            EXPECT_EQ((*file)[row.site.Value() + at], byte) << row.name << " byte " << at;
-        }
-    }
-    for (const ScaledSite& row : ScaledSites7BE38()) {
-        EXPECT_EQ((*file)[row.site.Value()], row.pristine) << std::hex << row.site.Value();
-    }
-    const GameDataResource::LoadResult players = GameDataResource::FromBytes(*file);
-    SetGameDataResource(&*players.resource);
-    EXPECT_EQ(ScrollShortNameSite(191, 1), 0x6A32B);
-    EXPECT_EQ(ScrollShortNameSite(191, 0), 4);
-    EXPECT_EQ(ScrollShortNameSite(230, 1), 0x6A43A);
-    EXPECT_EQ(ScrollShortNameSite(230, 0), 10);
-    SetGameDataResource(nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <utility>
 #include <string_view>
@@ -147,15 +146,6 @@ TEST(MainModuleWorkHelpers, HundredsAndRepeatedLists) {
     Bytes small(3, 0xAA);
     StoreU16ListRepeatLast(small, {}, 4);
     EXPECT_EQ(small, (Bytes{0, 0, 0xAA}));
-}
-
-// Only the player's own data file catches a wrong offset or pristine value.
-TEST(MainModuleSitesInTheGameData, EverySiteHoldsItsPristineValue) {
-    sim::ExpectPristineValuesInPlayersData(MainModuleValueMembers());
-}
-
-TEST(MainModuleSitesInTheGameData, EverySwitchSiteHoldsItsPristineBytes) {
-    sim::ExpectPristineBytesInPlayersData(MainModulePristineBytes());
 }
 
 }  // namespace

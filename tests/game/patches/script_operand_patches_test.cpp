@@ -2,18 +2,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/memory/patch_writers.h"
 #include "game/util/bytes.h"
-#include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
-#include "support/players_data_file.h"
 #include "support/synthetic_script_sites.h"
-#include "support/value_member_walk.h"
 
 using namespace game;
 
@@ -101,26 +97,6 @@ TEST_F(ScriptOperandPatches, NothingWrittenWithoutTheHandle) {
     PatchScript5DA0(1, 2);
     PatchScript583C(2);
     EXPECT_TRUE(BlockWrites().empty());
-}
-
-// Set VEYRA_GAME_DATA to the player's data file to check every site's
-// pristine bytes against the game's own.
-TEST(ScriptOperandData, PristineBytesMatchThePlayersDataFile) {
-    const std::optional<std::vector<std::uint8_t>> file = sim::PlayersDataFile();
-    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
-    const std::vector<std::uint8_t>& data = *file;
-    ASSERT_EQ(data.size(), GameDataResource::kSize);
-
-    const auto at = [&](std::uint32_t offset, std::size_t count) {
-        return std::vector<std::uint8_t>(data.begin() + offset, data.begin() + offset + count);
-    };
-    for (const sim::ScriptOperandRow& row : sim::ScriptOperandRows()) {
-        for (const sim::ScriptOperandSite& site : row.sites) {
-            EXPECT_EQ(at(site.offset, static_cast<std::size_t>(site.format.width)), Encoded(site.pristine, site.format))
-                << row.setter << " at 0x" << std::hex << site.offset;
-        }
-    }
-    sim::ExpectPristineBytesInPlayersData(sim::ScriptPristineRuns());
 }
 
 }  // namespace

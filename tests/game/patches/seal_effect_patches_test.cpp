@@ -1,14 +1,11 @@
 #include "game/patches/seal_effect_patches.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/data/game_data_resource.h"
 #include "support/attached_game.h"
-#include "support/players_data_file.h"
 
 using namespace game;
 
@@ -116,29 +113,6 @@ TEST_F(SealEffectPatches, SealPriceWords) {
     game.ClearWriteLog();
     SetSealTableWord(1, SealPriceField::kBuy, 5);
     EXPECT_TRUE(BlockWrites().empty());
-}
-
-// Only the player's own data file catches a wrong offset in the site lists.
-TEST(SealEffectSitesInTheGameData, EverySiteHoldsItsSealsQuestion) {
-    const std::optional<Bytes> file = sim::PlayersDataFile();
-    if (!file) GTEST_SKIP() << sim::kPlayersDataFileVariable << " names no data file";
-    const Bytes& data = *file;
-    ASSERT_EQ(data.size(), GameDataResource::kSize);
-    for (int id = 1; id <= 95; ++id) {
-        const auto seal = static_cast<std::uint8_t>(id);
-        for (const SiteList& list : kSiteLists) {
-            for (const DataOffset site : list.sites(seal)) {
-                const std::uint8_t* at = &data[site.Value()];
-                EXPECT_EQ(at[0], 0x1A) << id << " at " << site.Value();
-                if (list.size == kSealQuerySiteSize) {
-                    EXPECT_TRUE(at[3] == 0x33 || at[3] == 0x34) << id << " at " << site.Value();
-                } else {
-                    EXPECT_EQ(at[3], 0x35) << id << " at " << site.Value();
-                }
-                EXPECT_EQ(at[list.size - 1], seal) << id << " at " << site.Value();
-            }
-        }
-    }
 }
 
 }  // namespace

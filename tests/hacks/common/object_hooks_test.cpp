@@ -20,7 +20,7 @@
 #include "game/records/trap_record.h"
 #include "hacks/common/share_weapon_shield2020.h"
 #include "hack/veyra_hack.h"
-#include "support/attached_game.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_resource.h"
 
 using namespace game;
@@ -55,45 +55,18 @@ public:
 };
 using Group2020Hack = hacks::VeyraHackShareWeaponShield2020;
 
-constexpr std::uint32_t kRecord = 300;
-
-class ObjectHooks : public sim::AttachedGameTest {
+class ObjectHooks : public sim::HackPassTest {
 protected:
-    ObjectHooks() : AttachedGameTest(sim::Start::kGame) { Enter(2, 3); }
+    ObjectHooks() : HackPassTest(2, 3) {}
 
     // Enters the floor and ticks once, so that the turn count of the next
     // pass is unchanged unless the test moves it on.
     void Enter(std::uint8_t type, std::uint16_t floor, int floorIndex = -1) {
         game.EnterDungeon(type, floor, floorIndex);
-        game.SetWorkArea(GameWorkArea::kFloorTurns, turns_);
+        SetTurns(turns_);
         Tick();
     }
-    void NextTurn() { game.SetWorkArea(GameWorkArea::kFloorTurns, ++turns_); }
-
-    // One tick in which only the pass of `hack` runs; its writes alone are
-    // in the log.
-    void Pass(hack::VeyraHack& hack) {
-        Tick([&] {
-            game.ClearWriteLog();
-            hack.UpdateObjects();
-        });
-    }
-
-    // The logged writes inside the record, as {offset, size}.
-    std::vector<std::pair<std::uint32_t, std::size_t>> RecordWrites(std::uint32_t index) {
-        const std::uint32_t from = game.Record(index).Value();
-        std::vector<std::pair<std::uint32_t, std::size_t>> ranges;
-        for (const auto& [address, bytes] : Writes()) {
-            if (address >= from && address < from + ObjLayout::kSize) ranges.emplace_back(address - from, bytes.size());
-        }
-        return ranges;
-    }
-    ObjRecordBuffer ReadRecord(std::uint32_t index) {
-        ObjRecordBuffer buffer{};
-        const Bytes bytes = Mem().Bytes(game.Record(index), ObjLayout::kSize);
-        std::copy(bytes.begin(), bytes.end(), buffer.begin());
-        return buffer;
-    }
+    void NextTurn() { SetTurns(++turns_); }
 
     std::uint16_t turns_ = 10;
 };
@@ -104,8 +77,8 @@ TEST_F(ObjectHooks, PlayTimeKillsTheHeroOnlyAboveTheLimit) {
     for (const std::uint32_t playTime : {hacks::kPlayTimeLimit, hacks::kPlayTimeLimit + 1}) {
         game.Hero().Set(CharaRecord::kDeadMark, 0);
         game.SetWorkArea(GameWorkArea::kPlayTime, playTime);
-        PlayTimeHack hack;
-        Pass(hack);
+        Select<PlayTimeHack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         const bool killed = playTime > hacks::kPlayTimeLimit;
         EXPECT_EQ(Mem().U16(game.Record(ObjTable::kHeroRecord) + 444), killed ? 1 : 0) << playTime;
         EXPECT_EQ(RecordWrites(ObjTable::kHeroRecord).empty(), !killed) << playTime;
@@ -122,8 +95,8 @@ TEST_F(ObjectHooks, HeroStartsAtLevel5OnlyOnFloor1BelowLevel5) {
     for (const Case& c : cases) {
         Enter(2, c.floor);
         game.Hero().Level(c.level).Hp(7).Set(CharaRecord::kMaxHp, 9).Set(CharaRecord::kExperience, 3);
-        StartLevelHack hack;
-        Pass(hack);
+        Select<StartLevelHack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         const GameAddress hero = game.Record(ObjTable::kHeroRecord);
         const std::string at = "floor " + std::to_string(c.floor) + " level " + std::to_string(c.level);
         EXPECT_EQ(Mem().U16(hero + 354), c.raised ? 5 : c.level) << at;
@@ -159,8 +132,8 @@ TEST_F(ObjectHooks, SealHookGivesByte14WeaponsFifteenOrSixteenSeals) {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SeedRandom(seed);
         game.Item(kRecord).Kind(kWeapon).At(4, 4).Set(ItemRecord::kKindStamp, 0).Set(ItemRecord::kKindStampCopy, 0).Set(ItemRecord::kSealCapacity, 3).Set(ItemRecord::kFlags, 0);
-        SealCapacityHack hack;
-        Pass(hack);
+        Select<SealCapacityHack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         const int seals = Mem().U16(game.Record(kRecord) + 350);
         EXPECT_TRUE(seals == 15 || seals == 16) << "seed " << seed << ": " << seals;
         EXPECT_EQ(Mem().U8(game.Record(kRecord) + 97) & 0x01, 1);
@@ -178,8 +151,8 @@ TEST_F(ObjectHooks, SealHookLeavesOtherItemsAndStampedWeaponsAlone) {
         game.Item(kRecord).Kind(c.kind).At(4, 4).Set(ItemRecord::kSealCapacity, 3).Set(ItemRecord::kKindStamp, c.stamp)
             .Set(ItemRecord::kKindStampCopy, c.stamp).Set(ItemRecord::kFlags, 0);
         const ObjRecordBuffer before = ReadRecord(kRecord);
-        SealCapacityHack hack;
-        Pass(hack);
+        Select<SealCapacityHack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         const ObjRecordBuffer after = ReadRecord(kRecord);
         EXPECT_EQ(Bytes(after.begin() + 97, after.begin() + 98), Bytes(before.begin() + 97, before.begin() + 98));
         EXPECT_EQ(Mem().U16(game.Record(kRecord) + 350), 3) << c.kind;
@@ -207,8 +180,8 @@ TEST_F(ObjectHooks, Group2020WeaponsGetTheirSealsAndLosePlus3) {
         game.Item(kRecord).Kind(c.kind).At(4, 4).Number(c.number).Set(ItemRecord::kKindStamp, 0)
             .Set(ItemRecord::kKindStampCopy, 0).Set(ItemRecord::kSealCapacity, 0)
             .Set(ItemRecord::kFlags, 0);
-        Group2020Hack hack;
-        Pass(hack);
+        Select<Group2020Hack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         const GameAddress item = game.Record(kRecord);
         const std::string at = "kind " + std::to_string(c.kind) + " +" + std::to_string(c.number);
         EXPECT_EQ(static_cast<std::int32_t>(Mem().U32(item + 140)), c.numberAfter) << at;
@@ -230,8 +203,8 @@ TEST_F(ObjectHooks, Group2020PotsTakeTheirNumbers) {
     };
     for (const Case& c : {Case{390, 2}, Case{401, 2}, Case{394, 1}, Case{395, 5}}) {
         game.Item(kRecord).Kind(c.kind).At(4, 4).Number(5).Set(ItemRecord::kKindStamp, 0).Set(ItemRecord::kKindStampCopy, 0);
-        Group2020Hack hack;
-        Pass(hack);
+        Select<Group2020Hack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         EXPECT_EQ(Mem().U32(game.Record(kRecord) + 140), static_cast<std::uint32_t>(c.number)) << c.kind;
     }
 }
@@ -240,31 +213,31 @@ TEST_F(ObjectHooks, Group2020DescriptionsAreWrittenOnceOnAChangedTurn) {
     constexpr std::uint16_t kKind = 22;
     game.Item(kRecord).Kind(kKind).At(4, 4).Set(ItemRecord::kKindStamp, kKind).Set(ItemRecord::kKindStampCopy, kKind)
         .Set(ItemRecord::kFlags2, 0x20);
-    Group2020Hack hack;
-    Pass(hack);
+    Select<Group2020Hack>();
+    Run(&hack::VeyraHack::UpdateObjects);
     EXPECT_TRUE(RecordWrites(kRecord).empty()) << "no new turn";
 
     NextTurn();
-    Pass(hack);
+    Run(&hack::VeyraHack::UpdateObjects);
     EXPECT_EQ(RecordWrites(kRecord), (Ranges{{4, 4}, {12, 500}}));
     ObjRecordBuffer record = ReadRecord(kRecord);
     EXPECT_FALSE(SetItemTexts(ObjView(record), game.Record(kRecord), {.name = {}, .second = {}, .third = "2マス分、攻撃がつらぬける。"}));
     EXPECT_EQ(Mem().U16(game.Record(kRecord) + 450) & 0x20, 0);
 
     NextTurn();
-    Pass(hack);
+    Run(&hack::VeyraHack::UpdateObjects);
     EXPECT_TRUE(RecordWrites(kRecord).empty()) << "already holds its description";
 }
 
 TEST_F(ObjectHooks, Group2020Kind567SellsFor1000) {
     game.Item(kRecord).Kind(567).At(4, 4).Set(ItemRecord::kKindStamp, 567).Set(ItemRecord::kKindStampCopy, 567)
         .Set(ItemRecord::kSellPrice, 5);
-    Group2020Hack hack;
+    Select<Group2020Hack>();
     NextTurn();
-    Pass(hack);
+    Run(&hack::VeyraHack::UpdateObjects);
     EXPECT_EQ(Mem().U32(game.Record(kRecord) + 132), 1000u);
     NextTurn();
-    Pass(hack);
+    Run(&hack::VeyraHack::UpdateObjects);
     EXPECT_TRUE(RecordWrites(kRecord).empty());
 }
 
@@ -286,8 +259,8 @@ TEST_F(ObjectHooks, MonsterHookMarksEachMonsterOnce) {
     for (const Case& c : cases) {
         Mem().Fill(name, 31, 0);
         Mem().SetBytes(name, c.field);
-        Group2020Hack hack;
-        Pass(hack);
+        Select<Group2020Hack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         ObjRecordBuffer record = ReadRecord(kRecord);
         const std::string after = CharaName(ObjView(record));
         if (c.marked) {
@@ -321,8 +294,8 @@ TEST_F(ObjectHooks, PlainTrapsBecomeShown) {
         Mem().SetU8(trap + 96, c.placeBits);
         Mem().SetU8(trap + 2, 0);
         Mem().SetU16(trap + 492, c.stamp);
-        ShowTrapHack hack;
-        Pass(hack);
+        Select<ShowTrapHack>();
+        Run(&hack::VeyraHack::UpdateObjects);
         EXPECT_EQ(Mem().U8(trap + 2), c.shown ? 1 : 0) << c.label;
         EXPECT_EQ((Mem().U8(trap + 96) & TrapRecord::kShown) != 0, c.shown) << c.label;
     }
@@ -333,8 +306,8 @@ TEST_F(ObjectHooks, FloorStateLeavesTheMapOnFloor99Only) {
         Enter(23, floor);
         const GameAddress state = game.FloorState(kRecord).At(3, 5).WithExtRecord().Address();
         game.ChainPositionNodes(3, 5, {{state, 6}});
-        FloorStateHack hack;
-        Pass(hack);
+        Select<FloorStateHack>();
+        Run(&hack::VeyraHack::UpdateObjects);
 
         const Bytes expected = floor == 99 ? Bytes{0, 0} : Bytes{3, 5};
         EXPECT_EQ(Mem().Bytes(state + 34, 2), expected) << floor;

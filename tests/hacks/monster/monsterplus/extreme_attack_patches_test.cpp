@@ -22,29 +22,24 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
-#include "support/attached_game.h"
+#include "support/hack_pass.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Write = std::pair<std::uint32_t, Bytes>;
 
-class ExtremeAttackPatches : public sim::AttachedGameTest {
+class ExtremeAttackPatches : public sim::HackPassTest {
 protected:
-    ExtremeAttackPatches() : AttachedGameTest(sim::Start::kGame) {}
-
-    // One tick at floor number `floor` that runs `hooks`; the log holds
-    // their writes only.
-    void RunAt(hack::VeyraHack& hack, std::uint16_t floor, std::initializer_list<void (hack::VeyraHack::*)()> hooks,
-               std::uint8_t type = 15) {
+    // One tick at floor number `floor` that runs the current hack's `hooks`;
+    // the log holds their writes only.
+    void RunAt(std::uint16_t floor, std::initializer_list<Step> hooks, std::uint8_t type = 15) {
         game.EnterDungeon(type, floor);
-        Tick([&] {
-            game.ClearWriteLog();
-            for (const auto hook : hooks) (hack.*hook)();
-        });
+        Run(hooks);
     }
     Bytes BlockBytes(std::uint32_t offset, std::uint32_t count) { return Mem().Bytes(Block() + offset, count); }
     Bytes StateBytes(std::uint32_t offset, std::uint32_t count) {
@@ -162,8 +157,7 @@ std::vector<int> RowsFrom(int first, int last) {
 TEST_F(ExtremeAttackPatches, TheTableWritesEachSiteOnceAndKeepsTheRest) {
     // Row 1 (Extreme2 only): the generated routine's own writes.
     std::vector<Write> routine;
-    Tick([&] {
-        game.ClearWriteLog();
+    Run([&] {
         game::WriteChrRoutine3418(3418);
         routine = BlockWrites();
     });
@@ -175,17 +169,17 @@ TEST_F(ExtremeAttackPatches, TheTableWritesEachSiteOnceAndKeepsTheRest) {
     for (Write& write : ExpectedAttackWrites(extreme2Rows, true)) extreme2.push_back(write);
 
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::vector<Write> expected;
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, extreme2},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, ExpectedAttackWrites(RowsFrom(2, 45), false)},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), extreme2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), ExpectedAttackWrites(RowsFrom(2, 45), false)},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName());
-        RunAt(*hack, 5, {&hack::VeyraHack::Cds1MonsterAttack});
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName());
+        RunAt(5, {&hack::VeyraHack::Cds1MonsterAttack});
         const std::vector<Write> writes = BlockWrites();
         EXPECT_EQ(writes, c.expected);
 
@@ -220,14 +214,13 @@ TEST_F(ExtremeAttackPatches, TheKeptSitesHoldTheListedGameValues) {
 }
 
 TEST_F(ExtremeAttackPatches, ExtremeWritesOnlyTheRoutine) {
-    VeyraHackMonsterPlusExtreme hack;
+    Select<VeyraHackMonsterPlusExtreme>();
     std::vector<Write> routine;
-    Tick([&] {
-        game.ClearWriteLog();
+    Run([&] {
         game::WriteChrRoutine3418(3418);
         routine = BlockWrites();
     });
-    RunAt(hack, 5, {&hack::VeyraHack::Cds1MonsterAttack});
+    RunAt(5, {&hack::VeyraHack::Cds1MonsterAttack});
     EXPECT_EQ(BlockWrites(), routine);
 }
 
@@ -235,31 +228,31 @@ TEST_F(ExtremeAttackPatches, ExtremeWritesOnlyTheRoutine) {
 
 TEST_F(ExtremeAttackPatches, MonsterSettingsByFloorNumber) {
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::uint16_t floor;
         std::uint8_t byte444;
         // MAIN 0x1000E and 0x10018.
         std::uint8_t a, b;
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 69, 16, 40, 10},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 70, 16, 10, 1},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 9999, 16, 10, 1},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 10000, 16, 40, 10},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 69, 16, 20, 10},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 70, 16, 5, 2},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 89, 16, 5, 2},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 90, 16, 3, 2},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 10000, 16, 20, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 69, 16, 40, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 70, 16, 10, 1},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 9999, 16, 10, 1},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 10000, 16, 40, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 69, 16, 20, 10},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 70, 16, 5, 2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 89, 16, 5, 2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 90, 16, 3, 2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 10000, 16, 20, 10},
     };
     const Bytes pristineTest = Pristine(0x10009, 5);
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " " + std::to_string(c.floor));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " " + std::to_string(c.floor));
         // Bytes that a test switch left behind come back from the pristine copy.
         Mem().SetBytes(Block() + 0x10009, Bytes{0x1F, 0, 0, 0, 0, 0});
         Mem().SetBytes(Block() + 0x10018, Bytes{0});
-        RunAt(*hack, c.floor, {&hack::VeyraHack::Cds1MonsterSetting});
+        RunAt(c.floor, {&hack::VeyraHack::Cds1MonsterSetting});
         EXPECT_EQ(BlockBytes(0x10009, 5), pristineTest);
         EXPECT_EQ(BlockBytes(0x1000E, 1), Bytes{c.a});
         EXPECT_EQ(BlockBytes(0x10018, 1), Bytes{c.b});
@@ -273,8 +266,8 @@ TEST_F(ExtremeAttackPatches, MonsterSettingsByFloorNumber) {
 }
 
 TEST_F(ExtremeAttackPatches, ExtremeInsaneRaisesTheThreeTests) {
-    VeyraHackMonsterPlusExtremeInsane hack;
-    RunAt(hack, 150, {&hack::VeyraHack::Cds1MonsterSetting});
+    Select<VeyraHackMonsterPlusExtremeInsane>();
+    RunAt(150, {&hack::VeyraHack::Cds1MonsterSetting});
     for (const std::uint32_t offset : {0xFF79u, 0x11F79u, 0x1246Eu}) {
         EXPECT_EQ(Pristine(offset, 1), Bytes{25});
         EXPECT_EQ(BlockBytes(offset, 1), Bytes{125}) << std::hex << offset;
@@ -284,8 +277,8 @@ TEST_F(ExtremeAttackPatches, ExtremeInsaneRaisesTheThreeTests) {
 }
 
 TEST_F(ExtremeAttackPatches, ExtremeRedirectsType329ToTheKunoichiRecord) {
-    VeyraHackMonsterPlusExtreme hack;
-    RunAt(hack, 120, {&hack::VeyraHack::Cds1MonsterSetting});
+    Select<VeyraHackMonsterPlusExtreme>();
+    RunAt(120, {&hack::VeyraHack::Cds1MonsterSetting});
     ASSERT_EQ(game::Monster(329).kind, 133);
     const std::uint32_t word = game::kMonsterStatusTable.Value() + 2 * 133;
     const std::uint16_t distance = static_cast<std::uint16_t>(0x529F2 - word);
@@ -305,27 +298,22 @@ Bytes BigEndian(std::uint16_t kind) { return {static_cast<std::uint8_t>(kind >> 
 
 TEST_F(ExtremeAttackPatches, StaffsDrawnOnEachNewTurn) {
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         // Three draws per family: its third level, level 2, level 1.
         std::initializer_list<int> draws;
         std::vector<std::uint16_t> family109;
         std::vector<std::uint16_t> family110;  // empty: not drawn
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, {0, 0, 0, 0, 0, 0}, {357, 360, 361}, {376, 363, 377}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, {3, 2, 1, 2, 3, 3}, {374, 373, 370}, {370, 370, 362}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, {0, 1, 0, 2, 0, 0}, {361, 374, 370}, {377, 370, 377}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, {1, 1, 5}, {361, 374, 361}, {}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), {0, 0, 0, 0, 0, 0}, {357, 360, 361}, {376, 363, 377}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), {3, 2, 1, 2, 3, 3}, {374, 373, 370}, {370, 370, 362}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), {0, 1, 0, 2, 0, 0}, {361, 374, 370}, {377, 370, 377}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), {1, 1, 5}, {361, 374, 361}, {}},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName());
-        Tick([&] {
-            game.ClearWriteLog();
-            game::SeedRandom(1);
-            game::ScriptRandom(c.draws);
-            hack->Cds3MonsterAttack();
-        });
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName());
+        RunDrawing(c.draws, &hack::VeyraHack::Cds3MonsterAttack);
         std::vector<Write> expected{{0x27525, BigEndian(c.family109[0])},
                                     {0x27540, BigEndian(c.family109[1])},
                                     {0x27551, BigEndian(c.family109[2])}};
@@ -339,11 +327,10 @@ TEST_F(ExtremeAttackPatches, StaffsDrawnOnEachNewTurn) {
 }
 
 TEST_F(ExtremeAttackPatches, ExtremeFamily110Level1IsAngryThreeTimesInFour) {
-    VeyraHackMonsterPlusExtreme hack;
+    VeyraHackMonsterPlusExtreme& hack = Select<VeyraHackMonsterPlusExtreme>();
     int angry = 0;
     for (int draw = 0; draw < 4; ++draw) {
-        Tick([&] {
-            game.ClearWriteLog();
+        Run([&] {
             game::ScriptRandom({0, 0, 0, 0, 0, draw});
             hack.Cds3MonsterAttack();
         });
@@ -355,15 +342,15 @@ TEST_F(ExtremeAttackPatches, ExtremeFamily110Level1IsAngryThreeTimesInFour) {
 }
 
 TEST_F(ExtremeAttackPatches, ExtremeInsaneKeepsTheWorkFlagSetInType28Only) {
-    VeyraHackMonsterPlusExtremeInsane hack;
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     const auto flag = game.ObjTable() + game::GameWorkArea::kFlagByte401A4;
     for (const std::uint8_t type : {27, 28, 29}) {
         SCOPED_TRACE(static_cast<int>(type));
         Mem().Set(flag, 0x41);
-        RunAt(hack, 5, {&hack::VeyraHack::Cds3Veyra}, type);
+        RunAt(5, {&hack::VeyraHack::Cds3Veyra}, type);
         EXPECT_EQ(Mem().Get(flag), type == 28 ? 0x51 : 0x41);
         // Set already: nothing is written.
-        RunAt(hack, 5, {&hack::VeyraHack::Cds3Veyra}, type);
+        RunAt(5, {&hack::VeyraHack::Cds3Veyra}, type);
         EXPECT_EQ(Writes().size(), 0u);
     }
 }

@@ -26,30 +26,25 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
-#include "support/attached_game.h"
+#include "support/hack_pass.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Words = std::vector<std::uint16_t>;
 using Write = std::pair<std::uint32_t, Bytes>;
-using Hook = void (hack::VeyraHack::*)();
 
-class ExtremeFloorStart : public sim::AttachedGameTest {
+class ExtremeFloorStart : public sim::HackPassTest {
 protected:
-    ExtremeFloorStart() : AttachedGameTest(sim::Start::kGame) {}
-
-    // One tick at floor number `floor` of `type` that runs the hook; the log
-    // holds its writes only.
-    void RunAt(hack::VeyraHack& hack, Hook hook, std::uint8_t type, std::uint16_t floor) {
+    // One tick at floor number `floor` of `type` that runs the current
+    // hack's hook; the log holds its writes only.
+    void RunAt(Step hook, std::uint8_t type, std::uint16_t floor) {
         game.EnterDungeon(type, floor);
-        Tick([&] {
-            game.ClearWriteLog();
-            (hack.*hook)();
-        });
+        Run(hook);
     }
     game::GameAddress State() { return game.Record(game::ObjTable::kDungeonStateRecord); }
     Words StateWords350() {
@@ -100,7 +95,7 @@ const Words kDefaultSection3{200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 // --- Map ------------------------------------------------------------------------
 
 struct MapCase {
-    sim::HackFactory make;
+    HackFactory make;
     std::uint8_t type;
     std::uint16_t floor;
     Words section3;
@@ -113,42 +108,42 @@ TEST_F(ExtremeFloorStart, MapRowsByFloorNumberAndDungeonType) {
     using E2 = VeyraHackMonsterPlusExtreme2;
     using EI = VeyraHackMonsterPlusExtremeInsane;
     const MapCase cases[] = {
-        {sim::MakeHack<E>, 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 6, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 4}})},
-        {sim::MakeHack<E>, 15, 20, kM1, {8, 8, 3, 3, 12, 14, 5, 6}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
-        {sim::MakeHack<E>, 16, 70, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
-        {sim::MakeHack<E>, 16, 71, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 32}, {12, 5}})},
-        {sim::MakeHack<E>, 15, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
+        {MakeFactory<E>(), 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 6, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 4}})},
+        {MakeFactory<E>(), 15, 20, kM1, {8, 8, 3, 3, 12, 14, 5, 6}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
+        {MakeFactory<E>(), 16, 70, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
+        {MakeFactory<E>(), 16, 71, kM1, {8, 8, 3, 3, 12, 14, 5, 16}, Sparse({{0, 6}, {7, 32}, {12, 5}})},
+        {MakeFactory<E>(), 15, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
          {14, 2, 3, 3, 17, 3, 10, 11}, Sparse({{0, 6}, {7, 3}, {12, 0}})},
-        {sim::MakeHack<E>, 28, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9}, {}, {}},
-        {sim::MakeHack<E2>, 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 5}})},
-        {sim::MakeHack<E2>, 15, 69, kM1, {8, 8, 3, 3, 14, 12, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
-        {sim::MakeHack<E2>, 15, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
+        {MakeFactory<E>(), 28, 80, {140, 9, 2, 1, 10, 6, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9}, {}, {}},
+        {MakeFactory<E2>(), 15, 19, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 10}, {7, 1}, {12, 5}})},
+        {MakeFactory<E2>(), 15, 69, kM1, {8, 8, 3, 3, 14, 12, 5, 16}, Sparse({{0, 6}, {7, 2}, {12, 5}})},
+        {MakeFactory<E2>(), 15, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
          {14, 2, 3, 3, 17, 3, 10, 21}, Sparse({{0, 0}, {7, 3}, {12, 0}})},
-        {sim::MakeHack<E2>, 28, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
+        {MakeFactory<E2>(), 28, 70, {140, 9, 2, 1, 10, 3, 10, 8, 8, 1, 0, 0, 0, 9, 1, 9, 9},
          {14, 2, 3, 3, 23, 3, 20, 21}, Sparse({{0, 0}, {7, 3}, {12, 0}})},
-        {sim::MakeHack<E2>, 16, 5, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 8}, {7, 1}, {12, 4}})},
-        {sim::MakeHack<EI>, 15, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<E2>(), 16, 5, kDefaultSection3, {5, 12, 5, 3, 8, 12, 0, 6}, Sparse({{0, 8}, {7, 1}, {12, 4}})},
+        {MakeFactory<EI>(), 15, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {15, 0, 5, 5, 15, 10, 10, 11}, Sparse({{0, 30}, {2, 1}, {5, 1}, {7, 2}, {10, 2}, {12, 5}})},
-        {sim::MakeHack<EI>, 16, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<EI>(), 16, 63, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {15, 0, 5, 5, 20, 10, 20, 31}, Sparse({{0, 23}, {2, 1}, {5, 1}, {7, 2}, {8, 16}, {10, 2}, {12, 5}})},
-        {sim::MakeHack<EI>, 33, 64, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<EI>(), 33, 64, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {15, 0, 5, 5, 20, 10, 20, 31}, Sparse({{0, 5}, {2, 1}, {5, 1}, {7, 2}, {8, 16}, {10, 2}, {12, 5}})},
-        {sim::MakeHack<EI>, 27, 49, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
+        {MakeFactory<EI>(), 27, 49, {255, 4, 4, 4, 10, 10, 15, 10, 3, 0, 3, 3, 3, 4, 10, 4, 4},
          {4, 12, 5, 3, 8, 12, 5, 6}, Sparse({{0, 5}, {2, 1}, {5, 1}, {7, 2}, {10, 2}, {12, 5}})},
-        {sim::MakeHack<EI>, 29, 99, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
+        {MakeFactory<EI>(), 29, 99, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
          {15, 0, 5, 5, 120, 6, 10, 11}, Sparse({{0, 0}, {2, 0}, {5, 0}, {7, 1}, {10, 8}, {12, 0}})},
-        {sim::MakeHack<EI>, 28, 100, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
+        {MakeFactory<EI>(), 28, 100, {255, 1, 1, 1, 10, 1, 15, 8, 8, 1, 0, 0, 0, 4, 1, 9, 3},
          {15, 0, 5, 5, 20, 10, 20, 31}, Sparse({{0, 0}, {2, 0}, {5, 0}, {7, 1}, {8, 16}, {10, 8}, {12, 0}})},
     };
     for (const MapCase& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
         game.EnterDungeon(c.type, c.floor);
         Tick();
         const Words wordsBefore = StateWords350();
         const std::vector<Words> section4Before = Section4();
         ASSERT_FALSE(section4Before.empty());
-        RunAt(*hack, &hack::VeyraHack::Cds1Map, c.type, c.floor);
+        RunAt(&hack::VeyraHack::Cds1Map, c.type, c.floor);
         for (const Words& row : Section3()) EXPECT_EQ(row, c.section3);
         EXPECT_EQ(StateWords350(), c.words350.empty() ? wordsBefore : c.words350);
         EXPECT_EQ(Section4(), c.section4.empty() ? section4Before : Overlaid(section4Before, c.section4));
@@ -159,10 +154,10 @@ TEST_F(ExtremeFloorStart, MapRowsByFloorNumberAndDungeonType) {
 }
 
 TEST_F(ExtremeFloorStart, ExtremeTakesTheSection9VariantOnFloor71Only) {
-    VeyraHackMonsterPlusExtreme hack;
+    Select<VeyraHackMonsterPlusExtreme>();
     for (const std::uint16_t floor : {70, 71, 72}) {
         SCOPED_TRACE(floor);
-        RunAt(hack, &hack::VeyraHack::Cds1Map, 15, floor);
+        RunAt(&hack::VeyraHack::Cds1Map, 15, floor);
         const game::GameAddress section9 = game::TheGameSnapshot().dungeonSections[game::kMapVariantSection];
         ASSERT_FALSE(section9.IsZero());
         EXPECT_EQ(Mem().Bytes(section9 + 22, 4), (Bytes{0x0A, 0x00, static_cast<std::uint8_t>(floor == 71 ? 35 : 29), 0x0B}));
@@ -173,7 +168,7 @@ TEST_F(ExtremeFloorStart, ExtremeTakesTheSection9VariantOnFloor71Only) {
 
 TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::uint8_t type;
         std::uint16_t floor;
         Words section7;
@@ -181,24 +176,24 @@ TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
         std::vector<int> tables;
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, 15, 19, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 13, 12, 15, 14}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, 15, 20, {400, 2, 2, 2, 1, 0, 2, 1, 1}, {9, 10, 11, 13, 12, 15, 14}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 69, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 70, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {23, 24, 25, 26, 27, 28, 29}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 71, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 12, 13, 14, 15}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 16, 10, {65, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 16, 11, {55, 1, 1, 1, 1, 0, 1, 1, 1}, {23, 24, 25, 26, 27, 28, 29}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 15, 7, {95, 1, 1, 1, 1, 0, 1, 1, 1}, {9, 10, 11, 12, 13, 14, 15}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 28, 8, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {30, 31, 32, 33, 34, 35, 36}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 29, 99, {100, 1, 1, 1, 1, 0, 1, 1, 1}, {37, 38, 39, 40, 41, 42, 43}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 19, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 13, 12, 15, 14}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 20, {400, 2, 2, 2, 1, 0, 2, 1, 1}, {9, 10, 11, 13, 12, 15, 14}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 69, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 70, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {23, 24, 25, 26, 27, 28, 29}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 71, {10, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 10, 11, 12, 13, 14, 15}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, 10, {65, 1, 1, 1, 1, 0, 1, 1, 1}, {16, 17, 18, 19, 20, 21, 22}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, 11, {55, 1, 1, 1, 1, 0, 1, 1, 1}, {23, 24, 25, 26, 27, 28, 29}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 15, 7, {95, 1, 1, 1, 1, 0, 1, 1, 1}, {9, 10, 11, 12, 13, 14, 15}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 28, 8, {80, 1, 1, 1, 1, 0, 1, 1, 1}, {30, 31, 32, 33, 34, 35, 36}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 29, 99, {100, 1, 1, 1, 1, 0, 1, 1, 1}, {37, 38, 39, 40, 41, 42, 43}},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
         // Table t: one monster of kind t, and its message.
         for (int table = 9; table <= 43; ++table) {
-            hack->housePop.Add(table, game::Monster(static_cast<std::uint16_t>(table), 1));
-            hack->housePop.SetMessage(table, "T" + std::to_string(table));
+            hack.housePop.Add(table, game::Monster(static_cast<std::uint16_t>(table), 1));
+            hack.housePop.SetMessage(table, "T" + std::to_string(table));
         }
         game.EnterDungeon(c.type, c.floor);
         Tick();
@@ -208,7 +203,7 @@ TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
         const game::GameAddress kind5 = houses + data.houseLists[5].front().entryOffset;
         const Bytes kind5Before = Mem().Bytes(kind5, 4 * data.houseLists[5].size());
 
-        RunAt(*hack, &hack::VeyraHack::Cds1House, c.type, c.floor);
+        RunAt(&hack::VeyraHack::Cds1House, c.type, c.floor);
         for (const Words& row : Section7()) EXPECT_EQ(row, c.section7);
         const int kinds[] = {1, 2, 3, 4, 6, 7, 8};
         for (std::size_t i = 0; i < 7; ++i) {
@@ -230,12 +225,11 @@ TEST_F(ExtremeFloorStart, HouseRowsAndTablesByFloorNumber) {
 // --- Techniques, traps, the 0xB007 command -------------------------------------
 
 TEST_F(ExtremeFloorStart, TheB007CommandBecomesASetToZeroInEveryClass) {
-    const sim::HackFactory makes[] = {sim::MakeHack<VeyraHackMonsterPlusExtreme>,
-                                      sim::MakeHack<VeyraHackMonsterPlusExtreme2>,
-                                      sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>};
-    for (const sim::HackFactory make : makes) {
-        const auto hack = make();
-        RunAt(*hack, &hack::VeyraHack::Cds1Veyra, 15, 5);
+    const HackFactory makes[] = {MakeFactory<VeyraHackMonsterPlusExtreme>(), MakeFactory<VeyraHackMonsterPlusExtreme2>(),
+                                 MakeFactory<VeyraHackMonsterPlusExtremeInsane>()};
+    for (const HackFactory& make : makes) {
+        Select(make);
+        RunAt(&hack::VeyraHack::Cds1Veyra, 15, 5);
         EXPECT_EQ(BlockWrites(), (std::vector<Write>{{0xE6A0, {0x1F, 0xB0, 0x07, 0x00, 0x00, 0x06, 0x06, 0x06, 0x06}}}));
     }
 }
@@ -247,17 +241,17 @@ constexpr std::uint32_t kCampF10B = 0xB7346;
 constexpr std::uint32_t kCampF112 = 0xB7209;
 
 TEST_F(ExtremeFloorStart, TechniqueBodyH1RaisesFourCampValues) {
-    for (const sim::HackFactory make :
-         {sim::MakeHack<VeyraHackMonsterPlusExtreme>, sim::MakeHack<VeyraHackMonsterPlusExtreme2>}) {
-        const auto hack = make();
-        RunAt(*hack, &hack::VeyraHack::Cds1Higi, 15, 5);
+    for (const HackFactory& make :
+         {MakeFactory<VeyraHackMonsterPlusExtreme>(), MakeFactory<VeyraHackMonsterPlusExtreme2>()}) {
+        Select(make);
+        RunAt(&hack::VeyraHack::Cds1Higi, 15, 5);
         EXPECT_EQ(BlockWrites(), (std::vector<Write>{{kCampF10A, {255}}, {kCampF10D, {255}}, {kCampF10B, {255}},
                                                      {kCampF112, {255}}}));
     }
 }
 
 TEST_F(ExtremeFloorStart, TechniqueBodyH2) {
-    VeyraHackMonsterPlusExtremeInsane hack;
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     const std::vector<std::pair<std::uint16_t, std::uint16_t>> fields{
         {261, 2}, {264, 1}, {265, 1}, {266, 1}, {267, 1}, {268, 1}, {269, 1}, {270, 1}, {274, 1},  {277, 2},
         {278, 3}, {285, 1}, {291, 8}, {292, 1}, {293, 3}, {296, 3}, {297, 5}, {306, 4}, {307, 5},  {310, 3},
@@ -267,7 +261,7 @@ TEST_F(ExtremeFloorStart, TechniqueBodyH2) {
     std::vector<std::uint16_t> untouchedBefore;
     for (const std::uint16_t id : untouched) untouchedBefore.push_back(game::HigiField4Of(id, game::DataSource::kPristine));
 
-    RunAt(hack, &hack::VeyraHack::Cds1Higi, 15, 5);
+    RunAt(&hack::VeyraHack::Cds1Higi, 15, 5);
     const std::vector<Write> writes = BlockWrites();
     ASSERT_GE(writes.size(), 7u + fields.size());
     // The MAIN and CAMP patches first, then the three CAMP values.
@@ -318,18 +312,18 @@ TEST_F(ExtremeFloorStart, TrapScriptBytesAndTrapFields) {
     insane.insert(insane.end(), {{0x130AF, {0}}, {0x130B7, {75}}, {0x130BD, {101}}, {0x130CC, {0x15}}});
 
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::vector<Write> expected;
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, fields},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, extreme2},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, insane},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), fields},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), extreme2},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), insane},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName());
-        RunAt(*hack, &hack::VeyraHack::Cds1Trap, 15, 5);
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName());
+        RunAt(&hack::VeyraHack::Cds1Trap, 15, 5);
         EXPECT_EQ(BlockWrites(), c.expected);
     }
     // The values the TRAP bytes had.

@@ -28,8 +28,8 @@
 using namespace hacks;
 using game::CharaRecord;
 using game::GameAddress;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -73,19 +73,18 @@ TEST_F(ExtremeFrame, HeroHookCancelsCountersAndKillsWithoutGitanOnTheHacksFloors
         bool dies;
     };
     const Case cases[] = {
-        {"Extreme floor 80", MakeHack<VeyraHackMonsterPlusExtreme>, 80, 0, false, false},
-        {"Extreme floor 81 without gitan", MakeHack<VeyraHackMonsterPlusExtreme>, 81, 0, true, true},
-        {"Extreme floor 81 with 1 gitan", MakeHack<VeyraHackMonsterPlusExtreme>, 81, 1, true, false},
-        {"Extreme floor 500", MakeHack<VeyraHackMonsterPlusExtreme>, 500, 0, true, true},
-        {"Extreme2 floor 69", MakeHack<VeyraHackMonsterPlusExtreme2>, 69, 0, false, false},
-        {"Extreme2 floor 70", MakeHack<VeyraHackMonsterPlusExtreme2>, 70, 0, true, true},
-        {"Extreme2 floor 99 with gitan", MakeHack<VeyraHackMonsterPlusExtreme2>, 99, 5, true, false},
-        {"Extreme2 floor 100", MakeHack<VeyraHackMonsterPlusExtreme2>, 100, 0, false, false},
+        {"Extreme floor 80", MakeFactory<VeyraHackMonsterPlusExtreme>(), 80, 0, false, false},
+        {"Extreme floor 81 without gitan", MakeFactory<VeyraHackMonsterPlusExtreme>(), 81, 0, true, true},
+        {"Extreme floor 81 with 1 gitan", MakeFactory<VeyraHackMonsterPlusExtreme>(), 81, 1, true, false},
+        {"Extreme floor 500", MakeFactory<VeyraHackMonsterPlusExtreme>(), 500, 0, true, true},
+        {"Extreme2 floor 69", MakeFactory<VeyraHackMonsterPlusExtreme2>(), 69, 0, false, false},
+        {"Extreme2 floor 70", MakeFactory<VeyraHackMonsterPlusExtreme2>(), 70, 0, true, true},
+        {"Extreme2 floor 99 with gitan", MakeFactory<VeyraHackMonsterPlusExtreme2>(), 99, 5, true, false},
+        {"Extreme2 floor 100", MakeFactory<VeyraHackMonsterPlusExtreme2>(), 100, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hack = c.make();
-        const bool extreme = hack->GetHackName() == "MonsterPlusExtreme";
+        const bool extreme = Select(c.make).GetHackName() == "MonsterPlusExtreme";
         Enter(kDeepType, c.floor);
         game.Hero()
             .Set(CharaRecord::kGitan, c.gitan)
@@ -95,7 +94,7 @@ TEST_F(ExtremeFrame, HeroHookCancelsCountersAndKillsWithoutGitanOnTheHacksFloors
             .Set(CharaRecord::kStatusCounters[12], 3)   // +424
             .Set(CharaRecord::kStatusCounters[17], 1)   // +434
             .Set(CharaRecord::kStatusCounters[19], 2);  // +438
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Mem().U16(HeroAt(434)), kCancelled);
         EXPECT_EQ(Mem().U16(HeroAt(400)), c.floorRules ? kCancelled : 5);
         EXPECT_EQ(Mem().U16(HeroAt(412)), c.floorRules ? 0 : 7);
@@ -106,7 +105,7 @@ TEST_F(ExtremeFrame, HeroHookCancelsCountersAndKillsWithoutGitanOnTheHacksFloors
 }
 
 TEST_F(ExtremeFrame, SettledCountersAreNotWritten) {
-    VeyraHackMonsterPlusExtreme hack;
+    Select<VeyraHackMonsterPlusExtreme>();
     Enter(kDeepType, 81);
     // 0 and 0xFFFF stay; +412 stays while +438 is 0.
     game.Hero()
@@ -116,7 +115,7 @@ TEST_F(ExtremeFrame, SettledCountersAreNotWritten) {
         .Set(CharaRecord::kStatusCounters[12], kCancelled)
         .Set(CharaRecord::kStatusCounters[17], kCancelled)
         .Set(CharaRecord::kStatusCounters[19], 0);
-    Pass(hack);
+    Pass();
     EXPECT_FALSE(RecordWritten(game::ObjTable::kHeroRecord));
     EXPECT_EQ(Mem().U16(HeroAt(412)), 7);
 }
@@ -142,13 +141,13 @@ TEST_F(ExtremeFrame, NedayashiResetOnAFloorChangeAndANewAdventure) {
         (game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kWord348).address;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VeyraHackMonsterPlusExtremeInsane hack;
+        Select<VeyraHackMonsterPlusExtremeInsane>();
         Enter(28, c.floor, c.turns);
         hack::TheHackContext().floor = c.lastFloor;
         hack::TheHackContext().turn = c.lastTurn;
         Mem().SetU16(word, c.value);
         game.Hero().Set(CharaRecord::kGitan, 0).Set(CharaRecord::kStatusCounters[17], 1);
-        Pass(hack);
+        Pass();
         EXPECT_EQ(Mem().U16(word), c.resets ? kCancelled : c.value);
         EXPECT_EQ(WritesAt(word), Expected(c.resets, word, {0xFF, 0xFF}));
         EXPECT_FALSE(RecordWritten(game::ObjTable::kHeroRecord));
@@ -163,38 +162,29 @@ TEST_F(ExtremeFrame, Extreme2MovesTheFloorTurnCounterTo1299) {
         bool moves;
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 798, false},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 799, true},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 33, 1298, true},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 1299, false},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 27, 900, false},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 29, 900, false},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 15, 900, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 798, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 799, true},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 33, 1298, true},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 1299, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 27, 900, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 29, 900, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 900, false},
     };
     const GameAddress counter = (game.ObjTable() + game::GameWorkArea::kFloorTurns).address;
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " type " + std::to_string(c.type) + " turn " + std::to_string(c.turns));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " type " + std::to_string(c.type) + " turn " + std::to_string(c.turns));
         Enter(c.type, 12, c.turns);
         Mem().Set(game.Record(301) + game::ObjRecord::kType, game::ObjType::kFloorNumber);
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Mem().U16(counter), c.moves ? 1299 : c.turns);
         EXPECT_EQ(WritesAt(counter), Expected(c.moves, counter, {0x13, 0x05}));
     }
 }
 
-class ExtremeStart : public sim::AttachedGameTest {
+class ExtremeStart : public sim::HackPassTest {
 protected:
-    ExtremeStart() : AttachedGameTest(sim::Start::kGame) {
-        game.EnterDungeon(28, 1);
-        Tick();
-    }
-    void Run(const std::function<void()>& body) {
-        Tick([&] {
-            game.ClearWriteLog();
-            body();
-        });
-    }
+    ExtremeStart() : HackPassTest(28, 1) {}
 };
 
 TEST_F(ExtremeStart, StartingBraceletInDungeonType28Only) {
@@ -210,7 +200,7 @@ TEST_F(ExtremeStart, StartingBraceletInDungeonType28Only) {
         Mem().SetU32(entry, 0);
         Mem().Set(capacity, c.capacity);
         game.EnterDungeon(c.type, 1);
-        VeyraHackMonsterPlusExtremeInsane hack;
+        VeyraHackMonsterPlusExtremeInsane& hack = Select<VeyraHackMonsterPlusExtremeInsane>();
         int answer = 0;
         Run([&] {
             auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
@@ -250,7 +240,7 @@ TEST_F(ExtremeStart, TechniquesAtTheStartOfAnAdventure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " floor " + std::to_string(c.floor) + " turn " +
                      std::to_string(c.totalTurns));
-        VeyraHackMonsterPlusExtremeInsane hack;
+        VeyraHackMonsterPlusExtremeInsane& hack = Select<VeyraHackMonsterPlusExtremeInsane>();
         Run([&] {
             game::GameSnapshot& s = game::TheGameSnapshot();
             s.dungeonType = c.type;

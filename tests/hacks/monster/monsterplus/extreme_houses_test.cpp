@@ -27,8 +27,8 @@ using namespace hacks;
 using hack::HousePopSupport;
 using hack::PopData;
 using hack::PopTable;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -65,10 +65,10 @@ TEST_F(ExtremeHouses, TablesMessagesAndEntriesPerClass) {
     std::vector<std::size_t> sets;
     for (int set = 0; set < 5; ++set) sets.insert(sets.end(), {18, 16, 18, 16, 18, 16, 18});
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 43, 638, sets},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 29, 299, {sets.begin(), sets.begin() + 21}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 43, 638, sets},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 29, 299, {sets.begin(), sets.begin() + 21}},
         // Tables 9, 10, 11, 13, 12, 15, 14 go to house kinds 1, 2, 3, 4, 6, 7, 8.
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 15, 94, {18, 16, 18, 18, 16, 14, 14}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 94, {18, 16, 18, 18, 16, 14, 14}},
     };
     for (const Case& c : cases) {
         const auto hack = c.make();
@@ -182,11 +182,12 @@ TEST_F(ExtremeHouses, HouseWritesOfShortTablesAndShortMessages) {
         std::string message;             // padded to the room
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 8, 14, {342, 350, 311, 226, 227, 228}, "秘密の花園だ！    "},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 2, 40, {329}, "風が語りかけます"},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 4, 38, {378, 379, 380, 381, 382, 383, 384, 385, 386},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 8, 14, {342, 350, 311, 226, 227, 228},
+         "秘密の花園だ！    "},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 2, 40, {329}, "風が語りかけます"},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 4, 38, {378, 379, 380, 381, 382, 383, 384, 385, 386},
          "ゲストハウスだ！"},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 8, 39, {169, 170}, "番犬隊だ！　　　　"},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 8, 39, {169, 170}, "番犬隊だ！　　　　"},
     };
     for (const Case& c : cases) {
         const auto hack = c.make();

@@ -16,11 +16,11 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
+#include "hack/hack_factory.h"
 #include "hack/item_pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
 #include "support/attached_game.h"
 #include "support/custom_dungeon.h"
 #include "support/dungeon_block_builder.h"
@@ -29,8 +29,8 @@
 using namespace hacks;
 using hack::ItemPopControl;
 using hack::PopData;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -58,7 +58,7 @@ const SetFigures kSets[] = {
 // clang-format on
 enum Set { kE15, kE16, kE29, kE2_15, kE2_16, kE2_29, kEI15, kEI16, kEI29, kEI33 };
 
-std::unique_ptr<hack::VeyraHack> FilledFor(HackFactory make, std::uint8_t dungeonType) {
+std::unique_ptr<hack::VeyraHack> FilledFor(const HackFactory& make, std::uint8_t dungeonType) {
     game::TheGameSnapshot().dungeonType = dungeonType;
     auto hack = make();
     // Left from another dungeon type: all of it goes.
@@ -70,9 +70,9 @@ std::unique_ptr<hack::VeyraHack> FilledFor(HackFactory make, std::uint8_t dungeo
 }
 
 TEST(ExtremeItemPop, EachClassAndDungeonTypeFillsItsSet) {
-    const HackFactory e = MakeHack<VeyraHackMonsterPlusExtreme>;
-    const HackFactory e2 = MakeHack<VeyraHackMonsterPlusExtreme2>;
-    const HackFactory ei = MakeHack<VeyraHackMonsterPlusExtremeInsane>;
+    const HackFactory e = MakeFactory<VeyraHackMonsterPlusExtreme>();
+    const HackFactory e2 = MakeFactory<VeyraHackMonsterPlusExtreme2>();
+    const HackFactory ei = MakeFactory<VeyraHackMonsterPlusExtremeInsane>();
     struct Case {
         HackFactory make;
         std::uint8_t dungeonType;
@@ -122,9 +122,9 @@ TEST(ExtremeItemPop, KindsListedTwiceInTheShop) {
     // Kind 69 twice at 10 in the Extreme2 and Insane shops, once at 30 in
     // Extreme's; the merge sums a kind's rows.
     const std::pair<HackFactory, std::vector<int>> cases[] = {
-        {MakeHack<VeyraHackMonsterPlusExtreme>, {30}},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, {10, 10}},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, {10, 10}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), {30}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), {10, 10}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), {10, 10}},
     };
     for (const auto& [make, weights] : cases) {
         const auto hack = FilledFor(make, 15);

@@ -17,20 +17,18 @@
 #include "game/records/fixed_records.h"
 #include "game/records/item_definition.h"
 #include "game/records/obj_table.h"
+#include "hack/hack_factory.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
 #include "support/attached_game.h"
 #include "support/custom_dungeon.h"
-#include "support/synthetic_extreme_sites.h"
 #include "support/synthetic_resource.h"
-#include "support/value_member_walk.h"
 
 using namespace hacks;
 using game::DungeonStateRecord;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -91,19 +89,19 @@ TEST_F(ExtremeItemRules, WeightsAndBlessingByClassAndDungeonType) {
         const Bytes* bless;
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 15, &e, &eBless},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 16, &e, &unwritten},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, &e, &eBless},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 16, &e, &unwritten},
         // Type 2 stands for any type the lists leave out.
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 2, &e, &unwritten},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 29, &e2, &eBless},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 27, &e2, &unwritten},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 28, &e2, &unwritten},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 15, &ei, &eiBless},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 33, &ei, &eiBless},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 16, &ei16, &eiBless},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 27, &ei, &unwritten},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 28, &ei28, &ei28Bless},
-        {MakeHack<VeyraHackMonsterPlusExtremeInsane>, 2, nullptr, &eiBless},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 2, &e, &unwritten},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 29, &e2, &eBless},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 27, &e2, &unwritten},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 28, &e2, &unwritten},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 15, &ei, &eiBless},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 33, &ei, &eiBless},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 16, &ei16, &eiBless},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 27, &ei, &unwritten},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 28, &ei28, &ei28Bless},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 2, nullptr, &eiBless},
     };
     for (const Case& c : cases) {
         const auto hack = c.make();
@@ -292,11 +290,6 @@ TEST_F(ExtremeItemRules, ExtremeAndExtreme2PatchesInEveryType) {
         VeyraHackMonsterPlusExtreme2().Cds1Item();
         ExpectMasterBlock(MasterBlock(), e2Sites);
     }
-}
-
-// Only the player's own data file catches a wrong offset or game byte.
-TEST(ExtremeSitesInTheGameData, EveryRunHoldsTheGamesBytes) {
-    sim::ExpectPristineBytesInPlayersData(sim::ExtremeSitesPristineBytes());
 }
 
 }  // namespace

@@ -19,14 +19,14 @@
 
 using namespace hacks;
 using game::ItemRecord;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
-constexpr HackFactory kExtreme = MakeHack<VeyraHackMonsterPlusExtreme>;
-constexpr HackFactory kExtreme2 = MakeHack<VeyraHackMonsterPlusExtreme2>;
-constexpr HackFactory kInsane = MakeHack<VeyraHackMonsterPlusExtremeInsane>;
+const HackFactory kExtreme = MakeFactory<VeyraHackMonsterPlusExtreme>();
+const HackFactory kExtreme2 = MakeFactory<VeyraHackMonsterPlusExtreme2>();
+const HackFactory kInsane = MakeFactory<VeyraHackMonsterPlusExtremeInsane>();
 
 class ExtremeItems : public sim::MonsterPlusPass {
 protected:
@@ -108,16 +108,18 @@ TEST_F(ExtremeItems, NewWeaponsAndShieldsGetCapacityAndStrengthByKind) {
         {kInsane, 44, {}, 10, 99},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " kind " + std::to_string(c.kind) + " draw " +
+        hack::VeyraHack& hack = Select(c.make);
+        // The item hook alone: the custom items Init registers take their kinds over.
+        hack.ClearRegistrations();
+        SCOPED_TRACE(hack.GetHackName() + " kind " + std::to_string(c.kind) + " draw " +
                      (c.draws.size() != 0 ? std::to_string(*c.draws.begin()) : "none"));
         PlaceWeapon(c.kind);
-        Pass(*hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(game::ScriptedDrawsLeft(), 0u);
         EXPECT_EQ(Capacity(), c.capacity);
         EXPECT_EQ(Strength(), c.strength);
         // Seen again with the same kind and turn: untouched.
-        Pass(*hack, {0, 0, 0});
+        Pass({0, 0, 0});
         EXPECT_FALSE(RecordWritten());
     }
 }
@@ -137,14 +139,16 @@ TEST_F(ExtremeItems, TurnChangeCutsCapacityAndRestoresStrength) {
         {kExtreme, 76, 12, 12, 50}, {kExtreme, 42, 12, 12, 50}, {kExtreme, 44, 12, 8, 50}, {kExtreme, 3, 5, 5, 8},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " kind " + std::to_string(c.kind));
+        hack::VeyraHack& hack = Select(c.make);
+        // The item hook alone, as above.
+        hack.ClearRegistrations();
+        SCOPED_TRACE(hack.GetHackName() + " kind " + std::to_string(c.kind));
         Enter(15);
         PlaceSeenItem(c.kind).Set(ItemRecord::kSealCapacity, c.capacity).Set(ItemRecord::kBaseStrength, 50);
-        Pass(*hack);
+        Pass();
         EXPECT_FALSE(RecordWritten()) << "no new turn";
         NextTurn();
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Capacity(), c.expectedCapacity);
         EXPECT_EQ(Strength(), c.expectedStrength);
     }
@@ -202,11 +206,11 @@ TEST_F(ExtremeItems, NewStaffsPotsAndThrownItemsGetTheirNumbers) {
         {kExtreme, 128, 5, {}, 5},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " kind " + std::to_string(c.kind) + " type " + std::to_string(c.type));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " kind " + std::to_string(c.kind) + " type " + std::to_string(c.type));
         Enter(c.type);
         PlaceItem(c.kind, c.number);
-        Pass(*hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(game::ScriptedDrawsLeft(), 0u);
         EXPECT_EQ(Number(), c.expected);
     }
@@ -236,32 +240,32 @@ TEST_F(ExtremeItems, TurnChangeRulesOnSeenItems) {
     // Identified, so that the pass's own identification leaves the flags alone.
     constexpr std::uint8_t kIdentified = ItemRecord::kFlagIdentified;
     for (const Case& c : cases) {
-        const auto hack = c.make();
+        Select(c.make);
         SCOPED_TRACE(c.name);
         Enter(15);
         hack::TheHackContext().OptionRing = c.optionRing;
         PlaceSeenItem(c.kind, 3, c.flags | kIdentified).Set(ItemRecord::kDurability, 30);
         NextTurn();
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Flags(), c.expectedFlags | kIdentified);
         EXPECT_EQ(RecordWritten(), c.flags != c.expectedFlags);
     }
     hack::TheHackContext().OptionRing = false;
 
     // Kind 567's price and the mark bit 0x40 of +450 of kinds 86, 202, 225.
-    for (const HackFactory make : {kExtreme, kExtreme2, kInsane}) {
-        const auto hack = make();
-        SCOPED_TRACE(hack->GetHackName());
+    for (const HackFactory& make : {kExtreme, kExtreme2, kInsane}) {
+        hack::VeyraHack& hack = Select(make);
+        SCOPED_TRACE(hack.GetHackName());
         Enter(15);
         PlaceSeenItem(567).Set(ItemRecord::kSellPrice, 5);
         NextTurn();
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Mem().U32(game.Record(kRecord) + 132), 1000u);
         for (const std::uint16_t kind : {86, 202, 225, 87}) {
             Enter(15);
             PlaceSeenItem(kind).Set(ItemRecord::kFlags2, 0x160);
             NextTurn();
-            Pass(*hack);
+            Pass();
             EXPECT_EQ(U16At(450), kind == 87 ? 0x160 : 0x120) << kind;
         }
     }
@@ -270,14 +274,14 @@ TEST_F(ExtremeItems, TurnChangeRulesOnSeenItems) {
 // Kind 22 in ExtremeInsane: its own description, bit 0x20 of +450 cleared.
 TEST_F(ExtremeItems, InsaneKind22TakesItsDescription) {
     const std::string text = "2マス分、攻撃がつらぬける。";
-    for (const HackFactory make : {kExtreme, kInsane}) {
-        const auto hack = make();
-        SCOPED_TRACE(hack->GetHackName());
-        const bool insane = hack->GetHackName() == "MonsterPlusExtremeInsane";
+    for (const HackFactory& make : {kExtreme, kInsane}) {
+        hack::VeyraHack& hack = Select(make);
+        SCOPED_TRACE(hack.GetHackName());
+        const bool insane = hack.GetHackName() == "MonsterPlusExtremeInsane";
         Enter(15);
         PlaceSeenItem(22).Set(ItemRecord::kFlags2, 0x24).Set(ItemRecord::kThirdTextAddress, 0x1234);
         NextTurn();
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(U16At(450), insane ? 0x04 : 0x24);
         const std::uint32_t address = Mem().U32(game.Record(kRecord) + 152);
         EXPECT_EQ(address, insane ? game.Record(kRecord).Value() + 284 : 0x1234u);
@@ -297,12 +301,12 @@ TEST_F(ExtremeItems, InsaneBraceletsNeverWearOut) {
         std::uint16_t durability;
         std::uint16_t expected;
     };
-    for (const Case c : {Case{kInsane, 20, 60}, Case{kInsane, 0, 60}, Case{kInsane, 21, 21}, Case{kExtreme, 20, 20}}) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " " + std::to_string(c.durability));
+    for (const Case& c : {Case{kInsane, 20, 60}, Case{kInsane, 0, 60}, Case{kInsane, 21, 21}, Case{kExtreme, 20, 20}}) {
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " " + std::to_string(c.durability));
         Enter(15);
         PlaceSeenItem(100).Set(ItemRecord::kDurability, c.durability);
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(U16At(404), c.expected);
         EXPECT_EQ(RecordWritten(), c.durability != c.expected);
     }

@@ -20,6 +20,8 @@
 #include "monster_plus_pass.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 using sim::Row;
 
 namespace {
@@ -39,12 +41,8 @@ class ExtremeMonsterHook : public sim::MonsterPlusPass {
 protected:
     ExtremeMonsterHook() { Floor(5); }
 
-    void Floor(std::uint16_t floor) {
-        game.EnterDungeon(kDungeonType, floor);
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns_);
-        Tick();
-    }
-    void NextTurn() { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns_); }
+    void Floor(std::uint16_t floor) { OnFloor(kDungeonType, floor, turns_); }
+    void NextTurn() { SetTurns(++turns_); }
 
     // A marked monster, so that only the recurring rules act.
     sim::CharaBuilder PlaceMarked(std::uint16_t species, std::uint16_t level) {
@@ -73,13 +71,12 @@ protected:
     }
 
     // A pass in which new item records can be made.
-    void PassMakingItems(hack::VeyraHack& hack) {
-        Tick([&] {
-            game.ClearWriteLog();
+    void PassMakingItems() {
+        Run([&] {
             auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
             itemTemplate.fill(0);
             itemTemplate[0] = game::ObjType::kItem;
-            hack.UpdateObjects();
+            Current().UpdateObjects();
         });
     }
 
@@ -89,7 +86,7 @@ protected:
 using Mode = game::CharaChangeMode;
 
 TEST_F(ExtremeMonsterHook, Extreme2EndsRunningCountersAtRandomOnDeepFloorsPerNewTurn) {
-    VeyraHackMonsterPlusExtreme2 hack;
+    Select<VeyraHackMonsterPlusExtreme2>();
     struct Case {
         std::uint16_t floor;
         std::uint32_t counter;
@@ -109,7 +106,7 @@ TEST_F(ExtremeMonsterHook, Extreme2EndsRunningCountersAtRandomOnDeepFloorsPerNew
         SetU16(400, 1);  // at 1 or 0 a counter is never drawn for
         SetU16(408, 0);
         NextTurn();
-        Pass(hack, {c.draw});
+        Pass({c.draw});
         EXPECT_EQ(U16At(c.counter), c.expected);
         EXPECT_EQ(U16At(400), 1);
         EXPECT_EQ(U16At(408), 0);
@@ -120,17 +117,17 @@ TEST_F(ExtremeMonsterHook, Extreme2EndsRunningCountersAtRandomOnDeepFloorsPerNew
     PlaceMarked(40, 1);
     SetU16(402, 5);
     SetU16(438, 7);
-    Pass(hack, {0});
+    Pass({0});
     EXPECT_EQ(U16At(402), 5);
     EXPECT_EQ(U16At(438), 7);
 }
 
 TEST_F(ExtremeMonsterHook, ExtremeHoldsDeepFloorCountersEveryTickFromFloor81) {
-    VeyraHackMonsterPlusExtreme hack;
+    Select<VeyraHackMonsterPlusExtreme>();
     Floor(80);
     PlaceMarked(40, 1);
     SetU16(438, 7);
-    Pass(hack);
+    Pass();
     EXPECT_FALSE(RecordWritten());
 
     Floor(81);
@@ -138,7 +135,7 @@ TEST_F(ExtremeMonsterHook, ExtremeHoldsDeepFloorCountersEveryTickFromFloor81) {
     SetU16(438, 7);
     SetU16(440, 3);
     SetU16(442, 0);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U16At(438), 0xFFFF);
     EXPECT_EQ(U16At(440), 0);
     EXPECT_EQ(U16At(442), 0);
@@ -147,7 +144,7 @@ TEST_F(ExtremeMonsterHook, ExtremeHoldsDeepFloorCountersEveryTickFromFloor81) {
     // +438 at 0 leaves +440.
     PlaceMarked(40, 1);
     SetU16(440, 3);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U16At(440), 3);
 
     // The random ending on a new turn: +406 with m + 32, +428 always 32, on floor 91 (m = 52).
@@ -157,41 +154,41 @@ TEST_F(ExtremeMonsterHook, ExtremeHoldsDeepFloorCountersEveryTickFromFloor81) {
     SetU16(406, 5);
     SetU16(428, 5);
     NextTurn();
-    Pass(hack, {52, 83, 32});
+    Pass({52, 83, 32});
     EXPECT_EQ(U16At(402), 5);
     EXPECT_EQ(U16At(406), 1);
     EXPECT_EQ(U16At(428), 5);
 }
 
 TEST_F(ExtremeMonsterHook, GamagonKeepsItsSpeedAndGitan) {
-    VeyraHackMonsterPlusExtreme2 hack;
+    Select<VeyraHackMonsterPlusExtreme2>();
     const FamilyLevel gamagon = OfId(173);
     PlaceMarked(gamagon.family, gamagon.level).Set(game::CharaRecord::kSpeeds[1], 6);
-    Pass(hack);
+    Pass();
     EXPECT_FALSE(RecordWritten());
 
     game.Free(kRecord + 1);
     PlaceMarked(gamagon.family, gamagon.level).Set(game::CharaRecord::kSpeeds[0], 4).Set(game::CharaRecord::kSpeeds[1], 4);
-    PassMakingItems(hack);
+    PassMakingItems();
     EXPECT_EQ(U16At(382), 6);
     EXPECT_EQ(U16At(384), 6);
     const std::uint32_t held = Mem().U32(game.Record(kRecord) + 224);
     ASSERT_NE(held, 0u);
     EXPECT_EQ(Mem().U16(game::GameAddress(held) + 336), 566);
     // Both hold now: the next tick leaves it.
-    Pass(hack);
+    Pass();
     EXPECT_FALSE(RecordWritten());
 }
 
 TEST_F(ExtremeMonsterHook, DaikiraiDropsToOneWhileItsCounterIsHeld) {
-    VeyraHackMonsterPlusExtreme2 hack;
+    Select<VeyraHackMonsterPlusExtreme2>();
     PlaceId(246, "ケルナ+");
     SetU16(400, 0xFFFF);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Written(), (Row{1, 1, 1, 1, 1}));
     PlaceId(247, "ケルナ+");
     SetU16(400, 3);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Written(), (Row{20, 7, 5, 2, 9}));
 }
 
@@ -200,48 +197,48 @@ TEST_F(ExtremeMonsterHook, KiguniTakesMamuruMovementAtTheLevelsOfEachClass) {
     const std::vector<std::uint16_t> mamuru = RoutinesOf(200, {Mode::kRoutine466, Mode::kRoutines468To472});
     ASSERT_NE(before, mamuru);
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::uint16_t level;
         bool moves;
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 1, false},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 5, true},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 99, true},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 95, true},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 99, false},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, 89, false},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, 90, true},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 1, false},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 5, true},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 99, true},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 95, true},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 99, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 89, false},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 90, true},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " level " + std::to_string(c.level));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " level " + std::to_string(c.level));
         PlaceMonster(95, c.level);
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Routines() == mamuru, c.moves);
         EXPECT_EQ(Name(), "ケルナ+");
     }
 }
 
 TEST_F(ExtremeMonsterHook, ExtremeOneTimeTreatmentsBySpecies) {
-    VeyraHackMonsterPlusExtreme hack;
+    Select<VeyraHackMonsterPlusExtreme>();
     PlaceMonster(91, 7);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Written(), (Row{70, 7, 10, 3, 13}));
     PlaceMonster(130, 2);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Written(), (Row{140, 50, 12, 6, 1400}));
     PlaceMonster(87, 1);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Written(), (Row{20, 7, 5, 5, 9}));
     PlaceMonster(73, 2);  // only level 3
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Written(), (Row{20, 7, 5, 2, 9}));
     EXPECT_EQ(Name(), "ケルナ+");
 }
 
 TEST_F(ExtremeMonsterHook, ExtremeInsaneConvertsTenKindsOnce) {
-    VeyraHackMonsterPlusExtremeInsane hack;
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     Floor(37);
     struct Case {
         std::uint32_t id;
@@ -267,7 +264,7 @@ TEST_F(ExtremeMonsterHook, ExtremeInsaneConvertsTenKindsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         PlaceId(c.id);
-        Pass(hack);
+        Pass();
         EXPECT_EQ(Name(), c.name);
         EXPECT_EQ(Written(), c.row);
         EXPECT_EQ(U16At(354), 1);
@@ -280,13 +277,13 @@ TEST_F(ExtremeMonsterHook, ExtremeInsaneConvertsTenKindsOnce) {
     }
     // The second attack, the flags and the routines of a few.
     PlaceId(386);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U16At(376), 170);
     PlaceId(381);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U8At(103) & 0x01, 0x01);
     PlaceId(383);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U8At(102) & 0x20, 0x20);
     EXPECT_EQ(Routines(), RoutinesOf(285, {Mode::kRoutine466, Mode::kRoutines468To472, Mode::kRoutine474From14,
                                            Mode::kRoutine476From16}));
@@ -294,24 +291,24 @@ TEST_F(ExtremeMonsterHook, ExtremeInsaneConvertsTenKindsOnce) {
     // A marked name gets no treatment.
     const FamilyLevel kind = OfId(378);
     PlaceMonster(kind.family, kind.level, 20, 20, "コヨリ+");
-    Pass(hack);
+    Pass();
     EXPECT_FALSE(RecordWritten());
     EXPECT_EQ(Name(), "コヨリ+");
 }
 
 TEST_F(ExtremeMonsterHook, ExtremeInsaneNewTurnRules) {
-    VeyraHackMonsterPlusExtremeInsane hack;
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     // Non-player kinds: bytes +60 and +61 become 4 on a new turn only.
     PlaceMarked(200, 1);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U8At(60), 0);
     NextTurn();
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U8At(60), 4);
     EXPECT_EQ(U8At(61), 4);
     PlaceMarked(150, 1);
     NextTurn();
-    Pass(hack);
+    Pass();
     EXPECT_EQ(U8At(60), 0);
 
     // The arc dragon's +442 becomes 1 unless it is 0 or 1.
@@ -320,7 +317,7 @@ TEST_F(ExtremeMonsterHook, ExtremeInsaneNewTurnRules) {
         PlaceMarked(dragon.family, dragon.level);
         SetU16(442, static_cast<std::uint16_t>(from));
         NextTurn();
-        Pass(hack);
+        Pass();
         EXPECT_EQ(U16At(442), to);
     }
 }

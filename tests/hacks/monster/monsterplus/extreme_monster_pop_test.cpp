@@ -18,23 +18,22 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
-#include "support/attached_game.h"
 #include "support/custom_dungeon.h"
 #include "support/dungeon_block_builder.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_resource.h"
 
 using namespace hacks;
 using hack::PopData;
 using hack::PopTable;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
-const HackFactory kExtreme = MakeHack<VeyraHackMonsterPlusExtreme>;
-const HackFactory kExtreme2 = MakeHack<VeyraHackMonsterPlusExtreme2>;
-const HackFactory kInsane = MakeHack<VeyraHackMonsterPlusExtremeInsane>;
+const HackFactory kExtreme = MakeFactory<VeyraHackMonsterPlusExtreme>();
+const HackFactory kExtreme2 = MakeFactory<VeyraHackMonsterPlusExtreme2>();
+const HackFactory kInsane = MakeFactory<VeyraHackMonsterPlusExtremeInsane>();
 
 PopTable TableIn(hack::VeyraHack& hack, std::uint8_t dungeonType) {
     game::TheGameSnapshot().dungeonType = dungeonType;
@@ -179,7 +178,7 @@ TEST(ExtremeMonsterPop, TheFloorsTheLayoutFixes) {
     EXPECT_EQ(family110(TableIn(*extreme2, 16), 70), (Rows{{70, 7}, {80, 8}, {80, 5}, {90, 13}}));
 }
 
-class ExtremeMonsterPopWrite : public sim::AttachedGameTest {};
+class ExtremeMonsterPopWrite : public sim::HackPassTest {};
 
 TEST_F(ExtremeMonsterPopWrite, TheFloorStartWritesFamily123AloneOnExtremeFloor75) {
     constexpr std::size_t kCapacity = 30;
@@ -187,11 +186,8 @@ TEST_F(ExtremeMonsterPopWrite, TheFloorStartWritesFamily123AloneOnExtremeFloor75
     spec.monsters.assign(kCapacity, {1, 98, 10, 80, 1});
     sim::CustomDungeon dungeon(game, spec);
     dungeon.Enter(75);
-    VeyraHackMonsterPlusExtreme hack;
-    Tick([&] {
-        game.ClearWriteLog();
-        hack.Start();
-    });
+    Select<VeyraHackMonsterPlusExtreme>();
+    Run(&hack::VeyraHack::Start);
 
     std::vector<std::uint8_t> rows;
     for (std::uint8_t level = 1; level <= 4; ++level) {

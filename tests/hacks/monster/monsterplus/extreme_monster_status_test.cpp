@@ -19,11 +19,12 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "monster_plus_pass.h"
-#include "support/attached_game.h"
+#include "support/hack_pass.h"
 #include "support/synthetic_chrdata.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 using namespace hacks::extreme_status;
 
 namespace {
@@ -191,26 +192,15 @@ std::uint16_t WordOfType(int type, std::uint32_t offset) {
     return static_cast<std::uint16_t>(record[offset] | record[offset + 1] << 8);
 }
 
-class ExtremeStatuses : public sim::AttachedGameTest {
+class ExtremeStatuses : public sim::HackPassTest {
 protected:
-    ExtremeStatuses() : AttachedGameTest(sim::Start::kGame) {
-        game.EnterDungeon(23, 5);
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 10);
-        Tick();
-    }
-    // The builder inside a tick; its own writes are in the log.
-    void Build(hack::VeyraHack& hack) {
-        Tick([&] {
-            game.ClearWriteLog();
-            hack.Cds1MonsterStatus();
-        });
-    }
-    // The store written into the game inside a tick; its writes are in the log.
-    void WriteStore(hack::VeyraHack& hack) {
-        Tick([&] {
-            game.ClearWriteLog();
-            hack.monsterStatus.WriteToGame();
-        });
+    ExtremeStatuses() : HackPassTest(23, 5) {}
+
+    // The current hack's builder inside a tick; its own writes are in the log.
+    void Build() { Run(&hack::VeyraHack::Cds1MonsterStatus); }
+    // Its store written into the game inside a tick; its writes are in the log.
+    void WriteStore() {
+        Run([&] { Current().monsterStatus.WriteToGame(); });
     }
     // What the game's block holds at an offset.
     std::vector<std::uint8_t> Held(std::uint32_t offset, std::uint32_t size) {
@@ -223,25 +213,25 @@ protected:
 
 TEST_F(ExtremeStatuses, EachBuilderFillsItsStoreOnceAndWritesItsScriptBytes) {
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::size_t statuses;
         std::vector<Write> writes;
     };
     const Case cases[] = {
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme>, 167, {}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtreme2>, 462, {{0x21C33, {2}}, {0x21C1C, {2}}}},
-        {sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 472, {{0x21C33, {2}}, {0x21C1C, {2}}, {0x11CAA, {1, 0x37}}}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 167, {}},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 462, {{0x21C33, {2}}, {0x21C1C, {2}}}},
+        {MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 472, {{0x21C33, {2}}, {0x21C1C, {2}}, {0x11CAA, {1, 0x37}}}},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName());
-        Build(*hack);
-        EXPECT_EQ(hack->monsterStatus.Statuses().size(), c.statuses);
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName());
+        Build();
+        EXPECT_EQ(hack.monsterStatus.Statuses().size(), c.statuses);
         EXPECT_EQ(BlockWrites(), c.writes);
         // A second call: each key once, with the same status.
-        const auto first = hack->monsterStatus.Statuses();
-        Build(*hack);
-        const auto& second = hack->monsterStatus.Statuses();
+        const auto first = hack.monsterStatus.Statuses();
+        Build();
+        const auto& second = hack.monsterStatus.Statuses();
         ASSERT_EQ(second.size(), c.statuses);
         for (const auto& [key, status] : first) {
             EXPECT_EQ(second.at(key).statusRecord, status.statusRecord);
@@ -252,7 +242,7 @@ TEST_F(ExtremeStatuses, EachBuilderFillsItsStoreOnceAndWritesItsScriptBytes) {
 
 TEST_F(ExtremeStatuses, TellingRowsReachTheGameByteForByte) {
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         int type;
         Fields fields;
     };
@@ -265,42 +255,42 @@ TEST_F(ExtremeStatuses, TellingRowsReachTheGameByteForByte) {
     const Fields kWords20And22 = words(20, 2358) + words(22, 2360);
     const Case cases[] = {
         // Speed 8 and 6: classes 4 and 3; no drop or sleep bytes in Extreme's 166-170.
-        {sim::MakeHack<E>, 168, Stats(900, 900, 90, 4, 30000)},
-        {sim::MakeHack<E2>, 168, Stats(900, 900, 90, 3, 30000) + Bytes(255, 255, 255)},
-        {sim::MakeHack<E>, 170, Stats(900, 270, 150, 1, 20) + flag(29, 64)},
-        {sim::MakeHack<E2>, 173,
+        {MakeFactory<E>(), 168, Stats(900, 900, 90, 4, 30000)},
+        {MakeFactory<E2>(), 168, Stats(900, 900, 90, 3, 30000) + Bytes(255, 255, 255)},
+        {MakeFactory<E>(), 170, Stats(900, 270, 150, 1, 20) + flag(29, 64)},
+        {MakeFactory<E2>(), 173,
          Stats(250, 300, 20, 3, 650) + Drop(566, 31) + Bytes(255, 192, 255) + kWords20And22 + copied(8, 291)},
-        {sim::MakeHack<EI>, 200, Stats(5, 32, 999, 1, 103) + Drop(392, 5) + Bytes(230, 128, 255)},
-        {sim::MakeHack<E>, 203, Stats(10, 100, 999, 3, 7777) + Drop(0, 255) + Bytes(192, 255, 255) + flag(29, 64)},
-        {sim::MakeHack<E>, 254, Stats(210, 45, 10, 4, 3000) + Drop(324, 3) + Bytes(204, 128, 128) + words(12, 3418)},
-        {sim::MakeHack<EI>, 258,
+        {MakeFactory<EI>(), 200, Stats(5, 32, 999, 1, 103) + Drop(392, 5) + Bytes(230, 128, 255)},
+        {MakeFactory<E>(), 203, Stats(10, 100, 999, 3, 7777) + Drop(0, 255) + Bytes(192, 255, 255) + flag(29, 64)},
+        {MakeFactory<E>(), 254, Stats(210, 45, 10, 4, 3000) + Drop(324, 3) + Bytes(204, 128, 128) + words(12, 3418)},
+        {MakeFactory<EI>(), 258,
          Stats(200, 140, 44, 1, 2250) + words(38, 250) + Drop(285, 32) + Bytes(255, 255, 255)},
-        {sim::MakeHack<E2>, 267,
+        {MakeFactory<E2>(), 267,
          Stats(420, 80, 15, 1, 2000) + Drop(293, 7) + Bytes(255, 255, 255) + copied(2, 218) + copied(12, 222)},
         // Speed 3: class 1.
-        {sim::MakeHack<E>, 300,
+        {MakeFactory<E>(), 300,
          Stats(200, 77, 20, 1, 3390) + Drop(313, 3) + Bytes(255, 255, 255) + copied(2, 189) + copied(12, 189)},
-        {sim::MakeHack<EI>, 305, Stats(45, 20, 20, 1, 60) + words(38, 30) + Drop(144, 15) + Bytes(255, 255, 255)},
-        {sim::MakeHack<E>, 311, Stats(240, 80, 10, 1, 4190) + Drop(291, 2) + Bytes(255, 255, 255) + words(18, 2348)},
-        {sim::MakeHack<EI>, 329, Stats(2, 3, 1, 3, 6) + flag(28, 192)},
-        {sim::MakeHack<E>, 334,
+        {MakeFactory<EI>(), 305, Stats(45, 20, 20, 1, 60) + words(38, 30) + Drop(144, 15) + Bytes(255, 255, 255)},
+        {MakeFactory<E>(), 311, Stats(240, 80, 10, 1, 4190) + Drop(291, 2) + Bytes(255, 255, 255) + words(18, 2348)},
+        {MakeFactory<EI>(), 329, Stats(2, 3, 1, 3, 6) + flag(28, 192)},
+        {MakeFactory<E>(), 334,
          Stats(400, 140, 20, 1, 3000) + Drop(0, 0) + Bytes(192, 255, 255) + flag(28, 64) + flag(29, 0) +
              copied(4, 200)},
-        {sim::MakeHack<EI>, 350,
+        {MakeFactory<EI>(), 350,
          Stats(300, 300, 50, 1, 3000) + Drop(77, 2) + Bytes(255, 255, 255) + flag(28, 65) + flag(29, 40) +
              copied(4, 200) + kWords20And22},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " " + std::to_string(c.type));
-        Build(*hack);
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " " + std::to_string(c.type));
+        Build();
         const game::Monster key(c.type);
         const std::uint32_t at = RecordAt(key.kind, key.level);
         std::vector<std::uint8_t> expected = Pristine(at, 52);
         for (const FieldValue& f : c.fields) {
             for (std::uint32_t b = 0; b < f.size; ++b) expected[f.offset + b] = static_cast<std::uint8_t>(f.value >> 8 * b);
         }
-        WriteStore(*hack);
+        WriteStore();
         EXPECT_EQ(Held(at, 52), expected);
         // The type's header stays the game's.
         const std::uint32_t entry = sim::SyntheticStatusEntryOf(key.kind).entry;
@@ -313,24 +303,24 @@ TEST_F(ExtremeStatuses, Row298OfInsaneSetsByte29Alone) {
     const std::uint32_t at = RecordAt(key.kind, key.level);
     const std::vector<std::uint8_t> pristine = Pristine(at, 52);
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::uint8_t byte29;
     };
-    for (const Case& c : {Case{sim::MakeHack<VeyraHackMonsterPlusExtreme2>, pristine[29]},
-                          Case{sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>, 6}}) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName());
-        Build(*hack);
-        const auto& record = hack->monsterStatus.Statuses().at(key).statusRecord;
+    for (const Case& c : {Case{MakeFactory<VeyraHackMonsterPlusExtreme2>(), pristine[29]},
+                          Case{MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 6}}) {
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName());
+        Build();
+        const auto& record = hack.monsterStatus.Statuses().at(key).statusRecord;
         EXPECT_EQ(record[28], pristine[28]);
         EXPECT_EQ(record[29], c.byte29);
     }
 }
 
 TEST_F(ExtremeStatuses, LookRowsWriteTheFamilyHeaderOnly) {
-    VeyraHackMonsterPlusExtremeInsane hack;
-    Build(hack);
-    WriteStore(hack);
+    Select<VeyraHackMonsterPlusExtremeInsane>();
+    Build();
+    WriteStore();
     struct Case {
         std::uint16_t family;
         int source;
@@ -357,7 +347,7 @@ TEST_F(ExtremeStatuses, LookRowsWriteTheFamilyHeaderOnly) {
 
 TEST_F(ExtremeStatuses, LevelRowsOfFamilies91_94_95) {
     struct Case {
-        sim::HackFactory make;
+        HackFactory make;
         std::uint16_t family;
         std::uint16_t level;
         // Experience, max HP, attack (and second attack), defence.
@@ -366,21 +356,21 @@ TEST_F(ExtremeStatuses, LevelRowsOfFamilies91_94_95) {
     using E2 = VeyraHackMonsterPlusExtreme2;
     using EI = VeyraHackMonsterPlusExtremeInsane;
     const Case cases[] = {
-        {sim::MakeHack<E2>, 95, 5, 9, 5, 14, 12},     {sim::MakeHack<E2>, 95, 44, 646, 44, 79, 32},
-        {sim::MakeHack<E2>, 95, 45, 676, 45, 125, 32}, {sim::MakeHack<E2>, 95, 85, 2409, 85, 237, 52},
-        {sim::MakeHack<E2>, 95, 90, 2701, 90, 251, 55}, {sim::MakeHack<EI>, 95, 45, 676, 45, 135, 32},
-        {sim::MakeHack<E2>, 91, 99, 3268, 99, 247, 0}, {sim::MakeHack<EI>, 91, 99, 3268, 99, 247, 0},
-        {sim::MakeHack<E2>, 94, 99, 3268, 198, 148, 50}, {sim::MakeHack<EI>, 94, 99, 3268, 198, 148, 99},
-        {sim::MakeHack<E2>, 95, 99, 3268, 99, 178, 59}, {sim::MakeHack<EI>, 95, 99, 3268, 99, 198, 59},
+        {MakeFactory<E2>(), 95, 5, 9, 5, 14, 12},     {MakeFactory<E2>(), 95, 44, 646, 44, 79, 32},
+        {MakeFactory<E2>(), 95, 45, 676, 45, 125, 32}, {MakeFactory<E2>(), 95, 85, 2409, 85, 237, 52},
+        {MakeFactory<E2>(), 95, 90, 2701, 90, 251, 55}, {MakeFactory<EI>(), 95, 45, 676, 45, 135, 32},
+        {MakeFactory<E2>(), 91, 99, 3268, 99, 247, 0}, {MakeFactory<EI>(), 91, 99, 3268, 99, 247, 0},
+        {MakeFactory<E2>(), 94, 99, 3268, 198, 148, 50}, {MakeFactory<EI>(), 94, 99, 3268, 198, 148, 99},
+        {MakeFactory<E2>(), 95, 99, 3268, 99, 178, 59}, {MakeFactory<EI>(), 95, 99, 3268, 99, 198, 59},
     };
     const std::map<std::uint16_t, std::uint32_t> rowTables{{91, 0x545D9}, {94, 0x549C1}, {95, 0x54DA9}};
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " " + std::to_string(c.family) + " L" + std::to_string(c.level));
-        Build(*hack);
-        const auto& stored = hack->monsterStatus.Statuses().at(game::Monster(c.family, c.level));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " " + std::to_string(c.family) + " L" + std::to_string(c.level));
+        Build();
+        const auto& stored = hack.monsterStatus.Statuses().at(game::Monster(c.family, c.level));
         EXPECT_EQ(stored.levelRecordOffset + 0x4D004, static_cast<std::int32_t>(RecordAt(c.family, 1)));
-        WriteStore(*hack);
+        WriteStore();
         const auto le = [](std::uint16_t v) { return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; };
         std::vector<std::uint8_t> row;
         for (const std::uint16_t v : {c.exp, c.hp, c.attack, c.attack, c.defence}) {
@@ -393,29 +383,23 @@ TEST_F(ExtremeStatuses, LevelRowsOfFamilies91_94_95) {
 
 TEST_F(ExtremeStatuses, ATypeMissingFromTheIndexStoresNothing) {
     constexpr StatusRow kRows[] = {Row(0).Status(10, 10, 10, 2, 10), Row(506).Status(10, 10, 10, 2, 10).Bytes(1, 2, 3)};
-    VeyraHackMonsterPlusExtreme hack;
+    VeyraHackMonsterPlusExtreme& hack = Select<VeyraHackMonsterPlusExtreme>();
     Tick([&] { BuildExtremeStatuses(hack, {kRows, {}, NpcFamilyBound::kKeep}); });
     EXPECT_TRUE(hack.monsterStatus.Statuses().empty());
-    WriteStore(hack);
+    WriteStore();
     EXPECT_TRUE(BlockWrites().empty());
 }
 
 TEST_F(ExtremeStatuses, AFloorStartThroughTheDriverWritesTheStatuses) {
-    VeyraHackMonsterPlusExtremeInsane hack;
-    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 0);
-    Tick([&] {
-        game.ClearWriteLog();
-        hack.UpdateHack();
-    });
+    VeyraHackMonsterPlusExtremeInsane& hack = Select<VeyraHackMonsterPlusExtremeInsane>();
+    SetTurns(0);
+    Run(&hack::VeyraHack::UpdateHack);
     EXPECT_EQ(hack.monsterStatus.Statuses().size(), 472u);
     EXPECT_EQ(Held(0x54DA9 + 900, 10), (std::vector<std::uint8_t>{0x8D, 0x0A, 90, 0, 14, 1, 14, 1, 55, 0}));
     EXPECT_EQ(Held(0x11CAA, 2), (std::vector<std::uint8_t>{1, 0x37}));
     // The game holds the store now: a later tick writes none of it.
-    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 5);
-    Tick([&] {
-        game.ClearWriteLog();
-        hack.UpdateHack();
-    });
+    SetTurns(5);
+    Run(&hack::VeyraHack::UpdateHack);
     for (const Write& w : BlockWrites()) {
         EXPECT_FALSE(w.first >= 0x4D004 && w.first < 0x54DA9 + 1000) << std::hex << w.first;
     }

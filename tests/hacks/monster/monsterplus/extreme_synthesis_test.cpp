@@ -48,12 +48,6 @@ class ExtremeSynthesis : public sim::MonsterPlusPass {
 protected:
     static constexpr std::uint32_t kFirstItem = 310;
 
-    void Select(sim::HackFactory make) {
-        hack::TheHackContext().hack = make();
-        hack::TheHackContext().hack->InitTokushuGouseiTable();
-    }
-    void RunPass() { Pass(*hack::TheHackContext().hack); }
-
     std::vector<GameAddress> Hold(const std::vector<Held>& held) {
         PlaceMonster(kSynthesisFamily, 1);
         std::vector<GameAddress> items;
@@ -118,13 +112,13 @@ TEST_F(ExtremeSynthesis, BookRulesAndSealTransfer) {
         {"book, 84, 85: the second rule of 84", {{kBook}, {84}, {85}}, {291, kFreed, kFreed}, none},
         {"a made book made again", {{261}, {9}}, {310, kFreed}, none},
     };
-    Select(sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>);
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<GameAddress> items = Hold(c.held);
         std::vector<game::ObjRecordBuffer> before;
         for (const GameAddress at : items) before.push_back(Read(at));
-        RunPass();
+        Pass();
         for (std::size_t k = 0; k < items.size(); ++k) {
             SCOPED_TRACE(k);
             if (c.after[k] == kFreed) {
@@ -151,37 +145,37 @@ TEST_F(ExtremeSynthesis, BookRulesAndSealTransfer) {
 }
 
 TEST_F(ExtremeSynthesis, PotsConsumedByARuleLoseTheirContents) {
-    Select(sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>);
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     const std::vector<GameAddress> items = Hold({{kBook}, {402}, {402}});
     const GameAddress inFirst = game.Item(320).Kind(160).Address();
     const GameAddress inSecond = game.Item(321).Kind(12).Address();
     game.Item(kFirstItem + 1).Contents({inFirst});
     game.Item(kFirstItem + 2).Contents({inSecond});
-    RunPass();
+    Pass();
     // Rule 16 (402, 402) comes before rule 17 (402, 200).
     EXPECT_EQ(game::ConstObjView(Read(items[0]))[ObjRecord::kKind], 296);
     for (const GameAddress at : {items[1], items[2], inFirst, inSecond}) EXPECT_EQ(Mem().U16(at), 0xFFFF);
 }
 
 TEST_F(ExtremeSynthesis, SynthesisPotsAndTheOtherExtremeHacksChangeNothing) {
-    Select(sim::MakeHack<VeyraHackMonsterPlusExtremeInsane>);
+    Select<VeyraHackMonsterPlusExtremeInsane>();
     ClearRecord();
     const GameAddress book = game.Item(311).Kind(kBook).Address();
     const GameAddress sword = game.Item(312).Kind(12).Address();
     game.Item(kRecord).Kind(397).Number(2).At(5, 6).Contents({book, sword});
-    RunPass();
+    Pass();
     EXPECT_EQ(game::ConstObjView(Read(book))[ObjRecord::kKind], kBook);
     EXPECT_EQ(game::ConstObjView(Read(sword))[ObjRecord::kKind], 12);
     EXPECT_EQ(game::ConstObjView(Read(game.Record(kRecord)))[ItemRecord::kPotCount], 2);
 
-    for (const sim::HackFactory make :
-         {sim::MakeHack<VeyraHackMonsterPlusExtreme>, sim::MakeHack<VeyraHackMonsterPlusExtreme2>}) {
-        Select(make);
-        SCOPED_TRACE(hack::TheHackContext().hack->GetHackName());
-        EXPECT_TRUE(hack::TheHackContext().hack->TokushuGouseiRows().empty());
-        EXPECT_TRUE(hack::TheHackContext().hack->TokushuGouseiEntries().empty());
+    for (const hack::HackFactory& make :
+         {hack::MakeFactory<VeyraHackMonsterPlusExtreme>(), hack::MakeFactory<VeyraHackMonsterPlusExtreme2>()}) {
+        hack::VeyraHack& hack = Select(make);
+        SCOPED_TRACE(hack.GetHackName());
+        EXPECT_TRUE(hack.TokushuGouseiRows().empty());
+        EXPECT_TRUE(hack.TokushuGouseiEntries().empty());
         const std::vector<GameAddress> items = Hold({{kBook}, {12}});
-        RunPass();
+        Pass();
         EXPECT_EQ(game::ConstObjView(Read(items[0]))[ObjRecord::kKind], kBook);
         EXPECT_EQ(HeldSlot(1), items[1].Value());
     }

@@ -24,14 +24,14 @@
 using namespace hacks;
 using hack::PopData;
 using hack::PopTable;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
 class ExtremeTrapPop : public sim::AttachedGameTest {
 protected:
-    PopTable TableFor(HackFactory make, std::uint8_t type) {
+    PopTable TableFor(const HackFactory& make, std::uint8_t type) {
         game::TheGameSnapshot().dungeonType = type;
         const auto hack = make();
         hack->SetTrapPopControlData();
@@ -56,19 +56,19 @@ TEST_F(ExtremeTrapPop, TablesByClassAndDungeonType) {
         const std::set<std::uint16_t>* fromFloor0;
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 15, 28, {10, 0, 10}, &e2FromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 27, 28, {10, 0, 10}, &e2FromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 29, 28, {10, 0, 10}, &e2FromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 16, 29, {25, 10, 15}, &e2FromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 28, 29, {25, 10, 15}, &e2FromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 1, 0, {}, nullptr},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, 33, 0, {}, nullptr},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 15, 28, {10, 0, 10}, &eFromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 29, 28, {10, 0, 10}, &eFromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 16, 29, {25, 10, 15}, &eFromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 27, 29, {25, 10, 15}, &eFromFloor0},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 28, 0, {}, nullptr},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, 1, 0, {}, nullptr},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15, 28, {10, 0, 10}, &e2FromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 27, 28, {10, 0, 10}, &e2FromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 29, 28, {10, 0, 10}, &e2FromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 16, 29, {25, 10, 15}, &e2FromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 28, 29, {25, 10, 15}, &e2FromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 1, 0, {}, nullptr},
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), 33, 0, {}, nullptr},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 15, 28, {10, 0, 10}, &eFromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 29, 28, {10, 0, 10}, &eFromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 16, 29, {25, 10, 15}, &eFromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 27, 29, {25, 10, 15}, &eFromFloor0},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 28, 0, {}, nullptr},
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), 1, 0, {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.make()->GetHackName() + " type " + std::to_string(c.type));
@@ -96,15 +96,15 @@ TEST_F(ExtremeTrapPop, TablesByClassAndDungeonType) {
 }
 
 TEST_F(ExtremeTrapPop, InsaneIsExtreme2TableBWithoutKind24AndKind29At10) {
-    PopTable expected = TableFor(MakeHack<VeyraHackMonsterPlusExtreme2>, 16);
+    PopTable expected = TableFor(MakeFactory<VeyraHackMonsterPlusExtreme2>(), 16);
     std::erase_if(expected, [](const PopData& e) { return e.id == 24; });
     for (PopData& e : expected) {
         if (e.id == 29) e.popNumber = 10;
     }
     for (const std::uint8_t type : {15, 16, 27, 28, 29, 33}) {
-        EXPECT_EQ(TableFor(MakeHack<VeyraHackMonsterPlusExtremeInsane>, type), expected) << int{type};
+        EXPECT_EQ(TableFor(MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), type), expected) << int{type};
     }
-    EXPECT_TRUE(TableFor(MakeHack<VeyraHackMonsterPlusExtremeInsane>, 1).empty());
+    EXPECT_TRUE(TableFor(MakeFactory<VeyraHackMonsterPlusExtremeInsane>(), 1).empty());
 }
 
 TEST_F(ExtremeTrapPop, ARefillForAnotherTypeStartsEmpty) {
@@ -114,7 +114,7 @@ TEST_F(ExtremeTrapPop, ARefillForAnotherTypeStartsEmpty) {
         game::TheGameSnapshot().dungeonType = type;
         hack.SetTrapPopControlData();
     }
-    EXPECT_EQ(hack.trapPop.table, TableFor(MakeHack<VeyraHackMonsterPlusExtreme2>, 15));
+    EXPECT_EQ(hack.trapPop.table, TableFor(MakeFactory<VeyraHackMonsterPlusExtreme2>(), 15));
     EXPECT_EQ(hack.trapPop.dungeonType, 15u);
     EXPECT_EQ(hack.trapPop.lastChoiceFloor, 0u);
     EXPECT_EQ(hack.trapPop.mode, 0u);
@@ -143,20 +143,20 @@ TEST_F(ExtremeTrapPop, RowsWrittenForAFloor) {
     };
     const Case cases[] = {
         // Extreme2 table A; rows from floor 0 are stored from floor 1.
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, &spec15, 1,
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), &spec15, 1,
          {{1, 99, 15, 4}, {1, 99, 15, 8}, {1, 99, 15, 17}, {1, 69, 10, 19}, {1, 99, 15, 21}, {1, 99, 15, 23},
           {1, 9, 10, 25}, {1, 9, 10, 26}, {1, 9, 10, 27}, {1, 49, 10, 30}, {1, 99, 15, 33}, {1, 9, 10, 34},
           {1, 99, 15, 37}}},
-        {MakeHack<VeyraHackMonsterPlusExtreme2>, &spec15, 70,
+        {MakeFactory<VeyraHackMonsterPlusExtreme2>(), &spec15, 70,
          {{1, 99, 15, 4}, {1, 99, 15, 8}, {70, 30, 10, 10}, {1, 99, 15, 17}, {1, 99, 15, 21}, {1, 99, 15, 23},
           {70, 30, 10, 24}, {20, 80, 10, 29}, {50, 50, 10, 31}, {1, 99, 15, 33}, {70, 30, 10, 36}, {1, 99, 15, 37},
           {20, 80, 10, 38}}},
         // Extreme table B in type 27.
-        {MakeHack<VeyraHackMonsterPlusExtreme>, &spec27, 9,
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), &spec27, 9,
          {{1, 99, 10, 4}, {1, 99, 10, 8}, {1, 9, 10, 10}, {1, 9, 10, 16}, {1, 99, 10, 17}, {1, 99, 10, 19},
           {1, 99, 10, 21}, {1, 99, 10, 23}, {1, 9, 5, 25}, {1, 9, 5, 26}, {1, 9, 5, 27}, {1, 49, 10, 30},
           {1, 99, 10, 33}, {1, 9, 10, 34}, {1, 9, 10, 35}, {1, 9, 10, 36}, {1, 99, 10, 37}}},
-        {MakeHack<VeyraHackMonsterPlusExtreme>, &spec27, 10,
+        {MakeFactory<VeyraHackMonsterPlusExtreme>(), &spec27, 10,
          {{1, 99, 10, 4}, {10, 70, 10, 5}, {10, 20, 10, 6}, {1, 99, 10, 8}, {1, 99, 10, 17}, {1, 99, 10, 19},
           {10, 70, 10, 20}, {1, 99, 10, 21}, {1, 99, 10, 23}, {10, 70, 10, 28}, {1, 49, 10, 30}, {10, 20, 10, 32},
           {1, 99, 10, 33}, {1, 99, 10, 37}}},

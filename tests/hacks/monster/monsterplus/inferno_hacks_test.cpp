@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <set>
@@ -31,10 +32,11 @@
 #include "monster_plus_pass.h"
 #include "support/custom_dungeon.h"
 #include "support/dungeon_block_builder.h"
-#include "support/hack_ticks.h"
 #include "support/synthetic_resource.h"
 
 using namespace hacks;
+using hack::HackFactory;
+using hack::MakeFactory;
 using game::CharaRecord;
 using game::ItemRecord;
 using hack::PopData;
@@ -80,8 +82,12 @@ protected:
                   record == 0 ? 0u : game.Record(record).Value());
     }
 
-    VeyraHackMonsterPlusInferno inferno_;
-    VeyraHackMonsterPlusInferno2 inferno2_;
+    // A pass of the class, selected when another one is current.
+    template <std::derived_from<hack::VeyraHack> Hack>
+    void PassOf(const std::vector<int>& draws = {}) {
+        Selected<Hack>();
+        Pass(draws);
+    }
 };
 
 TEST_F(InfernoObjects, NewItemRules) {
@@ -124,7 +130,8 @@ TEST_F(InfernoObjects, NewItemRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.second ? "Inferno2 " : "Inferno ") + std::to_string(c.kind));
         PlaceItem(c.kind, c.number);
-        EXPECT_EQ(PassDraws(c.second ? static_cast<hack::VeyraHack&>(inferno2_) : inferno_, c.draws), 0u);
+        c.second ? PassOf<VeyraHackMonsterPlusInferno2>(c.draws) : PassOf<VeyraHackMonsterPlusInferno>(c.draws);
+        EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(U16At(336), c.kindAfter);
         if (c.numberAfter != kAnyNumber) {
             EXPECT_EQ(Number(), c.numberAfter);
@@ -137,16 +144,16 @@ TEST_F(InfernoObjects, FloorStartItemRules) {
     // a gitan pile one of four trap items.
     game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
     PlaceItem(400).PlaceState(ItemRecord::kPlaceState80);
-    Pass(inferno_, {0, 1});
+    PassOf<VeyraHackMonsterPlusInferno>({0, 1});
     EXPECT_EQ(U16At(336), 388);
     EXPECT_EQ(Number(), 4);
     for (const auto& [draw, kind] : {std::pair{0, 597}, {1, 574}, {2, 599}, {3, 601}}) {
         PlaceItem(566, 300);
-        Pass(inferno2_, {39, draw, 0});
+        PassOf<VeyraHackMonsterPlusInferno2>({39, draw, 0});
         EXPECT_EQ(U16At(336), kind);
     }
     PlaceItem(566, 300);
-    Pass(inferno2_, {40});
+    PassOf<VeyraHackMonsterPlusInferno2>({40});
     EXPECT_EQ(U16At(336), 566);
 }
 
@@ -177,21 +184,24 @@ TEST_F(InfernoObjects, ScrollsAndTheirCurse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.draws.size()));
         PlaceItem(c.kind, 0, c.flags);
-        EXPECT_EQ(PassDraws(c.second ? static_cast<hack::VeyraHack&>(inferno2_) : inferno_, c.draws), 0u);
+        c.second ? PassOf<VeyraHackMonsterPlusInferno2>(c.draws) : PassOf<VeyraHackMonsterPlusInferno>(c.draws);
+        EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(U16At(336), c.kindAfter);
         EXPECT_EQ(U8At(97) & (kBlessed | kCursed), c.flagsAfter);
     }
 }
 
 TEST_F(InfernoObjects, PricesOfKind109OnEveryTick) {
-    for (hack::VeyraHack* hack : {static_cast<hack::VeyraHack*>(&inferno_), static_cast<hack::VeyraHack*>(&inferno2_)}) {
+    for (const HackFactory& make :
+         {MakeFactory<VeyraHackMonsterPlusInferno>(), MakeFactory<VeyraHackMonsterPlusInferno2>()}) {
+        Select(make);
         PlaceItem(109);
-        Pass(*hack);
+        Pass();
         Mem().Set(game.Record(kRecord) + ItemRecord::kBuyPrice, 10u);
-        Pass(*hack);
+        Pass();
         EXPECT_EQ(Mem().U32(game.Record(kRecord) + 128), 7500u);
         EXPECT_EQ(Mem().U32(game.Record(kRecord) + 132), 3000u);
-        Pass(*hack);
+        Pass();
         EXPECT_FALSE(RecordWritten());
     }
 }
@@ -200,16 +210,16 @@ TEST_F(InfernoObjects, Seal32OfWeapons) {
     // MonsterPlusInferno: every tick, the first seal 32 becomes 2 and the
     // free slots are filled with seal 3.
     PlaceItem(5).Seals({7, 32, 32}).Set(ItemRecord::kSealCapacity, 5);
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_EQ(Seals(), (std::vector<std::uint8_t>{7, 2, 32, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(U8At(446), 5);
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_EQ(Seals(), (std::vector<std::uint8_t>{7, 2, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_FALSE(RecordWritten());
     // A shield (44 on) keeps its seal.
     PlaceItem(50).Seals({32});
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_EQ(Seals()[0], 32);
 
     // A capacity byte of 200 and a count of 20: the sixteen slots at most, and
@@ -224,7 +234,7 @@ TEST_F(InfernoObjects, Seal32OfWeapons) {
         Mem().Set(game.Record(kRecord) + ItemRecord::kSealCount, count);
         Mem().Set(game.Record(kRecord) + ItemRecord::kSealCapacity, std::uint16_t{200});
         const std::vector<std::uint8_t> tail = Mem().Bytes(game.Record(kRecord) + 428, 18);
-        Pass(inferno_);
+        PassOf<VeyraHackMonsterPlusInferno>();
         EXPECT_EQ(Seals()[0], 2);
         EXPECT_EQ(Mem().Bytes(game.Record(kRecord) + 428, 18), tail);
     }
@@ -233,13 +243,13 @@ TEST_F(InfernoObjects, Seal32OfWeapons) {
 TEST_F(InfernoObjects, Seal32StaysOnTheEquippedWeaponOfInferno2) {
     PlaceItem(2).Seals({32, 5}).InInventory(0);
     Equip(0, kRecord);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(Seals()[0], 32);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(Seals()[0], 32);
     // Taken off: the next tick. Kind 2 holds four seals.
     Equip(0, 0);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(Seals(), (std::vector<std::uint8_t>{2, 5, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(U8At(446), 4);
     EXPECT_EQ(U8At(97) & ItemRecord::kFlagIdentified, ItemRecord::kFlagIdentified);
@@ -248,20 +258,20 @@ TEST_F(InfernoObjects, Seal32StaysOnTheEquippedWeaponOfInferno2) {
 TEST_F(InfernoObjects, FixedStrengthAndCapacityOfInferno2) {
     // Shield 76: capacity 8 and strength 1 on every tick, whatever changed them.
     PlaceItem(76);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(U16At(348), 1);
     EXPECT_EQ(U8At(350), 8);
     Mem().Set(game.Record(kRecord) + ItemRecord::kBaseStrength, std::uint16_t{9});
     Mem().Set(game.Record(kRecord) + ItemRecord::kSealCapacity, std::uint16_t{3});
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(U16At(348), 1);
     EXPECT_EQ(U8At(350), 8);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_FALSE(RecordWritten());
     for (const auto& [kind, strength, capacity] :
          {std::tuple{1, 3, 3}, std::tuple{66, 6, 5}, std::tuple{55, 0, 7}, std::tuple{57, 40, 6}, std::tuple{19, 35, 1}}) {
         PlaceItem(static_cast<std::uint16_t>(kind));
-        Pass(inferno2_);
+        PassOf<VeyraHackMonsterPlusInferno2>();
         EXPECT_EQ(U16At(348), strength) << kind;
         EXPECT_EQ(U8At(350), capacity) << kind;
         EXPECT_EQ(U8At(97) & ItemRecord::kFlagIdentified, ItemRecord::kFlagIdentified);
@@ -269,7 +279,7 @@ TEST_F(InfernoObjects, FixedStrengthAndCapacityOfInferno2) {
     // Unlisted kinds keep theirs.
     for (const std::uint16_t kind : {12, 44, 79}) {
         PlaceItem(kind).Set(ItemRecord::kBaseStrength, 77).Set(ItemRecord::kSealCapacity, 2);
-        Pass(inferno2_);
+        PassOf<VeyraHackMonsterPlusInferno2>();
         EXPECT_EQ(U16At(348), 77) << kind;
         EXPECT_EQ(U8At(350), 2) << kind;
     }
@@ -293,7 +303,7 @@ TEST_F(InfernoObjects, TrapsShownByFloor) {
         OnFloor(c.floor);
         placeTrap(c.kind);
         const std::uint8_t place = U8At(96);
-        Pass(inferno2_);
+        PassOf<VeyraHackMonsterPlusInferno2>();
         EXPECT_EQ(U8At(2), c.shown ? 1 : 0);
         EXPECT_EQ(U8At(96), c.shown ? place | game::TrapRecord::kShown : place);
         EXPECT_EQ(Mem().U8(ext), c.shown ? 1 : 0);
@@ -303,12 +313,12 @@ TEST_F(InfernoObjects, TrapsShownByFloor) {
     OnFloor(5);
     placeTrap(7);
     Mem().Set(game.Record(kRecord) + game::TrapRecord::kPlaceState, std::uint8_t{0x18});
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(U8At(2), 0);
     EXPECT_EQ(U8At(96), 0x18);
     placeTrap(7);
     Mem().Set(game.Record(kRecord) + game::TrapRecord::kKindWord492, std::uint16_t{7});
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(U8At(2), 0);
     EXPECT_EQ(Mem().U8(ext), 0);
 }
@@ -321,22 +331,22 @@ TEST_F(InfernoObjects, CounterAOncePerOccurrence) {
         Mem().SetU16(game.Record(kRecord) + 420, b);
     };
     set(3, 0);
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_EQ(counters(), (std::pair<std::uint16_t, std::uint16_t>{25, 0xFFFF}));
     set(12, 0xFFFF);  // running
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_FALSE(RecordWritten());
     set(0, 0xFFFF);  // ran out
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_EQ(counters(), (std::pair<std::uint16_t, std::uint16_t>{0, 0}));
-    Pass(inferno_);
+    PassOf<VeyraHackMonsterPlusInferno>();
     EXPECT_FALSE(RecordWritten());
     // MonsterPlusInferno2 leaves them and marks the monster's +102 once.
     set(3, 0);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(counters(), (std::pair<std::uint16_t, std::uint16_t>{3, 0}));
     EXPECT_EQ(U8At(102) & 0x20, 0x20);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_FALSE(RecordWritten());
 }
 
@@ -349,44 +359,35 @@ TEST_F(InfernoObjects, HeroOfInferno2HoldsTheEffectWordsBeyondFloor50) {
 
     // Floor 51 without the mark: nothing.
     OnFloor(51);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(Mem().U8(hero + 102), 0);
     EXPECT_EQ(effectWord(16), 7);
     // Floor 50: the mark.
     OnFloor(50);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(Mem().U8(hero + 102), 0x20);
     EXPECT_EQ(effectWord(16), 7);
     // Floor 51 with it: the three words, once.
     OnFloor(51);
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     EXPECT_EQ(effectWord(14), 7);
     for (const std::uint32_t index : {16u, 18u, 20u}) EXPECT_EQ(effectWord(index), 0xFFFF) << index;
-    Pass(inferno2_);
+    PassOf<VeyraHackMonsterPlusInferno2>();
     for (const auto& [address, bytes] : Writes()) {
         EXPECT_FALSE(address >= words.Value() && address < words.Value() + 24) << address;
     }
 }
 
-class InfernoFloorStart : public sim::HackTicksTest {
-protected:
-    template <typename Hack>
-    std::vector<Write> Run(Hack& hack, void (Hack::*step)()) {
-        Tick([&] {
-            game.ClearWriteLog();
-            (hack.*step)();
-        });
-        return BlockWrites();
-    }
-};
+class InfernoFloorStart : public sim::HackPassTest {};
 
 TEST_F(InfernoFloorStart, TrapDataFieldsByGenerationFloor) {
     const std::uint16_t kinds[] = {19, 33, 21, 31, 37, 4, 8, 23, 10, 35, 25, 26, 27, 17, 5, 38, 39, 7, 18};
     for (const std::uint16_t floor : {50, 51, 72, 73}) {
         SCOPED_TRACE(floor);
         game.EnterDungeon(23, floor);
-        VeyraHackMonsterPlusInferno2 hack;
-        const std::vector<Write> writes = Run(hack, &VeyraHackMonsterPlusInferno2::Cds1Trap);
+        Select<VeyraHackMonsterPlusInferno2>();
+        Run(&hack::VeyraHack::Cds1Trap);
+        const std::vector<Write> writes = BlockWrites();
         const bool deep = floor >= 73;
         const std::uint16_t values[] = {
             deep ? std::uint16_t{10} : std::uint16_t{36}, deep ? std::uint16_t{50} : std::uint16_t{100},
@@ -402,16 +403,13 @@ TEST_F(InfernoFloorStart, TrapDataFieldsByGenerationFloor) {
 }
 
 TEST_F(InfernoFloorStart, SummoningRoutines) {
-    VeyraHackMonsterPlusInferno inferno;
-    VeyraHackMonsterPlusInferno2 inferno2;
-    for (const auto& [hack, routine] :
-         {std::pair<hack::VeyraHack*, std::uint16_t>{&inferno, 2933}, {&inferno2, 3353}}) {
+    for (const auto& [make, routine] : {std::pair{MakeFactory<VeyraHackMonsterPlusInferno>(), 2933},
+                                        std::pair{MakeFactory<VeyraHackMonsterPlusInferno2>(), 3353}}) {
         SCOPED_TRACE(routine);
-        const std::vector<Write> writes = Run(*hack, &hack::VeyraHack::Cds1MonsterAttack);
-        Tick([&] {
-            game.ClearWriteLog();
-            game::WriteChrRoutineRange(routine, 4, 3, 3);
-        });
+        Select(make);
+        Run(&hack::VeyraHack::Cds1MonsterAttack);
+        const std::vector<Write> writes = BlockWrites();
+        Run([&] { game::WriteChrRoutineRange(routine, 4, 3, 3); });
         EXPECT_EQ(writes, BlockWrites());
         std::size_t bytes = 0;
         for (const auto& write : writes) bytes += write.second.size();
@@ -435,15 +433,8 @@ TEST_F(InfernoFloorStart, StaffKindsOfEachNewTurn) {
         {true, {0, 2, 3, 3}, 374, 382, 373, 383},
     };
     for (const Case& c : cases) {
-        VeyraHackMonsterPlusInferno inferno;
-        VeyraHackMonsterPlusInferno2 inferno2;
-        hack::VeyraHack& hack = c.second ? static_cast<hack::VeyraHack&>(inferno2) : inferno;
-        Tick([&] {
-            game.ClearWriteLog();
-            game::SeedRandom(1);
-            game::ScriptRandom(std::span<const int>(c.draws));
-            hack.Cds3MonsterAttack();
-        });
+        Select(c.second ? MakeFactory<VeyraHackMonsterPlusInferno2>() : MakeFactory<VeyraHackMonsterPlusInferno>());
+        RunDrawing(c.draws, &hack::VeyraHack::Cds3MonsterAttack);
         const std::vector<Write> expected{
             {0x27525, be(c.level1)}, {0x27540, be(c.level2)}, {0x27551, be(c.rest)}, {0x27ACA, be(c.level3)}};
         EXPECT_EQ(BlockWrites(), expected);
@@ -453,8 +444,8 @@ TEST_F(InfernoFloorStart, StaffKindsOfEachNewTurn) {
 TEST_F(InfernoFloorStart, MonsterPopRowFromFloor94) {
     game.EnterDungeon(23, 5);
     Tick();
-    const std::pair<sim::HackFactory, int> cases[] = {{sim::MakeHack<VeyraHackMonsterPlusInferno>, 202},
-                                                      {sim::MakeHack<VeyraHackMonsterPlusInferno2>, 334}};
+    const std::pair<HackFactory, int> cases[] = {{MakeFactory<VeyraHackMonsterPlusInferno>(), 202},
+                                                 {MakeFactory<VeyraHackMonsterPlusInferno2>(), 334}};
     for (const auto& [make, type] : cases) {
         const auto hack = make();
         SCOPED_TRACE(hack->GetHackName());
@@ -530,7 +521,7 @@ TEST_F(InfernoFloorStart, HouseKind1WrittenByFloor) {
                           {9, 101, 1}};
     sim::CustomDungeon dungeon(game, spec);
     dungeon.Enter(3);
-    VeyraHackMonsterPlusInferno hack;
+    VeyraHackMonsterPlusInferno& hack = Select<VeyraHackMonsterPlusInferno>();
     hack.SetMonsterHousePopData();
     const auto rowAddress = [&](std::uint32_t k) {
         return game::TheGameSnapshot().dungeonSections[game::kHouseListSection].Value() +
@@ -540,9 +531,8 @@ TEST_F(InfernoFloorStart, HouseKind1WrittenByFloor) {
                                          std::pair{std::uint16_t{47}, m208}, std::pair{std::uint16_t{48}, m213},
                                          std::pair{std::uint16_t{120}, m213}}) {
         SCOPED_TRACE(floor);
-        Tick([&] {
+        Run([&] {
             game::TheGameSnapshot().floorIndex = floor;
-            game.ClearWriteLog();
             hack.Cds1House();
         });
         const std::vector<Write> expected{{rowAddress(0), {20, 0, 100, 1}},
@@ -555,7 +545,7 @@ TEST_F(InfernoFloorStart, HouseKind1WrittenByFloor) {
 TEST_F(InfernoFloorStart, ItemTableEdits) {
     game.EnterDungeon(23, 5);
     Tick();
-    for (const auto& make : {sim::MakeHack<VeyraHackMonsterPlusInferno>, sim::MakeHack<VeyraHackMonsterPlusInferno2>}) {
+    for (const auto& make : {MakeFactory<VeyraHackMonsterPlusInferno>(), MakeFactory<VeyraHackMonsterPlusInferno2>()}) {
         const auto hack = make();
         SCOPED_TRACE(hack->GetHackName());
         hack->SetItemPopControlData();

@@ -38,9 +38,14 @@ class InfernoTables : public sim::MonsterPlusPass {
 protected:
     static constexpr std::uint32_t kTierByte = 498;
 
-    hack::VeyraHack& Hack(InfernoTable table) {
-        if (table == InfernoTable::kInferno) return inferno_;
-        return inferno2_;
+    // A pass of the table's hack, selected when another one is current.
+    void PassWith(InfernoTable table, const std::vector<int>& draws = {}) {
+        if (table == InfernoTable::kInferno) {
+            Selected<TableHack<InfernoTable::kInferno>>();
+        } else {
+            Selected<TableHack<InfernoTable::kInferno2>>();
+        }
+        Pass(draws);
     }
     std::uint8_t U8At(std::uint32_t offset) { return Mem().U8(game.Record(kRecord) + offset); }
     std::vector<std::uint8_t> NameField() { return Mem().Bytes(game.Record(kRecord) + 156, 30); }
@@ -64,8 +69,6 @@ protected:
         return mask;
     }
 
-    TableHack<InfernoTable::kInferno> inferno_;
-    TableHack<InfernoTable::kInferno2> inferno2_;
     game::ObjRecordBuffer record_{};
 };
 
@@ -118,7 +121,7 @@ TEST_F(InfernoTables, MarkedNamesAreLeftAndUnlistedKeysAreOnlyMarked) {
     for (const InfernoTable table : {InfernoTable::kInferno, InfernoTable::kInferno2}) {
         SCOPED_TRACE(TableName(table));
         PlaceMonster(82, 1, 20, 20, "ケルナ+").Set(CharaRecord::kTierByte498, 35);
-        Pass(Hack(table));
+        PassWith(table);
         EXPECT_FALSE(RecordWritten());
         EXPECT_EQ(U8At(kTierByte), 35);
         EXPECT_EQ(MaskOf(table, 5, {}), 0u);
@@ -127,7 +130,7 @@ TEST_F(InfernoTables, MarkedNamesAreLeftAndUnlistedKeysAreOnlyMarked) {
         for (const auto& [species, level] : {std::pair{124, 2}, std::pair{82, 5}}) {
             PlaceMonster(static_cast<std::uint16_t>(species), static_cast<std::uint16_t>(level));
             EXPECT_EQ(MaskOf(table, 5, {}), 0x10u);
-            Pass(Hack(table));
+            PassWith(table);
             EXPECT_EQ(Name(), "ケルナ+");
             EXPECT_EQ(Written(), (Row{20, 7, 5, 2, 9}));
         }
@@ -137,17 +140,17 @@ TEST_F(InfernoTables, MarkedNamesAreLeftAndUnlistedKeysAreOnlyMarked) {
 TEST_F(InfernoTables, TierByteOfTheSecondTable) {
     // 35 at level 1: tier 3, and the byte becomes 99.
     PlaceMonster(82, 1).Set(CharaRecord::kTierByte498, 35);
-    Pass(inferno2_);
+    PassWith(InfernoTable::kInferno2);
     EXPECT_EQ(Written(), (Row{999, 270, 30, 2, 9999}));
     EXPECT_EQ(U8At(kTierByte), 99);
     // 50 is no tier: the level counts.
     PlaceMonster(82, 1).Set(CharaRecord::kTierByte498, 50);
-    Pass(inferno2_);
+    PassWith(InfernoTable::kInferno2);
     EXPECT_EQ(Written(), (Row{70, 40, 15, 2, 450}));
     EXPECT_EQ(U8At(kTierByte), 99);
     // The first table neither reads nor writes it.
     PlaceMonster(82, 1).Set(CharaRecord::kTierByte498, 35);
-    Pass(inferno_);
+    PassWith(InfernoTable::kInferno);
     EXPECT_EQ(Written(), (Row{70, 40, 15, 2, 450}));
     EXPECT_EQ(U8At(kTierByte), 35);
 }
@@ -173,7 +176,8 @@ TEST_F(InfernoTables, Species89VariantsOfTheSecondTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " byte " + std::to_string(c.tierByte));
         PlaceMonster(89, c.level).Set(CharaRecord::kTierByte498, c.tierByte);
-        EXPECT_EQ(PassDraws(inferno2_, c.draws), c.tierByte == 2 ? 1u : 0u);
+        PassWith(InfernoTable::kInferno2, c.draws);
+        EXPECT_EQ(drawsLeft, c.tierByte == 2 ? 1u : 0u);
         EXPECT_EQ(Written(), c.row);
         EXPECT_EQ(U8At(kTierByte), c.byteAfter);
         EXPECT_EQ(Name(), c.name);
@@ -181,7 +185,7 @@ TEST_F(InfernoTables, Species89VariantsOfTheSecondTable) {
         if (c.tierByte == 0) {
             Mem().SetBytes(game.Record(kRecord) + 156, std::vector<std::uint8_t>(30, 0));
             PlaceMonster(89, c.level).Set(CharaRecord::kTierByte498, c.byteAfter);
-            Pass(inferno2_);
+            PassWith(InfernoTable::kInferno2);
             EXPECT_EQ(Written(), c.row);
         }
     }
@@ -205,7 +209,7 @@ TEST_F(InfernoTables, NamesAreShiftJisWithTheirZeroInsideTheField) {
         SCOPED_TRACE(TableName(c.table) + " " + std::to_string(c.species));
         OnFloor(c.floor);
         PlaceMonster(c.species, c.level);
-        PassDraws(Hack(c.table), c.draws);
+        PassWith(c.table, c.draws);
         std::vector<std::uint8_t> expected(30, 0);
         std::copy(c.name.begin(), c.name.end(), expected.begin());
         EXPECT_EQ(NameField(), expected);
@@ -282,7 +286,8 @@ TEST_F(InfernoTables, FixedRows) {
                      std::to_string(c.level) + " floor " + std::to_string(c.floor));
         OnFloor(c.floor);
         PlaceMonster(c.species, c.level);
-        EXPECT_EQ(PassDraws(Hack(c.table), c.draws), 0u);
+        PassWith(c.table, c.draws);
+        EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(Written(), c.row);
         if (c.attack2 != 0) {
             EXPECT_EQ(U16At(376), c.attack2);
@@ -297,7 +302,8 @@ TEST_F(InfernoTables, Species91ByFloor) {
         SCOPED_TRACE("floor " + std::to_string(floor) + " draw " + std::to_string(draw));
         OnFloor(static_cast<std::uint16_t>(floor));
         PlaceMonster(91, 2).Set(CharaRecord::kLevelAtCreation, 1);
-        EXPECT_EQ(PassDraws(inferno_, {draw}), floor == 4 ? 1u : 0u);
+        PassWith(InfernoTable::kInferno, {draw});
+        EXPECT_EQ(drawsLeft, floor == 4 ? 1u : 0u);
         EXPECT_EQ(Hp(), hp);
         EXPECT_EQ(U16At(486), routine);
         EXPECT_EQ(Name(), "ケルナ+");
@@ -305,7 +311,7 @@ TEST_F(InfernoTables, Species91ByFloor) {
     // From floor 77 of the second table: its row, level 3 and byte +482 = 44.
     OnFloor(77);
     PlaceMonster(91, 2);
-    Pass(inferno2_, {1});
+    PassWith(InfernoTable::kInferno2, {1});
     EXPECT_EQ(Written(), (Row{200, 100, 10, 2, 0}));
     EXPECT_EQ(U16At(354), 3);
     EXPECT_EQ(U8At(482), 44);
@@ -340,7 +346,7 @@ TEST_F(InfernoTables, Species84MasksAndTheExtensionByte) {
     OnFloor(5);
     placeWithExt();
     const std::uint8_t stateBefore = U8At(2);
-    Pass(inferno_, {0});
+    PassWith(InfernoTable::kInferno, {0});
     EXPECT_EQ(U8At(2), stateBefore | 0x20);
     EXPECT_EQ(Mem().U8(ext), 0x11);
     EXPECT_EQ(Written(), (Row{120, 90, 12, 3, 3600}));
@@ -348,14 +354,13 @@ TEST_F(InfernoTables, Species84MasksAndTheExtensionByte) {
 
 TEST_F(InfernoTables, HeldItem594OnlyForAMonsterHoldingNone) {
     // A template that makes item records.
+    Selected<TableHack<InfernoTable::kInferno>>();
     const auto pass = [&](std::initializer_list<int> draws) {
-        Tick([&] {
+        RunDrawing(draws, [&] {
             auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
             itemTemplate.fill(0);
             itemTemplate[0] = game::ObjType::kItem;
-            game::SeedRandom(1);
-            game::ScriptRandom(draws);
-            inferno_.UpdateObjects();
+            Current().UpdateObjects();
         });
     };
     // Species 73 level 1: the item when the draw is below 64.
@@ -407,21 +412,21 @@ TEST_F(InfernoTables, FlagsWordsAndCounters) {
         SCOPED_TRACE(TableName(c.table) + " species " + std::to_string(c.species));
         OnFloor(c.floor);
         PlaceMonster(c.species, c.level);
-        PassDraws(Hack(c.table), c.draws);
+        PassWith(c.table, c.draws);
         EXPECT_EQ(U16At(c.offset), c.value);
     }
     // Flag bytes: 90 at tier 4 sets +342 bit 0x01; 92 variant 0 below floor 91
     // clears +343 bit 0x80 and takes level 3; 93 sets +101 bit 0x01.
     OnFloor(5);
     PlaceMonster(92, 4).Set(CharaRecord::kMove2, 0x81);
-    Pass(inferno_, {0});
+    PassWith(InfernoTable::kInferno, {0});
     EXPECT_EQ(U8At(343), 0x01);
     EXPECT_EQ(U16At(354), 3);
     PlaceMonster(93, 3);
-    Pass(inferno_);
+    PassWith(InfernoTable::kInferno);
     EXPECT_EQ(U8At(101) & 0x01, 0x01);
     PlaceMonster(119, 1).Set(CharaRecord::kMove1, 0);
-    Pass(inferno2_);
+    PassWith(InfernoTable::kInferno2);
     EXPECT_EQ(U8At(342), 0x0A);
 }
 

@@ -16,11 +16,11 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
+#include "hack/hack_factory.h"
 #include "hack/pop_control.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_hard2.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
-#include "monster_plus_pass.h"
 #include "support/attached_game.h"
 #include "support/custom_dungeon.h"
 #include "support/dungeon_block_builder.h"
@@ -29,8 +29,8 @@
 using namespace hacks;
 using hack::PopData;
 using hack::PopTable;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -57,17 +57,17 @@ TEST_F(MonsterPlusFloorStart, TrapTablesAndTheRowsWrittenForThem) {
         std::vector<std::pair<std::uint8_t, std::uint8_t>> rows;
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusHard>,
+        {MakeFactory<VeyraHackMonsterPlusHard>(),
          {TrapEntry(10, 5), TrapEntry(10, 6), TrapEntry(10, 7), TrapEntry(10, 29), TrapEntry(10, 18), TrapEntry(10, 21),
           TrapEntry(10, 29), TrapEntry(10, 30), TrapEntry(10, 31), TrapEntry(10, 29), TrapEntry(10, 18),
           TrapEntry(10, 37)},
          {{10, 5}, {10, 6}, {10, 7}, {20, 18}, {10, 21}, {30, 29}, {10, 30}, {10, 31}, {10, 37}}},
-        {MakeHack<VeyraHackMonsterPlusHard2>,
+        {MakeFactory<VeyraHackMonsterPlusHard2>(),
          {TrapEntry(10, 5), TrapEntry(10, 6), TrapEntry(10, 7), TrapEntry(10, 29), TrapEntry(10, 29), TrapEntry(10, 21),
           TrapEntry(10, 29), TrapEntry(10, 30), TrapEntry(10, 31), TrapEntry(10, 29), TrapEntry(10, 29),
           TrapEntry(10, 37)},
          {{10, 5}, {10, 6}, {10, 7}, {10, 21}, {50, 29}, {10, 30}, {10, 31}, {10, 37}}},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>,
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(),
          {TrapEntry(10, 5), TrapEntry(5, 6), TrapEntry(15, 7), TrapEntry(5, 11), TrapEntry(5, 16), TrapEntry(15, 21),
           TrapEntry(20, 29), TrapEntry(5, 30), TrapEntry(15, 31), TrapEntry(5, 34), TrapEntry(5, 36),
           TrapEntry(15, 37)},

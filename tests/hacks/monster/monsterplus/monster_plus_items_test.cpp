@@ -19,8 +19,8 @@
 
 using namespace hacks;
 using game::ItemRecord;
-using sim::HackFactory;
-using sim::MakeHack;
+using hack::HackFactory;
+using hack::MakeFactory;
 
 namespace {
 
@@ -53,23 +53,23 @@ TEST_F(MonsterPlusItems, EasyUncursesAndRaisesNumbersOfNewItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VeyraHackMonsterPlusEasy hack;
+        Select<VeyraHackMonsterPlusEasy>();
         PlaceItem(c.kind, c.number, c.flags);
-        Pass(hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Number(), c.expectedNumber);
         EXPECT_EQ(Flags() & (kCursed | kBlessed), c.expectedFlags);
         EXPECT_EQ(U16At(148), c.kind) << "stamped";
         // Seen again with the same kind: untouched.
-        Pass(hack, {0, 0, 0, 0});
+        Pass({0, 0, 0, 0});
         EXPECT_FALSE(RecordWritten());
         EXPECT_EQ(Number(), c.expectedNumber);
     }
     // Special weapons and shields, staff 371, and other classes stay.
     for (const std::uint16_t kind : {9, 16, 21, 30, 60, 62, 371, 100, 160, 200}) {
         SCOPED_TRACE(kind);
-        VeyraHackMonsterPlusEasy hack;
+        Select<VeyraHackMonsterPlusEasy>();
         PlaceItem(kind, 3, kCursed);
-        Pass(hack, {0, 0, 0, 0});
+        Pass({0, 0, 0, 0});
         EXPECT_EQ(Number(), 3);
         EXPECT_EQ(Flags() & kCursed, kCursed);
         EXPECT_EQ(Kind(), kind);
@@ -84,42 +84,42 @@ TEST_F(MonsterPlusItems, KindReplacementsWhenFirstSeen) {
         std::uint16_t expected;
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusHard>, 18, {}, 10},
-        {MakeHack<VeyraHackMonsterPlusHard>, 35, {}, 10},
-        {MakeHack<VeyraHackMonsterPlusHard>, 103, {}, 108},
-        {MakeHack<VeyraHackMonsterPlusHard>, 215, {}, 225},
-        {MakeHack<VeyraHackMonsterPlusHard>, 401, {}, 402},
-        {MakeHack<VeyraHackMonsterPlusHard>, 54, {}, 54},
-        {MakeHack<VeyraHackMonsterPlusHard>, 1, {0}, 1},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 32, {}, 10},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 54, {}, 52},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 73, {}, 52},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 1, {127 + 256}, 10},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 1, {128}, 1},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 46, {127}, 48},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 105, {0}, 108},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 393, {255}, 393},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 1, {31}, 10},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 1, {32}, 1},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 45, {31}, 59},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 6, {}, 34},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 17, {}, 40},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 105, {}, 92},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 106, {}, 98},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 396, {127}, 402},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 398, {128}, 398},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 390, {}, 402},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 18, {}, 10},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 35, {}, 10},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 103, {}, 108},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 215, {}, 225},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 401, {}, 402},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 54, {}, 54},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 1, {0}, 1},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 32, {}, 10},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 54, {}, 52},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 73, {}, 52},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 1, {127 + 256}, 10},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 1, {128}, 1},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 46, {127}, 48},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 105, {0}, 108},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 393, {255}, 393},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 1, {31}, 10},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 1, {32}, 1},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 45, {31}, 59},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 6, {}, 34},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 17, {}, 40},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 105, {}, 92},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 106, {}, 98},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 396, {127}, 402},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 398, {128}, 398},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 390, {}, 402},
         // Scrolls: the kind table, then 212 or 225 by two draws.
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 200, {7}, 212},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 200, {8, 255}, 225},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 190, {8, 7}, 225},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 190, {8, 8}, 190},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 200, {7}, 212},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 200, {8, 255}, 225},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 190, {8, 7}, 225},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 190, {8, 8}, 190},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " kind " + std::to_string(c.kind));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " kind " + std::to_string(c.kind));
         PlaceItem(c.kind);
-        Pass(*hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Kind(), c.expected);
         EXPECT_EQ(U16At(148), c.expected) << "stamped";
     }
@@ -128,9 +128,9 @@ TEST_F(MonsterPlusItems, KindReplacementsWhenFirstSeen) {
 TEST_F(MonsterPlusItems, VeryHardShieldOfKind73BelowFloor50Only) {
     for (const auto& [floor, expected] : {std::pair{49, 69}, std::pair{50, 73}}) {
         OnFloor(static_cast<std::uint16_t>(floor));
-        VeyraHackMonsterPlusVeryHard hack;
+        Select<VeyraHackMonsterPlusVeryHard>();
         PlaceItem(73);
-        Pass(hack);
+        Pass();
         EXPECT_EQ(Kind(), expected) << "floor " << floor;
     }
 }
@@ -143,20 +143,20 @@ TEST_F(MonsterPlusItems, WetScrollsKeepTheirKindAndChangeTheKindTheyHad) {
         std::uint16_t kind, expectedFormer;
     };
     const Case cases[] = {
-        {MakeHack<VeyraHackMonsterPlusHard>, 215, {}, 226, 225},
-        {MakeHack<VeyraHackMonsterPlusHard>, 200, {}, 226, 225},
-        {MakeHack<VeyraHackMonsterPlusHard>, 201, {}, 226, 201},
-        {MakeHack<VeyraHackMonsterPlusHard2>, 215, {}, 226, 225},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 215, {8, 8}, 226, 225},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 215, {}, 226, 225},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 200, {}, 226, 225},
+        {MakeFactory<VeyraHackMonsterPlusHard>(), 201, {}, 226, 201},
+        {MakeFactory<VeyraHackMonsterPlusHard2>(), 215, {}, 226, 225},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 215, {8, 8}, 226, 225},
         // The scroll rule takes the wet scroll too: it stays wet as the new kind.
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 201, {7}, 226, 212},
-        {MakeHack<VeyraHackMonsterPlusVeryHard>, 201, {8, 7}, 226, 225},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 201, {7}, 226, 212},
+        {MakeFactory<VeyraHackMonsterPlusVeryHard>(), 201, {8, 7}, 226, 225},
     };
     for (const Case& c : cases) {
-        const auto hack = c.make();
-        SCOPED_TRACE(hack->GetHackName() + " former " + std::to_string(c.former));
+        hack::VeyraHack& hack = Select(c.make);
+        SCOPED_TRACE(hack.GetHackName() + " former " + std::to_string(c.former));
         PlaceItem(226).Set(ItemRecord::kAuxValue, c.former);
-        Pass(*hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Kind(), c.kind);
         EXPECT_EQ(U16At(406), c.expectedFormer);
     }
@@ -165,7 +165,7 @@ TEST_F(MonsterPlusItems, WetScrollsKeepTheirKindAndChangeTheKindTheyHad) {
 TEST_F(MonsterPlusItems, Hard2GoodsAtAFloorsStart) {
     // Turn 1: the floor has just started.
     game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
-    VeyraHackMonsterPlusHard2 hack;
+    Select<VeyraHackMonsterPlusHard2>();
     const auto seals = [&] { return Mem().Bytes(game.Record(kRecord) + 412, 4); };
     const auto price = [&] { return Mem().U32(game.Record(kRecord) + 128); };
 
@@ -174,28 +174,28 @@ TEST_F(MonsterPlusItems, Hard2GoodsAtAFloorsStart) {
         return PlaceItem(kind, number).PlaceState(ItemRecord::kPlaceState80).Set(ItemRecord::kBuyPrice, 500);
     };
     placeGoods(20).Set(ItemRecord::kSealCapacity, 2);
-    Pass(hack, {16 * 7});
+    Pass({16 * 7});
     EXPECT_EQ(seals(), (std::vector<std::uint8_t>{4, 32, 0, 0}));
     EXPECT_EQ(Mem().U8(game.Record(kRecord) + 446), 2);
     EXPECT_EQ(price(), 1000000u);
 
     // A draw without a row: nothing, not even the price.
     placeGoods(20).Set(ItemRecord::kSealCapacity, 2);
-    Pass(hack, {5});
+    Pass({5});
     EXPECT_EQ(seals(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
     EXPECT_EQ(price(), 500u);
 
     // A stack of one stays one; a larger one becomes 25, its price kept.
     for (const auto& [number, expected] : {std::pair{1, 1}, std::pair{5, 25}}) {
         placeGoods(130, number);
-        Pass(hack, {2});
+        Pass({2});
         EXPECT_EQ(Number(), expected);
         EXPECT_EQ(price(), 500u);
     }
 
     // A goods weapon of kind 1 is not replaced by the chance rule.
     placeGoods(1);
-    Pass(hack, {0, 0});
+    Pass({0, 0});
     EXPECT_EQ(Kind(), 1);
 }
 
@@ -215,17 +215,17 @@ TEST_F(MonsterPlusHeldStaff, Species109HoldsAStaffOfItsLevel) {
                           {2, {3, 3}, 361, 3}, {3, {2, 1}, 357, 4}, {3, {7, 5}, 369, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " draw " + std::to_string(*c.draws.begin()));
-        VeyraHackMonsterPlusVeryHard hack;
+        Select<VeyraHackMonsterPlusVeryHard>();
         game.Item(kHeld).Kind(2).Number(1).Set(ItemRecord::kKindStamp, 2).Set(ItemRecord::kKindStampCopy, 2);
         PlaceMonster(109, c.level).Set(game::CharaRecord::kHeldItems[0], game.Record(kHeld).Value());
-        Pass(hack, c.draws);
+        Pass(c.draws);
         const game::GameAddress held = game.Record(kHeld);
         EXPECT_EQ(Mem().U16(held + 336), c.kind);
         EXPECT_EQ(static_cast<std::int32_t>(Mem().U32(held + 140)), c.charges);
         EXPECT_EQ(Mem().U16(held + 148), c.kind);
         EXPECT_EQ(Name(), "ケルナ+");
         // Not treated again, by the monster rule or the item hook.
-        Pass(hack, {0, 0, 0});
+        Pass({0, 0, 0});
         EXPECT_FALSE(RecordWritten());
         for (const auto& [address, bytes] : Writes()) EXPECT_NE(address, held.Value());
     }
@@ -235,10 +235,10 @@ TEST_F(MonsterPlusHeldStaff, AHeldAddressOutsideTheObjectTableChangesNothing) {
     // Inside a record, and past the table's last record.
     const std::uint32_t outside[] = {game.Record(kHeld).Value() + 4, game.Record(511).Value() + 512};
     for (const std::uint32_t address : outside) {
-        VeyraHackMonsterPlusVeryHard hack;
+        Select<VeyraHackMonsterPlusVeryHard>();
         game.Item(kHeld).Kind(2).Number(1).Set(ItemRecord::kKindStamp, 2).Set(ItemRecord::kKindStampCopy, 2);
         PlaceMonster(109, 2).Set(game::CharaRecord::kHeldItems[0], address);
-        Pass(hack, {0, 0});
+        Pass({0, 0});
         for (const auto& [at, bytes] : Writes()) {
             EXPECT_TRUE(at + bytes.size() <= game.Record(kHeld).Value() || at >= game.Record(kHeld + 1).Value()) << at;
             EXPECT_TRUE(at + bytes.size() <= address || at >= address + 512) << at;

@@ -65,7 +65,7 @@ protected:
                                          {386, r.speed}}));
     }
 
-    VeyraHackMonsterPlusVeryHard2 hack;
+    VeyraHackMonsterPlusVeryHard2& hack = Select<VeyraHackMonsterPlusVeryHard2>();
 };
 
 TEST_F(MonsterPlusVeryHard2, TablesHoldTheFixedRowsOfEachVariant) {
@@ -132,13 +132,13 @@ TEST_F(MonsterPlusVeryHard2, EachVariantsRowByteForByte) {
             SCOPED_TRACE("species " + std::to_string(c.species) + " draw " + std::to_string(draw));
             PlaceMonster(c.species, c.level);
             const auto before = RecordBytes();
-            Pass(hack, {draw});
+            Pass({draw});
             EXPECT_EQ(RecordBytes(), WithRow(before, row));
         }
     }
     // A marked monster draws nothing and is not written.
     PlaceMonster(74, 1, 20, 20, "ケルナ+");
-    Pass(hack, {0});
+    Pass({0});
     EXPECT_FALSE(RecordWritten());
     EXPECT_EQ(game::GetRandom(), 0) << "the scripted draw is still there";
 }
@@ -159,7 +159,7 @@ TEST_F(MonsterPlusVeryHard2, ScaledSpeciesByVariantOnFloor1) {
     for (const Case& c : cases) {
         SCOPED_TRACE("species " + std::to_string(c.species) + " draw " + std::to_string(c.draw));
         PlaceMonster(c.species, 2).Set(CharaRecord::kLevelAtCreation, 1);
-        Pass(hack, {c.draw});
+        Pass({c.draw});
         EXPECT_EQ(Hp(), c.hp);
         EXPECT_EQ(U16At(362), c.hp);
         EXPECT_EQ(U16At(364), c.attack);
@@ -202,7 +202,7 @@ TEST_F(MonsterPlusVeryHard2, Species73GetsAnItemWhenItHoldsNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " kind " + std::to_string(c.kind));
         PlaceMonster(73, c.level);
-        Pass(hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Written(), c.row);
         const game::GameAddress item(Mem().U32(game.Record(kRecord) + 224));
         ASSERT_FALSE(item.IsZero());
@@ -218,7 +218,7 @@ TEST_F(MonsterPlusVeryHard2, Species73GetsAnItemWhenItHoldsNone) {
     PlaceMonster(73, 1).Set(CharaRecord::kHeldItems[0], game.Record(kHeld).Value());
     const auto before = RecordBytes();
     const auto held = RecordBytes(kHeld);
-    Pass(hack, {1, 0, 0});
+    Pass({1, 0, 0});
     EXPECT_EQ(RecordBytes(), WithRow(before, kB1));
     EXPECT_EQ(RecordBytes(kHeld), held);
     // No other record is written.
@@ -230,7 +230,7 @@ TEST_F(MonsterPlusVeryHard2, Species73GetsAnItemWhenItHoldsNone) {
     }
     // Level 4 has no row and no gift.
     PlaceMonster(73, 4);
-    Pass(hack, {2, 0});
+    Pass({2, 0});
     EXPECT_EQ(Written(), (sim::Row{20, 7, 5, 2, 9}));
     EXPECT_EQ(Mem().U32(game.Record(kRecord) + 224), 0u);
 }
@@ -253,15 +253,15 @@ TEST_F(MonsterPlusVeryHard2, KindReplacementsWhenFirstSeen) {
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         PlaceItem(c.kind);
-        Pass(hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Kind(), c.expected);
         EXPECT_EQ(U16At(148), c.expected) << "stamped";
-        Pass(hack, {0, 0});
+        Pass({0, 0});
         EXPECT_FALSE(RecordWritten());
     }
     // A wet scroll keeps its kind; the kind it had becomes 225.
     PlaceItem(226).Set(ItemRecord::kAuxValue, 215);
-    Pass(hack);
+    Pass();
     EXPECT_EQ(Kind(), 226);
     EXPECT_EQ(U16At(406), 225);
 }
@@ -297,7 +297,7 @@ TEST_F(MonsterPlusVeryHard2, GoodsAtAFloorsStart) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " draws " + std::to_string(c.draws.size()) + " to " +
                      std::to_string(c.expectedKind) + "/" + std::to_string(c.expectedNumber));
         PlaceItem(c.kind, c.number).PlaceState(ItemRecord::kPlaceState80).Set(ItemRecord::kBuyPrice, 500);
-        Pass(hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Kind(), c.expectedKind);
         if (c.expectedNumber >= 0) {
             EXPECT_EQ(Number(), c.expectedNumber);
@@ -314,10 +314,10 @@ TEST_F(MonsterPlusVeryHard2, Kind569WaitsForTurn2ThenTurnsIntoAnItemOfACategory)
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
         PlaceItem(569, 3);
         const auto before = RecordBytes();
-        Pass(hack, {0, 0, 0});
+        Pass({0, 0, 0});
         EXPECT_EQ(RecordBytes(), WithWords(WithWords(before, {{148, 569}}), {{492, 569}})) << turns;
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, 5);
-        Pass(hack, {0, 0, 0});
+        Pass({0, 0, 0});
         EXPECT_FALSE(RecordWritten()) << turns;
     }
     game.SetWorkArea(game::GameWorkArea::kFloorTurns, 2);
@@ -337,7 +337,7 @@ TEST_F(MonsterPlusVeryHard2, Kind569WaitsForTurn2ThenTurnsIntoAnItemOfACategory)
     for (const Case& c : cases) {
         SCOPED_TRACE("draw " + std::to_string(*c.draws.begin()) + " kind " + std::to_string(c.kind));
         PlaceItem(569, 3);
-        Pass(hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Kind(), c.kind);
         EXPECT_EQ(U16At(148), c.kind) << "stamped";
         if (c.number >= 0) {
@@ -349,7 +349,7 @@ TEST_F(MonsterPlusVeryHard2, Kind569WaitsForTurn2ThenTurnsIntoAnItemOfACategory)
     const std::pair<int, int> flagCases[] = {{kBlessed | kCursed, kCursed}, {kCursed, 0}};
     for (const auto& [flags, expected] : flagCases) {
         PlaceItem(569, 3, static_cast<std::uint8_t>(flags | ItemRecord::kFlagIdentified));
-        Pass(hack, {5, 3});
+        Pass({5, 3});
         EXPECT_EQ(Kind(), 182);
         EXPECT_EQ(Flags() & (kBlessed | kCursed), expected) << flags;
     }
@@ -373,7 +373,7 @@ TEST_F(MonsterPlusVeryHard2, GitanPilesWithPlaceByte8) {
         PlaceItem(c.kind, c.amount).PlaceState(ItemRecord::kPlaceState0).Set(ItemRecord::kSubState,
                                                                              ItemRecord::kSubStateTagged);
         const auto before = RecordBytes();
-        Pass(hack, c.draws);
+        Pass(c.draws);
         EXPECT_EQ(Kind(), c.expected);
         EXPECT_EQ(U16At(148), c.stamp);
         if (c.stamp == 0) {
@@ -383,17 +383,14 @@ TEST_F(MonsterPlusVeryHard2, GitanPilesWithPlaceByte8) {
             EXPECT_EQ(RecordBytes(), WithWords(WithWords(before, {{148, c.kind}}), {{492, c.kind}}));
         }
         // Seen again: untouched.
-        Pass(hack, {0, 0});
+        Pass({0, 0});
         EXPECT_FALSE(RecordWritten() && c.stamp != 0);
     }
 }
 
 TEST_F(MonsterPlusVeryHard2, FloorStartAndNewTurnHooks) {
     // Trap data: field +10 of kind 17.
-    Tick([&] {
-        game.ClearWriteLog();
-        hack.Cds1Trap();
-    });
+    Run(&hack::VeyraHack::Cds1Trap);
     const std::vector<Write> trapWrites{{game::TrapData::Pristine(17)->record.Value() + 10, {100, 0}}};
     EXPECT_EQ(BlockWrites(), trapWrites);
 
@@ -421,12 +418,7 @@ TEST_F(MonsterPlusVeryHard2, FloorStartAndNewTurnHooks) {
         {{1, 1, 0, 1, 3, 2}, {358, 361, 369}, {376, 363, 377}},
     };
     for (const Case& c : cases) {
-        Tick([&] {
-            game.ClearWriteLog();
-            game::SeedRandom(1);
-            game::ScriptRandom(c.draws);
-            hack.Cds3MonsterAttack();
-        });
+        RunDrawing(c.draws, &hack::VeyraHack::Cds3MonsterAttack);
         const std::vector<Write> expected{{0x27525, be(c.first[0])},  {0x27540, be(c.first[1])},
                                           {0x27551, be(c.first[2])},  {0x27A9E, be(c.second[0])},
                                           {0x27AB9, be(c.second[1])}, {0x27ACA, be(c.second[2])}};
@@ -435,7 +427,7 @@ TEST_F(MonsterPlusVeryHard2, FloorStartAndNewTurnHooks) {
 }
 
 TEST_F(MonsterPlusVeryHard2, TheJumpStaffIsKind382OnEveryFloor) {
-    EXPECT_EQ(hack.Init(), 0);
+    // Registered by the selection's Init.
     ASSERT_EQ(hack.OriginalItems().size(), 1u);
     const auto& entry = hack.OriginalItems()[0];
     EXPECT_EQ(entry.itemKind, 382);

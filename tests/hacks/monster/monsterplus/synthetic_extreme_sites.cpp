@@ -1,4 +1,9 @@
-#include "support/synthetic_extreme_sites.h"
+// The game's values at sites of the Extreme hacks' patches that the other
+// site tables leave out: the item rules' plain byte writes, script no-op run
+// and backpack pairs, single operands of the MAIN, CHR and TRAP scripts, and
+// the three messages the attack patches replace (stand-in texts of the
+// game's byte lengths, each followed by its NUL; the game's own texts are not
+// compared).
 
 #include <algorithm>
 #include <string_view>
@@ -63,17 +68,18 @@ constexpr ExtremeGameText kExtremeGameTexts[] = {
 static_assert(kExtremeGameTexts[0].text.size() == 16 && kExtremeGameTexts[1].text.size() == 35 &&
               kExtremeGameTexts[2].text.size() == 31);
 
-}  // namespace
-
-std::span<const game::PristineBytes> ExtremeSitesPristineBytes() { return kExtremeSites; }
-
-void WriteSyntheticExtremeSites(std::span<std::uint8_t> masterBlock) {
-    WritePristineBytes(masterBlock, kExtremeSites);
+void WriteExtremeSites(ResourceBytes resource) {
+    WritePristineBytes(resource, kExtremeSites);
     for (const ExtremeGameText& text : kExtremeGameTexts) {
-        auto at = masterBlock.begin() + text.offset.Value();
+        auto at = resource.begin() + text.offset.Value();
         at = std::copy(text.text.begin(), text.text.end(), at);
         *at = 0;
     }
 }
+void CompareExtremeSites(DataBytes data, Mismatches& out) { ComparePristineBytes(data, kExtremeSites, out); }
+
+const PristineSiteTable kExtremeSiteTable{"Extreme sites", WriteExtremeSites, CompareExtremeSites};
+
+}  // namespace
 
 }  // namespace sim

@@ -1,0 +1,12 @@
+// The ShareWeaponShield family's classes in the census of shared slots.
+
+#include "support/shared_slots.h"
+
+namespace {
+
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kMonsterPlus2020,
+     {"VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShield2020Weapon"}},
+};
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The item category's classes in the census of shared slots.
+
+#include "hacks/common/floor_start_bodies.h"
+#include "support/shared_slots.h"
+
+namespace {
+
+const sim::SharedStatusRows kStatusRows{
+    {hacks::ClearDropTypes181To183And286To288, {"VeyraHackGrassPot", "VeyraHackHakushi", "VeyraHackIiItemDenai"}},
+};
+
+}  // namespace

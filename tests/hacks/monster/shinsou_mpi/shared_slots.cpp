@@ -1,0 +1,13 @@
+// The ShinsouMPI family's classes in the census of shared slots.
+
+#include "hack/monster_status_control.h"
+#include "support/shared_slots.h"
+
+namespace {
+
+const sim::SharedStatusRows kStatusRows{
+    {hack::ChangeSleepWakeByFloorOfShinsouMPI,
+     {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
+};
+
+}  // namespace

@@ -1,0 +1,14 @@
+// The reproduce category's classes in the census of shared slots.
+
+#include "hacks/common/floor_start_bodies.h"
+#include "support/shared_slots.h"
+
+namespace {
+
+const sim::SharedStatusRows kStatusRows{
+    {hacks::ClearDropTypes181To183And286To288, {"VeyraHackIttidannketuNoEquipment"}},
+    {hacks::ClearDropTypes181To183And259To264And286To288, {"VeyraHackOugiSaishokuShugi"}},
+    {hacks::CopyType200RoutinesTo298To300, {"VeyraHackJaguar"}},
+};
+
+}  // namespace
