@@ -1,6 +1,7 @@
 #include "game/memory/game_memory.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/obj_table_view.h"
@@ -44,7 +45,13 @@ int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, 
     const std::size_t size = std::min(held.size(), wanted.size());
     int writes = 0;
     std::size_t k = 0;
+    // Equal bytes are skipped a block at a time first: a staged page mostly holds them.
+    constexpr std::size_t kSkippedBlock = 64;
     while (k < size) {
+        if (size - k >= kSkippedBlock && std::memcmp(held.data() + k, wanted.data() + k, kSkippedBlock) == 0) {
+            k += kSkippedBlock;
+            continue;
+        }
         if (held[k] == wanted[k]) {
             ++k;
             continue;

@@ -6,8 +6,9 @@
 // memory: the pages it touches are read once, at the first write into them
 // (the exact range when a whole page cannot be read), and the write changes
 // the image alone. Reads see the image. When the scope ends, every staged
-// range is written as its runs of differing bytes (WriteDifferingRuns), so a
-// value written twice costs one write and a value the game holds costs none.
+// range is written as its runs of differing bytes, runs close together
+// joined (WriteDifferingRuns, kBatchRunJoinGap), so a value written twice
+// costs one write and a value the game holds costs none.
 // A write into memory that cannot be read goes to the game at once.
 //
 //   void VeyraHack::Start() {
