@@ -1,6 +1,8 @@
 #include "hack/object_write_back.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "game/memory/game_memory.h"
@@ -34,19 +36,43 @@ bool Writes(const WriteBackRange& range, game::WriteBackMask mask, game::ConstOb
     return (mask & range.bit) != 0 && RangeApplies(range.when, obj);
 }
 
+// Writes the ranges of one buffer that `mask` names where they differ from
+// what the game holds at `address`: a range the game holds already costs
+// nothing, the others are written as runs of differing bytes. When the
+// game's bytes cannot be read, each range is written whole.
+template <std::size_t N>
+void WriteRanges(WriteBackTarget target, game::WriteBackMask mask, game::ConstObjView obj, game::GameAddress address,
+                 std::span<const std::uint8_t, N> buffer) {
+    enum class Held { kNotRead, kRead, kUnreadable };
+    Held state = Held::kNotRead;
+    std::array<std::uint8_t, N> held{};
+    std::array<std::uint8_t, N> wanted{};
+    bool differs = false;
+    for (const WriteBackRange& range : kWriteBackRanges) {
+        if (range.target != target || !Writes(range, mask, obj)) continue;
+        if (state == Held::kNotRead) {
+            state = game::ReadGameMemory(address, held.data(), N) ? Held::kRead : Held::kUnreadable;
+        }
+        const std::span<const std::uint8_t> bytes = buffer.subspan(range.offset, range.size);
+        if (state == Held::kUnreadable) {
+            game::WriteGameMemory(address + range.offset, bytes.data(), range.size);
+            continue;
+        }
+        if (std::ranges::equal(bytes, std::span(held).subspan(range.offset, range.size))) continue;
+        if (!differs) wanted = held;
+        differs = true;
+        std::ranges::copy(bytes, wanted.begin() + range.offset);
+    }
+    if (differs) game::WriteDifferingRuns(address, held, wanted);
+}
+
 }  // namespace
 
 void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::ConstObjExtView ext,
                      game::GameAddress objAddress, game::GameAddress extAddress) {
     if (mask == 0) return;
-    for (const WriteBackRange& range : kWriteBackRanges) {
-        if (!Writes(range, mask, obj)) continue;
-        if (range.target == WriteBackTarget::kRecord) {
-            game::WriteGameMemory(objAddress + range.offset, obj.data() + range.offset, range.size);
-        } else if (!extAddress.IsZero()) {
-            game::WriteGameMemory(extAddress + range.offset, ext.data() + range.offset, range.size);
-        }
-    }
+    WriteRanges(WriteBackTarget::kRecord, mask, obj, objAddress, obj.Bytes());
+    if (!extAddress.IsZero()) WriteRanges(WriteBackTarget::kExt, mask, obj, extAddress, ext.Bytes());
 }
 
 game::WriteBackMask BitsWritingByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset,

@@ -123,8 +123,9 @@ inline constexpr auto kBufferOnlyRanges = [] {
     };
 }();
 
-// Writes the ranges of the bits set in `mask` from the buffers, in table
-// order, one write per range; extension ranges only when extAddress is not 0.
+// Writes the ranges of the bits set in `mask` from the buffers: only the
+// bytes the game does not hold already, as runs of differing bytes (compared
+// with the tick's view); extension ranges only when extAddress is not 0.
 void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::ConstObjExtView ext,
                      game::GameAddress objAddress, game::GameAddress extAddress);
 

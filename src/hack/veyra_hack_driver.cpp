@@ -7,6 +7,7 @@
 #include "game/memory/game_memory.h"
 #include "game/memory/obj_table_view.h"
 #include "game/memory/patch_writers.h"
+#include "game/memory/staged_writes.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/time_format.h"
 #include "game/data/dungeon_data.h"
@@ -224,6 +225,8 @@ void VeyraHack::UpdateHack() {
 
 void VeyraHack::Start() {
     const GameSnapshot& s = Snapshot();
+    // Every write of the floor start is made once, at the end, where it differs.
+    const game::StagedWrites staged;
     ForEachActive(
         *this, [](OriginalItemBase& item, std::uint16_t kind) { item.WriteItemData(kind); },
         [](OriginalTrap& trap, std::uint16_t kind) { trap.WriteTrapData(kind); });

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
 #include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
+#include "game/data/game_data_resource.h"
 #include "game/floor/floor_map.h"
 #include "game/floor/object_positions.h"
 #include "game/patches/work_area_routines.h"
@@ -109,6 +111,28 @@ bool IsItemInPlaceState(ConstObjView obj, std::uint8_t a, std::uint8_t b) {
 }
 
 bool IsKindIn(std::uint16_t kind, std::uint16_t first, std::uint16_t last) { return first <= kind && kind <= last; }
+
+// Whether [start, start + size) and the range of `area` overlap.
+bool Overlaps(std::uint64_t start, std::uint64_t size, GameAddress area, std::uint64_t areaSize) {
+    return !area.IsZero() && start < area.Value() + areaSize && area.Value() < start + size;
+}
+
+// The extension record of a record as just read: only a live record has one,
+// where extension records lie (apart from the table with its work area and
+// from the master data block). A freed record keeps a stale address, by now
+// another record's extension.
+GameAddress LiveExtAddress(ConstObjView obj) {
+    if (obj[ObjRecord::kTypeWord] == game::kFreeObjMarker) return {};
+    const GameAddress ext{obj[ObjRecord::kExtAddress]};
+    constexpr std::uint64_t kSize = game::ObjExtLayout::kSize;
+    if (ext.IsZero() || ext.Value() + kSize > (std::uint64_t{1} << 32)) return {};
+    const game::GameProcessState& state = game::TheGameProcessState();
+    if (Overlaps(ext.Value(), kSize, state.objTableAddress, game::ObjTableLayout::kSize) ||
+        Overlaps(ext.Value(), kSize, state.dataBlockAddress, game::GameDataResource::kMasterBlockSize)) {
+        return {};
+    }
+    return ext;
+}
 
 void WriteFields(GameAddress address, ConstObjView obj, std::initializer_list<game::RecordRange> ranges) {
     game::WriteRecordRanges(address, obj.Bytes(), ranges);
@@ -316,7 +340,7 @@ void VeyraHack::UpdateObjects() {
         extBuffer.fill(0);
         const GameAddress objAddress = game::ObjRecordAddress(index);
         if (!game::ReadObjRecord(objAddress, obj)) continue;
-        GameAddress extAddress{obj[ObjRecord::kExtAddress]};
+        GameAddress extAddress = LiveExtAddress(obj);
         if (!extAddress.IsZero() && !game::ReadGameMemory(extAddress, extBuffer.data(), game::ObjExtLayout::kSize)) {
             extBuffer.fill(0);
             extAddress = GameAddress{};

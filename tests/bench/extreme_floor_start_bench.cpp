@@ -38,17 +38,20 @@ void BM_ExtremeInsaneFloorStart(benchmark::State& bench) {
         const sim::Memory built = game.Mem();
         std::optional<Hack> hack;
         int before = 0;
+        int readsBefore = 0;
         for (auto _ : bench) {
             bench.PauseTiming();
             game.Mem() = built;
             FreshHack(hack);
             game.ClearWriteLog();
             before = process.writeCalls;
+            readsBefore = process.readCalls;
             bench.ResumeTiming();
             hack->Start();
         }
-        // The last start's writes.
+        // The last start's writes and reads.
         bench.counters["writes"] = process.writeCalls - before;
+        bench.counters["reads"] = process.readCalls - readsBefore;
         std::size_t bytes = 0;
         for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
         bench.counters["bytes"] = static_cast<double>(bytes);

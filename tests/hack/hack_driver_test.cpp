@@ -303,55 +303,54 @@ TEST_F(HackDriver, ANewTurnHookThatResetsTheCounterSuppressesThePopWriteOuts) {
 // Start's fixed writes at the master block, by offset.
 class FloorStartPatches : public HackDriver {
 protected:
-    std::vector<Write> StartWritesAt(const std::set<std::uint32_t>& offsets) {
-        TickRunning(&VeyraHack::Start);
-        std::vector<Write> found;
-        for (const Write& write : BlockWrites()) {
-            if (offsets.count(write.first) != 0) found.push_back(write);
-        }
-        return found;
+    // What the master block holds at each write's offset, its size long.
+    std::vector<Write> HeldAt(const std::vector<Write>& writes) {
+        std::vector<Write> held;
+        for (const Write& write : writes) held.emplace_back(write.first, Mem().Bytes(Block() + write.first, write.second.size()));
+        return held;
     }
 };
 
-const std::set<std::uint32_t> kFixedSites{0x47F2D, 0x47FDF, 0x3DE55, 0x3DE5B, 0x3DE61, 0x3DFAA, 0x3DFB0,
-                                          0x3DFB6, 0x3DFEC, 0x3DFF2, 0x3DFF8, 0xAD489, 0xAD48F, 0xAD495,
-                                          0x2ADB6, 0x2ADEF, 0x2ADC6, 0x2ADF7};
-
-TEST_F(FloorStartPatches, FixedBytesAndZeroWordsInOrder) {
+TEST_F(FloorStartPatches, FixedBytesAndZeroWords) {
     const std::vector<Write> expected{
         {0x47F2D, {0x37}},   {0x47FDF, {0x37}},   {0x3DE55, {0, 0}}, {0x3DE5B, {0, 0}}, {0x3DE61, {0, 0}},
         {0x3DFAA, {0, 0}},   {0x3DFB0, {0, 0}},   {0x3DFB6, {0, 0}}, {0x3DFEC, {0, 0}}, {0x3DFF2, {0, 0}},
         {0x3DFF8, {0, 0}},   {0xAD489, {0, 0}},   {0xAD48F, {0, 0}}, {0xAD495, {0, 0}},
     };
-    EXPECT_EQ(StartWritesAt(kFixedSites), expected);
+    EXPECT_NE(HeldAt(expected), expected);
+    TickRunning(&VeyraHack::Start);
+    EXPECT_EQ(HeldAt(expected), expected);
+    // Each of them changed a byte: the floor start wrote them.
+    for (const Write& write : expected) {
+        EXPECT_TRUE(std::ranges::any_of(BlockWrites(), [&](const Write& w) {
+            return w.first <= write.first && write.first < w.first + w.second.size();
+        })) << std::hex << write.first;
+    }
 }
 
 TEST_F(FloorStartPatches, Switch12BlanksItsFourScriptRanges) {
     hack.switches.insert(HackSwitch::kBlankScriptRanges);
-    const std::vector<Write> all = StartWritesAt(kFixedSites);
-    const std::vector<Write> ranges(all.begin() + 2, all.begin() + 6);
     const std::vector<Write> expected{
         {0x2ADB6, std::vector<std::uint8_t>(8, 0x06)},
         {0x2ADEF, std::vector<std::uint8_t>(8, 0x06)},
         {0x2ADC6, std::vector<std::uint8_t>(20, 0x06)},
         {0x2ADF7, std::vector<std::uint8_t>(22, 0x06)},
     };
-    ASSERT_EQ(all.size(), 18u);
-    EXPECT_EQ(ranges, expected);
+    EXPECT_NE(HeldAt(expected), expected);
+    TickRunning(&VeyraHack::Start);
+    EXPECT_EQ(HeldAt(expected), expected);
 }
 
-TEST_F(FloorStartPatches, OnAprilFirstTrapKind36GetsValue38) {
+TEST_F(FloorStartPatches, ASecondStartWritesOnlyWhatChangedAsOnAprilFirstTrapKind36GetsValue38) {
     TickRunning(&VeyraHack::Start);
-    const std::vector<Write> ordinary = Writes();
+    EXPECT_FALSE(Writes().empty());
+    TickRunning(&VeyraHack::Start);
+    EXPECT_TRUE(Writes().empty());
     TheHackContext().calendarTime = kAprilFirst;
     TickRunning(&VeyraHack::Start);
-    std::vector<Write> april = Writes();
-
-    ASSERT_EQ(april.size(), ordinary.size() + 1);
-    const auto extra = std::mismatch(ordinary.begin(), ordinary.end(), april.begin()).second;
-    EXPECT_EQ(extra->second, (std::vector<std::uint8_t>{38, 0}));
-    april.erase(extra);
-    EXPECT_EQ(april, ordinary);
+    const std::vector<Write> april = Writes();
+    ASSERT_EQ(april.size(), 1u);
+    EXPECT_EQ(Mem().U16(april[0].first), 38);
 }
 
 TEST_F(HackDriver, FloorStartEmptiesTheStatusStoreAndFillsTablesOnlyWhenEmptyOrOfAnotherDungeon) {

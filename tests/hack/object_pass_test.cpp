@@ -118,6 +118,50 @@ protected:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ExtWrites(std::uint32_t index) {
         return RangesIn(game.ExtRecord(index), ObjExtLayout::kSize);
     }
+
+    // The pass, with every byte of the record and of its extension turned over
+    // in the game (xor 0xFF) once the pass has read them: the write-back then
+    // differs everywhere it writes. Answers the runs of bytes it wrote, as
+    // {offset, size}, of the record and of the extension.
+    struct WrittenRuns {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> record;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ext;
+    };
+    WrittenRuns PassOverTurnedRecord(HookHack& hack, std::uint32_t index) {
+        const GameAddress record = game.Record(index);
+        GameAddress ext{Mem().Get(record + ObjRecord::kExtAddress)};
+        if (!Mem().IsMapped(ext, ObjExtLayout::kSize)) ext = GameAddress{};
+        const std::vector<std::uint8_t> recordBefore = Mem().Bytes(record, ObjLayout::kSize);
+        const std::vector<std::uint8_t> extBefore =
+            ext.IsZero() ? std::vector<std::uint8_t>{} : Mem().Bytes(ext, ObjExtLayout::kSize);
+        hack.all = [&, turn = hack.all](ObjView obj, ObjExtView extView, GameAddress at) {
+            if (at == record) {
+                TurnOver(record, recordBefore);
+                if (!ext.IsZero()) TurnOver(ext, extBefore);
+            }
+            return turn ? turn(obj, extView, at) : Mask{0};
+        };
+        Pass(hack);
+        return {RunsNotTurned(record, recordBefore), ext.IsZero() ? WrittenRuns{}.ext : RunsNotTurned(ext, extBefore)};
+    }
+    static void TurnOver(GameAddress at, std::vector<std::uint8_t> bytes) {
+        for (std::uint8_t& byte : bytes) byte ^= 0xFF;
+        WriteGameMemory(at, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> RunsNotTurned(GameAddress at,
+                                                                        const std::vector<std::uint8_t>& before) {
+        const std::vector<std::uint8_t> now = Mem().Bytes(at, before.size());
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+        for (std::uint32_t k = 0; k < now.size(); ++k) {
+            if (now[k] == (before[k] ^ 0xFF)) continue;
+            if (!runs.empty() && runs.back().first + runs.back().second == k) {
+                ++runs.back().second;
+            } else {
+                runs.emplace_back(k, 1);
+            }
+        }
+        return runs;
+    }
 };
 
 using Ranges = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
@@ -130,10 +174,9 @@ TEST_F(ObjectPass, CharaBlockMaskWritesItsRangesAndWord208OnlyWhenSet) {
             obj.Set(CharaRecord::kHp, 77);
             return Mask{0x1000};
         };
-        Pass(hack);
         Ranges expected{{100, 4}, {128, 8}, {342, 2}, {354, 2}, {358, 16}, {384, 2}, {400, 50}, {492, 8}};
-        if (word208 != 0) expected.emplace_back(208, 4);
-        EXPECT_EQ(RecordWrites(kMonster), expected) << "+208 = " << word208;
+        if (word208 != 0) expected.insert(expected.begin() + 2, {208, 4});
+        EXPECT_EQ(PassOverTurnedRecord(hack, kMonster).record, expected) << "+208 = " << word208;
         EXPECT_EQ(Mem().U16(game.Record(kMonster) + 358), 77);
     }
 }
@@ -155,20 +198,21 @@ TEST_F(ObjectPass, MainFieldsMaskAddsTheSpeedOfTheExtensionWhenItChanged) {
             obj.Set(CharaRecord::kSpeeds[1], 3);
             return Mask{0x10};
         };
-        Pass(hack);
-        EXPECT_EQ(ExtWrites(kMonster), c.ext) << "ext speed " << c.extSpeed;
-        EXPECT_EQ(Mem().U16(game.ExtRecord(kMonster) + 28), 384);
+        EXPECT_EQ(PassOverTurnedRecord(hack, kMonster).ext, c.ext) << "ext speed " << c.extSpeed;
+        if (!c.ext.empty()) {
+            EXPECT_EQ(Mem().U16(game.ExtRecord(kMonster) + 28), 384);
+        }
     }
 }
 
 TEST_F(ObjectPass, SealCombinationWritesTheWholeRecordAndLeavesTheStampAlone) {
     struct Case {
         Mask mask;
-        Ranges writes;
+        std::uint16_t stamp;
     };
     const Case cases[] = {
-        {0x1000001, {{4, 4}, {12, 500}}},
-        {0x1, {{4, 4}, {12, 500}, {148, 2}, {492, 8}}},  // the changed kind is stamped at once
+        {0x1000001, 5},
+        {0x1, 7},  // the changed kind is stamped at once
     };
     for (const Case& c : cases) {
         StampedItem(kItem, 5);
@@ -177,8 +221,8 @@ TEST_F(ObjectPass, SealCombinationWritesTheWholeRecordAndLeavesTheStampAlone) {
             obj.Set(ItemRecord::kKind, 7);
             return c.mask;
         };
-        Pass(hack);
-        EXPECT_EQ(RecordWrites(kItem), c.writes) << std::hex << c.mask;
+        EXPECT_EQ(PassOverTurnedRecord(hack, kItem).record, (Ranges{{4, 4}, {12, 500}})) << std::hex << c.mask;
+        EXPECT_EQ(Mem().Get(game.Record(kItem) + ItemRecord::kKindStamp), c.stamp) << std::hex << c.mask;
         EXPECT_EQ(Mem().U16(game.Record(kItem) + 336), 7);
     }
 }
@@ -205,7 +249,7 @@ TEST_F(ObjectPass, DungeonType23LiftsFloor99To9999ForTheRestOfThePass) {
     EXPECT_EQ(hack::TheHackContext().floorNumberAtStart, 9999);
     EXPECT_EQ(hack::TheHackContext().floor, 50);
     const Ranges stateWrites = RecordWrites(ObjTable::kDungeonStateRecord);
-    EXPECT_EQ(stateWrites, (Ranges{{438, 2}, {436, 2}, {336, 2}, {340, 2}}));
+    EXPECT_EQ(stateWrites, (Ranges{{438, 2}, {436, 2}, {336, 2}}));  // +340 holds 50 already
     // Both totals are those of floor 9999.
     const std::uint16_t monsters = Mem().U16(state + 436);
     const std::uint16_t traps = Mem().U16(state + 438);
@@ -386,7 +430,10 @@ TEST_F(ObjectPass, SkipsTheFloorWhileTheNextOneIsGenerated) {
         game.EnterDungeon(2, c.floor, c.index);
         SetTurns(c.turns);
         HookHack hack;
-        hack.all = [](ObjView, ObjExtView, GameAddress) { return Mask{0x1}; };
+        hack.all = [](ObjView obj, ObjExtView, GameAddress) {
+            obj.Set(CharaRecord::kHp, obj[CharaRecord::kHp] + 1);
+            return Mask{0x1};
+        };
         Pass(hack);
         EXPECT_EQ(hack.calls != 0, c.runs) << c.floor << "/" << c.index << " turns " << c.turns;
         EXPECT_EQ(!RecordWrites(kMonster).empty(), c.runs);
@@ -450,6 +497,85 @@ TEST_F(ObjectPass, RecordThatCannotBeReadGetsNoHooksAndNoWrites) {
     EXPECT_TRUE(RecordWrites(kMonster).empty());
     EXPECT_EQ(extSeen, std::vector<std::uint8_t>(ObjExtLayout::kSize, 0));
     for (const auto& [address, bytes] : Writes()) EXPECT_NE(address, 0x7F000000u);
+}
+
+TEST_F(ObjectPass, MaskWritesOnlyTheBytesTheGameDoesNotHold) {
+    struct Case {
+        const char* what;
+        Mask mask;
+        std::function<void(ObjView)> convert;
+        Ranges writes;
+    };
+    const Case cases[] = {
+        {"every bit, nothing changed", 0x1 | 0x10 | 0x1000 | 0x4000 | 0x10000 | 0x20000, [](ObjView) {}, {}},
+        {"hp under the whole record", 0x1, [](ObjView obj) { obj.Set(CharaRecord::kHp, 77); }, {{358, 1}}},
+        {"a converted monster",
+         0x10 | 0x1000,
+         [](ObjView obj) {
+             obj.Set(ObjRecord::kSpecies, 41);
+             obj.Set(CharaRecord::kLevel, 5);
+             obj.Set(CharaRecord::kHp, 0x1234);
+         },
+         {{340, 20}, {492, 8}}},  // the fields in one run, then the stamp of the changed species
+    };
+    const auto passWrites = [&](HookHack& hack) {
+        int writes = 0;
+        Tick([&] {
+            game.ClearWriteLog();
+            const int before = game.Proc().writeCalls;
+            hack.UpdateObjects();
+            writes = game.Proc().writeCalls - before;
+        });
+        return writes;
+    };
+    PlainMonster(kMonster);
+    HookHack noMask;
+    const int others = passWrites(noMask);  // the rest of the floor's
+    for (const Case& c : cases) {
+        PlainMonster(kMonster);
+        HookHack hack;
+        hack.monster = [&c](ObjView obj, ObjExtView, GameAddress) {
+            c.convert(obj);
+            return c.mask;
+        };
+        EXPECT_EQ(passWrites(hack) - others, static_cast<int>(c.writes.size())) << c.what;
+        EXPECT_EQ(RecordWrites(kMonster), c.writes) << c.what;
+    }
+    EXPECT_EQ(Mem().Get(game.Record(kMonster) + CharaRecord::kHp), 0x1234);
+    EXPECT_EQ(Mem().Get(game.Record(kMonster) + CharaRecord::kLevel), 5);
+}
+
+TEST_F(ObjectPass, OnlyALiveRecordWritesItsExtensionWhereExtensionsLie) {
+    struct Case {
+        const char* what;
+        std::uint32_t index;
+        std::uint16_t typeWord;
+        std::uint32_t extAddress;
+    };
+    const std::uint32_t otherExt = game.ExtRecord(kItem).Value();
+    const Case cases[] = {
+        {"a freed monster's stale address", kMonster, kFreeObjMarker, otherExt},
+        {"a live monster's address inside the table", kMonster, 0x0002, game.Record(kItem).Value()},
+    };
+    for (const Case& c : cases) {
+        StampedItem(kItem, 5).WithExtRecord();
+        const std::vector<std::uint8_t> itemExt = Mem().Bytes(game.ExtRecord(kItem), ObjExtLayout::kSize);
+        const std::vector<std::uint8_t> item = Mem().Bytes(game.Record(kItem), ObjLayout::kSize);
+        // Colour code and HP left behind: the pass would draw the colour.
+        PlainMonster(c.index)
+            .Set(ObjRecord::kExtAddress, c.extAddress)
+            .Set(ItemRecord::kColorCode, 114)
+            .Set(ObjRecord::kTypeWord, c.typeWord);
+        HookHack hack;
+        hack.all = [&](ObjView, ObjExtView ext, GameAddress at) {
+            if (at != game.Record(c.index)) return Mask{0};
+            ext.Set(ObjExtRecord::kByte0, 0x55);
+            return Mask{0x400};
+        };
+        Pass(hack);
+        EXPECT_EQ(Mem().Bytes(game.ExtRecord(kItem), ObjExtLayout::kSize), itemExt) << c.what;
+        EXPECT_EQ(Mem().Bytes(game.Record(kItem), ObjLayout::kSize), item) << c.what;
+    }
 }
 
 TEST_F(ObjectPass, NewTurnRepairsPlace48ItemsAndFreedHeldItems) {

@@ -427,10 +427,6 @@ TEST_F(WeaponGame, TheUsableWeaponsPatchTheBiteCommandAtFloorStart) {
             {0x819D4, tsukae}, {0x819FD, tsukae}, {0x81A30, {0x82, 0xC2, 0x82, 0xA9}},
             {0x81A48, {0x6C}}, {0x81A6E, c.routine}, {0xACEBD, {0x82, 0xC2, 0x82, 0xA9, 0x82, 0xA4}}};
         for (const auto& [at, bytes] : sites) {
-            std::vector<Write> writes;
-            std::ranges::copy_if(BlockWrites(), std::back_inserter(writes),
-                                 [at](const Write& write) { return write.first == at; });
-            EXPECT_EQ(writes, (std::vector<Write>{{at, bytes}})) << std::hex << at;
             // The byte after each site is the game's own.
             EXPECT_EQ(Mem().Bytes(Block() + at, bytes.size() + 1), [&] {
                 Bytes site = bytes;

@@ -77,9 +77,12 @@ std::uint16_t FloorForSums() {
 }
 
 // Reads the row's 15 weights from the game's section 1 and writes their sum.
+// A row past the section's last one is taken as its last one.
 void WriteItemCategoryTotal(std::uint8_t row, bool stopAtEndMark) {
     const GameAddress section1 = SectionAddress(kItemWeightSection);
-    const GameAddress at = section1 + FirstRowOffset(RowCount(RowCountIndex::kSection1)) + kItemWeightRowBytes * row;
+    const std::int32_t lastRow = RowCount(RowCountIndex::kSection1);
+    const auto clampedRow = static_cast<std::uint32_t>(std::clamp<std::int32_t>(row, 0, std::max(0, lastRow)));
+    const GameAddress at = section1 + FirstRowOffset(lastRow) + kItemWeightRowBytes * clampedRow;
     std::array<std::uint8_t, kItemWeightRowBytes> bytes{};
     if (!ReadGameMemory(at, bytes.data(), kItemWeightRowBytes)) return;
     std::uint16_t sum = 0;

@@ -1,9 +1,11 @@
 #include "game/memory/game_memory.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/obj_table_view.h"
+#include "game/memory/staged_writes.h"
 #include "game/data/game_data_resource.h"
 
 namespace game {
@@ -22,29 +24,40 @@ std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t siz
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
     if (!process) return false;
-    return ReadFromObjTableView(address, buffer, size) || process->Read(address.Value(), buffer, size);
+    if (ReadFromStagedWrites(address, buffer, size)) return true;
+    if (!ReadFromObjTableView(address, buffer, size) && !process->Read(address.Value(), buffer, size)) return false;
+    OverlayStagedWrites(address, buffer, size);
+    return true;
 }
 
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
-    if (!process || !process->Write(address.Value(), buffer, size)) return false;
+    if (!process) return false;
+    if (StageWrite(address, buffer, size)) return true;
+    if (!process->Write(address.Value(), buffer, size)) return false;
     WriteThroughObjTableView(address, buffer, size);
+    WriteThroughStagedWrites(address, buffer, size);
     return true;
 }
 
-int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted) {
-    // Equal bytes shorter than this between two runs are written with them.
-    constexpr std::size_t kJoinedGap = 16;
+int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted,
+                       std::size_t joinGap) {
     const std::size_t size = std::min(held.size(), wanted.size());
     int writes = 0;
     std::size_t k = 0;
+    // Equal bytes are skipped a block at a time first: a staged page mostly holds them.
+    constexpr std::size_t kSkippedBlock = 64;
     while (k < size) {
+        if (size - k >= kSkippedBlock && std::memcmp(held.data() + k, wanted.data() + k, kSkippedBlock) == 0) {
+            k += kSkippedBlock;
+            continue;
+        }
         if (held[k] == wanted[k]) {
             ++k;
             continue;
         }
         std::size_t end = k + 1;
-        for (std::size_t j = end; j < size && j - end < kJoinedGap; ++j) {
+        for (std::size_t j = end; j < size && j - end < joinGap; ++j) {
             if (held[j] != wanted[j]) end = j + 1;
         }
         WriteGameMemory(address + static_cast<std::uint32_t>(k), wanted.data() + k, static_cast<std::uint32_t>(end - k));

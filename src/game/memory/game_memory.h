@@ -30,10 +30,17 @@ std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t siz
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size);
 // One write; false without a handle or when the write failed.
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size);
+// Equal bytes fewer than this between two runs of differing bytes are
+// written with them.
+inline constexpr std::size_t kRunJoinGap = 16;
+// The same for a batch of scattered writes, where a write costs more than
+// the bytes it repeats.
+inline constexpr std::size_t kBatchRunJoinGap = 64;
 // `wanted` at `address`, where the game holds `held` (the same size): one
-// write per run of differing bytes, runs closer than a few bytes joined.
+// write per run of differing bytes, runs closer than `joinGap` joined.
 // Answers the number of writes.
-int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted);
+int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted,
+                       std::size_t joinGap = kRunJoinGap);
 
 // The typed read and write of one value: one read or write of exactly the
 // value's width, little-endian.

@@ -9,6 +9,7 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
+#include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "game/records/fixed_records.h"
@@ -227,6 +228,20 @@ TEST_F(DungeonEdits, ItemCategoryTotalIsTheSumOfTheFloorsSection1Row) {
     Mem().SetU16((State() + 434).Value(), 0);
     UpdateItemCategoryTotalFromResource();
     EXPECT_EQ(Mem().Get(State() + DungeonStateRecord::kItemCategoryPopTotal), 1105);
+}
+
+TEST_F(DungeonEdits, ItemCategoryRowPastTheSectionIsTakenAsItsLastRow) {
+    const int d = DungeonTableRowCounts(2)[0];
+    ASSERT_GE(d, 0);
+    for (int k = 0; k < 15; ++k) Mem().SetU16(RowAt(1, d, d, 30).Value() + 2 * k, 3);
+    const std::uint32_t rowByte =
+        sim::kDefaultDungeonBlock.Value() + kDungeonFloorTableOffset + kDungeonFloorRecordSize * 2 + 18;
+    for (const std::uint8_t row : {static_cast<std::uint8_t>(d), std::uint8_t{0xFF}}) {
+        Mem().SetU8(rowByte, row);
+        Mem().Set(State() + DungeonStateRecord::kItemCategoryPopTotal, 0);
+        UpdateItemCategoryTotal();
+        EXPECT_EQ(Mem().Get(State() + DungeonStateRecord::kItemCategoryPopTotal), 45) << int{row};
+    }
 }
 
 TEST_F(DungeonEdits, FloorRecordKindsStopAtTheGamesRecordCount) {

@@ -195,15 +195,10 @@ TEST_F(ExtremeMonsterPopWrite, TheFloorStartWritesFamily123AloneOnExtremeFloor75
         rows.insert(rows.end(), {75, 1, pop, 0, 123, level});
     }
     rows.insert(rows.end(), 6, 0xFF);
-    const std::uint32_t section = game::TheGameSnapshot().dungeonSections[game::kMonsterRowSection].Value();
+    const game::GameAddress section = game::TheGameSnapshot().dungeonSections[game::kMonsterRowSection];
     const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
-    const std::uint32_t totalAt = (state + game::DungeonStateRecord::kMonsterPopTotal).address.Value();
-    std::vector<Write> written;
-    for (const Write& write : Writes()) {
-        if (write.first == section || write.first == totalAt) written.push_back(write);
-    }
-    const std::vector<Write> expected{{section, rows}, {totalAt, {156, 0}}};
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(Mem().Bytes(section, rows.size()), rows);
+    EXPECT_EQ(Mem().Get(state + game::DungeonStateRecord::kMonsterPopTotal), 156);
 }
 
 }  // namespace

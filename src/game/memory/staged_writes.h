@@ -1,0 +1,47 @@
+#pragma once
+
+// A scope that gathers the game writes of a batch (a floor start) and makes
+// them at its end, only where the bytes differ from what the game held. While
+// the outermost scope lives, a write goes into a staged image of the game's
+// memory: the pages it touches are read once, at the first write into them
+// (the exact range when a whole page cannot be read), and the write changes
+// the image alone. Reads see the image. When the scope ends, every staged
+// range is written as its runs of differing bytes, runs close together
+// joined (WriteDifferingRuns, kBatchRunJoinGap), so a value written twice
+// costs one write and a value the game holds costs none.
+// A write into memory that cannot be read goes to the game at once.
+//
+//   void VeyraHack::Start() {
+//       const game::StagedWrites staged;   // the floor start's writes, staged
+//       ...
+//   }                                      // written here, the differences alone
+
+#include <cstdint>
+
+#include "game/memory/game_address.h"
+
+namespace game {
+
+class StagedWrites {
+public:
+    // Stages writes when it is the outermost scope and a game is attached (open
+    // handle); does nothing otherwise. Only while the game is frozen.
+    StagedWrites();
+    // The outermost scope writes what differs.
+    ~StagedWrites();
+    StagedWrites(const StagedWrites&) = delete;
+    StagedWrites& operator=(const StagedWrites&) = delete;
+};
+
+// For the game reads and writes (game_memory.cpp) only.
+// True when an open scope took the write into its image; false when it goes
+// to the game.
+bool StageWrite(GameAddress address, const void* buffer, std::uint32_t size);
+// A write made in the game while a scope is open: the image takes it too.
+void WriteThroughStagedWrites(GameAddress address, const void* buffer, std::uint32_t size);
+// True, with `buffer` filled, when the read lies wholly inside the image.
+bool ReadFromStagedWrites(GameAddress address, void* buffer, std::uint32_t size);
+// Puts the image's bytes over the parts of a read from the game that it holds.
+void OverlayStagedWrites(GameAddress address, void* buffer, std::uint32_t size);
+
+}  // namespace game
