@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "game/util/exception_text.h"
 #include "hack/veyra_hack.h"
 
 namespace hack {
@@ -18,14 +19,21 @@ std::optional<std::string> MakeCurrentHack(HackContext& context, const HackFacto
     }
 
     // Not current yet: only this thread reaches it.
-    std::unique_ptr<VeyraHack> created = factory();
-    created->menuIndex = menuIndex;
-    context.seal72Value = 1;
-    created->addItemSystem.Clear();
-    created->ClearRegistrations();
-    if (created->Init() != 0 || created->NetworkInit() != 0) return std::nullopt;
-    created->InitTokushuGouseiTable();
-    std::string name = created->GetHackName();
+    std::unique_ptr<VeyraHack> created;
+    std::string name;
+    try {
+        created = factory();
+        created->menuIndex = menuIndex;
+        context.seal72Value = 1;
+        created->addItemSystem.Clear();
+        created->ClearRegistrations();
+        if (created->Init() != 0 || created->NetworkInit() != 0) return std::nullopt;
+        created->InitTokushuGouseiTable();
+        name = created->GetHackName();
+    } catch (...) {
+        context.ShowMessage(kHackInitErrorMessage + game::CurrentExceptionText(), kHackCaption);
+        return std::nullopt;
+    }
     {
         std::lock_guard lock(context.hackLock);
         context.hack = std::move(created);

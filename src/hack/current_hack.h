@@ -13,6 +13,11 @@
 
 namespace hack {
 
+// Told to the player when making a hack throws; the error's text follows.
+inline constexpr char kHackInitErrorMessage[] = "Hackの初期化中にエラーが発生したため、選択できませんでした。\n";
+// Caption of the hack window's messages.
+inline constexpr char kHackCaption[] = "VeyraHack";
+
 // Stops and deletes the current hack (under the hack lock), then creates a
 // new one through `factory`, gives it `menuIndex` and sets the seal-72 value
 // to 1, empties its item queue and registrations, and runs Init and
@@ -20,7 +25,8 @@ namespace hack {
 // accept it, its synthesis table is filled and it becomes current under the
 // lock.
 // The new hack's name, read before it became current; nothing, with no hack
-// current, when Init or NetworkInit refused it.
+// current, when Init or NetworkInit refused it or making it threw (the
+// player is told the error through the context's message box).
 std::optional<std::string> MakeCurrentHack(HackContext& context, const HackFactory& factory, std::int32_t menuIndex);
 
 }  // namespace hack

@@ -1,5 +1,7 @@
 #include "hack/hack_context.h"
 
+#include <utility>
+
 #include "game/util/program_wide.h"
 #include "hack/veyra_hack.h"
 
@@ -23,6 +25,11 @@ std::uint64_t HackContextState::NowMs() const { return clock.nowMs ? clock.nowMs
 
 void HackContextState::SleepMs(std::uint32_t ms) const {
     if (clock.sleepMs) clock.sleepMs(ms);
+}
+
+void HackContext::SetInfoText(std::string text) {
+    std::lock_guard lock(infoTextLock);
+    infoText = std::move(text);
 }
 
 void HackContext::ResetProgramWide() { static_cast<HackContextState&>(*this) = HackContextState{}; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/memory/game_address.h"
+#include "hack/tick_state.h"
 #include "settings/hack_options.h"
 #include "platform/ui/menu.h"
 
@@ -119,8 +120,9 @@ struct HackContextState : settings::HackOptions {
     // Pot kind -> content addresses of the pots of that kind; rebuilt every tick.
     std::map<std::uint16_t, std::vector<std::uint32_t>> potContents;
 
-    // The hack information window: its text and size in characters
-    // ((0, 0) = hidden), and the pending command of its context menu.
+    // The hack information window: its text (guarded by `infoTextLock`) and
+    // size in characters ((0, 0) = hidden), and the pending command of its
+    // context menu.
     std::string infoText;
     std::int32_t subWindowColumns = 0;
     std::int32_t subWindowRows = 0;
@@ -141,6 +143,9 @@ struct HackContextState : settings::HackOptions {
     ProgramClock clock;
     NetworkItemFactory makeNetworkItem;
 
+    // The GUI thread's tick: menu commands that change the hack wait for its end.
+    TickState tick;
+
     // Through what was lent; unset, a question is answered No, no message is
     // shown, the clock reads 0 and a sleep returns at once.
     bool AskYesNo(const std::string& text, const std::string& caption) const;
@@ -157,6 +162,12 @@ struct HackContext : HackContextState {
     std::mutex hackLock;
     // Guards `networkText`, which the co-op thread rewrites too.
     std::mutex networkTextLock;
+    // Guards `infoText`, which the web thread rewrites too. Never held
+    // around anything else, so a box inside the tick cannot block it.
+    std::mutex infoTextLock;
+
+    // Replaces `infoText` under its lock.
+    void SetInfoText(std::string text);
 
     // Everything back to how it started; the locks are kept.
     void ResetProgramWide();

@@ -27,6 +27,6 @@ void VeyraHackSubWindowMessageControl::UpdateText() {
     StoreText(std::move(text));
 }
 
-void VeyraHackSubWindowMessageControl::StoreText(std::string text) { TheHackContext().infoText = std::move(text); }
+void VeyraHackSubWindowMessageControl::StoreText(std::string text) { TheHackContext().SetInfoText(std::move(text)); }
 
 }  // namespace hack

@@ -189,7 +189,7 @@ void InfoTextLines::Show() const {
     for (const std::string& line : lines) {
         if (!line.empty()) text += line + "\n";
     }
-    TheHackContext().infoText = std::move(text);
+    TheHackContext().SetInfoText(std::move(text));
 }
 
 }  // namespace hack

@@ -51,7 +51,7 @@ ReselectResult ReselectLastHack(HackList& list) {
 }
 
 void ClearSubWindowTexts(hack::HackContext& context) {
-    context.infoText.clear();
+    context.SetInfoText({});
     context.subWindowColumns = 0;
     context.subWindowRows = 0;
     {

@@ -23,8 +23,8 @@ enum class SelectMode {
 // an entry without a hack (opener, closer, empty, out of range) and, in
 // kNormal, for the running hack's own entry. Otherwise the current hack is
 // stopped and deleted, and the new one is created and initialised; when its
-// Init or NetworkInit refuses it is deleted and no hack is current (false;
-// the saved last hack stays). On success (true) the new hack is current and
+// Init or NetworkInit refuses it, or making it throws (the player is told),
+// it is deleted and no hack is current (false; the saved last hack stays). On success (true) the new hack is current and
 // pending, is the saved last hack (index and name), the seal-72 value is 1
 // and the information texts are emptied.
 bool SelectHack(HackList& list, int index, SelectMode mode);

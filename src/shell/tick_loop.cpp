@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/attach/game_tick_guard.h"
+#include "game/util/exception_text.h"
 #include "hack/hack_context.h"
 
 namespace shell {
@@ -55,6 +56,22 @@ int TickLoop::Run() {
 }
 
 bool TickLoop::RunTick() {
+    // A box inside the tick runs a nested message loop: what it dispatches
+    // never starts a tick, and what waited for this one runs after it.
+    hack::TickScope tickScope(hack::TheHackContext().tick);
+    if (!tickScope.Entered()) return false;
+    const bool quit = RunFrozenTick();
+    for (const hack::AfterTickJob& job : tickScope.End()) {
+        try {
+            job();
+        } catch (...) {
+            ReportError(game::CurrentExceptionText());
+        }
+    }
+    return quit;
+}
+
+bool TickLoop::RunFrozenTick() {
     try {
         // The co-op thread reads the snapshot inside the hack, under the hack lock.
         std::unique_lock hackLock(hack::TheHackContext().hackLock);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/util/exception_text.h"
 #include "shell/tick_clock.h"
 #include "shell/tick_pacer.h"
 #include "shell/tick_windows.h"
@@ -23,7 +24,7 @@ namespace shell {
 inline constexpr char kTickErrorMessage[] = "処理中にエラーが発生しました。\n";
 // Shown when a message handler fails; the error's text follows. The program then ends.
 inline constexpr char kHandlerErrorMessage[] = "処理中にエラーが発生したため、VeyraToolsを終了します。\n";
-inline constexpr char kUnknownErrorText[] = "不明なエラー";
+using game::kUnknownErrorText;
 // Run's result after a message handler failed.
 inline constexpr int kHandlerErrorExitCode = -1;
 
@@ -41,9 +42,11 @@ public:
     int Run();
 
 private:
-    // One tick; true when the program is to quit. An error is reported and
-    // the game is released.
+    // One tick, then the work that waited for its end (the hack context's
+    // tick state); true when the program is to quit.
     bool RunTick();
+    // The tick itself. An error is reported and the game is released.
+    bool RunFrozenTick();
     void ReportError(const std::string& detail);
     // Shows the exception being handled, from a failed message handler.
     void ReportHandlerError() noexcept;

@@ -16,7 +16,7 @@ constexpr HackInfoSource kInfoSource{
     "VeyraHackSub",
     settings::kSectionHackSub,
     &hack::HackContextState::infoText,
-    nullptr,
+    &hack::HackContext::infoTextLock,
     &hack::HackContextState::subWindowColumns,
     &hack::HackContextState::subWindowRows,
 };
@@ -68,7 +68,6 @@ void HackInfoWindow::OnTimer(std::uint32_t id) {
 
 std::string HackInfoWindow::PublishedText() const {
     hack::HackContext& context = hack::TheHackContext();
-    if (source_.textLock == nullptr) return context.*source_.text;
     std::lock_guard lock(context.*source_.textLock);
     return context.*source_.text;
 }
@@ -111,8 +110,10 @@ void VeyraHackSubWindow::OnRButtonDown(platform::ui::Point) {
     if (!IsAlive()) return;
     platform::ui::Menu menu;
     AddCommonMenuHead(menu, 0);
-    {
-        hack::HackContext& context = hack::TheHackContext();
+    hack::HackContext& context = hack::TheHackContext();
+    // Inside a tick (a box's nested loop) the tick holds the hack lock: the
+    // hack's items are left out.
+    if (!context.tick.InProgress()) {
         std::lock_guard lock(context.hackLock);
         if (hack::HackAcceptsDungeon()) {
             hack::HackMenuCommand& command = context.menuCommand;
@@ -133,6 +134,16 @@ void VeyraHackSubWindow::OnRButtonDown(platform::ui::Point) {
 
 void VeyraHackSubWindow::OnCommand(std::uint32_t id) {
     BaseWindowClass::OnCommand(id);
+    hack::HackContext& context = hack::TheHackContext();
+    // The hack's own item waits for the tick that holds the hack lock.
+    if (context.tick.InProgress()) {
+        context.tick.AfterTick([this, id] { PassToHack(id); });
+        return;
+    }
+    PassToHack(id);
+}
+
+void VeyraHackSubWindow::PassToHack(std::uint32_t id) {
     hack::HackContext& context = hack::TheHackContext();
     std::lock_guard lock(context.hackLock);
     if (!context.hack) return;

@@ -22,7 +22,7 @@ struct HackInfoSource {
     const char* title;
     std::string_view section;
     std::string hack::HackContextState::*text;
-    // Held while the text is read; null: the text is the GUI thread's alone.
+    // Held while the text is read: other threads write it.
     std::mutex hack::HackContext::*textLock;
     std::int32_t hack::HackContextState::*columns;
     std::int32_t hack::HackContextState::*rows;
@@ -73,8 +73,13 @@ public:
     // inserts its entry.
     void OnRButtonDown(platform::ui::Point where) override;
     // The common commands, then every id is handed to the running hack, which
-    // carries out its own at the hack driver's next step.
+    // carries out its own at the hack driver's next step. Inside a tick (a
+    // box's nested loop) the hack is left out of the menu and the handing
+    // waits for the tick's end.
     void OnCommand(std::uint32_t id) override;
+
+private:
+    void PassToHack(std::uint32_t id);
 };
 
 // "08HackSub2": the network message text of cooperative play.

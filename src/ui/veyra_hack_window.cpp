@@ -1,5 +1,6 @@
 #include "ui/veyra_hack_window.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "game/attach/game_process_state.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/game_data_block.h"
+#include "game/util/exception_text.h"
 #include "settings/ini_file.h"
 #include "settings/safe_save.h"
 #include "settings/window_sections.h"
@@ -38,6 +40,37 @@ bool IsOutsideDungeon(std::uint8_t type) {
         if (outside == type) return true;
     }
     return false;
+}
+
+// Commands that replace or re-create the hack.
+bool ChangesTheHack(std::uint32_t id) {
+    return (id >= kCommandHackFirst && id <= kCommandHackLast) || id == kCommandOptionShareItem ||
+           id == kCommandReselectLastHack;
+}
+
+// The hack failed: it is stopped and deleted and the pristine data written
+// back, as when the driver deselects it; the player is told once the tick
+// has ended. The caller holds the hack lock.
+void StopFailedHack(hack::HackContext& context, const std::string& detail) {
+    std::unique_ptr<hack::VeyraHack> failed = std::move(context.hack);
+    try {
+        failed->Stop();
+    } catch (...) {
+        // Its registrations are gone; the rest goes with the object.
+    }
+    failed.reset();
+    game::RestoreMasterBlock();
+    context.tick.AfterTick([&context, text = kHackStoppedMessage + detail] { context.ShowMessage(text, kHackCaption); });
+}
+
+// One call into the current hack; a hook that throws stops the hack.
+template <typename Call>
+void CallHack(hack::HackContext& context, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        StopFailedHack(context, game::CurrentExceptionText());
+    }
 }
 
 }  // namespace
@@ -142,6 +175,12 @@ void VeyraHackWindow::OnRButtonDown(platform::ui::Point) {
 
 void VeyraHackWindow::OnCommand(std::uint32_t id) {
     hack::HackContext& context = list_.Context();
+    // Inside a tick this comes from a box's nested loop: the hack running
+    // that tick stays until the tick has ended.
+    if (ChangesTheHack(id) && context.tick.InProgress()) {
+        context.tick.AfterTick([this, id] { OnCommand(id); });
+        return;
+    }
     if (id >= kCommandHackFirst && id <= kCommandHackLast) {
         SelectHack(static_cast<int>(id - kCommandHackFirst), menu::SelectMode::kNormal);
         Repaint();
@@ -193,7 +232,7 @@ void VeyraHackWindow::Update(bool paused) {
             game::RestoreDungeonBlock();
             if (hack::HackRunsInDungeon()) {
                 game::RestoreMasterBlock();
-                context.hack->Start();
+                CallHack(context, [&] { context.hack->Start(); });
             }
         }
         // A hack that does not apply here waits for a dungeon it runs in.
@@ -230,13 +269,13 @@ void VeyraHackWindow::Update(bool paused) {
 
     std::lock_guard lock(context.hackLock);
     if (state == kStateNoHero) {
-        if (hack::HackRunsInDungeon() && snapshot.floorTurns == 0) context.hack->Start();
+        if (hack::HackRunsInDungeon() && snapshot.floorTurns == 0) CallHack(context, [&] { context.hack->Start(); });
         return;
     }
     if (state != kStateAttached) return;
     if (hack::HackRunsInDungeon()) {
         list_.recreatedOnce = 0;
-        context.hack->Update();
+        CallHack(context, [&] { context.hack->Update(); });
     } else if (context.hack && snapshot.floorTurns == 0 && IsOutsideDungeon(snapshot.dungeonType)) {
         game::RestoreMasterBlock();
     }

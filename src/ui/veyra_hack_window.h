@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hack/current_hack.h"
 #include "hack/hack_menu_table.h"
 #include "menu/hack_list.h"
 #include "menu/hack_selection.h"
@@ -23,8 +24,10 @@ inline constexpr std::uint32_t kCommandReloadItemConfig = 1054;
 inline constexpr std::uint32_t kCommandReloadReplaceName = 1055;
 inline constexpr std::uint32_t kCommandSelectLastHackAtStart = 1056;
 
-// Caption of the hack window's messages.
-inline constexpr char kHackCaption[] = "VeyraHack";
+using hack::kHackCaption;
+// Told once a hook of the running hack threw and the hack was stopped; the
+// error's text follows.
+inline constexpr char kHackStoppedMessage[] = "Hackの処理中にエラーが発生したため、Hackを停止しました。\n";
 // The hack window's title, shown while no hack runs.
 inline constexpr char kHackWindowTitle[] = "VeyraHack 3.18.1144 β";
 
@@ -52,13 +55,17 @@ public:
     void OnDestroy() override;
     void OnPaint(platform::ui::Canvas& canvas) override;
     void OnRButtonDown(platform::ui::Point where) override;
+    // Inside a tick (a box's nested loop), the commands that change the hack
+    // wait until it has ended.
     void OnCommand(std::uint32_t id) override;
     // The hack driver, every tick (`paused`: the program's pause flag):
     // starts a pending selection, stops the hack while paused or hidden
     // (writing the pristine data back), re-selects the last hack once at
     // start-up, re-creates the hack once while the game is gone, and runs
     // one step of a hack that applies to the attached game. Every call into
-    // the hack, and its deletion, happens under the context's hack lock.
+    // the hack, and its deletion, happens under the context's hack lock. A
+    // hook that throws stops the hack as a deselection does, and the player
+    // is told after the tick (kHackStoppedMessage).
     void Update(bool paused) override;
 
     void BuildHackMenu(platform::ui::Menu& menu, int& index);

@@ -1,6 +1,10 @@
 #include "ui/window_manager.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "game/util/exception_text.h"
+#include "hack/hack_context.h"
 
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
@@ -95,22 +99,40 @@ void WindowManager::LinkShownFlags() {
     }
 }
 
+template <typename Step>
+void WindowManager::ForEachWindow(Step&& step) {
+    for (const auto& [key, window] : windows_) {
+        try {
+            step(*window);
+        } catch (...) {
+            ReportWindowError(key, game::CurrentExceptionText());
+        }
+    }
+}
+
+void WindowManager::ReportWindowError(const std::string& key, const std::string& detail) {
+    std::string text = kWindowErrorMessage + key + ": " + detail;
+    if (!reportedErrors_.insert(text).second) return;
+    hack::HackContext& context = hack::TheHackContext();
+    context.tick.AfterTick([&context, text = std::move(text)] { context.ShowMessage(text, kWindowErrorCaption); });
+}
+
 void WindowManager::PreUpdate() {
     const bool closing = IsClosing();
-    for (const auto& [key, window] : windows_) window->PreUpdate(closing);
+    ForEachWindow([closing](BaseWindowClass& window) { window.PreUpdate(closing); });
 }
 
 bool WindowManager::Update() {
     const bool closing = IsClosing();
-    for (const auto& [key, window] : windows_) {
-        window->ApplyShown();
-        if (window->IsDirty()) {
-            window->SetDirty(false);
-            window->Redraw();
+    ForEachWindow([](BaseWindowClass& window) {
+        window.ApplyShown();
+        if (window.IsDirty()) {
+            window.SetDirty(false);
+            window.Redraw();
         }
-    }
-    for (const auto& [key, window] : windows_) window->Update(closing);
-    for (const auto& [key, window] : windows_) window->PostUpdate(closing);
+    });
+    ForEachWindow([closing](BaseWindowClass& window) { window.Update(closing); });
+    ForEachWindow([closing](BaseWindowClass& window) { window.PostUpdate(closing); });
     return closing;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace ui {
 
 class SettingWindow;
 class VeyraToolsWindow;
+
+// Told when a window fails in the window pass; "<key>: " and the error's
+// text follow.
+// (caption kWindowErrorCaption).
+inline constexpr char kWindowErrorMessage[] = "ウィンドウの処理中にエラーが発生しました。\n";
 
 // One window of the program: its key and how it is built.
 struct WindowEntry {
@@ -48,6 +54,9 @@ public:
     // The window pass: visibility follows the shown flags, dirty windows are
     // redrawn, then Update and PostUpdate of every window. Returns the
     // closing flag.
+    // In both, a window that throws is skipped for that step and the others
+    // go on; each error text is told once, after the tick
+    // (kWindowErrorMessage).
     bool Update();
     bool IsClosing() const { return option_->closing; }
 
@@ -58,11 +67,16 @@ public:
     settings::VeyraToolsOption& Option() const { return *option_; }
 
 private:
+    template <typename Step>
+    void ForEachWindow(Step&& step);
+    void ReportWindowError(const std::string& key, const std::string& detail);
+
     std::vector<std::unique_ptr<BaseWindowClass>> owned_;  // construction order
     std::map<std::string, BaseWindowClass*> windows_;
     VeyraToolsWindow* mainWindow_ = nullptr;
     SettingWindow* settingWindow_ = nullptr;
     settings::VeyraToolsOption* option_ = nullptr;
+    std::set<std::string> reportedErrors_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "game/attach/game_process_state.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/game_data_block.h"
+#include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
+#include "game/util/exception_text.h"
+#include "hack/current_hack.h"
 #include "hack/hack_context.h"
 #include "platform/clock.h"
 #include "hack/veyra_hack.h"
@@ -33,6 +37,10 @@ struct ProbeCounts {
     int ticks = 0;
     int stopped = 0;
     std::function<void()> onStop;
+    // Run inside the hack's Init, OnFloorStart and OnTick.
+    std::function<void()> onInit;
+    std::function<void()> onFloorStart;
+    std::function<void()> onTick;
 };
 
 class ProbeHack : public hack::VeyraHack {
@@ -40,8 +48,18 @@ public:
     explicit ProbeHack(ProbeCounts& counts) : counts_(counts) { ++counts_.made; }
     std::string GetHackName() const override { return kProbeName; }
     bool CanPlayDungeon(std::uint8_t type) const override { return type == kAcceptedType; }
-    void OnFloorStart() override { ++counts_.floorStarts; }
-    void OnTick() override { ++counts_.ticks; }
+    int Init() override {
+        if (counts_.onInit) counts_.onInit();
+        return 0;
+    }
+    void OnFloorStart() override {
+        ++counts_.floorStarts;
+        if (counts_.onFloorStart) counts_.onFloorStart();
+    }
+    void OnTick() override {
+        ++counts_.ticks;
+        if (counts_.onTick) counts_.onTick();
+    }
     int Uninit() override {
         ++counts_.stopped;
         if (counts_.onStop) counts_.onStop();
@@ -207,6 +225,75 @@ TEST_F(HackWindowDriver, TheGameClosingRecreatesTheHackOnceUntilItRanAttachedAga
     EndGame();
     Run();
     EXPECT_EQ(counts.made, 3);
+}
+
+// A hook that throws stops its hack as a deselection does, wherever the
+// driver called it; the player is told once and the program goes on.
+TEST_F(HackWindowDriver, AThrowingHookStopsItsHackAndIsToldOnce) {
+    std::vector<std::string> told;
+    hack::TheHackContext().showMessage = [&](const std::string& text, const std::string& caption) {
+        told.push_back(caption + ": " + text);
+    };
+    const std::string stopped = std::string("VeyraHack: ") + ui::kHackStoppedMessage;
+    struct Case {
+        const char* where;
+        bool atSelection;  // the hook runs in the selection's first tick, else in a later one
+        std::function<void()> ProbeCounts::*hook;
+        std::function<void()> fault;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"floor start", true, &ProbeCounts::onFloorStart, [] { throw std::runtime_error("broken start"); },
+         "broken start"},
+        {"tick", false, &ProbeCounts::onTick, [] { throw 7; }, game::kUnknownErrorText},
+        // A game value past a field array: bad game data, not the end of the program.
+        {"game value", false, &ProbeCounts::onTick,
+         [] { (void)game::CharaRecord::kStatusCounters[game::TheGameSnapshot().floorTurns + 25u]; },
+         "field array index 30 of 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        counts = ProbeCounts{};
+        told.clear();
+        SetTurns(5);
+        ASSERT_TRUE(Select());
+        if (!c.atSelection) Run();
+        counts.*c.hook = c.fault;
+        Run();
+        EXPECT_EQ(Current(), nullptr);
+        EXPECT_EQ(counts.stopped, 1);
+        // The pristine data written back (a selection's start writes it twice first).
+        EXPECT_EQ(MasterBlockWrites(), c.atSelection ? 3u : 1u);
+        EXPECT_EQ(told, std::vector<std::string>{stopped + c.detail});
+        Run();
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(counts.stopped, 1);
+    }
+    // The same entry can be selected again and runs.
+    counts = ProbeCounts{};
+    ASSERT_TRUE(Select());
+    Run();
+    EXPECT_EQ(counts.ticks, 1);
+}
+
+TEST_F(HackWindowDriver, AnInitThatThrowsIsAFailedSelection) {
+    std::vector<std::string> told;
+    hack::TheHackContext().showMessage = [&](const std::string& text, const std::string&) { told.push_back(text); };
+    ASSERT_TRUE(Select());
+    Run();
+    counts.onInit = [] { throw std::runtime_error("no config"); };
+    window.List().settings.lastHack = probeIndex + 1;
+
+    EXPECT_FALSE(window.SelectHack(probeIndex, menu::SelectMode::kForce));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(counts.stopped, 1);  // the running one went first
+    EXPECT_EQ(window.List().settings.lastHack, probeIndex + 1);
+    EXPECT_EQ(told, std::vector<std::string>{hack::kHackInitErrorMessage + std::string("no config")});
+
+    counts.onInit = nullptr;
+    ASSERT_TRUE(Select());
+    Run();
+    EXPECT_EQ(counts.ticks, 2);
 }
 
 TEST_F(HackWindowDriver, StartUpReselectionOncePerRunAlsoWhenTurnedOnLater) {

@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "settings/window_sections.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/hack_context.h"
+#include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 #include "ui/menu_items.h"
 #include "ui/setting_window.h"
@@ -300,6 +303,35 @@ TEST_F(HackInfoWindows, CommandsReachTheRunningHackAfterTheCommonOnes) {
     network.OnCommand(kOwnCommand);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(context_.menuCommand.command, HackMenuStep::kIdle);
+}
+
+using HackInfoThreads = HackInfoWindows;
+
+// The web thread writes the information text while the GUI thread's timer
+// reads it for the window.
+TEST_F(HackInfoThreads, TheWebThreadLogsWhileTheTimerFollowsTheText) {
+    const WindowTable table{
+        {settings::kWindowKeyMain, [] { return std::make_unique<VeyraToolsWindow>(); }},
+        {settings::kWindowKeySetting, [] { return std::make_unique<SettingWindow>(); }},
+        {settings::kWindowKeyHackSub, [] { return std::make_unique<VeyraHackSubWindow>(); }},
+    };
+    WindowManager manager(*system_, table);
+    ASSERT_EQ(manager.Init(), 0);
+    auto& info = dynamic_cast<HackInfoWindow&>(*manager.Find(settings::kWindowKeyHackSub));
+    RunHack();
+    context_.subWindowColumns = 20;
+    context_.subWindowRows = 10;
+    hack::VeyraHackSubWindowMessageControl messages;
+    messages.maximum = 1;
+    std::atomic<bool> done{false};
+    std::thread web([&] {
+        for (int k = 0; k < 300; ++k) messages.AddMessage(std::to_string(k));
+        done = true;
+    });
+    while (!done) TimerPeriod();
+    web.join();
+    TimerPeriod();
+    EXPECT_EQ(info.Text(), "299\n");
 }
 
 }  // namespace

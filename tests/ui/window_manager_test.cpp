@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,26 @@ using namespace ui;
 
 namespace {
 
+// A window whose Update throws, and logs its other steps.
+class FailingWindow final : public BaseWindowClass {
+public:
+    explicit FailingWindow(std::vector<std::string>* log) : log_(log) {}
+    ~FailingWindow() override { DestroyWindow(); }
+    bool Init() override {
+        SetNames("Failing", "Failing", "VeyraWS");
+        return Create(platform::ui::WindowSpec{});
+    }
+    bool OnCreate() override {
+        SetupDrawing(10, 2, 0, platform::ui::ShowCommand::kHide);
+        return true;
+    }
+    void PreUpdate(bool) override { log_->push_back("Failing PreUpdate"); }
+    void Update(bool) override { throw std::runtime_error("lost record"); }
+    void PostUpdate(bool) override { log_->push_back("Failing PostUpdate"); }
 
+private:
+    std::vector<std::string>* log_;
+};
 
 // The program's windows plus two probes, listed out of key order.
 // (The fixture's name is the suite's; the class under test is ui::WindowManager.)
@@ -159,6 +179,23 @@ TEST_F(WindowManager, SettingsWindowSavesItsFixedDesignAtExit) {
     EXPECT_EQ(IniValue("Option", "FontSize"), "12");
     EXPECT_EQ(IniValue("Option", "FontName"), "ＭＳ ゴシック");
     EXPECT_EQ(IniValue("Option", "Show"), "0");
+}
+
+TEST_F(WindowManager, AWindowThatThrowsIsToldOnceAndTheOthersStillUpdate) {
+    WindowTable table = Table();
+    table[2].make = [this] { return std::make_unique<FailingWindow>(&log_); };  // "03Ws", before "04Time"
+    ui::WindowManager manager(*system_, table);
+    ASSERT_EQ(manager.Init(), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        log_.clear();
+        manager.PreUpdate();
+        EXPECT_FALSE(manager.Update());
+        EXPECT_EQ(log_, (std::vector<std::string>{"Failing PreUpdate", "Time PreUpdate", "Time Update",
+                                                  "Failing PostUpdate", "Time PostUpdate"}));
+    }
+    ASSERT_EQ(system_->MessageBoxes().size(), 1u);
+    EXPECT_EQ(system_->MessageBoxes()[0].text, std::string(kWindowErrorMessage) + kWindowKeyWs + ": lost record");
+    EXPECT_EQ(system_->MessageBoxes()[0].caption, kWindowErrorCaption);
 }
 
 // A windowed program has no standard error: a settings file that cannot be

@@ -3,7 +3,7 @@
 // Fields of the game's records as descriptors: each carries its offset, its
 // width and its signedness, so a read takes the field's width and a store
 // saturates to it. A field that does not fit in its record does not compile;
-// an element of a field array is checked when it is picked.
+// an element of a field array is checked when it is picked (GameValueOutOfRange).
 //
 //   ObjRecordBuffer buffer;               // one record, read from the game
 //   ObjView chara(buffer);
@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "game/memory/game_address.h"
@@ -32,6 +33,13 @@ struct ObjLayout {
 };
 struct ObjExtLayout {
     static constexpr std::uint32_t kSize = 212;
+};
+
+// A value read from the game that no field can take, such as an index past
+// a field array: bad game data, which stops the hack whose hook met it.
+class GameValueOutOfRange : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
 };
 
 template <typename Layout, GameScalar T, std::size_t N>
@@ -82,9 +90,9 @@ public:
     }
 
     constexpr std::uint32_t Offset() const { return offset_; }
-    // Element i; std::out_of_range when i is not below N.
+    // Element i; GameValueOutOfRange when i is not below N.
     constexpr Field<Layout, T> operator[](std::size_t i) const {
-        if (i >= N) throw std::out_of_range("field array index");
+        if (i >= N) throw GameValueOutOfRange("field array index " + std::to_string(i) + " of " + std::to_string(N));
         return Field<Layout, T>(typename Field<Layout, T>::Checked{}, offset_ + static_cast<std::uint32_t>(sizeof(T) * i));
     }
 

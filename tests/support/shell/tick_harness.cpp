@@ -38,6 +38,12 @@ platform::ui::MessageBoxAnswer FakeWindowSystem::ShowMessageBox(const std::strin
     }
     log_.push_back("box");
     messageBoxes_.push_back({text, caption, kind, answer});
+    // The box's own loop, as a real one: waiting messages are handled while
+    // it is open; a quit ends it and stays for the outer loop.
+    while (!queue_.empty() && !queue_.front().quit) {
+        int unused = 0;
+        DispatchOne(unused);
+    }
     return answer;
 }
 

@@ -41,7 +41,8 @@ public:
 
 // A message pump whose messages are callbacks, logged as they are handled.
 // Message boxes are logged, recorded and answered from a queue (unscripted:
-// Ok, or No to a question).
+// Ok, or No to a question); while a box is open its nested loop handles the
+// waiting messages up to a quit, as a real box does.
 class FakeWindowSystem final : public platform::ui::WindowSystem {
 public:
     explicit FakeWindowSystem(std::vector<std::string>& log) : log_(log) {}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Whether the GUI thread is inside a tick. A message box shown inside the
+// tick runs a nested message loop; what that loop dispatches must not change
+// the current hack, so such work waits here until the tick has ended.
+// GUI thread only.
+//
+//   tick loop:  hack::TickScope scope(context.tick); ...tick...; for (auto& job : scope.End()) job();
+//   handler:    context.tick.AfterTick([this] { ...select a hack... });
+
+#include <functional>
+#include <vector>
+
+namespace hack {
+
+using AfterTickJob = std::function<void()>;
+
+class TickState {
+public:
+    bool InProgress() const { return inProgress_; }
+    // Runs the job at once outside a tick; inside one, queues it for the
+    // tick's end.
+    void AfterTick(AfterTickJob job);
+
+private:
+    friend class TickScope;
+    bool inProgress_ = false;
+    std::vector<AfterTickJob> waiting_;
+};
+
+// One tick for its life. A scope opened while a tick is in progress is not
+// Entered and changes nothing: a tick never starts inside another.
+class TickScope {
+public:
+    explicit TickScope(TickState& state);
+    ~TickScope();
+    TickScope(const TickScope&) = delete;
+    TickScope& operator=(const TickScope&) = delete;
+
+    bool Entered() const { return entered_; }
+    // Ends the tick: the jobs that waited for it, in the order they came.
+    std::vector<AfterTickJob> End();
+
+private:
+    TickState& state_;
+    bool entered_;
+};
+
+}  // namespace hack
