@@ -57,9 +57,10 @@ int RunLauncher(std::shared_ptr<ProcessControllerBase> controller) {
 int RunLauncher() {
     // Ctrl-C in a terminal reaches the launcher only: pass it on to the tool.
     platform::ForwardInterruptsToChildren();
-    return RunLauncher(std::make_shared<ProcessController>(platform::ExecutablePath(),
-                                                           std::vector<std::string>{kApplicationArgument},
-                                                           kLauncherPipeName));
+    auto controller = std::make_shared<ProcessController>(
+        platform::ExecutablePath(), std::vector<std::string>{kApplicationArgument}, kLauncherPipeName);
+    controller->ResumeWhenChildEnds(SharedFrozenRecord::ShareWithChildren());
+    return RunLauncher(controller);
 }
 
 }  // namespace shell

@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "platform/pipe.h"
+#include "shell/launcher/frozen_threads.h"
 
 namespace shell {
+
+// `prefix` and random digits: a name other processes cannot guess.
+std::string RandomToken(const std::string& prefix);
 
 class ProcessControllerBase {
 public:
@@ -86,6 +90,9 @@ public:
 
     // Sets the end-received flag on exactly "end"; keeps the text.
     void OnPipeMessage(const std::string& text) override;
+    // Resumes the game's threads the child left suspended in `frozen`.
+    void OnChildEnded(int exitCode) override;
+    void ResumeWhenChildEnds(SharedFrozenRecord frozen) { frozen_ = std::move(frozen); }
 
     // Pipe thread only (or after it has been joined).
     const std::string& LastMessage() const { return lastMessage_; }
@@ -94,6 +101,7 @@ public:
 private:
     std::string lastMessage_;
     bool endReceived_ = false;
+    SharedFrozenRecord frozen_{nullptr};
 };
 
 }  // namespace shell
