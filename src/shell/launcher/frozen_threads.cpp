@@ -18,17 +18,12 @@ struct FatalErrorRecord {
     game::FrozenThreadRecord* record = nullptr;
 };
 
-void ResumeRecord(game::FrozenThreadRecord& record) {
-    if (record.count == 0) return;
-    if (const auto host = platform::CreateSystemGameHost()) game::ResumeRecordedThreads(record, *host);
-}
-
 void ResumeBeforeTheEnd() {
-    if (game::FrozenThreadRecord* record = game::ProgramWide<FatalErrorRecord>().record) {
-        try {
-            ResumeRecord(*record);
-        } catch (...) {
-        }
+    game::FrozenThreadRecord* record = game::ProgramWide<FatalErrorRecord>().record;
+    if (record == nullptr || record->count == 0) return;
+    try {
+        if (const auto host = platform::CreateSystemGameHost()) game::ResumeRecordedThreads(*record, *host);
+    } catch (...) {
     }
 }
 
@@ -51,8 +46,8 @@ SharedFrozenRecord SharedFrozenRecord::OpenLaunchers() {
     return SharedFrozenRecord(platform::OpenSharedBlock(*name, sizeof(game::FrozenThreadRecord)));
 }
 
-void SharedFrozenRecord::ResumeLeftOvers() const {
-    if (record_ != nullptr) ResumeRecord(*record_);
+void SharedFrozenRecord::ResumeLeftOvers(platform::GameHost& host) const {
+    if (record_ != nullptr && record_->count != 0) game::ResumeRecordedThreads(*record_, host);
 }
 
 ResumeOnFatalError::ResumeOnFatalError(game::FrozenThreadRecord* record) {

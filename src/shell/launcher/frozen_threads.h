@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/attach/frozen_thread_record.h"
+#include "platform/game_host.h"
 #include "platform/shared_block.h"
 
 namespace shell {
@@ -28,9 +29,9 @@ public:
 
     // Null when empty.
     game::FrozenThreadRecord* Record() const { return record_; }
-    // Resumes what the record holds through the system's host; nothing to do
-    // when it is empty.
-    void ResumeLeftOvers() const;
+    // Resumes what the record holds through `host`; nothing to do when it is
+    // empty.
+    void ResumeLeftOvers(platform::GameHost& host) const;
 
 private:
     std::unique_ptr<platform::SharedBlock> block_;

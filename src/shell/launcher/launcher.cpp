@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/child_process.h"
+#include "platform/game_host.h"
 #include "platform/paths.h"
 
 namespace shell {
@@ -59,7 +60,7 @@ int RunLauncher() {
     platform::ForwardInterruptsToChildren();
     auto controller = std::make_shared<ProcessController>(
         platform::ExecutablePath(), std::vector<std::string>{kApplicationArgument}, kLauncherPipeName);
-    controller->ResumeWhenChildEnds(SharedFrozenRecord::ShareWithChildren());
+    controller->ResumeWhenChildEnds(SharedFrozenRecord::ShareWithChildren(), platform::CreateSystemGameHost());
     return RunLauncher(controller);
 }
 

@@ -86,7 +86,9 @@ void ProcessControllerBase::MarkChildEnded() {
     changed_.notify_all();
 }
 
-void ProcessController::OnChildEnded(int) { frozen_.ResumeLeftOvers(); }
+void ProcessController::OnChildEnded(int) {
+    if (host_) frozen_.ResumeLeftOvers(*host_);
+}
 
 void ProcessController::OnPipeMessage(const std::string& text) {
     if (text == "end") endReceived_ = true;

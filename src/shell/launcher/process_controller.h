@@ -90,9 +90,14 @@ public:
 
     // Sets the end-received flag on exactly "end"; keeps the text.
     void OnPipeMessage(const std::string& text) override;
-    // Resumes the game's threads the child left suspended in `frozen`.
+    // Resumes the game's threads the child left in its record.
     void OnChildEnded(int exitCode) override;
-    void ResumeWhenChildEnds(SharedFrozenRecord frozen) { frozen_ = std::move(frozen); }
+    // The child's record of the game's threads it holds suspended, and the
+    // host to resume them through.
+    void ResumeWhenChildEnds(SharedFrozenRecord frozen, std::unique_ptr<platform::GameHost> host) {
+        frozen_ = std::move(frozen);
+        host_ = std::move(host);
+    }
 
     // Pipe thread only (or after it has been joined).
     const std::string& LastMessage() const { return lastMessage_; }
@@ -102,6 +107,7 @@ private:
     std::string lastMessage_;
     bool endReceived_ = false;
     SharedFrozenRecord frozen_{nullptr};
+    std::unique_ptr<platform::GameHost> host_;
 };
 
 }  // namespace shell
