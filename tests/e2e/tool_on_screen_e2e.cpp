@@ -583,6 +583,7 @@ private:
 // stand-in's workers are held, then ended.
 struct KilledTick {
     bool killedInTick = false;
+    std::string failure;  // why it was not
     double runningAgainMs = 0;  // from the kill until no worker is held
     bool launcherEnded = false;
 };
@@ -594,12 +595,20 @@ KilledTick KillToolInTick(const fs::path& exe, const Workers& workers) {
         return std::any_of(all.begin(), all.end(), [&](const Worker& worker) { return workers.Held(worker); });
     };
     ToolProcess launcher;
-    if (!launcher.Start(exe, L"")) return result;
+    if (!launcher.Start(exe, L"")) {
+        result.failure = "the launcher did not start";
+        return result;
+    }
     const std::uint64_t deadline = platform::MonotonicMs() + kWindowTimeoutMs;
     std::optional<DWORD> toolPid;
     while (!(toolPid = ChildOf(launcher.Pid())) && platform::MonotonicMs() < deadline) platform::SleepMs(10);
-    HANDLE tool = toolPid ? OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, *toolPid) : nullptr;
-    if (tool == nullptr) return result;
+    HANDLE tool = toolPid ? OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
+                                        FALSE, *toolPid)
+                          : nullptr;
+    if (tool == nullptr) {
+        result.failure = "no tool proper seen";
+        return result;
+    }
     double killedAt = 0;
     while (!result.killedInTick && platform::MonotonicMs() < deadline && WaitForSingleObject(tool, 0) == WAIT_TIMEOUT) {
         if (!anyHeld()) continue;
@@ -608,6 +617,13 @@ KilledTick KillToolInTick(const fs::path& exe, const Workers& workers) {
         if (!anyHeld()) continue;
         killedAt = NowMs();
         result.killedInTick = TerminateProcess(tool, 99) != 0;
+    }
+    if (!result.killedInTick) {
+        DWORD code = 0;
+        result.failure = WaitForSingleObject(tool, 0) == WAIT_OBJECT_0 && GetExitCodeProcess(tool, &code)
+                             ? "the tool proper ended by itself with exit code " + std::to_string(code)
+                             : "no tick seen in time";
+        TerminateProcess(tool, 99);
     }
     WaitForSingleObject(tool, kExitTimeoutMs);
     CloseHandle(tool);
@@ -831,9 +847,13 @@ int main() {
     int killedInTick = 0;
     int launchersEnded = 0;
     double slowestMs = 0;
+    std::string failure;
     for (int round = 0; round < kKilledTicks; ++round) {
         const KilledTick killed = KillToolInTick(runDir / "VeyraTools.exe", workers);
-        if (!killed.killedInTick) break;
+        if (!killed.killedInTick) {
+            failure = " (then " + killed.failure + ")";
+            break;
+        }
         ++killedInTick;
         launchersEnded += killed.launcherEnded ? 1 : 0;
         slowestMs = std::max(slowestMs, killed.runningAgainMs);
@@ -843,7 +863,7 @@ int main() {
     checks.Expect(killedInTick == kKilledTicks && slowestMs < kRunAgainLimitMs && launchersEnded == kKilledTicks &&
                       afterKills.frozenTicks == 0 && afterKills.counted,
                   "the tool killed in a tick " + std::to_string(killedInTick) + " of " +
-                      std::to_string(kKilledTicks) + " times, the launcher ending with it " +
+                      std::to_string(kKilledTicks) + " times" + failure + ", the launcher ending with it " +
                       std::to_string(launchersEnded) + " times: the stand-in ran again within " +
                       std::to_string(static_cast<int>(slowestMs)) + " ms at the slowest, then " +
                       Describe(afterKills));
