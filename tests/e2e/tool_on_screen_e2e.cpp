@@ -588,7 +588,9 @@ struct KilledTick {
     bool launcherEnded = false;
 };
 
-KilledTick KillToolInTick(const fs::path& exe, const Workers& workers) {
+std::string Utf8(const std::wstring& text);
+
+KilledTick KillToolInTick(const fs::path& exe, platform::ProcessHandle& game, const Workers& workers) {
     KilledTick result;
     const auto anyHeld = [&workers] {
         const std::vector<Worker>& all = workers.All();
@@ -622,14 +624,28 @@ KilledTick KillToolInTick(const fs::path& exe, const Workers& workers) {
         DWORD code = 0;
         result.failure = WaitForSingleObject(tool, 0) == WAIT_OBJECT_0 && GetExitCodeProcess(tool, &code)
                              ? "the tool proper ended by itself with exit code " + std::to_string(code)
-                             : "no tick seen in time";
+                             : "no tick seen in time; its windows:";
+        for (const ToolWindow& window : VisibleWindowsOf(*toolPid)) result.failure += " " + Utf8(window.className);
         TerminateProcess(tool, 99);
     }
     WaitForSingleObject(tool, kExitTimeoutMs);
     CloseHandle(tool);
     if (result.killedInTick) {
-        while (anyHeld() && NowMs() - killedAt < 2 * kRunAgainLimitMs) platform::SleepMs(1);
+        // Running again: no worker held, and every counter moved on.
+        const Counters atKill = ReadCounters(game);
+        const auto running = [&] {
+            const Counters now = ReadCounters(game);
+            for (const Worker& worker : workers.All()) {
+                if (workers.Held(worker) || now[worker.counter] == atKill[worker.counter]) return false;
+            }
+            return true;
+        };
+        while (!running() && NowMs() - killedAt < 2 * kRunAgainLimitMs) platform::SleepMs(1);
         result.runningAgainMs = NowMs() - killedAt;
+        if (!running()) {
+            result.failure = "the stand-in did not run again; held:";
+            for (const Worker& worker : workers.All()) result.failure += workers.Held(worker) ? " yes" : " no";
+        }
     }
     result.launcherEnded = launcher.WaitForExit(kExitTimeoutMs).has_value();
     return result;
@@ -848,10 +864,10 @@ int main() {
     int launchersEnded = 0;
     double slowestMs = 0;
     std::string failure;
-    for (int round = 0; round < kKilledTicks; ++round) {
-        const KilledTick killed = KillToolInTick(runDir / "VeyraTools.exe", workers);
-        if (!killed.killedInTick) {
-            failure = " (then " + killed.failure + ")";
+    for (int round = 0; round < kKilledTicks && failure.empty(); ++round) {
+        const KilledTick killed = KillToolInTick(runDir / "VeyraTools.exe", standIn.Process(), workers);
+        if (!killed.killedInTick || !killed.failure.empty()) {
+            failure = std::string(" (then ") + (killed.killedInTick ? "killed, but " : "") + killed.failure + ")";
             break;
         }
         ++killedInTick;
