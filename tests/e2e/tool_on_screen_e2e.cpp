@@ -541,46 +541,39 @@ std::optional<DWORD> ChildOf(DWORD parent) {
     return child;
 }
 
-// Every thread of a process held, each one really stopped, while this lives.
-class HeldProcess {
+// A thread held, really stopped, while this lives.
+class HeldThread {
 public:
-    explicit HeldProcess(DWORD pid) {
-        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-        if (snapshot == INVALID_HANDLE_VALUE) return;
-        THREADENTRY32 entry{};
-        entry.dwSize = sizeof(entry);
-        for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-            if (entry.th32OwnerProcessID != pid) continue;
-            HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, entry.th32ThreadID);
-            if (thread == nullptr) continue;
-            if (SuspendThread(thread) == static_cast<DWORD>(-1)) {
-                CloseHandle(thread);
-                continue;
-            }
-            // Answers once the thread has really stopped.
-            CONTEXT context{};
-            context.ContextFlags = CONTEXT_CONTROL;
-            GetThreadContext(thread, &context);
-            threads_.push_back(thread);
+    explicit HeldThread(DWORD tid) : thread_(OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, tid)) {
+        if (thread_ == nullptr) return;
+        if (SuspendThread(thread_) == static_cast<DWORD>(-1)) {
+            CloseHandle(thread_);
+            thread_ = nullptr;
+            return;
         }
-        CloseHandle(snapshot);
+        // Answers once the thread has really stopped.
+        CONTEXT context{};
+        context.ContextFlags = CONTEXT_CONTROL;
+        GetThreadContext(thread_, &context);
     }
-    ~HeldProcess() {
-        for (HANDLE thread : threads_) {
-            ResumeThread(thread);
-            CloseHandle(thread);
-        }
+    ~HeldThread() {
+        if (thread_ == nullptr) return;
+        ResumeThread(thread_);
+        CloseHandle(thread_);
     }
-    HeldProcess(const HeldProcess&) = delete;
-    HeldProcess& operator=(const HeldProcess&) = delete;
+    HeldThread(const HeldThread&) = delete;
+    HeldThread& operator=(const HeldThread&) = delete;
+
+    bool Held() const { return thread_ != nullptr; }
 
 private:
-    std::vector<HANDLE> threads_;
+    HANDLE thread_;
 };
 
 // One start of the tool as a player starts it (the launcher, which starts
 // the tool proper), whose tool proper is killed in a tick: held while the
-// stand-in's workers are held, then ended.
+// stand-in's workers are held (its GUI thread, which runs the ticks, held),
+// then ended.
 struct KilledTick {
     bool killedInTick = false;
     std::string failure;  // why it was not
@@ -612,11 +605,17 @@ KilledTick KillToolInTick(const fs::path& exe, platform::ProcessHandle& game, co
         return result;
     }
     double killedAt = 0;
+    DWORD guiThread = 0;
     while (!result.killedInTick && platform::MonotonicMs() < deadline && WaitForSingleObject(tool, 0) == WAIT_TIMEOUT) {
+        if (guiThread == 0) {
+            const std::optional<ToolWindow> main = VisibleWindowOf(*toolPid, kMainWindowClass);
+            if (main) guiThread = GetWindowThreadProcessId(main->handle, nullptr);
+            continue;
+        }
         if (!anyHeld()) continue;
-        HeldProcess held(*toolPid);
+        const HeldThread held(guiThread);
         // The tick may have ended before the tool was held.
-        if (!anyHeld()) continue;
+        if (!held.Held() || !anyHeld()) continue;
         killedAt = NowMs();
         result.killedInTick = TerminateProcess(tool, 99) != 0;
     }
