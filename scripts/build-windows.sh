@@ -97,7 +97,7 @@ wineserver -w
 wineserver -p
 
 e2e_status=0
-(cd build-win64/tests && timeout 60 "$wine" ./veyra_e2e.exe) || e2e_status=$?
+(cd build-win64/tests && timeout 180 "$wine" ./veyra_e2e.exe) || e2e_status=$?
 if [ "$e2e_status" -ne 0 ]; then
   echo "end-to-end run under Wine failed (exit $e2e_status)" >&2
   status=$e2e_status

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "settings/section_keys.h"
+#include "game/util/thread_body.h"
 #include "game/util/time_format.h"
 
 namespace settings {
@@ -23,6 +24,8 @@ constexpr std::array<const char*, 7> kStateWords{{
 
 constexpr char kInitialText[] = "VeyraNetwork";
 constexpr char kLogTimeFormat[] = "%Y/%m/%d %H:%M:%S";
+// Before the error of a connection thread that failed.
+constexpr char kConnectionErrorText[] = "通信エラーで停止しました: ";
 
 }  // namespace
 
@@ -76,13 +79,21 @@ bool VeyraNetworkOption::Start(NetworkState starting, const char* message, std::
     JoinThread();
     Log(message);
     try {
-        thread_ = std::thread(std::move(body));
+        thread_ = std::thread([this, body = std::move(body)] { RunConnectionThread(body); });
     } catch (const std::system_error&) {
         state_.store(NetworkState::kIdle);
         UpdateText();
         return false;
     }
     return true;
+}
+
+void VeyraNetworkOption::RunConnectionThread(const std::function<void()>& body) {
+    game::RunThreadBody(body, [this](const std::string& error) {
+        LogAtLevel(NetworkLogLevel::kCritical, kConnectionErrorText + error);
+    });
+    state_.store(NetworkState::kIdle);
+    game::RunThreadBody([this] { UpdateText(); });
 }
 
 void VeyraNetworkOption::RunServerThread(int serverPort) {
@@ -92,16 +103,12 @@ void VeyraNetworkOption::RunServerThread(int serverPort) {
             runner_->RunServer(*this, serverPort, slots);
         }
     }
-    state_.store(NetworkState::kIdle);
-    UpdateText();
 }
 
 void VeyraNetworkOption::RunClientThread(const std::string& address, int serverPort) {
     if (runner_ != nullptr && Enter(NetworkState::kClientStarting, NetworkState::kClientRunning)) {
         runner_->RunClient(*this, address, serverPort);
     }
-    state_.store(NetworkState::kIdle);
-    UpdateText();
 }
 
 bool VeyraNetworkOption::Enter(NetworkState starting, NetworkState running) {

@@ -136,6 +136,9 @@ public:
 private:
     // `idle` -> `starting`, then the thread runs `body`; false when not idle.
     bool Start(NetworkState starting, const char* message, std::function<void()> body);
+    // Connection thread: `body` (one of the two below), which may throw: its
+    // error is logged; then the state is idle.
+    void RunConnectionThread(const std::function<void()>& body);
     // Connection thread: the server's and the client's course.
     void RunServerThread(int serverPort);
     void RunClientThread(const std::string& address, int serverPort);

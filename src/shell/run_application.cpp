@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/attach/game_process.h"
+#include "shell/launcher/frozen_threads.h"
 #include "shell/launcher/send_end.h"
 #include "shell/tick_clock.h"
 #include "shell/tick_loop.h"
@@ -23,7 +24,11 @@ namespace {
 
 int RunWithData(platform::ui::WindowSystem& windowSystem) {
     const auto host = platform::CreateToolGameHost();
+    // Declared before the game, which empties it as it resumes.
+    const SharedFrozenRecord frozen = SharedFrozenRecord::OpenLaunchers();
+    const ResumeOnFatalError resumeOnFatalError(frozen.Record());
     game::GameProcess game(*host);
+    game.KeepFrozenThreadsIn(frozen.Record());
     ui::WindowManager windows(windowSystem);
     if (windows.Init() != 0) {
         SendEndToLauncher();

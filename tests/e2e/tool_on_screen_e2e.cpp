@@ -4,7 +4,10 @@
 // hero on a dungeon floor with a weapon and a shield, for the windows to show.
 // Checks that the windows appear and are painted, that the tool freezes the
 // stand-in's threads during its ticks, saves a screenshot of each window, and
-// ends it by closing its main window, as a player would.
+// ends it by closing its main window, as a player would. Then starts the
+// tool as a player does (the launcher, which starts the tool proper) and
+// kills the tool proper in a tick, again and again: the stand-in must run
+// again each time within a second.
 //
 // Layout of the build folder: this program and the stand-in in tests/, the
 // tool at the top. The tool runs from a fresh copy in e2e-run/ with the
@@ -12,6 +15,7 @@
 // go to screenshots/, one PNG per window. Exit code 0 when every check held.
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +65,10 @@ constexpr DWORD kWatchMs = 2000;
 constexpr int kLeastFrozenTicks = 5;
 // Long enough to see the stand-in count, and that nothing holds it.
 constexpr DWORD kCheckMs = 300;
+// The tool, started as a player starts it, is killed this many times in a
+// tick; each time the stand-in must run again within the limit.
+constexpr int kKilledTicks = 20;
+constexpr double kRunAgainLimitMs = 1000;
 
 // The hack the settings file selects: saved as the hack played last, by its
 // menu entry and name, and selected again at start-up.
@@ -173,8 +181,10 @@ public:
         }
     }
 
-    bool Start(const fs::path& exe) {
-        std::wstring commandLine = L"\"" + exe.wstring() + L"\" main";
+    // With the argument "main" the tool proper, without one the launcher.
+    bool Start(const fs::path& exe, std::wstring_view argument = L"main") {
+        std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
+        if (!argument.empty()) commandLine += L" " + std::wstring(argument);
         const std::wstring folder = exe.parent_path().wstring();
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
@@ -517,6 +527,129 @@ std::string Describe(const FreezeWatch& watch) {
            (watch.counted ? "advanced" : "stood still") + " in between";
 }
 
+// The process that `parent` started, once it runs.
+std::optional<DWORD> ChildOf(DWORD parent) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<DWORD> child;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !child; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && entry.th32ProcessID != parent) child = entry.th32ProcessID;
+    }
+    CloseHandle(snapshot);
+    return child;
+}
+
+// A thread held, really stopped, while this lives.
+class HeldThread {
+public:
+    explicit HeldThread(DWORD tid) : thread_(OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, tid)) {
+        if (thread_ == nullptr) return;
+        if (SuspendThread(thread_) == static_cast<DWORD>(-1)) {
+            CloseHandle(thread_);
+            thread_ = nullptr;
+            return;
+        }
+        // Answers once the thread has really stopped.
+        CONTEXT context{};
+        context.ContextFlags = CONTEXT_CONTROL;
+        GetThreadContext(thread_, &context);
+    }
+    ~HeldThread() {
+        if (thread_ == nullptr) return;
+        ResumeThread(thread_);
+        CloseHandle(thread_);
+    }
+    HeldThread(const HeldThread&) = delete;
+    HeldThread& operator=(const HeldThread&) = delete;
+
+    bool Held() const { return thread_ != nullptr; }
+
+private:
+    HANDLE thread_;
+};
+
+// One start of the tool as a player starts it (the launcher, which starts
+// the tool proper), whose tool proper is killed in a tick: held while the
+// stand-in's workers are held (its GUI thread, which runs the ticks, held),
+// then ended.
+struct KilledTick {
+    bool killedInTick = false;
+    std::string failure;  // why it was not
+    double runningAgainMs = 0;  // from the kill until no worker is held
+    bool launcherEnded = false;
+};
+
+std::string Utf8(const std::wstring& text);
+
+KilledTick KillToolInTick(const fs::path& exe, platform::ProcessHandle& game, const Workers& workers) {
+    KilledTick result;
+    const auto anyHeld = [&workers] {
+        const std::vector<Worker>& all = workers.All();
+        return std::any_of(all.begin(), all.end(), [&](const Worker& worker) { return workers.Held(worker); });
+    };
+    ToolProcess launcher;
+    if (!launcher.Start(exe, L"")) {
+        result.failure = "the launcher did not start";
+        return result;
+    }
+    const std::uint64_t deadline = platform::MonotonicMs() + kWindowTimeoutMs;
+    std::optional<DWORD> toolPid;
+    while (!(toolPid = ChildOf(launcher.Pid())) && platform::MonotonicMs() < deadline) platform::SleepMs(10);
+    HANDLE tool = toolPid ? OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
+                                        FALSE, *toolPid)
+                          : nullptr;
+    if (tool == nullptr) {
+        result.failure = "no tool proper seen";
+        return result;
+    }
+    double killedAt = 0;
+    DWORD guiThread = 0;
+    while (!result.killedInTick && platform::MonotonicMs() < deadline && WaitForSingleObject(tool, 0) == WAIT_TIMEOUT) {
+        if (guiThread == 0) {
+            const std::optional<ToolWindow> main = VisibleWindowOf(*toolPid, kMainWindowClass);
+            if (main) guiThread = GetWindowThreadProcessId(main->handle, nullptr);
+            continue;
+        }
+        if (!anyHeld()) continue;
+        const HeldThread held(guiThread);
+        // The tick may have ended before the tool was held.
+        if (!held.Held() || !anyHeld()) continue;
+        killedAt = NowMs();
+        result.killedInTick = TerminateProcess(tool, 99) != 0;
+    }
+    if (!result.killedInTick) {
+        DWORD code = 0;
+        result.failure = WaitForSingleObject(tool, 0) == WAIT_OBJECT_0 && GetExitCodeProcess(tool, &code)
+                             ? "the tool proper ended by itself with exit code " + std::to_string(code)
+                             : "no tick seen in time; its windows:";
+        for (const ToolWindow& window : VisibleWindowsOf(*toolPid)) result.failure += " " + Utf8(window.className);
+        TerminateProcess(tool, 99);
+    }
+    WaitForSingleObject(tool, kExitTimeoutMs);
+    CloseHandle(tool);
+    if (result.killedInTick) {
+        // Running again: no worker held, and every counter moved on.
+        const Counters atKill = ReadCounters(game);
+        const auto running = [&] {
+            const Counters now = ReadCounters(game);
+            for (const Worker& worker : workers.All()) {
+                if (workers.Held(worker) || now[worker.counter] == atKill[worker.counter]) return false;
+            }
+            return true;
+        };
+        while (!running() && NowMs() - killedAt < 2 * kRunAgainLimitMs) platform::SleepMs(1);
+        result.runningAgainMs = NowMs() - killedAt;
+        if (!running()) {
+            result.failure = "the stand-in did not run again; held:";
+            for (const Worker& worker : workers.All()) result.failure += workers.Held(worker) ? " yes" : " no";
+        }
+    }
+    result.launcherEnded = launcher.WaitForExit(kExitTimeoutMs).has_value();
+    return result;
+}
+
 // The windows' font "ＭＳ ゴシック" (in UTF-16), made as the tool's windows make
 // it: the family the system picks, and whether that draws Japanese text.
 struct WindowFont {
@@ -725,6 +858,30 @@ int main() {
     const FreezeWatch after = WatchFreezes(standIn.Process(), workers, kCheckMs);
     checks.Expect(after.frozenTicks == 0 && after.counted,
                   "stand-in runs on after the tool ended, no thread left frozen: " + Describe(after));
+    // The tool as a player starts it, killed in a tick over and over.
+    int killedInTick = 0;
+    int launchersEnded = 0;
+    double slowestMs = 0;
+    std::string failure;
+    for (int round = 0; round < kKilledTicks && failure.empty(); ++round) {
+        const KilledTick killed = KillToolInTick(runDir / "VeyraTools.exe", standIn.Process(), workers);
+        if (!killed.killedInTick || !killed.failure.empty()) {
+            failure = std::string(" (then ") + (killed.killedInTick ? "killed, but " : "") + killed.failure + ")";
+            break;
+        }
+        ++killedInTick;
+        launchersEnded += killed.launcherEnded ? 1 : 0;
+        slowestMs = std::max(slowestMs, killed.runningAgainMs);
+        if (killed.runningAgainMs >= kRunAgainLimitMs) break;
+    }
+    const FreezeWatch afterKills = WatchFreezes(standIn.Process(), workers, kCheckMs);
+    checks.Expect(killedInTick == kKilledTicks && slowestMs < kRunAgainLimitMs && launchersEnded == kKilledTicks &&
+                      afterKills.frozenTicks == 0 && afterKills.counted,
+                  "the tool killed in a tick " + std::to_string(killedInTick) + " of " +
+                      std::to_string(kKilledTicks) + " times" + failure + ", the launcher ending with it " +
+                      std::to_string(launchersEnded) + " times: the stand-in ran again within " +
+                      std::to_string(static_cast<int>(slowestMs)) + " ms at the slowest, then " +
+                      Describe(afterKills));
     checks.Expect(standIn.QuitAndWait() == 0, "stand-in ended");
     return checks.Finish();
 }

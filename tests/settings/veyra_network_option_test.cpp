@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace {
 
@@ -56,6 +61,45 @@ TEST(VeyraNetworkOption, StopsActOnlyOnARunningConnectionAndNothingStartsWithout
     option.Shutdown();
     EXPECT_EQ(option.State(), settings::NetworkState::kIdle);
     EXPECT_EQ(option.Text().rfind("■ 停止 ■\n", 0), 0u);
+}
+
+// Its server or client loop throws.
+class ThrowingRunner final : public settings::ConnectionRunner {
+public:
+    int PrepareServer(settings::VeyraNetworkOption&) override { return 1; }
+    void RunServer(settings::VeyraNetworkOption&, int, int) override { throw std::runtime_error("server broke"); }
+    void RunClient(settings::VeyraNetworkOption&, const std::string&, int) override { throw 7; }
+    void Stop() override {}
+};
+
+TEST(VeyraNetworkOption, AConnectionThreadThatThrowsLogsItOnceAndEndsIdle) {
+    struct Case {
+        const char* name;
+        bool (settings::VeyraNetworkOption::*start)();
+        const char* error;
+    };
+    const Case cases[] = {
+        {"server", &settings::VeyraNetworkOption::StartServer, "server broke"},
+        {"client", &settings::VeyraNetworkOption::StartClient, "unknown exception"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings::VeyraNetworkOption option;
+        option.SetRunner(std::make_unique<ThrowingRunner>());
+        ASSERT_TRUE((option.*c.start)());
+        const std::uint64_t deadline = platform::MonotonicMs() + 5000;
+        while (option.State() != settings::NetworkState::kIdle && platform::MonotonicMs() < deadline) {
+            platform::SleepMs(1);
+        }
+        option.Shutdown();  // joins the thread
+        const std::vector<std::string> lines = Lines(option.Text());
+        ASSERT_EQ(lines.size(), 3u) << option.Text();
+        EXPECT_EQ(lines[0], "■ 停止 ■");
+        EXPECT_NE(lines[2].find(std::string("通信エラーで停止しました: ") + c.error), std::string::npos) << lines[2];
+        // It can start again.
+        EXPECT_TRUE((option.*c.start)());
+        option.Shutdown();
+    }
 }
 
 }  // namespace

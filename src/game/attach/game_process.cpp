@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/attach/frozen_thread_record.h"
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
 #include "game/snapshot/game_snapshot.h"
@@ -179,6 +180,9 @@ GameProcess::FreezeOutcome GameProcess::FreezeListedThreads() {
     // Room for every thread before the first is stopped: a stopped thread
     // that could not be kept in the list would never be resumed.
     frozen_.reserve(frozen_.size() + count);
+    // Entered before they stop: a tool that dies in between leaves none
+    // unrecorded.
+    RecordFrozenThreads(std::span(batch.data(), count));
     // All at once: the stops are waited for together.
     const std::vector<std::optional<std::uint32_t>> results = host_.SuspendThreads(std::span(batch.data(), count));
     for (std::size_t k = 0; k < count; ++k) {
@@ -188,6 +192,7 @@ GameProcess::FreezeOutcome GameProcess::FreezeListedThreads() {
             outcome = FreezeOutcome::kOneNotStopped;
         }
     }
+    RecordFrozenThreads();
     return outcome;
 }
 
@@ -212,15 +217,29 @@ bool GameProcess::SuspendThreads() {
     return true;
 }
 
+void GameProcess::RecordFrozenThreads(std::span<platform::ThreadHandle* const> next) {
+    if (record_ == nullptr) return;
+    record_->pid = TheGameProcessState().processId;
+    std::size_t count = 0;
+    const auto enter = [&](const platform::ThreadHandle& thread) {
+        if (count < record_->tids.size()) record_->tids[count++] = thread.Tid();
+    };
+    for (const auto& thread : frozen_) enter(*thread);
+    for (const platform::ThreadHandle* thread : next) enter(*thread);
+    record_->count = static_cast<std::uint32_t>(count);
+}
+
 void GameProcess::ResumeThreads() {
-    for (auto& thread : frozen_) {
+    for (std::size_t k = 0; k < frozen_.size(); ++k) {
         // Until the thread runs, whatever suspensions were pending.
         std::optional<std::uint32_t> previous;
         do {
-            previous = thread->Resume();
+            previous = frozen_[k]->Resume();
         } while (previous && *previous > 1);
+        if (record_ != nullptr && k < record_->tids.size()) record_->tids[k] = 0;
     }
     frozen_.clear();
+    if (record_ != nullptr) record_->count = 0;
 }
 
 void GameProcess::Detach() {

@@ -7,11 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/game_host.h"
 
 namespace game {
+
+struct FrozenThreadRecord;
 
 // A known game is looked up again in the process list every this many ticks.
 inline constexpr std::int32_t kProcessRescanInterval = 20;
@@ -39,6 +42,9 @@ public:
     bool SuspendThreads();
     // Resumes the threads this object suspended until each runs.
     void ResumeThreads();
+    // From now on every thread is entered in `record` before it is suspended
+    // and taken out as it is resumed; null: no record.
+    void KeepFrozenThreadsIn(FrozenThreadRecord* record) { record_ = record; }
     // Resumes what is frozen, closes the handle, state 0.
     void Detach();
     // Fills TheGameSnapshot(); always 0.
@@ -53,6 +59,8 @@ private:
     // Suspends the listed threads not frozen yet, in one batch.
     FreezeOutcome FreezeListedThreads();
     bool IsFrozen(std::uint32_t tid) const;
+    // The record holds the frozen threads, then `next`.
+    void RecordFrozenThreads(std::span<platform::ThreadHandle* const> next = {});
 
     platform::GameHost& host_;
     // Cached threads of the game; 0 = empty slot.
@@ -65,6 +73,7 @@ private:
     std::vector<std::unique_ptr<platform::ThreadHandle>> frozen_;
     // The game process the attach record's addresses belong to; 0 = none.
     std::uint32_t recordPid_ = 0;
+    FrozenThreadRecord* record_ = nullptr;
 };
 
 // Clears the attach record (state, process id, handle, table addresses) and

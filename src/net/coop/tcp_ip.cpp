@@ -131,8 +131,24 @@ bool TcpIp::StartServer(std::uint16_t port, int slots, int bufferSize) {
     return true;
 }
 
+class TcpIp::RunScope {
+public:
+    explicit RunScope(TcpIp& tcp) : tcp_(tcp) { tcp_.BeginRun(); }
+    ~RunScope() { End(); }
+    void End() {
+        if (!ended_) tcp_.EndRun();
+        ended_ = true;
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    TcpIp& tcp_;
+    bool ended_ = false;
+};
+
 void TcpIp::RunServer(std::uint16_t port, int slots, int bufferSize) {
-    BeginRun();
+    RunScope run(*this);
     OutputLog("サーバーを起動しました。", 2);
     if (!StartServer(port, slots, bufferSize)) {
         OutputLog("サーバーの起動に失敗しました。", 0);
@@ -153,7 +169,7 @@ void TcpIp::RunServer(std::uint16_t port, int slots, int bufferSize) {
             pausedAt = platform::MonotonicMs();
         }
     }
-    EndRun();
+    run.End();
     OutputLog("サーバーを停止しました。", 2);
 }
 
@@ -322,7 +338,7 @@ bool TcpIp::Connect(const std::string& address, std::uint16_t port, int bufferSi
 }
 
 void TcpIp::RunClient(const std::string& address, std::uint16_t port, int bufferSize) {
-    BeginRun();
+    RunScope run(*this);
     OutputLog("クライアントを開始しました。", 2);
     if (Stopping() || !Connect(address, port, bufferSize)) {
         OutputLog("クライアントの起動に失敗しました。", 0);
@@ -340,7 +356,7 @@ void TcpIp::RunClient(const std::string& address, std::uint16_t port, int buffer
             platform::WaitTcpWakeup(wakeup_, loopSleepMs_);
         }
     }
-    EndRun();
+    run.End();
     OutputLog("クライアントを停止しました。", 2);
 }
 

@@ -89,6 +89,8 @@ public:
     bool SendFrame(const std::vector<std::uint8_t>& payload, int peer);
 
 private:
+    // BeginRun, and EndRun on every way out of a run, exceptions included.
+    class RunScope;
     void BeginRun();
     void EndRun();
     bool Stopping();

@@ -15,6 +15,7 @@
 
 #include "game/attach/game_window_capture.h"
 #include "game/util/png_writer.h"
+#include "game/util/thread_body.h"
 #include "hack/hack_context.h"
 #include "hack/http_api.h"
 #include "hack/veyra_hack.h"
@@ -33,6 +34,19 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kPngContentType[] = "image/png";
 // Idle keep-alive connections end soon, so stopping does not wait on them.
 constexpr time_t kKeepAliveSeconds = 1;
+
+// httplib's pool of connection threads, each task under a catch: what a
+// connection throws past the library ends that connection alone.
+class CatchingTaskQueue final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        pool_.enqueue([task = std::move(task)] { game::RunThreadBody(task); });
+    }
+    void shutdown() override { pool_.shutdown(); }
+
+private:
+    httplib::ThreadPool pool_{CPPHTTPLIB_THREAD_POOL_COUNT};
+};
 
 // What a route answers when its job did not run or failed.
 enum class FailureBody { kJson, kEmpty };
@@ -201,7 +215,7 @@ httplib::Server::HandlerResponse Screen(const fs::path& staticFolder, const Requ
 }  // namespace
 
 void LocalHttpApi::VeyraNetworkServerThread(Server& server) {
-    server.http.listen_after_bind();
+    game::RunThreadBody([&server] { server.http.listen_after_bind(); });
     server.ended = true;
 }
 
@@ -236,6 +250,7 @@ std::optional<std::uint16_t> LocalHttpApi::Listen(std::uint16_t port) {
     http.set_socket_options([](socket_t socket) {
         platform::PrepareListenSocket(static_cast<std::uintptr_t>(socket));
     });
+    http.new_task_queue = [] { return new CatchingTaskQueue; };
     http.set_payload_max_length(kMaxBodyBytes);
     http.set_keep_alive_timeout(kKeepAliveSeconds);
 

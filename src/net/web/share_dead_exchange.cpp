@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/util/text.h"
+#include "game/util/thread_body.h"
 #include "game/records/item_record.h"
 #include "game/records/item_texts.h"
 
@@ -65,7 +66,12 @@ void ShareDeadRequest::Join() {
     if (thread_.joinable()) thread_.join();
 }
 
-void ShareDeadWebThread(ShareDeadRequest& request, const std::string& host) {
+namespace {
+
+// Before the error of an exchange that failed.
+constexpr char kExchangeErrorText[] = " 通信エラー: ";
+
+void Exchange(ShareDeadRequest& request, const std::string& host) {
     HttpClient client(kShareDeadAgent);
     const auto [name, port] = SplitHost(host);
     client.SetServer(name, port, HttpScheme::kHttp);
@@ -82,6 +88,13 @@ void ShareDeadWebThread(ShareDeadRequest& request, const std::string& host) {
         if (request.items != nullptr) request.items->Add(kind, game::ItemRecord::kFlagIdentified, 0);
         AddMessage(request, " " + token + "を受け取った");
     }
+}
+
+}  // namespace
+
+void ShareDeadWebThread(ShareDeadRequest& request, const std::string& host) {
+    game::RunThreadBody([&] { Exchange(request, host); },
+                        [&](const std::string& error) { AddMessage(request, kExchangeErrorText + error); });
     request.busy = 0;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/child_process.h"
+#include "platform/game_host.h"
 #include "platform/paths.h"
 
 namespace shell {
@@ -57,9 +58,10 @@ int RunLauncher(std::shared_ptr<ProcessControllerBase> controller) {
 int RunLauncher() {
     // Ctrl-C in a terminal reaches the launcher only: pass it on to the tool.
     platform::ForwardInterruptsToChildren();
-    return RunLauncher(std::make_shared<ProcessController>(platform::ExecutablePath(),
-                                                           std::vector<std::string>{kApplicationArgument},
-                                                           kLauncherPipeName));
+    auto controller = std::make_shared<ProcessController>(
+        platform::ExecutablePath(), std::vector<std::string>{kApplicationArgument}, kLauncherPipeName);
+    controller->ResumeWhenChildEnds(SharedFrozenRecord::ShareWithChildren(), platform::CreateSystemGameHost());
+    return RunLauncher(controller);
 }
 
 }  // namespace shell

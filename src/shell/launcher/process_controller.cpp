@@ -5,23 +5,19 @@
 
 namespace shell {
 
-namespace {
-
-std::string RandomToken() {
+std::string RandomToken(const std::string& prefix) {
     std::random_device random;
-    std::string token = "drain-";
+    std::string token = prefix;
     for (int i = 0; i < 4; ++i) token += std::to_string(random());
     return token;
 }
-
-}  // namespace
 
 ProcessControllerBase::ProcessControllerBase(std::filesystem::path executable,
                                              std::vector<std::string> arguments, std::string pipeName)
     : executable_(std::move(executable)),
       arguments_(std::move(arguments)),
       pipeName_(std::move(pipeName)),
-      drainMessage_(RandomToken()) {}
+      drainMessage_(RandomToken("drain-")) {}
 
 ProcessControllerBase::~ProcessControllerBase() = default;
 
@@ -88,6 +84,10 @@ void ProcessControllerBase::MarkChildEnded() {
     std::lock_guard lock(mutex_);
     childEnded_ = true;
     changed_.notify_all();
+}
+
+void ProcessController::OnChildEnded(int) {
+    if (host_) frozen_.ResumeLeftOvers(*host_);
 }
 
 void ProcessController::OnPipeMessage(const std::string& text) {

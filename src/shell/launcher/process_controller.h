@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "platform/pipe.h"
+#include "shell/launcher/frozen_threads.h"
 
 namespace shell {
+
+// `prefix` and random digits: a name other processes cannot guess.
+std::string RandomToken(const std::string& prefix);
 
 class ProcessControllerBase {
 public:
@@ -86,6 +90,14 @@ public:
 
     // Sets the end-received flag on exactly "end"; keeps the text.
     void OnPipeMessage(const std::string& text) override;
+    // Resumes the game's threads the child left in its record.
+    void OnChildEnded(int exitCode) override;
+    // The child's record of the game's threads it holds suspended, and the
+    // host to resume them through.
+    void ResumeWhenChildEnds(SharedFrozenRecord frozen, std::unique_ptr<platform::GameHost> host) {
+        frozen_ = std::move(frozen);
+        host_ = std::move(host);
+    }
 
     // Pipe thread only (or after it has been joined).
     const std::string& LastMessage() const { return lastMessage_; }
@@ -94,6 +106,8 @@ public:
 private:
     std::string lastMessage_;
     bool endReceived_ = false;
+    SharedFrozenRecord frozen_{nullptr};
+    std::unique_ptr<platform::GameHost> host_;
 };
 
 }  // namespace shell

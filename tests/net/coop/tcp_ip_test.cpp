@@ -10,11 +10,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "game/util/thread_body.h"
 #include "platform/clock.h"
 #include "platform/tcp.h"
 
@@ -236,6 +238,29 @@ TEST(TcpIp, ConnectingWhereNobodyListensFails) {
     EXPECT_EQ(client.Logs(), std::vector<std::string>({"クライアントを開始しました。", "サーバーが待機状態ではありません。",
                                                        "クライアントの起動に失敗しました。",
                                                        "クライアントを停止しました。"}));
+}
+
+TEST(TcpIp, AReceiveThatThrowsEndsTheRunWithItsSocketsClosedAndTheNextRunServes) {
+    TestPeer server;
+    server.Reply([](const Bytes&) -> Bytes { throw std::runtime_error("broken payload"); });
+    std::string error;
+    std::thread thrown([&] {
+        game::RunThreadBody([&] { server.RunServer(0, 1, 1024); }, [&](const std::string& text) { error = text; });
+    });
+    if (WaitUntil([&] { return server.BoundPort() != 0; })) {
+        RawClient peer(server.BoundPort());
+        EXPECT_TRUE(peer.Send(BuildFrame({1})));
+        EXPECT_TRUE(WaitUntil([&] { return server.BoundPort() == 0; }));
+    }
+    server.Close();  // a run that did not end on the exception
+    thrown.join();
+    EXPECT_EQ(error, "broken payload");
+
+    server.Reply(Reversed);
+    auto serving = Serve(server, 1);
+    RawClient peer(server.BoundPort());
+    ASSERT_TRUE(peer.Send(BuildFrame({1, 2})));
+    EXPECT_EQ(peer.NextFrame(), Bytes({2, 1}));
 }
 
 // Misbehaving peers: the server stays up and frees their slots.

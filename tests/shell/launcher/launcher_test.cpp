@@ -15,6 +15,8 @@
 #include "shell/launcher/send_end.h"
 #include "platform/clock.h"
 #include "platform/pipe.h"
+#include "platform/shared_block.h"
+#include "support/sim_game.h"
 #include "support/temp_dir.h"
 
 using namespace shell;
@@ -180,6 +182,30 @@ TEST(Launcher, MessagesWaitingWhenTheChildEndsAreStillServed) {
     launcher.join();
     EXPECT_EQ(controller->WaitForMessages(2), (std::vector<std::string>{"first", "end"}));
     EXPECT_TRUE(controller->EndReceived());
+}
+
+// The child dies with game threads in its record (a crash, a kill): the
+// launcher resumes each entry once, and nothing else.
+TEST(Launcher, ThreadsTheChildLeftInItsRecordAreResumedWhenItEnds) {
+    auto host = std::make_unique<sim::Host>();
+    sim::Host& machine = *host;
+    machine.AddProcess(4242, "QMDLX.exe");
+    for (std::uint32_t tid : {501u, 502u, 503u}) machine.AddThread(4242, tid).suspendCount = 1;
+    machine.GetThread(503).suspendCount = 2;  // the game's own and the child's
+    const std::string recordName = "VeyraTestFrozen" + std::to_string(std::random_device{}());
+    SharedFrozenRecord frozen(platform::CreateSharedBlock(recordName, sizeof(game::FrozenThreadRecord)));
+    game::FrozenThreadRecord* record = frozen.Record();
+    ASSERT_NE(record, nullptr);
+    *record = game::FrozenThreadRecord{4242, 2, {501, 503}};
+
+    const auto controller =
+        std::make_shared<RecordingController>(UniquePipeName(), "/bin/sh", std::vector<std::string>{"-c", "kill -9 $$"});
+    controller->ResumeWhenChildEnds(std::move(frozen), std::move(host));
+    RunLauncher(controller);
+    EXPECT_EQ(machine.SuspendCount(501), 0u);
+    EXPECT_EQ(machine.SuspendCount(502), 1u);
+    EXPECT_EQ(machine.SuspendCount(503), 1u);
+    EXPECT_EQ(record->count, 0u);
 }
 #endif
 
