@@ -21,19 +21,23 @@ public:
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         ++process_->readCalls;
+        process_->Spend(size);
         if (process_->ended || !process_->memory.Read(address, out, size)) {
             ++process_->failedReads;
             return false;
         }
+        process_->bytesRead += size;
         return true;
     }
 
     bool Write(std::uint32_t address, const void* data, std::size_t size) override {
         ++process_->writeCalls;
+        process_->Spend(size);
         if (process_->ended || !process_->memory.Write(address, data, size)) {
             ++process_->failedWrites;
             return false;
         }
+        process_->bytesWritten += size;
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         process_->writeLog.push_back(WriteRecord{address, std::vector<std::uint8_t>(bytes, bytes + size)});
         return true;
