@@ -30,7 +30,8 @@ struct Process {
 
     // Successful writes through process handles, in order.
     std::vector<WriteRecord> writeLog;
-    // Calls through process handles, failed ones included.
+    // Calls through process handles, failed ones included; a read of many
+    // ranges is one call, failed when any of its ranges failed.
     int readCalls = 0;
     int writeCalls = 0;
     int failedReads = 0;

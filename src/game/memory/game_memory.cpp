@@ -1,10 +1,12 @@
 #include "game/memory/game_memory.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/obj_table_view.h"
 #include "game/data/game_data_resource.h"
+#include "game/util/program_wide.h"
 
 namespace game {
 
@@ -23,6 +25,39 @@ bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
     if (!process) return false;
     return ReadFromObjTableView(address, buffer, size) || process->Read(address.Value(), buffer, size);
+}
+
+namespace {
+
+// The ranges of a read of many that go to the game, kept from call to call.
+struct PendingReads {
+    std::vector<platform::ReadRange> ranges;
+    std::vector<std::size_t> indices;
+};
+
+}  // namespace
+
+std::size_t ReadGameRanges(std::span<platform::ReadRange> ranges) {
+    auto& process = TheGameProcessState().process;
+    PendingReads& pending = ProgramWide<PendingReads>();
+    pending.ranges.clear();
+    pending.indices.clear();
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        platform::ReadRange& range = ranges[k];
+        range.read = process && ReadFromObjTableView(GameAddress(range.address), range.out,
+                                                     static_cast<std::uint32_t>(range.size));
+        if (range.read) {
+            ++count;
+        } else if (process) {
+            pending.ranges.push_back(range);
+            pending.indices.push_back(k);
+        }
+    }
+    if (pending.ranges.empty()) return count;
+    count += process->ReadMany(pending.ranges);
+    for (std::size_t j = 0; j < pending.ranges.size(); ++j) ranges[pending.indices[j]].read = pending.ranges[j].read;
+    return count;
 }
 
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size) {

@@ -11,14 +11,16 @@
 #include "game/records/obj_table.h"
 #include "game/records/obj_record.h"
 #include "game/records/record_field.h"
+#include "platform/game_host.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::uint32_t kTableSize = ObjTable::kRecordCount * ObjTable::kRecordSize;
-// The extension records are served from one read only when the span from the
-// lowest to the end of the highest one the table points at is this small.
+// Extension records this close are read as one run, the gap with them; a run
+// is at most kMaxExtSpan long.
+constexpr std::uint32_t kExtJoinGap = 0x1000;
 constexpr std::uint32_t kMaxExtSpan = 0x40000;
 
 // One range of game memory read at once, at the first read inside it.
@@ -69,14 +71,104 @@ struct HeldRange {
     }
 };
 
+// The extension records the held table points at, as runs of records lying
+// close together, every run read in one read of many at the first read
+// inside one of them. Records overlapping the table are left out.
+struct ExtRuns {
+    struct Run {
+        GameAddress base;
+        std::uint32_t size = 0;
+        // Where the run's bytes start in `bytes`.
+        std::uint32_t at = 0;
+        bool held = false;
+    };
+
+    // By address, apart from one another.
+    std::vector<Run> runs;
+    bool read = false;
+    // Kept from scope to scope, so the buffers are allocated once.
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> addresses;
+    std::vector<platform::ReadRange> reads;
+
+    void Clear() {
+        runs.clear();
+        read = false;
+    }
+
+    // The runs of the records at `addresses`, none overlapping [tableStart, tableEnd).
+    void Find(std::uint64_t tableStart, std::uint64_t tableEnd) {
+        Clear();
+        std::sort(addresses.begin(), addresses.end());
+        std::uint32_t total = 0;
+        for (const std::uint32_t address : addresses) {
+            const std::uint64_t start = address;
+            const std::uint64_t end = start + ObjExtLayout::kSize;
+            if (end > UINT32_MAX + std::uint64_t{1} || (start < tableEnd && end > tableStart)) continue;
+            if (!runs.empty()) {
+                Run& last = runs.back();
+                const std::uint64_t lastEnd = std::uint64_t{last.base.Value()} + last.size;
+                const bool crossesTable = lastEnd <= tableStart && end > tableStart;
+                const bool near = start <= lastEnd + kExtJoinGap && end - last.base.Value() <= kMaxExtSpan;
+                if (start < lastEnd || (near && !crossesTable)) {
+                    if (end > lastEnd) {
+                        total += static_cast<std::uint32_t>(end - lastEnd);
+                        last.size = static_cast<std::uint32_t>(end - last.base.Value());
+                    }
+                    continue;
+                }
+            }
+            runs.push_back(Run{GameAddress{address}, ObjExtLayout::kSize, total, false});
+            total += ObjExtLayout::kSize;
+        }
+        if (bytes.size() < total) bytes.resize(total);
+    }
+
+    // The run that holds [address, address + length) wholly; null when none does.
+    Run* RunOf(GameAddress address, std::uint32_t length) {
+        auto after = std::upper_bound(runs.begin(), runs.end(), address,
+                                      [](GameAddress a, const Run& run) { return a < run.base; });
+        if (after == runs.begin() || length == 0) return nullptr;
+        Run& run = *(after - 1);
+        const std::uint32_t offset = address - run.base;
+        return offset < run.size && length <= run.size - offset ? &run : nullptr;
+    }
+
+    // Reads every run in one call to the game, once per scope.
+    void Hold() {
+        if (read) return;
+        read = true;
+        reads.clear();
+        for (const Run& run : runs) reads.push_back({run.base.Value(), bytes.data() + run.at, run.size});
+        auto& process = TheGameProcessState().process;
+        if (process) process->ReadMany(reads);
+        for (std::size_t k = 0; k < runs.size(); ++k) runs[k].held = process && reads[k].read;
+    }
+
+    void WriteThrough(GameAddress address, const void* buffer, std::uint32_t length) {
+        if (!read) return;
+        const std::uint64_t writeStart = address.Value();
+        const std::uint64_t writeEnd = writeStart + length;
+        auto run = std::upper_bound(runs.begin(), runs.end(), address,
+                                    [](GameAddress a, const Run& r) { return a < r.base; });
+        if (run != runs.begin()) --run;
+        for (; run != runs.end() && run->base.Value() < writeEnd; ++run) {
+            const std::uint64_t start = std::max<std::uint64_t>(writeStart, run->base.Value());
+            const std::uint64_t end = std::min<std::uint64_t>(writeEnd, std::uint64_t{run->base.Value()} + run->size);
+            if (!run->held || start >= end) continue;
+            std::memcpy(bytes.data() + run->at + (start - run->base.Value()),
+                        static_cast<const std::uint8_t*>(buffer) + (start - writeStart), end - start);
+        }
+    }
+};
+
 struct ObjTableViewState {
     int scopes = 0;
     // The outermost scope found a game attached.
     bool serving = false;
     HeldRange table;
-    // The extension records the held table points at, when they lie close
-    // together and apart from the table; empty otherwise.
-    HeldRange exts;
+    // The extension records the held table points at.
+    ExtRuns exts;
     // The range of the master data block asked for by HoldDataBlockRange.
     HeldRange data;
 };
@@ -88,30 +180,24 @@ bool Serves(const ObjTableViewState& view) {
     return view.serving && TheGameProcessState().objTableAddress == view.table.base;
 }
 
-// The span of the extension records that the table's records point at.
-void FindExtRange(ObjTableViewState& view) {
-    std::uint64_t low = UINT64_MAX;
-    std::uint64_t high = 0;
+// The runs of the extension records that the table's records point at.
+void FindExtRuns(ObjTableViewState& view) {
+    std::vector<std::uint32_t>& addresses = view.exts.addresses;
+    addresses.clear();
     for (std::uint32_t i = 0; i < ObjTable::kRecordCount; ++i) {
         std::uint32_t address = 0;
         std::memcpy(&address, view.table.bytes.data() + i * ObjTable::kRecordSize + ObjRecord::kExtAddress.Offset(),
                     sizeof address);
-        if (address == 0) continue;
-        low = std::min<std::uint64_t>(low, address);
-        high = std::max<std::uint64_t>(high, std::uint64_t{address} + ObjExtLayout::kSize);
+        if (address != 0) addresses.push_back(address);
     }
     const std::uint64_t tableStart = view.table.base.Value();
-    const std::uint64_t tableEnd = tableStart + kTableSize;
-    const bool usable = low < high && high - low <= kMaxExtSpan && (high <= tableStart || low >= tableEnd) &&
-                        high <= UINT32_MAX + std::uint64_t{1};
-    view.exts.Reset(usable ? GameAddress{static_cast<std::uint32_t>(low)} : GameAddress{},
-                    usable ? static_cast<std::uint32_t>(high - low) : 0);
+    view.exts.Find(tableStart, tableStart + view.table.size);
 }
 
 bool HoldTable(ObjTableViewState& view) {
     const bool firstRead = view.table.state == HeldRange::State::kNotRead;
     const bool held = view.table.Hold();
-    if (firstRead && held) FindExtRange(view);
+    if (firstRead && held) FindExtRuns(view);
     return held;
 }
 
@@ -123,7 +209,7 @@ ObjTableView::ObjTableView() {
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kTableSize);
-    view.exts.Reset(GameAddress{}, 0);
+    view.exts.Clear();
     view.data.Reset(GameAddress{}, 0);
 }
 
@@ -132,7 +218,7 @@ ObjTableView::~ObjTableView() {
     if (--view.scopes > 0) return;
     view.serving = false;
     view.table.Reset(view.table.base, kTableSize);
-    view.exts.Reset(GameAddress{}, 0);
+    view.exts.Clear();
     view.data.Reset(GameAddress{}, 0);
 }
 
@@ -153,9 +239,10 @@ bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size)
         return true;
     }
     // The extension records are known once the table is held.
-    if (const std::optional<std::uint32_t> offset = view.exts.OffsetOf(address, size)) {
-        if (!view.exts.Hold()) return false;
-        std::memcpy(buffer, view.exts.bytes.data() + *offset, size);
+    if (ExtRuns::Run* run = view.exts.RunOf(address, size)) {
+        view.exts.Hold();
+        if (!run->held) return false;
+        std::memcpy(buffer, view.exts.bytes.data() + run->at + (address - run->base), size);
         return true;
     }
     if (const std::optional<std::uint32_t> offset = view.data.OffsetOf(address, size)) {
