@@ -1,8 +1,10 @@
 #include "game/memory/obj_table_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/attach/game_process_state.h"
@@ -42,14 +44,10 @@ struct HeldRange {
         return offset;
     }
 
-    bool Hold() {
-        if (state == State::kNotRead) {
-            bytes.resize(size);
-            auto& process = TheGameProcessState().process;
-            const bool read = process && process->Read(base.Value(), bytes.data(), size);
-            state = read ? State::kHeld : State::kUnreadable;
-        }
-        return state == State::kHeld;
+    // The read of a range not read yet, its buffer sized (zeroed only when it grows).
+    platform::ReadRange ToRead() {
+        bytes.resize(size);
+        return {base.Value(), bytes.data(), size};
     }
 
     void Reset(GameAddress newBase, std::uint32_t newSize) {
@@ -169,8 +167,15 @@ struct ObjTableViewState {
     HeldRange table;
     // The extension records the held table points at.
     ExtRuns exts;
-    // The range of the master data block asked for by HoldDataBlockRange.
-    HeldRange data;
+    // The ranges of the master data block asked for by HoldDataBlockRange,
+    // the first dataCount of them; a range asked for when all are taken
+    // takes the place of the last.
+    static constexpr std::size_t kDataRanges = 4;
+    std::array<HeldRange, kDataRanges> data;
+    std::size_t dataCount = 0;
+    std::vector<platform::ReadRange> reads;
+
+    std::span<HeldRange> DataRanges() { return std::span(data).first(dataCount); }
 };
 
 ObjTableViewState& TheView() { return ProgramWide<ObjTableViewState>(); }
@@ -194,11 +199,37 @@ void FindExtRuns(ObjTableViewState& view) {
     view.exts.Find(tableStart, tableStart + view.table.size);
 }
 
-bool HoldTable(ObjTableViewState& view) {
-    const bool firstRead = view.table.state == HeldRange::State::kNotRead;
-    const bool held = view.table.Hold();
-    if (firstRead && held) FindExtRuns(view);
-    return held;
+// Reads `range` and the data-block ranges not read yet, all in one call: the
+// ranges asked for before the table's first read come with it.
+void HoldNotRead(ObjTableViewState& view, HeldRange& range) {
+    view.reads.clear();
+    const auto take = [&view](HeldRange& held) {
+        if (held.state == HeldRange::State::kNotRead) view.reads.push_back(held.ToRead());
+    };
+    take(range);
+    for (HeldRange& data : view.DataRanges()) {
+        if (&data != &range) take(data);
+    }
+    auto& process = TheGameProcessState().process;
+    if (process && !view.reads.empty()) process->ReadMany(view.reads);
+    std::size_t next = 0;
+    const auto settle = [&](HeldRange& held) {
+        if (held.state != HeldRange::State::kNotRead) return;
+        held.state = process && view.reads[next].read ? HeldRange::State::kHeld : HeldRange::State::kUnreadable;
+        ++next;
+    };
+    const bool tableFirstRead = &range == &view.table;
+    settle(range);
+    for (HeldRange& data : view.DataRanges()) {
+        if (&data != &range) settle(data);
+    }
+    if (tableFirstRead && view.table.state == HeldRange::State::kHeld) FindExtRuns(view);
+}
+
+// The range's bytes, read at the first read inside it.
+bool Hold(ObjTableViewState& view, HeldRange& range) {
+    if (range.state == HeldRange::State::kNotRead) HoldNotRead(view, range);
+    return range.state == HeldRange::State::kHeld;
 }
 
 }  // namespace
@@ -210,7 +241,7 @@ ObjTableView::ObjTableView() {
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kTableSize);
     view.exts.Clear();
-    view.data.Reset(GameAddress{}, 0);
+    view.dataCount = 0;
 }
 
 ObjTableView::~ObjTableView() {
@@ -219,22 +250,26 @@ ObjTableView::~ObjTableView() {
     view.serving = false;
     view.table.Reset(view.table.base, kTableSize);
     view.exts.Clear();
-    view.data.Reset(GameAddress{}, 0);
+    view.dataCount = 0;
 }
 
 void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
     ObjTableViewState& view = TheView();
     if (!Serves(view)) return;
     const std::optional<GameAddress> base = ResolveDataRange(start, size);
-    if (!base || (view.data.base == *base && view.data.size == size)) return;
-    view.data.Reset(*base, size);
+    if (!base) return;
+    for (const HeldRange& range : view.DataRanges()) {
+        if (range.base == *base && range.size == size) return;
+    }
+    if (view.dataCount < view.data.size()) ++view.dataCount;
+    view.data[view.dataCount - 1].Reset(*base, size);
 }
 
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
     ObjTableViewState& view = TheView();
     if (!Serves(view)) return false;
     if (const std::optional<std::uint32_t> offset = view.table.OffsetOf(address, size)) {
-        if (!HoldTable(view)) return false;
+        if (!Hold(view, view.table)) return false;
         std::memcpy(buffer, view.table.bytes.data() + *offset, size);
         return true;
     }
@@ -245,9 +280,11 @@ bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size)
         std::memcpy(buffer, view.exts.bytes.data() + run->at + (address - run->base), size);
         return true;
     }
-    if (const std::optional<std::uint32_t> offset = view.data.OffsetOf(address, size)) {
-        if (!view.data.Hold()) return false;
-        std::memcpy(buffer, view.data.bytes.data() + *offset, size);
+    for (HeldRange& range : view.DataRanges()) {
+        const std::optional<std::uint32_t> offset = range.OffsetOf(address, size);
+        if (!offset) continue;
+        if (!Hold(view, range)) return false;
+        std::memcpy(buffer, range.bytes.data() + *offset, size);
         return true;
     }
     return false;
@@ -258,7 +295,7 @@ void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint
     if (!Serves(view)) return;
     view.table.WriteThrough(address, buffer, size);
     view.exts.WriteThrough(address, buffer, size);
-    view.data.WriteThrough(address, buffer, size);
+    for (HeldRange& range : view.DataRanges()) range.WriteThrough(address, buffer, size);
 }
 
 }  // namespace game

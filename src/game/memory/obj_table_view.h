@@ -37,9 +37,10 @@ public:
 };
 
 // Inside a serving scope, reads wholly inside [start, start + size) of the
-// master data block are served from one read of the range, made at the first
-// such read, until the scope ends or another range is asked for. Does
-// nothing outside a scope or for a range outside the block.
+// master data block are served from one read of the range until the scope
+// ends: made with the table's when asked for before the table is first
+// read, else at the first read inside it. A few ranges are held at once.
+// Does nothing outside a scope or for a range outside the block.
 void HoldDataBlockRange(DataOffset start, std::uint32_t size);
 
 // For the game reads and writes (game_memory.cpp) only.

@@ -176,9 +176,14 @@ public:
                 taken.push_back(k);
                 offset += ranges[k].size;
             }
-            ssize_t got = local.empty() ? 0
-                                        : ::process_vm_readv(static_cast<pid_t>(pid_), local.data(), local.size(),
-                                                             remote.data(), remote.size(), 0);
+            const ssize_t got = local.empty() ? 0
+                                              : ::process_vm_readv(static_cast<pid_t>(pid_), local.data(),
+                                                                   local.size(), remote.data(), remote.size(), 0);
+            if (got < 0 && errno == ESRCH) {
+                // The process has ended: nothing more can be read.
+                for (std::size_t k = next; k < ranges.size(); ++k) ranges[k].read = ranges[k].size == 0;
+                break;
+            }
             std::size_t left = got < 0 ? 0 : static_cast<std::size_t>(got);
             next = end;
             for (std::size_t t = 0; t < taken.size(); ++t) {

@@ -214,6 +214,27 @@ TEST_F(ObjTableViewTest, ADataBlockRangeAskedForComesFromOneReadAndFollowsWrites
     EXPECT_EQ(ReadU32(start), 0x33333333u);
 }
 
+TEST_F(ObjTableViewTest, DataBlockRangesAskedForBeforeTheTableComeWithItInOneRead) {
+    const auto at = [](std::uint32_t offset) { return *ResolveDataOffset(DataOffset{offset}); };
+    for (const std::uint32_t offset : {0x10000u, 0x20000u, 0x30000u}) Mem().SetU32(at(offset), offset + 1);
+
+    const ObjTableView view;
+    HoldDataBlockRange(DataOffset{0x10000}, 0x100);
+    HoldDataBlockRange(DataOffset{0x20000}, 0x100);
+    const int before = Reads();
+    ReadU32(Table());
+    EXPECT_EQ(ReadU32(at(0x20000)), 0x20001u);
+    EXPECT_EQ(ReadU32(at(0x10000)), 0x10001u);
+    EXPECT_EQ(Reads() - before, 1);
+
+    // One asked for later is read at its first read, and the others stay held.
+    HoldDataBlockRange(DataOffset{0x30000}, 0x100);
+    EXPECT_EQ(ReadU32(at(0x30000)), 0x30001u);
+    EXPECT_EQ(ReadU32(at(0x30000) + 4), Mem().U32(at(0x30000) + 4));
+    EXPECT_EQ(ReadU32(at(0x10000)), 0x10001u);
+    EXPECT_EQ(Reads() - before, 2);
+}
+
 TEST_F(ObjTableViewTest, OnlyTheOutermostScopeServesAndReadsGoToTheGameAfterIt) {
     Mem().SetU32(Table(), 1);
     const int before = Reads();
