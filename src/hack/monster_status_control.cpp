@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/sjis_text.h"
 #include "game/records/chara_record.h"
@@ -355,6 +356,10 @@ void ChangeDropItemsOfMinamo(MonsterStatusControl& control) { ChangeDropItems(co
 
 void ChangeSleepWakeByFloorOfShinsouMPI(MonsterStatusControl& control) {
     ChangeSleepWakeRows(control, kShinsouMPISleepWake);
+}
+
+void MonsterStatusControl::HoldRegionInView() const {
+    if (!statuses_.empty()) game::HoldDataBlockRange(kStatusRegionStart, kStatusRegionSize);
 }
 
 void MonsterStatusControl::WriteToGame() const {

@@ -79,6 +79,9 @@ public:
     // are written. Nothing while the master block's address is unknown or
     // the table cannot be read.
     void WriteToGame() const;
+    // Inside a view, asks it to hold the region WriteToGame reads, so that
+    // the region comes with the view's first read; nothing without statuses.
+    void HoldRegionInView() const;
     // The five values of the status's block into the level row at `row`.
     static void WriteLevelRow(const game::MonsterStatusAll& status, game::DataOffset row);
 

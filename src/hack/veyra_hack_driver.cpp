@@ -144,6 +144,7 @@ void VeyraHack::Update() {
     HackContext& context = TheHackContext();
     // The scans, the hooks and the per-object pass share one read of the table.
     const game::ObjTableView view;
+    monsterStatus.HoldRegionInView();
 
     // Both scans see the frozen table of one read (no record is read when it
     // fails: the floor state keeps its copies, no family-73 monster is seen).

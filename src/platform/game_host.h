@@ -50,6 +50,15 @@ struct WindowEntry {
     Rect rect;           // screen coordinates
 };
 
+// One range of a read of many: `size` bytes at `address` into `out`; `read`
+// tells, after the call, whether the range was read.
+struct ReadRange {
+    std::uint32_t address = 0;
+    void* out = nullptr;
+    std::size_t size = 0;
+    bool read = false;
+};
+
 // An opened process. Closed when destroyed.
 class ProcessHandle {
 public:
@@ -61,6 +70,20 @@ public:
     // All or nothing: on failure `out` is left unchanged.
     virtual bool Read(std::uint32_t address, void* out, std::size_t size) = 0;
     virtual bool Write(std::uint32_t address, const void* data, std::size_t size) = 0;
+    // Reads every range in as few calls to the system as the host can make
+    // of them. Each range is all or nothing, as Read: a range that cannot be
+    // read wholly (any of its bytes unmapped, or the process gone) has `read`
+    // false and its `out` unchanged, and the other ranges are read all the
+    // same. Ranges may overlap and come in any order. Answers the number of
+    // ranges read. This one reads range by range.
+    virtual std::size_t ReadMany(std::span<ReadRange> ranges) {
+        std::size_t count = 0;
+        for (ReadRange& range : ranges) {
+            range.read = Read(range.address, range.out, range.size);
+            count += range.read ? 1 : 0;
+        }
+        return count;
+    }
     // The process's priority class; nothing when it cannot be told. Hosts
     // that leave priorities alone (Linux) never tell it and never set it.
     virtual std::optional<PriorityClass> GetPriorityClass() { return std::nullopt; }

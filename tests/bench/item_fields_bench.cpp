@@ -5,37 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_count.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_classify.h"
 #include "game/records/obj_table.h"
-
-namespace {
-
-std::atomic<std::int64_t> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the benchmark program; nothing else changes.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// GCC takes the free of a replaced operator delete for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -87,14 +66,14 @@ std::uint32_t Pass(BufferedTable& table) {
 void BM_ItemFieldPassOverTheTable(benchmark::State& bench) {
     BufferedTable table;
     std::int64_t passes = 0;
-    const std::int64_t before = allocations.load();
+    const bench::Allocations before = bench::AllocationsNow();
     for (auto _ : bench) {
         benchmark::DoNotOptimize(Pass(table));
         benchmark::ClobberMemory();
         ++passes;
     }
     bench.counters["allocs_per_pass"] =
-        passes ? static_cast<double>(allocations.load() - before) / static_cast<double>(passes) : 0.0;
+        passes ? static_cast<double>((bench::AllocationsNow() - before).count) / static_cast<double>(passes) : 0.0;
     bench.counters["records"] = ObjTable::kRecordCount;
 }
 BENCHMARK(BM_ItemFieldPassOverTheTable)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "support/standin/standin_layout.h"
@@ -146,3 +147,61 @@ TEST_F(PlatformStandIn, AttachesReadsWritesFreezesAndQuits) {
 }
 
 }  // namespace
+
+TEST_F(PlatformStandIn, ReadsManyRangesEachWholeOrNotAtAll) {
+    const std::uint32_t root = standin::kRootAddress;
+    const std::array<std::uint32_t, 2> pattern {0x01020304, 0xA1A2A3A4};
+    ASSERT_TRUE(process_->Write(root + 0x100, pattern.data(), sizeof pattern));
+
+    // Regions apart from one another, an unreadable range between readable
+    // ones, a range across a region's end, an empty one, one range twice.
+    const std::array<std::uint32_t, 2> untouched {0x11111111, 0x22222222};
+    std::uint32_t gap = 0;
+    const bool gapUnreadable =
+        !process_->Read(standin::kControlRegion + standin::kControlRegionSize, &gap, sizeof gap);
+    std::uint32_t workers = 0;
+    std::array<std::uint32_t, 2> both {};
+    std::uint32_t second = 0;
+    std::uint32_t rootPointer = 0;
+    auto atZero = untouched;
+    auto acrossEnd = untouched;
+    std::uint8_t none = 0x5A;
+    std::array<platform::ReadRange, 7> ranges {{
+        {standin::kWorkerCountAddress, &workers, sizeof workers},
+        {0, atZero.data(), sizeof atZero},
+        {root + 0x100, both.data(), sizeof both},
+        {standin::kControlRegion + standin::kControlRegionSize - 4, acrossEnd.data(), sizeof acrossEnd},
+        {root + 0x104, &second, sizeof second},
+        {0, &none, 0},
+        {standin::kRootPointerAddress, &rootPointer, sizeof rootPointer},
+    }};
+    const std::size_t read = process_->ReadMany(ranges);
+
+    EXPECT_TRUE(ranges[0].read);
+    EXPECT_EQ(workers, static_cast<std::uint32_t>(standin::kWorkerThreads));
+    EXPECT_FALSE(ranges[1].read);
+    EXPECT_EQ(atZero, untouched);
+    EXPECT_TRUE(ranges[2].read);
+    EXPECT_EQ(both, pattern);
+    if (gapUnreadable) {
+        EXPECT_FALSE(ranges[3].read);
+        EXPECT_EQ(acrossEnd, untouched);
+    }
+    EXPECT_TRUE(ranges[4].read);
+    EXPECT_EQ(second, pattern[1]);
+    EXPECT_TRUE(ranges[5].read);
+    EXPECT_EQ(none, 0x5A);
+    EXPECT_TRUE(ranges[6].read);
+    EXPECT_EQ(rootPointer, root);
+    EXPECT_EQ(read, gapUnreadable ? 5u : 6u);
+
+    // More ranges than one system call takes, each read.
+    std::vector<std::uint32_t> values(1500);
+    std::vector<platform::ReadRange> many;
+    for (std::uint32_t& value : values) {
+        const auto second = static_cast<std::uint32_t>(many.size() % 2);
+        many.push_back({root + 0x100 + 4 * second, &value, sizeof value});
+    }
+    EXPECT_EQ(process_->ReadMany(many), values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k], pattern[k % 2]) << k;
+}

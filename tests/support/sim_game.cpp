@@ -21,19 +21,42 @@ public:
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         ++process_->readCalls;
+        process_->Spend(size);
         if (process_->ended || !process_->memory.Read(address, out, size)) {
             ++process_->failedReads;
             return false;
         }
+        process_->bytesRead += size;
         return true;
+    }
+
+    // One call, as process_vm_readv makes it: counted once, its cost that of
+    // one call and all the bytes asked for.
+    std::size_t ReadMany(std::span<platform::ReadRange> ranges) override {
+        ++process_->readCalls;
+        std::uint64_t asked = 0;
+        std::size_t count = 0;
+        for (platform::ReadRange& range : ranges) {
+            asked += range.size;
+            range.read = !process_->ended && process_->memory.Read(range.address, range.out, range.size);
+            if (range.read) {
+                process_->bytesRead += range.size;
+                ++count;
+            }
+        }
+        process_->Spend(asked);
+        if (count < ranges.size()) ++process_->failedReads;
+        return count;
     }
 
     bool Write(std::uint32_t address, const void* data, std::size_t size) override {
         ++process_->writeCalls;
+        process_->Spend(size);
         if (process_->ended || !process_->memory.Write(address, data, size)) {
             ++process_->failedWrites;
             return false;
         }
+        process_->bytesWritten += size;
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         process_->writeLog.push_back(WriteRecord{address, std::vector<std::uint8_t>(bytes, bytes + size)});
         return true;

@@ -30,11 +30,40 @@ struct Process {
 
     // Successful writes through process handles, in order.
     std::vector<WriteRecord> writeLog;
-    // Calls through process handles, failed ones included.
+    // Calls through process handles, failed ones included; a read of many
+    // ranges is one call, failed when any of its ranges failed.
     int readCalls = 0;
     int writeCalls = 0;
     int failedReads = 0;
     int failedWrites = 0;
+    // Bytes of the successful reads and writes through process handles.
+    std::uint64_t bytesRead = 0;
+    std::uint64_t bytesWritten = 0;
+
+    // What a call through a process handle costs a real process (a system
+    // call and the copy), counted, not waited: `spentNs` grows by it at each
+    // call, failed ones included, so a benchmark can add it to its time.
+    struct CallCost {
+        std::uint32_t perCallNs = 0;
+        std::uint32_t perKiBNs = 0;
+    };
+    CallCost callCost;
+    std::uint64_t spentNs = 0;
+    void Spend(std::uint64_t bytes) { spentNs += callCost.perCallNs + bytes * callCost.perKiBNs / 1024; }
+
+    // The calls and bytes so far, to take differences of (per tick, per pass).
+    struct Counts {
+        int reads = 0;
+        int writes = 0;
+        std::uint64_t bytesRead = 0;
+        std::uint64_t bytesWritten = 0;
+        std::uint64_t spentNs = 0;
+        Counts operator-(const Counts& earlier) const {
+            return {reads - earlier.reads, writes - earlier.writes, bytesRead - earlier.bytesRead,
+                    bytesWritten - earlier.bytesWritten, spentNs - earlier.spentNs};
+        }
+    };
+    Counts CountsNow() const { return {readCalls, writeCalls, bytesRead, bytesWritten, spentNs}; }
 
     // Priority class as its handles tell and set it; nothing: cannot be told.
     std::optional<platform::PriorityClass> priority = platform::PriorityClass::kNormal;

@@ -94,6 +94,14 @@ TrapBuilder Game::FloorState(std::uint32_t index, std::uint16_t kind) { return T
 void Game::Free(std::uint32_t index) { Mem().Set(Record(index) + ObjRecord::kTypeWord, kFreeObjMarker); }
 
 GameAddress Game::ExtRecord(std::uint32_t index) {
+    if (extLayout_ == ExtLayout::kScattered) {
+        // Record k in region k % 8, at slot k / 8 of it.
+        const GameAddress region = kScatteredExtRecords + (index % kScatteredExtRegions) * kScatteredExtRegionStride;
+        if (!Mem().IsMapped(region, 1)) {
+            Mem().Map(region, (game::ObjTable::kRecordCount / kScatteredExtRegions + 1) * ObjExtLayout::kSize);
+        }
+        return region + (index / kScatteredExtRegions) * ObjExtLayout::kSize;
+    }
     if (!Mem().IsMapped(kDefaultExtRecords, 1)) {
         Mem().Map(kDefaultExtRecords, game::ObjTable::kRecordCount * ObjExtLayout::kSize);
     }

@@ -41,6 +41,10 @@ constexpr GameAddress kDefaultRoot{0x02000000};
 constexpr GameAddress kDefaultDataBlock{0x03000000};
 constexpr GameAddress kDefaultDungeonBlock{0x04000000};
 constexpr GameAddress kDefaultExtRecords{0x05800000};
+// The scattered extension records: eight heap regions a megabyte apart.
+constexpr GameAddress kScatteredExtRecords{0x06000000};
+constexpr std::uint32_t kScatteredExtRegions = 8;
+constexpr std::uint32_t kScatteredExtRegionStride = 0x100000;
 // Root object region: the table, its work area and more.
 constexpr std::uint32_t kRootRegionSize = 0xC0000;
 // Fixed game addresses outside the root object.
@@ -108,6 +112,10 @@ public:
     TrapBuilder& Inactive();
 };
 
+// Where the extension records of a game lie: one array in record order, or
+// each in one of eight heap regions far apart, as a long-running game holds them.
+enum class ExtLayout { kPacked, kScattered };
+
 class Game {
 public:
     // Not a game yet: assign a built one.
@@ -143,8 +151,9 @@ public:
     void Free(std::uint32_t index);
 
     // The extension record the test game gives record `index` (zero until
-    // set; mapped on first use).
+    // set; mapped on first use), laid out as the layout set before says.
     GameAddress ExtRecord(std::uint32_t index);
+    void SetExtLayout(ExtLayout layout) { extLayout_ = layout; }
     // Node `slot` of the game's index of objects by position, and the head
     // of a bucket of that index, as the game holds them.
     GameAddress PositionNode(std::uint32_t slot);
@@ -175,6 +184,7 @@ public:
 private:
     Host* host_ = nullptr;
     std::uint32_t pid_ = 0;
+    ExtLayout extLayout_ = ExtLayout::kPacked;
 };
 
 class GameBuilder {

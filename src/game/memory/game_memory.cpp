@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/obj_table_view.h"
 #include "game/memory/staged_writes.h"
 #include "game/data/game_data_resource.h"
+#include "game/util/program_wide.h"
 
 namespace game {
 
@@ -28,6 +30,45 @@ bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size) {
     if (!ReadFromObjTableView(address, buffer, size) && !process->Read(address.Value(), buffer, size)) return false;
     OverlayStagedWrites(address, buffer, size);
     return true;
+}
+
+namespace {
+
+// The ranges of a read of many that go to the game, kept from call to call.
+struct PendingReads {
+    std::vector<platform::ReadRange> ranges;
+    std::vector<std::size_t> indices;
+};
+
+}  // namespace
+
+std::size_t ReadGameRanges(std::span<platform::ReadRange> ranges) {
+    auto& process = TheGameProcessState().process;
+    PendingReads& pending = ProgramWide<PendingReads>();
+    pending.ranges.clear();
+    pending.indices.clear();
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        platform::ReadRange& range = ranges[k];
+        const GameAddress address(range.address);
+        const auto size = static_cast<std::uint32_t>(range.size);
+        range.read = process && (ReadFromStagedWrites(address, range.out, size) ||
+                                 ReadFromObjTableView(address, range.out, size));
+        if (!range.read && process) {
+            pending.ranges.push_back(range);
+            pending.indices.push_back(k);
+        }
+    }
+    if (!pending.ranges.empty()) {
+        process->ReadMany(pending.ranges);
+        for (std::size_t j = 0; j < pending.ranges.size(); ++j) ranges[pending.indices[j]].read = pending.ranges[j].read;
+    }
+    std::size_t count = 0;
+    for (platform::ReadRange& range : ranges) {
+        if (!range.read) continue;
+        ++count;
+        OverlayStagedWrites(GameAddress(range.address), range.out, static_cast<std::uint32_t>(range.size));
+    }
+    return count;
 }
 
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size) {

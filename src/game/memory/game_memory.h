@@ -13,6 +13,7 @@
 
 #include "game/memory/game_address.h"
 #include "game/util/bytes.h"
+#include "platform/game_host.h"
 
 namespace game {
 
@@ -28,6 +29,17 @@ std::optional<GameAddress> ResolveDataRange(DataOffset offset, std::uint32_t siz
 
 // One read; a failed read leaves the buffer unchanged and gives false.
 bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size);
+// Many reads in one call to the game: each range read as ReadGameMemory
+// reads it (all or nothing, from an open view where it serves it), those the
+// view does not serve in one read of many. Answers the number of ranges read.
+//
+//   platform::ReadRange ranges[] = {GameRange(kHigiFlags, s.higiFlags), GameRange(kPotNameSlots, s.potNameSlots)};
+//   ReadGameRanges(ranges);
+std::size_t ReadGameRanges(std::span<platform::ReadRange> ranges);
+template <std::size_t N>
+platform::ReadRange GameRange(GameBytesAt<N> at, std::array<std::uint8_t, N>& bytes) {
+    return platform::ReadRange{at.address.Value(), bytes.data(), N};
+}
 // One write; false without a handle or when the write failed.
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size);
 // Equal bytes fewer than this between two runs of differing bytes are

@@ -1,8 +1,10 @@
 #include "game/memory/obj_table_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/attach/game_process_state.h"
@@ -11,14 +13,16 @@
 #include "game/records/obj_table.h"
 #include "game/records/obj_record.h"
 #include "game/records/record_field.h"
+#include "platform/game_host.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::uint32_t kTableSize = ObjTable::kRecordCount * ObjTable::kRecordSize;
-// The extension records are served from one read only when the span from the
-// lowest to the end of the highest one the table points at is this small.
+// Extension records this close are read as one run, the gap with them; a run
+// is at most kMaxExtSpan long.
+constexpr std::uint32_t kExtJoinGap = 0x1000;
 constexpr std::uint32_t kMaxExtSpan = 0x40000;
 
 // One range of game memory read at once, at the first read inside it.
@@ -40,14 +44,10 @@ struct HeldRange {
         return offset;
     }
 
-    bool Hold() {
-        if (state == State::kNotRead) {
-            bytes.resize(size);
-            auto& process = TheGameProcessState().process;
-            const bool read = process && process->Read(base.Value(), bytes.data(), size);
-            state = read ? State::kHeld : State::kUnreadable;
-        }
-        return state == State::kHeld;
+    // The read of a range not read yet, its buffer sized (zeroed only when it grows).
+    platform::ReadRange ToRead() {
+        bytes.resize(size);
+        return {base.Value(), bytes.data(), size};
     }
 
     void Reset(GameAddress newBase, std::uint32_t newSize) {
@@ -69,16 +69,113 @@ struct HeldRange {
     }
 };
 
+// The extension records the held table points at, as runs of records lying
+// close together, every run read in one read of many at the first read
+// inside one of them. Records overlapping the table are left out.
+struct ExtRuns {
+    struct Run {
+        GameAddress base;
+        std::uint32_t size = 0;
+        // Where the run's bytes start in `bytes`.
+        std::uint32_t at = 0;
+        bool held = false;
+    };
+
+    // By address, apart from one another.
+    std::vector<Run> runs;
+    bool read = false;
+    // Kept from scope to scope, so the buffers are allocated once.
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> addresses;
+    std::vector<platform::ReadRange> reads;
+
+    void Clear() {
+        runs.clear();
+        read = false;
+    }
+
+    // The runs of the records at `addresses`, none overlapping [tableStart, tableEnd).
+    void Find(std::uint64_t tableStart, std::uint64_t tableEnd) {
+        Clear();
+        std::sort(addresses.begin(), addresses.end());
+        std::uint32_t total = 0;
+        for (const std::uint32_t address : addresses) {
+            const std::uint64_t start = address;
+            const std::uint64_t end = start + ObjExtLayout::kSize;
+            if (end > UINT32_MAX + std::uint64_t{1} || (start < tableEnd && end > tableStart)) continue;
+            if (!runs.empty()) {
+                Run& last = runs.back();
+                const std::uint64_t lastEnd = std::uint64_t{last.base.Value()} + last.size;
+                const bool crossesTable = lastEnd <= tableStart && end > tableStart;
+                const bool near = start <= lastEnd + kExtJoinGap && end - last.base.Value() <= kMaxExtSpan;
+                if (start < lastEnd || (near && !crossesTable)) {
+                    if (end > lastEnd) {
+                        total += static_cast<std::uint32_t>(end - lastEnd);
+                        last.size = static_cast<std::uint32_t>(end - last.base.Value());
+                    }
+                    continue;
+                }
+            }
+            runs.push_back(Run{GameAddress{address}, ObjExtLayout::kSize, total, false});
+            total += ObjExtLayout::kSize;
+        }
+        if (bytes.size() < total) bytes.resize(total);
+    }
+
+    // The run that holds [address, address + length) wholly; null when none does.
+    Run* RunOf(GameAddress address, std::uint32_t length) {
+        auto after = std::upper_bound(runs.begin(), runs.end(), address,
+                                      [](GameAddress a, const Run& run) { return a < run.base; });
+        if (after == runs.begin() || length == 0) return nullptr;
+        Run& run = *(after - 1);
+        const std::uint32_t offset = address - run.base;
+        return offset < run.size && length <= run.size - offset ? &run : nullptr;
+    }
+
+    // Reads every run in one call to the game, once per scope.
+    void Hold() {
+        if (read) return;
+        read = true;
+        reads.clear();
+        for (const Run& run : runs) reads.push_back({run.base.Value(), bytes.data() + run.at, run.size});
+        auto& process = TheGameProcessState().process;
+        if (process) process->ReadMany(reads);
+        for (std::size_t k = 0; k < runs.size(); ++k) runs[k].held = process && reads[k].read;
+    }
+
+    void WriteThrough(GameAddress address, const void* buffer, std::uint32_t length) {
+        if (!read) return;
+        const std::uint64_t writeStart = address.Value();
+        const std::uint64_t writeEnd = writeStart + length;
+        auto run = std::upper_bound(runs.begin(), runs.end(), address,
+                                    [](GameAddress a, const Run& r) { return a < r.base; });
+        if (run != runs.begin()) --run;
+        for (; run != runs.end() && run->base.Value() < writeEnd; ++run) {
+            const std::uint64_t start = std::max<std::uint64_t>(writeStart, run->base.Value());
+            const std::uint64_t end = std::min<std::uint64_t>(writeEnd, std::uint64_t{run->base.Value()} + run->size);
+            if (!run->held || start >= end) continue;
+            std::memcpy(bytes.data() + run->at + (start - run->base.Value()),
+                        static_cast<const std::uint8_t*>(buffer) + (start - writeStart), end - start);
+        }
+    }
+};
+
 struct ObjTableViewState {
     int scopes = 0;
     // The outermost scope found a game attached.
     bool serving = false;
     HeldRange table;
-    // The extension records the held table points at, when they lie close
-    // together and apart from the table; empty otherwise.
-    HeldRange exts;
-    // The range of the master data block asked for by HoldDataBlockRange.
-    HeldRange data;
+    // The extension records the held table points at.
+    ExtRuns exts;
+    // The ranges of the master data block asked for by HoldDataBlockRange,
+    // the first dataCount of them; a range asked for when all are taken
+    // takes the place of the last.
+    static constexpr std::size_t kDataRanges = 4;
+    std::array<HeldRange, kDataRanges> data;
+    std::size_t dataCount = 0;
+    std::vector<platform::ReadRange> reads;
+
+    std::span<HeldRange> DataRanges() { return std::span(data).first(dataCount); }
 };
 
 ObjTableViewState& TheView() { return ProgramWide<ObjTableViewState>(); }
@@ -88,31 +185,51 @@ bool Serves(const ObjTableViewState& view) {
     return view.serving && TheGameProcessState().objTableAddress == view.table.base;
 }
 
-// The span of the extension records that the table's records point at.
-void FindExtRange(ObjTableViewState& view) {
-    std::uint64_t low = UINT64_MAX;
-    std::uint64_t high = 0;
+// The runs of the extension records that the table's records point at.
+void FindExtRuns(ObjTableViewState& view) {
+    std::vector<std::uint32_t>& addresses = view.exts.addresses;
+    addresses.clear();
     for (std::uint32_t i = 0; i < ObjTable::kRecordCount; ++i) {
         std::uint32_t address = 0;
         std::memcpy(&address, view.table.bytes.data() + i * ObjTable::kRecordSize + ObjRecord::kExtAddress.Offset(),
                     sizeof address);
-        if (address == 0) continue;
-        low = std::min<std::uint64_t>(low, address);
-        high = std::max<std::uint64_t>(high, std::uint64_t{address} + ObjExtLayout::kSize);
+        if (address != 0) addresses.push_back(address);
     }
     const std::uint64_t tableStart = view.table.base.Value();
-    const std::uint64_t tableEnd = tableStart + kTableSize;
-    const bool usable = low < high && high - low <= kMaxExtSpan && (high <= tableStart || low >= tableEnd) &&
-                        high <= UINT32_MAX + std::uint64_t{1};
-    view.exts.Reset(usable ? GameAddress{static_cast<std::uint32_t>(low)} : GameAddress{},
-                    usable ? static_cast<std::uint32_t>(high - low) : 0);
+    view.exts.Find(tableStart, tableStart + view.table.size);
 }
 
-bool HoldTable(ObjTableViewState& view) {
-    const bool firstRead = view.table.state == HeldRange::State::kNotRead;
-    const bool held = view.table.Hold();
-    if (firstRead && held) FindExtRange(view);
-    return held;
+// Reads `range` and the data-block ranges not read yet, all in one call: the
+// ranges asked for before the table's first read come with it.
+void HoldNotRead(ObjTableViewState& view, HeldRange& range) {
+    view.reads.clear();
+    const auto take = [&view](HeldRange& held) {
+        if (held.state == HeldRange::State::kNotRead) view.reads.push_back(held.ToRead());
+    };
+    take(range);
+    for (HeldRange& data : view.DataRanges()) {
+        if (&data != &range) take(data);
+    }
+    auto& process = TheGameProcessState().process;
+    if (process && !view.reads.empty()) process->ReadMany(view.reads);
+    std::size_t next = 0;
+    const auto settle = [&](HeldRange& held) {
+        if (held.state != HeldRange::State::kNotRead) return;
+        held.state = process && view.reads[next].read ? HeldRange::State::kHeld : HeldRange::State::kUnreadable;
+        ++next;
+    };
+    const bool tableFirstRead = &range == &view.table;
+    settle(range);
+    for (HeldRange& data : view.DataRanges()) {
+        if (&data != &range) settle(data);
+    }
+    if (tableFirstRead && view.table.state == HeldRange::State::kHeld) FindExtRuns(view);
+}
+
+// The range's bytes, read at the first read inside it.
+bool Hold(ObjTableViewState& view, HeldRange& range) {
+    if (range.state == HeldRange::State::kNotRead) HoldNotRead(view, range);
+    return range.state == HeldRange::State::kHeld;
 }
 
 }  // namespace
@@ -123,8 +240,8 @@ ObjTableView::ObjTableView() {
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kTableSize);
-    view.exts.Reset(GameAddress{}, 0);
-    view.data.Reset(GameAddress{}, 0);
+    view.exts.Clear();
+    view.dataCount = 0;
 }
 
 ObjTableView::~ObjTableView() {
@@ -132,35 +249,42 @@ ObjTableView::~ObjTableView() {
     if (--view.scopes > 0) return;
     view.serving = false;
     view.table.Reset(view.table.base, kTableSize);
-    view.exts.Reset(GameAddress{}, 0);
-    view.data.Reset(GameAddress{}, 0);
+    view.exts.Clear();
+    view.dataCount = 0;
 }
 
 void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
     ObjTableViewState& view = TheView();
     if (!Serves(view)) return;
     const std::optional<GameAddress> base = ResolveDataRange(start, size);
-    if (!base || (view.data.base == *base && view.data.size == size)) return;
-    view.data.Reset(*base, size);
+    if (!base) return;
+    for (const HeldRange& range : view.DataRanges()) {
+        if (range.base == *base && range.size == size) return;
+    }
+    if (view.dataCount < view.data.size()) ++view.dataCount;
+    view.data[view.dataCount - 1].Reset(*base, size);
 }
 
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
     ObjTableViewState& view = TheView();
     if (!Serves(view)) return false;
     if (const std::optional<std::uint32_t> offset = view.table.OffsetOf(address, size)) {
-        if (!HoldTable(view)) return false;
+        if (!Hold(view, view.table)) return false;
         std::memcpy(buffer, view.table.bytes.data() + *offset, size);
         return true;
     }
     // The extension records are known once the table is held.
-    if (const std::optional<std::uint32_t> offset = view.exts.OffsetOf(address, size)) {
-        if (!view.exts.Hold()) return false;
-        std::memcpy(buffer, view.exts.bytes.data() + *offset, size);
+    if (ExtRuns::Run* run = view.exts.RunOf(address, size)) {
+        view.exts.Hold();
+        if (!run->held) return false;
+        std::memcpy(buffer, view.exts.bytes.data() + run->at + (address - run->base), size);
         return true;
     }
-    if (const std::optional<std::uint32_t> offset = view.data.OffsetOf(address, size)) {
-        if (!view.data.Hold()) return false;
-        std::memcpy(buffer, view.data.bytes.data() + *offset, size);
+    for (HeldRange& range : view.DataRanges()) {
+        const std::optional<std::uint32_t> offset = range.OffsetOf(address, size);
+        if (!offset) continue;
+        if (!Hold(view, range)) return false;
+        std::memcpy(buffer, range.bytes.data() + *offset, size);
         return true;
     }
     return false;
@@ -171,7 +295,7 @@ void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint
     if (!Serves(view)) return;
     view.table.WriteThrough(address, buffer, size);
     view.exts.WriteThrough(address, buffer, size);
-    view.data.WriteThrough(address, buffer, size);
+    for (HeldRange& range : view.DataRanges()) range.WriteThrough(address, buffer, size);
 }
 
 }  // namespace game

@@ -3,14 +3,16 @@
 // A view of the attached game's object table for one frozen tick. While a
 // scope is alive, every game read lying wholly inside the table is served
 // from one read of the whole table, made at the first such read. Once the
-// table is held, the extension records its records point at are served the
-// same way from one read of their span, when that span is small and apart
-// from the table. A range of the master data block that a reader asks for
-// is served the same way from one read of it. Any other read, or one
-// straddling a held range's end, goes to the game. Every write the game
-// accepts updates the view where it overlaps a held range, so the view stays
-// what the game holds. A range that cannot be read at once is read directly,
-// as without a scope.
+// table is held, the extension records its records point at (those apart
+// from the table) are served the same way, all from one read of many ranges
+// made at the first read of one (records lying close together make one
+// range); a record that cannot be read is read from the game. A range of the
+// master data block that a reader asks for is served the same way from one
+// read of it. Any other read, or one straddling a held range's end, goes to
+// the game. Every write the game accepts updates the view where it overlaps a
+// held range, so the view stays what the game holds. A range that cannot be
+// read at once is read directly, as without a scope. The buffers are kept
+// from scope to scope.
 //
 //   void VeyraHack::Update() {
 //       game::ObjTableView view;   // the scans, the pass and the hooks share one read
@@ -35,9 +37,10 @@ public:
 };
 
 // Inside a serving scope, reads wholly inside [start, start + size) of the
-// master data block are served from one read of the range, made at the first
-// such read, until the scope ends or another range is asked for. Does
-// nothing outside a scope or for a range outside the block.
+// master data block are served from one read of the range until the scope
+// ends: made with the table's when asked for before the table is first
+// read, else at the first read inside it. A few ranges are held at once.
+// Does nothing outside a scope or for a range outside the block.
 void HoldDataBlockRange(DataOffset start, std::uint32_t size);
 
 // For the game reads and writes (game_memory.cpp) only.

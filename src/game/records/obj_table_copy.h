@@ -17,8 +17,15 @@ namespace game {
 // of the table; false, with the buffer unchanged, otherwise.
 bool ReadTableRecord(GameAddress address, ObjView record);
 
+// The buffer of a copy is taken, at its read, from those of the copies that
+// have ended, so a tick allocates none once the first ticks have run.
 class ObjTableCopy {
 public:
+    ObjTableCopy() = default;
+    ~ObjTableCopy();
+    ObjTableCopy(const ObjTableCopy&) = delete;
+    ObjTableCopy& operator=(const ObjTableCopy&) = delete;
+
     // All 512 records in one read; false, with no records, when nothing was read.
     bool Read();
 

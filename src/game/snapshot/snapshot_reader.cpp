@@ -83,31 +83,39 @@ void ReadGameSnapshot() {
     s.previousFloorTurns = s.floorTurns;
     s.previousKilledCount = s.killedCount;
 
+    // The tables and byte fields, in one call to the game.
+    platform::ReadRange tables[] = {
+        GameRange(kPotIdentification, s.potIdentification),
+        GameRange(kStaffIdentification, s.staffIdentification),
+        GameRange(kScrollIdentification, s.scrollIdentification),
+        GameRange(kGrassIdentification, s.grassIdentification),
+        GameRange(kBraceletIdentification, s.braceletIdentification),
+        GameRange(kPotNameSlots, s.potNameSlots),
+        GameRange(kStaffNameSlots, s.staffNameSlots),
+        GameRange(kScrollNameSlots, s.scrollNameSlots),
+        GameRange(kGrassNameSlots, s.grassNameSlots),
+        GameRange(kBraceletNameSlots, s.braceletNameSlots),
+        GameRange(kPotNamedTable, s.potNamedTable),
+        GameRange(kStaffNamedTable, s.staffNamedTable),
+        GameRange(kScrollNamedTable, s.scrollNamedTable),
+        GameRange(kGrassNamedTable, s.grassNamedTable),
+        GameRange(kBraceletNamedTable, s.braceletNamedTable),
+        GameRange(kHigiFlags, s.higiFlags),
+        GameRange(kSecondFlagBlock, s.secondFlagBlock),
+        GameRange(kThirdFlagBlock, s.thirdFlagBlock),
+        GameRange(table + GameWorkArea::kEffectWords, s.effectWords),
+        GameRange(dungeonState + DungeonStateRecord::kFloorSettings, s.floorSettings),
+        GameRange(hero + CharaRecord::kStatusCounters, s.hero.statusCounters),
+        GameRange(hero + CharaRecord::kBytes96, s.hero.bytes96),
+    };
+    ReadGameRanges(tables);
+
     ReadGameValue(table + GameWorkArea::kPlayTime, s.playTime);
     ReadGameValue(table + GameWorkArea::kTotalTurns, s.totalTurns);
     ReadGameValue(table + GameWorkArea::kFloorTurns, s.floorTurns);
     ReadGameValue(table + GameWorkArea::kKilledCount, s.killedCount);
-    ReadGameBytes(kPotIdentification, s.potIdentification);
-    ReadGameBytes(kStaffIdentification, s.staffIdentification);
-    ReadGameBytes(kScrollIdentification, s.scrollIdentification);
-    ReadGameBytes(kGrassIdentification, s.grassIdentification);
-    ReadGameBytes(kBraceletIdentification, s.braceletIdentification);
-    ReadGameBytes(kPotNameSlots, s.potNameSlots);
-    ReadGameBytes(kStaffNameSlots, s.staffNameSlots);
-    ReadGameBytes(kScrollNameSlots, s.scrollNameSlots);
-    ReadGameBytes(kGrassNameSlots, s.grassNameSlots);
-    ReadGameBytes(kBraceletNameSlots, s.braceletNameSlots);
-    ReadGameBytes(kPotNamedTable, s.potNamedTable);
-    ReadGameBytes(kStaffNamedTable, s.staffNamedTable);
-    ReadGameBytes(kScrollNamedTable, s.scrollNamedTable);
-    ReadGameBytes(kGrassNamedTable, s.grassNamedTable);
-    ReadGameBytes(kBraceletNamedTable, s.braceletNamedTable);
-    ReadGameBytes(kHigiFlags, s.higiFlags);
-    ReadGameBytes(kSecondFlagBlock, s.secondFlagBlock);
-    ReadGameBytes(kThirdFlagBlock, s.thirdFlagBlock);
     ReadGameValue(table + GameWorkArea::kSkillPower, s.skillPower);
     ReadGameValue(table + GameWorkArea::kSkillPowerByte, s.skillPowerByte);
-    ReadGameBytes(table + GameWorkArea::kEffectWords, s.effectWords);
     ReadGameValue(record(2) + Record2::kWord432, s.record2Word432);
     ReadGameValue(dungeonState + DungeonStateRecord::kWord502, s.dungeonStateWord502);
     ReadGameValue(dungeonState + DungeonStateRecord::kWord348, s.dungeonStateWord348);
@@ -133,7 +141,6 @@ void ReadGameSnapshot() {
         }
     }
 
-    ReadGameBytes(dungeonState + DungeonStateRecord::kFloorSettings, s.floorSettings);
     ReadGameValue(hero + CharaRecord::kHp, s.hero.hp);
     ReadGameValue(hero + CharaRecord::kMaxHp, s.hero.maxHp);
     ReadGameValue(hero + CharaRecord::kStrength, s.hero.strength);
@@ -148,8 +155,6 @@ void ReadGameSnapshot() {
     ReadGameValue(hero + CharaRecord::kDeathTable, s.hero.word208);
     ReadGameValue(hero + CharaRecord::kX, s.hero.x);
     ReadGameValue(hero + CharaRecord::kY, s.hero.y);
-    ReadGameBytes(hero + CharaRecord::kStatusCounters, s.hero.statusCounters);
-    ReadGameBytes(hero + CharaRecord::kBytes96, s.hero.bytes96);
     ReadEquippedItems(s, record(ObjTable::kHeroInventoryRecord));
 
     ReadInventoryMirror();

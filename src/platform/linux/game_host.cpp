@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,23 +142,66 @@ public:
     std::string ExeName() override { return names_->Of(pid_); }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
-        if (size == 0) {
-            return true;
-        }
-        std::vector<char> buffer(size);
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::pread(memFd_, buffer.data() + done, size - done, static_cast<off_t>(address) + done);
-            if (n < 0 && errno == EINTR) {
-                continue;
+        ReadRange range{address, out, size};
+        return ReadMany(std::span(&range, 1)) == 1;
+    }
+
+    // One process_vm_readv for up to kMaxRanges ranges, into a buffer of the
+    // calling thread kept from call to call, copied out range by range: a
+    // range read in part leaves its `out` as it was. The call stops at the
+    // first range it cannot read; that one is tried through /proc/<pid>/mem
+    // (which also reads pages the game itself may not read), and the call
+    // goes on after it.
+    std::size_t ReadMany(std::span<ReadRange> ranges) override {
+        thread_local std::vector<char> scratch;
+        thread_local std::vector<iovec> local;
+        thread_local std::vector<iovec> remote;
+        thread_local std::vector<std::size_t> taken;
+        std::size_t count = 0;
+        std::size_t next = 0;
+        while (next < ranges.size()) {
+            const std::size_t end = std::min(ranges.size(), next + kMaxRanges);
+            std::size_t total = 0;
+            for (std::size_t k = next; k < end; ++k) total += ranges[k].size;
+            if (scratch.size() < total) scratch.resize(total);
+            local.clear();
+            remote.clear();
+            taken.clear();
+            std::size_t offset = 0;
+            for (std::size_t k = next; k < end; ++k) {
+                ranges[k].read = ranges[k].size == 0;
+                if (ranges[k].size == 0) continue;
+                local.push_back({scratch.data() + offset, ranges[k].size});
+                remote.push_back({reinterpret_cast<void*>(std::uintptr_t{ranges[k].address}), ranges[k].size});
+                taken.push_back(k);
+                offset += ranges[k].size;
             }
-            if (n <= 0) {
-                return false;
+            const ssize_t got = local.empty() ? 0
+                                              : ::process_vm_readv(static_cast<pid_t>(pid_), local.data(),
+                                                                   local.size(), remote.data(), remote.size(), 0);
+            if (got < 0 && errno == ESRCH) {
+                // The process has ended: nothing more can be read.
+                for (std::size_t k = next; k < ranges.size(); ++k) ranges[k].read = ranges[k].size == 0;
+                break;
             }
-            done += static_cast<std::size_t>(n);
+            std::size_t left = got < 0 ? 0 : static_cast<std::size_t>(got);
+            next = end;
+            for (std::size_t t = 0; t < taken.size(); ++t) {
+                ReadRange& range = ranges[taken[t]];
+                if (left >= range.size) {
+                    std::memcpy(range.out, local[t].iov_base, range.size);
+                    range.read = true;
+                    left -= range.size;
+                    continue;
+                }
+                range.read = ReadProcMem(range.address, static_cast<char*>(local[t].iov_base), range.size);
+                if (range.read) std::memcpy(range.out, local[t].iov_base, range.size);
+                next = taken[t] + 1;
+                break;
+            }
         }
-        std::memcpy(out, buffer.data(), size);
-        return true;
+        for (const ReadRange& range : ranges) count += range.read ? 1 : 0;
+        return count;
     }
 
     bool Write(std::uint32_t address, const void* data, std::size_t size) override {
@@ -177,6 +221,24 @@ public:
     }
 
 private:
+    // The most ranges one process_vm_readv takes (IOV_MAX).
+    static constexpr std::size_t kMaxRanges = 1024;
+
+    bool ReadProcMem(std::uint32_t address, char* buffer, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pread(memFd_, buffer + done, size - done, static_cast<off_t>(address) + done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
     std::uint32_t pid_;
     int memFd_;
     std::shared_ptr<LiveExeNames> names_;

@@ -3,12 +3,18 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/win32/wide_text.h"
 
 namespace platform {
 namespace {
+
+// Ranges of one read of many this close are read in one call, gap included.
+constexpr std::uint64_t kClusterGap = 0x1000;
+constexpr std::uint64_t kMaxClusterSpan = 0x100000;
 
 LPCVOID GameAddress(std::uint32_t address) {
     return reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(address));
@@ -141,18 +147,58 @@ public:
     }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
-        if (size == 0) {
-            return true;
+        ReadRange range{address, out, size};
+        return ReadMany(std::span(&range, 1)) == 1;
+    }
+
+    // One ReadProcessMemory per cluster of ranges, in address order: a range
+    // joins the cluster when it starts at most kClusterGap bytes after the
+    // cluster's end and the cluster stays within kMaxClusterSpan. A cluster
+    // that cannot be read wholly (a gap may be unmapped) is read range by
+    // range. Reads go into a buffer of the calling thread kept from call to
+    // call, so a range read in part leaves its `out` as it was.
+    std::size_t ReadMany(std::span<ReadRange> ranges) override {
+        thread_local std::vector<char> scratch;
+        thread_local std::vector<std::size_t> order;
+        order.resize(ranges.size());
+        for (std::size_t k = 0; k < ranges.size(); ++k) order[k] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return ranges[a].address < ranges[b].address; });
+        const auto readInto = [&](std::uint64_t start, std::uint64_t size) {
+            if (scratch.size() < size) scratch.resize(size);
+            SIZE_T done = 0;
+            return ReadProcessMemory(process_, GameAddress(static_cast<std::uint32_t>(start)), scratch.data(),
+                                     static_cast<SIZE_T>(size), &done) &&
+                   done == size;
+        };
+        std::size_t count = 0;
+        for (std::size_t first = 0; first < order.size();) {
+            const std::uint64_t start = ranges[order[first]].address;
+            std::uint64_t end = start + ranges[order[first]].size;
+            std::size_t last = first + 1;
+            for (; last < order.size(); ++last) {
+                const ReadRange& range = ranges[order[last]];
+                const std::uint64_t rangeEnd = std::max<std::uint64_t>(end, std::uint64_t{range.address} + range.size);
+                if (range.address > end + kClusterGap || rangeEnd - start > kMaxClusterSpan) break;
+                end = rangeEnd;
+            }
+            const bool whole = end == start || readInto(start, end - start);
+            for (std::size_t k = first; k < last; ++k) {
+                ReadRange& range = ranges[order[k]];
+                if (range.size == 0) {
+                    range.read = true;
+                } else if (whole) {
+                    std::memcpy(range.out, scratch.data() + (range.address - start), range.size);
+                    range.read = true;
+                } else {
+                    range.read = readInto(range.address, range.size);
+                    if (range.read) std::memcpy(range.out, scratch.data(), range.size);
+                }
+                count += range.read ? 1 : 0;
+            }
+            first = last;
         }
-        // Read into a buffer of our own so that a partial read leaves `out` as it was.
-        std::string buffer(size, '\0');
-        SIZE_T done = 0;
-        if (!ReadProcessMemory(process_, GameAddress(address), buffer.data(), size, &done) ||
-            done != size) {
-            return false;
-        }
-        std::memcpy(out, buffer.data(), size);
-        return true;
+        return count;
     }
 
     bool Write(std::uint32_t address, const void* data, std::size_t size) override {

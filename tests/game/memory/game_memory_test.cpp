@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/attach/game_process_state.h"
+#include "game/memory/obj_table_view.h"
 #include "support/attached_game.h"
 
 using namespace game;
@@ -91,6 +93,45 @@ TEST_F(GameMemory, ReadAndWriteGoThroughTheHandle) {
     ReadGameMemory(address, out.data(), 3);
     EXPECT_EQ(out, (std::array<std::uint8_t, 3>{0xAA, 0xAA, 0xAA}));
     ASSERT_EQ(Writes().size(), 1u);
+}
+
+TEST_F(GameMemory, ManyRangesAreReadInOneCallTheViewServingWhatItHolds) {
+    const GameAddress inTable = game.Record(3);
+    const GameAddress outside = game.WorkArea() + 0x10;
+    Mem().SetU32(inTable, 0x11223344);
+    Mem().SetU32(outside, 0x55667788);
+    const ObjTableView view;
+    ReadGameValue<std::uint32_t>(game.Record(0));  // the table is held
+    const int before = game.Proc().readCalls;
+
+    std::array<std::uint8_t, 4> table{}, work{}, unreadable{0xAA, 0xAA, 0xAA, 0xAA};
+    platform::ReadRange ranges[] = {
+        {inTable.Value(), table.data(), 4},
+        {0x10, unreadable.data(), 4},
+        {outside.Value(), work.data(), 4},
+    };
+    EXPECT_EQ(ReadGameRanges(ranges), 2u);
+    EXPECT_EQ(game.Proc().readCalls - before, 1);
+    EXPECT_TRUE(ranges[0].read);
+    EXPECT_EQ(table, (std::array<std::uint8_t, 4>{0x44, 0x33, 0x22, 0x11}));
+    EXPECT_FALSE(ranges[1].read);
+    EXPECT_EQ(unreadable, (std::array<std::uint8_t, 4>{0xAA, 0xAA, 0xAA, 0xAA}));
+    EXPECT_TRUE(ranges[2].read);
+    EXPECT_EQ(work, (std::array<std::uint8_t, 4>{0x88, 0x77, 0x66, 0x55}));
+
+    // The table alone: no call to the game.
+    EXPECT_EQ(ReadGameRanges(std::span(ranges, 1)), 1u);
+    EXPECT_EQ(game.Proc().readCalls - before, 1);
+}
+
+TEST_F(GameMemory, ManyRangesWithoutAHandleReadNothing) {
+    CloseHandle();
+    const int before = game.Proc().readCalls;
+    std::array<std::uint8_t, 4> out{};
+    platform::ReadRange ranges[] = {{game.WorkArea().Value(), out.data(), 4, true}};
+    EXPECT_EQ(ReadGameRanges(ranges), 0u);
+    EXPECT_FALSE(ranges[0].read);
+    EXPECT_EQ(game.Proc().readCalls, before);
 }
 
 TEST_F(GameMemory, OnlyDifferingRunsAreWrittenCloseOnesJoined) {

@@ -147,30 +147,38 @@ TEST_F(ObjTableViewTest, ExtensionRecordsCloseTogetherComeFromOneReadOfTheirSpan
     EXPECT_EQ(Reads() - before, 4);
 }
 
-TEST_F(ObjTableViewTest, ExtensionRecordsFarApartOrUnreadableAreReadDirectly) {
-    const GameAddress near = game.ExtRecord(0);
-    struct Case {
-        const char* what;
-        GameAddress other;
-        int spanReads;
-    };
-    // A pointer far away makes the span too wide; one into unmapped memory
-    // makes it unreadable, tried once.
-    const Case cases[] = {
-        {"far apart", game.WorkArea(), 0},
-        {"unmapped", near + 0x20000, 1},
-    };
-    for (const Case& c : cases) {
-        Mem().SetU32(ObjRecordAddress(1) + ObjRecord::kExtAddress.Offset(), near.Value());
-        Mem().SetU32(ObjRecordAddress(2) + ObjRecord::kExtAddress.Offset(), c.other.Value());
-        Mem().SetU32(near, 0x12345678);
-        const ObjTableView view;
-        ReadU32(Table());
-        const int before = Reads();
-        EXPECT_EQ(ReadU32(near), 0x12345678u) << c.what;
-        EXPECT_EQ(ReadU32(near), 0x12345678u) << c.what;
-        EXPECT_EQ(Reads() - before, 2 + c.spanReads) << c.what;
+TEST_F(ObjTableViewTest, ExtensionRecordsFarApartComeFromOneReadOfManyRanges) {
+    // Records 1 to 8 point into eight heap regions far apart, record 9 into
+    // unmapped memory.
+    game.SetExtLayout(sim::ExtLayout::kScattered);
+    std::vector<GameAddress> exts;
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        exts.push_back(game.ExtRecord(k));
+        Mem().SetU32(ObjRecordAddress(1 + k) + ObjRecord::kExtAddress.Offset(), exts.back().Value());
+        Mem().SetU32(exts.back() + ObjExtLayout::kSize - 4, 0xE0000000 + k);
     }
+    const GameAddress unmapped = sim::kScatteredExtRecords + 0x80000;
+    Mem().SetU32(ObjRecordAddress(9) + ObjRecord::kExtAddress.Offset(), unmapped.Value());
+
+    const ObjTableView view;
+    ReadU32(Table());
+    const int before = Reads();
+    for (std::uint32_t k = 0; k < 8; ++k) EXPECT_EQ(ReadU32(exts[k] + ObjExtLayout::kSize - 4), 0xE0000000 + k) << k;
+    EXPECT_EQ(Reads() - before, 1);
+
+    // An unreadable record fails alone and goes to the game at every read;
+    // a read past a held record's end goes to the game.
+    EXPECT_EQ(ReadU32(unmapped), 0u);
+    EXPECT_EQ(ReadU32(unmapped), 0u);
+    Mem().SetU32(exts[3] + ObjExtLayout::kSize, 0xC1C2C3C4);
+    EXPECT_EQ(ReadU32(exts[3] + ObjExtLayout::kSize - 2), 0xC3C4E000u);
+    EXPECT_EQ(Reads() - before, 4);
+
+    // Our writes keep every held record current.
+    const std::array<std::uint8_t, 8> written{1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_TRUE(WriteGameMemory(exts[5] + ObjExtLayout::kSize - 4, written.data(), written.size()));
+    EXPECT_EQ(ReadU32(exts[5] + ObjExtLayout::kSize - 4), 0x04030201u);
+    EXPECT_EQ(Reads() - before, 4);
 }
 
 TEST_F(ObjTableViewTest, ADataBlockRangeAskedForComesFromOneReadAndFollowsWrites) {
@@ -204,6 +212,27 @@ TEST_F(ObjTableViewTest, ADataBlockRangeAskedForComesFromOneReadAndFollowsWrites
     }
     Mem().SetU32(start, 0x33333333);
     EXPECT_EQ(ReadU32(start), 0x33333333u);
+}
+
+TEST_F(ObjTableViewTest, DataBlockRangesAskedForBeforeTheTableComeWithItInOneRead) {
+    const auto at = [](std::uint32_t offset) { return *ResolveDataOffset(DataOffset{offset}); };
+    for (const std::uint32_t offset : {0x10000u, 0x20000u, 0x30000u}) Mem().SetU32(at(offset), offset + 1);
+
+    const ObjTableView view;
+    HoldDataBlockRange(DataOffset{0x10000}, 0x100);
+    HoldDataBlockRange(DataOffset{0x20000}, 0x100);
+    const int before = Reads();
+    ReadU32(Table());
+    EXPECT_EQ(ReadU32(at(0x20000)), 0x20001u);
+    EXPECT_EQ(ReadU32(at(0x10000)), 0x10001u);
+    EXPECT_EQ(Reads() - before, 1);
+
+    // One asked for later is read at its first read, and the others stay held.
+    HoldDataBlockRange(DataOffset{0x30000}, 0x100);
+    EXPECT_EQ(ReadU32(at(0x30000)), 0x30001u);
+    EXPECT_EQ(ReadU32(at(0x30000) + 4), Mem().U32(at(0x30000) + 4));
+    EXPECT_EQ(ReadU32(at(0x10000)), 0x10001u);
+    EXPECT_EQ(Reads() - before, 2);
 }
 
 TEST_F(ObjTableViewTest, OnlyTheOutermostScopeServesAndReadsGoToTheGameAfterIt) {
