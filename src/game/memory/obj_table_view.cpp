@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/attach/game_process_state.h"
@@ -16,7 +17,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kTableSize = ObjTable::kRecordCount * ObjTable::kRecordSize;
+// The table and the game's work area right after it, held in one read.
+constexpr std::uint32_t kHeldTableSize = ObjTableLayout::kSize;
 // The extension records are served from one read only when the span from the
 // lowest to the end of the highest one the table points at is this small.
 constexpr std::uint32_t kMaxExtSpan = 0x40000;
@@ -79,6 +81,12 @@ struct ObjTableViewState {
     HeldRange exts;
     // The range of the master data block asked for by HoldDataBlockRange.
     HeldRange data;
+    // The ranges asked for by HoldGameRanges: the first `fixedCount`; the
+    // others keep their buffers for later scopes.
+    std::vector<HeldRange> fixed;
+    std::size_t fixedCount = 0;
+
+    std::span<HeldRange> Fixed() { return std::span(fixed).first(fixedCount); }
 };
 
 ObjTableViewState& TheView() { return ProgramWide<ObjTableViewState>(); }
@@ -101,11 +109,21 @@ void FindExtRange(ObjTableViewState& view) {
         high = std::max<std::uint64_t>(high, std::uint64_t{address} + ObjExtLayout::kSize);
     }
     const std::uint64_t tableStart = view.table.base.Value();
-    const std::uint64_t tableEnd = tableStart + kTableSize;
+    const std::uint64_t tableEnd = tableStart + view.table.size;
     const bool usable = low < high && high - low <= kMaxExtSpan && (high <= tableStart || low >= tableEnd) &&
                         high <= UINT32_MAX + std::uint64_t{1};
     view.exts.Reset(usable ? GameAddress{static_cast<std::uint32_t>(low)} : GameAddress{},
                     usable ? static_cast<std::uint32_t>(high - low) : 0);
+}
+
+// True when `range` served the read, false when it cannot be read; nothing
+// when the read does not lie wholly inside it.
+std::optional<bool> ServeFrom(HeldRange& range, GameAddress address, void* buffer, std::uint32_t size) {
+    const std::optional<std::uint32_t> offset = range.OffsetOf(address, size);
+    if (!offset) return std::nullopt;
+    if (!range.Hold()) return false;
+    std::memcpy(buffer, range.bytes.data() + *offset, size);
+    return true;
 }
 
 bool HoldTable(ObjTableViewState& view) {
@@ -122,18 +140,20 @@ ObjTableView::ObjTableView() {
     if (view.scopes++ > 0) return;
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
-    view.table.Reset(state.objTableAddress, kTableSize);
+    view.table.Reset(state.objTableAddress, kHeldTableSize);
     view.exts.Reset(GameAddress{}, 0);
     view.data.Reset(GameAddress{}, 0);
+    view.fixedCount = 0;
 }
 
 ObjTableView::~ObjTableView() {
     ObjTableViewState& view = TheView();
     if (--view.scopes > 0) return;
     view.serving = false;
-    view.table.Reset(view.table.base, kTableSize);
+    view.table.Reset(view.table.base, kHeldTableSize);
     view.exts.Reset(GameAddress{}, 0);
     view.data.Reset(GameAddress{}, 0);
+    view.fixedCount = 0;
 }
 
 void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
@@ -142,6 +162,20 @@ void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
     const std::optional<GameAddress> base = ResolveDataRange(start, size);
     if (!base || (view.data.base == *base && view.data.size == size)) return;
     view.data.Reset(*base, size);
+}
+
+void HoldGameRanges(std::span<const GameRange> ranges) {
+    ObjTableViewState& view = TheView();
+    if (!Serves(view)) return;
+    for (const GameRange& range : ranges) {
+        const std::span<HeldRange> held = view.Fixed();
+        const bool known = std::any_of(held.begin(), held.end(), [&range](const HeldRange& h) {
+            return h.base == range.start && h.size == range.size;
+        });
+        if (known) continue;
+        if (view.fixedCount == view.fixed.size()) view.fixed.emplace_back();
+        view.fixed[view.fixedCount++].Reset(range.start, range.size);
+    }
 }
 
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
@@ -153,15 +187,10 @@ bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size)
         return true;
     }
     // The extension records are known once the table is held.
-    if (const std::optional<std::uint32_t> offset = view.exts.OffsetOf(address, size)) {
-        if (!view.exts.Hold()) return false;
-        std::memcpy(buffer, view.exts.bytes.data() + *offset, size);
-        return true;
-    }
-    if (const std::optional<std::uint32_t> offset = view.data.OffsetOf(address, size)) {
-        if (!view.data.Hold()) return false;
-        std::memcpy(buffer, view.data.bytes.data() + *offset, size);
-        return true;
+    if (const std::optional<bool> served = ServeFrom(view.exts, address, buffer, size)) return *served;
+    if (const std::optional<bool> served = ServeFrom(view.data, address, buffer, size)) return *served;
+    for (HeldRange& range : view.Fixed()) {
+        if (const std::optional<bool> served = ServeFrom(range, address, buffer, size)) return *served;
     }
     return false;
 }
@@ -172,6 +201,7 @@ void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint
     view.table.WriteThrough(address, buffer, size);
     view.exts.WriteThrough(address, buffer, size);
     view.data.WriteThrough(address, buffer, size);
+    for (HeldRange& range : view.Fixed()) range.WriteThrough(address, buffer, size);
 }
 
 }  // namespace game

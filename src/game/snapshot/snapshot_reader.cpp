@@ -5,6 +5,7 @@
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/bytes.h"
 #include "game/data/dungeon_block_table.h"
@@ -80,6 +81,7 @@ void ReadGameSnapshot() {
     const GameAddress hero = record(ObjTable::kHeroRecord);
     const GameAddress dungeonState = record(ObjTable::kDungeonStateRecord);
 
+    HoldGameRanges(kSnapshotHeldRanges);
     s.previousFloorTurns = s.floorTurns;
     s.previousKilledCount = s.killedCount;
 
