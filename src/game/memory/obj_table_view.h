@@ -3,12 +3,11 @@
 // A view of the attached game's object table for one frozen tick. While a
 // scope is alive, every game read lying wholly inside the table or the work
 // area after it is served from one read of both, made at the first such
-// read. Once the
-// table is held, the extension records its records point at are served the
-// same way from one read of their span, when that span is small and apart
-// from the table. A range of the master data block that a reader asks for
-// is served the same way from one read of it, and so is each fixed range a
-// reader names (HoldGameRanges). Any other read, or one
+// read. Once the table is held, the extension records its records point at
+// are served the same way from one read of their span, when that span is
+// small and apart from the table. A range of the master data block that a
+// reader asks for is served the same way from one read of it, and so is each
+// fixed range a reader names (HoldGameRanges). Any other read, or one
 // straddling a held range's end, goes to the game. Every write the game
 // accepts updates the view where it overlaps a held range, so the view stays
 // what the game holds. A range that cannot be read at once is read directly,
@@ -20,7 +19,7 @@
 //   void VeyraHack::Update() {
 //       game::ObjTableView view;   // the scans, the pass and the hooks share one read
 //       ...
-//   }                              // reads go to the game again
+//   }                              // outside the tick's scope, reads go to the game again
 
 #include <cstdint>
 #include <span>
