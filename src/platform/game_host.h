@@ -21,6 +21,8 @@ struct ProcessEntry {
     std::uint32_t pid = 0;
     // Executable file name as the system reports it (e.g. "QMDLX.exe").
     std::string exeName;
+    // Threads the process has; nothing when the system does not tell.
+    std::optional<std::uint32_t> threadCount;
 };
 
 // Priority classes of a process, lowest first.
@@ -67,6 +69,9 @@ public:
     // Executable file name of the process now, as ListProcesses reports it;
     // empty when it cannot be told (for example, the process has ended).
     virtual std::string ExeName() = 0;
+    // True once the process has ended, though the handle still opens it
+    // (another program may keep an ended process's handle).
+    virtual bool HasExited() = 0;
     // All or nothing: on failure `out` is left unchanged.
     virtual bool Read(std::uint32_t address, void* out, std::size_t size) = 0;
     virtual bool Write(std::uint32_t address, const void* data, std::size_t size) = 0;
@@ -112,6 +117,9 @@ public:
     virtual std::vector<std::uint32_t> ListThreads(std::uint32_t pid) = 0;
     // Top-level windows, in enumeration order.
     virtual std::vector<WindowEntry> ListTopLevelWindows() = 0;
+    // One top-level window as ListTopLevelWindows reports it, without listing
+    // the others; nothing when the handle names no window (any more).
+    virtual std::optional<WindowEntry> DescribeWindow(WindowHandle window) = 0;
     // Opens with the rights to read, write and query; null on failure.
     virtual std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) = 0;
     // Null on failure, or when the thread does not belong to `pid`.

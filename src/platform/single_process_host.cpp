@@ -22,6 +22,12 @@ std::vector<WindowEntry> SingleProcessHost::ListTopLevelWindows() {
     return windows;
 }
 
+std::optional<WindowEntry> SingleProcessHost::DescribeWindow(WindowHandle window) {
+    std::optional<WindowEntry> entry = host_.DescribeWindow(window);
+    if (entry && entry->ownerPid != pid_) return std::nullopt;
+    return entry;
+}
+
 std::unique_ptr<ProcessHandle> SingleProcessHost::OpenProcess(std::uint32_t pid) {
     return pid == pid_ ? host_.OpenProcess(pid) : nullptr;
 }
@@ -35,10 +41,7 @@ std::vector<std::optional<std::uint32_t>> SingleProcessHost::SuspendThreads(std:
 }
 
 bool SingleProcessHost::IsOwnWindow(WindowHandle window) {
-    for (const WindowEntry& entry : ListTopLevelWindows()) {
-        if (entry.handle == window) return true;
-    }
-    return false;
+    return DescribeWindow(window).has_value();
 }
 
 std::optional<WindowGeometry> SingleProcessHost::GetWindowGeometry(WindowHandle window) {

@@ -25,6 +25,7 @@ public:
     std::vector<ProcessEntry> ListProcesses() override;
     std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override;
     std::vector<WindowEntry> ListTopLevelWindows() override;
+    std::optional<WindowEntry> DescribeWindow(WindowHandle window) override;
     std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override;
     std::unique_ptr<ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
     // The threads are the wrapped host's, opened through OpenThread above.

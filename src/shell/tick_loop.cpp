@@ -73,13 +73,16 @@ bool TickLoop::RunTick() {
 
 bool TickLoop::RunFrozenTick() {
     try {
-        // The co-op thread reads the snapshot inside the hack, under the hack lock.
+        // The co-op thread reads the snapshot inside the hack, under the hack
+        // lock: the attach may reset it, the freeze takes it.
         std::unique_lock hackLock(hack::TheHackContext().hackLock);
         game::GameTickGuard tick(game_);
         hackLock.unlock();
         windows_.PreUpdate();
+        hackLock.lock();
         // A game that could not be frozen is left alone for this tick.
         if (!tick.Freeze()) return false;
+        hackLock.unlock();
         return windows_.Update();
     } catch (const std::exception& error) {
         ReportError(error.what());

@@ -39,20 +39,38 @@ void ResetProgramRecords() {
     sim::ResetProgramRecords(&sim::SyntheticDataResource());
 }
 
+// The host's calls per steady tick, after the first tick has found the game.
+void CountCallsPerTick(benchmark::State& bench, const sim::Host& host, const sim::Process& game) {
+    const auto perTick = [](int count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
+    bench.counters["processLists"] = perTick(host.processListCalls);
+    bench.counters["windowLists"] = perTick(host.windowListCalls);
+    bench.counters["threadLists"] = perTick(host.threadListCalls);
+    bench.counters["windowChecks"] = perTick(host.windowDescribeCalls);
+    bench.counters["opens"] = perTick(host.processOpens + host.threadOpens);
+    bench.counters["reads"] = perTick(game.readCalls);
+}
+
 void BM_AttachFreezeSnapshotRelease(benchmark::State& bench) {
     ResetProgramRecords();
     sim::Host host;
-    BuildPlayingGame(host);
+    sim::Game sim = BuildPlayingGame(host);
     GameProcess game(host);
+    const auto tick = [&] {
+        GameTickGuard guard(game);
+        benchmark::DoNotOptimize(guard.Freeze());
+        benchmark::DoNotOptimize(TheGameSnapshot().hero.hp);
+    };
+    tick();
+    // Counted from here on: the first tick's search is not a steady tick's.
+    host.processListCalls = host.windowListCalls = host.threadListCalls = host.windowDescribeCalls = 0;
+    host.processOpens = host.threadOpens = 0;
+    sim.Proc().readCalls = 0;
     for (auto _ : bench) {
-        {
-            GameTickGuard tick(game);
-            benchmark::DoNotOptimize(tick.Freeze());
-            benchmark::DoNotOptimize(TheGameSnapshot().hero.hp);
-        }
+        tick();
         // The simulated host's log of suspend batches, kept for tests, must not grow.
         host.suspendBatches.clear();
     }
+    CountCallsPerTick(bench, host, sim.Proc());
     ResetProgramRecords();
 }
 BENCHMARK(BM_AttachFreezeSnapshotRelease);

@@ -21,6 +21,10 @@ TEST(OwnChildHost, TheToolMeetsOnlyTheTestsOwnGame) {
 
     EXPECT_EQ(ownHost.ListProcesses().size(), 1u);
     EXPECT_EQ(ownHost.ListTopLevelWindows().size(), 1u);
+    EXPECT_EQ(ownHost.DescribeWindow(0x10010), std::nullopt);
+    EXPECT_EQ(ownHost.GetWindowGeometry(0x10010), std::nullopt);
+    ASSERT_TRUE(ownHost.DescribeWindow(0x20020));
+    EXPECT_EQ(ownHost.DescribeWindow(0x20020)->ownerPid, 200u);
     EXPECT_TRUE(ownHost.ListThreads(100).empty());
     EXPECT_EQ(ownHost.OpenProcess(100), nullptr);
     EXPECT_EQ(ownHost.OpenThread(100, 100 * 16 + 1), nullptr);

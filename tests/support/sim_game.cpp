@@ -1,5 +1,6 @@
 #include "support/sim_game.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -17,7 +18,10 @@ public:
     ~SimProcessHandle() override { --*openCount_; }
 
     std::uint32_t Pid() const override { return process_->pid; }
-    std::string ExeName() override { return process_->ended ? std::string() : process_->exeName; }
+    std::string ExeName() override {
+        return process_->ended && !process_->opensAfterEnd ? std::string() : process_->exeName;
+    }
+    bool HasExited() override { return process_->ended; }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         ++process_->readCalls;
@@ -183,7 +187,10 @@ std::vector<platform::ProcessEntry> Host::ListProcesses() {
     std::vector<platform::ProcessEntry> entries;
     for (const auto& process : processes_) {
         if (!process->ended) {
-            entries.push_back(platform::ProcessEntry{process->pid, process->exeName});
+            const auto running = std::count_if(process->threadIds.begin(), process->threadIds.end(),
+                                               [this](std::uint32_t tid) { return !threads_.at(tid)->ended; });
+            entries.push_back(
+                platform::ProcessEntry{process->pid, process->exeName, static_cast<std::uint32_t>(running)});
         }
     }
     return entries;
@@ -208,6 +215,13 @@ std::vector<std::uint32_t> Host::ListThreads(std::uint32_t pid) {
 std::vector<platform::WindowEntry> Host::ListTopLevelWindows() {
     ++windowListCalls;
     return windows_;
+}
+
+std::optional<platform::WindowEntry> Host::DescribeWindow(platform::WindowHandle window) {
+    ++windowDescribeCalls;
+    const platform::WindowEntry* entry = FindWindow(window);
+    if (entry == nullptr) return std::nullopt;
+    return *entry;
 }
 
 platform::WindowEntry* Host::FindWindow(platform::WindowHandle window) {
@@ -258,7 +272,7 @@ void Host::SetOwnPriority(platform::PriorityClass process, platform::ThreadPrior
 std::unique_ptr<platform::ProcessHandle> Host::OpenProcess(std::uint32_t pid) {
     ++processOpens;
     for (const auto& process : processes_) {
-        if (process->pid == pid && !process->ended && !process->openFails) {
+        if (process->pid == pid && (!process->ended || process->opensAfterEnd) && !process->openFails) {
             return std::make_unique<SimProcessHandle>(process, openProcessHandles_);
         }
     }

@@ -27,6 +27,9 @@ struct Process {
     // Set when the process has ended: it is no longer listed, and its open
     // handles fail every read and write.
     bool ended = false;
+    // With `ended`: the process still opens and tells its name, as an ended
+    // process does on Windows while another program keeps a handle to it.
+    bool opensAfterEnd = false;
 
     // Successful writes through process handles, in order.
     std::vector<WriteRecord> writeLog;
@@ -124,6 +127,7 @@ public:
     int processListCalls = 0;
     int threadListCalls = 0;
     int windowListCalls = 0;
+    int windowDescribeCalls = 0;
     int processOpens = 0;
     int threadOpens = 0;
     // The thread ids of each SuspendThreads call, in order.
@@ -135,6 +139,7 @@ public:
     std::vector<platform::ProcessEntry> ListProcesses() override;
     std::vector<std::uint32_t> ListThreads(std::uint32_t pid) override;
     std::vector<platform::WindowEntry> ListTopLevelWindows() override;
+    std::optional<platform::WindowEntry> DescribeWindow(platform::WindowHandle window) override;
     std::unique_ptr<platform::ProcessHandle> OpenProcess(std::uint32_t pid) override;
     std::unique_ptr<platform::ThreadHandle> OpenThread(std::uint32_t pid, std::uint32_t tid) override;
     // Logs the batch, then suspends as the interface's own does.

@@ -33,6 +33,10 @@ bool IsGameExeName(std::string name) {
     return name.find(kGameExeFragment) != std::string::npos;
 }
 
+bool IsGameWindow(const platform::WindowEntry& window, std::uint32_t pid) {
+    return window.ownerPid == pid && ContainsSjisText(window.title, kGameTitle);
+}
+
 }  // namespace
 
 GameProcess::GameProcess(platform::GameHost& host) : host_(host) {
@@ -77,8 +81,9 @@ void GameProcess::AttachSteps() {
     // over the id is never taken for the game's.
     if (state.processId != 0) {
         state.process = host_.OpenProcess(state.processId);
-        // A reused process id: the game has gone, whatever runs now under its id.
-        if (state.process && !IsGameExeName(state.process->ExeName())) {
+        // An ended game, or a reused process id: the game has gone, whatever
+        // runs now under its id.
+        if (state.process && (state.process->HasExited() || !IsGameExeName(state.process->ExeName()))) {
             state.process.reset();
             state.processId = 0;
         }
@@ -110,18 +115,20 @@ void GameProcess::AttachSteps() {
         state.state = 3;
         return;
     }
+    // The snapshot is taken once the game is frozen (GameTickGuard::Freeze).
     state.state = 5;
-    ReadSnapshot();
 }
 
 void GameProcess::RescanProcesses() {
     GameProcessState& state = TheGameProcessState();
     state.processId = 0;
     state.rescanCounter = 0;
-    threadListStale_ = true;
     for (const platform::ProcessEntry& entry : host_.ListProcesses()) {
         if (IsGameExeName(entry.exeName)) {
             state.processId = entry.pid;
+            // The list follows the game's new threads: listed again when
+            // their number changed (or cannot be told).
+            if (!entry.threadCount || *entry.threadCount != listedThreadCount_) threadListStale_ = true;
             break;
         }
     }
@@ -129,9 +136,17 @@ void GameProcess::RescanProcesses() {
 
 void GameProcess::FindGameWindow() {
     GameProcessState& state = TheGameProcessState();
+    // The window found before, while it is still the game's, without a listing.
+    if (state.gameWindow != 0) {
+        const std::optional<platform::WindowEntry> window = host_.DescribeWindow(state.gameWindow);
+        if (window && IsGameWindow(*window, state.processId)) {
+            state.gameWindowRect = window->rect;
+            return;
+        }
+    }
     // The last matching window wins.
     for (const platform::WindowEntry& window : host_.ListTopLevelWindows()) {
-        if (window.ownerPid == state.processId && ContainsSjisText(window.title, kGameTitle)) {
+        if (IsGameWindow(window, state.processId)) {
             state.gameWindowRect = window.rect;
             state.gameWindow = window.handle;
         }
@@ -151,6 +166,7 @@ void GameProcess::RefreshThreadList() {
     threadIds_.fill(0);
     const std::vector<std::uint32_t> tids = host_.ListThreads(pid);
     std::copy_n(tids.begin(), std::min(tids.size(), threadIds_.size()), threadIds_.begin());
+    listedThreadCount_ = static_cast<std::uint32_t>(tids.size());
     listProcessId_ = pid;
     threadListStale_ = false;
 }

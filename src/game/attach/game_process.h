@@ -2,7 +2,11 @@
 
 // Reaching the game once per tick: finding its process and window, opening
 // it, finding its object table, and freezing its threads for the tick.
-// The outcome is kept in TheGameProcessState().
+// The outcome is kept in TheGameProcessState(). What was found is checked
+// cheaply at each tick and looked for again only when a check fails: the
+// window by its handle (still there, the game's, with the title), the
+// process by its handle (not ended, still the game), the threads by their
+// number at each process scan and by their opens.
 
 #include <array>
 #include <cstdint>
@@ -30,8 +34,8 @@ public:
 
     // First step of a tick; does nothing unless the state is 0. Ends in state
     // 1 (no game), 2 (open failed), 3 (no object table; handle closed again)
-    // or 5 (attached, snapshot taken). An exception closes the handle and
-    // leaves state 0.
+    // or 5 (attached; GameTickGuard::Freeze takes the snapshot). An exception
+    // closes the handle and leaves state 0.
     void Attach();
     // Record 0 of the object table is the hero.
     bool IsHeroPresent();
@@ -67,8 +71,10 @@ private:
     std::array<std::uint32_t, kMaxGameThreads> threadIds_{};
     // The process the cached ids belong to; 0 = none.
     std::uint32_t listProcessId_ = 0;
-    // Set by every process rescan, so the list follows the game's new threads.
+    // Set by a process rescan that counts other threads than the last listing.
     bool threadListStale_ = false;
+    // Threads of the last listing, also those beyond the first 15.
+    std::uint32_t listedThreadCount_ = 0;
     // Threads suspended in this tick, kept open until they are resumed.
     std::vector<std::unique_ptr<platform::ThreadHandle>> frozen_;
     // The game process the attach record's addresses belong to; 0 = none.

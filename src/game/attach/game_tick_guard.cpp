@@ -10,6 +10,7 @@ GameTickGuard::GameTickGuard(GameProcess& game) : game_(game) {
 }
 
 GameTickGuard::~GameTickGuard() {
+    view_.reset();
     try {
         game_.Detach();
     } catch (...) {
@@ -21,6 +22,8 @@ bool GameTickGuard::Freeze() {
     GameProcessState& state = TheGameProcessState();
     if (state.state < 3) return true;
     if (!game_.SuspendThreads()) return false;
+    view_.emplace();
+    if (state.state == 5) game_.ReadSnapshot();
     if (!game_.IsHeroPresent()) state.state = 4;
     return true;
 }

@@ -88,6 +88,18 @@ struct GameBytesAt {
     GameAddress address;
 };
 
+// [start, start + size) of the game's memory.
+struct GameRange {
+    GameAddress start;
+    std::uint32_t size = 0;
+};
+
+// From the first byte of `first` to the last of `last`.
+template <std::size_t N, std::size_t M>
+constexpr GameRange Spanning(GameBytesAt<N> first, GameBytesAt<M> last) {
+    return GameRange{first.address, static_cast<std::uint32_t>(last.address - first.address + M)};
+}
+
 using GameAddresses = LocationList<GameAddress>;
 using DataOffsets = LocationList<DataOffset>;
 

@@ -33,11 +33,11 @@ bool ReadGameMemory(GameAddress address, void* buffer, std::uint32_t size);
 // reads it (all or nothing, from an open view where it serves it), those the
 // view does not serve in one read of many. Answers the number of ranges read.
 //
-//   platform::ReadRange ranges[] = {GameRange(kHigiFlags, s.higiFlags), GameRange(kPotNameSlots, s.potNameSlots)};
+//   platform::ReadRange ranges[] = {ReadInto(kHigiFlags, s.higiFlags), ReadInto(kPotNameSlots, s.potNameSlots)};
 //   ReadGameRanges(ranges);
 std::size_t ReadGameRanges(std::span<platform::ReadRange> ranges);
 template <std::size_t N>
-platform::ReadRange GameRange(GameBytesAt<N> at, std::array<std::uint8_t, N>& bytes) {
+platform::ReadRange ReadInto(GameBytesAt<N> at, std::array<std::uint8_t, N>& bytes) {
     return platform::ReadRange{at.address.Value(), bytes.data(), N};
 }
 // One write; false without a handle or when the write failed.

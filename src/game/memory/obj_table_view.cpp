@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kTableSize = ObjTable::kRecordCount * ObjTable::kRecordSize;
+// The table and the game's work area right after it, held in one read.
+constexpr std::uint32_t kHeldTableSize = ObjTableLayout::kSize;
 // Extension records this close are read as one run, the gap with them; a run
 // is at most kMaxExtSpan long.
 constexpr std::uint32_t kExtJoinGap = 0x1000;
@@ -173,9 +174,31 @@ struct ObjTableViewState {
     static constexpr std::size_t kDataRanges = 4;
     std::array<HeldRange, kDataRanges> data;
     std::size_t dataCount = 0;
+    // The ranges asked for by HoldGameRanges: the first `fixedCount`; the
+    // others keep their buffers for later scopes.
+    std::vector<HeldRange> fixed;
+    std::size_t fixedCount = 0;
     std::vector<platform::ReadRange> reads;
 
     std::span<HeldRange> DataRanges() { return std::span(data).first(dataCount); }
+    std::span<HeldRange> Fixed() { return std::span(fixed).first(fixedCount); }
+
+    // The first data-block or fixed range holding [address, address + size).
+    HeldRange* AskedRangeOf(GameAddress address, std::uint32_t size) {
+        for (HeldRange& range : DataRanges()) {
+            if (range.OffsetOf(address, size)) return &range;
+        }
+        for (HeldRange& range : Fixed()) {
+            if (range.OffsetOf(address, size)) return &range;
+        }
+        return nullptr;
+    }
+    // The data-block and fixed ranges, each in turn.
+    template <typename Visit>
+    void ForEachAsked(Visit visit) {
+        for (HeldRange& range : DataRanges()) visit(range);
+        for (HeldRange& range : Fixed()) visit(range);
+    }
 };
 
 ObjTableViewState& TheView() { return ProgramWide<ObjTableViewState>(); }
@@ -199,17 +222,17 @@ void FindExtRuns(ObjTableViewState& view) {
     view.exts.Find(tableStart, tableStart + view.table.size);
 }
 
-// Reads `range` and the data-block ranges not read yet, all in one call: the
-// ranges asked for before the table's first read come with it.
+// Reads `range` and the data-block and fixed ranges not read yet, all in one
+// call: the ranges asked for before the table's first read come with it.
 void HoldNotRead(ObjTableViewState& view, HeldRange& range) {
     view.reads.clear();
     const auto take = [&view](HeldRange& held) {
         if (held.state == HeldRange::State::kNotRead) view.reads.push_back(held.ToRead());
     };
     take(range);
-    for (HeldRange& data : view.DataRanges()) {
-        if (&data != &range) take(data);
-    }
+    view.ForEachAsked([&](HeldRange& asked) {
+        if (&asked != &range) take(asked);
+    });
     auto& process = TheGameProcessState().process;
     if (process && !view.reads.empty()) process->ReadMany(view.reads);
     std::size_t next = 0;
@@ -220,9 +243,9 @@ void HoldNotRead(ObjTableViewState& view, HeldRange& range) {
     };
     const bool tableFirstRead = &range == &view.table;
     settle(range);
-    for (HeldRange& data : view.DataRanges()) {
-        if (&data != &range) settle(data);
-    }
+    view.ForEachAsked([&](HeldRange& asked) {
+        if (&asked != &range) settle(asked);
+    });
     if (tableFirstRead && view.table.state == HeldRange::State::kHeld) FindExtRuns(view);
 }
 
@@ -239,18 +262,20 @@ ObjTableView::ObjTableView() {
     if (view.scopes++ > 0) return;
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
-    view.table.Reset(state.objTableAddress, kTableSize);
+    view.table.Reset(state.objTableAddress, kHeldTableSize);
     view.exts.Clear();
     view.dataCount = 0;
+    view.fixedCount = 0;
 }
 
 ObjTableView::~ObjTableView() {
     ObjTableViewState& view = TheView();
     if (--view.scopes > 0) return;
     view.serving = false;
-    view.table.Reset(view.table.base, kTableSize);
+    view.table.Reset(view.table.base, kHeldTableSize);
     view.exts.Clear();
     view.dataCount = 0;
+    view.fixedCount = 0;
 }
 
 void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
@@ -263,6 +288,20 @@ void HoldDataBlockRange(DataOffset start, std::uint32_t size) {
     }
     if (view.dataCount < view.data.size()) ++view.dataCount;
     view.data[view.dataCount - 1].Reset(*base, size);
+}
+
+void HoldGameRanges(std::span<const GameRange> ranges) {
+    ObjTableViewState& view = TheView();
+    if (!Serves(view)) return;
+    for (const GameRange& range : ranges) {
+        const std::span<HeldRange> held = view.Fixed();
+        const bool known = std::any_of(held.begin(), held.end(), [&range](const HeldRange& h) {
+            return h.base == range.start && h.size == range.size;
+        });
+        if (known) continue;
+        if (view.fixedCount == view.fixed.size()) view.fixed.emplace_back();
+        view.fixed[view.fixedCount++].Reset(range.start, range.size);
+    }
 }
 
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
@@ -280,11 +319,9 @@ bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size)
         std::memcpy(buffer, view.exts.bytes.data() + run->at + (address - run->base), size);
         return true;
     }
-    for (HeldRange& range : view.DataRanges()) {
-        const std::optional<std::uint32_t> offset = range.OffsetOf(address, size);
-        if (!offset) continue;
-        if (!Hold(view, range)) return false;
-        std::memcpy(buffer, range.bytes.data() + *offset, size);
+    if (HeldRange* range = view.AskedRangeOf(address, size)) {
+        if (!Hold(view, *range)) return false;
+        std::memcpy(buffer, range->bytes.data() + *range->OffsetOf(address, size), size);
         return true;
     }
     return false;
@@ -295,7 +332,7 @@ void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint
     if (!Serves(view)) return;
     view.table.WriteThrough(address, buffer, size);
     view.exts.WriteThrough(address, buffer, size);
-    for (HeldRange& range : view.DataRanges()) range.WriteThrough(address, buffer, size);
+    view.ForEachAsked([&](HeldRange& range) { range.WriteThrough(address, buffer, size); });
 }
 
 }  // namespace game

@@ -1,25 +1,30 @@
 #pragma once
 
 // A view of the attached game's object table for one frozen tick. While a
-// scope is alive, every game read lying wholly inside the table is served
-// from one read of the whole table, made at the first such read. Once the
-// table is held, the extension records its records point at (those apart
-// from the table) are served the same way, all from one read of many ranges
-// made at the first read of one (records lying close together make one
-// range); a record that cannot be read is read from the game. A range of the
-// master data block that a reader asks for is served the same way from one
-// read of it. Any other read, or one straddling a held range's end, goes to
-// the game. Every write the game accepts updates the view where it overlaps a
-// held range, so the view stays what the game holds. A range that cannot be
-// read at once is read directly, as without a scope. The buffers are kept
-// from scope to scope.
+// scope is alive, every game read lying wholly inside the table or the work
+// area after it is served from one read of both, made at the first such
+// read. Once the table is held, the extension records its records point at
+// (those apart from the table) are served the same way, all from one read of
+// many ranges made at the first read of one (records lying close together
+// make one range); a record that cannot be read is read from the game. A
+// range of the master data block that a reader asks for is served the same
+// way, and so is each fixed range a reader names (HoldGameRanges); those
+// asked for before the table's first read come in the same call. Any other
+// read, or one straddling a held range's end, goes to the game. Every write
+// the game accepts updates the view where it overlaps a held range, so the
+// view stays what the game holds. A range that cannot be read at once is read
+// directly, as without a scope. The buffers are kept from scope to scope.
+//
+// The tick holds one scope from the freeze to the release
+// (game/attach/game_tick_guard.h); scopes opened inside it share it.
 //
 //   void VeyraHack::Update() {
 //       game::ObjTableView view;   // the scans, the pass and the hooks share one read
 //       ...
-//   }                              // reads go to the game again
+//   }                              // outside the tick's scope, reads go to the game again
 
 #include <cstdint>
+#include <span>
 
 #include "game/memory/game_address.h"
 
@@ -42,6 +47,11 @@ public:
 // read, else at the first read inside it. A few ranges are held at once.
 // Does nothing outside a scope or for a range outside the block.
 void HoldDataBlockRange(DataOffset start, std::uint32_t size);
+
+// Inside a serving scope, reads wholly inside one of `ranges` are served from
+// one read of that range, made at the first such read, until the scope ends.
+// Does nothing outside a scope.
+void HoldGameRanges(std::span<const GameRange> ranges);
 
 // For the game reads and writes (game_memory.cpp) only.
 // True, with `buffer` filled, when an open view serves the read; false when

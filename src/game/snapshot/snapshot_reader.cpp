@@ -5,6 +5,7 @@
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/bytes.h"
 #include "game/data/dungeon_block_table.h"
@@ -80,33 +81,34 @@ void ReadGameSnapshot() {
     const GameAddress hero = record(ObjTable::kHeroRecord);
     const GameAddress dungeonState = record(ObjTable::kDungeonStateRecord);
 
+    HoldGameRanges(kSnapshotHeldRanges);
     s.previousFloorTurns = s.floorTurns;
     s.previousKilledCount = s.killedCount;
 
     // The tables and byte fields, in one call to the game.
     platform::ReadRange tables[] = {
-        GameRange(kPotIdentification, s.potIdentification),
-        GameRange(kStaffIdentification, s.staffIdentification),
-        GameRange(kScrollIdentification, s.scrollIdentification),
-        GameRange(kGrassIdentification, s.grassIdentification),
-        GameRange(kBraceletIdentification, s.braceletIdentification),
-        GameRange(kPotNameSlots, s.potNameSlots),
-        GameRange(kStaffNameSlots, s.staffNameSlots),
-        GameRange(kScrollNameSlots, s.scrollNameSlots),
-        GameRange(kGrassNameSlots, s.grassNameSlots),
-        GameRange(kBraceletNameSlots, s.braceletNameSlots),
-        GameRange(kPotNamedTable, s.potNamedTable),
-        GameRange(kStaffNamedTable, s.staffNamedTable),
-        GameRange(kScrollNamedTable, s.scrollNamedTable),
-        GameRange(kGrassNamedTable, s.grassNamedTable),
-        GameRange(kBraceletNamedTable, s.braceletNamedTable),
-        GameRange(kHigiFlags, s.higiFlags),
-        GameRange(kSecondFlagBlock, s.secondFlagBlock),
-        GameRange(kThirdFlagBlock, s.thirdFlagBlock),
-        GameRange(table + GameWorkArea::kEffectWords, s.effectWords),
-        GameRange(dungeonState + DungeonStateRecord::kFloorSettings, s.floorSettings),
-        GameRange(hero + CharaRecord::kStatusCounters, s.hero.statusCounters),
-        GameRange(hero + CharaRecord::kBytes96, s.hero.bytes96),
+        ReadInto(kPotIdentification, s.potIdentification),
+        ReadInto(kStaffIdentification, s.staffIdentification),
+        ReadInto(kScrollIdentification, s.scrollIdentification),
+        ReadInto(kGrassIdentification, s.grassIdentification),
+        ReadInto(kBraceletIdentification, s.braceletIdentification),
+        ReadInto(kPotNameSlots, s.potNameSlots),
+        ReadInto(kStaffNameSlots, s.staffNameSlots),
+        ReadInto(kScrollNameSlots, s.scrollNameSlots),
+        ReadInto(kGrassNameSlots, s.grassNameSlots),
+        ReadInto(kBraceletNameSlots, s.braceletNameSlots),
+        ReadInto(kPotNamedTable, s.potNamedTable),
+        ReadInto(kStaffNamedTable, s.staffNamedTable),
+        ReadInto(kScrollNamedTable, s.scrollNamedTable),
+        ReadInto(kGrassNamedTable, s.grassNamedTable),
+        ReadInto(kBraceletNamedTable, s.braceletNamedTable),
+        ReadInto(kHigiFlags, s.higiFlags),
+        ReadInto(kSecondFlagBlock, s.secondFlagBlock),
+        ReadInto(kThirdFlagBlock, s.thirdFlagBlock),
+        ReadInto(table + GameWorkArea::kEffectWords, s.effectWords),
+        ReadInto(dungeonState + DungeonStateRecord::kFloorSettings, s.floorSettings),
+        ReadInto(hero + CharaRecord::kStatusCounters, s.hero.statusCounters),
+        ReadInto(hero + CharaRecord::kBytes96, s.hero.bytes96),
     };
     ReadGameRanges(tables);
 

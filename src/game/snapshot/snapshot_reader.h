@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/memory/game_address.h"
@@ -26,8 +27,18 @@ inline constexpr GameBytesAt<12> kHigiFlags{0xB714C0};
 inline constexpr GameBytesAt<12> kSecondFlagBlock{0xB714CC};
 inline constexpr GameBytesAt<12> kThirdFlagBlock{0xB714D8};
 
+// The ranges of the game's static data the tables above lie in; inside the
+// tick's view the snapshot reads each in one read.
+inline constexpr std::array<GameRange, 4> kSnapshotHeldRanges{
+    Spanning(kHigiFlags, kThirdFlagBlock),
+    Spanning(kPotNamedTable, kScrollNamedTable),
+    Spanning(kGrassNameSlots, kStaffNamedTable),
+    Spanning(kBraceletIdentification, kBraceletIdentification),
+};
+
 // Fills TheGameSnapshot() from the game through the attach record's open
-// handle; a value that cannot be read keeps its last content.
+// handle, inside the tick's view once the game is frozen; a value that cannot
+// be read keeps its last content.
 void ReadGameSnapshot();
 
 }  // namespace game

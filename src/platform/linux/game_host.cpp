@@ -140,6 +140,10 @@ public:
 
     std::uint32_t Pid() const override { return pid_; }
     std::string ExeName() override { return names_->Of(pid_); }
+    bool HasExited() override {
+        const auto stat = ReadProcStat(ProcDir(pid_));
+        return !stat || stat->Ended();
+    }
 
     bool Read(std::uint32_t address, void* out, std::size_t size) override {
         ReadRange range{address, out, size};
@@ -265,7 +269,9 @@ public:
             const fs::path procDir = ProcDir(pid);
             const auto stat = ReadProcStat(procDir);
             if (stat && !stat->Ended()) {
-                processes.push_back(ProcessEntry {pid, ExeName(procDir, stat->comm)});
+                std::optional<std::uint32_t> threads;
+                if (stat->threadCount != 0) threads = stat->threadCount;
+                processes.push_back(ProcessEntry {pid, ExeName(procDir, stat->comm), threads});
             }
         }
         return processes;
@@ -277,6 +283,7 @@ public:
 
     // There are no Win32 windows on Linux.
     std::vector<WindowEntry> ListTopLevelWindows() override { return {}; }
+    std::optional<WindowEntry> DescribeWindow(WindowHandle) override { return std::nullopt; }
 
     std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override {
         const std::string path = "/proc/" + std::to_string(pid) + "/mem";

@@ -45,13 +45,17 @@ std::optional<ProcStat> ParseProcStat(std::string_view stat) {
         return std::nullopt;
     }
     ProcStat parsed {std::string(stat.substr(open + 2, close - open - 2)), stat[close + 2]};
-    // The start time is the 20th field after the name, the state the first.
+    // Fields after the name, the state the first: the thread count is the
+    // 18th, the start time the 20th.
+    constexpr int kThreadCountField = 18;
+    constexpr int kStartTimeField = 20;
     std::string_view rest = stat.substr(close + 2);
-    for (int field = 1; field < 20 && !rest.empty(); ++field) {
+    for (int field = 1; field <= kStartTimeField && !rest.empty(); ++field) {
+        if (field == kThreadCountField) std::from_chars(rest.data(), rest.data() + rest.size(), parsed.threadCount);
+        if (field == kStartTimeField) std::from_chars(rest.data(), rest.data() + rest.size(), parsed.startTime);
         const auto blank = rest.find(' ');
         rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
     }
-    std::from_chars(rest.data(), rest.data() + rest.size(), parsed.startTime);
     return parsed;
 }
 

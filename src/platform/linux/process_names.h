@@ -24,6 +24,8 @@ struct ProcStat {
     // When the process started, in clock ticks after boot: with the id, it
     // tells one process from a later one under the same id. 0 when not given.
     std::uint64_t startTime = 0;
+    // Threads of the process; 0 when not given.
+    std::uint32_t threadCount = 0;
     // State Z (not yet reaped by its parent) or X (being reaped): the process
     // has ended and only its entry is left.
     bool Ended() const { return state == 'Z' || state == 'X'; }

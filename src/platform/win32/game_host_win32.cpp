@@ -211,6 +211,11 @@ public:
                done == size;
     }
 
+    bool HasExited() override {
+        DWORD code = 0;
+        return GetExitCodeProcess(process_, &code) && code != STILL_ACTIVE;
+    }
+
     std::optional<PriorityClass> GetPriorityClass() override { return PriorityClassOf(::GetPriorityClass(process_)); }
 
     // The reading handle has no right to set it: a handle for that alone.
@@ -269,8 +274,7 @@ private:
     HANDLE handle_;
 };
 
-BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
-    auto& windows = *reinterpret_cast<std::vector<WindowEntry>*>(context);
+WindowEntry EntryOf(HWND window) {
     WindowEntry entry;
     entry.handle = reinterpret_cast<WindowHandle>(window);
     DWORD owner = 0;
@@ -286,7 +290,11 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
     if (GetWindowRect(window, &rect)) {
         entry.rect = Rect{rect.left, rect.top, rect.right, rect.bottom};
     }
-    windows.push_back(std::move(entry));
+    return entry;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+    reinterpret_cast<std::vector<WindowEntry>*>(context)->push_back(EntryOf(window));
     return TRUE;
 }
 
@@ -302,8 +310,8 @@ public:
         entry.dwSize = sizeof(entry);
         for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more;
              more = Process32NextW(snapshot.Get(), &entry)) {
-            processes.push_back(
-                {entry.th32ProcessID, win32::FromWide(entry.szExeFile, win32::kShiftJisCodePage)});
+            processes.push_back({entry.th32ProcessID, win32::FromWide(entry.szExeFile, win32::kShiftJisCodePage),
+                                 entry.cntThreads});
         }
         return processes;
     }
@@ -329,6 +337,14 @@ public:
         std::vector<WindowEntry> windows;
         EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
         return windows;
+    }
+
+    // Only a top-level window: a child window's owner and title are not the game's window's.
+    std::optional<WindowEntry> DescribeWindow(WindowHandle window) override {
+        if (!IsWindow(WindowOf(window)) || GetAncestor(WindowOf(window), GA_PARENT) != GetDesktopWindow()) {
+            return std::nullopt;
+        }
+        return EntryOf(WindowOf(window));
     }
 
     std::unique_ptr<ProcessHandle> OpenProcess(std::uint32_t pid) override {

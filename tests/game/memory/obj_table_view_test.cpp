@@ -18,12 +18,14 @@ using namespace game;
 
 namespace {
 
-constexpr std::uint32_t kTableSize = ObjTable::kRecordCount * ObjTable::kRecordSize;
+// The table and its work area, held together.
+constexpr std::uint32_t kHeldSize = ObjTableLayout::kSize;
 
 class ObjTableViewTest : public sim::AttachedGameTest {
 protected:
     GameAddress Table() { return game.ObjTable(); }
-    GameAddress TableEnd() { return Table() + kTableSize; }
+    GameAddress TableEnd() { return Table() + ObjTable::kWorkAreaOffset; }
+    GameAddress HeldEnd() { return Table() + kHeldSize; }
     int Reads() { return game.Proc().readCalls; }
     std::uint32_t ReadU32(GameAddress address) { return ReadGameValue<std::uint32_t>(address); }
 };
@@ -31,14 +33,18 @@ protected:
 TEST_F(ObjTableViewTest, ReadsInsideTheTableComeFromOneReadOfIt) {
     Mem().SetU32(Table(), 0x11223344);
     Mem().SetU32(ObjRecordAddress(300) + 0x10, 0x55667788);
-    Mem().SetU32(TableEnd() - 4, 0x99AABBCC);
+    Mem().SetU32(TableEnd() - 2, 0x99AABBCC);
+    Mem().SetU32(game.WorkArea() + 0x21C, 0x05050505);
+    Mem().SetU32(HeldEnd() - 4, 0x06060606);
     const std::vector<std::uint8_t> record7 = Mem().Bytes(ObjRecordAddress(7), ObjLayout::kSize);
 
     const ObjTableView view;
     const int before = Reads();
     EXPECT_EQ(ReadU32(Table()), 0x11223344u);
     EXPECT_EQ(ReadU32(ObjRecordAddress(300) + 0x10), 0x55667788u);
-    EXPECT_EQ(ReadU32(TableEnd() - 4), 0x99AABBCCu);
+    EXPECT_EQ(ReadU32(TableEnd() - 2), 0x99AABBCCu);  // into the work area
+    EXPECT_EQ(ReadU32(game.WorkArea() + 0x21C), 0x05050505u);
+    EXPECT_EQ(ReadU32(HeldEnd() - 4), 0x06060606u);
     ObjRecordBuffer record{};
     EXPECT_TRUE(ReadObjRecord(ObjRecordAddress(7), record));
     EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), record7);
@@ -60,9 +66,8 @@ TEST_F(ObjTableViewTest, ReadsOutsideOrAcrossTheTableEdgesGoToTheGame) {
     const Case cases[] = {
         {"before", Table() - 8, 0x01010101},
         {"across the start", Table() - 2, 0x02020202},
-        {"across the end", TableEnd() - 2, 0x03030303},
-        {"after", TableEnd() + 4, 0x04040404},
-        {"work area", game.WorkArea() + 0x21C, 0x05050505},
+        {"across the end", HeldEnd() - 2, 0x03030303},
+        {"after", HeldEnd() + 4, 0x04040404},
     };
     for (const Case& c : cases) Mem().SetU32(c.at, c.value);
     for (const Case& c : cases) {
@@ -85,7 +90,7 @@ TEST_F(ObjTableViewTest, WritesTheGameTakesKeepTheViewCurrent) {
     const std::vector<Case> cases{
         {"inside", hp, {1, 2, 3, 4}},
         {"across the start", Table() - 2, {5, 6, 7, 8}},
-        {"across the end", TableEnd() - 2, {9, 10, 11, 12}},
+        {"across the end", HeldEnd() - 2, {9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
         game.ClearWriteLog();
@@ -95,7 +100,7 @@ TEST_F(ObjTableViewTest, WritesTheGameTakesKeepTheViewCurrent) {
     const int before = Reads();
     EXPECT_EQ(ReadU32(hp), 0x04030201u);
     EXPECT_EQ(ReadGameValue<std::uint16_t>(Table()), 0x0807);
-    EXPECT_EQ(ReadGameValue<std::uint16_t>(TableEnd() - 2), 0x0A09);
+    EXPECT_EQ(ReadGameValue<std::uint16_t>(HeldEnd() - 2), 0x0A09);
     EXPECT_EQ(Reads(), before);
 
     // A write the game refuses changes neither the game nor the view.
@@ -233,6 +238,30 @@ TEST_F(ObjTableViewTest, DataBlockRangesAskedForBeforeTheTableComeWithItInOneRea
     EXPECT_EQ(ReadU32(at(0x30000) + 4), Mem().U32(at(0x30000) + 4));
     EXPECT_EQ(ReadU32(at(0x10000)), 0x10001u);
     EXPECT_EQ(Reads() - before, 2);
+}
+
+TEST_F(ObjTableViewTest, FixedRangesAskedForComeFromOneReadAndFollowWrites) {
+    const std::array<GameRange, 2> ranges{GameRange{GameAddress{0xB714C0}, 0x24}, GameRange{GameAddress{0xCA4B00}, 0x100}};
+    Mem().SetU32(0xB714C0 + 0x20, 0x11111111);
+    Mem().SetU32(0xCA4B00, 0x22222222);
+    {
+        const ObjTableView view;
+        HoldGameRanges(ranges);
+        HoldGameRanges(ranges);  // asked again: still one read
+        const int before = Reads();
+        EXPECT_EQ(ReadU32(GameAddress{0xB714C0 + 0x20}), 0x11111111u);
+        EXPECT_EQ(ReadU32(GameAddress{0xCA4B00}), 0x22222222u);
+        EXPECT_EQ(ReadU32(GameAddress{0xCA4B00 + 0x80}), 0u);
+        EXPECT_EQ(Reads() - before, 1);
+
+        const std::array<std::uint8_t, 4> bytes{1, 2, 3, 4};
+        EXPECT_TRUE(WriteGameMemory(GameAddress{0xCA4B00}, bytes.data(), 4));
+        EXPECT_EQ(ReadU32(GameAddress{0xCA4B00}), 0x04030201u);
+        EXPECT_EQ(ReadU32(GameAddress{0xB714C0 + 0x22}), Mem().U32(0xB714C0 + 0x22));  // straddles the end
+        EXPECT_EQ(Reads() - before, 2);
+    }
+    Mem().SetU32(0xCA4B00, 0x33333333);
+    EXPECT_EQ(ReadU32(GameAddress{0xCA4B00}), 0x33333333u);
 }
 
 TEST_F(ObjTableViewTest, OnlyTheOutermostScopeServesAndReadsGoToTheGameAfterIt) {

@@ -14,6 +14,9 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_block_table.h"
 #include "game/data/game_data_resource.h"
+#include "game/memory/game_memory.h"
+#include "game/records/obj_record_io.h"
+#include "game/records/obj_table.h"
 #include "support/attached_game.h"
 #include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
@@ -265,6 +268,42 @@ TEST_F(SnapshotTest, TheTwoCountedDungeonTypesKeepTheirTypeWithoutFloorRecords) 
         EXPECT_EQ(TheGameSnapshot().dungeonType, c.seen) << int{c.type};
         EXPECT_EQ(TheGameSnapshot().dungeonSections[0], c.block) << int{c.type};
     }
+}
+
+// The game runs until its threads are suspended: the snapshot is what it
+// holds then, read through the tick's view, which the window pass shares.
+TEST_F(SnapshotTest, TakenInTheFrozenTickThroughTheTicksView) {
+    game.EnterDungeon(2, 3);
+    for (std::uint32_t row = 0; row < 4; ++row) game.Item(300 + row).Kind(20).InInventory(row);
+    const GameAddress floorTurns = game.ObjTable() + GameWorkArea::kFloorTurns.Offset();
+    int readsAtFreeze = 0;
+    host.GetThread(game.ThreadIds()[0]).onSuspended = [&] {
+        readsAtFreeze = game.Proc().readCalls;
+        game.Hero().Hp(321);
+        Mem().SetU16(floorTurns, 9);
+        Mem().SetU8(kScrollIdentification.address, 0x33);
+    };
+    int snapshotReads = -1;
+    int passReads = -1;
+    EXPECT_EQ(Tick([&] {
+                  snapshotReads = game.Proc().readCalls - readsAtFreeze;
+                  ObjRecordBuffer record;
+                  ReadObjRecord(game.Record(303), record);
+                  ReadGameValue<std::uint16_t>(floorTurns);
+                  std::array<std::uint8_t, 64> scrolls;
+                  ReadGameBytes(kScrollIdentification, scrolls);
+                  passReads = game.Proc().readCalls - readsAtFreeze - snapshotReads;
+              }),
+              5);
+    const GameSnapshot& s = TheGameSnapshot();
+    EXPECT_EQ(s.hero.hp, 321);
+    EXPECT_EQ(s.floorTurns, 9);
+    EXPECT_EQ(s.scrollIdentification[0], 0x33);
+    EXPECT_EQ(s.inventoryMirror[3].item, game.Record(303));
+    // One call for the table with its work area and the fixed ranges, one for
+    // the fields apart from them, one for the dungeon block's header.
+    EXPECT_EQ(snapshotReads, 3);
+    EXPECT_EQ(passReads, 0);
 }
 
 TEST_F(SnapshotTest, AValueThatCannotBeReadKeepsItsLastContent) {

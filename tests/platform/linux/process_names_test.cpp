@@ -26,7 +26,7 @@ TEST(PlatformLinuxProcessNames, NativeByExecutableWineByCommandLine) {
     }
 }
 
-TEST(PlatformLinuxProcessNames, StatGivesNameAndState) {
+TEST(PlatformLinuxProcessNames, StatGivesNameStateAndThreads) {
     using platform::linux_impl::ParseProcStat;
     const auto plain = ParseProcStat("42 (QMDLX.exe) S 1 42 42 0 -1");
     ASSERT_TRUE(plain);
@@ -42,6 +42,8 @@ TEST(PlatformLinuxProcessNames, StatGivesNameAndState) {
     const auto full = ParseProcStat("42 (a b) S 1 42 42 0 -1 4194560 95 0 0 0 3 1 0 0 20 0 6 0 1234567 9 8");
     ASSERT_TRUE(full);
     EXPECT_EQ(full->startTime, 1234567u);
+    EXPECT_EQ(full->threadCount, 6u);
+    EXPECT_EQ(plain->threadCount, 0u);
     for (const char* broken : {"", "9 (x)", "9 (x)Z", "9 x Z", "9 (x Z"}) {
         EXPECT_EQ(ParseProcStat(broken), std::nullopt) << broken;
     }
