@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "game/attach/after_release.h"
 #include "game/attach/game_tick_guard.h"
 #include "hack/hack_context.h"
 
@@ -55,6 +56,13 @@ int TickLoop::Run() {
 }
 
 bool TickLoop::RunTick() {
+    const bool quit = RunFrozenTick();
+    game::TheAfterRelease().Run(
+        [this](const std::string& detail) { ReportError(detail.empty() ? kUnknownErrorText : detail); });
+    return quit;
+}
+
+bool TickLoop::RunFrozenTick() {
     try {
         // The co-op thread reads the snapshot inside the hack, under the hack lock.
         std::unique_lock hackLock(hack::TheHackContext().hackLock);

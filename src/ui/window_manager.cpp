@@ -1,7 +1,9 @@
 #include "ui/window_manager.h"
 
+#include <memory>
 #include <stdexcept>
 
+#include "game/attach/after_release.h"
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
 #include "ui/history/veyra_history_window.h"
@@ -106,7 +108,10 @@ bool WindowManager::Update() {
         window->ApplyShown();
         if (window->IsDirty()) {
             window->SetDirty(false);
-            window->Redraw();
+            // Redrawing saves the settings file: not while the game is frozen.
+            game::TheAfterRelease().Add([alive = std::weak_ptr<const bool>(alive_), target = window] {
+                if (!alive.expired()) target->Redraw();
+            });
         }
     }
     for (const auto& [key, window] : windows_) window->Update(closing);

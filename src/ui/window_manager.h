@@ -46,8 +46,8 @@ public:
     // Before the game is frozen: PreUpdate of every window.
     void PreUpdate();
     // The window pass: visibility follows the shown flags, dirty windows are
-    // redrawn, then Update and PostUpdate of every window. Returns the
-    // closing flag.
+    // redrawn after the game's release (a redraw saves the settings), then
+    // Update and PostUpdate of every window. Returns the closing flag.
     bool Update();
     bool IsClosing() const { return option_->closing; }
 
@@ -63,6 +63,8 @@ private:
     VeyraToolsWindow* mainWindow_ = nullptr;
     SettingWindow* settingWindow_ = nullptr;
     settings::VeyraToolsOption* option_ = nullptr;
+    // Redraws queued for after the release skip windows of a manager gone since.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace ui

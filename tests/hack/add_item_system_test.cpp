@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/item_records_fixture.h"
+#include "hack/hack_context.h"
 
 namespace {
 
@@ -165,6 +167,41 @@ TEST_F(AddItemSystemInventoryTest, OnePerPassInOrderAndAFullInventoryKeepsTheReq
     const game::GameAddress third(game.Mem().U32(Entry(1)));
     EXPECT_EQ(game::ConstObjView(Record(third))[game::ObjRecord::kKind], 50);
     EXPECT_FALSE(system.PlaceOldestInInventory());  // the queue is empty
+}
+
+// A kind the game refuses can never be placed: it is dropped with one
+// message, with or without room, and the request behind it is placed on the
+// next pass. A full inventory keeps a good request without a message.
+TEST_F(AddItemSystemInventoryTest, ARefusedKindIsDroppedOnceAndUnblocksTheQueue) {
+    std::vector<std::string> messages;
+    hack::TheHackContext().showMessage = [&](const std::string& text, const std::string&) {
+        messages.push_back(text);
+    };
+    SetCapacity(1);
+    game.Item(300).Kind(5).InInventory(0);
+    hack::AddItemSystem system;
+    system.Add(160, 0, 1);
+    system.Add(43, 0, 1);
+    system.Add(160, 0, 2);
+
+    game.ClearWriteLog();
+    EXPECT_FALSE(system.PlaceOldestInInventory());
+    EXPECT_TRUE(messages.empty());
+    game.Mem().SetU32(Entry(0), 0);
+    ASSERT_TRUE(system.PlaceOldestInInventory());
+
+    game.Mem().SetU32(Entry(0), 0);
+    game.ClearWriteLog();
+    EXPECT_FALSE(system.PlaceOldestInInventory());
+    EXPECT_TRUE(game.WriteLog().empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("43"), std::string::npos);
+
+    ASSERT_TRUE(system.PlaceOldestInInventory());
+    const game::GameAddress placed(game.Mem().U32(Entry(0)));
+    EXPECT_EQ(game::GetItemNumber(game::ConstObjView(Record(placed))), 2);
+    EXPECT_TRUE(system.Empty());
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace
