@@ -180,9 +180,9 @@ TEST_F(AddItemSystemInventoryTest, ARefusedKindIsDroppedOnceAndUnblocksTheQueue)
     SetCapacity(1);
     game.Item(300).Kind(5).InInventory(0);
     hack::AddItemSystem system;
-    system.Add(160, 0, 1);
+    system.Add(5, game::ItemRecord::kFlagIdentified, 1);
     system.Add(43, 0, 1);
-    system.Add(160, 0, 2);
+    system.Add(5, game::ItemRecord::kFlagIdentified, 2);
 
     game.ClearWriteLog();
     EXPECT_FALSE(system.PlaceOldestInInventory());
