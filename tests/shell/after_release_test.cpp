@@ -97,7 +97,10 @@ TEST_F(RestartFileAfterRelease, AFailedWriteIsToldOnceAndTriedAgainUntilItWorks)
     EXPECT_EQ(written, (std::vector<std::uint32_t>{30, 30, 30, 30}));
     const auto& boxes = ticks.windowSystem.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, std::string(ui::kRestartWriteFailedMessage) + "\nfull");
+    // The message, then the reason.
+    const std::string& text = boxes[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), ui::kRestartWriteFailedMessage);
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "full");
     EXPECT_EQ(boxes[0].caption, ui::kRestartErrorCaption);
     EXPECT_EQ(Events(), (std::vector<std::string>{"pre", "update", "write", "box", "pre", "update", "write", "pre",
                                                   "update", "write", "pre", "update", "write", "pre", "update"}));
