@@ -4,13 +4,10 @@
 
 #include "game/records/item_edits.h"
 #include "game/records/live_item_definition.h"
-#include "hack/hack_context.h"
 
 namespace hack {
 
 namespace {
-
-constexpr char kDroppedCaption[] = "VeyraHack";
 
 std::string DroppedMessage(std::uint16_t kind) {
     std::string text = "種類 " + std::to_string(kind) + " のアイテムは追加できないため、取り消しました。";
@@ -48,7 +45,7 @@ bool AddItemSystem::PlaceOldest(const Placer& place) {
            Placement::kPlaced;
 }
 
-bool AddItemSystem::PlaceOldestInInventory() {
+bool AddItemSystem::PlaceOldestInInventory(const Tell& tell) {
     std::uint16_t droppedKind = 0;
     const Placement placement = TakeOldest([&](const game::ItemData& item) {
         if (!game::AddItemToInventory(item).IsZero()) return Placement::kPlaced;
@@ -57,7 +54,7 @@ bool AddItemSystem::PlaceOldestInInventory() {
         droppedKind = item.kind;
         return Placement::kDropped;
     });
-    if (placement == Placement::kDropped) TheHackContext().ShowMessage(DroppedMessage(droppedKind), kDroppedCaption);
+    if (placement == Placement::kDropped && tell) tell(DroppedMessage(droppedKind));
     return placement == Placement::kPlaced;
 }
 

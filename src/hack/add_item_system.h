@@ -33,10 +33,13 @@ public:
     // when nothing was placed. `place` runs under the lock and must not
     // call back into the queue.
     bool PlaceOldest(const Placer& place);
+    // Tells the user a text.
+    using Tell = std::function<void(const std::string& text)>;
+
     // PlaceOldest into the first free entry of the hero's inventory. A kind
-    // the game refuses is dropped and told (HackContext::ShowMessage, once
-    // the lock is released); a full inventory keeps the request.
-    bool PlaceOldestInInventory();
+    // the game refuses is dropped and told (once the lock is released); a
+    // full inventory keeps the request.
+    bool PlaceOldestInInventory(const Tell& tell = {});
 
 private:
     // Hands the oldest request to `place`; it leaves the queue unless kept.

@@ -14,7 +14,6 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/item_records_fixture.h"
-#include "hack/hack_context.h"
 
 namespace {
 
@@ -174,9 +173,7 @@ TEST_F(AddItemSystemInventoryTest, OnePerPassInOrderAndAFullInventoryKeepsTheReq
 // next pass. A full inventory keeps a good request without a message.
 TEST_F(AddItemSystemInventoryTest, ARefusedKindIsDroppedOnceAndUnblocksTheQueue) {
     std::vector<std::string> messages;
-    hack::TheHackContext().showMessage = [&](const std::string& text, const std::string&) {
-        messages.push_back(text);
-    };
+    const auto tell = [&](const std::string& text) { messages.push_back(text); };
     SetCapacity(1);
     game.Item(300).Kind(5).InInventory(0);
     hack::AddItemSystem system;
@@ -185,19 +182,19 @@ TEST_F(AddItemSystemInventoryTest, ARefusedKindIsDroppedOnceAndUnblocksTheQueue)
     system.Add(5, game::ItemRecord::kFlagIdentified, 2);
 
     game.ClearWriteLog();
-    EXPECT_FALSE(system.PlaceOldestInInventory());
+    EXPECT_FALSE(system.PlaceOldestInInventory(tell));
     EXPECT_TRUE(messages.empty());
     game.Mem().SetU32(Entry(0), 0);
-    ASSERT_TRUE(system.PlaceOldestInInventory());
+    ASSERT_TRUE(system.PlaceOldestInInventory(tell));
 
     game.Mem().SetU32(Entry(0), 0);
     game.ClearWriteLog();
-    EXPECT_FALSE(system.PlaceOldestInInventory());
+    EXPECT_FALSE(system.PlaceOldestInInventory(tell));
     EXPECT_TRUE(game.WriteLog().empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("43"), std::string::npos);
 
-    ASSERT_TRUE(system.PlaceOldestInInventory());
+    ASSERT_TRUE(system.PlaceOldestInInventory(tell));
     const game::GameAddress placed(game.Mem().U32(Entry(0)));
     EXPECT_EQ(game::GetItemNumber(game::ConstObjView(Record(placed))), 2);
     EXPECT_TRUE(system.Empty());

@@ -121,7 +121,7 @@ RestartManager::~RestartManager() {
     state = RestartState::kStopped;
     record_->state = 0;
     // The tool ends: no tick follows, and nobody is left to tell.
-    if (writer_->files.write) writer_->Write(*record_, RestartFileBytes(*record_, writer_->key), false);
+    if (writer_->files.write) writer_->Write(*record_, RestartFileBytes(*record_, writer_->key));
 }
 
 void RestartManager::LoadFile() {
@@ -134,20 +134,23 @@ void RestartManager::WriteFileAfterRelease() {
     std::string bytes = RestartFileBytes(*record_, writer_->key);
     if (bytes == writer_->lastWritten) return;
     game::TheAfterRelease().Add([writer = writer_, record = *record_, bytes = std::move(bytes)]() mutable {
-        writer->Write(record, std::move(bytes), true);
+        writer->Tell(writer->Write(record, std::move(bytes)));
     });
 }
 
-void RestartManager::FileWriter::Write(const RestartRecord& record, std::string bytes, bool tellFailure) {
+platform::FileWriteResult RestartManager::FileWriter::Write(const RestartRecord& record, std::string bytes) {
     // A write queued earlier in the same tick may have written these bytes already.
-    if (bytes == lastWritten) return;
-    const platform::FileWriteResult result = files.write(record, path, key);
+    if (bytes == lastWritten) return {true, {}};
+    platform::FileWriteResult result = files.write(record, path, key);
     if (result.done) {
         lastWritten = std::move(bytes);
         failing = false;
-        return;
     }
-    if (failing || !tellFailure) return;
+    return result;
+}
+
+void RestartManager::FileWriter::Tell(const platform::FileWriteResult& result) {
+    if (result.done || failing) return;
     failing = true;
     std::string text = kRestartWriteFailedMessage;
     if (!result.problem.empty()) text.append(1, '\n').append(result.problem);

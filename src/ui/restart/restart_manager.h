@@ -88,9 +88,11 @@ private:
         std::string lastWritten;
         // The last write failed and was told; the next failure is not.
         bool failing = false;
-        // Writes the record whose stored bytes are `bytes`; a failure is
-        // told once until a write succeeds again.
-        void Write(const RestartRecord& record, std::string bytes, bool tellFailure);
+        // Writes the record whose stored bytes are `bytes`, unless the file
+        // holds them already.
+        platform::FileWriteResult Write(const RestartRecord& record, std::string bytes);
+        // Tells a failed write, once until a write works again.
+        void Tell(const platform::FileWriteResult& result);
     };
 
     // Queues the write of the record as it is now, when its bytes differ
