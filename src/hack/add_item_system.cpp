@@ -1,8 +1,21 @@
 #include "hack/add_item_system.h"
 
+#include <string>
+
 #include "game/records/item_edits.h"
+#include "game/records/live_item_definition.h"
 
 namespace hack {
+
+namespace {
+
+std::string DroppedMessage(std::uint16_t kind) {
+    std::string text = "種類 " + std::to_string(kind) + " のアイテムは追加できないため、取り消しました。";
+    if (const std::string reason = game::ItemKindRefusalMessage(); !reason.empty()) text += "\n" + reason;
+    return text;
+}
+
+}  // namespace
 
 void AddItemSystem::Add(std::uint16_t kind, std::uint8_t flags, std::int16_t value) {
     const std::lock_guard<std::mutex> hold(lock_);
@@ -19,15 +32,30 @@ bool AddItemSystem::Empty() {
     return requests_.empty();
 }
 
-bool AddItemSystem::PlaceOldest(const Placer& place) {
+AddItemSystem::Placement AddItemSystem::TakeOldest(const std::function<Placement(const game::ItemData&)>& place) {
     const std::lock_guard<std::mutex> hold(lock_);
-    if (requests_.empty() || !place(requests_.front())) return false;
-    requests_.pop_front();
-    return true;
+    if (requests_.empty()) return Placement::kKept;
+    const Placement placement = place(requests_.front());
+    if (placement != Placement::kKept) requests_.pop_front();
+    return placement;
 }
 
-bool AddItemSystem::PlaceOldestInInventory() {
-    return PlaceOldest([](const game::ItemData& item) { return !game::AddItemToInventory(item).IsZero(); });
+bool AddItemSystem::PlaceOldest(const Placer& place) {
+    return TakeOldest([&](const game::ItemData& item) { return place(item) ? Placement::kPlaced : Placement::kKept; }) ==
+           Placement::kPlaced;
+}
+
+bool AddItemSystem::PlaceOldestInInventory(const Tell& tell) {
+    std::uint16_t droppedKind = 0;
+    const Placement placement = TakeOldest([&](const game::ItemData& item) {
+        if (!game::AddItemToInventory(item).IsZero()) return Placement::kPlaced;
+        // No definition now means none ever: the kind is not the game's.
+        if (game::LiveItemDefinition(item.kind)) return Placement::kKept;
+        droppedKind = item.kind;
+        return Placement::kDropped;
+    });
+    if (placement == Placement::kDropped && tell) tell(DroppedMessage(droppedKind));
+    return placement == Placement::kPlaced;
 }
 
 }  // namespace hack

@@ -2,13 +2,15 @@
 
 // The hack's queue of items to give the hero. Hooks queue a request; the
 // per-object pass places the oldest into the inventory, one per pass, and
-// keeps it at the front until there is room. Every operation holds the
-// queue's lock.
+// keeps it at the front until there is room. A request the game can never
+// take (a kind it refuses) is dropped with one message instead, so it does
+// not block the ones behind it. Every operation holds the queue's lock.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 
 #include "game/records/item_data.h"
 
@@ -18,6 +20,8 @@ class AddItemSystem {
 public:
     // Places an item; true when it was placed.
     using Placer = std::function<bool(const game::ItemData& item)>;
+    // What became of the oldest request.
+    enum class Placement { kPlaced, kKept, kDropped };
 
     // Queues the plain item: the value widened with its sign (-1 stays -1),
     // the record's gauges kept, no random id.
@@ -29,10 +33,19 @@ public:
     // when nothing was placed. `place` runs under the lock and must not
     // call back into the queue.
     bool PlaceOldest(const Placer& place);
-    // PlaceOldest into the first free entry of the hero's inventory.
-    bool PlaceOldestInInventory();
+    // Tells the user a text.
+    using Tell = std::function<void(const std::string& text)>;
+
+    // PlaceOldest into the first free entry of the hero's inventory. A kind
+    // the game refuses is dropped and told (once the lock is released); a
+    // full inventory keeps the request.
+    bool PlaceOldestInInventory(const Tell& tell = {});
 
 private:
+    // Hands the oldest request to `place`; it leaves the queue unless kept.
+    // kKept also when the queue is empty.
+    Placement TakeOldest(const std::function<Placement(const game::ItemData&)>& place);
+
     std::mutex lock_;
     std::deque<game::ItemData> requests_;
 };

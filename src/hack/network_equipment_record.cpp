@@ -1,5 +1,5 @@
-// The shared-equipment record: the hero's weapon and shield go to the
-// peers, and the carrier items copy the partner's.
+// The shared-equipment record's per-tick hooks: the hero's weapon and
+// shield go to the peers, and the carrier items copy the partner's.
 
 #include <algorithm>
 #include <cstdint>
@@ -40,34 +40,10 @@ game::GameAddress Equipped(EquipIndex slot) {
 
 }  // namespace
 
-ItemData PlainEquipment(std::uint16_t kind) {
-    ItemData item;
-    item.kind = kind;
-    item.flags = ItemRecord::kFlagIdentified;
-    item.randomId = ItemData::kNoRandomId;
-    return item;
-}
-
 void ShareWSData::OnFloorStart() {
     if (game::TheGameSnapshot().currentFloor == 1 && IsFloorStart()) {
         adventureSeed = static_cast<std::uint32_t>(game::GetRandom());
     }
-}
-
-void ShareWSData::ResetData() {
-    partnerWeapon.kind = 0;
-    partnerShield.kind = 0;
-    ownWeapon.kind = 0;
-    ownShield.kind = 0;
-}
-
-void ShareWSData::Encode(const ItemData& item, std::vector<std::uint8_t>& out) { AppendWireForm(item, out); }
-
-void ShareWSData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
-    if (body.size() < ItemData::kWireSize) return;
-    ItemData item;
-    item.Decode(body.data());
-    if (item.CheckReceived()) QueueReceived(item);
 }
 
 game::WriteBackMask ShareWSData::ObjConvertVeyra(game::ObjView, game::GameAddress) {

@@ -1,5 +1,5 @@
-// The item and attack records: the send pot and the attack pot in this
-// game, the items and attacks that arrive from the peers.
+// The item and attack records' per-tick hooks: the send pot and the attack
+// pot in this game, the items and attacks that arrived from the peers.
 
 #include <algorithm>
 #include <cstdint>
@@ -52,10 +52,6 @@ game::ItemData RefillPot(std::uint16_t kind) {
 bool RefillDue(std::uint16_t potKind) {
     return potKind != 0 && AtFirstTurnOfFloor() && game::TheGameSnapshot().currentFloor >= kFirstRefillFloor &&
            !game::HasInventoryItemOfKind(potKind);
-}
-
-bool SameItem(const game::ItemData& a, const game::ItemData& b) {
-    return a.kind == b.kind && a.randomId == b.randomId;
 }
 
 // The pot's content slots that may hold an item: its size, at most ten.
@@ -168,72 +164,6 @@ game::WriteBackMask SendItemData::ObjConvertItem(ObjView record, game::GameAddre
     return mask | game::WriteBack::kWholeRecord;
 }
 
-void SendItemData::Receive(std::span<const std::uint8_t> body, std::int32_t peer) {
-    if (body.size() < game::ItemData::kWireSize) return;
-    game::ItemData item;
-    item.Decode(body.data());
-    if (!item.CheckReceived()) {
-        Log("アイテムを破棄しました");
-        return;
-    }
-    if (SameItem(item, lastReceived)) {
-        Log("アイテムを破棄しました(重複？)");
-        return;
-    }
-    lastReceived = item;
-    switch (mode) {
-    case kRing:
-        if (peer == -1 || peer == peerCount - 1) {
-            StoreReceived(item);
-        } else {
-            PassOn(item, peer + 1);
-        }
-        return;
-    case kPairs:
-        if (peer == -1 || peer == 0) {
-            StoreReceived(item);
-        } else {
-            PassOn(item, peer % 2 == 1 ? peer + 1 : peer - 1);
-        }
-        return;
-    default:
-        StoreReceived(item);
-        return;
-    }
-}
-
-void SendItemData::Push(const game::ItemData& item) {
-    if (mode != kRing && mode != kPairs) {
-        NetworkRecord::Push(item);
-        return;
-    }
-    QueueTo(-1, item);
-    QueueTo(0, item);
-}
-
-void SendItemData::Encode(const game::ItemData& item, std::vector<std::uint8_t>& out) {
-    AppendWireForm(item, out);
-    Log("アイテムを送りました");
-}
-
-void SendItemData::StoreReceived(const game::ItemData& item) {
-    if (static_cast<std::int64_t>(received.size()) >= std::int64_t{kWaitingPerPeer} * peerCount) {
-        Log("アイテムを破棄しました(待機数制限)");
-        return;
-    }
-    received.push_back(item);
-    Log("アイテムを受け取りました");
-}
-
-void SendItemData::PassOn(const game::ItemData& item, std::int32_t key) {
-    if (Drains(key) && SendQueueOf(key).size() >= kPassOnLimit) {
-        Log("アイテムを破棄しました");
-        return;
-    }
-    QueueTo(key, item);
-    Log("アイテムを受け流します");
-}
-
 // --- Attacks.
 
 game::WriteBackMask AttackData::ObjConvertVeyra(ObjView, game::GameAddress) {
@@ -267,66 +197,6 @@ game::WriteBackMask AttackData::ObjConvertItem(ObjView record, game::GameAddress
     Log(name + " で攻撃します");
     game::CompactContainerContents(address, record);
     return game::WriteBack::kWholeRecord;
-}
-
-bool AttackData::SidesMode() const { return mode == kSides || mode == kSidesToo; }
-
-void AttackData::Receive(std::span<const std::uint8_t> body, std::int32_t peer) {
-    if (body.size() < game::AttackItemData::kWireSize) return;
-    game::AttackItemData attack;
-    attack.Decode(body.data());
-    if (!attack.item.CheckReceived()) {
-        Log("アイテムを破棄しました");
-        return;
-    }
-    if (SameItem(attack.item, lastReceived.item)) {
-        Log("攻撃を無効化しました(重複？)");
-        return;
-    }
-    lastReceived = attack;
-    if (peer == -1) {
-        AcceptAttack(attack);
-    } else if (SidesMode()) {
-        if (peer == 0) {
-            for (std::int32_t key = 1; key < peerCount; ++key) Relay(attack, key);
-        } else {
-            AcceptAttack(attack);
-            Relay(attack, 0);
-        }
-    } else {
-        AcceptAttack(attack);
-        for (std::int32_t key = 0; key < peerCount; ++key) {
-            if (key != peer) Relay(attack, key);
-        }
-    }
-}
-
-void AttackData::Push(const game::AttackItemData& attack) {
-    if (!SidesMode()) {
-        NetworkRecord::Push(attack);
-        return;
-    }
-    QueueTo(-1, attack);
-    for (std::int32_t key = 1; key < peerCount; ++key) QueueTo(key, attack);
-}
-
-void AttackData::Encode(const game::AttackItemData& attack, std::vector<std::uint8_t>& out) {
-    AppendWireForm(attack, out);
-    Log("攻撃しました");
-}
-
-void AttackData::AcceptAttack(const game::AttackItemData& attack) {
-    if (received.size() >= kWaitingLimit) {
-        Log("攻撃を無効化しました(重複？)");
-        return;
-    }
-    received.push_back(attack);
-    Log("攻撃を受けました");
-}
-
-void AttackData::Relay(const game::AttackItemData& attack, std::int32_t key) {
-    if (Drains(key) && SendQueueOf(key).size() >= kWaitingLimit) return;
-    QueueTo(key, attack);
 }
 
 }  // namespace hack::VeyraHackNetwork

@@ -1,5 +1,5 @@
-// The shared-state records: hero statuses, identification, floors,
-// experience, the Nedayashi word, and the unused text record.
+// The shared-state records' per-tick hooks: hero statuses, identification,
+// floors, experience and the Nedayashi word.
 
 #include <algorithm>
 #include <cstdint>
@@ -203,20 +203,6 @@ game::WriteBackMask ShareStateData::ApplyState(ObjView hero, const CharaState& s
     return mask;
 }
 
-void ShareStateData::Encode(const CharaState& state, std::vector<std::uint8_t>& out) {
-    game::AppendU16LE(out, state.code);
-    game::AppendU16LE(out, state.turns);
-    Log("状態異常を送信しました");
-}
-
-void ShareStateData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
-    CharaState state;
-    if (body.size() >= sizeof(std::uint16_t)) state.code = game::LoadLE<std::uint16_t>(body.data());
-    if (body.size() >= 2 * sizeof(std::uint16_t)) state.turns = game::LoadLE<std::uint16_t>(body.data() + 2);
-    QueueReceived(state);
-    Log("状態異常を受信しました");
-}
-
 // --- Identification.
 
 game::WriteBackMask ShareIdentifiedData::ObjConvertVeyra(ObjView, game::GameAddress) {
@@ -244,18 +230,7 @@ game::WriteBackMask ShareIdentifiedData::ObjConvertVeyra(ObjView, game::GameAddr
     return 0;
 }
 
-void ShareIdentifiedData::Encode(const std::vector<std::uint8_t>& flags, std::vector<std::uint8_t>& out) {
-    out.insert(out.end(), flags.begin(), flags.end());
-}
-
-void ShareIdentifiedData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
-    if (body.size() < game::kIdentifiedFlagsSize) return;
-    QueueReceived(std::vector<std::uint8_t>(body.begin(), body.begin() + game::kIdentifiedFlagsSize));
-}
-
 // --- Floors.
-
-void SendFloorData::ResetData() { receivedFloor = 1; }
 
 game::WriteBackMask SendFloorData::ObjConvertVeyra(ObjView, game::GameAddress) {
     SendLatest(static_cast<std::uint8_t>(game::TheGameSnapshot().currentFloor & 0xFF));
@@ -272,12 +247,6 @@ void SendFloorData::OnTick() {
     std::uint8_t now = 0;
     const bool read = game::ReadGameValue(byte, now);
     if (!read || now != game::SaturateToU8(step)) game::WriteGameValue(byte, step);
-}
-
-void SendFloorData::Encode(const std::uint8_t& floor, std::vector<std::uint8_t>& out) { out.push_back(floor); }
-
-void SendFloorData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
-    if (!body.empty()) receivedFloor = body.front();
 }
 
 // --- Experience.
@@ -299,20 +268,6 @@ game::WriteBackMask ShareExpData::ObjConvertVeyra(ObjView record, game::GameAddr
     return mask;
 }
 
-void ShareExpData::Encode(const std::uint32_t& experience, std::vector<std::uint8_t>& out) {
-    game::AppendU32LE(out, experience);
-}
-
-void ShareExpData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
-    const std::uint32_t experience =
-        body.size() >= sizeof(std::uint32_t) ? game::LoadLE<std::uint32_t>(body.data()) : 0;
-    if (received.empty()) {
-        received.push_back(experience);
-    } else {
-        received.front() = std::max(received.front(), experience);
-    }
-}
-
 // --- Nedayashi.
 
 game::WriteBackMask ShareNedayashiData::ObjConvertVeyra(ObjView, game::GameAddress) {
@@ -332,28 +287,6 @@ game::WriteBackMask ShareNedayashiData::ObjConvertVeyra(ObjView, game::GameAddre
     }
     if (own != 0) SendLatest(own);
     return 0;
-}
-
-void ShareNedayashiData::Encode(const std::uint16_t& value, std::vector<std::uint8_t>& out) {
-    game::AppendU16LE(out, value);
-}
-
-void ShareNedayashiData::Receive(std::span<const std::uint8_t> body, std::int32_t) {
-    // Only the newest value counts.
-    received.clear();
-    received.push_back(body.size() >= sizeof(std::uint16_t) ? game::LoadLE<std::uint16_t>(body.data()) : 0);
-}
-
-// --- Texts.
-
-void SendMessageData::Encode(const std::string& text, std::vector<std::uint8_t>& out) {
-    out.insert(out.end(), text.begin(), text.end());
-    out.push_back(0);
-}
-
-void SendMessageData::Receive(std::span<const std::uint8_t> body, std::int32_t peer) {
-    const auto end = std::ranges::find(body, std::uint8_t{0});
-    lastTexts[peer].assign(body.begin(), end);
 }
 
 }  // namespace hack::VeyraHackNetwork

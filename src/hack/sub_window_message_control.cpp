@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "hack/hack_context.h"
-
 namespace hack {
 
 void VeyraHackSubWindowMessageControl::AddMessage(const std::string& message) {
@@ -26,7 +24,5 @@ void VeyraHackSubWindowMessageControl::UpdateText() {
     if (text.empty()) text = "VeyraHack-SubWindow";
     StoreText(std::move(text));
 }
-
-void VeyraHackSubWindowMessageControl::StoreText(std::string text) { TheHackContext().SetInfoText(std::move(text)); }
 
 }  // namespace hack

@@ -1,12 +1,12 @@
 #include "hack/tick_state.h"
 
-#include <utility>
+#include "game/attach/after_release.h"
 
 namespace hack {
 
 void TickState::AfterTick(AfterTickJob job) {
     if (inProgress_) {
-        waiting_.push_back(std::move(job));
+        game::TheAfterRelease().Add(std::move(job));
     } else {
         job();
     }
@@ -18,11 +18,10 @@ TickScope::TickScope(TickState& state) : state_(state), entered_(!state.inProgre
 
 TickScope::~TickScope() { End(); }
 
-std::vector<AfterTickJob> TickScope::End() {
-    if (!entered_) return {};
+void TickScope::End() {
+    if (!entered_) return;
     entered_ = false;
     state_.inProgress_ = false;
-    return std::exchange(state_.waiting_, {});
 }
 
 }  // namespace hack

@@ -2,14 +2,13 @@
 
 // Whether the GUI thread is inside a tick. A message box shown inside the
 // tick runs a nested message loop; what that loop dispatches must not change
-// the current hack, so such work waits here until the tick has ended.
-// GUI thread only.
+// the current hack, so such work waits in the after-release queue
+// (game/attach/after_release.h) until the tick has ended. GUI thread only.
 //
-//   tick loop:  hack::TickScope scope(context.tick); ...tick...; for (auto& job : scope.End()) job();
+//   tick loop:  hack::TickScope scope(context.tick); ...tick...; scope.End(); game::TheAfterRelease().Run(report);
 //   handler:    context.tick.AfterTick([this] { ...select a hack... });
 
 #include <functional>
-#include <vector>
 
 namespace hack {
 
@@ -18,14 +17,13 @@ using AfterTickJob = std::function<void()>;
 class TickState {
 public:
     bool InProgress() const { return inProgress_; }
-    // Runs the job at once outside a tick; inside one, queues it for the
-    // tick's end.
+    // Runs the job at once outside a tick; inside one, queues it for after
+    // the tick's release.
     void AfterTick(AfterTickJob job);
 
 private:
     friend class TickScope;
     bool inProgress_ = false;
-    std::vector<AfterTickJob> waiting_;
 };
 
 // One tick for its life. A scope opened while a tick is in progress is not
@@ -38,8 +36,8 @@ public:
     TickScope& operator=(const TickScope&) = delete;
 
     bool Entered() const { return entered_; }
-    // Ends the tick: the jobs that waited for it, in the order they came.
-    std::vector<AfterTickJob> End();
+    // Ends the tick; what waited for it is in the after-release queue.
+    void End();
 
 private:
     TickState& state_;

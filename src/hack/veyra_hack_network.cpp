@@ -62,13 +62,6 @@ constexpr RecordSwitch kRecordSwitches[] = {
 
 bool IsNetworked(const VeyraHack& hack) { return hack.GetNetworkInfo(NetworkInfo::kHackId) != 0; }
 
-// The record hooks of every record but the message record, in set order.
-void RunRecordHooks(VeyraHackNetwork::NetworkData& data, void (VeyraHackNetwork::NetworkDataBase::*hook)()) {
-    for (VeyraHackNetwork::NetworkDataBase* record : data.Records()) {
-        if (record != &data.sendMessageData) (record->*hook)();
-    }
-}
-
 }  // namespace
 
 void CapReceivedPlus(game::ObjView item) {
@@ -127,15 +120,15 @@ void VeyraHack::NetworkReceive(const std::vector<std::uint8_t>& payload, std::in
 void VeyraHack::NetworkSend(std::vector<std::uint8_t>& out, std::int32_t peer) { networkData.Send(out, peer); }
 
 void VeyraHack::NetworkOnFloorStart() {
-    if (IsNetworked(*this)) RunRecordHooks(networkData, &VeyraHackNetwork::NetworkDataBase::OnFloorStart);
+    if (IsNetworked(*this)) networkData.OnFloorStart();
 }
 
 void VeyraHack::NetworkOnTick() {
-    if (IsNetworked(*this)) RunRecordHooks(networkData, &VeyraHackNetwork::NetworkDataBase::OnTick);
+    if (IsNetworked(*this)) networkData.OnTick();
 }
 
 void VeyraHack::NetworkOnNewTurn() {
-    if (IsNetworked(*this)) RunRecordHooks(networkData, &VeyraHackNetwork::NetworkDataBase::OnNewTurn);
+    if (IsNetworked(*this)) networkData.OnNewTurn();
 }
 
 int VeyraHack::NetworkAddHaveItem() {

@@ -1,11 +1,12 @@
+// The record set's receive side: the records' common part, the set, and its
+// message log. Nothing here touches the game.
+
 #include "hack/veyra_hack_network_data.h"
 
 #include <mutex>
 #include <utility>
 
 #include "game/util/bytes.h"
-#include "game/records/obj_classify.h"
-#include "hack/hack_context.h"
 
 namespace hack::VeyraHackNetwork {
 
@@ -14,18 +15,6 @@ void NetworkDataBase::Reset(std::int32_t count) {
     ClearQueues();
     ResetData();
 }
-
-game::WriteBackMask NetworkDataBase::ObjConvertVeyra(game::ObjView, game::GameAddress) { return 0; }
-
-game::WriteBackMask NetworkDataBase::ObjConvertHaveItem(game::ObjView, game::GameAddress) { return 0; }
-
-game::WriteBackMask NetworkDataBase::ObjConvertItem(game::ObjView, game::GameAddress) { return 0; }
-
-void NetworkDataBase::OnFloorStart() {}
-
-void NetworkDataBase::OnTick() {}
-
-void NetworkDataBase::OnNewTurn() {}
 
 void NetworkDataBase::ResetData() {}
 
@@ -45,11 +34,13 @@ void NetworkDataBase::Log(const std::string& message) const {
     if (owner != nullptr) owner->Log(message);
 }
 
-NetworkData::NetworkData()
-    : records_{&sendItemData,  &attackData,   &shareStateData,     &shareIdentifiedData, &shareWSData,
-               &sendFloorData, &shareExpData, &shareNedayashiData, &sendMessageData} {
+NetworkData::NetworkData() {
+    std::size_t at = 0;
+    ForEachRecord([&](NetworkDataBase& record) {
+        records_[at++] = &record;
+        record.owner = this;
+    });
     attackData.sendItemData = &sendItemData;
-    for (NetworkDataBase* record : records_) record->owner = this;
 }
 
 void NetworkData::Reset(std::int32_t peerCount) {
@@ -58,25 +49,6 @@ void NetworkData::Reset(std::int32_t peerCount) {
         Clear();
     }
     for (NetworkDataBase* record : records_) record->Reset(peerCount);
-}
-
-game::WriteBackMask NetworkData::ObjConvert(game::ObjView record, game::GameAddress address) {
-    using Hook = game::WriteBackMask (NetworkDataBase::*)(game::ObjView, game::GameAddress);
-    Hook hook = nullptr;
-    if (game::IsHeroRecord(record)) {
-        hook = &NetworkDataBase::ObjConvertVeyra;
-    } else if (game::IsHaveItemRecord(record)) {
-        hook = &NetworkDataBase::ObjConvertHaveItem;
-    } else if (game::IsItemObject(record)) {
-        hook = &NetworkDataBase::ObjConvertItem;
-    } else {
-        return 0;
-    }
-    game::WriteBackMask mask = 0;
-    for (NetworkDataBase* data : records_) {
-        if (data != &sendMessageData && data->enabled) mask |= (data->*hook)(record, address);
-    }
-    return mask;
 }
 
 void NetworkData::Receive(std::span<const std::uint8_t> record, std::int32_t peer) {
@@ -112,12 +84,6 @@ void NetworkData::Log(const std::string& message) {
 std::deque<std::string> NetworkData::Messages() {
     std::lock_guard lock(messageLock_);
     return messages;
-}
-
-void NetworkData::StoreText(std::string text) {
-    HackContext& context = TheHackContext();
-    std::lock_guard lock(context.networkTextLock);
-    context.networkText = std::move(text);
 }
 
 }  // namespace hack::VeyraHackNetwork

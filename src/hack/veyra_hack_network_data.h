@@ -4,6 +4,12 @@
 // shared data, with the settings the hack configures them with. The records
 // start disabled. The co-op thread calls Receive and Send, the tick the
 // hooks, both under the hack lock; the message log has a lock of its own.
+//
+// Each record's receive side (Receive, Send, the queues:
+// network_record_receive.cpp) stands apart from its per-tick game hooks
+// (network_*_records.cpp, network_record_hooks.cpp), which are not virtual:
+// NetworkData runs them record by record as each record's own type. So the
+// receive side links without the game and can be fuzzed alone.
 
 #include <array>
 #include <cstddef>
@@ -73,15 +79,16 @@ public:
 
     // The per-object hooks on the pass's record buffer: the hero, the
     // inventory point (type 86) and every item object. Each answers the
-    // write-back bits of what it changed; the base changes nothing.
-    virtual game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
-    virtual game::WriteBackMask ObjConvertHaveItem(game::ObjView record, game::GameAddress address);
-    virtual game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address);
+    // write-back bits of what it changed; the base changes nothing. A record
+    // hides those it has (NetworkData calls them on the record's own type).
+    game::WriteBackMask ObjConvertVeyra(game::ObjView, game::GameAddress) { return 0; }
+    game::WriteBackMask ObjConvertHaveItem(game::ObjView, game::GameAddress) { return 0; }
+    game::WriteBackMask ObjConvertItem(game::ObjView, game::GameAddress) { return 0; }
 
     // At floor start, every tick and on a new turn; the base does nothing.
-    virtual void OnFloorStart();
-    virtual void OnTick();
-    virtual void OnNewTurn();
+    void OnFloorStart() {}
+    void OnTick() {}
+    void OnNewTurn() {}
 
     virtual std::uint16_t TypeId() const = 0;
     // One received body (the record without its header) from the peer.
@@ -189,9 +196,9 @@ public:
     // Received items waiting per peer.
     static constexpr std::size_t kWaitingPerPeer = 5;
 
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
-    game::WriteBackMask ObjConvertHaveItem(game::ObjView record, game::GameAddress address) override;
-    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
+    game::WriteBackMask ObjConvertHaveItem(game::ObjView record, game::GameAddress address);
+    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address);
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
     // Modes kRing and kPairs: keys -1 and 0 only.
     void Push(const game::ItemData& item) override;
@@ -221,8 +228,8 @@ public:
     // Most received attacks waiting at once, and relayed to one peer.
     static constexpr std::size_t kWaitingLimit = 1000;
 
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
-    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
+    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address);
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
     // The sides mode: key -1 and keys 1 .. peerCount - 1.
     void Push(const game::AttackItemData& attack) override;
@@ -249,7 +256,7 @@ private:
 // peers' heroes for twice the turns.
 class ShareStateData : public NetworkRecord<CharaState, 8> {
 public:
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
     // Four bytes: code and turns; a shorter body reads the missing ones as 0.
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
@@ -270,7 +277,7 @@ private:
 // floor 3 on.
 class ShareIdentifiedData : public NetworkRecord<std::vector<std::uint8_t>, 9> {
 public:
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
     // The vector pushed last; empty on floors 1, 2 and past 9999.
@@ -284,9 +291,9 @@ protected:
 // items become copies of the partner's (or the hack's default items).
 class ShareWSData : public NetworkRecord<game::ItemData, 10> {
 public:
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
-    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address) override;
-    void OnFloorStart() override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
+    game::WriteBackMask ObjConvertItem(game::ObjView record, game::GameAddress address);
+    void OnFloorStart();
     // An item that fails the received-item checks is dropped silently.
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
@@ -332,8 +339,8 @@ private:
 // follows the gap to the floor last received.
 class SendFloorData : public NetworkRecord<std::uint8_t, 11> {
 public:
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
-    void OnTick() override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
+    void OnTick();
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
     // The floor last received from any peer.
@@ -350,7 +357,7 @@ public:
     // Most experience taken over from a peer.
     static constexpr std::uint32_t kHighestExperience = 9'999'999;
 
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
 protected:
@@ -361,7 +368,7 @@ protected:
 // nor taken over.
 class ShareNedayashiData : public NetworkRecord<std::uint16_t, 13> {
 public:
-    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address) override;
+    game::WriteBackMask ObjConvertVeyra(game::ObjView record, game::GameAddress address);
     void Receive(std::span<const std::uint8_t> body, std::int32_t peer) override;
 
     // The value last taken over; kept over resets.
@@ -399,6 +406,11 @@ public:
     // pass (all but the message record): the hero, the inventory point or
     // an item object; any other record reaches none.
     game::WriteBackMask ObjConvert(game::ObjView record, game::GameAddress address);
+    // Every record's hook at floor start, every tick and on a new turn, in
+    // set order (the message record has none).
+    void OnFloorStart();
+    void OnTick();
+    void OnNewTurn();
     // One received record, header included, to the enabled record of its
     // type; anything else is dropped.
     void Receive(std::span<const std::uint8_t> record, std::int32_t peer);
@@ -408,6 +420,19 @@ public:
 
     // The records in set order.
     std::span<NetworkDataBase* const, kRecordCount> Records() const { return records_; }
+    // Calls `visit` with each record as its own type, in set order.
+    template <typename Visit>
+    void ForEachRecord(Visit&& visit) {
+        visit(sendItemData);
+        visit(attackData);
+        visit(shareStateData);
+        visit(shareIdentifiedData);
+        visit(shareWSData);
+        visit(sendFloorData);
+        visit(shareExpData);
+        visit(shareNedayashiData);
+        visit(sendMessageData);
+    }
 
     // Appends a line to the message log (the last ten are kept); any thread.
     void Log(const std::string& message);

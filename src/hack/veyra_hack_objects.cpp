@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
@@ -502,7 +503,8 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
             addItemSystem.Clear();
         } else if (type == ObjType::kInventoryPoint && s.totalTurns != 0 &&
                    game::HasObjectsMoreThan({ObjType::kItem, 0, 0})) {
-            addItemSystem.PlaceOldestInInventory();
+            addItemSystem.PlaceOldestInInventory(
+                [this](const std::string& text) { TheHackContext().ShowMessage(text, GetHackName()); });
         }
     }
     return mask;

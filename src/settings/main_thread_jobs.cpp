@@ -28,9 +28,9 @@ JobResult MainThreadJobs::Run(std::function<void()> job, std::uint32_t waitMs) {
     return result;
 }
 
-void MainThreadJobs::Drain() {
+void MainThreadJobs::RunOne() {
     std::lock_guard lock(mutex_);
-    while (!queue_.empty() && !closed_) {
+    if (!queue_.empty() && !closed_) {
         const std::shared_ptr<Job> job = queue_.front();
         try {
             job->work();

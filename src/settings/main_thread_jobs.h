@@ -4,7 +4,10 @@
 // thread, which runs it inside a tick with the game frozen.
 //
 //   handler thread:  if (jobs.Run([&] { ... touch the game ... }) != JobResult::kDone) -> 503
-//   GUI thread:      jobs.Drain();   // once per tick while the hero is present
+//   GUI thread:      jobs.RunOne();   // once per tick while the hero is present
+//
+// One job per tick: a burst of requests cannot lengthen one freeze; the
+// others wait for the next ticks, in the order they came.
 
 #include <condition_variable>
 #include <cstdint>
@@ -39,10 +42,10 @@ public:
     // returned.
     JobResult Run(std::function<void()> job, std::uint32_t waitMs = kJobWaitMs);
 
-    // GUI thread: runs the queued jobs in order, holding the lock meanwhile
-    // (so no job is added or withdrawn while they run), then wakes every
-    // waiting thread. A job that throws is caught here; its waiter is told.
-    void Drain();
+    // GUI thread: runs the oldest queued job, holding the lock meanwhile (so
+    // no job is added or withdrawn while it runs), then wakes the waiting
+    // threads. A job that throws is caught here; its waiter is told.
+    void RunOne();
 
     // No job is taken or run any more; every waiting thread returns kClosed.
     // Returns once no thread waits in Run any more.

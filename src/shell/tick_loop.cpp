@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "game/attach/after_release.h"
 #include "game/attach/game_tick_guard.h"
 #include "game/util/exception_text.h"
 #include "hack/hack_context.h"
@@ -57,17 +58,14 @@ int TickLoop::Run() {
 
 bool TickLoop::RunTick() {
     // A box inside the tick runs a nested message loop: what it dispatches
-    // never starts a tick, and what waited for this one runs after it.
+    // never starts a tick, and what waited for this one runs after it, with
+    // the work the tick left for after the release.
     hack::TickScope tickScope(hack::TheHackContext().tick);
     if (!tickScope.Entered()) return false;
     const bool quit = RunFrozenTick();
-    for (const hack::AfterTickJob& job : tickScope.End()) {
-        try {
-            job();
-        } catch (...) {
-            ReportError(game::CurrentExceptionText());
-        }
-    }
+    tickScope.End();
+    game::TheAfterRelease().Run(
+        [this](const std::string& detail) { ReportError(detail.empty() ? kUnknownErrorText : detail); });
     return quit;
 }
 

@@ -2,7 +2,8 @@
 
 // The tool proper's loop: window messages first, then a paced tick that
 // attaches to the game, runs the windows' pre-update, freezes the game, runs
-// the window pass and releases the game again.
+// the window pass and releases the game again; then the work the tick left
+// for after the release (game::TheAfterRelease).
 
 #include <functional>
 #include <set>
@@ -42,10 +43,10 @@ public:
     int Run();
 
 private:
-    // One tick, then the work that waited for its end (the hack context's
-    // tick state); true when the program is to quit.
+    // One tick, then the work it left for after the release (file writes, and
+    // hack changes asked for inside it); true when the program is to quit.
     bool RunTick();
-    // The tick itself. An error is reported and the game is released.
+    // The tick up to the release; an error is reported and the game is released.
     bool RunFrozenTick();
     void ReportError(const std::string& detail);
     // Shows the exception being handled, from a failed message handler.

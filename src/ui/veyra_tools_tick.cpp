@@ -158,12 +158,16 @@ void VeyraToolsTick::Update(const OptionsTickSupport& support) {
     WriteHeroName(support);
     WriteScrollFlags();
     DumpMemory(support);
+    const std::uint64_t now = support.nowMs ? support.nowMs() : 0;
     if (option_.captureRequest) {
         option_.captureRequest = false;
-        if (support.waitMs) support.waitMs(kCaptureDelayMs);
+        captureDueMs_ = now + kCaptureDelayMs;
+    }
+    if (captureDueMs_ && now >= *captureDueMs_) {
+        captureDueMs_.reset();
         DoScreenCapture(support);
     }
-    option_.jobs.Drain();
+    option_.jobs.RunOne();
 }
 
 void VeyraToolsTick::KeepRunSeed(const OptionsTickSupport& support) {

@@ -3,7 +3,7 @@
 // The main window's per-tick work on the game, carrying out its options:
 // the game window's size and place, the priorities, the run seed, the hero's
 // values, the repairs the options ask for, the one-shot requests and the
-// queued jobs.
+// oldest queued job.
 
 #include <array>
 #include <cstdint>
@@ -35,8 +35,8 @@ struct OptionsTickSupport {
     // the chosen path, nothing when cancelled.
     std::function<std::optional<std::filesystem::path>(const std::string&, const std::string&, const std::string&)>
         chooseSavePath;
-    // Waits that long on the GUI thread.
-    std::function<void(std::uint32_t ms)> waitMs;
+    // Milliseconds of a steady clock.
+    std::function<std::uint64_t()> nowMs;
 };
 
 inline constexpr char kOptionsCaption[] = "VeyraTools";
@@ -46,7 +46,8 @@ inline constexpr char kDumpFailedCaption[] = "メモリダンプエラー";
 inline constexpr char kCaptureSavedMessage[] = "保存しました。";
 inline constexpr char kCaptureFailedMessage[] = "ファイルの作成に失敗しました。";
 inline constexpr char kCaptureDefaultName[] = "capture.png";
-// The menu that asked for a capture leaves the screen meanwhile.
+// A capture is taken by the first tick this long after its request, so the
+// menu that asked for it has left the screen (the game runs meanwhile).
 inline constexpr std::uint32_t kCaptureDelayMs = 500;
 
 // The folder of a path: its parent as the system reads it (on Windows a
@@ -76,20 +77,22 @@ public:
     // The tick's work while the hero is present, in order: the run seed, the
     // hero status, the floor restart bit, the terrain sets, the resonance
     // and invincibility fixes, the new name, the blank-scroll flags, the
-    // memory dump, the capture and the queued jobs.
+    // memory dump, the capture and the oldest queued job.
     void Update(const OptionsTickSupport& support);
     void CheckHeroStatus(const OptionsTickSupport& support);
     // After the window pass, on the first tick of a floor: the run seed into
     // the game when forced, and the master data byte that goes with it.
     void WriteFloorSeed(const OptionsTickSupport& support);
     // The object table into a new file named after the local time of `time`
-    // (0: now); a name in use gets "_2", "_3"... Nothing is written when the
-    // table cannot be read; every failure is told.
+    // (0: now); a name in use gets "_2", "_3"... The table is read now, the
+    // file written after the release. Nothing is written when the table
+    // cannot be read; every failure is told.
     void DumpMemory(const OptionsTickSupport& support, std::int64_t time = 0);
     // The game window's client area as a PNG file where the user chooses:
-    // written beside it under a new name and then renamed over it, so a
-    // failure leaves an existing file as it was. The save path becomes the
-    // chosen file's folder.
+    // the image and the choice are taken now, the file is encoded and
+    // written after the release, beside the chosen one under a new name and
+    // then renamed over it, so a failure leaves an existing file as it was.
+    // The save path becomes the chosen file's folder.
     void DoScreenCapture(const OptionsTickSupport& support);
 
 private:
@@ -100,6 +103,8 @@ private:
     void WriteScrollFlags();
 
     settings::VeyraToolsOption& option_;
+    // When the requested capture is due.
+    std::optional<std::uint64_t> captureDueMs_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/attach/after_release.h"
 #include "game/attach/game_process_state.h"
 #include "game/attach/game_window_capture.h"
 #include "game/memory/game_memory.h"
@@ -42,12 +43,15 @@ void VeyraToolsTick::DumpMemory(const OptionsTickSupport& support, std::int64_t 
         tell(kDumpFailedMessage);
         return;
     }
-    const game::NumberedFileResult result = game::WriteNewNumberedFile(
-        option_.dumpFolder, game::FormatLocalTime(kDumpNameFormat, time), kDumpExtension, table);
-    if (result.done) return;
-    std::string text = kDumpFailedMessage;
-    if (!result.problem.empty()) text.append(1, '\n').append(result.problem);
-    tell(text);
+    // The table is taken while the game is frozen; the file is written once it runs again.
+    game::TheAfterRelease().Add([folder = option_.dumpFolder, name = game::FormatLocalTime(kDumpNameFormat, time),
+                                 table = std::move(table), tell = support.tell] {
+        const game::NumberedFileResult result = game::WriteNewNumberedFile(folder, name, kDumpExtension, table);
+        if (result.done || !tell) return;
+        std::string text = kDumpFailedMessage;
+        if (!result.problem.empty()) text.append(1, '\n').append(result.problem);
+        tell(text, kDumpFailedCaption);
+    });
 }
 
 std::filesystem::path DirectoryOfPath(const std::filesystem::path& path) { return path.parent_path(); }
@@ -60,13 +64,15 @@ void VeyraToolsTick::DoScreenCapture(const OptionsTickSupport& support) {
         if (!chosen || chosen->empty()) return;
         const std::filesystem::path folder = DirectoryOfPath(*chosen);
         if (!folder.empty()) option_.savePath = game::PathToSjis(folder);
-        const std::vector<std::uint8_t> png =
-            game::EncodePng(game::PixelImage{image.bgrx, image.width, image.height, game::PixelFormat::kBgrx});
-        const bool saved =
-            !png.empty() &&
-            platform::ReplaceFileContent(*chosen, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))
-                .done;
-        if (support.tell) support.tell(saved ? kCaptureSavedMessage : kCaptureFailedMessage, kOptionsCaption);
+        game::TheAfterRelease().Add([image, path = *chosen, tell = support.tell] {
+            const std::vector<std::uint8_t> png =
+                game::EncodePng(game::PixelImage{image.bgrx, image.width, image.height, game::PixelFormat::kBgrx});
+            const bool saved =
+                !png.empty() &&
+                platform::ReplaceFileContent(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))
+                    .done;
+            if (tell) tell(saved ? kCaptureSavedMessage : kCaptureFailedMessage, kOptionsCaption);
+        });
     });
 }
 

@@ -228,7 +228,7 @@ OptionsTickSupport VeyraToolsWindow::TickSupport() {
     support.chooseSavePath = [](const std::string& folder, const std::string& name, const std::string& filter) {
         return UiSystem().ChooseSaveFile(folder, name, filter);
     };
-    support.waitMs = [](std::uint32_t ms) { platform::SleepMs(ms); };
+    support.nowMs = [] { return platform::MonotonicMs(); };
     support.equipStrength = [](game::ConstObjView inventory) {
         hack::EquipStrength strength;
         hack::CalcEquipSealBonus(strength, inventory, hack::PairBonus::kCounted);

@@ -1,11 +1,13 @@
 #include "ui/window_manager.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "game/util/exception_text.h"
 #include "hack/hack_context.h"
 
+#include "game/attach/after_release.h"
 #include "ui/setting_window.h"
 #include "ui/ui_system.h"
 #include "ui/history/veyra_history_window.h"
@@ -124,11 +126,14 @@ void WindowManager::PreUpdate() {
 
 bool WindowManager::Update() {
     const bool closing = IsClosing();
-    ForEachWindow([](BaseWindowClass& window) {
+    ForEachWindow([this](BaseWindowClass& window) {
         window.ApplyShown();
         if (window.IsDirty()) {
             window.SetDirty(false);
-            window.Redraw();
+            // Redrawing saves the settings file: not while the game is frozen.
+            game::TheAfterRelease().Add([alive = std::weak_ptr<const bool>(alive_), target = &window] {
+                if (!alive.expired()) target->Redraw();
+            });
         }
     });
     ForEachWindow([closing](BaseWindowClass& window) { window.Update(closing); });

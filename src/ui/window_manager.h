@@ -52,8 +52,8 @@ public:
     // Before the game is frozen: PreUpdate of every window.
     void PreUpdate();
     // The window pass: visibility follows the shown flags, dirty windows are
-    // redrawn, then Update and PostUpdate of every window. Returns the
-    // closing flag.
+    // redrawn after the game's release (a redraw saves the settings), then
+    // Update and PostUpdate of every window. Returns the closing flag.
     // In both, a window that throws is skipped for that step and the others
     // go on; each error text is told once, after the tick
     // (kWindowErrorMessage).
@@ -77,6 +77,8 @@ private:
     SettingWindow* settingWindow_ = nullptr;
     settings::VeyraToolsOption* option_ = nullptr;
     std::set<std::string> reportedErrors_;
+    // Redraws queued for after the release skip windows of a manager gone since.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace ui

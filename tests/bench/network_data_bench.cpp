@@ -87,7 +87,7 @@ void BM_NetworkObjConvert(benchmark::State& bench, Turn turn) {
         sim::BufferedFloor floor(game);
         const game::ObjTableView view;
         const auto pass = [&] {
-            for (net::NetworkDataBase* record : data.Records()) record->OnTick();
+            data.OnTick();
             game::WriteBackMask all = 0;
             for (std::uint32_t k = 0; k < game::ObjTable::kRecordCount; ++k) {
                 all |= data.ObjConvert(floor.records[k], floor.addresses[k]);

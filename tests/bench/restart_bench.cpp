@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "game/attach/after_release.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "support/bench_game.h"
@@ -34,9 +35,14 @@ void BM_RestartSnapshot(benchmark::State& bench) {
         std::size_t writes = 0;
         ui::RestartManager manager({{}, [&](const ui::RestartRecord&, const std::filesystem::path&, std::int32_t) {
                                         ++writes;
+                                        return platform::FileWriteResult{true, {}};
                                     }},
                                    "$rst", 0);
-        for (auto _ : bench) manager.TakeSnapshot();
+        for (auto _ : bench) {
+            manager.TakeSnapshot();
+            // The write waits for the release; unchanged bytes are not written again.
+            game::TheAfterRelease().Run({});
+        }
         if (writes == 0 || manager.Record().inventory[19][10].kind != 390 ||
             manager.Record().inventory[19][9].kind != 5) {
             bench.SkipWithError("the inventory was not taken");

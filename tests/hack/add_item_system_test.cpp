@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -165,6 +166,39 @@ TEST_F(AddItemSystemInventoryTest, OnePerPassInOrderAndAFullInventoryKeepsTheReq
     const game::GameAddress third(game.Mem().U32(Entry(1)));
     EXPECT_EQ(game::ConstObjView(Record(third))[game::ObjRecord::kKind], 50);
     EXPECT_FALSE(system.PlaceOldestInInventory());  // the queue is empty
+}
+
+// A kind the game refuses can never be placed: it is dropped with one
+// message, with or without room, and the request behind it is placed on the
+// next pass. A full inventory keeps a good request without a message.
+TEST_F(AddItemSystemInventoryTest, ARefusedKindIsDroppedOnceAndUnblocksTheQueue) {
+    std::vector<std::string> messages;
+    const auto tell = [&](const std::string& text) { messages.push_back(text); };
+    SetCapacity(1);
+    game.Item(300).Kind(5).InInventory(0);
+    hack::AddItemSystem system;
+    system.Add(5, game::ItemRecord::kFlagIdentified, 1);
+    system.Add(43, 0, 1);
+    system.Add(5, game::ItemRecord::kFlagIdentified, 2);
+
+    game.ClearWriteLog();
+    EXPECT_FALSE(system.PlaceOldestInInventory(tell));
+    EXPECT_TRUE(messages.empty());
+    game.Mem().SetU32(Entry(0), 0);
+    ASSERT_TRUE(system.PlaceOldestInInventory(tell));
+
+    game.Mem().SetU32(Entry(0), 0);
+    game.ClearWriteLog();
+    EXPECT_FALSE(system.PlaceOldestInInventory(tell));
+    EXPECT_TRUE(game.WriteLog().empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("43"), std::string::npos);
+
+    ASSERT_TRUE(system.PlaceOldestInInventory(tell));
+    const game::GameAddress placed(game.Mem().U32(Entry(0)));
+    EXPECT_EQ(game::GetItemNumber(game::ConstObjView(Record(placed))), 2);
+    EXPECT_TRUE(system.Empty());
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace

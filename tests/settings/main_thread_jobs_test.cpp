@@ -21,7 +21,7 @@ void WaitUntilQueued(MainThreadJobs& jobs, std::size_t count) {
     while (jobs.Queued() < count) std::this_thread::yield();
 }
 
-TEST(MainThreadJobs, OneDrainRunsEveryJobInOrderOnItsThreadAndReleasesEveryHandler) {
+TEST(MainThreadJobs, EachRunTakesOneJobInOrderOnItsThreadAndReleasesItsHandler) {
     MainThreadJobs jobs;
     std::vector<int> order;
     std::vector<std::thread::id> ranOn;
@@ -38,15 +38,19 @@ TEST(MainThreadJobs, OneDrainRunsEveryJobInOrderOnItsThreadAndReleasesEveryHandl
         });
         WaitUntilQueued(jobs, static_cast<std::size_t>(n));
     }
-    jobs.Drain();
-    for (std::thread& handler : handlers) handler.join();
+    jobs.RunOne();
+    handlers[0].join();
     EXPECT_EQ(results[0], JobResult::kDone);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_EQ(jobs.Queued(), 1u);
+    jobs.RunOne();
+    handlers[1].join();
     EXPECT_EQ(results[1], JobResult::kDone);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(ranOn, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
     EXPECT_EQ(jobs.Queued(), 0u);
-    // A drain with nothing queued is harmless.
-    jobs.Drain();
+    // A run with nothing queued is harmless.
+    jobs.RunOne();
 }
 
 TEST(MainThreadJobs, ThrowingJobFailsItsHandlerAndTheNextStillRuns) {
@@ -58,7 +62,8 @@ TEST(MainThreadJobs, ThrowingJobFailsItsHandlerAndTheNextStillRuns) {
     WaitUntilQueued(jobs, 1);
     std::thread following([&] { next = jobs.Run([&] { nextRan = true; }, kPatientMs); });
     WaitUntilQueued(jobs, 2);
-    EXPECT_NO_THROW(jobs.Drain());
+    EXPECT_NO_THROW(jobs.RunOne());
+    jobs.RunOne();
     failing.join();
     following.join();
     EXPECT_EQ(thrown, JobResult::kFailed);
@@ -71,7 +76,7 @@ TEST(MainThreadJobs, TimedOutJobIsWithdrawnAndNeverRuns) {
     bool ran = false;
     EXPECT_EQ(jobs.Run([&] { ran = true; }, 20), JobResult::kTimedOut);
     EXPECT_EQ(jobs.Queued(), 0u);
-    jobs.Drain();
+    jobs.RunOne();
     EXPECT_FALSE(ran);
 }
 
@@ -92,7 +97,7 @@ TEST(MainThreadJobs, ClosedQueueTakesNoJob) {
     jobs.Close();
     bool ran = false;
     EXPECT_EQ(jobs.Run([&] { ran = true; }, kPatientMs), JobResult::kClosed);
-    jobs.Drain();
+    jobs.RunOne();
     EXPECT_FALSE(ran);
 }
 

@@ -1,5 +1,8 @@
 #include "support/attached_game.h"
 
+#include <string>
+
+#include "game/attach/after_release.h"
 #include "game/attach/game_process_state.h"
 #include "game/attach/game_tick_guard.h"
 #include "game/data/game_data_resource.h"
@@ -25,9 +28,18 @@ void AttachedGameTest::OpenHandle() {
 void AttachedGameTest::CloseHandle() { game::TheGameProcessState().process.reset(); }
 
 int AttachedGameTest::Tick(const std::function<void()>& inside) {
-    game::GameTickGuard tick(gameProcess);
-    if (tick.Freeze() && inside) inside();
-    return game::TheGameProcessState().state;
+    int state = 0;
+    {
+        game::GameTickGuard tick(gameProcess);
+        if (tick.Freeze() && inside) inside();
+        state = game::TheGameProcessState().state;
+    }
+    Released();
+    return state;
+}
+
+void AttachedGameTest::Released() {
+    game::TheAfterRelease().Run([](const std::string& detail) { ADD_FAILURE() << "after the release: " << detail; });
 }
 
 std::vector<AttachedGameTest::Write> AttachedGameTest::Writes() {

@@ -42,9 +42,12 @@ protected:
     void CloseHandle();
 
     // One tick as the main loop runs it: attach, freeze, `inside` (the window
-    // pass, skipped when the game could not be frozen), release. Answers the
-    // state seen inside the tick.
+    // pass, skipped when the game could not be frozen), release, then the
+    // work left for after the release. Answers the state seen inside the tick.
     int Tick(const std::function<void()>& inside = {});
+    // The work a tick left for after the game's release, as the tick loop
+    // runs it; a piece that throws fails the test.
+    static void Released();
 
     // One logged write: address (or data-block offset), bytes.
     using Write = std::pair<std::uint32_t, std::vector<std::uint8_t>>;

@@ -419,10 +419,14 @@ protected:
         std::ifstream in(folder_.Path() / name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    // The request's tick: the file appears only after its release.
     void Dump() {
         option.dumpRequest = true;
+        const std::set<std::string> before = Files();
         tick.DumpMemory(support, kTime);
         EXPECT_FALSE(option.dumpRequest);
+        EXPECT_EQ(Files(), before);
+        Released();
     }
 
     static constexpr std::int64_t kTime = 1781524800;
@@ -481,7 +485,7 @@ protected:
             dialogs.push_back({folder, name, filter});
             return choice;
         };
-        support.waitMs = [this](std::uint32_t ms) { waited += ms; };
+        support.nowMs = [this] { return now; };
     }
     // RGB as the decoder gives it.
     Bytes Decoded(const std::filesystem::path& path) const {
@@ -496,18 +500,29 @@ protected:
         stbi_image_free(pixels);
         return width == 3 && height == 2 ? rgb : Bytes{};
     }
+    // The request's tick, then the first tick 500 ms later, which captures;
+    // the file is written after its release.
     void Capture() {
         option.captureRequest = true;
         Turns(5, 5);
+        const std::size_t dialogsBefore = dialogs.size();
         tick.Update(support);
         EXPECT_FALSE(option.captureRequest);
+        now += 499;
+        tick.Update(support);
+        EXPECT_EQ(dialogs.size(), dialogsBefore);
+        now += 1;
+        const std::set<std::string> before = Files();
+        tick.Update(support);
+        EXPECT_EQ(Files(), before);
+        Released();
     }
 
     static constexpr platform::WindowHandle kWindow = 0x10010;
     platform::ScreenImage image_;
     std::optional<std::filesystem::path> choice;
     std::vector<std::array<std::string, 3>> dialogs;
-    std::uint32_t waited = 0;
+    std::uint64_t now = 1000;
 };
 
 TEST_F(ScreenCapture, SavesTheClientAreaAsAPngWhereTheUserChose) {
@@ -519,7 +534,6 @@ TEST_F(ScreenCapture, SavesTheClientAreaAsAPngWhereTheUserChose) {
         rgb.insert(rgb.end(), {image_.bgrx[k + 2], image_.bgrx[k + 1], image_.bgrx[k]});
     }
     EXPECT_EQ(Decoded(file), rgb);
-    EXPECT_EQ(waited, 500u);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0][0], "start");
     EXPECT_EQ(dialogs[0][1], "capture.png");

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/attach/after_release.h"
 #include "ui/setting_window.h"
 #include "ui/veyra_tools_window.h"
 #include "settings/window_sections.h"
@@ -138,13 +139,18 @@ TEST_F(WindowManager, DirtyWindowIsRedrawnAndShownAgainByTheNextPass) {
     manager.Update();
     BaseWindowClass& main = *manager.Find(kWindowKeyMain);
     platform::ui::Window& window = *main.GetWindow();
+    const auto width = [&] { return window.GetNormalRect().right - window.GetNormalRect().left; };
+    const int before = width();
     main.Design().fontSize = 20;
     main.SetDirty(true);
 
     manager.Update();
+    // The redraw saves the settings: it waits for the game's release.
+    EXPECT_EQ(width(), before);
+    game::TheAfterRelease().Run({});
     EXPECT_FALSE(main.IsDirty());
     EXPECT_TRUE(main.IsShown());
-    EXPECT_EQ(window.GetNormalRect().right - window.GetNormalRect().left, 20 * 22 + 6);
+    EXPECT_EQ(width(), 20 * 22 + 6);
     manager.Update();
     EXPECT_TRUE(window.IsVisible());
 }

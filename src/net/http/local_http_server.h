@@ -15,7 +15,7 @@
 //
 //   net::LocalHttpApi http(option.jobs);   // the queue outlives it
 //   http.Start(option.httpPort);           // 1 to 65535, else nothing
-//   ...                                     // GUI thread: the main window's tick drains the queue
+//   ...                                     // GUI thread: each tick of the main window runs one job
 //   http.Stop();                            // also in the destructor
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "game/attach/after_release.h"
 #include "game/util/brace_format.h"
 #include "game/util/numbered_file.h"
 #include "game/util/paths.h"
@@ -495,13 +496,15 @@ void WriteHistoryFile(const HistoryManager& manager, HistoryWithItems withItems)
 void WriteHistoryFileInto(const std::filesystem::path& baseFolder, const HistoryManager& manager,
                           HistoryWithItems withItems, std::int64_t time) {
     if (manager.floors.empty() || game::LastFloorOf(manager.runDungeonType) == 0) return;
-    const std::filesystem::path folder = baseFolder / kFolderName;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const std::string stem = kFilePrefix + game::FormatLocalTime(kFileTimeFormat, time);
-    if (!game::WriteNewNumberedFile(folder, stem, kFileExtension, HistoryFileText(manager, withItems)).done) {
-        ShowInfoMessage(kCreateFailedMessage, kMessageCaption);
-    }
+    game::TheAfterRelease().Add([folder = baseFolder / kFolderName,
+                                 stem = kFilePrefix + game::FormatLocalTime(kFileTimeFormat, time),
+                                 text = HistoryFileText(manager, withItems)] {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        if (!game::WriteNewNumberedFile(folder, stem, kFileExtension, text).done) {
+            ShowInfoMessage(kCreateFailedMessage, kMessageCaption);
+        }
+    });
 }
 
 }  // namespace ui

@@ -23,7 +23,8 @@ std::string HistoryFileText(const HistoryManager& manager, HistoryWithItems with
 void WriteHistoryFile(const HistoryManager& manager, HistoryWithItems withItems);
 
 // Nothing without records, or when the run's dungeon type has no floors.
-// Otherwise the report goes whole into a new file "history" + local time of
+// Otherwise the report is made now and written after the game's release
+// (game::TheAfterRelease), whole, into a new file "history" + local time of
 // `time` (0: now) as %Y%m%d%H%M%S + ".txt" in the folder "VeyraHistory" of
 // `baseFolder`, made when missing; while that name exists "_2", "_3"... is
 // added, so no file is ever overwritten, and a file whose write failed is

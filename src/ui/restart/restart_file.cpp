@@ -63,9 +63,9 @@ std::string RestartFileBytes(const RestartRecord& record, std::int32_t key) {
     return bytes;
 }
 
-void WriteRestartFile(const RestartRecord& record, const std::filesystem::path& path, std::int32_t key) {
-    // A failed write is not reported: the record stays in memory and the next write tries again.
-    (void)platform::ReplaceFileContent(path, RestartFileBytes(record, key));
+platform::FileWriteResult WriteRestartFile(const RestartRecord& record, const std::filesystem::path& path,
+                                           std::int32_t key) {
+    return platform::ReplaceFileContent(path, RestartFileBytes(record, key));
 }
 
 void RestartFileScramble(std::span<std::uint8_t> bytes, std::int32_t key) {

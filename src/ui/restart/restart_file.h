@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "platform/file_replace.h"
 #include "ui/restart/restart_record.h"
 
 namespace ui {
@@ -19,9 +20,9 @@ namespace ui {
 RestartRecord ReadRestartFile(const std::filesystem::path& path, std::int32_t key);
 
 // Replaces the file with the record as a whole (through a new file renamed
-// over it, so a failed write leaves the old file as it was). Failures are
-// silent: the next write tries again.
-void WriteRestartFile(const RestartRecord& record, const std::filesystem::path& path, std::int32_t key);
+// over it, so a failed write leaves the old file as it was).
+platform::FileWriteResult WriteRestartFile(const RestartRecord& record, const std::filesystem::path& path,
+                                           std::int32_t key);
 
 // The stored bytes of the record, scrambled with the key.
 std::string RestartFileBytes(const RestartRecord& record, std::int32_t key);

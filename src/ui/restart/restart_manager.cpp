@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "game/attach/after_release.h"
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
 #include "game/memory/obj_table_view.h"
@@ -99,17 +100,19 @@ std::string RestartStateName(RestartState state) {
 }
 
 RestartManager::RestartManager()
-    : path_(settings::IniFile::Folder() / kRestartFileName), record_(std::make_unique<RestartRecord>()) {
+    : writer_(std::make_shared<FileWriter>()), record_(std::make_unique<RestartRecord>()) {
+    writer_->path = settings::IniFile::Folder() / kRestartFileName;
     record_->Clear();
     if (const std::optional<std::int32_t> key = SettingsFileKey()) {
-        files_ = DefaultFileAccess();
-        key_ = *key;
+        writer_->files = DefaultFileAccess();
+        writer_->key = *key;
     }
     LoadFile();
 }
 
 RestartManager::RestartManager(FileAccess files, std::filesystem::path path, std::int32_t key)
-    : files_(std::move(files)), path_(std::move(path)), key_(key), record_(std::make_unique<RestartRecord>()) {
+    : writer_(std::make_shared<FileWriter>(FileWriter{std::move(files), std::move(path), key, {}, false})),
+      record_(std::make_unique<RestartRecord>()) {
     record_->Clear();
     LoadFile();
 }
@@ -117,16 +120,41 @@ RestartManager::RestartManager(FileAccess files, std::filesystem::path path, std
 RestartManager::~RestartManager() {
     state = RestartState::kStopped;
     record_->state = 0;
-    WriteFile();
+    // The tool ends: no tick follows, and nobody is left to tell.
+    if (writer_->files.write) writer_->Write(*record_, RestartFileBytes(*record_, writer_->key));
 }
 
 void RestartManager::LoadFile() {
-    if (files_.read) *record_ = files_.read(path_, key_);
+    if (writer_->files.read) *record_ = writer_->files.read(writer_->path, writer_->key);
     state = static_cast<RestartState>(record_->state);
 }
 
-void RestartManager::WriteFile() const {
-    if (files_.write) files_.write(*record_, path_, key_);
+void RestartManager::WriteFileAfterRelease() {
+    if (!writer_->files.write) return;
+    std::string bytes = RestartFileBytes(*record_, writer_->key);
+    if (bytes == writer_->lastWritten) return;
+    game::TheAfterRelease().Add([writer = writer_, record = *record_, bytes = std::move(bytes)]() mutable {
+        writer->Tell(writer->Write(record, std::move(bytes)));
+    });
+}
+
+platform::FileWriteResult RestartManager::FileWriter::Write(const RestartRecord& record, std::string bytes) {
+    // A write queued earlier in the same tick may have written these bytes already.
+    if (bytes == lastWritten) return {true, {}};
+    platform::FileWriteResult result = files.write(record, path, key);
+    if (result.done) {
+        lastWritten = std::move(bytes);
+        failing = false;
+    }
+    return result;
+}
+
+void RestartManager::FileWriter::Tell(const platform::FileWriteResult& result) {
+    if (result.done || failing) return;
+    failing = true;
+    std::string text = kRestartWriteFailedMessage;
+    if (!result.problem.empty()) text.append(1, '\n').append(result.problem);
+    ShowInfoMessage(text, kRestartErrorCaption);
 }
 
 void RestartManager::Tick() {
@@ -253,7 +281,7 @@ void RestartManager::TakeSnapshot() {
     }
 
     r.state = static_cast<std::uint32_t>(state);
-    WriteFile();
+    WriteFileAfterRelease();
 }
 
 void RestartManager::Restore() {

@@ -2,8 +2,10 @@
 
 // Keeps a run restartable after the game was lost: while recording, a
 // snapshot of the run is taken on every new floor from floor 2 on and written
-// to the restart file at once; when the game comes back, the snapshot can be
-// written into a new run of the same dungeon on floor 1, turn 1.
+// to the restart file once the game's threads are resumed (only when its
+// bytes differ from the file written last); when the game comes back, the
+// snapshot can be written into a new run of the same dungeon on floor 1,
+// turn 1.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_replace.h"
 #include "ui/restart/restart_record.h"
 
 namespace ui {
@@ -38,7 +41,8 @@ public:
     // ReadRestartFile and WriteRestartFile.
     struct FileAccess {
         std::function<RestartRecord(const std::filesystem::path&, std::int32_t)> read;
-        std::function<void(const RestartRecord&, const std::filesystem::path&, std::int32_t)> write;
+        std::function<platform::FileWriteResult(const RestartRecord&, const std::filesystem::path&, std::int32_t)>
+            write;
     };
 
     // "$rst" in the program's folder, scrambled with the key of the
@@ -47,8 +51,8 @@ public:
     RestartManager();
     // The file at `path` with `key`, through `files`; then LoadFile.
     RestartManager(FileAccess files, std::filesystem::path path, std::int32_t key);
-    // Writes the record with state 0, so a tool that ends normally leaves no
-    // pending restart.
+    // Writes the record with state 0 at once, so a tool that ends normally
+    // leaves no pending restart.
     ~RestartManager();
     RestartManager(const RestartManager&) = delete;
     RestartManager& operator=(const RestartManager&) = delete;
@@ -64,22 +68,42 @@ public:
     // Writes the record into the game and moves the hero onto the floor
     // state's position; nothing without an open process.
     void Restore();
-    // Takes the snapshot of the current floor into the record and writes the file.
+    // Takes the snapshot of the current floor into the record, and its bytes
+    // for the file written after the release (WriteFileAfterRelease).
     void TakeSnapshot();
 
     RestartState state = RestartState::kStopped;
     const RestartRecord& Record() const { return *record_; }
     RestartRecord& Record() { return *record_; }
-    const std::filesystem::path& FilePath() const { return path_; }
-    std::int32_t FileKey() const { return key_; }
+    const std::filesystem::path& FilePath() const { return writer_->path; }
+    std::int32_t FileKey() const { return writer_->key; }
 
 private:
-    void WriteFile() const;
+    // The file's side, shared with the writes queued for after the release.
+    struct FileWriter {
+        FileAccess files;
+        std::filesystem::path path;
+        std::int32_t key = 0;
+        // The stored bytes of the file written last; empty before the first.
+        std::string lastWritten;
+        // The last write failed and was told; the next failure is not.
+        bool failing = false;
+        // Writes the record whose stored bytes are `bytes`, unless the file
+        // holds them already.
+        platform::FileWriteResult Write(const RestartRecord& record, std::string bytes);
+        // Tells a failed write, once until a write works again.
+        void Tell(const platform::FileWriteResult& result);
+    };
 
-    FileAccess files_;
-    std::filesystem::path path_;
-    std::int32_t key_ = 0;
+    // Queues the write of the record as it is now, when its bytes differ
+    // from the file written last.
+    void WriteFileAfterRelease();
+
+    std::shared_ptr<FileWriter> writer_;
     std::unique_ptr<RestartRecord> record_;
 };
+
+// Told when the restart file could not be written; the reason follows.
+inline constexpr char kRestartWriteFailedMessage[] = "Restartデータを保存できませんでした。";
 
 }  // namespace ui

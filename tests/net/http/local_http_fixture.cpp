@@ -34,7 +34,7 @@ void LocalHttpTest::GuiTick() {
         // seed it keeps while no new one is forced.
         game::GameSnapshot& snapshot = game::TheGameSnapshot();
         snapshot.randomNumber = snapshot.dungeonStateWord502;
-        option.jobs.Drain();
+        option.jobs.RunOne();
     });
 }
 

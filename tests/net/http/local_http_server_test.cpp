@@ -176,15 +176,17 @@ TEST_F(LocalHttpShortWait, WithoutTheGameTheAnswerIs503AndTheJobNeverRunsLater) 
     EXPECT_TRUE(echo.calls.empty());
 }
 
-TEST_F(LocalHttp, TwoRequestsOfOneTickRunInThatTickInArrivalOrder) {
+TEST_F(LocalHttp, TwoWaitingRequestsRunOnePerTickInArrivalOrder) {
     RunHack(&echo);
     std::future<HttpReply> first = Send({"POST", "/api/hackData", {}, "1"});
     WaitQueued(1);
     std::future<HttpReply> second = Send({"POST", "/api/hackData", {}, "2"});
     WaitQueued(2);
     GuiTick();
-    EXPECT_EQ(echo.calls, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(echo.calls, (std::vector<std::string>{"1"}));
     EXPECT_EQ(first.get().body, "1");
+    GuiTick();
+    EXPECT_EQ(echo.calls, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(second.get().body, "2");
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/attach/after_release.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/time_format.h"
 #include "game/data/higi.h"
@@ -170,6 +171,9 @@ TEST_F(HistoryFile, EveryWriteGoesIntoANewFileInTheHistoryFolder) {
     constexpr std::int64_t kTime = 1781524800;
     support::TempDir base("veyra_history_");
     for (int run = 0; run < 3; ++run) WriteHistoryFileInto(base.Path(), manager_, HistoryWithItems::kYes, kTime);
+    // The report is taken now; the files are written after the release.
+    EXPECT_FALSE(std::filesystem::exists(base.Path() / "VeyraHistory"));
+    Released();
 
     const std::string stem = "history" + game::FormatLocalTime("%Y%m%d%H%M%S", kTime);
     const std::filesystem::path folder = base.Path() / "VeyraHistory";
@@ -189,6 +193,7 @@ TEST_F(HistoryFile, AFolderThatCannotBeWrittenGivesTheMessageAndNoFile) {
     // A file where the folder belongs.
     std::ofstream(base.Path() / "VeyraHistory") << "x";
     WriteHistoryFileInto(base.Path(), manager_, HistoryWithItems::kYes);
+    Released();
 
     ASSERT_EQ(system_.MessageBoxes().size(), 1u);
     EXPECT_EQ(system_.MessageBoxes()[0].text, "ファイルが作成できませんでした");
@@ -203,6 +208,7 @@ TEST_F(HistoryFile, NothingIsWrittenWithoutRecordsOrOutsideADungeon) {
     AddTwoFloors();
     manager_.runDungeonType = 1;  // no floors
     WriteHistoryFileInto(base.Path(), manager_, HistoryWithItems::kYes);
+    EXPECT_TRUE(game::TheAfterRelease().Empty());
     EXPECT_FALSE(std::filesystem::exists(base.Path() / "VeyraHistory"));
     EXPECT_TRUE(system_.MessageBoxes().empty());
 }

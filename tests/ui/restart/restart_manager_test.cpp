@@ -77,6 +77,7 @@ protected:
             },
             [this](const RestartRecord& record, const std::filesystem::path&, std::int32_t) {
                 written.push_back(record);
+                return platform::FileWriteResult{true, {}};
             }};
         manager = std::make_unique<ui::RestartManager>(std::move(files), "folder/$rst", 77);
         return *manager;
@@ -170,12 +171,18 @@ TEST_F(RestartRun, RecordsFromFloorTwoOncePerFloorAndOnEveryTickOfTheFinalFloor)
     // The final floor shows one more than the current floor.
     const int last = game::LastFloorOf(kDungeon);
     const int finalIndex = game::DungeonDataOf(kDungeon).floorRecordCount - 1;
+    // There the snapshot is taken on every tick, and written when it changed.
     Enter(static_cast<std::uint16_t>(last), 30, kDungeon, finalIndex);
     Run();
+    ASSERT_EQ(written.size(), 3u);
+    Run();
+    EXPECT_EQ(written.size(), 3u);
+    game.SetWorkArea(GameWorkArea::kTotalTurns, 31);
     Run();
     ASSERT_EQ(written.size(), 4u);
     EXPECT_EQ(written[3].floor, last + 1);
     EXPECT_EQ(written[3].floorNumber, finalIndex - 1);
+    EXPECT_EQ(written[3].totalTurns, 31u);
     EXPECT_TRUE(Shown().empty());
 }
 

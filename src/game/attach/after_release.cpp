@@ -1,0 +1,28 @@
+#include "game/attach/after_release.h"
+
+#include <exception>
+#include <utility>
+
+#include "game/util/program_wide.h"
+
+namespace game {
+
+void AfterRelease::Add(std::function<void()> work) { queue_.push_back(std::move(work)); }
+
+void AfterRelease::Run(const std::function<void(const std::string&)>& report) {
+    while (!queue_.empty()) {
+        const std::function<void()> work = std::move(queue_.front());
+        queue_.pop_front();
+        try {
+            work();
+        } catch (const std::exception& error) {
+            if (report) report(error.what());
+        } catch (...) {
+            if (report) report({});
+        }
+    }
+}
+
+AfterRelease& TheAfterRelease() { return ProgramWide<AfterRelease>(); }
+
+}  // namespace game
