@@ -75,11 +75,14 @@ void IniFile::Load() {
 }
 
 void IniFile::Save() const {
+    const platform::FileWriteResult written = platform::ReplaceFileContent(game::SjisToPath(path_), Text());
+    if (!written.done) throw std::runtime_error(written.problem);
+}
+
+std::string IniFile::Text() const {
     std::ostringstream lines;
     boost::property_tree::write_ini(lines, tree_);
-    const std::string text = game::WithTextModeLineEnds(lines.str());
-    const platform::FileWriteResult written = platform::ReplaceFileContent(game::SjisToPath(path_), text);
-    if (!written.done) throw std::runtime_error(written.problem);
+    return game::WithTextModeLineEnds(lines.str());
 }
 
 int IniFile::GetInt(const std::string& keyPath, int defaultValue) const {

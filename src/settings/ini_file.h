@@ -40,6 +40,8 @@ public:
     // platform/file_replace.h), so a failed write never leaves a cut file and
     // the old content stays. Throws, with the reason, on failure.
     void Save() const;
+    // The bytes Save writes.
+    std::string Text() const;
 
     int GetInt(const std::string& keyPath, int defaultValue) const;
     std::string GetString(const std::string& keyPath, const std::string& defaultValue) const;

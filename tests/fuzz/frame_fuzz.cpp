@@ -2,9 +2,9 @@
 // the chunk sizes, the rest is the stream.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "net/coop/frame_buffer.h"
 
 namespace {
@@ -13,10 +13,6 @@ using net::Internet::TcpIp::BuildFrame;
 using net::Internet::TcpIp::FrameBuffer;
 using net::Internet::TcpIp::kFrameOverhead;
 using net::Internet::TcpIp::kMaxFramePayload;
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 }  // namespace
 
@@ -35,18 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t chunk = std::min<std::size_t>(1 + (seed >> 20) % 300, length - at);
         chunked.Append(stream + at, chunk);
         at += chunk;
-        Check(chunked.PendingBytes() < kMaxFramePayload + kFrameOverhead);
+        FuzzCheck(chunked.PendingBytes() < kMaxFramePayload + kFrameOverhead);
     }
 
     // The chunking changes nothing, and every payload survives a round trip.
-    Check(whole.frames == chunked.frames);
-    Check(whole.PendingBytes() == chunked.PendingBytes());
+    FuzzCheck(whole.frames == chunked.frames);
+    FuzzCheck(whole.PendingBytes() == chunked.PendingBytes());
     for (const auto& payload : whole.frames) {
-        Check(!payload.empty() && payload.size() <= kMaxFramePayload);
+        FuzzCheck(!payload.empty() && payload.size() <= kMaxFramePayload);
         const std::vector<std::uint8_t> frame = BuildFrame(payload);
         FrameBuffer again;
         again.Append(reinterpret_cast<const char*>(frame.data()), frame.size());
-        Check(again.frames.size() == 1 && again.frames.front() == payload && again.PendingBytes() == 0);
+        FuzzCheck(again.frames.size() == 1 && again.frames.front() == payload && again.PendingBytes() == 0);
     }
     return 0;
 }

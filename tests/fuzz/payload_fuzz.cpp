@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "game/util/bytes.h"
 #include "hack/network_record_split.h"
 #include "net/coop/payload_header.h"
@@ -20,10 +20,6 @@ using hack::VeyraHackNetwork::SplitRecords;
 using net::kCoopPayloadHeaderSize;
 using net::PayloadVerdict;
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> payload(data + 1, size - 1);
     const PayloadVerdict header = net::CheckPayloadHeader(payload);
     if (header != PayloadVerdict::kAccepted) {
-        Check(header == PayloadVerdict::kTooShort || header == PayloadVerdict::kOtherVersion);
+        FuzzCheck(header == PayloadVerdict::kTooShort || header == PayloadVerdict::kOtherVersion);
         return 0;
     }
     const std::uint32_t senderId = game::ReadU32At(payload.data(), 2);
     const std::uint32_t hackId = (data[0] & 1) != 0 ? senderId : senderId ^ data[0];
     const PayloadVerdict sender = net::CheckPayloadSender(payload, hackId);
-    Check((sender == PayloadVerdict::kOtherHack) == (hackId != senderId));
+    FuzzCheck((sender == PayloadVerdict::kOtherHack) == (hackId != senderId));
     if (sender != PayloadVerdict::kAccepted) return 0;
 
     // The records are the payload's leading whole records, back to back;
@@ -45,12 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> body(payload.begin() + kCoopPayloadHeaderSize, payload.end());
     std::size_t at = 0;
     for (const std::vector<std::uint8_t>& record : SplitRecords(body)) {
-        Check(record.size() >= kRecordHeaderSize && at + record.size() <= body.size());
-        Check(std::equal(record.begin(), record.end(), body.begin() + static_cast<std::ptrdiff_t>(at)));
-        Check(game::LoadLE<std::uint32_t>(record.data() + 2) == record.size() - kRecordHeaderSize);
+        FuzzCheck(record.size() >= kRecordHeaderSize && at + record.size() <= body.size());
+        FuzzCheck(std::equal(record.begin(), record.end(), body.begin() + static_cast<std::ptrdiff_t>(at)));
+        FuzzCheck(game::LoadLE<std::uint32_t>(record.data() + 2) == record.size() - kRecordHeaderSize);
         at += record.size();
     }
     const std::size_t left = body.size() - at;
-    Check(left < kRecordHeaderSize || game::LoadLE<std::uint32_t>(body.data() + at + 2) > left - kRecordHeaderSize);
+    FuzzCheck(left < kRecordHeaderSize || game::LoadLE<std::uint32_t>(body.data() + at + 2) > left - kRecordHeaderSize);
     return 0;
 }

@@ -146,6 +146,16 @@ TEST_F(EquipSealBonus, Seal73CountsTheAlliesOnTheFloorOnce) {
     EXPECT_EQ(Calc().defence, 0);
 }
 
+TEST_F(EquipSealBonus, OneSeal73IsEnoughForTheAllies) {
+    GameUses(100, 0, 100, 0);
+    Equip(Weapon(5, {}), Shield(50, {73}));
+    game.Monster(400, 5).At(2, 2);
+    game.Monster(401, 10).At(3, 2);
+    game.Monster(402, 40).At(4, 2);
+    game.Hero().At(8, 2);
+    EXPECT_EQ(Calc().defence, 30);
+}
+
 TEST_F(EquipSealBonus, NothingEquippedOrNothingToRead) {
     EquipStrength out{1, 2, 3, 4, 5, 6};
     CalcEquipSealBonus(out, inventory_, PairBonus::kCounted);

@@ -386,6 +386,23 @@ TEST_F(NetworkRecordsInGame, AnItemInTheSendPotReachesThePeersInventory) {
     EXPECT_EQ(peer.Messages().back().rfind("アイテム欄に ", 0), 0u);
 }
 
+// A pot of size ten: its last slot is searched too.
+TEST_F(NetworkRecordsInGame, TheSendPotsLastSlotIsSent) {
+    const game::GameAddress last = game.Item(311).Kind(5).Number(4).Seals({}).Address();
+    const game::GameAddress potAddress =
+        game.Item(300).Kind(kSendPot).Number(9).Contents({{}, {}, {}, {}, {}, {}, {}, {}, {}, last})
+            .Set(ItemRecord::kPotCount, 1).InInventory(0).Address();
+    game::ReadInventoryMirror();
+    game::ObjRecordBuffer pot = Record(potAddress);
+    ASSERT_EQ(game::GetTsuboTotalSize(game::ConstObjView(pot)), 10);
+
+    EXPECT_EQ(Pass(pot, potAddress), game::WriteBack::kWholeRecord);
+    ASSERT_EQ(data.sendItemData.sendQueues[0].size(), 1u);
+    EXPECT_EQ(data.sendItemData.sendQueues[0].front().kind, 5);
+    EXPECT_EQ(game::ConstObjView(Record(last))[ItemRecord::kTypeWord], 0xFFFF);
+    EXPECT_EQ(game::ConstObjView(pot)[ItemRecord::kPotCount], 0);
+}
+
 TEST_F(NetworkRecordsInGame, DeliveryWaitsForANewTurnRoomAndARunningAdventure) {
     struct Case {
         const char* name;

@@ -397,6 +397,18 @@ TEST_F(PotHooks, KajiyaStripsWeaponsAndShieldsOverTwoTicks) {
     EXPECT_EQ(Content(2), high);
 }
 
+// Kind 76 is the last the smith works on.
+TEST_F(PotHooks, KajiyaResetsKind76AndLeaves77) {
+    auto kajiya = Registered<OriginalItemTsuboKajiya>();
+    Fill(5, {{76, 3}, {77, 3}});
+    const Bytes kind77 = Content(1);
+    EXPECT_EQ(Convert(*kajiya), 0u);
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(Writes()[0].first, game.Record(330).Value());
+    EXPECT_EQ(GetItemNumber(ConstObjView(Content(0).data())), 0);
+    EXPECT_EQ(Content(1), kind77);
+}
+
 TEST_F(PotHooks, KyoukaRaisesWeaponsShieldsAndStaffsOncePerFloor) {
     auto kyouka = Registered<OriginalItemTsuboKyouka>();
     Fill(5, {{5, 2}, {60, -1}, {360, 5}, {160, 0}, {6, 99}});
@@ -481,6 +493,19 @@ TEST_F(PotHooks, OnlyContentsThatAreRecordsOfTheTableAreFollowed) {
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(Mem().Bytes(game.Record(330), 2 * ObjLayout::kSize), before330);
     EXPECT_EQ(Mem().Bytes(outside, ObjLayout::kSize), beforeOutside);
+}
+
+// A slot past the count may keep the address of a content taken out.
+TEST_F(PotHooks, AStaleAddressPastTheCountIsLeftAlone) {
+    auto oharai = Registered<OriginalItemTsuboOharai>();
+    Fill(5, {{5, 0}, {50, 0}});
+    game.Item(330).Set(ItemRecord::kFlags, 0x45);
+    game.Item(331).Set(ItemRecord::kFlags, 0x45);
+    game.Item(kPot).Set(ItemRecord::kPotCount, 1);
+    const Bytes stale = Content(1);
+    EXPECT_EQ(Convert(*oharai), 0u);
+    EXPECT_EQ(Writes(), (std::vector<Write>{{game.Record(330).Value() + 97, {0x41}}}));
+    EXPECT_EQ(Content(1), stale);
 }
 
 TEST_F(PotHooks, BunretsuCopiesTheNewestOfAnOddCountOnANewTurn) {

@@ -246,7 +246,8 @@ TEST_F(MainWindow, MenuShowsTheOptionsAsChecksAndGreysTheShopkeeperFixWithoutThe
 
     // Preset 16 comes from the file only: no size is checked.
     o.gameWindowSize = 16;
-    for (const auto& item : window.BuildMenu().items[13].items.at(0).items) EXPECT_FALSE(item.checked) << item.text;
+    menu = window.BuildMenu();
+    for (const auto& item : menu.items[13].items.at(0).items) EXPECT_FALSE(item.checked) << item.text;
 }
 
 constexpr std::uint8_t kHackDungeon = 7;

@@ -214,8 +214,9 @@ std::int64_t ItemPriceOf(ConstObjView item) {
     } else if (const std::int64_t step = PriceStepOf(item); base != 0 && step > 0 && step <= 100) {
         price = base + base / (100 / step) * n;
     }
-    // Room for the blessing below, whatever numbers the record holds.
-    price = std::min(price, std::numeric_limits<std::int64_t>::max() / 11);
+    // Room for the blessing below, whatever numbers the record holds; a
+    // negative price is none.
+    price = std::clamp<std::int64_t>(price, 0, std::numeric_limits<std::int64_t>::max() / 11);
     switch (BlessCurseOf(item)) {
         case BlessCurse::kBlessed:
             price = price * 11 / 10;

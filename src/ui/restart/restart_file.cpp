@@ -39,10 +39,16 @@ std::optional<std::string> ReadStoredBytes(const std::filesystem::path& path) {
 RestartRecord ReadRestartFile(const std::filesystem::path& path, std::int32_t key) {
     std::optional<std::string> bytes = ReadStoredBytes(path);
     if (!bytes) return {};
-    RestartFileScramble(BytesOf(*bytes), key);
+    return RestartRecordFromBytes(std::move(*bytes), key);
+}
+
+RestartRecord RestartRecordFromBytes(std::string bytes, std::int32_t key) {
+    if (bytes.size() < RestartRecord::kStoredSize) return {};
+    bytes.resize(RestartRecord::kStoredSize);
+    RestartFileScramble(BytesOf(bytes), key);
     RestartRecord record;
     try {
-        std::istringstream stream(std::move(*bytes));
+        std::istringstream stream(std::move(bytes));
         cereal::PortableBinaryInputArchive archive(stream);
         record.Load(archive);
     } catch (const cereal::Exception&) {

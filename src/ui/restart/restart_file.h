@@ -19,6 +19,9 @@ namespace ui {
 // record. Only the record's bytes are read; what follows them is ignored.
 RestartRecord ReadRestartFile(const std::filesystem::path& path, std::int32_t key);
 
+// The record from a file's bytes, as ReadRestartFile makes it.
+RestartRecord RestartRecordFromBytes(std::string bytes, std::int32_t key);
+
 // Replaces the file with the record as a whole (through a new file renamed
 // over it, so a failed write leaves the old file as it was).
 platform::FileWriteResult WriteRestartFile(const RestartRecord& record, const std::filesystem::path& path,

@@ -77,8 +77,9 @@ HeroWrite Counter(std::uint16_t offset, std::uint16_t turns) {
 
 // What the item's record should become; empty: untouched.
 using ItemEdit = std::function<void(game::ObjView)>;
-ItemEdit Sealed(std::initializer_list<std::uint8_t> ids) {
-    return [ids](game::ObjView item) {
+ItemEdit Sealed(std::initializer_list<std::uint8_t> list) {
+    // The list's storage ends with the call: the edit keeps a copy.
+    return [ids = std::vector<std::uint8_t>(list)](game::ObjView item) {
         for (const std::uint8_t id : ids) game::AddSealIfRoom(item, id);
         game::RebuildSealBits(item);
     };
@@ -226,6 +227,8 @@ TEST_F(AttackItemEffect, StepsByKindWriteTheGameAndSayWhatHappened) {
     ItemSetup atLowest{.kind = 5, .number = -4, .base = 4, .capacity = 4, .seals = {}};
     ItemSetup twoSeals{.kind = 10, .number = 0, .base = 4, .capacity = 4, .seals = {3, 26}};
     ItemSetup shieldAt3{.kind = 60, .number = 3, .base = 4, .capacity = 4, .seals = {}};
+    ItemSetup shieldAt99{.kind = 60, .number = 99, .base = 4, .capacity = 4, .seals = {}};
+    ItemSetup oneAboveLowest{.kind = 5, .number = -3, .base = 4, .capacity = 4, .seals = {}};
 
     const Case cases[] = {
         {"4 arrows at level 10, 30 HP", 128, 4, hero, {}, {}, {}, {"12 ダメージを受けた"},
@@ -239,6 +242,9 @@ TEST_F(AttackItemEffect, StepsByKindWriteTheGameAndSayWhatHappened) {
          {"レベルが 2 さがった"},
          {Written(CharaRecord::kExperience, 0), Written(game::LowByte(CharaRecord::kLevel), 1),
           Written(CharaRecord::kHp, 28), Written(CharaRecord::kMaxHp, 28)}, {}, {}},
+        {"kind 88 at level 10: five levels", 88, 0, hero, {}, {}, {0, 0, 0, 0, 0}, {"レベルが 5 さがった"},
+         {Written(CharaRecord::kExperience, 100), Written(game::LowByte(CharaRecord::kLevel), 5),
+          Written(CharaRecord::kHp, 30), Written(CharaRecord::kMaxHp, 40)}, {}, {}},
         {"kind 88 at level 1", 88, 0, level1, {}, {}, {}, {"レベルが 0 あがった"}, {}, {}, {}},
         {"kind 82 at 3500 gitan", 82, 0, with([](HeroSetup& h) { h.gitan = 3500; }), {}, {}, {0},
          {"3500 ギタン失った"}, {Written(CharaRecord::kGitan, 0)}, {}, {}},
@@ -257,6 +263,8 @@ TEST_F(AttackItemEffect, StepsByKindWriteTheGameAndSayWhatHappened) {
          {"八 印がついた", "八 印がついた", std::string(kNothing)}, {}, Sealed({26, 26}), {}},
         {"kind 203 at number 99", 203, 0, hero, at99, {}, {1, 0, 0}, {"修正値が 2 さがった"}, {}, Numbered(97), {}},
         {"kind 203 at its lowest", 203, 0, hero, atLowest, {}, {0, 0, 0}, {std::string(kNothing)}, {}, {}, {}},
+        {"kind 203 falling 2 one above its lowest: stops at it", 203, 0, hero, oneAboveLowest, {}, {1, 0, 0},
+         {"修正値が 1 さがった"}, {}, Numbered(-4), {}},
         {"weapon kind without own seal, no weapon carried", 5, 1, hero, {}, kPlainShield, {0},
          {std::string(kNothing)}, {}, {}, {}},
         {"weapon kind with own seal 1: its durability is renewed", 6, 1, hero, kPlainWeapon, {}, {0, 10},
@@ -271,6 +279,8 @@ TEST_F(AttackItemEffect, StepsByKindWriteTheGameAndSayWhatHappened) {
          {}, {}, Numbered(2)},
         {"shield kind without own seal: +1 on draw 31", 45, 1, hero, {}, shieldAt3, {31, 0}, {"修正値が 1 あがった"},
          {}, {}, Numbered(4)},
+        {"shield kind without own seal at 99: +1 writes nothing", 45, 1, hero, {}, shieldAt99, {31, 0},
+         {std::string(kNothing)}, {}, {}, {}},
         {"kind 83: a draw for each amount", 83, 0, hero, kPlainWeapon, kPlainShield, {0, 0, 0, 1, 0, 0},
          {"修正値が 1 さがった", "修正値が 2 さがった"}, {}, Numbered(-1), Numbered(-2)},
         {"kind 164 at maximum fullness 10, draw 0", 164, 0,

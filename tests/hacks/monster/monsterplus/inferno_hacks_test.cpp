@@ -139,6 +139,15 @@ TEST_F(InfernoObjects, NewItemRules) {
     }
 }
 
+// A single kind-142 item is never drawn for: the draw that would change it stays unused.
+TEST_F(InfernoObjects, Kind142OfNumber1DrawsNothing) {
+    PlaceItem(142, 1);
+    PassOf<VeyraHackMonsterPlusInferno>({15});
+    EXPECT_EQ(drawsLeft, 1u);
+    EXPECT_EQ(U16At(336), 142);
+    EXPECT_EQ(Number(), 1);
+}
+
 TEST_F(InfernoObjects, FloorStartItemRules) {
     // Turn 1 counts as a floor start: kind 400 lying on the floor becomes 388,
     // a gitan pile one of four trap items.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,7 @@
 #include "hacks/monster/monsterplus/monster_plus_easy.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_hard2.h"
+#include "hacks/monster/monsterplus/monster_plus_rules.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
 #include "monster_plus_pass.h"
 
@@ -433,6 +435,20 @@ TEST_F(MonsterPlusMonsters, FixedRowsOfEveryTable) {
         EXPECT_EQ(Written(), c.row);
         EXPECT_EQ(Hp(), c.row.maxHp);
         EXPECT_EQ(Name(), "ケルナ+");
+    }
+}
+
+// Levels past the last key read nothing of the next species' keys.
+TEST(MonsterPlusTable, ALevelBeyondTheKeysFallsBackToItsOwnSpeciesOnly) {
+    static constexpr std::array<monsterplus::MonsterRow, 2> kRows = {
+        monsterplus::Stats(90, 4, {10, 1, 1, 1, 1}),
+        monsterplus::Scale(91, 1),
+    };
+    static constexpr monsterplus::MonsterTable kTable(kRows);
+    EXPECT_EQ(kTable.Find(90, 4), &kRows[0]);
+    for (const std::uint16_t level : {5, 6, 99}) {
+        EXPECT_EQ(kTable.Find(90, level), nullptr) << level;
+        EXPECT_EQ(kTable.Find(91, level), &kRows[1]) << level;
     }
 }
 
