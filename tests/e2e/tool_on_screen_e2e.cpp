@@ -866,7 +866,8 @@ int main() {
     for (int round = 0; round < kKilledTicks && failure.empty(); ++round) {
         const KilledTick killed = KillToolInTick(runDir / "VeyraTools.exe", standIn.Process(), workers);
         if (!killed.killedInTick || !killed.failure.empty()) {
-            failure = std::string(" (then ") + (killed.killedInTick ? "killed, but " : "") + killed.failure + ")";
+            failure = std::string(" (then ") + (killed.killedInTick ? "killed, but " : "") + killed.failure +
+                      (standIn.Process().HasExited() ? "; the stand-in had ended" : "") + ")";
             break;
         }
         ++killedInTick;

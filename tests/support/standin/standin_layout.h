@@ -29,6 +29,8 @@ constexpr std::uint32_t kRootRegionSize = 0x70000;
 constexpr std::uint32_t kObjTableOffset = 0x28054;
 
 constexpr int kWorkerThreads = 4;
-constexpr std::uint32_t kLifetimeMs = 60000;  // exits by itself after this long
+// Exits by itself after this long; the Windows stand-in instead ends with the
+// process that started it, when it sees one.
+constexpr std::uint32_t kLifetimeMs = 60000;
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 // threads that keep counting, and a top-level window titled like the game.
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdint>
 
@@ -89,6 +90,28 @@ HWND OpenWindow(HINSTANCE instance) {
     return window;
 }
 
+// The process that started this one, opened to wait on; null when it cannot
+// be found or has ended already.
+HANDLE OpenStarter() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return nullptr;
+    const DWORD self = GetCurrentProcessId();
+    DWORD starter = 0;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && starter == 0; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == self) starter = entry.th32ParentProcessID;
+    }
+    CloseHandle(snapshot);
+    if (starter == 0 || starter == self) return nullptr;
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, starter);
+    if (process != nullptr && WaitForSingleObject(process, 0) != WAIT_TIMEOUT) {
+        CloseHandle(process);
+        return nullptr;
+    }
+    return process;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -121,14 +144,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     *Word(kWorkerCountAddress) = kWorkerThreads;
     InterlockedExchange(Word(kReadyAddress), static_cast<LONG>(kReadyValue));
 
+    // Runs as long as the test that started it, however long its rounds of
+    // tool starts take; the fixed lifetime only where no starter is seen.
+    HANDLE starter = OpenStarter();
     const ULONGLONG start = GetTickCount64();
-    while (*Word(kQuitAddress) == 0 && GetTickCount64() - start < kLifetimeMs) {
+    bool starterEnded = false;
+    while (*Word(kQuitAddress) == 0 && !starterEnded && (starter != nullptr || GetTickCount64() - start < kLifetimeMs)) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        const DWORD waited = MsgWaitForMultipleObjects(starter != nullptr ? 1 : 0, &starter, FALSE, 10, QS_ALLINPUT);
+        starterEnded = starter != nullptr && waited == WAIT_OBJECT_0;
     }
+    if (starter != nullptr) CloseHandle(starter);
     return 0;
 }
