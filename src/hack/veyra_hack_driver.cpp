@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "game/memory/game_memory.h"
 #include "game/memory/obj_table_view.h"
@@ -137,6 +138,11 @@ void ForEachActive(const VeyraHack& hack, OnItem onItem, OnTrap onTrap) {
     }
 }
 
+// The driver's step starts the floor (VeyraHack::Start).
+bool StartsFloor(const GameSnapshot& s) {
+    return TheHackContext().floorNumberAtStart != s.floorIndex || s.floorTurns == 0;
+}
+
 }  // namespace
 
 void VeyraHack::Update() {
@@ -145,6 +151,10 @@ void VeyraHack::Update() {
     // The scans, the hooks and the per-object pass share one read of the table.
     const game::ObjTableView view;
     monsterStatus.HoldRegionInView();
+    // A floor's first step writes much of the table: its writes are staged
+    // whole, so neighbouring records go to the game in few writes.
+    std::optional<game::StagedWrites> staged;
+    if (StartsFloor(s)) staged.emplace();
 
     // Both scans see the frozen table of one read (no record is read when it
     // fails: the floor state keeps its copies, no family-73 monster is seen).
@@ -208,7 +218,7 @@ void VeyraHack::UpdateHack() {
         }
     }
 
-    if (context.floorNumberAtStart != s.floorIndex || s.floorTurns == 0) Start();
+    if (StartsFloor(s)) Start();
     UpdateEveryTick();
     monsterStatus.WriteToGame();
 

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,22 +17,15 @@
 #include "hack/current_hack.h"
 #include "hack/hack_context.h"
 #include "hack/hack_factory.h"
-#include "hack/hack_in_dungeon.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
 #include "support/attached_game.h"
 #include "support/program_records.h"
+#include "support/shell/full_floor.h"
 #include "support/shell/tick_harness.h"
 #include "support/wall_clock.h"
 
 namespace {
-
-constexpr std::uint8_t kDungeonType = 15;
-constexpr std::uint16_t kFloor = 5;
-constexpr std::uint16_t kFirstTurn = 10;
-constexpr int kMonsters = 60;
-constexpr int kItems = 200;
-constexpr int kTraps = 7;
 
 // A system call and the copy: a few microseconds a call, as on Windows.
 constexpr sim::Process::CallCost kRealCallCost{.perCallNs = 3000, .perKiBNs = 250};
@@ -47,46 +39,8 @@ public:
     game::GameProcess& Process() { return gameProcess; }
 };
 
-void FillFloor(sim::Game& game, sim::ExtLayout layout) {
-    game.SetExtLayout(layout);
-    game.EnterDungeon(kDungeonType, kFloor);
-    game.SetWorkArea(game::GameWorkArea::kFloorTurns, kFirstTurn);
-    game.Hero().WithExtRecord();
-    game.FloorState(11).WithExtRecord();
-    std::uint32_t index = 12;
-    const auto at = [](std::uint32_t k) {
-        return std::pair{static_cast<std::uint8_t>(1 + k % 60), static_cast<std::uint8_t>(1 + k / 60)};
-    };
-    for (int k = 0; k < kMonsters; ++k, ++index) {
-        const auto [x, y] = at(index);
-        game.Monster(index, static_cast<std::uint16_t>(1 + k)).Level(2).Hp(20).At(x, y).WithExtRecord();
-    }
-    for (int k = 0; k < kItems; ++k, ++index) {
-        const auto [x, y] = at(index);
-        game.Item(index).Kind(static_cast<std::uint16_t>(1 + k)).At(x, y).WithExtRecord();
-    }
-    for (int k = 0; k < kTraps; ++k, ++index) {
-        const auto [x, y] = at(index);
-        game.Trap(index, static_cast<std::uint16_t>(1 + k)).At(x, y).WithExtRecord();
-    }
-}
-
-// What the hack window does in a tick on a floor: the driver's step.
-void HackWindowPass() {
-    hack::HackContext& context = hack::TheHackContext();
-    std::lock_guard lock(context.hackLock);
-    if (hack::HackRunsInDungeon()) context.hack->Update();
-}
-
 void SelectHack(const hack::HackFactory& factory) {
     if (!hack::MakeCurrentHack(hack::TheHackContext(), factory, 0)) throw std::logic_error("hack refused");
-}
-
-// One tick through the tool's loop; the quit it leaves behind is taken.
-void OneTick(sim::TickHarness& ticks) {
-    ticks.RunTicks(1, [](int) { HackWindowPass(); });
-    int exitCode = 0;
-    while (ticks.windowSystem.HasMessage()) ticks.windowSystem.DispatchOne(exitCode);
 }
 
 enum class Case { kNoHack, kSteady, kFloorStart, kNewTurn };
@@ -96,7 +50,7 @@ void BM_GameTick(benchmark::State& bench, Case tickCase, sim::ExtLayout layout) 
     {
         TickBenchGame fixture;
         sim::Game& game = fixture.Sim();
-        FillFloor(game, layout);
+        sim::FillFullFloor(game, layout);
         sim::Process& process = game.Proc();
         sim::TickHarness ticks(fixture.Process());
         if (tickCase == Case::kFloorStart) game.SetWorkArea(game::GameWorkArea::kFloorTurns, 0);
@@ -105,11 +59,11 @@ void BM_GameTick(benchmark::State& bench, Case tickCase, sim::ExtLayout layout) 
             SelectHack(hack::MakeFactory<hacks::VeyraHackMonsterPlusVeryHard>());
         }
         // The floor's first ticks.
-        for (int k = 0; k < 3 && tickCase != Case::kFloorStart; ++k) OneTick(ticks);
+        for (int k = 0; k < 3 && tickCase != Case::kFloorStart; ++k) sim::HackWindowTick(ticks);
 
         process.callCost = kRealCallCost;
         sim::Process::Counts total;
-        std::uint16_t turn = kFirstTurn;
+        std::uint16_t turn = sim::kFullFloorFirstTurn;
         std::uint64_t tickAllocations = 0;
         std::uint64_t tickAllocated = 0;
         for (auto _ : bench) {
@@ -123,7 +77,7 @@ void BM_GameTick(benchmark::State& bench, Case tickCase, sim::ExtLayout layout) 
             const bench::Allocations allocationsBefore = bench::AllocationsNow();
             const sim::Process::Counts before = process.CountsNow();
             const double start = sim::WallSeconds();
-            OneTick(ticks);
+            sim::HackWindowTick(ticks);
             const double spent = sim::WallSeconds() - start;
             const sim::Process::Counts tick = process.CountsNow() - before;
             const bench::Allocations allocated = bench::AllocationsNow() - allocationsBefore;

@@ -45,9 +45,10 @@ bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size
 // Equal bytes fewer than this between two runs of differing bytes are
 // written with them.
 inline constexpr std::size_t kRunJoinGap = 16;
-// The same for a batch of scattered writes, where a write costs more than
-// the bytes it repeats.
-inline constexpr std::size_t kBatchRunJoinGap = 64;
+// The same for a batch of staged writes, whose bytes between runs were all
+// read in the same frozen tick: a write costs more than copying a page of
+// bytes the game holds already.
+inline constexpr std::size_t kBatchRunJoinGap = 0x1000;
 // `wanted` at `address`, where the game holds `held` (the same size): one
 // write per run of differing bytes, runs closer than `joinGap` joined.
 // Answers the number of writes.

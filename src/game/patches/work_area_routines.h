@@ -24,8 +24,9 @@ void ClearWorkByte404BC();
 
 // The u16 at the work area's +0x404C6 becomes the number of inventory-mirror
 // rows of this tick's snapshot that hold an item, the u16 at +0x404C8 the
-// number of item records (type word 6) with bit 0x10 of the place state. The
-// table is read in one piece; when it cannot be read nothing is written.
+// number of item records (type word 6) with bit 0x10 of the place state,
+// written where the game's counts differ. The table and the counts are read
+// in one call; when the table cannot be read nothing is written.
 void WriteItemCounts();
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/records/obj_table_copy.h"
 
+#include <array>
+#include <span>
 #include <utility>
 
 #include "game/attach/game_process_state.h"
@@ -27,6 +29,11 @@ ObjTableCopy::~ObjTableCopy() {
 }
 
 bool ObjTableCopy::Read() {
+    platform::ReadRange nothing;
+    return Read(nothing);
+}
+
+bool ObjTableCopy::Read(platform::ReadRange& alongside) {
     std::vector<std::vector<std::uint8_t>>& spare = ProgramWide<SpareTableBuffers>().buffers;
     if (records_.capacity() == 0 && !spare.empty()) {
         records_ = std::move(spare.back());
@@ -35,8 +42,17 @@ bool ObjTableCopy::Read() {
     // Zeroed only when it grows: the read overwrites it all.
     records_.resize(ObjTable::kRecordCount * ObjTable::kRecordSize);
     const GameAddress table = TheGameProcessState().objTableAddress;
-    if (table.IsZero() ||
-        !ReadGameMemory(table, records_.data(), static_cast<std::uint32_t>(records_.size()))) {
+    alongside.read = false;
+    if (table.IsZero()) {
+        records_.clear();
+        return false;
+    }
+    std::array<platform::ReadRange, 2> ranges{
+        platform::ReadRange{table.Value(), records_.data(), records_.size()}, alongside};
+    const std::span<platform::ReadRange> asked(ranges.data(), alongside.size == 0 ? 1 : 2);
+    ReadGameRanges(asked);
+    alongside.read = asked.size() == 2 && ranges[1].read;
+    if (!ranges[0].read) {
         records_.clear();
         return false;
     }

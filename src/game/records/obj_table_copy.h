@@ -10,6 +10,7 @@
 #include "game/memory/game_address.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
+#include "platform/game_host.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
 
     // All 512 records in one read; false, with no records, when nothing was read.
     bool Read();
+    // The same, with `alongside` read in the same call (its `read` tells
+    // whether it was).
+    bool Read(platform::ReadRange& alongside);
 
     bool Empty() const { return records_.empty(); }
     // Record `index` (below 512) of a copy that was read.

@@ -60,8 +60,17 @@ TEST_F(WorkAreaRoutines, ItemCountsOfTheInventoryAndOfMarkedItemRecords) {
 
     WriteItemCounts();
 
-    EXPECT_EQ(Writes(), (std::vector<Write>{{Table() + 0x404C6, {2, 0}}, {Table() + 0x404C8, {2, 0}}}));
+    EXPECT_EQ(Mem().U16(Table() + 0x404C6), 2);
+    EXPECT_EQ(Mem().U16(Table() + 0x404C8), 2);
     EXPECT_EQ(game.Proc().readCalls - reads, 1);
+    // Both counts in one write; counts the game holds already cost none.
+    EXPECT_EQ(Writes().size(), 1u);
+    game.ClearWriteLog();
+    WriteItemCounts();
+    EXPECT_TRUE(Writes().empty());
+    Mem().SetU16(Table() + 0x404C8, 5);
+    WriteItemCounts();
+    EXPECT_EQ(Writes(), (std::vector<Write>{{Table() + 0x404C8, {2}}}));
 }
 
 }  // namespace
