@@ -1,6 +1,8 @@
 // Any bytes as a restart file: bytes 0 to 3 are the key (little-endian), the
-// rest the file. A file either gives the empty record or one whose stored
-// form is the file's first bytes; what is read is stored and read alike.
+// rest the file. A file gives a valid record of the stored size; what is
+// read is stored and read alike. A file's bytes need not be the record's
+// stored form: one in the big-endian form (first byte 0) reads as the same
+// record and is stored in the little-endian form.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(ui::IsValidRestartRecord(record));
     const std::string stored = ui::RestartFileBytes(record, key);
     FuzzCheck(stored.size() == ui::RestartRecord::kStoredSize);
-    FuzzCheck(stored == file.substr(0, stored.size()) || stored == ui::RestartFileBytes(ui::RestartRecord{}, key));
     FuzzCheck(ui::RestartFileBytes(ui::RestartRecordFromBytes(stored, key), key) == stored);
     return 0;
 }
