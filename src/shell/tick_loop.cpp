@@ -1,6 +1,5 @@
 #include "shell/tick_loop.h"
 
-#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -64,8 +63,7 @@ bool TickLoop::RunTick() {
     if (!tickScope.Entered()) return false;
     const bool quit = RunFrozenTick();
     tickScope.End();
-    game::TheAfterRelease().Run(
-        [this](const std::string& detail) { ReportError(detail.empty() ? kUnknownErrorText : detail); });
+    game::TheAfterRelease().Run([this](const std::string& detail) { ReportError(detail); });
     return quit;
 }
 
@@ -82,10 +80,8 @@ bool TickLoop::RunFrozenTick() {
         if (!tick.Freeze()) return false;
         hackLock.unlock();
         return windows_.Update();
-    } catch (const std::exception& error) {
-        ReportError(error.what());
     } catch (...) {
-        ReportError(kUnknownErrorText);
+        ReportError(game::CurrentExceptionText());
     }
     return false;
 }
@@ -102,14 +98,7 @@ void TickLoop::ReportError(const std::string& detail) {
 
 void TickLoop::ReportHandlerError() noexcept {
     try {
-        std::string detail = kUnknownErrorText;
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            detail = error.what();
-        } catch (...) {
-        }
-        reportError_(kHandlerErrorMessage + detail);
+        reportError_(kHandlerErrorMessage + game::CurrentExceptionText());
     } catch (...) {
         // Nothing more can be told; the program ends anyway.
     }

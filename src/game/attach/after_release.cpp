@@ -1,8 +1,8 @@
 #include "game/attach/after_release.h"
 
-#include <exception>
 #include <utility>
 
+#include "game/util/exception_text.h"
 #include "game/util/program_wide.h"
 
 namespace game {
@@ -15,10 +15,8 @@ void AfterRelease::Run(const std::function<void(const std::string&)>& report) {
         queue_.pop_front();
         try {
             work();
-        } catch (const std::exception& error) {
-            if (report) report(error.what());
         } catch (...) {
-            if (report) report({});
+            if (report) report(CurrentExceptionText());
         }
     }
 }

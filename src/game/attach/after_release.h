@@ -18,8 +18,7 @@ class AfterRelease {
 public:
     void Add(std::function<void()> work);
     // Runs the queued work in the order added, work added meanwhile too, and
-    // empties the queue. A piece that throws is told to `report` (its text,
-    // empty when it has none) and the rest still runs.
+    // empties the queue. A piece that throws is told to `report` (its text) and the rest still runs.
     void Run(const std::function<void(const std::string&)>& report);
     bool Empty() const { return queue_.empty(); }
 
