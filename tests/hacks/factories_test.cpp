@@ -33,7 +33,7 @@
 #include "hacks/mimicry/mimicry_of_npc/mimicry_of_npc.h"
 #include "hacks/monster/chaotic_mp.h"
 #include "hacks/monster/monster_chaos.h"
-#include "hacks/monster/monster_plus_allstar.h"
+#include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 #include "hacks/monster/ooikari_nightmare_mpx.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 #include "hacks/reproduce/change_order.h"

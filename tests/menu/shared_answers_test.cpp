@@ -420,6 +420,7 @@ const WindowRow kWindowRows[] = {
      {"VeyraHackGinnekoHard", "VeyraHackGinnekoHardest", "VeyraHackGinnekoVeryHard", "VeyraHackJobMaster",
       "VeyraHackNightmareMP", "VeyraHackQHFrightNight"}},
     {{12, 2}, {"VeyraHackJudgement", "VeyraHackRandomSealEffect"}},
+    {{20, 3}, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
     {{28, 10}, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy", "VeyraHackShareDead"}},
 };
 

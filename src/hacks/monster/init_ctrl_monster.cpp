@@ -29,7 +29,7 @@
 #include "hacks/monster/monster_house.h"
 #include "hacks/monster/monster_one_kind.h"
 #include "hacks/monster/monsterplus/monster_plus2020.h"
-#include "hacks/monster/monster_plus_allstar.h"
+#include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"

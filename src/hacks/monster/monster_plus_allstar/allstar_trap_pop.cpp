@@ -1,0 +1,9 @@
+#include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
+
+namespace hacks::NS_VeyraHackMonsterPlusAllstar {
+
+// Stub.
+void VeyraHackMonsterPlusAllstar::SetTrapPopControlData() {}
+void VeyraHackMonsterPlusAllstar::SetMonsterHousePopData() {}
+
+}  // namespace hacks::NS_VeyraHackMonsterPlusAllstar
