@@ -239,7 +239,6 @@ private:
 
 TEST_F(AllstarMonsterPopWrite, TheFloorsRowsInTheDungeonBlock) {
     for (const FloorCase& c : kFloorCases) {
-        if (c.types == 0) continue;
         SCOPED_TRACE(Name(c));
         ExpectFloor(WrittenOn(c.floor, c.found), c);
     }
@@ -248,8 +247,15 @@ TEST_F(AllstarMonsterPopWrite, TheFloorsRowsInTheDungeonBlock) {
 TEST_F(AllstarMonsterPopWrite, FloorOneExactly) {
     WrittenOn(1, false);
     const game::GameAddress section = game::TheGameSnapshot().dungeonSections[game::kMonsterRowSection];
-    const std::vector<std::uint8_t> rows = {1, 2,  20, 0, 88,  1, 1, 3, 20, 0, 88,  2, 1,    99,   1,    0,    91,   1,
-                                            1, 2,  20, 0, 104, 1, 1, 2, 20, 0, 159, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    // floor, count, pop number, 0, family, level; the end mark.
+    const std::vector<std::uint8_t> rows = {
+        1, 2,  20, 0, 88,  1,
+        1, 3,  20, 0, 88,  2,
+        1, 99, 1,  0, 91,  1,
+        1, 2,  20, 0, 104, 1,
+        1, 2,  20, 0, 159, 1,
+        kEndMark, kEndMark, kEndMark, kEndMark, kEndMark, kEndMark,
+    };
     EXPECT_EQ(Mem().Bytes(section, rows.size()), rows);
 }
 
