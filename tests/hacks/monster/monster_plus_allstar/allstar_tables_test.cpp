@@ -23,6 +23,7 @@
 #include "hack/item_pop_control.h"
 #include "hack/pop_control.h"
 #include "support/custom_dungeon.h"
+#include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
 
 namespace {
@@ -144,27 +145,6 @@ TEST_F(AllstarTables, TreasureFloorItems) {
     EXPECT_EQ(ItemsOn(21), ordinary);
 }
 
-// Dungeon type 16 with one roomy list per item pop type, distinct pristine
-// kinds in each.
-sim::DungeonBlockSpec RoomyItemLists() {
-    sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(16);
-    spec.items.lists.clear();
-    spec.shops.lists.clear();
-    std::vector<int> floorLists;
-    std::vector<int> shopLists;
-    for (int popType = 0; popType < hack::ItemPopControl::kPopTypeCount; ++popType) {
-        const int capacity = popType == 15 ? 230 : 50;
-        std::vector<sim::PopEntrySpec> list;
-        for (int k = 0; k < capacity; ++k) list.push_back({1, static_cast<std::uint16_t>(1 + k + popType * 20)});
-        auto& lists = popType < 15 ? spec.items.lists : spec.shops.lists;
-        (popType < 15 ? floorLists : shopLists).push_back(static_cast<int>(lists.size()));
-        lists.push_back(list);
-    }
-    spec.items.tables.assign(spec.items.tables.size(), floorLists);
-    spec.shops.tables.assign(spec.shops.tables.size(), shopLists);
-    return spec;
-}
-
 // A list as the game gets it: {weight, kind} by kind, then the end mark.
 Bytes ItemListBytes(const Weights& weights) {
     Bytes bytes;
@@ -177,7 +157,10 @@ Bytes ItemListBytes(const Weights& weights) {
 }
 
 TEST_F(AllstarTables, ItemListsWrittenIntoTheDungeon) {
-    sim::CustomDungeon dungeon(game, RoomyItemLists());
+    // One list per pop type, each roomy enough for its table.
+    sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(kDungeonType);
+    sim::OneItemListPerPopType(spec, 50, 230);
+    sim::CustomDungeon dungeon(game, spec);
     const game::DungeonData& data = game::DungeonDataOf(kDungeonType);
     const auto listAddress = [&](int popType) {
         std::vector<game::ItemTableSlot> slots;
