@@ -59,7 +59,7 @@ void BM_AllstarFloorPopTables(benchmark::State& bench) {
         std::size_t bytes = 0;
         for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
         bench.counters["bytes"] = static_cast<double>(bytes);
-        bench.counters["item_entries"] = static_cast<double>(hack.itemPop.GetTable(15)->size());
+        bench.counters["shop_kinds"] = static_cast<double>(hack.itemPop.GetTable(15)->size());
     });
 }
 BENCHMARK(BM_AllstarFloorPopTables)->Unit(benchmark::kMicrosecond);

@@ -149,11 +149,11 @@ struct ItemList {
     int group;
     std::span<const ItemRow> rows;
 };
+// An ordinary floor's lists, in the order they are appended.
 constexpr ItemList kOrdinaryLists[] = {
-    {kWeaponGroup, kWeapons}, {kShieldGroup, kShields}, {kBraceletGroup, kBracelets},
-    {kGrassGroup, kGrass},    {kStaffGroup, kStaffs},   {kScrollGroup, kScrolls},
-    {kPotGroup, kPots},       {kArrowGroup, kArrows},   {kStoneTable, kStones},
-    {kRiceBallGroup, kRiceBalls}, {kNormalShop, kNormalShopOnly},
+    {kWeaponGroup, kWeapons},     {kShieldGroup, kShields}, {kBraceletGroup, kBracelets}, {kGrassGroup, kGrass},
+    {kStaffGroup, kStaffs},       {kScrollGroup, kScrolls}, {kPotGroup, kPots},           {kArrowGroup, kArrows},
+    {kStoneTable, kStones},       {kRiceBallGroup, kRiceBalls}, {kNormalShop, kNormalShopOnly},
 };
 
 // As ItemPopControl::AddRows appends them, table by table, without building
