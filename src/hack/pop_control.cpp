@@ -176,7 +176,12 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
     // The keys of the range, once for all tables.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> keys;
     for (int id = firstId; id <= lastId; ++id) keys.push_back(keyOf(id));
+    // Keys in id order find their entries by one walk along each table.
+    const bool keysInIdOrder = std::is_sorted(keys.begin(), keys.end(),
+                                              [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<std::uint32_t> byId;
+    // The floors at which a key's total may change.
+    std::vector<std::uint32_t> changes;
     for (const int index : tables) {
         PopTable* entries = GetTable(index);
         if (entries == nullptr) continue;
@@ -188,40 +193,53 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
         }
         std::stable_sort(byId.begin(), byId.end(),
                          [&](std::uint32_t x, std::uint32_t y) { return (*entries)[x].id < (*entries)[y].id; });
+        const auto idOf = [&](std::uint32_t i) { return (*entries)[i].id; };
         PopTable merged;
         merged.reserve(entries->size());
+        auto walked = byId.begin();
         for (const auto& [keyId, keyLevel] : keys) {
+            if (byId.empty()) break;
             auto from = byId.begin();
             auto to = byId.end();
-            if (keyId != 0) {
-                const auto idOf = [&](std::uint32_t i) { return (*entries)[i].id; };
+            if (keyId != 0 && keysInIdOrder) {
+                while (walked != byId.end() && idOf(*walked) < keyId) ++walked;
+                from = walked;
+                to = from;
+                while (to != byId.end() && idOf(*to) == keyId) ++to;
+            } else if (keyId != 0) {
                 from = std::lower_bound(byId.begin(), byId.end(), keyId,
                                         [&](std::uint32_t i, std::uint16_t k) { return idOf(i) < k; });
                 to = std::upper_bound(from, byId.end(), keyId,
                                       [&](std::uint16_t k, std::uint32_t i) { return k < idOf(i); });
             }
             if (from == to) continue;
-            std::array<std::uint16_t, kMergedFloors + 2> totals{};
-            bool any = false;
+            // Each entry adds its pop number from its first merged floor on
+            // and takes it off after its last (16-bit sums).
+            std::array<std::uint16_t, kMergedFloors + 2> steps{};
+            changes.clear();
             for (auto it = from; it != to; ++it) {
                 const PopData& entry = (*entries)[*it];
                 if (keyLevel != 0 && entry.level != keyLevel) continue;
-                const std::uint32_t last = entry.LastFloor();
-                for (std::uint32_t floor = std::max<std::uint32_t>(entry.firstFloor, 1);
-                     floor <= last && floor <= kMergedFloors; ++floor) {
-                    totals[floor] = static_cast<std::uint16_t>(totals[floor] + entry.popNumber);
-                    any = true;
-                }
+                const std::uint32_t first = std::max<std::uint32_t>(entry.firstFloor, 1);
+                const std::uint32_t last = std::min<std::uint32_t>(entry.LastFloor(), kMergedFloors);
+                if (entry.popNumber == 0 || first > last) continue;
+                steps[first] = static_cast<std::uint16_t>(steps[first] + entry.popNumber);
+                steps[last + 1] = static_cast<std::uint16_t>(steps[last + 1] - entry.popNumber);
+                changes.insert(changes.end(), {first, last + 1});
             }
-            if (!any) continue;
-            for (std::size_t floor = 1; floor <= kMergedFloors;) {
-                std::size_t end = floor;
-                while (end < kMergedFloors && totals[end + 1] == totals[floor]) ++end;
-                if (totals[floor] != 0) {
-                    merged.push_back({static_cast<std::uint16_t>(floor), static_cast<std::uint16_t>(end - floor + 1),
-                                      totals[floor], keyId, static_cast<std::uint8_t>(keyLevel), 0});
+            if (changes.empty()) continue;
+            std::sort(changes.begin(), changes.end());
+            // Runs of equal non-zero totals, from one change to the next.
+            std::uint16_t total = 0;
+            std::uint32_t runFirst = 0;
+            for (const std::uint32_t floor : changes) {
+                if (floor == runFirst || steps[floor] == 0) continue;
+                if (total != 0) {
+                    merged.push_back({static_cast<std::uint16_t>(runFirst), static_cast<std::uint16_t>(floor - runFirst),
+                                      total, keyId, static_cast<std::uint8_t>(keyLevel), 0});
                 }
-                floor = end + 1;
+                total = static_cast<std::uint16_t>(total + steps[floor]);
+                runFirst = floor;
             }
         }
         for (const PopData& entry : *entries) {

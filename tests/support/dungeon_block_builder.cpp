@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "game/util/bytes.h"
 #include "game/data/dungeon_block_format.h"
@@ -213,6 +215,27 @@ std::vector<std::uint8_t> BuildDungeonBlock(const DungeonBlockSpec& spec, Dungeo
     for (std::uint32_t k = where.contentEnd; k < spec.size; ++k) bytes.push_back(SyntheticDungeonByte(spec.type, k));
     if (layout != nullptr) *layout = where;
     return std::move(bytes);
+}
+
+void OneItemListPerPopType(DungeonBlockSpec& spec, int rows, int normalShopRows) {
+    constexpr int kPopTypes = 28;
+    constexpr int kNormalShop = 15;
+    spec.items.lists.clear();
+    spec.shops.lists.clear();
+    std::vector<int> itemLists;
+    std::vector<int> shopLists;
+    for (int popType = 0; popType < kPopTypes; ++popType) {
+        const bool shop = popType >= kNormalShop;
+        std::vector<PopEntrySpec> list;
+        for (int k = 0; k < (popType == kNormalShop ? normalShopRows : rows); ++k) {
+            list.push_back({1, static_cast<std::uint16_t>(1 + k + popType * 200)});
+        }
+        auto& lists = shop ? spec.shops.lists : spec.items.lists;
+        (shop ? shopLists : itemLists).push_back(static_cast<int>(lists.size()));
+        lists.push_back(std::move(list));
+    }
+    spec.items.tables.assign(spec.items.tables.size(), itemLists);
+    spec.shops.tables.assign(spec.shops.tables.size(), shopLists);
 }
 
 }  // namespace sim

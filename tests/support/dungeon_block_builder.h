@@ -112,6 +112,12 @@ struct DungeonBlockLayout {
     std::uint32_t contentEnd = 0;
 };
 
+// The spec's item and shop tables replaced by one list per item pop type
+// (0-14 item lists, 15-27 shop lists), named by every table: `rows` entries
+// each, `normalShopRows` in the normal shop's, weight 1, kinds 1 + row +
+// 200 * pop type.
+void OneItemListPerPopType(DungeonBlockSpec& spec, int rows, int normalShopRows);
+
 // Throws std::invalid_argument when the content does not fit the size or a
 // table names a list that is not in its pool.
 std::vector<std::uint8_t> BuildDungeonBlock(const DungeonBlockSpec& spec, DungeonBlockLayout* layout = nullptr);

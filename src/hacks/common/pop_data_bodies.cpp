@@ -73,6 +73,8 @@ void SetHousePopDataReadjustment(hack::HousePopSupport& houses) {
     for (std::uint16_t level = 1; level <= 3; ++level) houses.Add(8, Monster(78, level));
 }
 
+void EnableHousePopData(hack::HousePopSupport& houses) { Enable(houses); }
+
 void ResetHousePopKinds(hack::HousePopSupport& houses, int firstKind, int lastKind) {
     Enable(houses);
     for (int kind = firstKind; kind <= lastKind; ++kind) houses.GetTable(kind)->clear();

@@ -32,6 +32,9 @@ void SetItemPopDataType15Without399(hack::ItemPopControl& items);
 // The dungeon's own houses; support kind 7 trades 85/1 and 86/1 for 93/2
 // and 93/3, kind 8 trades 79/1-3 for 78/1-3.
 void SetHousePopDataReadjustment(hack::HousePopSupport& houses);
+// The support set for the current dungeon type, mode 0, enabled; its
+// entries and messages stay.
+void EnableHousePopData(hack::HousePopSupport& houses);
 // The support set for the current dungeon type with support kinds
 // firstKind .. lastKind emptied; the entries and messages are the caller's.
 void ResetHousePopKinds(hack::HousePopSupport& houses, int firstKind, int lastKind);

@@ -156,20 +156,7 @@ TEST_F(ExtremeItemPopWrite, TheSetsListsReplaceTheDungeonsOwn) {
     // set's rows, and distinct pristine kinds.
     constexpr std::uint8_t kType = 15;
     sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(kType);
-    spec.items.lists.clear();
-    spec.shops.lists.clear();
-    std::vector<int> floorLists;
-    std::vector<int> shopLists;
-    for (int popType = 0; popType < 28; ++popType) {
-        const int capacity = popType == 15 ? 170 : 30;
-        std::vector<sim::PopEntrySpec> list;
-        for (int k = 0; k < capacity; ++k) list.push_back({1, static_cast<std::uint16_t>(1 + k + popType * 200)});
-        auto& lists = popType < 15 ? spec.items.lists : spec.shops.lists;
-        (popType < 15 ? floorLists : shopLists).push_back(static_cast<int>(lists.size()));
-        lists.push_back(list);
-    }
-    spec.items.tables.assign(spec.items.tables.size(), floorLists);
-    spec.shops.tables.assign(spec.shops.tables.size(), shopLists);
+    sim::OneItemListPerPopType(spec, 30, 170);
     sim::CustomDungeon dungeon(game, spec);
     dungeon.Enter(3);
 
