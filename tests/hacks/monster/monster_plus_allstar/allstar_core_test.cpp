@@ -13,12 +13,12 @@
 
 #include "allstar_pass.h"
 #include "support/custom_dungeon.h"
+#include "support/ouen_lists.h"
 #include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
 #include "game/data/game_data_block.h"
 #include "game/data/higi.h"
 #include "game/data/trap_data.h"
-#include "game/records/data_array.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
@@ -79,11 +79,10 @@ protected:
     }
     // The writes of the last run that reach the found byte.
     std::vector<Write> FoundByteWrites() {
+        const std::uint32_t at = kGoldRoomFoundByte.Value();
         std::vector<Write> writes;
         for (const Write& write : Writes()) {
-            if (write.first <= kGoldRoomFoundByte.Value() && kGoldRoomFoundByte.Value() < write.first + write.second.size()) {
-                writes.push_back(write);
-            }
+            if (write.first <= at && at < write.first + write.second.size()) writes.push_back(write);
         }
         return writes;
     }
@@ -171,7 +170,7 @@ TEST_F(AllstarCore, FoundFlagThroughAStretch) {
     DriverTick();
     EXPECT_TRUE(FoundByteWrites().empty());
 
-    Mem().SetBytes(game.Record(300), std::vector<std::uint8_t>(game::ObjLayout::kSize, 0));
+    ClearRecord(300);
     StartFloor(15);
     EXPECT_EQ(InfoText(), Line(kFoundElsewhere));
     const char* const treasureTexts[] = {"第一黄金の間 1F", "第一黄金の間 2F", "第一黄金の間 3F", "第一黄金の間 4F",
@@ -355,31 +354,15 @@ TEST_F(AllstarCore, DefinitionsReachTheGameAndLeaveWithTheHack) {
 TEST_F(AllstarCore, CheeringStaffListsByDraw) {
     const auto staff = Hack().CreateOriginalItemStaffOuen();
     EXPECT_EQ(staff->routineId, 4063);
-    ASSERT_TRUE(staff->tickCallback);
-    struct Case {
-        std::size_t size;
-        int draw;
-        std::vector<std::uint8_t> numbers;
-        std::vector<std::uint16_t> values;
-    };
-    const Case cases[] = {
-        {3, 0, {1, 1, 80}, {7, 7, 100}}, {3, 1, {1, 1, 172}, {7, 7, 255}}, {3, 2, {1, 1, 172}, {7, 7, 255}},
-        {3, 3, {1, 1, 66}, {7, 7, 100}}, {1, 7, {66}, {100}},              {2, 5, {172, 1}, {255, 7}},
-        {0, 0, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.size) + " draw " + std::to_string(c.draw));
-        Data::Array<std::uint8_t> numbersA(std::vector<std::uint8_t>(c.size, 1));
-        Data::Array<std::uint8_t> numbersB(std::vector<std::uint8_t>(c.size, 1));
-        Data::Array<std::uint16_t> valuesA(std::vector<std::uint16_t>(c.size, 7));
-        Data::Array<std::uint16_t> valuesB(std::vector<std::uint16_t>(c.size, 7));
-        game::ScriptRandom({c.draw});
-        staff->tickCallback(numbersA, numbersB, valuesA, valuesB);
-        EXPECT_EQ(numbersB.ToVector(), c.numbers);
-        EXPECT_EQ(valuesB.ToVector(), c.values);
-        EXPECT_EQ(numbersA.ToVector(), std::vector<std::uint8_t>(c.size, 1));
-        EXPECT_EQ(valuesA.ToVector(), std::vector<std::uint16_t>(c.size, 7));
-    }
+    sim::ExpectOuenLists(*staff, {
+                                     {3, 0, {1, 1, 80}, {7, 7, 100}},
+                                     {3, 1, {1, 1, 172}, {7, 7, 255}},
+                                     {3, 2, {1, 1, 172}, {7, 7, 255}},
+                                     {3, 3, {1, 1, 66}, {7, 7, 100}},
+                                     {1, 7, {66}, {100}},
+                                     {2, 5, {172, 1}, {255, 7}},
+                                     {0, 0, {}, {}},
+                                 });
 }
 
 // The fake stairs look like a trap of table 0 valid on the floor, never like

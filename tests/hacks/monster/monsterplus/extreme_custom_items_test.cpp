@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/util/random.h"
-#include "game/records/data_array.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
@@ -22,6 +21,7 @@
 #include "items/original_item_tsubo.h"
 #include "items/original_item_weapon.h"
 #include "items/original_traps.h"
+#include "support/ouen_lists.h"
 
 using namespace hacks;
 
@@ -112,35 +112,14 @@ TEST(ExtremeCustomItems, CheeringStaffAdjuster) {
     }
     ASSERT_NE(staff, nullptr);
     EXPECT_EQ(staff->routineId, 4063);
-    ASSERT_TRUE(staff->tickCallback);
-
-    struct Case {
-        std::size_t size;
-        int draw;
-        std::vector<std::uint8_t> numbers;
-        std::vector<std::uint16_t> values;
-    };
-    const Case cases[] = {
-        {3, 0, {1, 1, 80}, {7, 7, 100}},
-        {3, 4, {1, 1, 172}, {7, 7, 100}},
-        {3, 5, {1, 1, 66}, {7, 7, 100}},
-        {2, 2, {66, 1}, {100, 7}},
-        {1, 0, {80}, {100}},
-        {0, 1, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        Data::Array<std::uint8_t> numbersA(std::vector<std::uint8_t>(c.size, 1));
-        Data::Array<std::uint8_t> numbersB(std::vector<std::uint8_t>(c.size, 1));
-        Data::Array<std::uint16_t> valuesA(std::vector<std::uint16_t>(c.size, 7));
-        Data::Array<std::uint16_t> valuesB(std::vector<std::uint16_t>(c.size, 7));
-        game::ScriptRandom({c.draw});
-        staff->tickCallback(numbersA, numbersB, valuesA, valuesB);
-        EXPECT_EQ(numbersB.ToVector(), c.numbers);
-        EXPECT_EQ(valuesB.ToVector(), c.values);
-        EXPECT_EQ(numbersA.ToVector(), std::vector<std::uint8_t>(c.size, 1));
-        EXPECT_EQ(valuesA.ToVector(), std::vector<std::uint16_t>(c.size, 7));
-    }
+    sim::ExpectOuenLists(*staff, {
+                                     {3, 0, {1, 1, 80}, {7, 7, 100}},
+                                     {3, 4, {1, 1, 172}, {7, 7, 100}},
+                                     {3, 5, {1, 1, 66}, {7, 7, 100}},
+                                     {2, 2, {66, 1}, {100, 7}},
+                                     {1, 0, {80}, {100}},
+                                     {0, 1, {}, {}},
+                                 });
 }
 
 }  // namespace
