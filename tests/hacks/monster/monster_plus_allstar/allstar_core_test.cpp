@@ -114,18 +114,25 @@ TEST_F(AllstarCore, GoldenStairsAreDueByTheStretchsChance) {
 }
 
 // Only the first qualifying trap in record order becomes golden stairs, with
-// or without an extension record; traps with both bits 0x08 and 0x10 of +96
-// and traps of a stamped kind are passed over.
+// an extension record, without one, or with one that cannot be read (then
+// nothing is written for it); traps with both bits 0x08 and 0x10 of +96 and
+// traps of a stamped kind are passed over.
 TEST_F(AllstarCore, FirstQualifyingTrapBecomesGoldenStairs) {
-    for (const bool withExt : {true, false}) {
-        SCOPED_TRACE(withExt ? "with extension" : "without extension");
+    enum class Ext { kReadable, kNone, kUnreadable };
+    constexpr std::uint32_t kUnmapped = 0x07000000;
+    for (const Ext ext : {Ext::kReadable, Ext::kNone, Ext::kUnreadable}) {
+        SCOPED_TRACE(static_cast<int>(ext));
         Select<Allstar>();
         PlaceTrap(300, 5).Set(ObjRecord::kPlaceState, kUntouchedBits);
         PlaceTrap(301, 6).Set(TrapRecord::kKindWord492, 6);
-        PlaceTrap(302, 7, withExt);
+        sim::TrapBuilder stairs = PlaceTrap(302, 7, ext == Ext::kReadable);
+        if (ext == Ext::kUnreadable) stairs.Set(ObjRecord::kExtAddress, kUnmapped);
         PlaceTrap(303, 8);
         game::ObjRecordBuffer untouched = ReadRecord(300);
+        const int failedWrites = game.Proc().failedWrites;
+        const int failedReads = game.Proc().failedReads;
         StartFloor(83, {0});
+        EXPECT_EQ(game.Proc().failedReads > failedReads, ext == Ext::kUnreadable);
         // The pass itself stamps the kind.
         game::ObjView(untouched).Set(TrapRecord::kKindWord492, 5);
         EXPECT_EQ(ReadRecord(300), untouched);
@@ -134,12 +141,13 @@ TEST_F(AllstarCore, FirstQualifyingTrapBecomesGoldenStairs) {
         EXPECT_EQ(KindAt(303), 8);
         // The golden stairs took the new record at once.
         EXPECT_NE(Mem().U8(game.Record(302) + GoldStairs::kStage.Offset()), 0);
-        if (!withExt) {
-            for (const auto& [address, bytes] : Writes()) {
-                EXPECT_FALSE(address >= game.ExtRecord(302).Value() &&
-                             address < game.ExtRecord(302).Value() + game::ObjExtLayout::kSize);
-            }
+        EXPECT_EQ(game.Proc().failedWrites, failedWrites);
+        const std::uint32_t extRecord = game.ExtRecord(302).Value();
+        bool extWritten = false;
+        for (const auto& [address, bytes] : Writes()) {
+            extWritten |= address >= extRecord && address < extRecord + game::ObjExtLayout::kSize;
         }
+        EXPECT_EQ(extWritten, ext == Ext::kReadable);
         // Later ticks of the floor place no more.
         PlaceTrap(304, 9);
         SetTurns(1);
