@@ -13,7 +13,7 @@
 
 #include "allstar_pass.h"
 #include "support/custom_dungeon.h"
-#include "support/ouen_lists.h"
+#include "support/custom_item_checks.h"
 #include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
 #include "game/data/game_data_block.h"
@@ -249,13 +249,8 @@ TEST_F(AllstarCore, FoundByteSurvivesAWriteOfTheTicksFlagCopy) {
     EXPECT_EQ(FoundByte(), 1);
 }
 
-struct Registration {
-    std::uint16_t kind;
-    std::type_index type;
-};
-
 TEST_F(AllstarCore, InitRegistersItsItemsAndTrapsInOrder) {
-    const std::vector<Registration> expected{
+    const std::vector<sim::ItemRegistration> expected{
         {22, typeid(items::OriginalItemWeaponYoukouyari)},   {35, typeid(items::OriginalItemWeaponMijinha)},
         {42, typeid(items::OriginalItemWeaponNemuri)},       {41, typeid(items::OriginalItemWeaponSeinaru)},
         {20, typeid(items::OriginalItemWeaponMiyaburi)},     {39, typeid(items::OriginalItemWeaponIronHammer)},
@@ -279,15 +274,9 @@ TEST_F(AllstarCore, InitRegistersItsItemsAndTrapsInOrder) {
     Allstar& hack = Hack();
     ASSERT_NE(hack.goldRoom, nullptr);
     EXPECT_EQ(hack.goldRoom->messages, &hack.infoMessages);
+    sim::ExpectItemRegistrations(hack, expected);
     const auto& items = hack.OriginalItems();
     ASSERT_EQ(items.size(), expected.size());
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        SCOPED_TRACE(expected[k].kind);
-        EXPECT_EQ(items[k].itemKind, expected[k].kind);
-        EXPECT_EQ(std::type_index(typeid(*items[k].item)), expected[k].type);
-        EXPECT_EQ(items[k].firstFloor, 1);
-        EXPECT_EQ(items[k].lastFloor, 9999);
-    }
     const auto item = [&](std::size_t k) { return items[k].item.get(); };
     const auto* kiesari = dynamic_cast<const items::OriginalItemGrassKiesari*>(item(17));
     ASSERT_NE(kiesari, nullptr);

@@ -21,19 +21,16 @@
 #include "items/original_item_tsubo.h"
 #include "items/original_item_weapon.h"
 #include "items/original_traps.h"
-#include "support/ouen_lists.h"
+#include "support/custom_item_checks.h"
 
 using namespace hacks;
 
 namespace {
 
-struct Registration {
-    std::uint16_t kind;
-    std::type_index type;
-};
+using sim::ItemRegistration;
 
 // Every registration in order; ExtremeInsane skips 111 to 115, the others 362.
-const std::vector<Registration> kRegistrations{
+const std::vector<ItemRegistration> kRegistrations{
     {39, typeid(items::OriginalItemWeaponIronHammer)},     {17, typeid(items::OriginalItemWeaponNigiriminarai)},
     {15, typeid(items::OriginalItemWeaponNemuri)},         {18, typeid(items::OriginalItemWeaponOtogiri)},
     {38, typeid(items::OriginalItemWeaponGin)},            {36, typeid(items::OriginalItemWeaponYakusou)},
@@ -67,19 +64,11 @@ TEST(ExtremeCustomItems, EachHackRegistersItsItemsInOrderForEveryFloor) {
         SCOPED_TRACE(hack->GetHackName());
         const bool insane = hack->GetHackName() == "MonsterPlusExtremeInsane";
         EXPECT_EQ(hack->Init(), 0);
-        std::vector<Registration> expected;
-        for (const Registration& r : kRegistrations) {
+        std::vector<ItemRegistration> expected;
+        for (const ItemRegistration& r : kRegistrations) {
             if (insane ? !InsaneSkips(r.kind) : r.kind != 362) expected.push_back(r);
         }
-        const auto& items = hack->OriginalItems();
-        ASSERT_EQ(items.size(), expected.size());
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            SCOPED_TRACE(expected[k].kind);
-            EXPECT_EQ(items[k].itemKind, expected[k].kind);
-            EXPECT_EQ(std::type_index(typeid(*items[k].item)), expected[k].type);
-            EXPECT_EQ(items[k].firstFloor, 1);
-            EXPECT_EQ(items[k].lastFloor, 9999);
-        }
+        sim::ExpectItemRegistrations(*hack, expected);
         const auto& traps = hack->OriginalTraps();
         if (insane) {
             EXPECT_TRUE(traps.empty());
