@@ -336,4 +336,12 @@ private:
     game::StaffOuenRoutine routine_{};
 };
 
+// For the callbacks of the cheering staff: element 2 of a list, or element 0
+// of a list of two or fewer; an empty list stays as it is.
+template <typename T>
+void SetOuenEntry(Data::Array<T>& list, T value) {
+    if (list.empty()) return;
+    list[list.size() > 2 ? 2 : 0] = value;
+}
+
 }  // namespace items

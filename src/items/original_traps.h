@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/records/record_field.h"
 #include "game/script/script_tokens.h"
 #include "hack/original_trap.h"
 
@@ -209,6 +210,10 @@ public:
 // stage lives in each object's +498; the chosen cell is shared.
 class OriginalTrapGoldKaidan : public hack::OriginalTrap {
 public:
+    // The record's stage; kRevealed once the hero has stepped on them.
+    static constexpr game::ObjField<std::uint8_t> kStage{498};
+    enum Stage : std::uint8_t { kHidden = 1, kWaiting = 2, kRevealed = 3, kShown = 4 };
+
     game::WriteBackMask WriteTrapObj(std::uint16_t trapKind, game::ObjView record, game::ObjExtView ext,
                                      game::GameAddress recordAddress) override;
     game::WriteBackMask ObjConvert(std::uint16_t trapKind, game::ObjView record, game::ObjExtView ext,

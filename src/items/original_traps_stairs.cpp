@@ -77,11 +77,9 @@ void ShowAsStairs(game::ObjView record, game::ObjExtView ext, std::uint8_t displ
     }
 }
 
-// Gold stairs: +497 the colour code, +498 the stage.
+// Gold stairs: +497 the colour code, with the stage after it.
 constexpr game::ObjField<std::uint16_t> kColourAndStage{497};
 constexpr std::uint16_t kGoldColourStage1 = 0x01B7;
-constexpr game::ObjField<std::uint8_t> kStage{498};
-enum Stage : std::uint8_t { kHidden = 1, kWaiting = 2, kRevealed = 3, kShown = 4 };
 constexpr std::uint16_t kStairsKind = 1;
 constexpr std::uint8_t kGoldStairsByte = 3;
 constexpr std::uint32_t kGoldStairsSite = 701041;
@@ -97,9 +95,9 @@ constexpr std::uint16_t kPlainCell = 0x0010;
 
 constexpr bool IsPlainCell(std::uint16_t cell) { return (cell & ~kCellVariantBits) == kPlainCell; }
 
-void SetStage(game::ObjView record, game::GameAddress recordAddress, Stage stage) {
-    record.Set(kStage, stage);
-    game::WriteGameValue(recordAddress + kStage, stage);
+void SetStage(game::ObjView record, game::GameAddress recordAddress, OriginalTrapGoldKaidan::Stage stage) {
+    record.Set(OriginalTrapGoldKaidan::kStage, stage);
+    game::WriteGameValue(recordAddress + OriginalTrapGoldKaidan::kStage, stage);
 }
 
 void MoveTo(game::ObjView record, game::GameAddress recordAddress, std::uint8_t x, std::uint8_t y) {

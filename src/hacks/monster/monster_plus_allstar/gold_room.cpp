@@ -1,10 +1,26 @@
 #include "hacks/monster/monster_plus_allstar/gold_room.h"
 
+#include "game/data/trap_data.h"
+#include "game/memory/game_memory.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_classify.h"
+#include "game/records/obj_record.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "game/util/random.h"
+#include "items/original_traps.h"
 
 namespace hacks::NS_VeyraHackMonsterPlusAllstar {
 
 namespace {
+
+using GoldStairs = items::OriginalTrapGoldKaidan;
+
+constexpr std::uint8_t kFoundValue = 1;
+constexpr std::uint8_t kNotFoundValue = 0;
+// Traps with both of these bits of +96 are never turned into golden stairs.
+constexpr std::uint8_t kUntouchedTrapBits = 0x08 | 0x10;
+constexpr std::uint32_t kPercent = 100;
 
 std::int32_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
@@ -64,6 +80,53 @@ void GoldRoomControl::UpdateInfoText() {
     if (messages == nullptr) return;
     messages->header = line;
     messages->UpdateText();
+}
+
+std::optional<std::uint8_t> GoldRoomControl::ReadFoundByte() const {
+    std::uint8_t byte = 0;
+    if (!game::ReadGameValue(game::GameValueAt<std::uint8_t>(foundByteAddress), byte)) return std::nullopt;
+    return byte;
+}
+
+void GoldRoomControl::WriteFoundByte(std::uint8_t value) {
+    if (!game::WriteGameValue(game::GameValueAt<std::uint8_t>(foundByteAddress), value)) return;
+    auto& copy = game::TheGameSnapshot().higiFlags;
+    const std::uint32_t index = foundByteAddress.Value() - game::kHigiFlags.address.Value();
+    if (index < copy.size()) copy[index] = value;
+}
+
+void GoldRoomControl::StartFloor() {
+    const std::optional<std::uint8_t> byte = ReadFoundByte();
+    found = byte == kFoundValue;
+    const std::int32_t floor = FloorNumber();
+    if (floor == lastFloor) return;
+    lastFloor = static_cast<std::uint16_t>(floor);
+
+    bool inStretch = false;
+    for (const GoldRoomEntry& room : rooms) inStretch |= room.searchFirst <= floor && floor <= room.treasureLast;
+    if (!inStretch) {
+        found = false;
+        if (byte != kNotFoundValue) WriteFoundByte(kNotFoundValue);
+    }
+
+    stairsDone = true;
+    if (!found && static_cast<int>(game::GetRandomBelow(kPercent)) < GetStairsChance()) stairsDone = false;
+    UpdateInfoText();
+}
+
+game::WriteBackMask GoldRoomControl::ConvertTrap(game::ObjView record, game::ObjExtView ext) {
+    if ((record[game::ObjRecord::kPlaceState] & kUntouchedTrapBits) == kUntouchedTrapBits) return 0;
+    game::WriteBackMask mask = 0;
+    if (!stairsDone && game::IsObjKindChanged(record, game::KindStamp::kFirst) && game::IsPlainTrapKind(record)) {
+        mask |= game::ApplyTrapDataToObject(record, ext, kGoldStairsTrapKind, game::HiddenTrap::kKeep);
+        stairsDone = true;
+    }
+    if (!found && record[GoldStairs::kStage] == GoldStairs::kRevealed) {
+        found = true;
+        UpdateInfoText();
+        WriteFoundByte(kFoundValue);
+    }
+    return mask;
 }
 
 }  // namespace hacks::NS_VeyraHackMonsterPlusAllstar

@@ -9,16 +9,21 @@
 //   if (goldRoom.IsTreasureFloor()) { ... }   // this tick's floor number
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/memory/game_address.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
 #include "hack/sub_window_message_control.h"
 
 namespace hacks::NS_VeyraHackMonsterPlusAllstar {
 
 // The first byte of the game's HigiFlags block; 1 = found.
 inline constexpr game::GameAddress kGoldRoomFoundByte{0xB714C0};
+// The game's stairs kind the golden stairs are registered for.
+inline constexpr std::uint16_t kGoldStairsTrapKind = 3;
 
 struct GoldRoomEntry {
     // Floors on which golden stairs may be drawn.
@@ -52,6 +57,15 @@ public:
     // The status line as the header of the messages, and their text rebuilt.
     void UpdateInfoText();
 
+    // At every floor start: the found flag from the game; on a floor not
+    // seen before, the flag cleared outside every stretch, whether golden
+    // stairs are due (a draw while not found), and the status line.
+    void StartFloor();
+    // A trap of the floor: the first plain trap of a new kind becomes the
+    // golden stairs while they are due; golden stairs stepped on set the
+    // found flag. Traps with both bits 0x08 and 0x10 of +96 stay as they are.
+    game::WriteBackMask ConvertTrap(game::ObjView record, game::ObjExtView ext);
+
     game::GameAddress foundByteAddress = kGoldRoomFoundByte;
     std::vector<GoldRoomEntry> rooms;
     bool found = false;
@@ -60,6 +74,13 @@ public:
     // No golden stairs left to place on this floor.
     bool stairsDone = false;
     hack::VeyraHackSubWindowMessageControl* messages;
+
+private:
+    // The game's byte at foundByteAddress; nothing when it cannot be read.
+    std::optional<std::uint8_t> ReadFoundByte() const;
+    // Into the game, and into the tick's copy of the block it lies in, so
+    // that a later write of that copy keeps it.
+    void WriteFoundByte(std::uint8_t value);
 };
 
 }  // namespace hacks::NS_VeyraHackMonsterPlusAllstar

@@ -19,20 +19,12 @@ namespace hacks::extreme {
 
 namespace {
 
-
 constexpr std::array<std::uint16_t, 4> kExtremeFakeStairsKinds{31, 21, 29, 38};
 constexpr std::uint16_t kExtremeFakeStairsTrapKind = 24;
 
 constexpr std::uint16_t kExtremeOuenRoutine = 4063;
 constexpr std::uint16_t kExtremeOuenValue = 100;
 constexpr std::array<std::uint8_t, 3> kExtremeOuenNumbers{80, 172, 66};
-
-// Index 2, or index 0 of a list of two or fewer; nothing for an empty list.
-template <typename T>
-void SetOuenEntry(Data::Array<T>& list, T value) {
-    if (list.empty()) return;
-    list[list.size() > 2 ? 2 : 0] = value;
-}
 
 // The hacks that register a row.
 using ExtremeHacks = std::uint8_t;
@@ -106,8 +98,8 @@ std::unique_ptr<items::OriginalItemStaffOuen> CreateOriginalItemStaffOuen() {
     auto staff = std::make_unique<items::OriginalItemStaffOuen>(kExtremeOuenRoutine);
     staff->tickCallback = [](Data::Array<std::uint8_t>&, Data::Array<std::uint8_t>& numbersB,
                              Data::Array<std::uint16_t>&, Data::Array<std::uint16_t>& valuesB) {
-        SetOuenEntry(valuesB, kExtremeOuenValue);
-        SetOuenEntry(numbersB, kExtremeOuenNumbers[game::GetRandomBelow(kExtremeOuenNumbers.size())]);
+        items::SetOuenEntry(valuesB, kExtremeOuenValue);
+        items::SetOuenEntry(numbersB, kExtremeOuenNumbers[game::GetRandomBelow(kExtremeOuenNumbers.size())]);
     };
     return staff;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/util/random.h"
-#include "game/records/data_array.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
@@ -22,18 +21,16 @@
 #include "items/original_item_tsubo.h"
 #include "items/original_item_weapon.h"
 #include "items/original_traps.h"
+#include "support/custom_item_checks.h"
 
 using namespace hacks;
 
 namespace {
 
-struct Registration {
-    std::uint16_t kind;
-    std::type_index type;
-};
+using sim::ItemRegistration;
 
 // Every registration in order; ExtremeInsane skips 111 to 115, the others 362.
-const std::vector<Registration> kRegistrations{
+const std::vector<ItemRegistration> kRegistrations{
     {39, typeid(items::OriginalItemWeaponIronHammer)},     {17, typeid(items::OriginalItemWeaponNigiriminarai)},
     {15, typeid(items::OriginalItemWeaponNemuri)},         {18, typeid(items::OriginalItemWeaponOtogiri)},
     {38, typeid(items::OriginalItemWeaponGin)},            {36, typeid(items::OriginalItemWeaponYakusou)},
@@ -67,19 +64,11 @@ TEST(ExtremeCustomItems, EachHackRegistersItsItemsInOrderForEveryFloor) {
         SCOPED_TRACE(hack->GetHackName());
         const bool insane = hack->GetHackName() == "MonsterPlusExtremeInsane";
         EXPECT_EQ(hack->Init(), 0);
-        std::vector<Registration> expected;
-        for (const Registration& r : kRegistrations) {
+        std::vector<ItemRegistration> expected;
+        for (const ItemRegistration& r : kRegistrations) {
             if (insane ? !InsaneSkips(r.kind) : r.kind != 362) expected.push_back(r);
         }
-        const auto& items = hack->OriginalItems();
-        ASSERT_EQ(items.size(), expected.size());
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            SCOPED_TRACE(expected[k].kind);
-            EXPECT_EQ(items[k].itemKind, expected[k].kind);
-            EXPECT_EQ(std::type_index(typeid(*items[k].item)), expected[k].type);
-            EXPECT_EQ(items[k].firstFloor, 1);
-            EXPECT_EQ(items[k].lastFloor, 9999);
-        }
+        sim::ExpectItemRegistrations(*hack, expected);
         const auto& traps = hack->OriginalTraps();
         if (insane) {
             EXPECT_TRUE(traps.empty());
@@ -112,35 +101,14 @@ TEST(ExtremeCustomItems, CheeringStaffAdjuster) {
     }
     ASSERT_NE(staff, nullptr);
     EXPECT_EQ(staff->routineId, 4063);
-    ASSERT_TRUE(staff->tickCallback);
-
-    struct Case {
-        std::size_t size;
-        int draw;
-        std::vector<std::uint8_t> numbers;
-        std::vector<std::uint16_t> values;
-    };
-    const Case cases[] = {
-        {3, 0, {1, 1, 80}, {7, 7, 100}},
-        {3, 4, {1, 1, 172}, {7, 7, 100}},
-        {3, 5, {1, 1, 66}, {7, 7, 100}},
-        {2, 2, {66, 1}, {100, 7}},
-        {1, 0, {80}, {100}},
-        {0, 1, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        Data::Array<std::uint8_t> numbersA(std::vector<std::uint8_t>(c.size, 1));
-        Data::Array<std::uint8_t> numbersB(std::vector<std::uint8_t>(c.size, 1));
-        Data::Array<std::uint16_t> valuesA(std::vector<std::uint16_t>(c.size, 7));
-        Data::Array<std::uint16_t> valuesB(std::vector<std::uint16_t>(c.size, 7));
-        game::ScriptRandom({c.draw});
-        staff->tickCallback(numbersA, numbersB, valuesA, valuesB);
-        EXPECT_EQ(numbersB.ToVector(), c.numbers);
-        EXPECT_EQ(valuesB.ToVector(), c.values);
-        EXPECT_EQ(numbersA.ToVector(), std::vector<std::uint8_t>(c.size, 1));
-        EXPECT_EQ(valuesA.ToVector(), std::vector<std::uint16_t>(c.size, 7));
-    }
+    sim::ExpectOuenLists(*staff, {
+                                     {3, 0, {1, 1, 80}, {7, 7, 100}},
+                                     {3, 4, {1, 1, 172}, {7, 7, 100}},
+                                     {3, 5, {1, 1, 66}, {7, 7, 100}},
+                                     {2, 2, {66, 1}, {100, 7}},
+                                     {1, 0, {80}, {100}},
+                                     {0, 1, {}, {}},
+                                 });
 }
 
 }  // namespace
