@@ -211,7 +211,9 @@ public:
 
     void SetDropItem(std::uint16_t kind, std::uint8_t rate);
     // Bits of a flag byte of the status record (+28, +29) set or cleared.
-    void SetRecordFlags(StatusField<std::uint8_t> byte, std::uint8_t bits) { Status().Set(byte, Status()[byte] | bits); }
+    void SetRecordFlags(StatusField<std::uint8_t> byte, std::uint8_t bits) {
+        Status().Set(byte, Status()[byte] | bits);
+    }
     void ClearRecordFlags(StatusField<std::uint8_t> byte, std::uint8_t bits) {
         Status().Set(byte, Status()[byte] & ~bits);
     }

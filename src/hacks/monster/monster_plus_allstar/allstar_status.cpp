@@ -229,7 +229,8 @@ void VeyraHackMonsterPlusAllstar::Cds1MonsterStatus() {
     as::RunStatusWork(*this, kAllstarStatusWork, {kAllstarRowHooks, kAllstarSteps});
 }
 
-void VeyraHackMonsterPlusAllstar::ChangeMonsterStatusAll(const game::Monster& key, const game::MonsterStatusAll& status) {
+void VeyraHackMonsterPlusAllstar::ChangeMonsterStatusAll(const game::Monster& key,
+                                                         const game::MonsterStatusAll& status) {
     if (!TracksHero(key)) {
         hack::VeyraHack::ChangeMonsterStatusAll(key, status);
         return;

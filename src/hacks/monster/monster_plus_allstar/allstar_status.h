@@ -101,11 +101,11 @@ constexpr Token Status2(std::uint16_t maxHp, std::uint16_t attack, std::uint16_t
 }
 // A colour code of 0 gives none.
 constexpr Token Name(std::string_view name, std::uint16_t colour = 0) { return {Op::kName, 0, {colour}, name}; }
-// Bytes +44, +46 and +47.
-constexpr Token Sleep(std::uint8_t sleep, std::uint8_t wake46, std::uint8_t wake47) {
+// Bytes +44, +46 and +47. Byte values store saturated, as every value does.
+constexpr Token Sleep(std::uint16_t sleep, std::uint16_t wake46, std::uint16_t wake47) {
     return {Op::kSleep, 0, {sleep, wake46, wake47}};
 }
-constexpr Token Drop(std::uint16_t kind, std::uint8_t rate) { return {Op::kDrop, 0, {kind, rate}}; }
+constexpr Token Drop(std::uint16_t kind, std::uint16_t rate) { return {Op::kDrop, 0, {kind, rate}}; }
 // Routine word +offset (0 to 18, even) of the status record.
 constexpr Token Word(std::uint16_t offset, std::uint16_t value) {
     if (offset > 18 || offset % 2 != 0) throw std::out_of_range("no routine word there");

@@ -76,7 +76,9 @@ TEST_F(AllstarStatuses, EachEditKindStoresItsBytes) {
     };
     const Case cases[] = {
         {"status", {Status(300, 55, 40, 6, 1300)}, {{34, 2, 300}, {36, 2, 55}, {40, 2, 40}, {42, 2, 1300}, {32, 2, 3}}},
-        {"status capped", {Status(40000, 1, 1, 12, 0x8000)}, {{34, 2, 0x7FFF}, {36, 2, 1}, {40, 2, 1}, {42, 2, 0x7FFF}, {32, 2, 4}}},
+        {"status capped",
+         {Status(40000, 1, 1, 12, 0x8000)},
+         {{34, 2, 0x7FFF}, {36, 2, 1}, {40, 2, 1}, {42, 2, 0x7FFF}, {32, 2, 4}}},
         {"status with attack2",
          {Status2(280, 90, 100, 30, 2, 4000)},
          {{34, 2, 280}, {36, 2, 90}, {38, 2, 100}, {40, 2, 30}, {42, 2, 4000}, {32, 2, 1}}},
@@ -84,7 +86,12 @@ TEST_F(AllstarStatuses, EachEditKindStoresItsBytes) {
          {{34, 2, 1}, {36, 2, 2}, {38, 2, 77}, {40, 2, 4}, {42, 2, 5}, {32, 2, 1}}},
         {"sleep", {Sleep(230, 128, 64)}, {{44, 1, 230}, {46, 1, 128}, {47, 1, 64}}},
         {"drop", {Drop(383, 3)}, {{48, 2, 383}, {45, 1, 3}}},
-        {"routine words", {Word(8, 3474), Word(16, 2859), Word(18, 2348)}, {{8, 2, 3474}, {16, 2, 2859}, {18, 2, 2348}}},
+        {"bytes saturate",
+         {Sleep(300, 0, 255), Drop(0, 256)},
+         {{44, 1, 255}, {46, 1, 0}, {47, 1, 255}, {48, 2, 0}, {45, 1, 255}}},
+        {"routine words",
+         {Word(8, 3474), Word(16, 2859), Word(18, 2348)},
+         {{8, 2, 3474}, {16, 2, 2859}, {18, 2, 2348}}},
         {"a later write wins", {Word(12, 1), Word(12, 3296)}, {{12, 2, 3296}}},
         {"copy one word", {CopyRoutine(Copy::k0, 268)}, {{0, 2, word(p268, 0)}}},
         {"copy 2/8/10/12",
@@ -109,7 +116,9 @@ TEST_F(AllstarStatuses, EachEditKindStoresItsBytes) {
         RunAt(5, work);
         std::array<std::uint8_t, 52> expected = PristineOf(181).statusRecord;
         for (const Bytes& b : c.bytes) {
-            for (std::uint32_t i = 0; i < b.size; ++i) expected[b.offset + i] = static_cast<std::uint8_t>(b.value >> 8 * i);
+            for (std::uint32_t i = 0; i < b.size; ++i) {
+                expected[b.offset + i] = static_cast<std::uint8_t>(b.value >> 8 * i);
+            }
         }
         EXPECT_EQ(Stored(181).statusRecord, expected);
     }
@@ -198,7 +207,9 @@ TEST_F(AllstarStatuses, TheFloorNumberChoosesTheVariant) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
         RunAt(c.floor, kWork);
-        const auto exp = [&](int id) { return game::ConstMonsterStatusView(Stored(id).statusRecord)[game::MonsterStatusRecord::kExp]; };
+        const auto exp = [&](int id) {
+            return game::ConstMonsterStatusView(Stored(id).statusRecord)[game::MonsterStatusRecord::kExp];
+        };
         EXPECT_EQ(exp(181), c.row181);
         EXPECT_EQ(exp(182), c.row182 != 0 ? c.row182 : PristineOf(182).Status()[game::MonsterStatusRecord::kExp]);
         EXPECT_EQ(exp(183), 5);
@@ -219,7 +230,8 @@ TEST_F(AllstarStatuses, MalformedListsAreRefused) {
         {as::Step(3)},                                            // past the steps
     };
     for (const auto& work : bad) EXPECT_FALSE(IsWellFormed(work, kHooks.size(), kSteps.size()));
-    const std::vector<Token> good = {Row(181), Floors(1, 5), Otherwise(), Hook(1), as::Step(2), Levels(LevelFamily::k95)};
+    const std::vector<Token> good = {Row(181), Floors(1, 5), Otherwise(), Hook(1), as::Step(2),
+                                     Levels(LevelFamily::k95)};
     EXPECT_TRUE(IsWellFormed(good, kHooks.size(), kSteps.size()));
 }
 
