@@ -49,9 +49,6 @@ constexpr std::array<extreme_status::LevelStatusRow, 2> kLevelFamilies{{
 constexpr std::uint16_t kRecastRoutine18 = 2348;
 constexpr std::uint8_t kRecastLevelMode = 1;
 
-bool IsFloorMark(Op op) { return op == Op::kFloors || op == Op::kOtherwise; }
-bool IsEntry(Op op) { return op == Op::kRow || op == Op::kStep || op == Op::kLevels; }
-
 template <typename Fn>
 Fn NumberedIn(std::span<const Fn> table, std::uint16_t number, const char* what) {
     if (number == 0 || number > table.size() || table[number - 1] == nullptr) {

@@ -134,28 +134,30 @@ constexpr Token Hook(std::uint16_t number) { return {Op::kHook, 0, {number}}; }
 // A script step made at this point of the row.
 constexpr Token RunStep(std::uint16_t number) { return {Op::kRunStep, 0, {number}}; }
 
+constexpr bool IsEntry(Op op) { return op == Op::kRow || op == Op::kStep || op == Op::kLevels; }
+constexpr bool IsFloorMark(Op op) { return op == Op::kFloors || op == Op::kOtherwise; }
+
 // Entries first, edits only in rows and after their floor marks where a row
-// has any, ranges in order, one Otherwise per row, hook and step numbers
+// has any, no range whose first floor lies above its last, one Otherwise per
+// row, hook and step numbers
 // within the tables.
 constexpr bool IsWellFormed(std::span<const Token> work, std::size_t hookCount, std::size_t stepCount) {
-    const auto isEntry = [](Op op) { return op == Op::kRow || op == Op::kStep || op == Op::kLevels; };
-    const auto isMark = [](Op op) { return op == Op::kFloors || op == Op::kOtherwise; };
     Op entry = Op::kStep;
     bool hasMarks = false;
     bool hasOtherwise = false;
     for (std::size_t at = 0; at < work.size(); ++at) {
         const Token& token = work[at];
-        if (isEntry(token.op)) {
+        if (IsEntry(token.op)) {
             if (token.op == Op::kStep && (token.values[0] == 0 || token.values[0] > stepCount)) return false;
             entry = token.op;
-            hasMarks = at + 1 < work.size() && isMark(work[at + 1].op);
+            hasMarks = at + 1 < work.size() && IsFloorMark(work[at + 1].op);
             hasOtherwise = false;
             continue;
         }
         if (at == 0 || entry != Op::kRow) return false;
         if (token.op == Op::kFloors && token.values[0] > token.values[1]) return false;
         if (token.op == Op::kOtherwise && std::exchange(hasOtherwise, true)) return false;
-        if (isMark(token.op) && !hasMarks) return false;
+        if (IsFloorMark(token.op) && !hasMarks) return false;
         const std::uint16_t number = token.values[0];
         if (token.op == Op::kHook && (number == 0 || number > hookCount)) return false;
         if (token.op == Op::kRunStep && (number == 0 || number > stepCount)) return false;
