@@ -139,8 +139,7 @@ constexpr bool IsFloorMark(Op op) { return op == Op::kFloors || op == Op::kOther
 
 // Entries first, edits only in rows and after their floor marks where a row
 // has any, no range whose first floor lies above its last, one Otherwise per
-// row, hook and step numbers
-// within the tables.
+// row, hook and step numbers within the tables.
 constexpr bool IsWellFormed(std::span<const Token> work, std::size_t hookCount, std::size_t stepCount) {
     Op entry = Op::kStep;
     bool hasMarks = false;
