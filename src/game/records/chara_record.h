@@ -54,6 +54,9 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint8_t> kByte482{482};
     static constexpr ObjField<std::uint16_t> kMimicLevel{452};
     static constexpr ObjField<std::uint16_t> kWord454{454};
+    // The cell a monster heads for (the same bytes as kWord454).
+    static constexpr ObjField<std::uint8_t> kTargetX{454};
+    static constexpr ObjField<std::uint8_t> kTargetY{455};
     static constexpr ObjField<std::uint16_t> kLook{456};
     static constexpr ObjBytes<34> kFurtherWords{458};
     static constexpr ObjField<std::uint16_t> kHeaderByte460{460};

@@ -210,6 +210,13 @@ public:
     void SetRoutine16(std::uint16_t id) { SetRoutine(MonsterStatusRecord::kRoutine16, id); }
 
     void SetDropItem(std::uint16_t kind, std::uint8_t rate);
+    // Bits of a flag byte of the status record (+28, +29) set or cleared.
+    void SetRecordFlags(StatusField<std::uint8_t> byte, std::uint8_t bits) {
+        Status().Set(byte, Status()[byte] | bits);
+    }
+    void ClearRecordFlags(StatusField<std::uint8_t> byte, std::uint8_t bits) {
+        Status().Set(byte, Status()[byte] & ~bits);
+    }
 
     // The speed (1 slow, 2 normal, 4 double, 6 triple) set to min(value,
     // max), or raised to min(max, current + delta), the current speed being

@@ -17,6 +17,8 @@ struct WriteBack {
     static constexpr WriteBackMask kMainFields = 0x10;
     // Extension record bytes +16..+18.
     static constexpr WriteBackMask kExtBytes = 0x20;
+    // Record bytes +454..+455: a monster's target cell.
+    static constexpr WriteBackMask kTargetCell = 0x40;
     // Record byte +2.
     static constexpr WriteBackMask kStateByte = 0x100;
     // Record bytes +148 and +504.

@@ -562,14 +562,14 @@ constexpr StatusRow kExtremeInsaneStatusRows[] = {
 // Family, max HP per level, attack factors (other levels, levels divisible by
 // 5), defence L * num / den + add, drop, sleep bytes.
 constexpr LevelStatusRow kExtreme2LevelRows[] = {
-    {91, 1, 2.5, 2.5, 0, 1, 0, {378, 3}, {0, 0, 255}},
-    {94, 2, 1.5, 1.5, 1, 2, 1, {42, 3}, {192, 128, 128}},
-    {95, 1, 1.8, 2.8, 1, 2, 10, {384, 3}, {255, 192, 192}},
+    {91, 1, 2.5, 2.5, 0, 1, 0, DropItem{378, 3}, SleepBytes{0, 0, 255}},
+    {94, 2, 1.5, 1.5, 1, 2, 1, DropItem{42, 3}, SleepBytes{192, 128, 128}},
+    {95, 1, 1.8, 2.8, 1, 2, 10, DropItem{384, 3}, SleepBytes{255, 192, 192}},
 };
 constexpr LevelStatusRow kExtremeInsaneLevelRows[] = {
-    {91, 1, 2.5, 2.5, 0, 1, 0, {378, 4}, {0, 0, 255}},
-    {94, 2, 1.5, 1.5, 1, 1, 0, {42, 4}, {192, 128, 128}},
-    {95, 1, 2.0, 3.0, 1, 2, 10, {384, 4}, {255, 192, 192}},
+    {91, 1, 2.5, 2.5, 0, 1, 0, DropItem{378, 4}, SleepBytes{0, 0, 255}},
+    {94, 2, 1.5, 1.5, 1, 1, 0, DropItem{42, 4}, SleepBytes{192, 128, 128}},
+    {95, 1, 2.0, 3.0, 1, 2, 10, DropItem{384, 4}, SleepBytes{255, 192, 192}},
 };
 
 constexpr ExtremeStatusTable kExtremeStatusTables[] = {
@@ -612,6 +612,9 @@ void ApplyRow(hack::VeyraHack& hack, game::MonsterStatusAll& work, const StatusR
     hack.ChangeMonsterStatusAll(key, work);
 }
 
+
+}  // namespace
+
 void ApplyLevelRow(hack::VeyraHack& hack, game::MonsterStatusAll& work, const LevelStatusRow& row) {
     for (std::uint16_t level = 1; level <= kExtremeStatusLastLevel; ++level) {
         const game::Monster key(row.family, level);
@@ -624,13 +627,11 @@ void ApplyLevelRow(hack::VeyraHack& hack, game::MonsterStatusAll& work, const Le
         work.SetAttack2(attack, kExtremeStatusCap);
         work.SetDefence(static_cast<std::uint16_t>(level * row.defenceNum / row.defenceDen + row.defenceAdd),
                         kExtremeStatusCap);
-        work.SetDropItem(row.drop.kind, row.drop.rate);
-        SetSleepBytes(work, row.bytes);
+        if (row.drop) work.SetDropItem(row.drop->kind, row.drop->rate);
+        if (row.bytes) SetSleepBytes(work, *row.bytes);
         hack.ChangeMonsterStatusAll(key, work);
     }
 }
-
-}  // namespace
 
 const ExtremeStatusTable& ExtremeStatusTableOf(ExtremeVariant variant) {
     return kExtremeStatusTables[static_cast<std::size_t>(variant)];

@@ -147,16 +147,20 @@ constexpr StatusRow Row(std::uint16_t type) {
 // A status for every level L (1 to 99) of a family: experience L*L/3 + 1,
 // max HP hpPerLevel*L, attack and second attack L*m truncated (m the factor
 // of levels divisible by 5 or the other), defence L*defenceNum/defenceDen +
-// defenceAdd; a drop item and sleep bytes.
+// defenceAdd, each capped at 0x7FFF; a drop item and sleep bytes when given.
 struct LevelStatusRow {
     std::uint16_t family = 0;
     std::uint16_t hpPerLevel = 0;
     double attackFactor = 0;
     double attackFactorAt5 = 0;
     std::uint16_t defenceNum = 0, defenceDen = 1, defenceAdd = 0;
-    DropItem drop;
-    SleepBytes bytes;
+    std::optional<DropItem> drop;
+    std::optional<SleepBytes> bytes;
 };
+
+// The row's status of each level, loaded pristine, into the hack's store
+// through ChangeMonsterStatusAll; `work` is the working status.
+void ApplyLevelRow(hack::VeyraHack& hack, game::MonsterStatusAll& work, const LevelStatusRow& row);
 
 // The family bound the Insane hack's per-monster hook reads: the last
 // family treated alike with the non-player families.
