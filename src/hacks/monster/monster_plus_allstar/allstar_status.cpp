@@ -57,10 +57,10 @@ Fn NumberedIn(std::span<const Fn> table, std::uint16_t number, const char* what)
     return table[number - 1];
 }
 
-// The edits of the variant the floor number takes; all of the body when it
-// has no floor marks, none when no range holds the floor and there is no
-// Otherwise variant.
-std::span<const Token> ChosenVariant(std::span<const Token> body) {
+// The edits of the variant the floor number takes (or, where a variant says
+// so, the treasure test); all of the body when it has no floor marks, none
+// when no variant holds the floor and there is no Otherwise variant.
+std::span<const Token> ChosenVariant(std::span<const Token> body, bool onTreasureFloor) {
     if (body.empty() || !IsFloorMark(body.front().op)) return body;
     std::span<const Token> otherwise;
     std::size_t at = 0;
@@ -71,6 +71,8 @@ std::span<const Token> ChosenVariant(std::span<const Token> body) {
             const Token& mark = body[at];
             if (mark.op == Op::kOtherwise) {
                 isOtherwise = true;
+            } else if (mark.op == Op::kTreasureFloors) {
+                holdsFloor = holdsFloor || onTreasureFloor;
             } else if (!holdsFloor) {
                 holdsFloor = hack::IsFloorNumberInRange(mark.values[0], mark.values[1]);
             }
@@ -145,24 +147,25 @@ void ApplyEdit(MonsterStatusAll& entry, const Token& edit, const HooksAndSteps& 
     case Op::kStep:
     case Op::kLevels:
     case Op::kFloors:
+    case Op::kTreasureFloors:
     case Op::kOtherwise:
         break;
     }
 }
 
-void BuildRow(hack::VeyraHack& hack, MonsterStatusAll& entry, const Token& row, std::span<const Token> body,
+void BuildRow(VeyraHackMonsterPlusAllstar& hack, MonsterStatusAll& entry, const Token& row, std::span<const Token> body,
               const HooksAndSteps& tables) {
     const game::Monster key(row.values[0]);
     const game::Monster base(row.values[1]);
     if (key.kind == 0 || base.kind == 0) return;
     entry.Load(base, game::DataSource::kPristine);
-    for (const Token& edit : ChosenVariant(body)) ApplyEdit(entry, edit, tables);
+    for (const Token& edit : ChosenVariant(body, hack.IsTreasureFloor())) ApplyEdit(entry, edit, tables);
     hack.ChangeMonsterStatusAll(key, entry);
 }
 
 }  // namespace
 
-void RunStatusWork(hack::VeyraHack& hack, std::span<const Token> work, const HooksAndSteps& tables) {
+void RunStatusWork(VeyraHackMonsterPlusAllstar& hack, std::span<const Token> work, const HooksAndSteps& tables) {
     MonsterStatusAll entry;
     std::size_t at = 0;
     while (at < work.size()) {

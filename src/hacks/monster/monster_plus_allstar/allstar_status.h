@@ -26,6 +26,10 @@
 #include "game/records/obj_set.h"
 #include "hack/veyra_hack.h"
 
+namespace hacks::NS_VeyraHackMonsterPlusAllstar {
+class VeyraHackMonsterPlusAllstar;
+}  // namespace hacks::NS_VeyraHackMonsterPlusAllstar
+
 namespace hacks::NS_VeyraHackMonsterPlusAllstar::allstar_status {
 
 enum class Op : std::uint8_t {
@@ -35,6 +39,7 @@ enum class Op : std::uint8_t {
     kLevels,
     // Floor marks: a variant's ranges, or its being the Otherwise variant.
     kFloors,
+    kTreasureFloors,
     kOtherwise,
     // Edits.
     kStatus,
@@ -88,6 +93,8 @@ constexpr Token Levels(LevelFamily family) { return {Op::kLevels, static_cast<st
 
 // --- Floor marks (floor numbers, both ends included).
 constexpr Token Floors(std::uint16_t first, std::uint16_t last) { return {Op::kFloors, 0, {first, last}}; }
+// Any floor on which the golden room's treasure test holds.
+constexpr Token TreasureFloors() { return {Op::kTreasureFloors}; }
 constexpr Token Otherwise() { return {Op::kOtherwise}; }
 
 // --- Edits.
@@ -135,7 +142,9 @@ constexpr Token Hook(std::uint16_t number) { return {Op::kHook, 0, {number}}; }
 constexpr Token RunStep(std::uint16_t number) { return {Op::kRunStep, 0, {number}}; }
 
 constexpr bool IsEntry(Op op) { return op == Op::kRow || op == Op::kStep || op == Op::kLevels; }
-constexpr bool IsFloorMark(Op op) { return op == Op::kFloors || op == Op::kOtherwise; }
+constexpr bool IsFloorMark(Op op) {
+    return op == Op::kFloors || op == Op::kTreasureFloors || op == Op::kOtherwise;
+}
 
 // Entries first, edits only in rows and after their floor marks where a row
 // has any, no range whose first floor lies above its last, one Otherwise per
@@ -168,6 +177,6 @@ constexpr bool IsWellFormed(std::span<const Token> work, std::size_t hookCount, 
 // applies its chosen variant and is stored under its own id through the
 // hack's ChangeMonsterStatusAll; steps run; level entries store levels 1 to
 // 99. A row whose id or base the monster index lacks stores nothing.
-void RunStatusWork(hack::VeyraHack& hack, std::span<const Token> work, const HooksAndSteps& tables);
+void RunStatusWork(VeyraHackMonsterPlusAllstar& hack, std::span<const Token> work, const HooksAndSteps& tables);
 
 }  // namespace hacks::NS_VeyraHackMonsterPlusAllstar::allstar_status

@@ -218,6 +218,29 @@ TEST_F(AllstarStatuses, TheFloorNumberChoosesTheVariant) {
     EXPECT_EQ(stepsRan, std::vector<std::size_t>(std::size(cases), 3));
 }
 
+TEST_F(AllstarStatuses, ATreasureMarkTakesTheFloorsOfAFoundGoldenRoom) {
+    // Experience names the variant taken.
+    constexpr Token kWork[] = {
+        Row(181), Floors(11, 20), TreasureFloors(), Status(1, 1, 1, 2, 1),
+                  Floors(1, 10), Floors(21, 65), Status(1, 1, 1, 2, 2),
+                  Otherwise(), Status(1, 1, 1, 2, 3),
+    };
+    struct Case {
+        std::uint16_t floor;
+        bool found;
+        std::uint16_t variant;
+    };
+    const Case cases[] = {{15, false, 1}, {36, false, 2}, {36, true, 1}, {66, false, 3},
+                          {66, true, 1},  {71, true, 3},  {5, true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + (c.found ? " found" : ""));
+        OnFloor(c.floor);
+        SetFound(c.found);
+        RunAt(c.floor, kWork);
+        EXPECT_EQ(game::ConstMonsterStatusView(Stored(181).statusRecord)[game::MonsterStatusRecord::kExp], c.variant);
+    }
+}
+
 TEST_F(AllstarStatuses, MalformedListsAreRefused) {
     const std::vector<std::vector<Token>> bad = {
         {Status(1, 1, 1, 2, 1)},                              // an edit before any entry
@@ -298,7 +321,7 @@ public:
 };
 
 TEST_F(AllstarStatuses, TheTrackingHookTargetsTheHeroOnANewTurnOnly) {
-    hack::VeyraHack& hack = Select<AllstarApplyingStatuses>();
+    AllstarApplyingStatuses& hack = Select<AllstarApplyingStatuses>();
     // Floor number 43 on a floor the synthetic dungeon has, for the pass.
     game.EnterDungeon(kDungeonType, 5, 43);
     Tick();
