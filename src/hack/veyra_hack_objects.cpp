@@ -512,10 +512,10 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
 
 void VeyraHack::ChangeColor(ObjView obj, GameAddress objAddress, GameAddress extAddress) {
     const std::uint8_t code = obj[kColorCode];
-    game::WriteGameValue(extAddress + ObjExtRecord::kColor, ObjColorOf(code));
+    game::WriteGameValueWhereDiffers(extAddress + ObjExtRecord::kColor, ObjColorOf(code));
     if (const auto scale = ObjScaleBitsOf(code)) {
-        game::WriteGameValue(extAddress + ObjExtRecord::kScaleX, *scale);
-        game::WriteGameValue(extAddress + ObjExtRecord::kScaleY, *scale);
+        game::WriteGameValueWhereDiffers(extAddress + ObjExtRecord::kScaleX, *scale);
+        game::WriteGameValueWhereDiffers(extAddress + ObjExtRecord::kScaleY, *scale);
     }
     constexpr std::uint8_t kDimmedCode = 113;
     constexpr std::uint8_t kShownCode = 114;
@@ -531,7 +531,7 @@ void VeyraHack::ChangeColor(ObjView obj, GameAddress objAddress, GameAddress ext
             game::WriteGameValue(extAddress + ObjExtRecord::kByte0, kExtShown);
         }
     } else if (code == kShownCode) {
-        game::WriteGameValue(extAddress + ObjExtRecord::kByte0, kExtShown);
+        game::WriteGameValueWhereDiffers(extAddress + ObjExtRecord::kByte0, kExtShown);
         if (!objAddress.IsZero() && (flags & kHiddenBit) != 0) {
             obj.Set(CharaRecord::kFlagByte100, flags & ~kHiddenBit);
             game::WriteGameValue(objAddress + CharaRecord::kFlagByte100, obj[CharaRecord::kFlagByte100]);

@@ -360,6 +360,17 @@ TEST_F(ObjectPass, ColourCodesDrawColourAndScale) {
     }
 }
 
+TEST_F(ObjectPass, AColourTheGameAlreadyShowsIsNotWrittenAgain) {
+    PlainMonster(kMonster).WithExtRecord().Set(CharaRecord::kByte497, 189);  // blue at 0.7
+    HookHack hack;
+    Pass(hack);
+    EXPECT_FALSE(ExtWrites(kMonster).empty());
+    Pass(hack);
+    EXPECT_TRUE(ExtWrites(kMonster).empty());
+    EXPECT_EQ(Mem().U32(game.ExtRecord(kMonster) + 176), 0xFF0000FFu);
+    EXPECT_EQ(Mem().U32(game.ExtRecord(kMonster) + 160), 0x3F333333u);
+}
+
 TEST_F(ObjectPass, ObjectsThatChangedTheirKindDropTheirColourCode) {
     struct Case {
         const char* what;

@@ -101,6 +101,17 @@ bool WriteGameValue(GameValueAt<T> at, std::int64_t value) {
     return WriteGameMemory(at.address, bytes.data(), sizeof(T));
 }
 
+// The same, unless the game already holds the value: inside the tick the
+// read is the view's, so an unchanged value costs no call.
+template <GameScalar T>
+bool WriteGameValueWhereDiffers(GameValueAt<T> at, std::int64_t value) {
+    std::array<std::uint8_t, sizeof(T)> wanted;
+    std::array<std::uint8_t, sizeof(T)> held;
+    StoreSaturatedLE<T>(wanted.data(), value);
+    if (ReadGameMemory(at.address, held.data(), sizeof(T)) && held == wanted) return true;
+    return WriteGameMemory(at.address, wanted.data(), sizeof(T));
+}
+
 // N bytes at once; false, with `bytes` unchanged, when nothing was read.
 template <std::size_t N>
 bool ReadGameBytes(GameBytesAt<N> at, std::array<std::uint8_t, N>& bytes) {
