@@ -49,15 +49,8 @@ constexpr char kFoundElsewhere[] = "黄金の間：発見！";
 
 // Dungeon type 16 with as many floors as the game's: the golden rooms reach
 // floor 90.
-sim::DungeonBlockSpec DeepDungeon() {
-    sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(16);
-    spec.floors = sim::SyntheticDungeonSpec(23).floors;
-    return spec;
-}
-
-class AllstarCore : public sim::AllstarPass {
+class AllstarCore : public sim::AllstarDeepPass {
 protected:
-    sim::CustomDungeon dungeon{game, DeepDungeon()};
 
     // A plain trap of a new kind lying on the floor.
     sim::TrapBuilder PlaceTrap(std::uint32_t index, std::uint16_t kind, bool withExt = true) {
