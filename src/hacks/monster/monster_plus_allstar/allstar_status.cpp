@@ -1,6 +1,7 @@
 #include "hacks/monster/monster_plus_allstar/allstar_status.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
+#include "hacks/monster/monster_plus_allstar/allstar_rows_first.h"
+#include "hacks/monster/monster_plus_allstar/allstar_rows_second.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 #include "hacks/monster/monsterplus/extreme_monster_status.h"
 
@@ -190,15 +193,16 @@ namespace {
 
 namespace as = allstar_status;
 
-// The order of work at each floor start.
-constexpr as::Token kAllstarStatusWork[] = {
-    as::Levels(as::LevelFamily::k91),
-    as::Levels(as::LevelFamily::k95),
-};
-// The row hooks (H1 on) and the script steps (S1 on).
-constexpr std::array<as::RowHook, 0> kAllstarRowHooks{};
-constexpr std::array<as::ScriptStep, 0> kAllstarSteps{};
-static_assert(as::IsWellFormed(kAllstarStatusWork, kAllstarRowHooks.size(), kAllstarSteps.size()));
+// The order of work at each floor start: the rows of ids 166-235, then the others.
+template <std::size_t N, std::size_t M>
+constexpr std::array<as::Token, N + M> Joined(const as::Token (&first)[N], const as::Token (&second)[M]) {
+    std::array<as::Token, N + M> work{};
+    std::copy(std::begin(first), std::end(first), work.begin());
+    std::copy(std::begin(second), std::end(second), work.begin() + N);
+    return work;
+}
+constexpr auto kAllstarStatusWork = Joined(as::kAllstarWorkFirst, as::kAllstarWorkSecond);
+static_assert(as::IsWellFormed(kAllstarStatusWork, as::kRowHookCount, as::kScriptStepCount));
 
 // On these floor numbers the kinds of these monsters keep their target on
 // the hero.
@@ -226,7 +230,7 @@ bool TracksHero(const game::Monster& key) {
 }  // namespace
 
 void VeyraHackMonsterPlusAllstar::Cds1MonsterStatus() {
-    as::RunStatusWork(*this, kAllstarStatusWork, {kAllstarRowHooks, kAllstarSteps});
+    as::RunStatusWork(*this, kAllstarStatusWork, {as::AllstarRowHooks(), as::AllstarSteps()});
 }
 
 void VeyraHackMonsterPlusAllstar::ChangeMonsterStatusAll(const game::Monster& key,

@@ -48,6 +48,31 @@ public:
     // Stores the status, with the hero-tracking hook on floors 41-45 for five kinds.
     void ChangeMonsterStatusAll(const game::Monster& key, const game::MonsterStatusAll& status) override;
 
+    // Floor start (allstar_floor_patches.cpp, allstar_turn_patches.cpp).
+    void Cds1Veyra() override;
+    void Cds1Higi() override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterAttack() override;
+    void Cds1House() override;
+    // Every tick and every new turn (allstar_turn_patches.cpp).
+    void Cds2MonsterAttack() override;
+    void Cds2Text() override;
+    void Cds3Veyra() override;
+    void Cds3Item() override;
+    void Cds3MonsterSetting() override;
+
+    // Special synthesis (allstar_synthesis.cpp).
+    void InitTokushuGouseiTable() override;
+
+    // The per-object rules (allstar_objects.cpp).
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+
     std::unique_ptr<items::OriginalItemStaffOuen> CreateOriginalItemStaffOuen();
 
     // The golden-room tests of this tick's floor; false before Init.

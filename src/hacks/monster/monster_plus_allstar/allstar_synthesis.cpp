@@ -1,0 +1,8 @@
+#include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
+
+namespace hacks::NS_VeyraHackMonsterPlusAllstar {
+
+// Stubs.
+void VeyraHackMonsterPlusAllstar::InitTokushuGouseiTable() {}
+
+}  // namespace hacks::NS_VeyraHackMonsterPlusAllstar
