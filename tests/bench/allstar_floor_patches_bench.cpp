@@ -1,0 +1,68 @@
+// MonsterPlusAllstar's five floor-start hooks of techniques, traps, items and
+// the map on an ordinary floor of its own dungeon (type 16), inside one
+// frozen tick with the writes staged as the driver stages them. Each start
+// finds the game as built; a second start over what the first one wrote
+// counts the writes of bytes the game already holds.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "game/memory/staged_writes.h"
+#include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
+#include "object_pass_timing.h"
+
+namespace {
+
+constexpr std::uint8_t kType = 16;
+constexpr std::uint16_t kFloor = 55;
+
+void OnFloor55(sim::Game& game) {
+    game.EnterDungeon(kType, kFloor);
+    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 0);
+}
+
+using Hack = hacks::NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar;
+
+void FloorStartPatches(Hack& hack) {
+    const game::StagedWrites staged;
+    hack.Cds1Veyra();
+    hack.Cds1Higi();
+    hack.Cds1Trap();
+    hack.Cds1Item();
+    hack.Cds1Map();
+}
+
+void BM_AllstarFloorPatches(benchmark::State& bench) {
+    sim::OnBenchFloor(OnFloor55, [&](sim::Game& game) {
+        sim::Process& process = game.Proc();
+        const sim::Memory built = game.Mem();
+        Hack hack;
+        hack.Init();
+        int writes = 0;
+        int reads = 0;
+        for (auto _ : bench) {
+            bench.PauseTiming();
+            game.Mem() = built;
+            game.ClearWriteLog();
+            writes = process.writeCalls;
+            reads = process.readCalls;
+            bench.ResumeTiming();
+            FloorStartPatches(hack);
+        }
+        // The last start's game calls and bytes written.
+        bench.counters["writes"] = process.writeCalls - writes;
+        bench.counters["reads"] = process.readCalls - reads;
+        std::size_t bytes = 0;
+        for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
+        bench.counters["bytes"] = static_cast<double>(bytes);
+
+        writes = process.writeCalls;
+        FloorStartPatches(hack);
+        bench.counters["writes_again"] = process.writeCalls - writes;
+    });
+}
+BENCHMARK(BM_AllstarFloorPatches)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
