@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,6 +16,8 @@
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
+#include "hacks/monster/monster_plus_allstar/allstar_rows_first.h"
+#include "hacks/monster/monster_plus_allstar/allstar_rows_second.h"
 #include "hacks/monster/monster_plus_allstar/allstar_status.h"
 
 namespace {
@@ -263,7 +266,11 @@ TEST_F(AllstarStatuses, LevelFamiliesThroughTheDriverIntoTheGame) {
     Allstar& hack = Hack();
     SetTurns(0);
     Run(&hack::VeyraHack::UpdateHack);
-    EXPECT_EQ(hack.monsterStatus.Statuses().size(), 198u);
+    // The 99 levels of both families and every row of the order of work.
+    const auto rows = [](std::span<const Token> work) {
+        return static_cast<std::size_t>(std::ranges::count(work, Op::kRow, &Token::op));
+    };
+    EXPECT_EQ(hack.monsterStatus.Statuses().size(), 198u + rows(kAllstarWorkFirst) + rows(kAllstarWorkSecond));
     struct Case {
         std::uint16_t family, level;
         std::uint16_t exp, hp, attack, defence;
