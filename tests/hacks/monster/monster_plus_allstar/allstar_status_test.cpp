@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -263,7 +264,12 @@ TEST_F(AllstarStatuses, LevelFamiliesThroughTheDriverIntoTheGame) {
     Allstar& hack = Hack();
     SetTurns(0);
     Run(&hack::VeyraHack::UpdateHack);
-    EXPECT_EQ(hack.monsterStatus.Statuses().size(), 198u);
+    // Each family stores its 99 levels.
+    for (const int family : {91, 95}) {
+        EXPECT_EQ(std::ranges::count_if(hack.monsterStatus.Statuses(),
+                                        [&](const auto& stored) { return stored.first.kind == family; }),
+                  99);
+    }
     struct Case {
         std::uint16_t family, level;
         std::uint16_t exp, hp, attack, defence;
