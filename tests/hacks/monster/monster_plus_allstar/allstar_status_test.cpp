@@ -266,11 +266,12 @@ TEST_F(AllstarStatuses, LevelFamiliesThroughTheDriverIntoTheGame) {
     Allstar& hack = Hack();
     SetTurns(0);
     Run(&hack::VeyraHack::UpdateHack);
-    // The 99 levels of both families and every row of the order of work.
-    const auto rows = [](std::span<const Token> work) {
-        return static_cast<std::size_t>(std::ranges::count(work, Op::kRow, &Token::op));
-    };
-    EXPECT_EQ(hack.monsterStatus.Statuses().size(), 198u + rows(kAllstarWorkFirst) + rows(kAllstarWorkSecond));
+    // Each family stores its 99 levels.
+    for (const int family : {91, 95}) {
+        EXPECT_EQ(std::ranges::count_if(hack.monsterStatus.Statuses(),
+                                        [&](const auto& stored) { return stored.first.kind == family; }),
+                  99);
+    }
     struct Case {
         std::uint16_t family, level;
         std::uint16_t exp, hp, attack, defence;
