@@ -306,6 +306,14 @@ bool AreAllKindsEquipped(std::span<const std::uint16_t> kinds) {
                        [](std::uint16_t kind) { return CountEquippedKind(kind, EquipSlots::kAll) > 0; });
 }
 
+bool IsAnyKindEquipped(std::span<const std::uint16_t> kinds) {
+    for (int slot = 0; slot < 6; ++slot) {
+        const std::uint16_t equipped = EquippedKind(static_cast<EquipSlot>(slot));
+        if (equipped != 0 && std::find(kinds.begin(), kinds.end(), equipped) != kinds.end()) return true;
+    }
+    return false;
+}
+
 bool TurnMovedItemIntoGitan(ObjView item, FloorMoment moment) {
     const std::uint16_t position =
         static_cast<std::uint16_t>(item[ObjRecord::kX] | (item[ObjRecord::kY] << 8));

@@ -140,5 +140,10 @@ bool AreAllKindsEquipped(std::span<const std::uint16_t> kinds);
 inline bool AreAllKindsEquipped(std::initializer_list<std::uint16_t> kinds) {
     return AreAllKindsEquipped(std::span<const std::uint16_t>(kinds.begin(), kinds.size()));
 }
+// One of the six slots holds an item of one of the kinds (false for none).
+bool IsAnyKindEquipped(std::span<const std::uint16_t> kinds);
+inline bool IsAnyKindEquipped(std::initializer_list<std::uint16_t> kinds) {
+    return IsAnyKindEquipped(std::span<const std::uint16_t>(kinds.begin(), kinds.size()));
+}
 
 }  // namespace game

@@ -349,18 +349,28 @@ TEST_F(Equipment, QueriesFollowTheSnapshotsAddresses) {
     EXPECT_TRUE(AreAllKindsEquipped({9}));
     EXPECT_TRUE(AreAllKindsEquipped({}));
     EXPECT_FALSE(AreAllKindsEquipped({0}));
+    EXPECT_TRUE(IsAnyKindEquipped({60, 9}));
+    EXPECT_FALSE(IsAnyKindEquipped({60, 90}));
+    EXPECT_FALSE(IsAnyKindEquipped({}));
+    // Empty slots hold kind 0, which no list finds.
+    EXPECT_FALSE(IsAnyKindEquipped({0}));
 
     Equip(EquipSlot::kShield, game.Item(301).Kind(60).Address());
     Equip(EquipSlot::kSlot3, game.Item(302).Kind(90).Address());
     Equip(EquipSlot::kSlot5, game.Item(303).Kind(9).Address());
     EXPECT_TRUE(AreAllKindsEquipped({9, 60}));
     EXPECT_TRUE(AreAllKindsEquipped({60, 9, 90}));
+    EXPECT_TRUE(IsAnyKindEquipped({90, 200}));
     EXPECT_EQ(EquippedKind(EquipSlot::kSlot2), 0);
     EXPECT_EQ(EquippedSlot3Kind(), 90);
     EXPECT_EQ(EquippedKind(EquipSlot::kSlot5), 9);
     EXPECT_EQ(CountEquippedKind(9, EquipSlots::kFirstFour), 1);
     EXPECT_EQ(CountEquippedKind(9, EquipSlots::kAll), 2);
     EXPECT_EQ(CountEquippedKind(0, EquipSlots::kAll), 0);
+    // Without the weapon, kind 9 is still in the last slot.
+    Equip(EquipSlot::kWeapon, GameAddress{});
+    EXPECT_TRUE(IsAnyKindEquipped({9}));
+    Equip(EquipSlot::kWeapon, game.Item(300).Kind(9).Address());
 
     // Without the game nothing is read.
     CloseHandle();
@@ -380,6 +390,7 @@ TEST_F(Equipment, AnAddressThatIsNotARecordIsNotFollowed) {
         Equip(EquipSlot::kWeapon, address);
         EXPECT_EQ(EquippedWeaponKind(), 0) << std::hex << address.Value();
         EXPECT_FALSE(AreAllKindsEquipped({9})) << std::hex << address.Value();
+        EXPECT_FALSE(IsAnyKindEquipped({9})) << std::hex << address.Value();
     }
 }
 
