@@ -71,6 +71,7 @@ protected:
         ClearRecord(index);
         // Already seen by the hack's item rules.
         auto item = game.Item(index).Kind(held.kind).Number(held.number);
+        item.Set(ItemRecord::kCategory, game::ItemCategoryOfKind(held.kind));
         item.Set(ItemRecord::kKindStamp, held.kind).Set(ItemRecord::kKindStamp2, held.kind);
         item.Set(ItemRecord::kSealCapacity, held.capacity).Set(ObjRecord::kFlags, held.flags);
         Mem().SetBytes(item.Address() + ItemRecord::kSealIds.Offset(), held.seals);
