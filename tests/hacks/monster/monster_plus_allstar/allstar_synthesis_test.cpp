@@ -97,7 +97,9 @@ protected:
         return states;
     }
     std::uint16_t KindAt(GameAddress at) { return Mem().U16(at + ItemRecord::kKind.Offset()); }
-    std::int32_t NumberAt(GameAddress at) { return static_cast<std::int32_t>(Mem().U32(at + ItemRecord::kNumber.Offset())); }
+    std::int32_t NumberAt(GameAddress at) {
+        return static_cast<std::int32_t>(Mem().U32(at + ItemRecord::kNumber.Offset()));
+    }
     std::uint8_t FlagsAt(GameAddress at) { return Mem().U8(at + ObjRecord::kFlags.Offset()); }
     std::uint16_t CapacityAt(GameAddress at) { return Mem().U16(at + ItemRecord::kSealCapacity.Offset()); }
     std::vector<std::uint8_t> Seals(GameAddress at) {
@@ -105,7 +107,9 @@ protected:
         return {bytes.begin(), bytes.begin() + Mem().U8(at + ItemRecord::kSealCount.Offset())};
     }
     bool Freed(GameAddress at) { return Mem().U16(at) == 0xFFFF; }
-    std::uint32_t HeldSlot(std::size_t k) { return Mem().U32((game.Record(kRecord) + CharaRecord::kHeldItems[k]).address); }
+    std::uint32_t HeldSlot(std::size_t k) {
+        return Mem().U32((game.Record(kRecord) + CharaRecord::kHeldItems[k]).address);
+    }
 };
 
 // The magic staff and its partner become the custom staff, identified and
@@ -116,16 +120,17 @@ TEST_F(AllstarSynthesis, MagicStaffAndItsPartnerMakeACustomStaff) {
         std::vector<Held> held;
         std::uint16_t made;  // 0: nothing happens
     };
+    const Held magic{kMagicStaff, 0, {}, 0, 5};
     const Case cases[] = {
-        {{{kMagicStaff, 0, {}, 0, 5}, {169}}, 381},
-        {{{kMagicStaff, 0, {}, 0, 5}, {176}}, 378},
-        {{{kMagicStaff, 0, {}, 0, 5}, {175}}, 380},
-        {{{kMagicStaff, 0, {}, 0, 5}, {174}}, 379},
-        {{{kMagicStaff, 0, {}, 0, 5}, {389, 0, {}, 0x08}}, 386},
-        {{{kMagicStaff, 0, {}, 0, 5}, {179}}, 382},
-        {{{kMagicStaff, 0, {}, 0, 5}, {161}}, 383},
-        {{{kMagicStaff, 0, {}, 0, 5}, {389}}, 0},
-        {{{175}, {kMagicStaff, 0, {}, 0, 5}}, 0},
+        {{magic, {169}}, 381},
+        {{magic, {176}}, 378},
+        {{magic, {175}}, 380},
+        {{magic, {174}}, 379},
+        {{magic, {389, 0, {}, 0x08}}, 386},
+        {{magic, {179}}, 382},
+        {{magic, {161}}, 383},
+        {{magic, {389}}, 0},
+        {{{175}, magic}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.held[0].kind << ", " << c.held[1].kind);
@@ -192,9 +197,18 @@ TEST_F(AllstarSynthesis, SealRowsOnWeaponsAndShields) {
         std::vector<std::uint8_t> shield;
     };
     const Case cases[] = {
-        {171, {8}, {}},           {211, {19}, {}},      {372, {23}, {}},       {178, {6}, {}},
-        {kEyeDrops, {5}, {kHit}}, {175, {46}, {89}},    {221, {17}, {}},       {132, {3}, {}},
-        {100, {35}, {84}},        {108, {45, 45}, {84, 84}}, {84, {3}, {}},    {98, {39, 39}, {83, 83}},
+        {171, {8}, {}},
+        {211, {19}, {}},
+        {372, {23}, {}},
+        {178, {6}, {}},
+        {kEyeDrops, {5}, {kHit}},
+        {175, {46}, {89}},
+        {221, {17}, {}},
+        {132, {3}, {}},
+        {100, {35}, {84}},
+        {108, {45, 45}, {84, 84}},
+        {84, {3}, {}},
+        {98, {39, 39}, {83, 83}},
         {569, {45}, {84}},
     };
     for (const Case& c : cases) {
