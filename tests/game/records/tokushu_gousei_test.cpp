@@ -347,6 +347,24 @@ TEST_F(TokushuGouseiTest, ConditionsAndActionsOnABuffer) {
     EXPECT_FALSE(IsGitanAtLeast(item, {701}));
 }
 
+// Every listed id among the sixteen seal bytes (the count aside), and only
+// on a weapon or shield.
+TEST_F(TokushuGouseiTest, HasAllSealsNeedsEveryIdOnAWeaponOrShield) {
+    ObjRecordBuffer buffer{};
+    const ObjView item(buffer);
+    item[ItemRecord::kSealIds][0] = 3;
+    item[ItemRecord::kSealIds][15] = 92;
+    for (const std::uint16_t kind : {std::uint16_t{1}, std::uint16_t{43}, std::uint16_t{44}, std::uint16_t{79}}) {
+        item.Set(ObjRecord::kKind, kind);
+        EXPECT_TRUE(HasAllSeals(item, {92, 3})) << kind;
+        EXPECT_FALSE(HasAllSeals(item, {92, 4})) << kind;
+    }
+    for (const std::uint16_t kind : {std::uint16_t{0}, std::uint16_t{80}, kGrass}) {
+        item.Set(ObjRecord::kKind, kind);
+        EXPECT_FALSE(HasAllSeals(item, {92})) << kind;
+    }
+}
+
 // Only the leading run of set conditions counts: a gap ends it, and an entry
 // with none ends the matching without changing anything.
 TEST_F(TokushuGouseiTest, OnlyTheLeadingConditionsCount) {

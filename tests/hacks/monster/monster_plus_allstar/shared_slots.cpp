@@ -1,4 +1,5 @@
-// MonsterPlusAllstar in the census of shared slots: statuses of its own.
+// MonsterPlusAllstar in the census of shared slots: statuses and synthesis
+// rules of its own.
 
 #include "support/shared_slots.h"
 
@@ -6,6 +7,10 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {nullptr, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
+};
+
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
 };
 
 }  // namespace
