@@ -2,12 +2,14 @@
 // for the first time on a new turn (60 unmarked monsters with their stored
 // statuses, 200 new items of every ruled class, the equipment block), and the
 // plain tick after it (all marked and stamped, the same turn). Each against
-// a hack without hooks on the same floor: the difference is the rules' share.
+// the hack with the base's object hooks (the rules' share) and against a hack
+// without anything (the whole hack's share).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "game/records/chara_record.h"
@@ -119,38 +121,51 @@ void TimePlainTick(benchmark::State& bench, sim::Game& game, hack::VeyraHack& ha
     sim::TimeObjectPass(bench, game, hack);
 }
 
+// The hack with its custom items and traps, its object hooks those of the base.
+class AllstarWithoutObjectRules : public Allstar {
+public:
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertVeyra(obj, ext, objAddress);
+    }
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertItem(obj, ext, objAddress);
+    }
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertMonster(obj, ext, objAddress);
+    }
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertHaveItem(obj, objAddress);
+    }
+};
+
+template <typename Hack>
+void Prepare(Hack& hack) {
+    if constexpr (std::is_base_of_v<Allstar, Hack>) StoreStatuses(hack);
+}
+
+template <typename Hack>
 void BM_AllstarObjectsFullFloor(benchmark::State& bench) {
     sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
-        Allstar hack;
-        StoreStatuses(hack);
+        Hack hack;
+        Prepare(hack);
         TimeFullFloor(bench, game, hack);
     });
 }
-BENCHMARK(BM_AllstarObjectsFullFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_AllstarObjectsFullFloorBaseline(benchmark::State& bench) {
-    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
-        hack::VeyraHack hack;
-        TimeFullFloor(bench, game, hack);
-    });
-}
-BENCHMARK(BM_AllstarObjectsFullFloorBaseline)->Unit(benchmark::kMicrosecond);
-
+template <typename Hack>
 void BM_AllstarObjectsPlainTick(benchmark::State& bench) {
     sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
-        Allstar hack;
-        StoreStatuses(hack);
+        Hack hack;
+        Prepare(hack);
         TimePlainTick(bench, game, hack);
     });
 }
-BENCHMARK(BM_AllstarObjectsPlainTick)->Unit(benchmark::kMicrosecond);
 
-void BM_AllstarObjectsPlainTickBaseline(benchmark::State& bench) {
-    sim::OnBenchFloor(FillFloor, [&](sim::Game& game) {
-        hack::VeyraHack hack;
-        TimePlainTick(bench, game, hack);
-    });
-}
-BENCHMARK(BM_AllstarObjectsPlainTickBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AllstarObjectsFullFloor, Allstar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AllstarObjectsFullFloor, AllstarWithoutObjectRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AllstarObjectsFullFloor, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AllstarObjectsPlainTick, Allstar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AllstarObjectsPlainTick, AllstarWithoutObjectRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AllstarObjectsPlainTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
