@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,12 +27,21 @@
 
 namespace hacks::NS_VeyraHackMonsterPlusAllstar {
 
+// Named apart from the family's other files, which share one unity batch.
+namespace allstar_objects {
+
 namespace {
 
 using game::CharaRecord;
 using game::ItemRecord;
 using game::WriteBack;
 using game::WriteBackMask;
+
+// What the floor is for the golden rooms.
+struct TreasureFloor {
+    bool treasure;
+    bool last;
+};
 
 // --- Weapons and shields.
 
@@ -90,34 +98,45 @@ bool AdjustEquipItem(game::ObjView item, EquipMoment moment) {
 
 // --- Pots and thrown items: a new number from the kind's list.
 
-constexpr std::int32_t k1To3[] = {1, 2, 3};
-constexpr std::int32_t k2To4[] = {2, 3, 4};
-constexpr std::int32_t k3To5[] = {3, 4, 5};
-constexpr std::int32_t k4To6[] = {4, 5, 6};
-constexpr std::int32_t k3To6[] = {3, 4, 5, 6};
-constexpr std::int32_t kOnly1[] = {1};
-constexpr std::int32_t kOnly5[] = {5};
-constexpr std::int32_t k5To10[] = {5, 6, 7, 8, 9, 10};
-constexpr std::int32_t k10To15[] = {10, 11, 12, 13, 14, 15};
-constexpr std::int32_t k15To20[] = {15, 16, 17, 18, 19, 20};
+// Up to six numbers, drawn from at random; one number is set without a draw.
+class NumberList {
+public:
+    constexpr NumberList(std::initializer_list<std::int32_t> numbers) {
+        for (const std::int32_t n : numbers) values_.at(count_++) = n;
+    }
+    std::int32_t Pick() const {
+        return count_ == 1 ? values_[0] : values_[game::GetRandomBelow(static_cast<std::uint32_t>(count_))];
+    }
+
+private:
+    std::array<std::int32_t, 6> values_{};
+    std::size_t count_ = 0;
+};
 
 struct NumberRow {
     std::array<std::uint16_t, 3> kinds;
-    std::span<const std::int32_t> numbers;
+    NumberList numbers;
 };
 constexpr NumberRow kNumberRows[] = {
-    {{388}, k3To5},      {{390, 401}, k2To4},      {{402}, k4To6},     {{403, 406}, k3To6},
-    {{404}, k1To3},      {{397}, kOnly5},          {{405}, kOnly1},    {{129, 142}, k15To20},
-    {{130, 144}, k10To15}, {{131, 132, 145}, k5To10}, {{133}, k3To5},
+    {{388}, {3, 4, 5}},
+    {{390, 401}, {2, 3, 4}},
+    {{402}, {4, 5, 6}},
+    {{403, 406}, {3, 4, 5, 6}},
+    {{404}, {1, 2, 3}},
+    {{397}, {5}},
+    {{405}, {1}},
+    {{129, 142}, {15, 16, 17, 18, 19, 20}},
+    {{130, 144}, {10, 11, 12, 13, 14, 15}},
+    {{131, 132, 145}, {5, 6, 7, 8, 9, 10}},
+    {{133}, {3, 4, 5}},
 };
 
-// A one-number list sets it without a draw; kinds without a row are left alone.
+// Pots and thrown items; kinds without a row are left alone.
 void SetNumberFromRow(game::ObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     for (const NumberRow& row : kNumberRows) {
         if (std::find(row.kinds.begin(), row.kinds.end(), kind) == row.kinds.end()) continue;
-        const std::span<const std::int32_t> numbers = row.numbers;
-        game::SetItemNumber(item, numbers.size() == 1 ? numbers[0] : numbers[game::GetRandomBelow(numbers.size())]);
+        game::SetItemNumber(item, row.numbers.Pick());
         return;
     }
 }
@@ -146,7 +165,8 @@ struct TreasureTextRow {
 constexpr TreasureTextRow kTreasureTextRows[] = {
     {198, ItemRecord::kScriptRoutine, {"文字が消えている", game::kOwnTextsScriptRoutine},
      {"部屋にモンスターハウスができる。", 3923}},
-    {396, kPotRoutine, {"今はただの壺のようだ。", 4084}, {"入れたアイテムが、別のアイテムに\n変わってしまう。", 4093}},
+    {396, kPotRoutine, {"今はただの壺のようだ。", 4084},
+     {"入れたアイテムが、別のアイテムに\n変わってしまう。", 4093}},
 };
 
 // Bracelets worn down to 20, and those whose durability stays; the rest are cut to 30.
@@ -240,68 +260,63 @@ void AddSetBonus(hack::EquipStrength& strength) {
     }
 }
 
-}  // namespace
-
-EquipSealProfile EquipSealProfileOf(std::uint16_t kind) {
-    return kind < kEquipSealProfiles.size() ? kEquipSealProfiles[kind] : EquipSealProfile{};
-}
-
-hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
-    Mask mask = 0;
+WriteBackMask ConvertHero(game::ObjView hero) {
+    WriteBackMask mask = 0;
     if (hack::IsFloorInRange(kFirstSealedFloor, kLastSealedFloor)) {
         extreme::ResetNedayashiOnNewFloor();
-        mask |= extreme::CancelCounter(obj, kCancelledCounter);
+        mask |= extreme::CancelCounter(hero, kCancelledCounter);
     }
-    if (obj[kCounter434] == kCounter434Off) {
-        obj.Set(kCounter434, kCounter434Turns);
+    if (hero[kCounter434] == kCounter434Off) {
+        hero.Set(kCounter434, kCounter434Turns);
         return WriteBack::kCharaBlock;
     }
     return mask;
 }
 
-hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
-    Mask mask = 0;
-    const std::uint16_t kind = obj[ItemRecord::kKind];
-    if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
-        if (IsEquipKind(kind)) AdjustEquipItem(obj, EquipMoment::kNewItem);
-        if (game::IsStaffKind(kind)) SetNewStaffNumber(obj);
-        if (game::IsTsuboKind(kind) || (game::IsToutekiKind(kind) && game::IsItemNumber2To15(obj))) {
-            SetNumberFromRow(obj);
+WriteBackMask ConvertItem(game::ObjView item, game::GameAddress itemAddress, TreasureFloor floor) {
+    WriteBackMask mask = 0;
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    if (game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) {
+        if (IsEquipKind(kind)) AdjustEquipItem(item, EquipMoment::kNewItem);
+        if (game::IsStaffKind(kind)) SetNewStaffNumber(item);
+        if (game::IsTsuboKind(kind) || (game::IsToutekiKind(kind) && game::IsItemNumber2To15(item))) {
+            SetNumberFromRow(item);
         }
-        if (kind == kMigawariBraceletKind && IsLastTreasureFloor()) hack::SetItemCorrosionProof(obj, true);
+        if (kind == kMigawariBraceletKind && floor.last) hack::SetItemCorrosionProof(item, true);
         mask = WriteBack::kWholeRecord;
     }
-    const bool treasureFloor = IsTreasureFloor();
     if (hack::TurnCounterChanged()) {
-        bool changed = ApplyKindTurnRule(obj, objAddress, treasureFloor);
-        if (IsEquipKind(kind)) changed |= AdjustEquipItem(obj, EquipMoment::kNewTurn);
-        if (game::IsRingKind(kind)) changed |= CutBraceletDurability(obj);
+        bool changed = ApplyKindTurnRule(item, itemAddress, floor.treasure);
+        if (IsEquipKind(kind)) changed |= AdjustEquipItem(item, EquipMoment::kNewTurn);
+        if (game::IsRingKind(kind)) changed |= CutBraceletDurability(item);
         if (changed) mask |= WriteBack::kWholeRecord;
     }
-    if (treasureFloor &&
-        (game::ResetWrittenScroll225(obj, kHouseScrollKinds, game::WrittenKinds::kInList) ||
-         game::ResetWrittenBlankScroll(obj, kHouseScrollKinds, game::WrittenKinds::kInList))) {
+    if (floor.treasure &&
+        (game::ResetWrittenScroll225(item, kHouseScrollKinds, game::WrittenKinds::kInList) ||
+         game::ResetWrittenBlankScroll(item, kHouseScrollKinds, game::WrittenKinds::kInList))) {
         mask |= WriteBack::kWholeRecord;
     }
     return mask;
 }
 
-hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) {
-    Mask mask = 0;
-    if (game::IsCharaNameUnmarked(obj)) {
-        mask = monsterStatus.ApplyToMonster(obj, hack::StatusApply::kAll, ext);
-        mask |= game::AppendCharaNameText(obj, "", false);
+WriteBackMask ConvertMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
+                             game::ObjExtView ext) {
+    WriteBackMask mask = 0;
+    if (game::IsCharaNameUnmarked(monster)) {
+        mask = statuses.ApplyToMonster(monster, hack::StatusApply::kAll, ext);
+        mask |= game::AppendCharaNameText(monster, "", false);
     }
-    return mask | monsterStatus.ApplyToMonster(obj, hack::StatusApply::kCounterAndHooks, ext);
+    return mask | statuses.ApplyToMonster(monster, hack::StatusApply::kCounterAndHooks, ext);
 }
 
-hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertHaveItem(ObjView obj, GameAddress objAddress) {
-    if (!hack::TurnCounterChanged() || !HeroStatus432IsZero()) return 0;
+// The equipment strength block written into the game at the record's +348.
+void WriteEquipStrength(game::ConstObjView inventory, game::GameAddress inventoryAddress) {
+    if (!hack::TurnCounterChanged() || !HeroStatus432IsZero()) return;
     hack::EquipStrength strength;
-    hack::CalcEquipSealBonus(strength, obj, hack::PairBonus::kLeftOut);
+    hack::CalcEquipSealBonus(strength, inventory, hack::PairBonus::kLeftOut);
     AddSetBonus(strength);
     game::ObjRecordBuffer wanted{};
-    std::copy(obj.Bytes().begin(), obj.Bytes().end(), wanted.begin());
+    std::copy(inventory.Bytes().begin(), inventory.Bytes().end(), wanted.begin());
     const game::ObjView view(wanted);
     const std::array<std::int64_t, 6> words{strength.weaponBase,  strength.weaponNumber, strength.attack,
                                             strength.shieldBase, strength.shieldNumber, strength.defence};
@@ -310,8 +325,34 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertHaveItem(ObjView ob
     }
     constexpr auto kBlock = game::HeroInventoryRecord::kEquipStrength;
     constexpr std::size_t kBlockSize = sizeof(std::uint16_t) * kBlock.kCount;
-    game::WriteDifferingRuns(objAddress + kBlock.Offset(), obj.Bytes().subspan(kBlock.Offset(), kBlockSize),
+    game::WriteDifferingRuns(inventoryAddress + kBlock.Offset(), inventory.Bytes().subspan(kBlock.Offset(), kBlockSize),
                              view.Bytes().subspan(kBlock.Offset(), kBlockSize));
+}
+
+}  // namespace
+
+}  // namespace allstar_objects
+
+EquipSealProfile EquipSealProfileOf(std::uint16_t kind) {
+    return kind < allstar_objects::kEquipSealProfiles.size() ? allstar_objects::kEquipSealProfiles[kind]
+                                                             : EquipSealProfile{};
+}
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
+    return allstar_objects::ConvertHero(obj);
+}
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
+    const allstar_objects::TreasureFloor floor{.treasure = IsTreasureFloor(), .last = IsLastTreasureFloor()};
+    return allstar_objects::ConvertItem(obj, objAddress, floor);
+}
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) {
+    return allstar_objects::ConvertMonster(monsterStatus, obj, ext);
+}
+
+hack::VeyraHack::Mask VeyraHackMonsterPlusAllstar::ObjConvertHaveItem(ObjView obj, GameAddress objAddress) {
+    allstar_objects::WriteEquipStrength(obj, objAddress);
     return 0;
 }
 
