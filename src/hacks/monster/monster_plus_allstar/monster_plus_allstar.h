@@ -14,6 +14,15 @@ namespace hacks {
 
 namespace NS_VeyraHackMonsterPlusAllstar {
 
+// The seal capacity a new weapon or shield draws from (min to max) and its
+// base strength; all 0 for a kind without a profile.
+struct EquipSealProfile {
+    std::uint16_t maxCapacity = 0;
+    std::uint16_t minCapacity = 0;
+    std::uint16_t value = 0;
+};
+EquipSealProfile EquipSealProfileOf(std::uint16_t kind);
+
 // Menu "Monster" > "MonsterPlus" > "MonsterPlusAllstar": deep-dungeon
 // monsters rebuilt floor by floor, its own appearance tables, custom items
 // and traps, and the golden rooms.

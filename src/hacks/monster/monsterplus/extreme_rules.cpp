@@ -308,15 +308,14 @@ constexpr game::ObjField<std::uint16_t> StatusCounter(std::uint16_t offset) {
     return CharaRecord::kStatusCounters[(offset - CharaRecord::kStatusCounters.Offset()) / 2];
 }
 
-// A running counter (neither 0 nor 0xFFFF) becomes 0xFFFF.
+}  // namespace
+
 WriteBackMask CancelCounter(game::ObjView hero, std::uint16_t offset) {
     const std::uint16_t value = hero[StatusCounter(offset)];
     if (value == 0 || value == kExtremeCancelled) return 0;
     hero.Set(StatusCounter(offset), kExtremeCancelled);
     return WriteBack::kCharaBlock;
 }
-
-}  // namespace
 
 int RollSealBonus(ExtremeClass which) {
     const auto& weights = kExtremeProfiles[Column(which)].sealBonusWeights;

@@ -41,6 +41,10 @@ game::WriteBackMask ConvertExtremeItem(game::ObjView item, game::GameAddress ite
 // the hack's floors a hero without gitan dies.
 game::WriteBackMask ConvertExtremeHero(game::ObjView hero, ExtremeClass which);
 
+// A running status counter of the hero (neither 0 nor 0xFFFF) at the
+// record offset becomes 0xFFFF.
+game::WriteBackMask CancelCounter(game::ObjView hero, std::uint16_t offset);
+
 // A new floor or adventure: the Nedayashi value goes back to 0xFFFF, in the
 // snapshot and in the game.
 void ResetNedayashiOnNewFloor();
