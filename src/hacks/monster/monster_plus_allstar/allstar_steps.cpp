@@ -166,18 +166,11 @@ struct MessageRoutine {
     ByFloor valueAndTarget;
 };
 
-// Script bytes at data-block offsets.
-struct ByteListStep {
-    std::array<std::uint32_t, 2> offsets;
-    std::array<std::uint8_t, 2> bytes;
-    std::size_t count;
-};
-
 // A step of its own.
 using OwnStep = void (*)();
 
 using StepRow = std::variant<PatchStep, ParameterRoutine, TypedRoutine, PullRoutine, FixedRoutine, BreathRoutine,
-                             MessageRoutine, ByteListStep, OwnStep>;
+                             MessageRoutine, OwnStep>;
 
 void Apply(const PatchStep& step) { step.patch(step.values.Chosen()); }
 
@@ -228,18 +221,6 @@ void Apply(const MessageRoutine& step) {
                                        static_cast<game::ChrAttackTarget>(chosen[1]));
 }
 
-void Apply(const ByteListStep& step) {
-    game::DataOffsets offsets;
-    Data::Array<std::uint8_t> bytes(static_cast<std::uint32_t>(step.count));
-    if (step.count == 1) {
-        offsets = {step.offsets[0]};
-    } else {
-        offsets = {step.offsets[0], step.offsets[1]};
-    }
-    for (std::size_t i = 0; i < step.count; ++i) bytes[i] = step.bytes[i];
-    game::WriteGameByteList(offsets, bytes);
-}
-
 void Apply(OwnStep step) { step(); }
 
 // --- Steps of their own ------------------------------------------------------
@@ -247,10 +228,13 @@ void Apply(OwnStep step) { step(); }
 void SummonRange() { game::WriteChrRoutineRange(3034, 4, 3, 5); }
 void ValueARoutine() { game::WriteChrRoutineWithValueA(2997, 639); }
 void DeathCurse() { game::WriteDeathCurseRoutine(3380, {30, 20, 10}, {0x10000056, 0x20000043, 0xF0000001}); }
+void Byte34C3A() { game::WriteGameByteList(game::DataOffsets{0x34C3A}, {116}); }
 void DataValues46BA7() {
     game::WriteDataValues({0x46BA7, 0x46BAA, 0x46BAB}, {77, 0, 1}, 1, game::ByteOrder::kLittleEndian);
 }
-// The message of the routine that turns its target into weeds.
+// The item kind, big-endian, and the message of the routine that turns its
+// target into weeds.
+void WeedKind() { game::WriteGameByteList(game::DataOffsets{0x2189B, 0x2189C}, {0, 178}); }
 void WeedMessage() {
     game::WriteGameStrings(game::DataOffsets{0x21865}, {std::string("雑草に なってしまった！　　　　　")},
                            game::NulByte::kOmit);
@@ -267,15 +251,13 @@ void StaffLevel3() {
 
 // --- The steps, S1 first, then those made inside rows -------------------------
 
-constexpr std::int32_t kParameter1826 = 1826;
-constexpr std::int32_t kParameter1861 = 1861;
 constexpr std::uint32_t kConfusion = 0x1000005A;
 
 constexpr StepRow kStepRows[] = {
     /* S1 */ Patch<game::PatchChr1CCFB>({2000, 4000, 2000, 4000, 2000, 4000}),
-    /* S2 */ ParameterRoutine{ParameterForm::kObjectsB, 3296, kParameter1826},
-    /* S3 */ ParameterRoutine{ParameterForm::kValueObjects, 2623, kParameter1826, 20},
-    /* S4 */ ParameterRoutine{ParameterForm::kObjectsA, 2653, kParameter1826},
+    /* S2 */ ParameterRoutine{ParameterForm::kObjectsB, 3296, 1826},
+    /* S3 */ ParameterRoutine{ParameterForm::kValueObjects, 2623, 1826, 20},
+    /* S4 */ ParameterRoutine{ParameterForm::kObjectsA, 2653, 1826},
     /* S5 */ MessageRoutine{2859, "混乱攻撃!!", 1956, kConfusion, game::ChrRedirect::kRedirect, {5, 0}},
     /* S6 */ MessageRoutine{2904, "混乱攻撃!!", 1956, kConfusion, game::ChrRedirect::kRedirect, {5, 1}},
     /* S7 */ OwnStep{SummonRange},
@@ -294,7 +276,7 @@ constexpr StepRow kStepRows[] = {
     /* S18 */ FixedRoutine{game::WriteChrRoutine3418, 3418},
     /* S19 */ OwnStep{ValueARoutine},
     /* S20 */ Patch<game::PatchChr4B987>({On({{1, 80}}, {kKeep, kKeep, 3}), Otherwise({kKeep, kKeep, 4})}),
-    /* S21 */ ByteListStep{{0x34C3A}, {116}, 1},
+    /* S21 */ OwnStep{Byte34C3A},
     /* S22 */ Patch<game::PatchChr39061>({20, 40, 90}),
     /* S23 */ TypedRoutine{3411, 20},
     /* S24 */ TypedRoutine{3029, 30},
@@ -308,11 +290,10 @@ constexpr StepRow kStepRows[] = {
     /* S32 */ FixedRoutine{game::WriteChrRoutine3419, 3419},
     /* S33 */ PullRoutine{3012, game::ChrPullFlag::kOff},
     /* S34 */ PullRoutine{2675, game::ChrPullFlag::kOn},
-    /* S35 */ ParameterRoutine{ParameterForm::kObjectsB, 2829, kParameter1861},
-    /* S36 */ ParameterRoutine{ParameterForm::kValueObjects, 2635, kParameter1861, 20},
-    /* S37 */ ParameterRoutine{ParameterForm::kObjectsA, 2880, kParameter1861},
-    // The weed's item kind, big-endian.
-    /* S38 */ ByteListStep{{0x2189B, 0x2189C}, {0, 178}, 2},
+    /* S35 */ ParameterRoutine{ParameterForm::kObjectsB, 2829, 1861},
+    /* S36 */ ParameterRoutine{ParameterForm::kValueObjects, 2635, 1861, 20},
+    /* S37 */ ParameterRoutine{ParameterForm::kObjectsA, 2880, 1861},
+    /* S38 */ OwnStep{WeedKind},
     /* S39 */ OwnStep{WeedMessage},
     /* S40 */ TypedRoutine{2644, 70},
     /* row 174 */
