@@ -72,29 +72,31 @@ constexpr FloorVariant Otherwise(std::initializer_list<int> values) { return {{}
 
 class ByFloor {
 public:
+    // One variant is the Otherwise variant.
     constexpr ByFloor(std::initializer_list<FloorVariant> variants) {
         if (variants.size() > variants_.size()) throw "too many variants";
-        for (const FloorVariant& variant : variants) variants_[count_++] = variant;
+        std::size_t otherwise = 0;
+        for (const FloorVariant& variant : variants) {
+            if (variant.rangeCount == 0) otherwise = count_;
+            variants_[count_++] = variant;
+        }
+        if (variants_[otherwise].rangeCount != 0) throw "no Otherwise variant";
+        otherwise_ = otherwise;
     }
     // The same values on every floor.
     constexpr ByFloor(std::initializer_list<int> values) : ByFloor({Otherwise(values)}) {}
 
     const Values& Chosen() const {
-        const Values* otherwise = &variants_[0].values;
         for (std::size_t i = 0; i < count_; ++i) {
-            const FloorVariant& variant = variants_[i];
-            if (variant.rangeCount == 0) {
-                otherwise = &variant.values;
-            } else if (variant.HoldsFloor()) {
-                return variant.values;
-            }
+            if (variants_[i].HoldsFloor()) return variants_[i].values;
         }
-        return *otherwise;
+        return variants_[otherwise_].values;
     }
 
 private:
     std::array<FloorVariant, 4> variants_{};
     std::size_t count_ = 0;
+    std::size_t otherwise_ = 0;
 };
 
 // --- Kinds of step -----------------------------------------------------------
@@ -216,8 +218,8 @@ void Apply(const BreathRoutine& step) {
 void Apply(const MessageRoutine& step) {
     const Values& chosen = step.valueAndTarget.Chosen();
     const auto value = static_cast<std::uint16_t>(chosen[0]);
-    game::WriteChrMessageEffectRoutine(step.routine, std::string(step.name), {game::ChainedValueRow(step.effect, value)},
-                                       {step.condition}, step.redirect,
+    game::WriteChrMessageEffectRoutine(step.routine, std::string(step.name),
+                                       {game::ChainedValueRow(step.effect, value)}, {step.condition}, step.redirect,
                                        static_cast<game::ChrAttackTarget>(chosen[1]));
 }
 

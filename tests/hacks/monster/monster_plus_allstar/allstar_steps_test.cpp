@@ -34,6 +34,17 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kKeep = game::KeepValue;
 constexpr int kRestore = game::RestoreValue;
 
+// The attacks written inside rows 311 and 332, with the floor's values.
+void Blinding(std::uint16_t value, game::ChrAttackTarget target) {
+    game::WriteChrMessageEffectRoutine(2838, "目潰し攻撃!!", {game::ChainedValueRow(1862, value)}, {0x1000006A},
+                                       game::ChrRedirect::kNone, target);
+}
+void Draining(std::int16_t value) {
+    game::WriteChrMessageEffectRoutine(3495, "吸い取り攻撃!!",
+                                       {game::ChainedValueRow(1990, static_cast<std::uint16_t>(value))},
+                                       {0x1000006B}, game::ChrRedirect::kNone, game::ChrAttackTarget::kSearch);
+}
+
 class AllstarSteps : public sim::AllstarDeepPass {
 protected:
     // Step `number` alone through the status work on the floor.
@@ -108,17 +119,8 @@ TEST_F(AllstarSteps, EachRoutineIsLinkedAsItsGeneratorLinksIt) {
         {40, 2644,
          [] { game::WriteChrRoutineTyped(2644, game::ChrTypedValue::kWord, 70, game::ChrAttackCalls::kTested7032); }},
         // Inside rows 311 and 332, on floor 5.
-        {as::kStepOfRow311, 2838,
-         [] {
-             game::WriteChrMessageEffectRoutine(2838, "目潰し攻撃!!", {game::ChainedValueRow(1862, 20)}, {0x1000006A},
-                                                game::ChrRedirect::kNone, game::ChrAttackTarget::kSearch);
-         }},
-        {as::kStepOfRow332, 3495,
-         [] {
-             game::WriteChrMessageEffectRoutine(3495, "吸い取り攻撃!!", {game::ChainedValueRow(1990, 0xFFFB)},
-                                                {0x1000006B}, game::ChrRedirect::kNone,
-                                                game::ChrAttackTarget::kSearch);
-         }},
+        {as::kStepOfRow311, 2838, [] { Blinding(20, game::ChrAttackTarget::kSearch); }},
+        {as::kStepOfRow332, 3495, [] { Draining(-5); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("step " + std::to_string(c.step));
@@ -172,28 +174,12 @@ TEST_F(AllstarSteps, FloorVariantsOfThePatches) {
         {as::kStepOfRow282, 51, [] { game::PatchChr4C0A0(75); }},
         {as::kStepOfRow282, 99, [] { game::PatchChr4C0A0(100); }},
         // The attack's value and target move at floors of their own.
-        {as::kStepOfRow311, 41,
-         [] {
-             game::WriteChrMessageEffectRoutine(2838, "目潰し攻撃!!", {game::ChainedValueRow(1862, 20)}, {0x1000006A},
-                                                game::ChrRedirect::kNone, game::ChrAttackTarget::kAlternative);
-         }},
-        {as::kStepOfRow311, 86,
-         [] {
-             game::WriteChrMessageEffectRoutine(2838, "目潰し攻撃!!", {game::ChainedValueRow(1862, 50)}, {0x1000006A},
-                                                game::ChrRedirect::kNone, game::ChrAttackTarget::kAlternative);
-         }},
-        {as::kStepOfRow332, 61,
-         [] {
-             game::WriteChrMessageEffectRoutine(3495, "吸い取り攻撃!!", {game::ChainedValueRow(1990, 0xFFF6)},
-                                                {0x1000006B}, game::ChrRedirect::kNone,
-                                                game::ChrAttackTarget::kSearch);
-         }},
-        {as::kStepOfRow332, 81,
-         [] {
-             game::WriteChrMessageEffectRoutine(3495, "吸い取り攻撃!!", {game::ChainedValueRow(1990, 0xFFF1)},
-                                                {0x1000006B}, game::ChrRedirect::kNone,
-                                                game::ChrAttackTarget::kSearch);
-         }},
+        {as::kStepOfRow311, 40, [] { Blinding(20, game::ChrAttackTarget::kSearch); }},
+        {as::kStepOfRow311, 41, [] { Blinding(20, game::ChrAttackTarget::kAlternative); }},
+        {as::kStepOfRow311, 86, [] { Blinding(50, game::ChrAttackTarget::kAlternative); }},
+        {as::kStepOfRow332, 60, [] { Draining(-5); }},
+        {as::kStepOfRow332, 61, [] { Draining(-10); }},
+        {as::kStepOfRow332, 81, [] { Draining(-15); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("step " + std::to_string(c.step) + " on floor " + std::to_string(c.floor));
