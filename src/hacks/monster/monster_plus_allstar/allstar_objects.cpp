@@ -235,12 +235,6 @@ bool HeroStatus432IsZero() {
     return counters[kStatus432] == 0 && counters[kStatus432 + 1] == 0;
 }
 
-// One of the kinds is in one of the six equipment slots.
-bool IsAnyKindEquipped(std::initializer_list<std::uint16_t> kinds) {
-    return std::any_of(kinds.begin(), kinds.end(),
-                       [](std::uint16_t kind) { return game::CountEquippedKind(kind, game::EquipSlots::kAll) > 0; });
-}
-
 // The first row whose kinds are worn adds weapon d + e and shield d.
 struct SetBonusRow {
     std::array<std::uint16_t, 2> kinds;
@@ -253,7 +247,7 @@ constexpr SetBonusRow kSetBonusRows[] = {
 
 void AddSetBonus(hack::EquipStrength& strength) {
     for (const SetBonusRow& row : kSetBonusRows) {
-        if (!IsAnyKindEquipped({row.kinds[0], row.kinds[1]})) continue;
+        if (!game::IsAnyKindEquipped({row.kinds[0], row.kinds[1]})) continue;
         strength.weaponBase = static_cast<std::uint16_t>(strength.weaponBase + row.d + row.e);
         strength.shieldBase = static_cast<std::uint16_t>(strength.shieldBase + row.d);
         return;
