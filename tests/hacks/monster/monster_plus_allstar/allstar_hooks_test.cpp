@@ -71,7 +71,7 @@ protected:
     }
     // A longsword held by the monster at record 300.
     void HoldItem() {
-        game.Item(kHeld).Kind(2).Number(0);
+        game.Item(kHeld).Kind(2).Number(0).Set(ItemRecord::kKindStamp, 2).Set(ItemRecord::kKindStampCopy, 2);
         Mem().Set(game.Record(kRecord) + CharaRecord::kHeldItems[0], game.Record(kHeld).Value());
     }
     std::uint32_t HeldAddress() { return game::ConstObjView(Monster())[CharaRecord::kHeldItems[0]]; }
@@ -229,6 +229,7 @@ TEST_F(AllstarHooks, CuredAilmentsMakeTheMonsterStronger) {
         {"H7", 261, 7, 5, 3, 7, 5, 67, 35},
         {"H6 capped", 261, 6, 5, 3, 32760, 32766, 32767, 32767},
         {"H7 capped", 261, 7, 2, 0, 32740, 32760, 32767, 32767},
+        {"H5 leaves the defence alone", 260, 5, 0, 2, 7, 40000, 12, 40000},
         {"H4, nothing to cure", 259, 4, 1, 0, 7, 5, 7, 5},
         {"H7, nothing to cure", 261, 7, 0, 1, 7, 5, 7, 5},
     };
@@ -263,6 +264,34 @@ TEST_F(AllstarHooks, CuredAilmentsMakeTheMonsterStronger) {
             EXPECT_FALSE(RecordWritten());
             ExpectExtUnwritten();
         }
+    }
+}
+
+TEST_F(AllstarHooks, TurnHooksWaitForANewTurn) {
+    struct Case {
+        int id;
+        std::uint16_t hook;
+        std::uint16_t counter0;
+        std::uint8_t byte504;
+        bool holds;
+    };
+    const Case cases[] = {
+        {192, 2, 0, 2, false}, {259, 4, 5, 0, false}, {260, 5, 5, 0, false}, {261, 6, 5, 0, false},
+        {261, 7, 5, 0, false}, {295, 8, 0, 0, false}, {296, 9, 0, 0, false}, {297, 10, 0, 0, false},
+        {297, 11, 0, 0, false}, {348, 12, 0, 2, true}, {352, 13, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        Carrier(50, c.id, c.hook)
+            .Hp(3)
+            .Set(CharaRecord::kStatusCounters[0], c.counter0)
+            .Set(CharaRecord::kPairByte504, c.byte504);
+        if (c.holds) HoldItem();
+        SetTurns(10);
+        Pass({0});
+        EXPECT_FALSE(RecordWritten());
+        EXPECT_FALSE(RecordWritten(kHeld));
+        EXPECT_EQ(drawsLeft, 1u);
     }
 }
 
@@ -382,9 +411,10 @@ TEST_F(AllstarHooks, RabbitsRunAtDoubleSpeedNowAndThenUnlessTheHeroCarriesSeal74
         Pass({c.draw});
         EXPECT_EQ(Monster(), expected);
         EXPECT_EQ(drawsLeft, c.drawsLeft);
-        // The same turn: nothing.
-        Pass({c.draw});
+        // The same turn: no draw, whatever it would give.
+        Pass({c.speed == 4 ? 255 : 0});
         EXPECT_FALSE(RecordWritten());
+        EXPECT_EQ(drawsLeft, 1u);
     }
 }
 
