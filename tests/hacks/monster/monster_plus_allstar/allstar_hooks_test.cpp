@@ -400,6 +400,11 @@ TEST_F(AllstarHooks, RabbitsRunAtDoubleSpeedNowAndThenUnlessTheHeroCarriesSeal74
         ClearRecord(400);
         ClearRecord(401);
         sim::WearKinds(game, {2, 44});
+        // Worn since an earlier tick: the item rules draw nothing for them.
+        for (const std::uint32_t worn : {400u, 401u}) {
+            const std::uint16_t kind = worn == 400 ? 2 : 44;
+            game.Item(worn).Set(ItemRecord::kKindStamp, kind).Set(ItemRecord::kKindStampCopy, kind);
+        }
         if (c.seal == Seal::kWeapon) game.Item(400).Seals({74});
         if (c.seal == Seal::kShield) game.Item(401).Seals({3, 74});
         if (c.seal == Seal::kOther) game.Item(401).Seals({73});
