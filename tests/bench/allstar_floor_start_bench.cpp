@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/memory/obj_table_view.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
@@ -37,7 +38,9 @@ void FreshHack(std::optional<Allstar>& hack) {
     hack->InitTokushuGouseiTable();
 }
 
+// As the tick runs it: the snapshot read inside the tick's view.
 void Tick(Allstar& hack) {
+    const game::ObjTableView view;
     game::ReadGameSnapshot();
     hack.Update();
 }
