@@ -38,27 +38,9 @@ void FloorStartTables(Hack& hack) {
 
 void BM_AllstarFloorPopTables(benchmark::State& bench) {
     sim::OnBenchFloor(OnFloor55, [&](sim::Game& game) {
-        sim::Process& process = game.Proc();
-        const sim::Memory built = game.Mem();
         Hack hack;
         hack.Init();
-        int writes = 0;
-        int reads = 0;
-        for (auto _ : bench) {
-            bench.PauseTiming();
-            game.Mem() = built;
-            game.ClearWriteLog();
-            writes = process.writeCalls;
-            reads = process.readCalls;
-            bench.ResumeTiming();
-            FloorStartTables(hack);
-        }
-        // The last start's game calls and bytes written.
-        bench.counters["writes"] = process.writeCalls - writes;
-        bench.counters["reads"] = process.readCalls - reads;
-        std::size_t bytes = 0;
-        for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
-        bench.counters["bytes"] = static_cast<double>(bytes);
+        sim::TimeOverBuiltGame(bench, game, [&] { FloorStartTables(hack); });
         bench.counters["shop_kinds"] = static_cast<double>(hack.itemPop.GetTable(15)->size());
     });
 }

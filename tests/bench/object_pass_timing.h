@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,30 @@ inline void TimeObjectPass(benchmark::State& bench, sim::Game& game, hack::Veyra
     const auto perPass = [&](int calls) { return static_cast<double>(calls) / static_cast<double>(passes); };
     bench.counters["reads/pass"] = perPass(process.readCalls - readsBefore);
     bench.counters["writes/pass"] = perPass(process.writeCalls - writesBefore);
+}
+
+// Times `start` over the game's memory as built, restored before each run
+// (untimed); reports the last run's game writes, reads and bytes written.
+template <typename Start>
+void TimeOverBuiltGame(benchmark::State& bench, sim::Game& game, Start start) {
+    sim::Process& process = game.Proc();
+    const sim::Memory built = game.Mem();
+    int writes = 0;
+    int reads = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        game.Mem() = built;
+        game.ClearWriteLog();
+        writes = process.writeCalls;
+        reads = process.readCalls;
+        bench.ResumeTiming();
+        start();
+    }
+    bench.counters["writes"] = process.writeCalls - writes;
+    bench.counters["reads"] = process.readCalls - reads;
+    std::size_t bytes = 0;
+    for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
+    bench.counters["bytes"] = static_cast<double>(bytes);
 }
 
 // Times the pass over the game's records as built: the table is restored

@@ -16,6 +16,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
+#include "support/section_rows.h"
 
 namespace {
 
@@ -56,18 +57,7 @@ protected:
     }
     // Rows 0 .. d of a section's row table of the current type.
     std::vector<Words> Rows(game::DungeonSection section, int countIndex, int words) {
-        const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-        const game::GameAddress start = snapshot.dungeonSections[section];
-        const int d = game::DungeonTableRowCounts(snapshot.dungeonType)[static_cast<std::size_t>(countIndex)];
-        std::vector<Words> rows;
-        for (int row = 0; row <= d; ++row) {
-            Words values;
-            for (int k = 0; k < words; ++k) {
-                values.push_back(Mem().U16((start + 2 * (d + 1) + row * 2 * words + 2 * k).Value()));
-            }
-            rows.push_back(values);
-        }
-        return rows;
+        return sim::SectionRows(Mem(), section, countIndex, words);
     }
     void ExpectRows(game::DungeonSection section, int countIndex, const Words& row) {
         SCOPED_TRACE("section " + std::to_string(section));

@@ -27,6 +27,7 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
 #include "support/hack_pass.h"
+#include "support/section_rows.h"
 
 using namespace hacks;
 using hack::HackFactory;
@@ -54,18 +55,7 @@ protected:
     }
     // Rows 0 .. d of a section's row table of the current type.
     std::vector<Words> Rows(game::DungeonSection section, int countIndex, int words) {
-        const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-        const game::GameAddress start = snapshot.dungeonSections[section];
-        const int d = game::DungeonTableRowCounts(snapshot.dungeonType)[static_cast<std::size_t>(countIndex)];
-        std::vector<Words> rows;
-        for (int row = 0; row <= d; ++row) {
-            Words values;
-            for (int k = 0; k < words; ++k) {
-                values.push_back(Mem().U16((start + 2 * (d + 1) + row * 2 * words + 2 * k).Value()));
-            }
-            rows.push_back(values);
-        }
-        return rows;
+        return sim::SectionRows(Mem(), section, countIndex, words);
     }
     std::vector<Words> Section3() { return Rows(game::kSection3, 3, 17); }
     std::vector<Words> Section4() { return Rows(game::kSection4, 2, 17); }
