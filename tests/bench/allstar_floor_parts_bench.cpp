@@ -1,8 +1,9 @@
-// MonsterPlusAllstar's three appearance tables at a floor start of its own
-// dungeon (type 16) on an ordinary floor, as the driver's floor start makes
-// them inside one frozen tick: the monster, trap and item tables filled,
-// merged and written, the writes staged and made where the game's bytes
-// differ. Each start finds the game as built.
+// Parts of MonsterPlusAllstar's floor start on an ordinary floor of its own
+// dungeon (type 16), each inside one frozen tick with the writes staged as
+// the driver stages them: the three appearance tables filled, merged and
+// written; the five hooks of techniques, traps, items and the map (a second
+// start over what the first one wrote counts the writes of bytes the game
+// already holds). Each start finds the game as built.
 
 #include <benchmark/benchmark.h>
 
@@ -45,5 +46,28 @@ void BM_AllstarFloorPopTables(benchmark::State& bench) {
     });
 }
 BENCHMARK(BM_AllstarFloorPopTables)->Unit(benchmark::kMicrosecond);
+
+void FloorStartPatches(Hack& hack) {
+    const game::StagedWrites staged;
+    hack.Cds1Veyra();
+    hack.Cds1Higi();
+    hack.Cds1Trap();
+    hack.Cds1Item();
+    hack.Cds1Map();
+}
+
+void BM_AllstarFloorPatches(benchmark::State& bench) {
+    sim::OnBenchFloor(OnFloor55, [&](sim::Game& game) {
+        Hack hack;
+        hack.Init();
+        sim::TimeOverBuiltGame(bench, game, [&] { FloorStartPatches(hack); });
+
+        sim::Process& process = game.Proc();
+        const int writes = process.writeCalls;
+        FloorStartPatches(hack);
+        bench.counters["writes_again"] = process.writeCalls - writes;
+    });
+}
+BENCHMARK(BM_AllstarFloorPatches)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
