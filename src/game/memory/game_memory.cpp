@@ -81,29 +81,41 @@ bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size
     return true;
 }
 
+namespace {
+
+// The first k in [from, limit) where the two differ, or limit. Eight bytes
+// are compared at a time: a staged page mostly holds equal bytes.
+std::size_t FirstDifference(const std::uint8_t* held, const std::uint8_t* wanted, std::size_t from, std::size_t limit) {
+    std::size_t k = from;
+    for (; k + sizeof(std::uint64_t) <= limit; k += sizeof(std::uint64_t)) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, held + k, sizeof a);
+        std::memcpy(&b, wanted + k, sizeof b);
+        if (a != b) break;
+    }
+    while (k < limit && held[k] == wanted[k]) ++k;
+    return k;
+}
+
+}  // namespace
+
 int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted,
                        std::size_t joinGap) {
     const std::size_t size = std::min(held.size(), wanted.size());
     int writes = 0;
-    std::size_t k = 0;
-    // Equal bytes are skipped a block at a time first: a staged page mostly holds them.
-    constexpr std::size_t kSkippedBlock = 64;
+    std::size_t k = FirstDifference(held.data(), wanted.data(), 0, size);
     while (k < size) {
-        if (size - k >= kSkippedBlock && std::memcmp(held.data() + k, wanted.data() + k, kSkippedBlock) == 0) {
-            k += kSkippedBlock;
-            continue;
-        }
-        if (held[k] == wanted[k]) {
-            ++k;
-            continue;
-        }
+        // The run ends where no byte differs for joinGap bytes.
         std::size_t end = k + 1;
-        for (std::size_t j = end; j < size && j - end < joinGap; ++j) {
-            if (held[j] != wanted[j]) end = j + 1;
+        for (;;) {
+            const std::size_t next = FirstDifference(held.data(), wanted.data(), end, std::min(size, end + joinGap));
+            if (next >= std::min(size, end + joinGap)) break;
+            end = next + 1;
         }
         WriteGameMemory(address + static_cast<std::uint32_t>(k), wanted.data() + k, static_cast<std::uint32_t>(end - k));
         ++writes;
-        k = end;
+        k = FirstDifference(held.data(), wanted.data(), end, size);
     }
     return writes;
 }

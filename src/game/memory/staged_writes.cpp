@@ -1,101 +1,180 @@
 #include "game/memory/staged_writes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <iterator>
-#include <map>
-#include <set>
+#include <memory>
 #include <vector>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
 #include "game/memory/obj_table_view.h"
 #include "game/util/program_wide.h"
+#include "platform/game_host.h"
 
 namespace game {
 
 namespace {
 
-// Writes are staged by whole pages of this size where they can be read.
-constexpr std::uint64_t kPageSize = 0x1000;
+// Writes are staged by pages of this size: the unit the game's memory is
+// mapped and protected in, so a page reads whole or not at all.
+constexpr std::uint32_t kPageSize = 0x1000;
 constexpr std::uint64_t kAddressSpaceEnd = std::uint64_t{1} << 32;
 
-// One staged range: the bytes the game held when it was first touched, and
-// the bytes it is to hold.
-struct StagedRange {
-    std::vector<std::uint8_t> held;
-    std::vector<std::uint8_t> wanted;
+using PageBytes = std::array<std::uint8_t, kPageSize>;
+
+enum class PageHeld : std::uint8_t {
+    kNotRead,     // only the written bytes are known
+    kRead,        // `held` is what the game holds
+    kUnreadable,  // the written bytes are written without comparing
+};
+
+struct StagedPage {
+    std::uint32_t base = 0;
+    PageHeld state = PageHeld::kNotRead;
+    PageBytes held{};
+    PageBytes wanted{};
+    // Non-zero where the scope wrote.
+    PageBytes written{};
 };
 
 struct StagedWritesState {
     int scopes = 0;
     bool staging = false;
-    // By start address; the ranges do not overlap.
-    std::map<std::uint64_t, StagedRange> ranges;
-    // Pages that could not be read whole: their writes are staged exactly.
-    std::set<std::uint64_t> unreadablePages;
+    // Pages of earlier scopes are reused: a tick allocates nothing.
+    std::vector<std::unique_ptr<StagedPage>> pool;
+    std::size_t used = 0;
+    // The pages in use, by base.
+    std::vector<StagedPage*> pages;
+    bool anyNotRead = false;
+    std::vector<platform::ReadRange> reads;
+    std::vector<std::uint8_t> heldRun;
+    std::vector<std::uint8_t> wantedRun;
 };
 
 StagedWritesState& TheStaging() { return ProgramWide<StagedWritesState>(); }
 
-using RangeMap = std::map<std::uint64_t, StagedRange>;
+std::uint32_t PageOf(std::uint64_t address) { return static_cast<std::uint32_t>(address & ~std::uint64_t{kPageSize - 1}); }
 
-std::uint64_t EndOf(RangeMap::const_iterator range) { return range->first + range->second.held.size(); }
-
-// The first range that ends after `start`.
-RangeMap::iterator FirstEndingAfter(RangeMap& ranges, std::uint64_t start) {
-    auto range = ranges.upper_bound(start);
-    if (range != ranges.begin() && EndOf(std::prev(range)) > start) --range;
-    return range;
+std::vector<StagedPage*>::iterator FirstPageFrom(StagedWritesState& state, std::uint64_t address) {
+    return std::ranges::lower_bound(state.pages, PageOf(address), {}, &StagedPage::base);
 }
 
-// What the game holds, through the tick's view, without the staged bytes.
-bool ReadHeld(std::uint64_t start, std::uint8_t* out, std::uint64_t size) {
-    auto& process = TheGameProcessState().process;
-    const GameAddress address{static_cast<std::uint32_t>(start)};
-    const auto length = static_cast<std::uint32_t>(size);
-    return process && (ReadFromObjTableView(address, out, length) || process->Read(address.Value(), out, length));
+StagedPage* FindPage(StagedWritesState& state, std::uint32_t base) {
+    const auto at = FirstPageFrom(state, base);
+    return at != state.pages.end() && (*at)->base == base ? *at : nullptr;
 }
 
-// Makes [start, end) part of one staged range, merging the ranges it
-// overlaps and reading the gaps between them from the game. False, with
-// nothing changed, when a gap cannot be read.
-bool Cover(RangeMap& ranges, std::uint64_t start, std::uint64_t end) {
-    const auto first = FirstEndingAfter(ranges, start);
-    auto last = first;
-    while (last != ranges.end() && last->first < end) ++last;
-    if (first != last && std::next(first) == last && first->first <= start && EndOf(first) >= end) return true;
-
-    const std::uint64_t from = first != last ? std::min(start, first->first) : start;
-    const std::uint64_t to = first != last ? std::max(end, EndOf(std::prev(last))) : end;
-    StagedRange merged;
-    merged.held.resize(to - from);
-    std::uint64_t at = from;
-    for (auto range = first; range != last; ++range) {
-        if (range->first > at && !ReadHeld(at, merged.held.data() + (at - from), range->first - at)) return false;
-        std::ranges::copy(range->second.held, merged.held.begin() + static_cast<std::ptrdiff_t>(range->first - from));
-        at = EndOf(range);
-    }
-    if (to > at && !ReadHeld(at, merged.held.data() + (at - from), to - at)) return false;
-    merged.wanted = merged.held;
-    for (auto range = first; range != last; ++range) {
-        std::ranges::copy(range->second.wanted,
-                          merged.wanted.begin() + static_cast<std::ptrdiff_t>(range->first - from));
-    }
-    ranges.erase(first, last);
-    ranges.emplace(from, std::move(merged));
-    return true;
+StagedPage& TakePage(StagedWritesState& state, std::uint32_t base) {
+    const auto at = FirstPageFrom(state, base);
+    if (at != state.pages.end() && (*at)->base == base) return **at;
+    if (state.used == state.pool.size()) state.pool.push_back(std::make_unique<StagedPage>());
+    StagedPage& page = *state.pool[state.used++];
+    page.base = base;
+    page.state = PageHeld::kNotRead;
+    page.written.fill(0);
+    state.pages.insert(at, &page);
+    state.anyNotRead = true;
+    return page;
 }
 
-// Calls `copy(range bytes, offset in range, offset in the access, count)` for
-// every part of [start, start + size) that a staged range holds.
-template <typename Copy>
-void ForEachOverlap(RangeMap& ranges, std::uint64_t start, std::uint64_t size, Copy copy) {
+// Calls `visit(page, offset in page, offset in the access, count)` for every
+// page part of [start, start + size), staged or not (`page` null).
+template <typename Visit>
+void ForEachPagePart(StagedWritesState& state, std::uint64_t start, std::uint64_t size, Visit visit) {
     const std::uint64_t end = start + size;
-    for (auto range = FirstEndingAfter(ranges, start); range != ranges.end() && range->first < end; ++range) {
-        const std::uint64_t from = std::max(start, range->first);
-        const std::uint64_t to = std::min(end, EndOf(range));
-        copy(range->second, from - range->first, from - start, to - from);
+    for (std::uint64_t at = start; at < end;) {
+        const std::uint32_t base = PageOf(at);
+        const std::uint64_t to = std::min<std::uint64_t>(end, std::uint64_t{base} + kPageSize);
+        visit(FindPage(state, base), static_cast<std::uint32_t>(at - base), at - start, to - at);
+        at = to;
+    }
+}
+
+// The game's bytes of a page just read under the bytes the scope wrote.
+void TakeHeldBytes(StagedPage& page) {
+    page.state = PageHeld::kRead;
+    const std::uint8_t* written = page.written.data();
+    const std::uint8_t* end = written + kPageSize;
+    for (const std::uint8_t* at = written; at < end;) {
+        const auto* from = static_cast<const std::uint8_t*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
+        if (!from) break;
+        const auto* to = static_cast<const std::uint8_t*>(std::memchr(from, 1, static_cast<std::size_t>(end - from)));
+        if (!to) to = end;
+        const auto offset = static_cast<std::size_t>(from - written);
+        std::memcpy(page.wanted.data() + offset, page.held.data() + offset, static_cast<std::size_t>(to - from));
+        at = to;
+    }
+    page.written.fill(1);
+}
+
+// Reads every page not read yet, in one call: through the tick's view where
+// it holds the page, the rest in one read of many.
+void ReadPendingPages(StagedWritesState& state) {
+    if (!state.anyNotRead) return;
+    state.anyNotRead = false;
+    auto& process = TheGameProcessState().process;
+    state.reads.clear();
+    for (StagedPage* page : state.pages) {
+        if (page->state != PageHeld::kNotRead) continue;
+        if (ReadFromObjTableView(GameAddress{page->base}, page->held.data(), kPageSize)) {
+            TakeHeldBytes(*page);
+        } else {
+            state.reads.push_back(platform::ReadRange{page->base, page->held.data(), kPageSize});
+        }
+    }
+    if (!state.reads.empty() && process) process->ReadMany(state.reads);
+    for (const platform::ReadRange& read : state.reads) {
+        StagedPage& page = *FindPage(state, read.address);
+        if (read.read) {
+            TakeHeldBytes(page);
+        } else {
+            page.state = PageHeld::kUnreadable;
+        }
+    }
+}
+
+bool AllWritten(const StagedPage& page, std::uint32_t offset, std::uint64_t count) {
+    return std::memchr(page.written.data() + offset, 0, count) == nullptr;
+}
+
+// The staged pages' writes, as runs of differing bytes; adjacent read pages
+// are compared as one range so that runs join across them.
+void WriteStagedPages(StagedWritesState& state) {
+    for (std::size_t k = 0; k < state.pages.size();) {
+        const StagedPage& first = *state.pages[k];
+        if (first.state == PageHeld::kUnreadable) {
+            for (std::uint32_t at = 0; at < kPageSize;) {
+                if (!first.written[at]) {
+                    ++at;
+                    continue;
+                }
+                std::uint32_t end = at;
+                while (end < kPageSize && first.written[end]) ++end;
+                WriteGameMemory(GameAddress{first.base + at}, first.wanted.data() + at, end - at);
+                at = end;
+            }
+            ++k;
+            continue;
+        }
+        std::size_t last = k + 1;
+        while (last < state.pages.size() && state.pages[last]->state == PageHeld::kRead &&
+               state.pages[last]->base == state.pages[last - 1]->base + kPageSize) {
+            ++last;
+        }
+        if (last == k + 1) {
+            WriteDifferingRuns(GameAddress{first.base}, first.held, first.wanted, kBatchRunJoinGap);
+        } else {
+            state.heldRun.clear();
+            state.wantedRun.clear();
+            for (std::size_t j = k; j < last; ++j) {
+                state.heldRun.insert(state.heldRun.end(), state.pages[j]->held.begin(), state.pages[j]->held.end());
+                state.wantedRun.insert(state.wantedRun.end(), state.pages[j]->wanted.begin(),
+                                       state.pages[j]->wanted.end());
+            }
+            WriteDifferingRuns(GameAddress{first.base}, state.heldRun, state.wantedRun, kBatchRunJoinGap);
+        }
+        k = last;
     }
 }
 
@@ -105,72 +184,92 @@ StagedWrites::StagedWrites() {
     StagedWritesState& state = TheStaging();
     if (state.scopes++ > 0) return;
     state.staging = static_cast<bool>(TheGameProcessState().process);
-    state.ranges.clear();
-    state.unreadablePages.clear();
+    state.pages.clear();
+    state.used = 0;
+    state.anyNotRead = false;
 }
 
 StagedWrites::~StagedWrites() {
     StagedWritesState& state = TheStaging();
     if (--state.scopes > 0) return;
     if (!state.staging) return;
+    ReadPendingPages(state);
     state.staging = false;
-    const RangeMap ranges = std::move(state.ranges);
-    state.ranges.clear();
-    for (const auto& [start, range] : ranges) {
-        WriteDifferingRuns(GameAddress{static_cast<std::uint32_t>(start)}, range.held, range.wanted, kBatchRunJoinGap);
-    }
+    WriteStagedPages(state);
+    state.pages.clear();
+    state.used = 0;
 }
 
 bool StageWrite(GameAddress address, const void* buffer, std::uint32_t size) {
     StagedWritesState& state = TheStaging();
     if (!state.staging || size == 0) return false;
     const std::uint64_t start = address.Value();
-    const std::uint64_t end = start + size;
-    if (end > kAddressSpaceEnd) return false;
-    const std::uint64_t pageStart = start & ~(kPageSize - 1);
-    const std::uint64_t pageEnd = std::min((end + kPageSize - 1) & ~(kPageSize - 1), kAddressSpaceEnd);
-    const bool onePage = pageEnd - pageStart == kPageSize;
-    const bool pageUnreadable = onePage && state.unreadablePages.contains(pageStart);
-    if (pageUnreadable || !Cover(state.ranges, pageStart, pageEnd)) {
-        if (onePage) state.unreadablePages.insert(pageStart);
-        if (!Cover(state.ranges, start, end)) return false;
+    if (start + size > kAddressSpaceEnd) return false;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    for (std::uint64_t at = start; at < start + size;) {
+        StagedPage& page = TakePage(state, PageOf(at));
+        const std::uint32_t offset = static_cast<std::uint32_t>(at - page.base);
+        const std::uint64_t count = std::min<std::uint64_t>(start + size - at, kPageSize - offset);
+        std::memcpy(page.wanted.data() + offset, bytes + (at - start), count);
+        std::memset(page.written.data() + offset, 1, count);
+        at += count;
     }
-    ForEachOverlap(state.ranges, start, size,
-                   [&](StagedRange& range, std::uint64_t inRange, std::uint64_t inWrite, std::uint64_t count) {
-                       std::memcpy(range.wanted.data() + inRange, static_cast<const std::uint8_t*>(buffer) + inWrite,
-                                   count);
-                   });
     return true;
 }
 
 void WriteThroughStagedWrites(GameAddress address, const void* buffer, std::uint32_t size) {
     StagedWritesState& state = TheStaging();
     if (!state.staging) return;
-    ForEachOverlap(state.ranges, address.Value(), size,
-                   [&](StagedRange& range, std::uint64_t inRange, std::uint64_t inWrite, std::uint64_t count) {
-                       const auto* bytes = static_cast<const std::uint8_t*>(buffer) + inWrite;
-                       std::memcpy(range.held.data() + inRange, bytes, count);
-                       std::memcpy(range.wanted.data() + inRange, bytes, count);
-                   });
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    ForEachPagePart(state, address.Value(), size,
+                    [&](StagedPage* page, std::uint32_t inPage, std::uint64_t inWrite, std::uint64_t count) {
+                        if (!page) return;
+                        if (page->state == PageHeld::kRead) std::memcpy(page->held.data() + inPage, bytes + inWrite, count);
+                        std::memcpy(page->wanted.data() + inPage, bytes + inWrite, count);
+                        std::memset(page->written.data() + inPage, 1, count);
+                    });
 }
 
 bool ReadFromStagedWrites(GameAddress address, void* buffer, std::uint32_t size) {
     StagedWritesState& state = TheStaging();
     if (!state.staging || size == 0) return false;
     const std::uint64_t start = address.Value();
-    const auto range = FirstEndingAfter(state.ranges, start);
-    if (range == state.ranges.end() || range->first > start || EndOf(range) < start + size) return false;
-    std::memcpy(buffer, range->second.wanted.data() + (start - range->first), size);
-    return true;
+    bool whole = true;
+    bool needsPending = false;
+    ForEachPagePart(state, start, size, [&](StagedPage* page, std::uint32_t inPage, std::uint64_t, std::uint64_t count) {
+        if (!page || page->state == PageHeld::kUnreadable) {
+            if (!page || !AllWritten(*page, inPage, count)) whole = false;
+        } else if (page->state == PageHeld::kNotRead && !AllWritten(*page, inPage, count)) {
+            needsPending = true;
+        }
+    });
+    if (!whole) return false;
+    // A page read after a write: every page written so far is read now, in one call.
+    if (needsPending) ReadPendingPages(state);
+    bool served = true;
+    ForEachPagePart(state, start, size,
+                    [&](StagedPage* page, std::uint32_t inPage, std::uint64_t inRead, std::uint64_t count) {
+                        if (page->state != PageHeld::kRead && !AllWritten(*page, inPage, count)) served = false;
+                        std::memcpy(static_cast<std::uint8_t*>(buffer) + inRead, page->wanted.data() + inPage, count);
+                    });
+    return served;
 }
 
 void OverlayStagedWrites(GameAddress address, void* buffer, std::uint32_t size) {
     StagedWritesState& state = TheStaging();
-    if (!state.staging) return;
-    ForEachOverlap(state.ranges, address.Value(), size,
-                   [&](StagedRange& range, std::uint64_t inRange, std::uint64_t inRead, std::uint64_t count) {
-                       std::memcpy(static_cast<std::uint8_t*>(buffer) + inRead, range.wanted.data() + inRange, count);
-                   });
+    if (!state.staging || state.pages.empty()) return;
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    ForEachPagePart(state, address.Value(), size,
+                    [&](StagedPage* page, std::uint32_t inPage, std::uint64_t inRead, std::uint64_t count) {
+                        if (!page) return;
+                        if (page->state == PageHeld::kRead) {
+                            std::memcpy(out + inRead, page->wanted.data() + inPage, count);
+                            return;
+                        }
+                        for (std::uint64_t k = 0; k < count; ++k) {
+                            if (page->written[inPage + k]) out[inRead + k] = page->wanted[inPage + k];
+                        }
+                    });
 }
 
 }  // namespace game

@@ -2,14 +2,14 @@
 
 // A scope that gathers the game writes of a batch (a floor start) and makes
 // them at its end, only where the bytes differ from what the game held. While
-// the outermost scope lives, a write goes into a staged image of the game's
-// memory: the pages it touches are read once, at the first write into them
-// (the exact range when a whole page cannot be read), and the write changes
-// the image alone. Reads see the image. When the scope ends, every staged
-// range is written as its runs of differing bytes, runs close together
-// joined (WriteDifferingRuns, kBatchRunJoinGap), so a value written twice
-// costs one write and a value the game holds costs none.
-// A write into memory that cannot be read goes to the game at once.
+// the outermost scope lives, a write goes into a staged image of the pages it
+// touches and changes the image alone; reads see the image. The pages are
+// read from the game in one call: at the first read that needs a byte the
+// scope did not write, or at the end. When the scope ends, every staged page
+// is written as its runs of differing bytes, runs close together joined
+// (WriteDifferingRuns, kBatchRunJoinGap), so a value written twice costs one
+// write and a value the game holds costs none. The written bytes of a page
+// that cannot be read are written at the end as they are.
 //
 //   void VeyraHack::Start() {
 //       const game::StagedWrites staged;   // the floor start's writes, staged

@@ -51,7 +51,39 @@ TEST_F(StagedWritesTest, WritesReachTheGameAtTheEndWhereTheyDiffer) {
     EXPECT_EQ(Mem().Bytes(at, 8), (std::vector<std::uint8_t>{1, 0x22, 3, 4, 5, 6, 7, 0x77}));
 }
 
-TEST_F(StagedWritesTest, MemoryThatCannotBeReadWholeIsStagedExactlyOrWrittenAtOnce) {
+TEST_F(StagedWritesTest, PagesWrittenAreReadInOneCallAtTheEnd) {
+    const GameAddress first{game.WorkArea().Value() & ~0xFFFu};
+    game.ClearWriteLog();
+    const int reads = game.Proc().readCalls;
+    {
+        const StagedWrites staged;
+        for (std::uint32_t page = 0; page < 4; ++page) WriteU8(first + page * 0x2000 + 5, 0x5A);
+        EXPECT_EQ(ReadU8(first + 5), 0x5A);  // written: no call
+        EXPECT_EQ(game.Proc().readCalls, reads);
+    }
+    EXPECT_EQ(game.Proc().readCalls, reads + 1);
+    EXPECT_EQ(Writes().size(), 4u);
+    EXPECT_EQ(Mem().U8(first + 0x6005), 0x5A);
+}
+
+TEST_F(StagedWritesTest, AReadAfterAWriteReadsEveryPageStagedInOneCall) {
+    const GameAddress first{game.WorkArea().Value() & ~0xFFFu};
+    Mem().SetBytes(first + 0x2006, std::vector<std::uint8_t>{3});
+    const int reads = game.Proc().readCalls;
+    {
+        const StagedWrites staged;
+        WriteU8(first + 5, 1);
+        WriteU8(first + 0x2005, 2);
+        EXPECT_EQ(ReadU8(first + 0x2006), 3);
+        EXPECT_EQ(ReadU8(first + 6), Mem().U8(first + 6));
+        EXPECT_EQ(game.Proc().readCalls, reads + 1);
+    }
+    EXPECT_EQ(game.Proc().readCalls, reads + 1);
+    EXPECT_EQ(Mem().U8(first + 0x2005), 2);
+}
+
+TEST_F(StagedWritesTest, MemoryThatCannotBeReadIsWrittenAtTheEndUncompared) {
+    // Mapped less than a page: the page cannot be read whole.
     const GameAddress small{0x06000010};
     Mem().Map(small, 16, 0);
     const GameAddress unmapped{0x7F000000};
@@ -63,11 +95,11 @@ TEST_F(StagedWritesTest, MemoryThatCannotBeReadWholeIsStagedExactlyOrWrittenAtOn
         EXPECT_TRUE(WriteGameMemory(small + 2, bytes.data(), 2));
         EXPECT_TRUE(WriteGameMemory(small + 3, bytes.data(), 2));
         EXPECT_EQ(ReadU8(small + 4), 7);
+        EXPECT_TRUE(WriteGameMemory(unmapped, bytes.data(), 2));
         EXPECT_TRUE(Writes().empty());
-        EXPECT_FALSE(WriteGameMemory(unmapped, bytes.data(), 2));
-        EXPECT_EQ(game.Proc().failedWrites, failed + 1);
     }
     EXPECT_EQ(Writes(), (std::vector<Write>{{small.Value() + 2, {7, 7, 7}}}));
+    EXPECT_EQ(game.Proc().failedWrites, failed + 1);
 }
 
 TEST_F(StagedWritesTest, AFailedWriteAtTheEndFailsAsADirectOneDoes) {
