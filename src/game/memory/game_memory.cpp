@@ -83,18 +83,37 @@ bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size
 
 namespace {
 
-// The first k in [from, limit) where the two differ, or limit. Eight bytes
-// are compared at a time: a staged page mostly holds equal bytes.
+// Equal bytes are skipped a block at a time: a staged page mostly holds them.
+constexpr std::size_t kSkippedBlock = 64;
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+bool WordsDiffer(const std::uint8_t* held, const std::uint8_t* wanted, std::size_t at) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, held + at, kWord);
+    std::memcpy(&b, wanted + at, kWord);
+    return a != b;
+}
+
+// The first k in [from, limit) where the two differ, or limit.
 std::size_t FirstDifference(const std::uint8_t* held, const std::uint8_t* wanted, std::size_t from, std::size_t limit) {
     std::size_t k = from;
-    for (; k + sizeof(std::uint64_t) <= limit; k += sizeof(std::uint64_t)) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::memcpy(&a, held + k, sizeof a);
-        std::memcpy(&b, wanted + k, sizeof b);
-        if (a != b) break;
-    }
+    while (k + kSkippedBlock <= limit && std::memcmp(held + k, wanted + k, kSkippedBlock) == 0) k += kSkippedBlock;
+    while (k + kWord <= limit && !WordsDiffer(held, wanted, k)) k += kWord;
     while (k < limit && held[k] == wanted[k]) ++k;
+    return k;
+}
+
+// One past the last k in [from, limit) where the two differ, or from.
+std::size_t EndOfLastDifference(const std::uint8_t* held, const std::uint8_t* wanted, std::size_t from,
+                                std::size_t limit) {
+    std::size_t k = limit;
+    while (k >= from + kSkippedBlock &&
+           std::memcmp(held + k - kSkippedBlock, wanted + k - kSkippedBlock, kSkippedBlock) == 0) {
+        k -= kSkippedBlock;
+    }
+    while (k >= from + kWord && !WordsDiffer(held, wanted, k - kWord)) k -= kWord;
+    while (k > from && held[k - 1] == wanted[k - 1]) --k;
     return k;
 }
 
@@ -106,12 +125,12 @@ int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, 
     int writes = 0;
     std::size_t k = FirstDifference(held.data(), wanted.data(), 0, size);
     while (k < size) {
-        // The run ends where no byte differs for joinGap bytes.
+        // The run goes on while a byte differs within joinGap of its end.
         std::size_t end = k + 1;
         for (;;) {
-            const std::size_t next = FirstDifference(held.data(), wanted.data(), end, std::min(size, end + joinGap));
-            if (next >= std::min(size, end + joinGap)) break;
-            end = next + 1;
+            const std::size_t next = EndOfLastDifference(held.data(), wanted.data(), end, std::min(size, end + joinGap));
+            if (next == end) break;
+            end = next;
         }
         WriteGameMemory(address + static_cast<std::uint32_t>(k), wanted.data() + k, static_cast<std::uint32_t>(end - k));
         ++writes;

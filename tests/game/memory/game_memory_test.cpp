@@ -156,4 +156,20 @@ TEST_F(GameMemory, OnlyDifferingRunsAreWrittenCloseOnesJoined) {
     EXPECT_TRUE(Writes().empty());
 }
 
+TEST_F(GameMemory, RunsAreFoundAcrossLongStretchesOfEqualBytes) {
+    const GameAddress address = game.WorkArea();
+    std::vector<std::uint8_t> held(300, 0);
+    Mem().SetBytes(address, held);
+    std::vector<std::uint8_t> wanted = held;
+    for (const std::size_t k : {0, 70, 100, 116, 133, 299}) wanted[k] = 9;
+    game.ClearWriteLog();
+    EXPECT_EQ(WriteDifferingRuns(address, held, wanted), 5);
+    std::vector<std::uint8_t> joined(17, 0);
+    joined.front() = joined.back() = 9;  // 15 equal bytes between: joined
+    const std::uint32_t at = address.Value();
+    const std::vector<Write> expected{{at, {9}}, {at + 70, {9}}, {at + 100, joined}, {at + 133, {9}}, {at + 299, {9}}};
+    EXPECT_EQ(Writes(), expected);
+    EXPECT_EQ(Mem().Bytes(address, 300), wanted);
+}
+
 }  // namespace
