@@ -195,21 +195,35 @@ constexpr int kInfernoStoredType = 334;
 
 }  // namespace
 
+MonsterStatusControl::StatusMap::iterator MonsterStatusControl::Insert(const Monster& key,
+                                                                        const MonsterStatusAll& status) {
+    targets_.clear();
+    if (spareNodes_.empty()) return statuses_.emplace(key, status).first;
+    StatusMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = key;
+    node.mapped() = status;
+    return statuses_.insert(std::move(node)).position;
+}
+
 MonsterStatusAll& MonsterStatusControl::GetOrCreate(const Monster& key) {
     auto found = statuses_.find(key);
-    if (found == statuses_.end()) {
-        found = statuses_.emplace(key, MonsterStatusAll(key, DataSource::kPristine)).first;
-        targets_.clear();
-    }
+    if (found == statuses_.end()) found = Insert(key, MonsterStatusAll(key, DataSource::kPristine));
     return found->second;
 }
 
 void MonsterStatusControl::Put(const Monster& key, const MonsterStatusAll& status) {
-    if (statuses_.insert_or_assign(key, status).second) targets_.clear();
+    const auto found = statuses_.find(key);
+    if (found == statuses_.end()) {
+        Insert(key, status);
+    } else {
+        found->second = status;
+    }
 }
 
 void MonsterStatusControl::Clear() {
-    statuses_.clear();
+    // The floor start stores about as many again: the nodes are kept for them.
+    while (!statuses_.empty()) spareNodes_.push_back(statuses_.extract(statuses_.begin()));
     targets_.clear();
 }
 

@@ -97,7 +97,11 @@ private:
         std::int32_t levelRecordOffset = 0;
     };
 
+    StatusMap::iterator Insert(const game::Monster& key, const game::MonsterStatusAll& status);
+
     StatusMap statuses_;
+    // Nodes of an earlier floor start, reused by the next.
+    std::vector<StatusMap::node_type> spareNodes_;
     // One per stored key, in the store's order; rebuilt when a key is added.
     mutable std::vector<WriteTarget> targets_;
     // The game's table as read and as the store wants it; kept between ticks.

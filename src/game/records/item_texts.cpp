@@ -94,7 +94,7 @@ std::string ItemNameOfKind(std::uint16_t kind) {
 }
 
 std::uint32_t ItemNameOffsetOfKind(std::uint16_t kind) {
-    const ItemDefinition definition(kind, DataSource::kPristine);
+    const ItemDefinition definition(kind, DataSource::kPristine, DefinitionTexts::kSkip);
     if (definition.IsEmpty()) return 0;
     return static_cast<std::uint32_t>(definition.entryOffset) + ItemNameOffsetOfType(kind, definition.typeCode);
 }

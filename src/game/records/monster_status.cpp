@@ -117,7 +117,10 @@ void MonsterStatusAll::Load(const Monster& monster, DataSource source) {
     counterCap = 0;
     speed = 0;
     hooks.clear();
-    ReadData(monster, source);
+    if (!ReadData(monster, source)) {
+        *this = MonsterStatusAll();
+        return;
+    }
     if (kind == 0) return;
     const bool keepsName = std::find(std::begin(kFamiliesKeepingName), std::end(kFamiliesKeepingName), kind) !=
                            std::end(kFamiliesKeepingName);
@@ -125,14 +128,14 @@ void MonsterStatusAll::Load(const Monster& monster, DataSource source) {
     nameColour = 0;
 }
 
-void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
+bool MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
     const GameDataResource* resource = TheGameDataResource();
-    if (!IsValidKey(monster) || resource == nullptr) return;
+    if (!IsValidKey(monster) || resource == nullptr) return false;
     const StatusReader reader(resource->MasterBlock(), source);
     const std::uint32_t table = kMonsterStatusTable.Value();
     const std::uint32_t pointer = table + 2u * monster.kind;
     const std::uint32_t entry = pointer + reader.PristineU16(pointer);
-    if (!reader.Inside(entry, MonsterStatusHeader::kNameAfterMarker + kRawNameSize)) return;
+    if (!reader.Inside(entry, MonsterStatusHeader::kNameAfterMarker + kRawNameSize)) return false;
 
     kind = monster.kind;
     level = monster.level;
@@ -152,7 +155,7 @@ void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
         std::array<char, kRawNameSize> bytes = rawName;
         reader.Read(entry + at, reinterpret_cast<std::uint8_t*>(bytes.data()), kRawNameSize);
         SetRawName(std::string_view(bytes.data(), bytes.size()));
-        return;
+        return true;
     }
 
     const LevelRowFamily* rows = LevelRowFamilyOf(kind);
@@ -162,7 +165,7 @@ void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
         statusRecord.fill(0);
         levelRecordOffset = 0;
         rawName.fill(0);
-        return;
+        return true;
     }
     const std::uint32_t index = (rows != nullptr || levelCount >= MonsterStatusHeader::kOneRecordForAllLevels)
                                     ? 1u
@@ -172,12 +175,12 @@ void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
     std::array<std::uint8_t, MonsterStatusLayout::kSize + kRawNameSize> bytes;
     std::memcpy(bytes.data(), statusRecord.data(), statusRecord.size());
     std::memcpy(bytes.data() + statusRecord.size(), rawName.data(), rawName.size());
-    if (!reader.Inside(record, static_cast<std::uint32_t>(bytes.size()))) return;
+    if (!reader.Inside(record, static_cast<std::uint32_t>(bytes.size()))) return false;
     levelRecordOffset = static_cast<std::int32_t>(record - table);
     reader.Read(record, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     std::memcpy(statusRecord.data(), bytes.data(), statusRecord.size());
     SetRawName(std::string_view(reinterpret_cast<const char*>(bytes.data()) + statusRecord.size(), kRawNameSize));
-    if (rows == nullptr) return;
+    if (rows == nullptr) return true;
 
     std::array<std::uint8_t, MonsterLevelRowLayout::kSize> row;
     const std::uint32_t rowAt = rows->rows.Value() + MonsterLevelRowLayout::kSize * level;
@@ -193,7 +196,7 @@ void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
     if (kind != kNdobaFamily) {
         StoreSpeed(2);
         SetRawName(rows->baseName.data() + std::to_string(level));
-        return;
+        return true;
     }
     std::uint8_t levelSpeed = 2;
     DataOffset speedInGame{};
@@ -207,6 +210,7 @@ void MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
     if (source == DataSource::kGame && !speedInGame.IsZero()) reader.Read(speedInGame.Value(), &levelSpeed, 1);
     StoreSpeed(std::min<std::uint32_t>(levelSpeed, kHighestSpeed));
     SetRawName(NdobaNameOfLevel(level));
+    return true;
 }
 
 void MonsterStatusAll::SetRawName(std::string_view text) {

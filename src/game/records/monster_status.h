@@ -145,13 +145,16 @@ public:
     virtual ~MonsterStatusAll() = default;
 
     // Reads the status afresh and clears what a hack added to it. A key
-    // outside families 1-311 or levels 1-99 leaves the empty status (kind 0).
+    // outside families 1-311 or levels 1-99, or an entry the resource does
+    // not hold whole, leaves the empty status (kind 0).
     void Load(const Monster& monster, DataSource source);
     // Reads kind, level, offsets, header, status record and raw name; a key
     // outside families 1-311 or levels 1-99 changes nothing. A level above
     // the family's level count reads the family's top level. Without an open
     // game a read from the game keeps the fields it would have filled.
-    void ReadData(const Monster& monster, DataSource source);
+    // False when the key is outside or the resource lacks the entry or its
+    // record (some fields may then be read).
+    bool ReadData(const Monster& monster, DataSource source);
 
     // Maximum HP, attack, defence and experience capped at 0x7FFF; the speed
     // at 8, with the speed class from it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/attached_game.h"
+#include "support/program_records.h"
 #include "support/synthetic_chrdata.h"
 
 using namespace game;
@@ -119,6 +120,18 @@ TEST_F(MonsterStatus, InvalidKeysGiveTheEmptyStatus) {
         EXPECT_TRUE(reloaded.hooks.empty());
         EXPECT_EQ(ToBytes(reloaded.statusRecord), Bytes(52, 0));
     }
+}
+
+TEST_F(MonsterStatus, ALoadTheResourceCannotServeKeepsNothingOfTheStatusBefore) {
+    MonsterStatusAll entry(Monster(19, 2), DataSource::kPristine);
+    ASSERT_EQ(entry.kind, 19);
+    SetGameDataResource(nullptr);
+    entry.Load(Monster(20, 1), DataSource::kPristine);
+    SetGameDataResource(&sim::SyntheticDataResource());
+    EXPECT_EQ(entry.kind, 0);
+    EXPECT_EQ(entry.entryOffset, 0);
+    EXPECT_EQ(ToBytes(entry.statusRecord), Bytes(52, 0));
+    EXPECT_EQ(entry.RawName(), "");
 }
 
 TEST_F(MonsterStatus, LevelRowFamiliesTakeTheirValuesSpeedAndNameFromTheLevel) {
