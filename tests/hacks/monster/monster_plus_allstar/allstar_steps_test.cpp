@@ -148,6 +148,7 @@ TEST_F(AllstarSteps, FloorVariantsOfThePatches) {
         {8, 75, [] { game::PatchChr1F413(30, 35, 60); }},
         {8, 85, [] { game::PatchChr1F413(30, 35, 40); }},
         {8, 99, [] { game::PatchChr1F413(30, 35, 60); }},
+        {8, 100, [] { game::PatchChr1F413(30, 35, 60); }},
         {9, 50, [] { game::PatchChr20CCE(kRestore, kRestore, kKeep); }},
         {9, 51, [] { game::PatchChr20CCE(130, 131, kKeep); }},
         {10, 50, [] { game::PatchItem83021(30, kKeep); }},
@@ -177,6 +178,7 @@ TEST_F(AllstarSteps, FloorVariantsOfThePatches) {
         {as::kStepOfRow311, 40, [] { Blinding(20, game::ChrAttackTarget::kSearch); }},
         {as::kStepOfRow311, 41, [] { Blinding(20, game::ChrAttackTarget::kAlternative); }},
         {as::kStepOfRow311, 86, [] { Blinding(50, game::ChrAttackTarget::kAlternative); }},
+        {as::kStepOfRow311, 100, [] { Blinding(20, game::ChrAttackTarget::kAlternative); }},
         {as::kStepOfRow332, 60, [] { Draining(-5); }},
         {as::kStepOfRow332, 61, [] { Draining(-10); }},
         {as::kStepOfRow332, 81, [] { Draining(-15); }},
@@ -209,6 +211,32 @@ TEST_F(AllstarSteps, ByteSitesOfTheirOwn) {
 
     EXPECT_EQ(RunStep(5, 21), (std::vector<Write>{{0x34C3A, {116}}}));
     EXPECT_EQ(RunStep(5, 28), (std::vector<Write>{{0x46BA7, {77}}, {0x46BAA, {0}}, {0x46BAB, {1}}}));
+}
+
+TEST_F(AllstarSteps, PatchesWithTheSameValuesOnEveryFloor) {
+    struct Site {
+        std::uint32_t offset;
+        std::uint8_t value;
+    };
+    struct Case {
+        std::uint16_t step;
+        std::vector<Site> sites;
+    };
+    const Case cases[] = {
+        {14, {{0x21C33, 2}}},
+        {15, {{0x21C1C, 2}}},
+        {22, {{0x39061, 20}, {0x39073, 40}, {0x3907B, 90}}},
+        {27, {{0x4C8B1, 20}, {0x4C8C3, 40}, {0x4C8CB, 100}}},
+        {29, {{0x39AD2, 20}, {0x39AEA, 20}, {0x39AF8, 30}}},
+        {30,
+         {{0x3A22B, 6}, {0x3A230, 6}, {0x3A242, 10}, {0x3A247, 10}, {0x3A259, 10}, {0x3A25E, 10}, {0x3A266, 25},
+          {0x3A26B, 25}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        StepOn(5, c.step);
+        for (const Site& site : c.sites) EXPECT_EQ(Held(site.offset, 1), Bytes{site.value}) << site.offset;
+    }
 }
 
 TEST_F(AllstarSteps, TheStaffRowFillsItsTenBytesFromFloor94) {
