@@ -124,6 +124,7 @@ TEST_F(AllstarRowsFirst, AFloorStartWritesEachRowsVariant) {
         {187, 21, false, Numbers(120, 60, 15, 1, 1000) + Drop(0, 64)},
         {187, 55, false, Numbers(40, 7, 12, 1, 25) + Pofu(187), "ヒーポフ", 165},
         {187, 99, false, Numbers(120, 60, 15, 1, 1000) + Drop(0, 64)},
+        {187, 100, false, Numbers(40, 7, 12, 1, 25) + Pofu(187), "ヒーポフ", 165},
         {188, 70, true, Numbers(200, 80, 20, 1, 3200) + Drop(0, 64)},
         {188, 71, false, Numbers(84, 26, 16, 1, 400) + Pofu(188), "ホノオポフ", 165},
         {189, 31, false, Numbers(125, 56, 20, 1, 1250) + Pofu(189), "カエンポフ", 165},
@@ -131,6 +132,7 @@ TEST_F(AllstarRowsFirst, AFloorStartWritesEachRowsVariant) {
         {189, 80, false, Numbers(200, 80, 40, 1, 2650) + Pofu(189), "ゴオオポフ", 197},
         {189, 88, true, Numbers(300, 150, 30, 1, 8500) + Drop(0, 64), nullptr, 0, 0, true},
         {189, 91, false, Numbers(600, 210, 40, 1, 12000) + Drop(0, 64), "アビスドラゴン", 129, 0, true},
+        {189, 100, false, Numbers(200, 80, 40, 1, 2650) + Pofu(189), "ゴオオポフ", 197},
         {199, 50, false, Numbers(100, 40, 11, 1, 800) + Drop(145, 15) + Sleep(204, 128, 64), "ガンコ戦車", 124},
         {199, 51, false, Numbers(220, 150, 30, 2, 5400) + Drop(145, 15) + Sleep(255, 255, 255)},
         {202, 80, false, Numbers(5, 70, 999, 1, 1000)},
@@ -138,6 +140,11 @@ TEST_F(AllstarRowsFirst, AFloorStartWritesEachRowsVariant) {
         {186, 81, false,
          Numbers(280, 90, 30, 1, 4000) + Attack2(100) + From(189, {2, 12}) + Drop(142, 20) + Sleep(255, 255, 255),
          "デブーゴン", 123, 0, true},
+        {225, 81, false, Numbers(400, 123, 40, 1, 5600), "ふくりゅう", 150},
+        {225, 100, false,
+         Numbers(100, 50, 30, 1, 5000) + FlagsSet(225, 29, 0x01) + FlagsSet(225, 28, 0x80) +
+             From(350, {2, 8, 10, 12, 14, 16}) + Drop(0, 26) + Sleep(255, 255, 255),
+         "水神龍", 196},
         {217, 50, false, {}},
         {217, 99, true, {}},
     };
