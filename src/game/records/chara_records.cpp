@@ -139,8 +139,9 @@ constexpr Scaling kHpSteps[] = {{EnhanceFlag::kHpDouble, 2, 1},
                                 {EnhanceFlag::kHp15, 15, 10},
                                 {EnhanceFlag::kHpHalf, 1, 2}};
 
-constexpr std::size_t kCounterCount = C::kStatusCounters.kCount;
 constexpr std::size_t CounterIndex(std::uint32_t offset) { return (offset - C::kStatusCounters.Offset()) / 2; }
+// The ailment counters a cure resets end at +444; +446 and +448 are none.
+constexpr std::size_t kAilmentCounterCount = CounterIndex(444) + 1;
 
 struct SpeciesRange {
     SpeciesGroup group;
@@ -470,7 +471,7 @@ bool EnhanceCharaByFlags(ObjView r, std::uint32_t flags) {
 
 int CureCharaStatus(ObjView r) {
     int changes = 0;
-    for (std::size_t i = 0; i < kCounterCount; ++i) {
+    for (std::size_t i = 0; i < kAilmentCounterCount; ++i) {
         if (i == CounterIndex(404) || i == CounterIndex(442)) continue;
         if (r[C::kStatusCounters[i]] > 1) {
             r.Set(C::kStatusCounters[i], 1);

@@ -283,9 +283,11 @@ TEST_F(CharaRecords, CureLeavesWeaknessAndAngerAlone) {
     for (std::size_t i = 0; i < C::kStatusCounters.kCount; ++i) r.Set(C::kStatusCounters[i], 5);
     r.Set(C::kStatusCounters[3], 0);  // +406
     r.Set(C::kFlagByte102, 0x0F);
-    EXPECT_EQ(CureCharaStatus(r), 22 + 2);
+    EXPECT_EQ(CureCharaStatus(r), 20 + 2);
     EXPECT_EQ(r[C::kStatusCounters[2]], 5);   // +404
     EXPECT_EQ(r[C::kStatusCounters[21]], 5);  // +442
+    EXPECT_EQ(r[C::kStatusCounters[23]], 5);  // +446: past the ailments
+    EXPECT_EQ(r[C::kStatusCounters[24]], 5);  // +448
     EXPECT_EQ(r[C::kStatusCounters[0]], 1);
     EXPECT_EQ(r[C::kStatusCounters[3]], 0);
     EXPECT_EQ(r[C::kFlagByte102], 0x03);

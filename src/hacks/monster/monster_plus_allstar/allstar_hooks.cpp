@@ -46,9 +46,12 @@ game::ItemData GiftItem(std::uint16_t kind, std::int32_t value) {
     return item;
 }
 
-// The item into the held slot: the current held record, or a new one.
+// The item into the held slot: the current held record, or a new one whose
+// address the record then holds.
 void GiveHeldItem(ObjSet& object, const game::ItemData& item) {
-    if (game::SetCharaHeldItem(&item, game::HeldMark::kNone, 0, object.record)) object.mask |= WriteBack::kMainFields;
+    const game::GameAddress held = game::GetCharaHeldItemAddress(object.record);
+    game::SetCharaHeldItem(&item, game::HeldMark::kNone, 0, object.record);
+    if (game::GetCharaHeldItemAddress(object.record) != held) object.mask |= WriteBack::kMainFields;
 }
 
 // Money for a monster that holds nothing and may get it.

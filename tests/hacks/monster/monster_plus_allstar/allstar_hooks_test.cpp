@@ -28,7 +28,8 @@ using game::ItemRecord;
 using game::ObjRecordBuffer;
 
 // The stored statuses' hooks run for every monster, `applications` times a
-// pass (twice on the tick the real pass first meets a monster).
+// pass (twice on the tick the real pass first meets a monster); `reported`
+// keeps the bits of the last monster.
 class HookApplying : public hacks::NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar {
 public:
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) override {
@@ -36,9 +37,11 @@ public:
         for (int k = 0; k < applications; ++k) {
             mask |= monsterStatus.ApplyToMonster(obj, hack::StatusApply::kCounterAndHooks, ext);
         }
+        reported = mask;
         return mask;
     }
     int applications = 1;
+    Mask reported = 0;
 };
 
 // Routine word +at of a monster's pristine status.
@@ -331,10 +334,11 @@ TEST_F(AllstarHooks, RaidersLeaveWeedAndFromFloor46MoveAs206) {
         std::uint8_t byte504;
         bool holds;
         bool weed, moves;
+        game::WriteBackMask reported;  // the held record is reused: its address stays
     };
     const Case cases[] = {
-        {45, 2, true, true, false}, {46, 2, true, true, true}, {99, 2, true, true, true},
-        {46, 1, true, false, false}, {46, 2, false, false, false},
+        {45, 2, true, true, false, 0x200}, {46, 2, true, true, true, 0x210}, {99, 2, true, true, true, 0x210},
+        {46, 1, true, false, false, 0},    {46, 2, false, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.floor) + " +504 " + std::to_string(c.byte504));
@@ -342,6 +346,7 @@ TEST_F(AllstarHooks, RaidersLeaveWeedAndFromFloor46MoveAs206) {
         if (c.holds) HoldItem();
         ObjRecordBuffer expected = Monster();
         Pass();
+        EXPECT_EQ(Selected<HookApplying>().reported, c.reported);
         if (c.weed) Put(expected, CharaRecord::kPairByte504, 0);
         if (c.moves) {
             for (const auto& [field, value] : routines) Put(expected, field, value);
