@@ -132,7 +132,7 @@ TEST_F(AllstarObjects, NewTurnCutsCapacityTo10AndRestoresStrength) {
     }
 }
 
-TEST_F(AllstarObjects, NewPotsAndThrownItemsGetNumbersFromTheirLists) {
+TEST_F(AllstarObjects, NewPotsThrownItemsAndStaffsGetNumbersFromTheirLists) {
     struct Case {
         std::uint16_t kind;
         std::int32_t number;
@@ -147,6 +147,8 @@ TEST_F(AllstarObjects, NewPotsAndThrownItemsGetNumbersFromTheirLists) {
         {132, 3, {5}, 10}, {145, 3, {2}, 7},  {133, 3, {2}, 5},
         // Thrown items outside 2-15 and kinds without a list keep their number.
         {129, 1, {}, 1},   {130, 16, {}, 16}, {128, 5, {}, 5},
+        // Staffs: 370 from 6-9, the magic staff 0, others as a new kind 357.
+        {370, 0, {3}, 9},  {385, 5, {}, 0},   {380, 50, {0}, 3}, {357, 50, {169}, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " number " + std::to_string(c.number));
