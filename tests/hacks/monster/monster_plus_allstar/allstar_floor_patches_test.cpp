@@ -89,6 +89,9 @@ TEST_F(AllstarFloorPatches, LastTreasureFloorAfterTheRoomWasFound) {
     Words section3 = Zeros(17);
     section3[13] = 200;
     ExpectSection3(section3);
+    // The treasure floors' record byte stops before the last one.
+    const game::GameAddress block = game::TheGameSnapshot().dungeonSections[0];
+    EXPECT_EQ(Mem().U8((block + game::kDungeonFloorTableOffset + game::kDungeonFloorRecordSize * 50).Value()), 83);
 }
 
 TEST_F(AllstarFloorPatches, TreasureFloorAfterTheRoomWasFound) {
@@ -184,6 +187,28 @@ TEST_F(AllstarFloorPatches, DeepFloorsTakeOtherScriptOperands) {
         StartFloor(c.floor, false);
         EXPECT_EQ(Data(0x2B520, 6), c.chr2B520);
         EXPECT_EQ((Bytes{Data(0xFF79, 1)[0], Data(0x11F79, 1)[0], Data(0x1246E, 1)[0]}), c.ff79);
+    }
+}
+
+// The section-9 map variant: a uniform one of ten, then 31 by one draw of
+// ten, then on floors 61-65 29 by one draw of a hundred below 50.
+TEST_F(AllstarFloorPatches, MapVariantDraws) {
+    struct Case {
+        std::uint16_t floor;
+        std::vector<int> draws;  // the variant, the draws of 31 and 29, the section-14 id
+        std::uint8_t variant;
+    };
+    const Case cases[] = {
+        {10, {10, 1, 0}, 24}, {10, {3, 0, 0}, 31},     {63, {3, 1, 49, 0}, 29},
+        {63, {3, 0, 50, 0}, 31}, {66, {3, 1, 0}, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        StartFloor(c.floor, false);
+        RunDrawing(c.draws, &hack::VeyraHack::Cds1Map);
+        EXPECT_EQ(drawsLeft, 0u);
+        const game::GameAddress section9 = game::TheGameSnapshot().dungeonSections[game::kMapVariantSection];
+        EXPECT_EQ(Mem().Bytes(section9, 8), (Bytes{0x02, 0x00, 0x0A, 0x00, c.variant, 0x0B, 0xFF, 0xFF}));
     }
 }
 
