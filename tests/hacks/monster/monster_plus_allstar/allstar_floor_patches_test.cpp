@@ -13,7 +13,9 @@
 #include "allstar_pass.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
+#include "game/data/trap_data.h"
 #include "game/records/fixed_records.h"
+#include "game/records/item_definition.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
 #include "support/section_rows.h"
@@ -87,6 +89,9 @@ TEST_F(AllstarFloorPatches, LastTreasureFloorAfterTheRoomWasFound) {
     Words section3 = Zeros(17);
     section3[13] = 200;
     ExpectSection3(section3);
+    // The treasure floors' record byte stops before the last one.
+    const game::GameAddress block = game::TheGameSnapshot().dungeonSections[0];
+    EXPECT_EQ(Mem().U8((block + game::kDungeonFloorTableOffset + game::kDungeonFloorRecordSize * 50).Value()), 83);
 }
 
 TEST_F(AllstarFloorPatches, TreasureFloorAfterTheRoomWasFound) {
@@ -185,14 +190,45 @@ TEST_F(AllstarFloorPatches, DeepFloorsTakeOtherScriptOperands) {
     }
 }
 
-// Script operands and bytes of the item patches, and the draws of 0xB006 and 0xB009.
-TEST_F(AllstarFloorPatches, ItemPatchesOnAnOrdinaryFloor) {
+// The section-9 map variant: a uniform one of ten, then 31 by one draw of
+// ten, then on floors 61-65 29 by one draw of a hundred below 50.
+TEST_F(AllstarFloorPatches, MapVariantDraws) {
+    struct Case {
+        std::uint16_t floor;
+        std::vector<int> draws;  // the variant, the draws of 31 and 29, the section-14 id
+        std::uint8_t variant;
+    };
+    const Case cases[] = {
+        {10, {10, 1, 0}, 24}, {10, {3, 0, 0}, 31},     {63, {3, 1, 49, 0}, 29},
+        {63, {3, 0, 50, 0}, 31}, {66, {3, 1, 0}, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        StartFloor(c.floor, false);
+        RunDrawing(c.draws, &hack::VeyraHack::Cds1Map);
+        EXPECT_EQ(drawsLeft, 0u);
+        const game::GameAddress section9 = game::TheGameSnapshot().dungeonSections[game::kMapVariantSection];
+        EXPECT_EQ(Mem().Bytes(section9, 8), (Bytes{0x02, 0x00, 0x0A, 0x00, c.variant, 0x0B, 0xFF, 0xFF}));
+    }
+}
+
+// Script operands and bytes of the hero, technique, trap and item patches,
+// and the draws of 0xB006 and 0xB009.
+TEST_F(AllstarFloorPatches, ScriptPatchesOnAnOrdinaryFloor) {
     StartFloor(5, false);
     ExpectWeights({70, 70, 20, 15, 10, 80, 205, 205, 0, 140, 95, 0, 40, 0, 0});
     ExpectRows(game::kSection5, 4, {250, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(BlessCurse(), (Bytes{10, 10, 10, 10, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
                                    5,  0,  0,  5,  5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const std::uint32_t staffField = game::ItemDataEntryOf(144).value().Value() + 32;
+    const std::uint32_t trap17 = game::TrapData::Pristine(17).value().record.Value() + 10;
+    const std::uint32_t trap18 = game::TrapData::Pristine(18).value().record.Value() + 10;
     const std::pair<std::uint32_t, Bytes> sites[] = {
+        {0xE6A0, {0x1F, 0xB0, 0x07, 0x00, 0x00, 0x06, 0x06, 0x06, 0x06}}, {0x2C4AD, Bytes(16, 0x06)},
+        {0x2BBC1, {30}}, {0x30A1C, {30}}, {0x30A34, {30}},
+        {0xB72FD, {255}}, {0xB8386, {255}}, {0xB7346, {255}}, {0xB7209, {255}}, {0xB71B1, {30}},
+        {0xE4D0, {8}}, {0x2C785, Bytes(10, 0x06)},
+        {trap18, {100, 0}}, {trap17, {100, 0}},
         {0x630A, {5}},
         {0x5D5C, {0x00, 0xAF}}, {0x5D5F, {0x03, 0x9D}}, {0x5DA0, {0x00, 0xAF}}, {0x5DA3, {0x03, 0x9D}},
         {0x5DE4, {0x00, 0xAF}}, {0x5DE7, {0x03, 0x9D}}, {0x5E86, {0x00, 0xAF}}, {0x5E89, {0x03, 0x9D}},
@@ -204,6 +240,11 @@ TEST_F(AllstarFloorPatches, ItemPatchesOnAnOrdinaryFloor) {
         {0xA8D9, Bytes(5, 0x06)}, {0x7229, Bytes(10, 0x06)},
         {0x7CC83, {12}}, {0x805FB, {95}},
         {0x7927E, {50}}, {0x7942C, {50}}, {0x7DE3B, {50}}, {0x7DE44, {50}},
+        {0x7CDA0, {55}}, {0x828FA, {55}}, {0x7CD95, {10}}, {0x828EF, {10}},
+        {0x789D, {8}}, {0x78A3, {1}}, {0x877C, {5}}, {0x8823, {5}}, {0x2C31D, {5}},
+        {0x83C8F, {3}}, {0x83C9E, {6}}, {staffField, {25, 0}},
+        {0x77DF7, {255}}, {0x7928D, {2}}, {0x78247, {50}},
+        {0x7A9DB, {1}}, {0x7AA64, {2}}, {0x7BCD7, {3}},
     };
     for (const auto& [offset, bytes] : sites) {
         EXPECT_EQ(Data(offset, static_cast<std::uint32_t>(bytes.size())), bytes) << std::hex << offset;

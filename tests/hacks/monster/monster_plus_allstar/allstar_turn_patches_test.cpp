@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "game/script/chr_object_call_routines.h"
 #include "game/script/script_routines.h"
 #include "game/snapshot/game_snapshot.h"
+#include "hack/house_pop_support.h"
 
 namespace {
 
@@ -137,6 +139,16 @@ protected:
         }
         return rows;
     }
+    // The text of a game house kind's message slot, its padding cut off;
+    // empty unless the slot holds its full width and the NUL.
+    std::string HouseMessage(int houseKind) {
+        const hack::HouseMessageSlot& slot = *hack::FindHouseMessageSlot(houseKind);
+        const Bytes held = Read(Span{slot.offset.Value(), slot.width + 1});
+        if (held.back() != 0) return {};
+        std::string text(held.begin(), held.end() - 1);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
     // Every row written holds a monster of the hack's table valid on the floor.
     bool RowsFromTable(int houseKind, int table, std::uint16_t floor) {
         std::set<std::pair<int, int>> valid;
@@ -210,6 +222,8 @@ TEST_F(AllstarTurnPatches, HousesTakeTheTablesOfTheFloor) {
         for (const auto& [kind, table] : c.kindTables) {
             if (HouseRows(kind).empty()) continue;
             EXPECT_TRUE(RowsFromTable(kind, table, c.floor)) << c.floor << " house " << kind << " table " << table;
+            EXPECT_EQ(HouseMessage(kind), Hack().housePop.messages.at(table))
+                << c.floor << " house " << kind << " table " << table;
         }
     }
 }
