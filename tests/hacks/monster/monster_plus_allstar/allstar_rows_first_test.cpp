@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "allstar_noting_steps.h"
 #include "allstar_pass.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -167,24 +168,10 @@ TEST_F(AllstarRowsFirst, AFloorStartWritesEachRowsVariant) {
     }
 }
 
-// Which step ran, and how many statuses were stored when it did.
-std::vector<std::pair<int, std::size_t>> stepsRan;
-const hack::VeyraHack* stepHack = nullptr;
-template <int N>
-void NoteStep() {
-    stepsRan.emplace_back(N, stepHack->monsterStatus.Statuses().size());
-}
-template <std::size_t... N>
-constexpr std::array<as::ScriptStep, sizeof...(N)> NotingSteps(std::index_sequence<N...>) {
-    return {NoteStep<N + 1>...};
-}
-constexpr auto kNotingSteps = NotingSteps(std::make_index_sequence<as::kScriptStepCount>());
-void NoHook(game::ObjSet&, bool) {}
-constexpr std::array<as::RowHook, as::kRowHookCount> kNoHooks = [] {
-    std::array<as::RowHook, as::kRowHookCount> hooks{};
-    hooks.fill(NoHook);
-    return hooks;
-}();
+using sim::allstar_steps::kNoHooks;
+using sim::allstar_steps::kNotingSteps;
+using sim::allstar_steps::stepHack;
+using sim::allstar_steps::stepsRan;
 
 TEST_F(AllstarRowsFirst, StepsAndLevelFamiliesRunAtTheirPlacesAmongTheRows) {
     // Rows 166-173 come before S1; row 174 makes its patch before it is
