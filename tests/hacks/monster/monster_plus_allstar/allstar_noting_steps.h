@@ -1,23 +1,27 @@
 #pragma once
 
-// Stand-ins for MonsterPlusAllstar's row hooks and script steps: a hook that
-// does nothing, and steps that note which of them ran and how many statuses
-// the hack had stored when it did.
+// MonsterPlusAllstar's order of work run with stand-ins for its row hooks
+// and script steps: hooks that do nothing, and steps that note which of them
+// ran and how many statuses the hack had stored when it did.
 //
-//   stepHack = &hack;
-//   as::RunStatusWork(hack, as::kAllstarWorkSecond, {kNoHooks, kNotingSteps});
-//   EXPECT_EQ(stepsRan, expected);   // {step, statuses stored}, in order
+//   class MyRows : public sim::AllstarStepsPass {};
+//   EXPECT_EQ(StepsOn(99, as::kAllstarWorkSecond), expected);   // {step, statuses stored}, in order
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "allstar_pass.h"
 #include "game/records/obj_set.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/monster_plus_allstar/allstar_status_work.h"
 
-namespace sim::allstar_steps {
+namespace sim {
+
+namespace allstar_steps {
 
 namespace as = hacks::NS_VeyraHackMonsterPlusAllstar::allstar_status;
 
@@ -41,4 +45,24 @@ inline constexpr std::array<as::RowHook, as::kRowHookCount> kNoHooks = [] {
     return hooks;
 }();
 
-}  // namespace sim::allstar_steps
+}  // namespace allstar_steps
+
+class AllstarStepsPass : public AllstarDeepPass {
+protected:
+    // Runs the list on the floor from an empty store; the steps it ran, each
+    // with the number of statuses stored when it did.
+    std::vector<std::pair<int, std::size_t>> StepsOn(std::uint16_t floor,
+                                                     std::span<const allstar_steps::as::Token> work) {
+        OnFloor(floor);
+        Allstar& hack = Hack();
+        allstar_steps::stepHack = &hack;
+        allstar_steps::stepsRan.clear();
+        hack.monsterStatus.Clear();
+        Run([&] {
+            allstar_steps::as::RunStatusWork(hack, work, {allstar_steps::kNoHooks, allstar_steps::kNotingSteps});
+        });
+        return allstar_steps::stepsRan;
+    }
+};
+
+}  // namespace sim

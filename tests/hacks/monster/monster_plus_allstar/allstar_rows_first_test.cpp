@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "allstar_noting_steps.h"
-#include "allstar_pass.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
@@ -72,7 +71,7 @@ Fields Pofu(int id) {
 // The ヒャクメ routines of rows 176 and 177.
 Fields HyakumeWords() { return Words({{2, 2623}, {8, 2631}, {12, 2653}, {16, 2904}}); }
 
-class AllstarRowsFirst : public sim::AllstarDeepPass {
+class AllstarRowsFirst : public sim::AllstarStepsPass {
 protected:
     // A floor start on `floor` through the driver, the golden room found or not.
     void StartFloor(std::uint16_t floor, bool found) {
@@ -168,11 +167,6 @@ TEST_F(AllstarRowsFirst, AFloorStartWritesEachRowsVariant) {
     }
 }
 
-using sim::allstar_steps::kNoHooks;
-using sim::allstar_steps::kNotingSteps;
-using sim::allstar_steps::stepHack;
-using sim::allstar_steps::stepsRan;
-
 TEST_F(AllstarRowsFirst, StepsAndLevelFamiliesRunAtTheirPlacesAmongTheRows) {
     // Rows 166-173 come before S1; row 174 makes its patch before it is
     // stored; each level family stores 99 statuses.
@@ -183,14 +177,8 @@ TEST_F(AllstarRowsFirst, StepsAndLevelFamiliesRunAtTheirPlacesAmongTheRows) {
     };
     for (const std::uint16_t floor : {1, 99}) {
         SCOPED_TRACE(floor);
-        OnFloor(floor);
-        Allstar& hack = Hack();
-        stepHack = &hack;
-        stepsRan.clear();
-        hack.monsterStatus.Clear();
-        Run([&] { as::RunStatusWork(hack, as::kAllstarWorkFirst, {kNoHooks, kNotingSteps}); });
-        EXPECT_EQ(stepsRan, expected);
-        EXPECT_EQ(hack.monsterStatus.Statuses().size(), 266u);
+        EXPECT_EQ(StepsOn(floor, as::kAllstarWorkFirst), expected);
+        EXPECT_EQ(Hack().monsterStatus.Statuses().size(), 266u);
     }
 }
 

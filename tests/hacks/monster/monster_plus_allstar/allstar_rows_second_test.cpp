@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "allstar_noting_steps.h"
-#include "allstar_pass.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "hacks/monster/monster_plus_allstar/allstar_rows_second.h"
@@ -23,10 +22,6 @@ namespace {
 
 namespace as = hacks::NS_VeyraHackMonsterPlusAllstar::allstar_status;
 using game::MonsterStatusAll;
-using sim::allstar_steps::kNoHooks;
-using sim::allstar_steps::kNotingSteps;
-using sim::allstar_steps::stepHack;
-using sim::allstar_steps::stepsRan;
 
 MonsterStatusAll PristineOf(int id) { return MonsterStatusAll(game::Monster(id), game::DataSource::kPristine); }
 
@@ -100,7 +95,7 @@ struct Case {
     bool bit103 = false;
 };
 
-class AllstarRowsSecond : public sim::AllstarDeepPass {
+class AllstarRowsSecond : public sim::AllstarStepsPass {
 protected:
     // A floor start on the floor through the driver.
     void StartFloor(std::uint16_t floor, bool found) {
@@ -278,14 +273,8 @@ TEST_F(AllstarRowsSecond, StepsRunAtTheirPlacesAmongTheRows) {
     };
     for (const std::uint16_t floor : {1, 30, 45, 65, 85, 94}) {
         SCOPED_TRACE(floor);
-        OnFloor(floor);
-        Allstar& hack = Hack();
-        stepHack = &hack;
-        stepsRan.clear();
-        hack.monsterStatus.Clear();
-        Run([&] { as::RunStatusWork(hack, as::kAllstarWorkSecond, {kNoHooks, kNotingSteps}); });
-        EXPECT_EQ(stepsRan, expected);
-        EXPECT_EQ(hack.monsterStatus.Statuses().size(), 106u);
+        EXPECT_EQ(StepsOn(floor, as::kAllstarWorkSecond), expected);
+        EXPECT_EQ(Hack().monsterStatus.Statuses().size(), 106u);
     }
 }
 
