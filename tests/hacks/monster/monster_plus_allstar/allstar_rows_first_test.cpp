@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "allstar_pass.h"
+#include "allstar_noting_steps.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
@@ -71,7 +71,7 @@ Fields Pofu(int id) {
 // The ヒャクメ routines of rows 176 and 177.
 Fields HyakumeWords() { return Words({{2, 2623}, {8, 2631}, {12, 2653}, {16, 2904}}); }
 
-class AllstarRowsFirst : public sim::AllstarDeepPass {
+class AllstarRowsFirst : public sim::AllstarStepsPass {
 protected:
     // A floor start on `floor` through the driver, the golden room found or not.
     void StartFloor(std::uint16_t floor, bool found) {
@@ -174,25 +174,6 @@ TEST_F(AllstarRowsFirst, AFloorStartWritesEachRowsVariant) {
     }
 }
 
-// Which step ran, and how many statuses were stored when it did.
-std::vector<std::pair<int, std::size_t>> stepsRan;
-const hack::VeyraHack* stepHack = nullptr;
-template <int N>
-void NoteStep() {
-    stepsRan.emplace_back(N, stepHack->monsterStatus.Statuses().size());
-}
-template <std::size_t... N>
-constexpr std::array<as::ScriptStep, sizeof...(N)> NotingSteps(std::index_sequence<N...>) {
-    return {NoteStep<N + 1>...};
-}
-constexpr auto kNotingSteps = NotingSteps(std::make_index_sequence<as::kScriptStepCount>());
-void NoHook(game::ObjSet&, bool) {}
-constexpr std::array<as::RowHook, as::kRowHookCount> kNoHooks = [] {
-    std::array<as::RowHook, as::kRowHookCount> hooks{};
-    hooks.fill(NoHook);
-    return hooks;
-}();
-
 TEST_F(AllstarRowsFirst, StepsAndLevelFamiliesRunAtTheirPlacesAmongTheRows) {
     // Rows 166-173 come before S1; row 174 makes its patch before it is
     // stored; each level family stores 99 statuses.
@@ -203,14 +184,8 @@ TEST_F(AllstarRowsFirst, StepsAndLevelFamiliesRunAtTheirPlacesAmongTheRows) {
     };
     for (const std::uint16_t floor : {1, 99}) {
         SCOPED_TRACE(floor);
-        OnFloor(floor);
-        Allstar& hack = Hack();
-        stepHack = &hack;
-        stepsRan.clear();
-        hack.monsterStatus.Clear();
-        Run([&] { as::RunStatusWork(hack, as::kAllstarWorkFirst, {kNoHooks, kNotingSteps}); });
-        EXPECT_EQ(stepsRan, expected);
-        EXPECT_EQ(hack.monsterStatus.Statuses().size(), 266u);
+        EXPECT_EQ(StepsOn(floor, as::kAllstarWorkFirst), expected);
+        EXPECT_EQ(Hack().monsterStatus.Statuses().size(), 266u);
     }
 }
 

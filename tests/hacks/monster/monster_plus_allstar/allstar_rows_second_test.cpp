@@ -10,14 +10,17 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "allstar_pass.h"
+#include "allstar_noting_steps.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
+#include "hacks/monster/monster_plus_allstar/allstar_rows_second.h"
 
 namespace {
 
+namespace as = hacks::NS_VeyraHackMonsterPlusAllstar::allstar_status;
 using game::MonsterStatusAll;
 
 MonsterStatusAll PristineOf(int id) { return MonsterStatusAll(game::Monster(id), game::DataSource::kPristine); }
@@ -92,7 +95,7 @@ struct Case {
     bool bit103 = false;
 };
 
-class AllstarRowsSecond : public sim::AllstarDeepPass {
+class AllstarRowsSecond : public sim::AllstarStepsPass {
 protected:
     // A floor start on the floor through the driver.
     void StartFloor(std::uint16_t floor, bool found) {
@@ -258,6 +261,21 @@ TEST_F(AllstarRowsSecond, RecastKindsInTheGame) {
          .look = 382},
     };
     for (const Case& c : cases) Check(c);
+}
+
+TEST_F(AllstarRowsSecond, StepsRunAtTheirPlacesAmongTheRows) {
+    // Rows 264, 282, 332 and 311 make their patch or routine before they are
+    // stored, in every variant: the floors take each of them at least once.
+    const std::vector<std::pair<int, std::size_t>> expected = {
+        {17, 16}, {18, 19}, {45, 28}, {19, 32},  {20, 42},  {46, 46},  {21, 47},  {22, 56},  {23, 56},  {24, 56},
+        {25, 56}, {26, 59}, {27, 62}, {28, 62},  {29, 65},  {30, 69},  {31, 87},  {32, 97},  {48, 97},  {33, 99},
+        {34, 99}, {47, 99}, {35, 100}, {36, 100}, {37, 100}, {38, 102}, {39, 102}, {40, 104},
+    };
+    for (const std::uint16_t floor : {1, 30, 45, 65, 85, 94}) {
+        SCOPED_TRACE(floor);
+        EXPECT_EQ(StepsOn(floor, as::kAllstarWorkSecond), expected);
+        EXPECT_EQ(Hack().monsterStatus.Statuses().size(), 106u);
+    }
 }
 
 }  // namespace
