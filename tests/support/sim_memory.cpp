@@ -64,6 +64,15 @@ void Memory::SetReadOnly(Address regionStart, bool readOnly) {
     it->second.readOnly = readOnly;
 }
 
+Memory::Piece Memory::WholeIn(std::uint32_t address, std::size_t size) const {
+    auto it = regions_.upper_bound(address);
+    if (it == regions_.begin()) return Piece{nullptr, 0, 0};
+    --it;
+    const std::uint64_t end = std::uint64_t{address} + size;
+    if (end > std::uint64_t{it->first} + it->second.bytes.size()) return Piece{nullptr, 0, 0};
+    return Piece{&it->second, address - it->first, size};
+}
+
 bool Memory::Cover(std::uint32_t address, std::size_t size, std::vector<Piece>& pieces) const {
     pieces.clear();
     std::uint64_t at = address;
@@ -102,6 +111,10 @@ bool Memory::IsMapped(Address address, std::size_t size) const {
 }
 
 bool Memory::Read(std::uint32_t address, void* out, std::size_t size) const {
+    if (const Piece whole = WholeIn(address, size); whole.region) {
+        std::memcpy(out, whole.region->bytes.data() + whole.offset, size);
+        return true;
+    }
     std::vector<Piece> pieces;
     if (!Cover(address, size, pieces)) {
         return false;
@@ -115,6 +128,12 @@ bool Memory::Read(std::uint32_t address, void* out, std::size_t size) const {
 }
 
 bool Memory::Write(std::uint32_t address, const void* data, std::size_t size) {
+    if (const Piece whole = WholeIn(address, size); whole.region) {
+        if (whole.region->readOnly) return false;
+        // The regions belong to this (non-const) object.
+        std::memcpy(const_cast<Region*>(whole.region)->bytes.data() + whole.offset, data, size);
+        return true;
+    }
     std::vector<Piece> pieces;
     if (!Cover(address, size, pieces)) {
         return false;

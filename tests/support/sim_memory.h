@@ -81,6 +81,9 @@ private:
     };
     // The pieces that cover the range, in address order; false when any byte is unmapped.
     bool Cover(std::uint32_t address, std::size_t size, std::vector<Piece>& pieces) const;
+    // The one piece of a range that lies in one region, which most accesses
+    // do: no list of pieces needed. Null region otherwise.
+    Piece WholeIn(std::uint32_t address, std::size_t size) const;
     void CoverOrThrow(std::uint32_t address, std::size_t size, std::vector<Piece>& pieces) const;
 
     std::map<std::uint32_t, Region> regions_;
