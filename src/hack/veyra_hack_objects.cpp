@@ -337,12 +337,11 @@ void VeyraHack::UpdateObjects() {
     const ObjExtView ext(extBuffer);
     for (std::uint32_t index = 0; index < game::ObjTable::kRecordCount; ++index) {
         if (SkipsFloor()) continue;
-        objBuffer.fill(0);
-        extBuffer.fill(0);
+        // A read that succeeds fills the whole buffer.
         const GameAddress objAddress = game::ObjRecordAddress(index);
         if (!game::ReadObjRecord(objAddress, obj)) continue;
         GameAddress extAddress = LiveExtAddress(obj);
-        if (!extAddress.IsZero() && !game::ReadGameMemory(extAddress, extBuffer.data(), game::ObjExtLayout::kSize)) {
+        if (extAddress.IsZero() || !game::ReadGameMemory(extAddress, extBuffer.data(), game::ObjExtLayout::kSize)) {
             extBuffer.fill(0);
             extAddress = GameAddress{};
         }

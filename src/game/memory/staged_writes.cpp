@@ -138,9 +138,12 @@ bool AllWritten(const StagedPage& page, std::uint32_t offset, std::uint64_t coun
     return std::memchr(page.written.data() + offset, 0, count) == nullptr;
 }
 
+bool Differs(const StagedPage& page) { return std::memcmp(page.held.data(), page.wanted.data(), kPageSize) != 0; }
+
 // The staged pages' writes, as runs of differing bytes; adjacent read pages
-// are compared as one range so that runs join across them.
+// that differ are compared as one range so that runs join across them.
 void WriteStagedPages(StagedWritesState& state) {
+    std::erase_if(state.pages, [](const StagedPage* page) { return page->state == PageHeld::kRead && !Differs(*page); });
     for (std::size_t k = 0; k < state.pages.size();) {
         const StagedPage& first = *state.pages[k];
         if (first.state == PageHeld::kUnreadable) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/memory/game_memory.h"
 #include "game/memory/patch_writers.h"
 #include "game/util/bytes.h"
 #include "game/util/program_wide.h"
@@ -188,7 +189,10 @@ std::optional<DataOffset> WritableEntry(int kind, int offset) {
 }
 
 void WriteWordAt(std::optional<DataOffset> at, std::uint16_t value) {
-    if (at) WriteDataValues(DataOffsets{*at}, {value}, 2, ByteOrder::kLittleEndian);
+    if (!at || at->IsZero()) return;
+    if (const std::optional<GameAddress> address = ResolveDataRange(*at, sizeof value)) {
+        WriteGameValue(GameValueAt<std::uint16_t>(*address), value);
+    }
 }
 
 }  // namespace
