@@ -274,7 +274,10 @@ void VeyraHackShinsouMPIHard::OriginalTrapFuuinbasami_l::OnTick(std::uint16_t) {
         return;
     }
     std::uint8_t value = smpi::DrawBearTrapValue(smpi::kBearTrapDraw);
-    if (smpi::FloorNumber() >= smpi::kDeepFloor) value = smpi::DrawBearTrapValue(smpi::kDeepBearTrapDraw);
+    const std::uint16_t floor = smpi::FloorNumber();
+    if (floor >= smpi::kDeepFloor && floor <= hack::kToLastFloor) {
+        value = smpi::DrawBearTrapValue(smpi::kDeepBearTrapDraw);
+    }
     WriteTorabasamiTexts(value);
 }
 

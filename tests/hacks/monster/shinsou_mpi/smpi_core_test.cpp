@@ -270,7 +270,8 @@ TEST_F(SmpiCore, HardFakeStairsBorrowAKindFromFloor94) {
 
 // Hard's seal trap on a tick: nothing without a new turn; on a new turn the
 // seal texts while the low byte of the hero's +400 counter is 0, else the
-// bear trap with a value of one draw (51-93) or of the second of two (94 on).
+// bear trap with a value of one draw (51-93 and past 9999) or of the second
+// of two (94-9999).
 TEST_F(SmpiCore, SealTrapTickByTurnAndCounter) {
     SealTrap& trap = HardSealTrap();
     const std::vector<Write> seal = Run([&] { trap.WriteFuuinbasamiTexts(); });
@@ -294,7 +295,8 @@ TEST_F(SmpiCore, SealTrapTickByTurnAndCounter) {
         {60, 3, true, {4, 0}, bear(14), 1},
         {93, 1, true, {10}, bear(20), 0},
         {94, 1, true, {4, 20}, bear(50), 0},
-        {120, 1, true, {5, 21}, bear(30), 0},
+        {9999, 1, true, {5, 21}, bear(30), 0},
+        {10000, 1, true, {9, 21}, bear(19), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.floor) + " counter " + std::to_string(c.counter));
