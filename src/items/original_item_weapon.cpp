@@ -52,34 +52,6 @@ void SetWeaponTexts(OriginalItem& item, const WeaponDefinition& weapon) {
     if (Has(weapon.extras, WeaponExtra::kTableName)) item.texts[TextId::kTableName] = std::string(weapon.name);
 }
 
-// The one applier of the weapon table.
-void ApplyWeaponDefinition(OriginalItem& item, const WeaponDefinition& weapon) {
-    if (weapon.sealCapacity) {
-        item.sealCapacity = *weapon.sealCapacity;
-        SetField(item, ItemRecord::kSealCapacity, *weapon.sealCapacity);
-    }
-    SetField(item, kWeaponClass, weapon.weaponClass);
-    SetField(item, kWord354, game::ItemRecordWord354Of(weapon.word354.argument));
-    if (weapon.word356) SetField(item, kWord356, game::ItemRecordWord356Of(weapon.word356->argument));
-    SetField(item, kWord358, weapon.word358);
-    SetField(item, ItemRecord::kOwnSealId, weapon.ownSeal);
-    SetField(item, ItemRecord::kBaseStrength, weapon.baseStrength);
-    if (!Has(weapon.extras, WeaponExtra::kNoLookWords)) {
-        SetField(item, ItemRecord::kLook, kWeaponLook);
-        SetField(item, kWord458, kWeaponWord458);
-        SetField(item, kWord462, kWeaponWord462);
-    }
-    SetField(item, ItemRecord::kFlags2, weapon.flags);
-    if (Has(weapon.extras, WeaponExtra::kIceWords)) {
-        SetField(item, kWord452, kIceWord452);
-        SetField(item, kWord464, kIceWord464);
-    }
-    item.values[ItemValue::kBuyPrice] = weapon.buyPrice;
-    item.values[ItemValue::kSellPrice] = weapon.sellPrice;
-    SetField(item, ItemRecord::kPriceStep, weapon.priceStep);
-    SetWeaponTexts(item, weapon);
-    if (Has(weapon.extras, WeaponExtra::kKeepSealCapacity)) item.keepSealCapacity = 1;
-}
 
 // A live item record of the kind; the kind is compared first, as most
 // records of the pass are not.
@@ -155,6 +127,34 @@ void WriteUsePatches(std::span<const UsePatch> patches) {
 }
 
 }  // namespace
+
+void ApplyWeaponDefinition(OriginalItem& item, const WeaponDefinition& weapon) {
+    if (weapon.sealCapacity) {
+        item.sealCapacity = *weapon.sealCapacity;
+        SetField(item, ItemRecord::kSealCapacity, *weapon.sealCapacity);
+    }
+    SetField(item, kWeaponClass, weapon.weaponClass);
+    SetField(item, kWord354, game::ItemRecordWord354Of(weapon.word354.argument));
+    if (weapon.word356) SetField(item, kWord356, game::ItemRecordWord356Of(weapon.word356->argument));
+    SetField(item, kWord358, weapon.word358);
+    SetField(item, ItemRecord::kOwnSealId, weapon.ownSeal);
+    SetField(item, ItemRecord::kBaseStrength, weapon.baseStrength);
+    if (!Has(weapon.extras, WeaponExtra::kNoLookWords)) {
+        SetField(item, ItemRecord::kLook, kWeaponLook);
+        SetField(item, kWord458, kWeaponWord458);
+        SetField(item, kWord462, kWeaponWord462);
+    }
+    SetField(item, ItemRecord::kFlags2, weapon.flags);
+    if (Has(weapon.extras, WeaponExtra::kIceWords)) {
+        SetField(item, kWord452, kIceWord452);
+        SetField(item, kWord464, kIceWord464);
+    }
+    item.values[ItemValue::kBuyPrice] = weapon.buyPrice;
+    item.values[ItemValue::kSellPrice] = weapon.sellPrice;
+    SetField(item, ItemRecord::kPriceStep, weapon.priceStep);
+    SetWeaponTexts(item, weapon);
+    if (Has(weapon.extras, WeaponExtra::kKeepSealCapacity)) item.keepSealCapacity = 1;
+}
 
 void OriginalItemWeapon::SetWeaponInfo(WeaponRow row) { ApplyWeaponDefinition(*this, WeaponDefinitionOf(row)); }
 

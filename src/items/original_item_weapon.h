@@ -181,6 +181,10 @@ struct WeaponDefinition {
 const std::array<WeaponDefinition, kWeaponRowCount>& WeaponDefinitions();
 const WeaponDefinition& WeaponDefinitionOf(WeaponRow row);
 
+// Fills an item's definition from a weapon definition (its row is not
+// read): the one applier of the table, also for definitions of hacks.
+void ApplyWeaponDefinition(OriginalItem& item, const WeaponDefinition& weapon);
+
 // The intermediate base of the weapons.
 class OriginalItemWeapon : public OriginalItem {
 protected:

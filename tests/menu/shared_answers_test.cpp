@@ -265,6 +265,9 @@ const VersionRow kVersionRows[] = {
     {"1.2.16",
      {
              "VeyraHackMonsterPlusExtreme2", "VeyraHackQuarterHamabeHard"}},
+    {"1.2.24", {"VeyraHackShinsouMPIHard"}},
+    {"1.2.25", {"VeyraHackShinsouMPIEasy"}},
+    {"1.3.60", {"VeyraHackShinsouMPI"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
 };
 

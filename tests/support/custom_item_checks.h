@@ -24,9 +24,11 @@ namespace sim {
 struct ItemRegistration {
     std::uint16_t kind;
     std::type_index type;
+    std::int32_t firstFloor = 1;
+    std::int32_t lastFloor = 9999;
 };
 
-// The hack's custom items are these, in this order, each for floors 1 to 9999.
+// The hack's custom items are these, in this order, each for its floors.
 inline void ExpectItemRegistrations(const hack::VeyraHack& hack, const std::vector<ItemRegistration>& expected) {
     const auto& items = hack.OriginalItems();
     ASSERT_EQ(items.size(), expected.size());
@@ -34,8 +36,8 @@ inline void ExpectItemRegistrations(const hack::VeyraHack& hack, const std::vect
         SCOPED_TRACE(expected[k].kind);
         EXPECT_EQ(items[k].itemKind, expected[k].kind);
         EXPECT_EQ(std::type_index(typeid(*items[k].item)), expected[k].type);
-        EXPECT_EQ(items[k].firstFloor, 1);
-        EXPECT_EQ(items[k].lastFloor, 9999);
+        EXPECT_EQ(items[k].firstFloor, expected[k].firstFloor);
+        EXPECT_EQ(items[k].lastFloor, expected[k].lastFloor);
     }
 }
 

@@ -159,6 +159,12 @@ DungeonBlockSpec SyntheticDungeonSpec(std::uint8_t type) {
     return spec;
 }
 
+DungeonBlockSpec DeepDungeonSpec(std::uint8_t type) {
+    DungeonBlockSpec spec = SyntheticDungeonSpec(type);
+    spec.floors = SyntheticDungeonSpec(23).floors;
+    return spec;
+}
+
 std::vector<std::uint8_t> BuildSyntheticResource() {
     std::vector<std::uint8_t> bytes(GameDataResource::kSize, 0);
 

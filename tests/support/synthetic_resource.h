@@ -33,6 +33,8 @@ std::vector<std::uint8_t> BuildSyntheticResource();
 
 // The description of the synthetic block of a type that has one.
 DungeonBlockSpec SyntheticDungeonSpec(std::uint8_t type);
+// The same with the 99 floors of type 23, for the hacks that play the deep floors.
+DungeonBlockSpec DeepDungeonSpec(std::uint8_t type);
 
 // One shared copy, built on first use.
 const std::vector<std::uint8_t>& SyntheticResource();

@@ -27,15 +27,20 @@ std::unique_ptr<Grass> StatusGrass(std::uint16_t routineId, std::uint16_t status
     return grass;
 }
 
+// A damage staff with its routine and damage.
+inline std::unique_ptr<items::OriginalItemStaffDamage> DamageStaff(std::uint16_t routineId, std::uint16_t damage) {
+    auto staff = std::make_unique<items::OriginalItemStaffDamage>();
+    staff->routineId = routineId;
+    staff->damage = damage;
+    return staff;
+}
+
 // The jump, turn, sleep and damage-25 staffs as kinds 385, 380, 382 and 383.
 inline int RegisterItemPlusStaffs(hack::VeyraHack& hack) {
     hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffTakatobi>(), 385, 1, hack::kToLastFloor);
     hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffMemawashi>(), 380, 1, hack::kToLastFloor);
     hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffSuimin>(), 382, 1, hack::kToLastFloor);
-    auto damage = std::make_unique<items::OriginalItemStaffDamage>();
-    damage->routineId = 4076;
-    damage->damage = 25;
-    hack.AddOriginalItem(std::move(damage), 383, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(DamageStaff(4076, 25), 383, 1, hack::kToLastFloor);
     return 0;
 }
 

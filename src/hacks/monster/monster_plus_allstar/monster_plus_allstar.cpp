@@ -77,12 +77,7 @@ std::unique_ptr<items::OriginalItem> MakeTobitsuki(Allstar&) {
     return staff;
 }
 std::unique_ptr<items::OriginalItem> MakeOuen(Allstar& hack) { return hack.CreateOriginalItemStaffOuen(); }
-std::unique_ptr<items::OriginalItem> MakeDamage(Allstar&) {
-    auto staff = std::make_unique<items::OriginalItemStaffDamage>();
-    staff->routineId = kDamageRoutine;
-    staff->damage = kDamageAmount;
-    return staff;
-}
+std::unique_ptr<items::OriginalItem> MakeDamage(Allstar&) { return DamageStaff(kDamageRoutine, kDamageAmount); }
 std::unique_ptr<items::OriginalItem> MakeFaito(Allstar&) {
     auto staff = std::make_unique<items::OriginalItemStaffFaito>();
     staff->routineId = kFaitoRoutine;

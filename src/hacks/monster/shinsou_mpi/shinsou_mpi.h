@@ -1,45 +1,141 @@
 #pragma once
 
+// The ShinsouMPI family: four hacks that grade monsters, items and floors in
+// the bands 1-33, 34-66, 67-93 and 94 on. The variants differ by their
+// registration lists and by the family's own slots below; every call of a
+// family slot goes through the virtual, so a variant's override also wins
+// inside a body it inherits.
+
+#include <cstdint>
+#include <memory>
+
 #include "hack/veyra_hack.h"
+#include "items/original_item.h"
+#include "items/original_traps.h"
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "Shinsou MPI". Its own rules are not built yet.
+// Whether the item hook calls a data slot for a new item or for one seen before.
+enum class SmpiItemAge : std::uint8_t { kSeen, kNew };
+// Whether the item received the shop bargain.
+enum class SmpiShopBargain : std::uint8_t { kNone, kGiven };
+
+// Menu "Monster" > "MonsterPlus" > "Shinsou MPI".
 class VeyraHackShinsouMPI : public hack::ProfiledHack<VeyraHackShinsouMPI, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Shinsou MPI", .dungeons = {game::kDungeonUraHakuja},
+        .name = "Shinsou MPI", .version = "1.3.60", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
 
+    // The variant's custom items and traps; 0.
+    int Init() override;
+
     void Cds1MonsterStatus() override { hack::ChangeSleepWakeByFloorOfShinsouMPI(monsterStatus); }
+
+    // The family's own slots.
+    virtual bool IsHard() const;
+    virtual bool IsEasy() const;
+    // The grades of the floor number.
+    virtual std::uint8_t GetItemFloorValue() const;
+    virtual std::uint8_t GetMonsterFloorValue() const;
+    virtual std::uint8_t GetMonsterFloorValue2() const;
+
+    // --- Slots filled by the family's statuses, item and monster rules, and
+    // item data; until then they keep the base behaviour (nothing, 0).
+    // smpi_statuses.cpp
+    virtual void Cds1MonsterStatusDrop();
+    // smpi_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_item_data.cpp: 1 when the durability was written, else 0.
+    virtual int SetRingData(game::ObjView item, SmpiItemAge age);
+    virtual int SetTsuboData(game::ObjView item, SmpiShopBargain bargain);
+    virtual void SetThrowData(game::ObjView item);
+    virtual void SetStaffData(game::ObjView item, SmpiShopBargain bargain);
 };
 
-// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy".
 class VeyraHackShinsouMPIEasy : public hack::ProfiledHack<VeyraHackShinsouMPIEasy, VeyraHackShinsouMPI> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Shinsou MPI Easy", .dungeons = {game::kDungeonUraHakuja},
+        .name = "Shinsou MPI Easy", .version = "1.2.25", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
+
+    // The counter shield (kind 78): reflects damage, not for synthesis.
+    class OriginalItemShieldSmpi_gurakan : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+    // The weakening branch (kind 18), on the words of weapon kind 36.
+    class OriginalItemWeaponSuijaku_smpie : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+
+    bool IsEasy() const override;
+    std::uint8_t GetItemFloorValue() const override;
+    std::uint8_t GetMonsterFloorValue2() const override;
+
+    // --- Slots filled by the family's statuses, item rules and item data.
+    // smpi_statuses.cpp
+    void Cds1MonsterStatusDrop() override;
+    // smpi_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_item_data.cpp
+    int SetRingData(game::ObjView item, SmpiItemAge age) override;
+    int SetTsuboData(game::ObjView item, SmpiShopBargain bargain) override;
+    void SetThrowData(game::ObjView item) override;
+    void SetStaffData(game::ObjView item, SmpiShopBargain bargain) override;
 };
 
-// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard".
 class VeyraHackShinsouMPIHard : public hack::ProfiledHack<VeyraHackShinsouMPIHard, VeyraHackShinsouMPI> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Shinsou MPI Hard", .dungeons = {game::kDungeonUraHakuja},
+        .name = "Shinsou MPI Hard", .version = "1.2.24", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
+
+    // Trap kind 10 from floor 51: on each new turn the seal trap while the
+    // hero's +400 counter has low byte 0, else a bear trap of a drawn value.
+    class OriginalTrapFuuinbasami_l : public items::OriginalTrapFuuinbasami {
+    public:
+        void OnTick(std::uint16_t trapKind) override;
+    };
+
+    bool IsHard() const override;
+    std::uint8_t GetItemFloorValue() const override;
+    std::uint8_t GetMonsterFloorValue() const override;
+    std::uint8_t GetMonsterFloorValue2() const override;
+
+    // Fake stairs that, from floor 94, act as one of ten drawn trap kinds.
+    std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
+
+    // --- Slots filled by the family's item and monster rules and item data.
+    // smpi_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_item_data.cpp
+    int SetRingData(game::ObjView item, SmpiItemAge age) override;
+    int SetTsuboData(game::ObjView item, SmpiShopBargain bargain) override;
+    void SetStaffData(game::ObjView item, SmpiShopBargain bargain) override;
 };
 
-// Menu "Monster" > "MonsterPlus" > "SMPIH 106F". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "SMPIH 106F": Hard's rules in dungeon type 23.
 class VeyraHackSMPIH106F : public hack::ProfiledHack<VeyraHackSMPIH106F, VeyraHackShinsouMPIHard> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "SMPIH 106F", .version = "1.0.7", .dungeons = {game::kDungeonMeien},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
+
+    // --- Slots filled by the family's item rules.
+    // smpi_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks

@@ -36,13 +36,6 @@ protected:
     }
 };
 
-// Type 16 with the floors of type 23.
-inline DungeonBlockSpec DeepAllstarDungeon() {
-    DungeonBlockSpec spec = SyntheticDungeonSpec(kAllstarDungeonType);
-    spec.floors = SyntheticDungeonSpec(23).floors;
-    return spec;
-}
-
 class AllstarDeepPass : public AllstarPass {
 protected:
     // Enters the floor of the deep dungeon and ticks once at `turns`.
@@ -52,7 +45,7 @@ protected:
         Tick();
     }
 
-    CustomDungeon dungeon{game, DeepAllstarDungeon()};
+    CustomDungeon dungeon{game, DeepDungeonSpec(kAllstarDungeonType)};
 };
 
 }  // namespace sim
