@@ -11,6 +11,8 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
+#include "game/records/obj_record.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
 #include "smpi_monster_pass.h"
@@ -194,6 +196,48 @@ TEST_F(SmpiMonsterRules, HardsDeepFloorRuleWithAndWithoutAnExtensionRecord) {
         EXPECT_EQ(U8At(99), c.cleared ? 0x01 : 0x03);
         const std::uint8_t one = c.cleared && c.withExt ? 1 : 0;
         EXPECT_EQ(Mem().Bytes(ext + 16, 3), (std::vector<std::uint8_t>{one, one, one}));
+    }
+}
+
+// The answered masks on record buffers: extension bits only with an
+// extension record, and floor 0 taking a species' deepest band.
+TEST_F(SmpiMonsterRules, MasksOnRecordBuffers) {
+    using namespace hacks::shinsou_mpi;
+    struct Case {
+        std::uint16_t species, level, floor;
+        std::uint32_t extAddress;
+        game::WriteBackMask mask;
+        std::uint8_t extByte0, extByte16;
+        std::uint8_t bit100;  // state 0 sets it, state 4 (floors 1-81) does not
+    };
+    const Case cases[] = {
+        {40, 1, 94, 0x05800000, 0x30, 0x01, 1, 0},   // the deep-floor rule
+        {40, 1, 94, 0, 0x10, 0x01, 0, 0},
+        {84, 3, 82, 0x05800000, 0x530, 0x11, 0, 0x20},  // the effects of state 0
+        {84, 3, 82, 0, 0x110, 0x01, 0, 0x20},
+        {84, 3, 0, 0, 0x110, 0x01, 0, 0x20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "species " << c.species << " floor " << c.floor << " ext " << c.extAddress);
+        PlaceMonster(c.species, c.level).Set(game::CharaRecord::kExtAddress, c.extAddress);
+        SetU8(99, 0x02);
+        game::ObjRecordBuffer record = ReadRecord();
+        game::ObjExtBuffer ext{};
+        ext[0] = 0x01;
+        game::WriteBackMask mask = 0;
+        Tick([&] {
+            game::GameSnapshot& s = game::TheGameSnapshot();
+            s.currentFloor = c.floor;
+            s.previousFloorTurns = static_cast<std::uint16_t>(s.floorTurns - 1);
+            game::SeedRandom(1);
+            mask = ObjConvertMonsterHard(game::ObjView(record), game::ObjExtView(ext.data()), game.Record(kRecord),
+                                         kHard);
+        });
+        EXPECT_EQ(mask, c.mask);
+        EXPECT_EQ(ext[0], c.extByte0);
+        EXPECT_EQ(ext[16], c.extByte16);
+        EXPECT_EQ(ext[18], c.extByte16);
+        EXPECT_EQ(record[100] & 0x20, c.bit100);
     }
 }
 
