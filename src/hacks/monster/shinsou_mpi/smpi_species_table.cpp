@@ -330,7 +330,7 @@ constexpr Token kTable[] = {
     Row().L(2), S(1, 3, 2, 2, 4),
     Row().L(3).F(1, 46), S(5, 50, 99, 2, 1000), T1(),
     Row().L(3).From(47), S(5, 50, 99, 4, E4(1500, 2000, 1500, 1000)), T2(),
-    Every(), SetBits(kByte343, 0x10),
+    Every().L(1, 3), SetBits(kByte343, 0x10),
 
     Species(89),
     Row().L(1).F(1, 38), S(10, 60, 99, 2, E4(2500, 5000, 2500, 2500)), T1(),
