@@ -221,6 +221,11 @@ int VeyraHackShinsouMPI::Init() {
 
 bool VeyraHackShinsouMPI::IsHard() const { return false; }
 bool VeyraHackShinsouMPI::IsEasy() const { return false; }
+
+shinsou_mpi::SmpiVariant VeyraHackShinsouMPI::Variant() const {
+    if (IsEasy()) return shinsou_mpi::SmpiVariant::kEasy;
+    return IsHard() ? shinsou_mpi::SmpiVariant::kHard : shinsou_mpi::SmpiVariant::kNormal;
+}
 std::uint8_t VeyraHackShinsouMPI::GetItemFloorValue() const { return smpi::kNormalItemGrade.At(smpi::FloorNumber()); }
 std::uint8_t VeyraHackShinsouMPI::GetMonsterFloorValue() const {
     return smpi::kNormalMonsterGrade.At(smpi::FloorNumber());

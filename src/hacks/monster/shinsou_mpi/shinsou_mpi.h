@@ -10,15 +10,12 @@
 #include <memory>
 
 #include "hack/veyra_hack.h"
+#include "hacks/monster/shinsou_mpi/smpi_item_data_rules.h"
+#include "hacks/monster/shinsou_mpi/smpi_variant.h"
 #include "items/original_item.h"
 #include "items/original_traps.h"
 
 namespace hacks {
-
-// Whether the item hook calls a data slot for a new item or for one seen before.
-enum class SmpiItemAge : std::uint8_t { kSeen, kNew };
-// Whether the item received the shop bargain.
-enum class SmpiShopBargain : std::uint8_t { kNone, kGiven };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI".
 class VeyraHackShinsouMPI : public hack::ProfiledHack<VeyraHackShinsouMPI, hack::VeyraHackNormalHackBase> {
@@ -31,7 +28,8 @@ public:
     // The variant's custom items and traps; 0.
     int Init() override;
 
-    void Cds1MonsterStatus() override { hack::ChangeSleepWakeByFloorOfShinsouMPI(monsterStatus); }
+    // The family's statuses, sleep settings and drops.
+    void Cds1MonsterStatus() override;
 
     // The family's own slots.
     virtual bool IsHard() const;
@@ -41,19 +39,20 @@ public:
     virtual std::uint8_t GetMonsterFloorValue() const;
     virtual std::uint8_t GetMonsterFloorValue2() const;
 
-    // --- Slots filled by the family's statuses, item and monster rules, and
-    // item data; until then they keep the base behaviour (nothing, 0).
+    // The variant the family's rules take, from IsEasy and IsHard.
+    shinsou_mpi::SmpiVariant Variant() const;
+
     // smpi_statuses.cpp
     virtual void Cds1MonsterStatusDrop();
-    // smpi_items.cpp
+    // smpi_items.cpp: the base's until the item rules are built.
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // smpi_monsters.cpp
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // smpi_item_data.cpp: 1 when the durability was written, else 0.
-    virtual int SetRingData(game::ObjView item, SmpiItemAge age);
-    virtual int SetTsuboData(game::ObjView item, SmpiShopBargain bargain);
+    virtual int SetRingData(game::ObjView item, shinsou_mpi::RingCheck check);
+    virtual void SetTsuboData(game::ObjView item, shinsou_mpi::ShopBargain bargain);
     virtual void SetThrowData(game::ObjView item);
-    virtual void SetStaffData(game::ObjView item, SmpiShopBargain bargain);
+    virtual void SetStaffData(game::ObjView item, shinsou_mpi::ShopBargain bargain);
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy".
@@ -79,16 +78,8 @@ public:
     std::uint8_t GetItemFloorValue() const override;
     std::uint8_t GetMonsterFloorValue2() const override;
 
-    // --- Slots filled by the family's statuses, item rules and item data.
-    // smpi_statuses.cpp
-    void Cds1MonsterStatusDrop() override;
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    // smpi_item_data.cpp
-    int SetRingData(game::ObjView item, SmpiItemAge age) override;
-    int SetTsuboData(game::ObjView item, SmpiShopBargain bargain) override;
-    void SetThrowData(game::ObjView item) override;
-    void SetStaffData(game::ObjView item, SmpiShopBargain bargain) override;
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Hard".
@@ -114,15 +105,10 @@ public:
     // Fake stairs that, from floor 94, act as one of ten drawn trap kinds.
     std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
 
-    // --- Slots filled by the family's item and monster rules and item data.
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    // smpi_monsters.cpp
+    // smpi_monsters.cpp: the common rules, then the deep-floor rule.
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    // smpi_item_data.cpp
-    int SetRingData(game::ObjView item, SmpiItemAge age) override;
-    int SetTsuboData(game::ObjView item, SmpiShopBargain bargain) override;
-    void SetStaffData(game::ObjView item, SmpiShopBargain bargain) override;
 };
 
 // Menu "Monster" > "MonsterPlus" > "SMPIH 106F": Hard's rules in dungeon type 23.
@@ -133,7 +119,6 @@ public:
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
 
-    // --- Slots filled by the family's item rules.
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };

@@ -5,30 +5,18 @@
 
 namespace hacks {
 
-int VeyraHackShinsouMPI::SetRingData(game::ObjView, SmpiItemAge) { return 0; }
-int VeyraHackShinsouMPI::SetTsuboData(game::ObjView, SmpiShopBargain) { return 0; }
-void VeyraHackShinsouMPI::SetThrowData(game::ObjView) {}
-void VeyraHackShinsouMPI::SetStaffData(game::ObjView, SmpiShopBargain) {}
-
-int VeyraHackShinsouMPIEasy::SetRingData(game::ObjView item, SmpiItemAge age) {
-    return VeyraHackShinsouMPI::SetRingData(item, age);
-}
-int VeyraHackShinsouMPIEasy::SetTsuboData(game::ObjView item, SmpiShopBargain bargain) {
-    return VeyraHackShinsouMPI::SetTsuboData(item, bargain);
-}
-void VeyraHackShinsouMPIEasy::SetThrowData(game::ObjView item) { VeyraHackShinsouMPI::SetThrowData(item); }
-void VeyraHackShinsouMPIEasy::SetStaffData(game::ObjView item, SmpiShopBargain bargain) {
-    VeyraHackShinsouMPI::SetStaffData(item, bargain);
+int VeyraHackShinsouMPI::SetRingData(game::ObjView item, shinsou_mpi::RingCheck check) {
+    return shinsou_mpi::SetRingData(item, Variant(), check) ? 1 : 0;
 }
 
-int VeyraHackShinsouMPIHard::SetRingData(game::ObjView item, SmpiItemAge age) {
-    return VeyraHackShinsouMPI::SetRingData(item, age);
+void VeyraHackShinsouMPI::SetTsuboData(game::ObjView item, shinsou_mpi::ShopBargain bargain) {
+    shinsou_mpi::SetTsuboData(item, Variant(), bargain);
 }
-int VeyraHackShinsouMPIHard::SetTsuboData(game::ObjView item, SmpiShopBargain bargain) {
-    return VeyraHackShinsouMPI::SetTsuboData(item, bargain);
-}
-void VeyraHackShinsouMPIHard::SetStaffData(game::ObjView item, SmpiShopBargain bargain) {
-    VeyraHackShinsouMPI::SetStaffData(item, bargain);
+
+void VeyraHackShinsouMPI::SetThrowData(game::ObjView item) { shinsou_mpi::SetThrowData(item, Variant()); }
+
+void VeyraHackShinsouMPI::SetStaffData(game::ObjView item, shinsou_mpi::ShopBargain bargain) {
+    shinsou_mpi::SetStaffData(item, Variant(), bargain);
 }
 
 }  // namespace hacks

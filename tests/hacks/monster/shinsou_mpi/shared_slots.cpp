@@ -6,7 +6,7 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {hack::ChangeSleepWakeByFloorOfShinsouMPI,
+    {nullptr,
      {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
 };
 

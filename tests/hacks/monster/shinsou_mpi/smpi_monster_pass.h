@@ -1,8 +1,8 @@
 #pragma once
 
-// The ShinsouMPI monster hook of one variant through the per-object pass:
-// a hack whose monster slot calls the hook and nothing else (on the
-// MonsterPlus floors: the rules read only the current floor), with draws scripted from seed 1 and a template for the
+// The ShinsouMPI monster hook of one variant through the per-object pass of
+// the variant's hack (on the MonsterPlus floors: the rules read only the
+// current floor), with draws scripted from seed 1 and a template for the
 // held items the rows make.
 
 #include <cstdint>
@@ -13,19 +13,10 @@
 #include "../monsterplus/monster_plus_pass.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
+#include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 #include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
 
 namespace sim {
-
-template <hacks::shinsou_mpi::SmpiVariant V>
-class SmpiMonsterHack : public hack::VeyraHackNormalHackBase {
-public:
-    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress address) override {
-        using namespace hacks::shinsou_mpi;
-        return IsHardVariant(V) ? ObjConvertMonsterHard(obj, ext, address, V)
-                                : ObjConvertMonsterCommon(obj, ext, address, V);
-    }
-};
 
 class SmpiMonsterPass : public MonsterPlusPass {
 protected:
@@ -39,10 +30,10 @@ protected:
     void PassAs(Variant variant, std::initializer_list<int> draws = {}, Turn turn = Turn::kSame) {
         if (turn == Turn::kNew) SetTurns(static_cast<std::uint16_t>(++turns_));
         switch (variant) {
-        case Variant::kNormal: Selected<SmpiMonsterHack<Variant::kNormal>>(); break;
-        case Variant::kEasy: Selected<SmpiMonsterHack<Variant::kEasy>>(); break;
-        case Variant::kHard: Selected<SmpiMonsterHack<Variant::kHard>>(); break;
-        case Variant::k106F: Selected<SmpiMonsterHack<Variant::k106F>>(); break;
+        case Variant::kNormal: Selected<hacks::VeyraHackShinsouMPI>(); break;
+        case Variant::kEasy: Selected<hacks::VeyraHackShinsouMPIEasy>(); break;
+        case Variant::kHard: Selected<hacks::VeyraHackShinsouMPIHard>(); break;
+        case Variant::k106F: Selected<hacks::VeyraHackSMPIH106F>(); break;
         }
         RunDrawing(draws, [&] {
             auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
