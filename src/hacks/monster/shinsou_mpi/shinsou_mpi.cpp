@@ -49,6 +49,26 @@ constexpr FloorGrade kNormalMonsterGrade2{66, 93, {10, 20, 30}};
 constexpr FloorGrade kEasyMonsterGrade2{66, 93, {10, 15, 20}};
 constexpr FloorGrade kHardMonsterGrade2{66, 93, {10, 30, 50}};
 
+// The three grades of a variant; Easy's monster grade is Normal's.
+struct VariantGrades {
+    FloorGrade item;
+    FloorGrade monster;
+    FloorGrade monster2;
+};
+constexpr VariantGrades kNormalGrades{kNormalItemGrade, kNormalMonsterGrade, kNormalMonsterGrade2};
+constexpr VariantGrades kEasyGrades{kEasyItemGrade, kNormalMonsterGrade, kEasyMonsterGrade2};
+constexpr VariantGrades kHardGrades{kHardItemGrade, kHardMonsterGrade, kHardMonsterGrade2};
+
+constexpr const VariantGrades& GradesOf(shinsou_mpi::SmpiVariant variant) {
+    switch (variant) {
+    case shinsou_mpi::SmpiVariant::kEasy: return kEasyGrades;
+    case shinsou_mpi::SmpiVariant::kHard:
+    case shinsou_mpi::SmpiVariant::k106F: return kHardGrades;
+    case shinsou_mpi::SmpiVariant::kNormal: break;
+    }
+    return kNormalGrades;
+}
+
 // ---- The registrations ----
 
 // Which variants' lists a row belongs to.
@@ -226,23 +246,19 @@ shinsou_mpi::SmpiVariant VeyraHackShinsouMPI::Variant() const {
     if (IsEasy()) return shinsou_mpi::SmpiVariant::kEasy;
     return IsHard() ? shinsou_mpi::SmpiVariant::kHard : shinsou_mpi::SmpiVariant::kNormal;
 }
-std::uint8_t VeyraHackShinsouMPI::GetItemFloorValue() const { return smpi::kNormalItemGrade.At(smpi::FloorNumber()); }
+std::uint8_t VeyraHackShinsouMPI::GetItemFloorValue() const {
+    return smpi::GradesOf(Variant()).item.At(smpi::FloorNumber());
+}
 std::uint8_t VeyraHackShinsouMPI::GetMonsterFloorValue() const {
-    return smpi::kNormalMonsterGrade.At(smpi::FloorNumber());
+    return smpi::GradesOf(Variant()).monster.At(smpi::FloorNumber());
 }
 std::uint8_t VeyraHackShinsouMPI::GetMonsterFloorValue2() const {
-    return smpi::kNormalMonsterGrade2.At(smpi::FloorNumber());
+    return smpi::GradesOf(Variant()).monster2.At(smpi::FloorNumber());
 }
 
 // ---- VeyraHackShinsouMPIEasy ----
 
 bool VeyraHackShinsouMPIEasy::IsEasy() const { return true; }
-std::uint8_t VeyraHackShinsouMPIEasy::GetItemFloorValue() const {
-    return smpi::kEasyItemGrade.At(smpi::FloorNumber());
-}
-std::uint8_t VeyraHackShinsouMPIEasy::GetMonsterFloorValue2() const {
-    return smpi::kEasyMonsterGrade2.At(smpi::FloorNumber());
-}
 
 void VeyraHackShinsouMPIEasy::OriginalItemShieldSmpi_gurakan::SetItemInfo() {
     items::ApplyWeaponDefinition(*this, smpi::kGurakan);
@@ -254,15 +270,6 @@ void VeyraHackShinsouMPIEasy::OriginalItemWeaponSuijaku_smpie::SetItemInfo() {
 // ---- VeyraHackShinsouMPIHard ----
 
 bool VeyraHackShinsouMPIHard::IsHard() const { return true; }
-std::uint8_t VeyraHackShinsouMPIHard::GetItemFloorValue() const {
-    return smpi::kHardItemGrade.At(smpi::FloorNumber());
-}
-std::uint8_t VeyraHackShinsouMPIHard::GetMonsterFloorValue() const {
-    return smpi::kHardMonsterGrade.At(smpi::FloorNumber());
-}
-std::uint8_t VeyraHackShinsouMPIHard::GetMonsterFloorValue2() const {
-    return smpi::kHardMonsterGrade2.At(smpi::FloorNumber());
-}
 
 std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackShinsouMPIHard::CreateOriginalTrapNiseKaidan() {
     return MakeFakeStairs([]() -> std::uint16_t {

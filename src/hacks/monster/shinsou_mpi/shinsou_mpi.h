@@ -34,7 +34,7 @@ public:
     // The family's own slots.
     virtual bool IsHard() const;
     virtual bool IsEasy() const;
-    // The grades of the floor number.
+    // The grades of the floor number, from the variant's table.
     virtual std::uint8_t GetItemFloorValue() const;
     virtual std::uint8_t GetMonsterFloorValue() const;
     virtual std::uint8_t GetMonsterFloorValue2() const;
@@ -75,8 +75,6 @@ public:
     };
 
     bool IsEasy() const override;
-    std::uint8_t GetItemFloorValue() const override;
-    std::uint8_t GetMonsterFloorValue2() const override;
 
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
@@ -98,9 +96,6 @@ public:
     };
 
     bool IsHard() const override;
-    std::uint8_t GetItemFloorValue() const override;
-    std::uint8_t GetMonsterFloorValue() const override;
-    std::uint8_t GetMonsterFloorValue2() const override;
 
     // Fake stairs that, from floor 94, act as one of ten drawn trap kinds.
     std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
