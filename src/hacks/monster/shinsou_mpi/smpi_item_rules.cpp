@@ -530,6 +530,12 @@ bool IsBargain(game::ConstObjView item, const VariantItemValues& values) {
     return drew && IsShopStart(item);
 }
 
+// Buy price times the factor, saturated to the u32 field (never the keep value).
+std::uint32_t BargainPrice(std::uint32_t buy, std::uint32_t factor) {
+    const std::uint64_t price = std::uint64_t{buy} * factor;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(price, std::numeric_limits<std::uint32_t>::max()));
+}
+
 void RaiseBuyPrice(game::ObjView item, const VariantItemValues& values) {
     game::SetItemPrices(item, BargainPrice(item[ItemRecord::kBuyPrice], values.bargainFactor), game::kKeepPrice,
                         game::kKeepPrice);
@@ -673,11 +679,6 @@ constexpr game::ItemTexts kClearProofTexts{"クリア証明の巻物", "くり�
 }  // namespace item_rules
 
 using namespace item_rules;
-
-std::uint32_t BargainPrice(std::uint32_t buy, std::uint32_t factor) {
-    const std::uint64_t price = std::uint64_t{buy} * factor;
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(price, std::numeric_limits<std::uint32_t>::max()));
-}
 
 game::WriteBackMask ConvertSmpiItem(VeyraHackShinsouMPI& hack, game::ObjView item, game::GameAddress address) {
     const SmpiVariant variant = hack.Variant();

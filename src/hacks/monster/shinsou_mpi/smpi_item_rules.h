@@ -19,9 +19,6 @@ class VeyraHackShinsouMPI;
 
 namespace hacks::shinsou_mpi {
 
-// Buy price times the bargain factor, saturated to the u32 field.
-std::uint32_t BargainPrice(std::uint32_t buy, std::uint32_t factor);
-
 // The hook of Normal, Easy and Hard, by the hack's variant.
 game::WriteBackMask ConvertSmpiItem(VeyraHackShinsouMPI& hack, game::ObjView item, game::GameAddress address);
 // 106F's addition: the clear-proof texts of kind 216 from floor 106, on a new turn.

@@ -11,6 +11,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
+#include "hack/tsubo_contents.h"
 #include "smpi_monster_pass.h"
 
 using game::ItemRecord;
@@ -60,10 +61,33 @@ protected:
         const std::vector<std::uint8_t> bytes = Mem().Bytes(game::GameAddress(address), 16);
         return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
     }
-    void EquipRecordAsWeapon() {
+    void EquipRecordAsWeapon() { EquipRecordIn(0); }
+    void EquipRecordIn(std::uint32_t slot) {
         const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
-        Mem().Set(inventory + game::HeroInventoryRecord::kEquipment[0], game.Record(kRecord).Value());
+        Mem().Set(inventory + game::HeroInventoryRecord::kEquipment[slot], game.Record(kRecord).Value());
     }
+    // The record lies inside a pot of that kind (record 301, already stamped).
+    void PutRecordInPot(std::uint16_t potKind) {
+        game.Item(kPotRecord)
+            .Kind(potKind)
+            .Set(ItemRecord::kKindStamp, potKind)
+            .Set(ItemRecord::kKindStampCopy, potKind)
+            .Contents({game.Record(kRecord)});
+    }
+    // The variant's pass on a new turn, the pot contents listed first as the driver does.
+    void PassOnNewTurnAs(SmpiVariant variant) {
+        PassAs(variant);
+        SetTurns(++newTurns_);
+        RunDrawing({}, [&] {
+            auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
+            itemTemplate.fill(0);
+            itemTemplate[0] = game::ObjType::kItem;
+            hack::RebuildTsuboContentsMap();
+            Current().UpdateObjects();
+        });
+    }
+    std::uint16_t newTurns_ = 1000;
+    static constexpr std::uint32_t kPotRecord = 301;
 };
 
 TEST_F(SmpiItems, NewItemsByVariant) {
@@ -219,6 +243,88 @@ TEST_F(SmpiItems, TurnRulesRunOnlyOnANewTurn) {
         PassAs(variant, {}, Turn::kNew);
         EXPECT_EQ(U16At(348), 9);
         EXPECT_EQ(RecordWrites(), (std::vector<std::pair<std::uint32_t, std::size_t>>{{348, 1}}));
+    }
+}
+
+TEST_F(SmpiItems, TurnRulesByVariant) {
+    enum class Place { kLying, kInPot390, kInPot393, kSixthSlot };
+    constexpr int kUnchecked = -1;
+    struct Case {
+        const char* name;
+        SmpiVariant variant;
+        std::uint16_t kind;
+        Place place;
+        std::uint8_t flags;
+        std::uint16_t expectedKind;
+        int expectedStrength;
+        int expectedSeal0;
+        int expectedNumber;
+    };
+    constexpr std::uint8_t kProof = ItemRecord::kFlagCorrosionProof;
+    const Case cases[] = {
+        {"34 gets seal 42 over 12", kNormal, 34, Place::kLying, 0, 34, 50, 42, kUnchecked},
+        {"34 gets seal 42 over 12", kEasy, 34, Place::kLying, 0, 34, 50, 42, kUnchecked},
+        {"34 gets seal 42 over 12", k106F, 34, Place::kLying, 0, 34, 50, 42, kUnchecked},
+        {"35 gets seal 42 over 12", kEasy, 35, Place::kLying, 0, 35, 1, 42, kUnchecked},
+        {"35 has no rule", kHard, 35, Place::kLying, 0, 35, 1, 12, kUnchecked},
+        {"19 strength", kHard, 19, Place::kLying, 0, 19, 30, 12, kUnchecked},
+        {"19 has no row", kEasy, 19, Place::kLying, 0, 19, 1, 12, kUnchecked},
+        {"51 in pot 390", kNormal, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0},
+        {"51 in pot 390", kEasy, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0},
+        {"51 lying", kNormal, 51, Place::kLying, 0, 51, 1, 12, 3},
+        {"72 in pot 393", kHard, 72, Place::kInPot393, 0, 51, kUnchecked, kUnchecked, 0},
+        {"72 in pot 393", kEasy, 72, Place::kInPot393, 0, 72, 1, 12, 3},
+        {"130 in pot 390", kEasy, 130, Place::kInPot390, 0, 132, kUnchecked, kUnchecked, kUnchecked},
+        {"132 in pot 393", kNormal, 132, Place::kInPot393, 0, 130, kUnchecked, kUnchecked, kUnchecked},
+        {"398 in the sixth slot", kNormal, 398, Place::kSixthSlot, 0, 398, 5, kUnchecked, kUnchecked},
+        {"398 proof in the sixth slot", kEasy, 398, Place::kSixthSlot, kProof, 398, 16, kUnchecked, kUnchecked},
+        {"398 elsewhere", kHard, 398, Place::kLying, kProof, 398, 1, kUnchecked, kUnchecked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " " + c.name);
+        ClearRecord(kPotRecord);
+        sim::WearKinds(game, {});
+        PlaceKnownItem(c.kind, 3).Set(ItemRecord::kBaseStrength, 1).Set(ItemRecord::kFlags, c.flags);
+        SetSeals({12}, 1, 2);
+        if (c.place == Place::kInPot390) PutRecordInPot(390);
+        if (c.place == Place::kInPot393) PutRecordInPot(393);
+        if (c.place == Place::kSixthSlot) EquipRecordIn(5);
+        PassOnNewTurnAs(c.variant);
+        EXPECT_EQ(Kind(), c.expectedKind);
+        if (c.expectedStrength != kUnchecked) {
+            EXPECT_EQ(U16At(348), c.expectedStrength);
+        }
+        if (c.expectedSeal0 != kUnchecked) {
+            EXPECT_EQ(U8At(412), c.expectedSeal0);
+        }
+        if (c.expectedNumber != kUnchecked) {
+            EXPECT_EQ(Number(), c.expectedNumber);
+        }
+        if (c.expectedKind != c.kind) {
+            EXPECT_NE(Flags() & ItemRecord::kFlagIdentified, 0) << "identified";
+        }
+    }
+}
+
+TEST_F(SmpiItems, RiceBall154ByFloorAndVariant) {
+    struct Case {
+        SmpiVariant variant;
+        std::uint16_t floor;
+        int draw;
+        std::uint16_t expectedKind;
+    };
+    const Case cases[] = {
+        {kNormal, 50, 24, 155}, {kNormal, 50, 25, 154}, {kNormal, 51, 127, 155}, {kNormal, 51, 128, 154},
+        {kEasy, 50, 11, 155},   {kEasy, 50, 12, 154},   {kHard, 50, 50, 155},    {kHard, 50, 51, 154},
+        {k106F, 51, 191, 155},  {k106F, 51, 192, 154},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " floor " + std::to_string(c.floor) + " draw " + std::to_string(c.draw));
+        OnSmpiFloor(c.floor);
+        PlaceKnownItem(154).Set(ItemRecord::kKindStampCopy, 150);
+        PassAs(c.variant, {c.draw});
+        EXPECT_EQ(Kind(), c.expectedKind);
+        EXPECT_EQ(drawsLeft, 0u);
     }
 }
 
