@@ -516,9 +516,7 @@ constexpr std::uint16_t kBigBargainKinds[] = {29, 47};
 constexpr std::int32_t kBargainThrowCount = 99;
 constexpr std::int32_t kFewestThrown = 2;
 constexpr std::int32_t kMostThrown = 15;
-constexpr std::uint16_t kLastShieldKind = 79;
-
-bool IsWeaponOrShieldKind(std::uint16_t kind) { return kind >= 1 && kind <= kLastShieldKind; }
+bool IsWeaponOrShieldKind(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
 
 bool Contains(std::span<const std::uint16_t> kinds, std::uint16_t kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -678,28 +676,28 @@ constexpr game::ItemTexts kClearProofTexts{"クリア証明の巻物", "くり�
 
 }  // namespace item_rules
 
-using namespace item_rules;
-
 game::WriteBackMask ConvertSmpiItem(VeyraHackShinsouMPI& hack, game::ObjView item, game::GameAddress address) {
+    namespace rules = item_rules;
     const SmpiVariant variant = hack.Variant();
-    WriteBackMask mask = 0;
+    game::WriteBackMask mask = 0;
     if (game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) {
-        ConvertNewItem(hack, item, variant);
-        mask |= WriteBack::kWholeRecord;
+        rules::ConvertNewItem(hack, item, variant);
+        mask |= game::WriteBack::kWholeRecord;
     }
-    mask |= CleanSeals(item, address, ValuesOf(variant));
-    mask |= ConvertRiceBallsAndScrolls(item, variant);
+    mask |= rules::CleanSeals(item, address, rules::ValuesOf(variant));
+    mask |= rules::ConvertRiceBallsAndScrolls(item, variant);
     if (!hack::TurnCounterChanged()) return mask;
-    mask |= ApplyTurnRules(item, address, variant);
-    return mask | CheckOnNewTurn(hack, item, variant);
+    mask |= rules::ApplyTurnRules(item, address, variant);
+    return mask | rules::CheckOnNewTurn(hack, item, variant);
 }
 
 game::WriteBackMask WriteClearProofTexts(game::ObjView item, game::GameAddress address) {
-    if (!hack::TurnCounterChanged() || item[ItemRecord::kKind] != kClearProofKind ||
-        !hack::IsFloorInRange(kClearProofFirstFloor, kClearProofLastFloor)) {
+    namespace rules = item_rules;
+    if (!hack::TurnCounterChanged() || item[game::ItemRecord::kKind] != rules::kClearProofKind ||
+        !hack::IsFloorInRange(rules::kClearProofFirstFloor, rules::kClearProofLastFloor)) {
         return 0;
     }
-    return Changed(game::SetItemTexts(item, address, kClearProofTexts));
+    return rules::Changed(game::SetItemTexts(item, address, rules::kClearProofTexts));
 }
 
 }  // namespace hacks::shinsou_mpi
