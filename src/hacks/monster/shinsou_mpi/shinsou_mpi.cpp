@@ -246,6 +246,7 @@ shinsou_mpi::SmpiVariant VeyraHackShinsouMPI::Variant() const {
     if (IsEasy()) return shinsou_mpi::SmpiVariant::kEasy;
     return IsHard() ? shinsou_mpi::SmpiVariant::kHard : shinsou_mpi::SmpiVariant::kNormal;
 }
+shinsou_mpi::SmpiVariant VeyraHackSMPIH106F::Variant() const { return shinsou_mpi::SmpiVariant::k106F; }
 std::uint8_t VeyraHackShinsouMPI::GetItemFloorValue() const {
     return smpi::GradesOf(Variant()).item.At(smpi::FloorNumber());
 }

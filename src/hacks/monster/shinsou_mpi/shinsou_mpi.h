@@ -39,8 +39,9 @@ public:
     virtual std::uint8_t GetMonsterFloorValue() const;
     virtual std::uint8_t GetMonsterFloorValue2() const;
 
-    // The variant the family's rules take, from IsEasy and IsHard.
-    shinsou_mpi::SmpiVariant Variant() const;
+    // The variant the family's rules take, from IsEasy and IsHard; 106F
+    // names its own, which every rule reads as Hard unless it has a column.
+    virtual shinsou_mpi::SmpiVariant Variant() const;
 
     // smpi_statuses.cpp
     virtual void Cds1MonsterStatusDrop();
@@ -113,6 +114,8 @@ public:
         .name = "SMPIH 106F", .version = "1.0.7", .dungeons = {game::kDungeonMeien},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
+
+    shinsou_mpi::SmpiVariant Variant() const override;
 
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

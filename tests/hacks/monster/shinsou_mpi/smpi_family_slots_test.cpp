@@ -32,7 +32,7 @@ TEST_F(SmpiFamilySlots, EachHackTakesItsVariant) {
     EXPECT_EQ(Select<Normal>().Variant(), SmpiVariant::kNormal);
     EXPECT_EQ(Select<Easy>().Variant(), SmpiVariant::kEasy);
     EXPECT_EQ(Select<Hard>().Variant(), SmpiVariant::kHard);
-    EXPECT_EQ(Select<H106F>().Variant(), SmpiVariant::kHard);
+    EXPECT_EQ(Select<H106F>().Variant(), SmpiVariant::k106F);
 }
 
 TEST_F(SmpiFamilySlots, AFloorStartStoresTheStatusesAndTheVariantsDrops) {
