@@ -8,17 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <iterator>
 #include <type_traits>
-#include <vector>
 
-#include "game/records/chara_record.h"
-#include "game/records/fixed_records.h"
-#include "game/records/item_record.h"
-#include "game/records/monster.h"
-#include "game/records/monster_index_table.h"
-#include "game/records/monster_status.h"
-#include "game/records/obj_table.h"
+#include "full_floor_bench.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 #include "object_pass_timing.h"
@@ -26,117 +18,37 @@
 namespace {
 
 using Allstar = hacks::NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar;
-using game::CharaRecord;
-using game::ItemRecord;
 
-constexpr std::uint8_t kType = 16;
-constexpr std::uint16_t kFloor = 13;
-constexpr std::uint32_t kFirstMonster = 20;
-constexpr std::uint32_t kMonsterCount = 60;
-constexpr std::uint32_t kFirstItem = 100;
-constexpr std::uint32_t kItemCount = 200;
 constexpr std::uint32_t kMonsterIds[] = {173, 189, 200, 218, 246, 260, 282, 300, 150, 220, 20, 40, 60, 90};
 // Weapons, shields, bracelets, thrown items, staffs, pots, scrolls and the kinds with turn rules.
 constexpr std::uint16_t kItemKinds[] = {3,   11,  26,  49,  55,  18,  85,  93,  84,  129, 131, 133, 360,
                                         388, 403, 397, 198, 396, 215, 225, 227, 567, 150, 170, 210};
+constexpr sim::FullFloor kFloor{.type = 16, .floor = 13, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
+                                .wornWeapon = 13, .wornShield = 49};
 
-constexpr std::uint16_t kWorn[] = {13, 49};
-
-void FillFloor(sim::Game& game) {
-    game.EnterDungeon(kType, kFloor);
-    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 11);
-    for (std::uint32_t k = 0; k < kMonsterCount; ++k) {
-        const game::MonsterIndexEntry entry = *game::MonsterIndexEntryOf(kMonsterIds[k % std::size(kMonsterIds)]);
-        game.Monster(kFirstMonster + k, entry.family)
-            .Level(entry.level)
-            .Hp(20)
-            .At(static_cast<std::uint8_t>(1 + k), 3)
-            .WithExtRecord()
-            .Set(CharaRecord::kMaxHp, 20)
-            .Set(CharaRecord::kSpeciesAtCreation, entry.family)
-            .Set(CharaRecord::kLevelAtCreation, entry.level);
-    }
-    for (std::uint32_t k = 0; k < kItemCount; ++k) {
-        game.Item(kFirstItem + k)
-            .Kind(kItemKinds[k % std::size(kItemKinds)])
-            .Number(5)
-            .At(static_cast<std::uint8_t>(1 + k % 60), static_cast<std::uint8_t>(5 + k / 60))
-            .PlaceState(ItemRecord::kPlaceState16)
-            .WithExtRecord()
-            .Set(ItemRecord::kSealCapacity, 12)
-            .Set(ItemRecord::kDurability, 40);
-    }
-    // A weapon and a shield of a set worn.
-    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
-    for (std::uint32_t slot = 0; slot < 2; ++slot) {
-        game.Item(400 + slot).Kind(kWorn[slot]).InInventory(slot).Set(ItemRecord::kBaseStrength, 5);
-        game.Mem().Set(inventory + game::HeroInventoryRecord::kEquipment[slot], game.Record(400 + slot).Value());
-    }
-    game.Mem().Set(game.Record(game::ObjTable::kHeroInventoryRecord) + game::ObjRecord::kType,
-                   game::ObjType::kInventoryPoint);
-}
+void FillFloor(sim::Game& game) { sim::FillFullFloor(game, kFloor); }
 
 // The hack as the floor start leaves it: the monsters' statuses stored.
 void StoreStatuses(Allstar& hack) {
     hack.Init();
-    for (const std::uint32_t id : kMonsterIds) {
-        const game::Monster key(static_cast<int>(id));
-        hack.ChangeMonsterStatusAll(key, game::MonsterStatusAll(key, game::DataSource::kPristine));
-    }
+    sim::StorePristineStatuses(hack, kFloor);
 }
 
 // Every pass sees the floor as built, on a new turn.
 void TimeFullFloor(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
-    hack::TheHackContext().floor = kFloor;
+    hack::TheHackContext().floor = kFloor.floor;
     hack::TheHackContext().turn = 10;
-    const game::GameAddress table = game.Record(0);
-    const std::vector<std::uint8_t> built =
-        game.Mem().Bytes(table, game::ObjTable::kRecordCount * game::ObjTable::kRecordSize);
-    sim::Process& process = game.Proc();
-    int reads = 0;
-    int writes = 0;
-    std::int64_t passes = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        game.Mem().SetBytes(table, built);
-        game.ClearWriteLog();
-        const int readsBefore = process.readCalls;
-        const int writesBefore = process.writeCalls;
-        bench.ResumeTiming();
-        hack.UpdateObjects();
-        reads += process.readCalls - readsBefore;
-        writes += process.writeCalls - writesBefore;
-        ++passes;
-    }
-    bench.counters["reads/pass"] = static_cast<double>(reads) / static_cast<double>(passes);
-    bench.counters["writes/pass"] = static_cast<double>(writes) / static_cast<double>(passes);
+    sim::TimeFirstObjectPass(bench, game, hack);
 }
 
 // After a first pass that marks and stamps everything, the same turn.
 void TimePlainTick(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
-    hack::TheHackContext().floor = kFloor;
+    hack::TheHackContext().floor = kFloor.floor;
     hack::TheHackContext().turn = 11;
-    hack.UpdateObjects();
-    game::TheGameSnapshot().previousFloorTurns = game::TheGameSnapshot().floorTurns;
-    sim::TimeObjectPass(bench, game, hack);
+    sim::TimeSameTurnPass(bench, game, hack);
 }
 
-// The hack with its custom items and traps, its object hooks those of the base.
-class AllstarWithoutObjectRules : public Allstar {
-public:
-    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertVeyra(obj, ext, objAddress);
-    }
-    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertItem(obj, ext, objAddress);
-    }
-    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertMonster(obj, ext, objAddress);
-    }
-    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertHaveItem(obj, objAddress);
-    }
-};
+using AllstarWithoutObjectRules = sim::WithoutObjectRules<Allstar>;
 
 template <typename Hack>
 void Prepare(Hack& hack) {

@@ -88,18 +88,38 @@ void TimeOverBuiltGame(benchmark::State& bench, sim::Game& game, Start start) {
 }
 
 // Times the pass over the game's records as built: the table is restored
-// before each pass (untimed), so every pass sees every record anew.
+// before each pass (untimed), so every pass sees every record anew; reports
+// the game reads and writes of a pass.
 inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
     const game::GameAddress table = game.Record(0);
     const std::vector<std::uint8_t> built =
         game.Mem().Bytes(table, game::ObjTable::kRecordCount * game::ObjTable::kRecordSize);
+    sim::Process& process = game.Proc();
+    int reads = 0;
+    int writes = 0;
+    std::int64_t passes = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         game.Mem().SetBytes(table, built);
         game.ClearWriteLog();
+        const int readsBefore = process.readCalls;
+        const int writesBefore = process.writeCalls;
         bench.ResumeTiming();
         hack.UpdateObjects();
+        reads += process.readCalls - readsBefore;
+        writes += process.writeCalls - writesBefore;
+        ++passes;
     }
+    bench.counters["reads/pass"] = static_cast<double>(reads) / static_cast<double>(passes);
+    bench.counters["writes/pass"] = static_cast<double>(writes) / static_cast<double>(passes);
+}
+
+// Times the pass of the tick after a first one that marks and stamps
+// everything: the same turn.
+inline void TimeSameTurnPass(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
+    hack.UpdateObjects();
+    game::TheGameSnapshot().previousFloorTurns = game::TheGameSnapshot().floorTurns;
+    TimeObjectPass(bench, game, hack);
 }
 
 // The table's records and their (zeroed) extension buffers as the pass

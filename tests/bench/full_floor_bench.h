@@ -1,0 +1,101 @@
+#pragma once
+
+// A full floor for the per-object pass benchmarks: 60 monsters seen for the
+// first time with their stored statuses, 200 new items of the kinds given,
+// and a worn weapon and shield.
+
+#include <cstdint>
+#include <span>
+
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
+#include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "game/records/monster_index_table.h"
+#include "game/records/monster_status.h"
+#include "game/records/obj_table.h"
+#include "hack/veyra_hack.h"
+#include "support/sim_game_builder.h"
+
+namespace sim {
+
+struct FullFloor {
+    std::uint8_t type;
+    std::uint16_t floor;
+    std::span<const std::uint32_t> monsterIds;
+    std::span<const std::uint16_t> itemKinds;
+    std::uint16_t wornWeapon;
+    std::uint16_t wornShield;
+
+    static constexpr std::uint32_t kFirstMonster = 20;
+    static constexpr std::uint32_t kMonsterCount = 60;
+    static constexpr std::uint32_t kFirstItem = 100;
+    static constexpr std::uint32_t kItemCount = 200;
+    static constexpr std::uint32_t kFirstWorn = 400;
+};
+
+inline void FillFullFloor(sim::Game& game, const FullFloor& floor) {
+    using game::CharaRecord;
+    using game::ItemRecord;
+    game.EnterDungeon(floor.type, floor.floor);
+    game.SetWorkArea(game::GameWorkArea::kFloorTurns, 11);
+    for (std::uint32_t k = 0; k < FullFloor::kMonsterCount; ++k) {
+        const game::MonsterIndexEntry entry = *game::MonsterIndexEntryOf(floor.monsterIds[k % floor.monsterIds.size()]);
+        game.Monster(FullFloor::kFirstMonster + k, entry.family)
+            .Level(entry.level)
+            .Hp(20)
+            .At(static_cast<std::uint8_t>(1 + k), 3)
+            .WithExtRecord()
+            .Set(CharaRecord::kMaxHp, 20)
+            .Set(CharaRecord::kSpeciesAtCreation, entry.family)
+            .Set(CharaRecord::kLevelAtCreation, entry.level);
+    }
+    for (std::uint32_t k = 0; k < FullFloor::kItemCount; ++k) {
+        game.Item(FullFloor::kFirstItem + k)
+            .Kind(floor.itemKinds[k % floor.itemKinds.size()])
+            .Number(5)
+            .At(static_cast<std::uint8_t>(1 + k % 60), static_cast<std::uint8_t>(5 + k / 60))
+            .PlaceState(ItemRecord::kPlaceState16)
+            .WithExtRecord()
+            .Set(ItemRecord::kSealCapacity, 12)
+            .Set(ItemRecord::kDurability, 40);
+    }
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    const std::uint16_t worn[] = {floor.wornWeapon, floor.wornShield};
+    for (std::uint32_t slot = 0; slot < 2; ++slot) {
+        game.Item(FullFloor::kFirstWorn + slot).Kind(worn[slot]).InInventory(slot).Set(ItemRecord::kBaseStrength, 5);
+        game.Mem().Set(inventory + game::HeroInventoryRecord::kEquipment[slot],
+                       game.Record(FullFloor::kFirstWorn + slot).Value());
+    }
+    game.Mem().Set(inventory + game::ObjRecord::kType, game::ObjType::kInventoryPoint);
+}
+
+// The statuses of the floor's monsters stored as the game holds them.
+inline void StorePristineStatuses(hack::VeyraHack& hack, const FullFloor& floor) {
+    for (const std::uint32_t id : floor.monsterIds) {
+        const game::Monster key(static_cast<int>(id));
+        hack.ChangeMonsterStatusAll(key, game::MonsterStatusAll(key, game::DataSource::kPristine));
+    }
+}
+
+// The hack with its custom items and traps, its object hooks those of the
+// base: the share of the hack's own object rules is the difference.
+template <typename Hack>
+class WithoutObjectRules : public Hack {
+public:
+    using Mask = hack::VeyraHack::Mask;
+    Mask ObjConvertVeyra(game::ObjView obj, game::ObjExtView ext, game::GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertVeyra(obj, ext, objAddress);
+    }
+    Mask ObjConvertItem(game::ObjView obj, game::ObjExtView ext, game::GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertItem(obj, ext, objAddress);
+    }
+    Mask ObjConvertMonster(game::ObjView obj, game::ObjExtView ext, game::GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertMonster(obj, ext, objAddress);
+    }
+    Mask ObjConvertHaveItem(game::ObjView obj, game::GameAddress objAddress) override {
+        return hack::VeyraHack::ObjConvertHaveItem(obj, objAddress);
+    }
+};
+
+}  // namespace sim

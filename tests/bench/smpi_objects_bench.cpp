@@ -1,0 +1,84 @@
+// Shinsou MPI Hard's per-object rules through the pass on a full floor of the
+// deep band: 60 monsters on their first visit with the family's statuses
+// stored, 200 new items of the ruled kinds, a new turn; and the tick after it
+// (everything marked and stamped, the same turn). Against the base hack for
+// the hack's own share, and against the hack without its object rules.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <type_traits>
+
+#include "full_floor_bench.h"
+#include "hack/hack_context.h"
+#include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
+#include "object_pass_timing.h"
+#include "support/custom_dungeon.h"
+#include "support/synthetic_resource.h"
+
+namespace {
+
+using Hard = hacks::VeyraHackShinsouMPIHard;
+
+constexpr std::uint32_t kMonsterIds[] = {173, 189, 200, 218, 246, 260, 282, 300, 150, 220, 20, 40, 60, 90};
+// Weapons, shields, bracelets, pots, staffs, thrown items, scrolls, rice balls
+// and the kinds of the recipes and turn rules.
+constexpr std::uint16_t kItemKinds[] = {3,   11,  19,  28,  49,  51,  55,  85,  93,  129, 131, 150, 155,
+                                        197, 215, 225, 360, 363, 376, 388, 390, 396, 403, 366, 567};
+constexpr sim::FullFloor kFloor{.type = 16, .floor = 60, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
+                                .wornWeapon = 13, .wornShield = 49};
+
+// The floor in a dungeon of 99 floors, the snapshot read over it.
+template <typename Body>
+void OnDeepFloor(Body body) {
+    sim::OnBenchFloor([](sim::Game&) {}, [&](sim::Game& game) {
+        sim::CustomDungeon dungeon{game, sim::DeepDungeonSpec(kFloor.type)};
+        sim::FillFullFloor(game, kFloor);
+        dungeon.Enter(kFloor.floor);
+        game::ReadGameSnapshot();
+        game::TheGameSnapshot().previousFloorTurns = 10;
+        body(game);
+    });
+}
+
+// The hack as its floor start leaves it.
+template <typename Hack>
+void Prepare(Hack& hack) {
+    if constexpr (std::is_base_of_v<hacks::VeyraHackShinsouMPI, Hack>) {
+        hack.Init();
+        sim::StorePristineStatuses(hack, kFloor);
+        hack.Cds1MonsterStatus();
+    }
+    hack::TheHackContext().floor = kFloor.floor;
+}
+
+template <typename Hack>
+void BM_SmpiHardFullFloor(benchmark::State& bench) {
+    OnDeepFloor([&](sim::Game& game) {
+        Hack hack;
+        Prepare(hack);
+        hack::TheHackContext().turn = 10;
+        sim::TimeFirstObjectPass(bench, game, hack);
+    });
+}
+
+template <typename Hack>
+void BM_SmpiHardSecondTick(benchmark::State& bench) {
+    OnDeepFloor([&](sim::Game& game) {
+        Hack hack;
+        Prepare(hack);
+        hack::TheHackContext().turn = 11;
+        sim::TimeSameTurnPass(bench, game, hack);
+    });
+}
+
+using HardWithoutObjectRules = sim::WithoutObjectRules<Hard>;
+
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, Hard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, HardWithoutObjectRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardSecondTick, Hard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardSecondTick, HardWithoutObjectRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardSecondTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
