@@ -239,6 +239,11 @@ TEST_F(SmpiItems, KindRulesOfNewItemsByVariant) {
             EXPECT_EQ(U8At(412), c.expectedSeal0);
         }
     }
+    // Pot 390 draws for its own rule only in a shop: a fresh one takes the bargain's draw alone.
+    OnSmpiFloor(10);
+    PlaceItem(390);
+    PassAs(kHard, {kNo, kNo});
+    EXPECT_EQ(drawsLeft, 1u);
 }
 
 // The bargains of staffs, pots and thrown items: a raised buy price and the
