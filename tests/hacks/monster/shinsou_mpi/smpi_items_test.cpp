@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/records/fixed_records.h"
@@ -13,6 +16,7 @@
 #include "game/records/obj_table.h"
 #include "hack/tsubo_contents.h"
 #include "smpi_monster_pass.h"
+#include "smpi_pass.h"
 
 using game::ItemRecord;
 using hacks::shinsou_mpi::SmpiVariant;
@@ -146,6 +150,238 @@ TEST_F(SmpiItems, NewItemsByVariant) {
     }
 }
 
+// The kind rules beyond kind 28, with the draws that follow them (the
+// bargain draw of weapons, shields, staffs and pots, the slots' own draws).
+TEST_F(SmpiItems, KindRulesOfNewItemsByVariant) {
+    enum class Origin { kFresh, kShopStart, kKnown };
+    constexpr int kUnchecked = -1;
+    struct Case {
+        const char* name;
+        SmpiVariant variant;
+        Origin origin;
+        std::uint16_t kind;
+        std::initializer_list<int> draws;
+        std::uint16_t expectedKind;
+        int expectedCapacity;
+        int expectedSeal0;
+    };
+    constexpr int kNo = 255;
+    const Case cases[] = {
+        // Further rows of Hard.
+        {"214 fresh", kHard, Origin::kFresh, 214, {}, 202, kUnchecked, kUnchecked},
+        {"214 fresh", k106F, Origin::kFresh, 214, {}, 202, kUnchecked, kUnchecked},
+        {"214 has no row", kNormal, Origin::kFresh, 214, {}, 214, kUnchecked, kUnchecked},
+        {"222 shop", kHard, Origin::kShopStart, 222, {}, 218, kUnchecked, kUnchecked},
+        {"222 known", kHard, Origin::kKnown, 222, {}, 218, kUnchecked, kUnchecked},
+        {"222 fresh", kHard, Origin::kFresh, 222, {}, 222, kUnchecked, kUnchecked},
+        {"363 below 32", kHard, Origin::kFresh, 363, {31, kNo, 0}, 377, kUnchecked, kUnchecked},
+        {"363 at 32", kHard, Origin::kFresh, 363, {32, kNo, 0}, 363, kUnchecked, kUnchecked},
+        {"390 shop", kHard, Origin::kShopStart, 390, {127, kNo}, 401, kUnchecked, kUnchecked},
+        {"390 fresh draws no kind", kHard, Origin::kFresh, 390, {kNo}, 390, kUnchecked, kUnchecked},
+        {"399 below 64", kHard, Origin::kFresh, 399, {63, kNo, 0}, 403, kUnchecked, kUnchecked},
+        {"399 at 64", kHard, Origin::kFresh, 399, {64, kNo, 0}, 399, kUnchecked, kUnchecked},
+        {"399 has no row", kNormal, Origin::kFresh, 399, {kNo, 0}, 399, kUnchecked, kUnchecked},
+        // Rows of Normal and Hard.
+        {"61 known, 76", kNormal, Origin::kKnown, 61, {6, 3}, 76, 10, kUnchecked},
+        {"61 known, 63", kHard, Origin::kKnown, 61, {6, 6, kNo}, 63, kUnchecked, kUnchecked},
+        {"61 shop, nothing", kNormal, Origin::kShopStart, 61, {7, 10, 4, kNo}, 61, kUnchecked, kUnchecked},
+        {"61 fresh", kNormal, Origin::kFresh, 61, {0, 0, kNo}, 46, kUnchecked, kUnchecked},
+        {"95 shop", kNormal, Origin::kShopStart, 95, {2}, 91, kUnchecked, kUnchecked},
+        {"95 fresh, rebuilt", kHard, Origin::kFresh, 95, {128}, 95, kUnchecked, kUnchecked},
+        {"223 known", kNormal, Origin::kKnown, 223, {21, 2}, 215, kUnchecked, kUnchecked},
+        {"24 fresh", kNormal, Origin::kFresh, 24, {kNo}, 3, kUnchecked, kUnchecked},
+        {"6 known", kNormal, Origin::kKnown, 6, {kNo}, 6, kUnchecked, kUnchecked},
+        // Easy's own rows.
+        {"6 known", kEasy, Origin::kKnown, 6, {kNo}, 6, 8, kUnchecked},
+        {"24 fresh", kEasy, Origin::kFresh, 24, {kNo}, 24, kUnchecked, 25},
+        {"10 shop, 18", kEasy, Origin::kShopStart, 10, {4}, 18, kUnchecked, kUnchecked},
+        {"10 shop, 35", kEasy, Origin::kShopStart, 10, {5, 29, kNo}, 35, 1, kUnchecked},
+        {"10 known, 18", kEasy, Origin::kKnown, 10, {9}, 18, kUnchecked, kUnchecked},
+        {"10 fresh, 1", kEasy, Origin::kFresh, 10, {9, kNo}, 1, kUnchecked, kUnchecked},
+        {"10 known, 35", kEasy, Origin::kKnown, 10, {10, 9, kNo}, 35, 1, kUnchecked},
+        {"10 fresh, kept", kEasy, Origin::kFresh, 10, {10, 10, kNo}, 10, kUnchecked, kUnchecked},
+        {"22 shop, not by the first draw", kEasy, Origin::kShopStart, 22, {4, 4}, 16, kUnchecked, kUnchecked},
+        {"22 known", kEasy, Origin::kKnown, 22, {4}, 16, kUnchecked, kUnchecked},
+        {"61 shop, nothing", kEasy, Origin::kShopStart, 61, {4, kNo}, 61, kUnchecked, kUnchecked},
+        {"61 shop, 78", kEasy, Origin::kShopStart, 61, {5, 5, 15, kNo}, 78, kUnchecked, kUnchecked},
+        {"61 fresh, 46", kEasy, Origin::kFresh, 61, {3, 3, 15, kNo}, 46, kUnchecked, kUnchecked},
+        {"61 known, 78", kEasy, Origin::kKnown, 61, {3, 3, 15, kNo}, 78, kUnchecked, kUnchecked},
+        {"85 shop, 89", kEasy, Origin::kShopStart, 85, {5, 14}, 89, kUnchecked, kUnchecked},
+        {"85 fresh, 90", kEasy, Origin::kFresh, 85, {20, 5, 30}, 90, kUnchecked, kUnchecked},
+        {"85 known, 91", kEasy, Origin::kKnown, 85, {20, 5, 30}, 91, kUnchecked, kUnchecked},
+        {"90 known", kEasy, Origin::kKnown, 90, {127}, 112, kUnchecked, kUnchecked},
+        {"90 fresh", kEasy, Origin::kFresh, 90, {}, 90, kUnchecked, kUnchecked},
+        {"151 fresh", kEasy, Origin::kFresh, 151, {191, 63}, 152, kUnchecked, kUnchecked},
+        {"151 fresh, kept", kEasy, Origin::kFresh, 151, {192}, 151, kUnchecked, kUnchecked},
+        {"223 known, 200", kEasy, Origin::kKnown, 223, {5, 5}, 200, kUnchecked, kUnchecked},
+        {"223 shop, 215", kEasy, Origin::kShopStart, 223, {6, 24, 19}, 215, kUnchecked, kUnchecked},
+        {"28 has no row", kEasy, Origin::kKnown, 28, {kNo}, 28, kUnchecked, kUnchecked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " " + c.name);
+        OnSmpiFloor(10);
+        if (c.origin == Origin::kShopStart) {
+            PlaceShopItem(c.kind);
+        } else if (c.origin == Origin::kKnown) {
+            // Stamped as another kind before.
+            PlaceItem(c.kind).Set(ItemRecord::kKindStamp, 1).Set(ItemRecord::kKindStampCopy, 1);
+        } else {
+            PlaceItem(c.kind);
+        }
+        SetU8(350, 16);
+        PassAs(c.variant, c.draws);
+        EXPECT_EQ(Kind(), c.expectedKind);
+        EXPECT_EQ(drawsLeft, 0u);
+        if (c.expectedCapacity != kUnchecked) {
+            EXPECT_EQ(U8At(350), c.expectedCapacity);
+        }
+        if (c.expectedSeal0 != kUnchecked) {
+            EXPECT_EQ(U8At(412), c.expectedSeal0);
+        }
+    }
+    // Pot 390 draws for its own rule only in a shop: a fresh one takes the bargain's draw alone.
+    OnSmpiFloor(10);
+    PlaceItem(390);
+    PassAs(kHard, {kNo, kNo});
+    EXPECT_EQ(drawsLeft, 1u);
+}
+
+// The bargains of staffs, pots and thrown items: a raised buy price and the
+// slot's bargain number; a thrown item with a number of 1 or 16 neither.
+TEST_F(SmpiItems, BargainsOfStaffsPotsAndThrownItems) {
+    struct Case {
+        const char* name;
+        SmpiVariant variant;
+        std::uint16_t kind;
+        std::int32_t number;
+        std::initializer_list<int> draws;
+        std::uint32_t expectedBuy;
+        std::int32_t expectedNumber;
+    };
+    const Case cases[] = {
+        {"staff 352", kNormal, 352, 0, {1}, 5000, 8},
+        {"staff 352, no bargain", kNormal, 352, 0, {2, 0}, 500, 4},
+        {"staff 352", kEasy, 352, 0, {3}, 2500, 8},
+        {"pot 388", kHard, 388, 0, {1}, 5000, 5},
+        {"thrown 129", kNormal, 129, 5, {0, 1}, 5000, 99},
+        {"thrown 129", k106F, 129, 5, {0, 1}, 5000, 99},
+        {"thrown 129", kEasy, 129, 5, {0, 3}, 2500, 99},
+        {"thrown 129, no bargain", kEasy, 129, 5, {0, 4}, 500, 25},
+        {"thrown 129 of 1", kNormal, 129, 1, {}, 500, 1},
+        {"thrown 129 of 16", kHard, 129, 16, {}, 500, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " " + c.name);
+        OnSmpiFloor(10);
+        PlaceShopItem(c.kind).Number(c.number);
+        PassAs(c.variant, c.draws);
+        EXPECT_EQ(Kind(), c.kind);
+        EXPECT_EQ(BuyPrice(), c.expectedBuy);
+        EXPECT_EQ(Number(), c.expectedNumber);
+        EXPECT_EQ(drawsLeft, 0u);
+    }
+}
+
+// From floor 94, Hard empties blank scrolls written with 197 every tick and
+// fades 197 itself on a new turn.
+TEST_F(SmpiItems, HardScrollsFromFloor94) {
+    struct Case {
+        SmpiVariant variant;
+        std::uint16_t floor;
+        std::uint16_t kind;
+        std::uint16_t written;
+        bool reset;
+    };
+    const Case cases[] = {
+        {kHard, 94, 215, 197, true},    {k106F, 94, 225, 197, true},  {kHard, 93, 215, 197, false},
+        {kHard, 94, 215, 198, false},   {kNormal, 94, 215, 197, false}, {kEasy, 94, 225, 197, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " floor " + std::to_string(c.floor) + " kind " + std::to_string(c.kind) +
+                     " written " + std::to_string(c.written));
+        OnSmpiFloor(c.floor);
+        PlaceKnownItem(c.kind).Set(ItemRecord::kWrittenKind, c.written);
+        PassAs(c.variant);
+        EXPECT_EQ(RecordWritten(), c.reset);
+        EXPECT_EQ(Kind(), c.kind);
+        EXPECT_EQ(U16At(340) == c.written, !c.reset);
+    }
+
+    constexpr std::uint16_t kFaded = 3949;
+    const std::string kFadedText = "邪気の力で文字が消えている";
+    const auto thirdText = [&] {
+        const std::vector<std::uint8_t> bytes = Mem().Bytes(game.Record(kRecord) + 284, 52);
+        return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
+    };
+    for (const auto& [variant, floor, faded] : {std::tuple{kHard, 94, true}, std::tuple{k106F, 94, true},
+                                                std::tuple{kHard, 93, false}, std::tuple{kNormal, 94, false},
+                                                std::tuple{kEasy, 94, false}}) {
+        SCOPED_TRACE(NameOf(variant) + " 197 on floor " + std::to_string(floor));
+        OnSmpiFloor(static_cast<std::uint16_t>(floor));
+        PlaceKnownItem(197).Set(ItemRecord::kScriptRoutine, 7);
+        PassAs(variant);
+        EXPECT_FALSE(RecordWritten()) << "not on the same turn";
+        PassAs(variant, {}, Turn::kNew);
+        EXPECT_EQ(RecordWritten(), faded);
+        EXPECT_EQ(U16At(458), faded ? kFaded : 7);
+        EXPECT_EQ(thirdText() == kFadedText, faded);
+        PassAs(variant, {}, Turn::kNew);
+        EXPECT_FALSE(RecordWritten()) << "once";
+    }
+}
+
+// A wet scroll that was 214 is a wet 202 in Hard.
+TEST_F(SmpiItems, HardWetScrollOf214) {
+    for (const auto& [variant, expected] : {std::pair{kHard, 202}, std::pair{kNormal, 214}}) {
+        SCOPED_TRACE(NameOf(variant));
+        OnSmpiFloor(10);
+        PlaceItem(226).Set(ItemRecord::kAuxValue, 214);
+        PassAs(variant);
+        EXPECT_EQ(Kind(), 226);
+        EXPECT_EQ(U16At(406), expected);
+    }
+}
+
+// Goods the game lays out as a floor begins, through the driver's tick of
+// that floor's start (whatever the floor-start hooks draw).
+class SmpiFloorStartGoods : public sim::SmpiPass {};
+
+TEST_F(SmpiFloorStartGoods, AreShopStartItemsOnTheFloorsFirstTick) {
+    struct Case {
+        const char* name;
+        SmpiVariant variant;
+        std::uint16_t kind;
+        std::uint8_t placeState;
+        std::vector<std::uint16_t> expectedKinds;
+    };
+    constexpr std::uint8_t kForSale = ItemRecord::kPlaceState80;
+    constexpr std::uint8_t kLying = ItemRecord::kPlaceState16;
+    const Case cases[] = {
+        {"28 for sale", kNormal, 28, kForSale, {42, 28}},
+        {"28 lying", kNormal, 28, kLying, {1}},
+        {"222 for sale", kHard, 222, kForSale, {218}},
+        {"222 lying", kHard, 222, kLying, {222}},
+        {"214 for sale", kHard, 214, kForSale, {214}},
+        {"214 lying", k106F, 214, kLying, {202}},
+    };
+    std::uint16_t floor = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " " + c.name);
+        switch (c.variant) {
+        case kNormal: Select<Normal>(); break;
+        case kEasy: Select<Easy>(); break;
+        case kHard: Select<Hard>(); break;
+        case k106F: Select<H106F>(); break;
+        }
+        OnFloor(++floor, 0);
+        PlaceItem(c.kind).PlaceState(c.placeState).Set(ItemRecord::kBuyPrice, 500);
+        DriverTick();
+        const std::uint16_t kind = Mem().U16(game.Record(kRecord) + 336);
+        EXPECT_NE(std::find(c.expectedKinds.begin(), c.expectedKinds.end(), kind), c.expectedKinds.end()) << kind;
+        EXPECT_EQ(Mem().U16(game.Record(kRecord) + 148), kind) << "stamped";
+    }
+}
+
 TEST_F(SmpiItems, SealCleanUpAndRecipeEveryTick) {
     struct Case {
         const char* name;
@@ -259,26 +495,29 @@ TEST_F(SmpiItems, TurnRulesByVariant) {
         int expectedStrength;
         int expectedSeal0;
         int expectedNumber;
+        int expectedCapacity;
     };
     constexpr std::uint8_t kProof = ItemRecord::kFlagCorrosionProof;
     const Case cases[] = {
-        {"34 gets seal 42 over 12", kNormal, 34, Place::kLying, 0, 34, 50, 42, kUnchecked},
-        {"34 gets seal 42 over 12", kEasy, 34, Place::kLying, 0, 34, 50, 42, kUnchecked},
-        {"34 gets seal 42 over 12", k106F, 34, Place::kLying, 0, 34, 50, 42, kUnchecked},
-        {"35 gets seal 42 over 12", kEasy, 35, Place::kLying, 0, 35, 1, 42, kUnchecked},
-        {"35 has no rule", kHard, 35, Place::kLying, 0, 35, 1, 12, kUnchecked},
-        {"19 strength", kHard, 19, Place::kLying, 0, 19, 30, 12, kUnchecked},
-        {"19 has no row", kEasy, 19, Place::kLying, 0, 19, 1, 12, kUnchecked},
-        {"51 in pot 390", kNormal, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0},
-        {"51 in pot 390", kEasy, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0},
-        {"51 lying", kNormal, 51, Place::kLying, 0, 51, 1, 12, 3},
-        {"72 in pot 393", kHard, 72, Place::kInPot393, 0, 51, kUnchecked, kUnchecked, 0},
-        {"72 in pot 393", kEasy, 72, Place::kInPot393, 0, 72, 1, 12, 3},
-        {"130 in pot 390", kEasy, 130, Place::kInPot390, 0, 132, kUnchecked, kUnchecked, kUnchecked},
-        {"132 in pot 393", kNormal, 132, Place::kInPot393, 0, 130, kUnchecked, kUnchecked, kUnchecked},
-        {"398 in the sixth slot", kNormal, 398, Place::kSixthSlot, 0, 398, 5, kUnchecked, kUnchecked},
-        {"398 proof in the sixth slot", kEasy, 398, Place::kSixthSlot, kProof, 398, 16, kUnchecked, kUnchecked},
-        {"398 elsewhere", kHard, 398, Place::kLying, kProof, 398, 1, kUnchecked, kUnchecked},
+        {"34 gets seal 42 over 12", kNormal, 34, Place::kLying, 0, 34, 50, 42, kUnchecked, kUnchecked},
+        {"34 gets seal 42 over 12", kEasy, 34, Place::kLying, 0, 34, 50, 42, kUnchecked, kUnchecked},
+        {"34 gets seal 42 over 12", k106F, 34, Place::kLying, 0, 34, 50, 42, kUnchecked, kUnchecked},
+        {"35 gets seal 42 over 12", kEasy, 35, Place::kLying, 0, 35, 1, 42, kUnchecked, kUnchecked},
+        {"35 has no rule", kHard, 35, Place::kLying, 0, 35, 1, 12, kUnchecked, kUnchecked},
+        {"19 strength", kHard, 19, Place::kLying, 0, 19, 30, 12, kUnchecked, kUnchecked},
+        {"19 has no row", kEasy, 19, Place::kLying, 0, 19, 1, 12, kUnchecked, kUnchecked},
+        {"51 in pot 390", kNormal, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0, 6},
+        {"51 in pot 390", kHard, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0, 6},
+        // Easy leaves the capacity kind 72 is rebuilt with (0 in the synthetic resource).
+        {"51 in pot 390", kEasy, 51, Place::kInPot390, 0, 72, kUnchecked, kUnchecked, 0, 0},
+        {"51 lying", kNormal, 51, Place::kLying, 0, 51, 1, 12, 3, kUnchecked},
+        {"72 in pot 393", kHard, 72, Place::kInPot393, 0, 51, kUnchecked, kUnchecked, 0, kUnchecked},
+        {"72 in pot 393", kEasy, 72, Place::kInPot393, 0, 72, 1, 12, 3, kUnchecked},
+        {"130 in pot 390", kEasy, 130, Place::kInPot390, 0, 132, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
+        {"132 in pot 393", kNormal, 132, Place::kInPot393, 0, 130, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
+        {"398 in the sixth slot", kNormal, 398, Place::kSixthSlot, 0, 398, 5, kUnchecked, kUnchecked, kUnchecked},
+        {"398 proof in the sixth slot", kEasy, 398, Place::kSixthSlot, kProof, 398, 16, kUnchecked, kUnchecked, kUnchecked},
+        {"398 elsewhere", kHard, 398, Place::kLying, kProof, 398, 1, kUnchecked, kUnchecked, kUnchecked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.variant) + " " + c.name);
@@ -299,6 +538,9 @@ TEST_F(SmpiItems, TurnRulesByVariant) {
         }
         if (c.expectedNumber != kUnchecked) {
             EXPECT_EQ(Number(), c.expectedNumber);
+        }
+        if (c.expectedCapacity != kUnchecked) {
+            EXPECT_EQ(U8At(350), c.expectedCapacity);
         }
         if (c.expectedKind != c.kind) {
             EXPECT_NE(Flags() & ItemRecord::kFlagIdentified, 0) << "identified";
