@@ -267,6 +267,36 @@ TEST_F(SmpiMonsterRules, Species120FacingTheHeroAndSpecies76Level1) {
     EXPECT_EQ(U8At(504), 2);
 }
 
+// Species 76 level 3 on a new turn: holding its first item, speed 8 (and
+// +478 = 2830 on floors 44-65); from floor 66, routine word 2320 becomes
+// that of index 4 (2830).
+TEST_F(SmpiMonsterRules, Species76Level3ByFloorBand) {
+    struct Case {
+        std::uint16_t floor;
+        bool holds;
+        std::uint16_t speed, word478;
+    };
+    const Case cases[] = {
+        {43, true, 8, 2320}, {43, false, 2, 2320}, {44, true, 8, 2830}, {65, false, 2, 2320},
+        {66, true, 2, 2830},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor << " holds " << c.holds);
+        OnSmpiFloor(c.floor);
+        PlaceMonster(76, 3, 20, 20, "ケルナ+");
+        SetU16(478, 2320);
+        if (c.holds) {
+            game.Item(310).Kind(108);
+            Mem().SetU32(game.Record(kRecord) + 224, game.Record(310).Value());
+        }
+        PassAs(kNormal);
+        EXPECT_FALSE(RecordWritten()) << "not on an unchanged turn";
+        PassAs(kNormal, {}, Turn::kNew);
+        EXPECT_EQ(Written().speed, c.speed);
+        EXPECT_EQ(U16At(478), c.word478);
+    }
+}
+
 TEST_F(SmpiMonsterRules, ANameOf30BytesWithoutTerminatorStaysInItsField) {
     OnSmpiFloor(5);
     for (const std::uint16_t species : {74, 112, 40}) {

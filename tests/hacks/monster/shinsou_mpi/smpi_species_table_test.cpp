@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/memory/game_address.h"
+#include "game/records/item_record.h"
 #include "hacks/monster/shinsou_mpi/smpi_species_table.h"
 #include "smpi_monster_pass.h"
 
@@ -161,4 +163,47 @@ TEST_F(SmpiSpeciesRows, Species91ByLevel) {
     EXPECT_EQ(U8At(504), 2);
 }
 
+// The chances that differ by variant: species 108's special at level 4
+// (128, Easy 64), the held item of species 147 and 165 (1, Easy 4), and
+// Hard's chance of 128 that species 121 level 3 drops its held item.
+TEST_F(SmpiSpeciesRows, ChancesByVariant) {
+    struct Case {
+        SmpiVariant variant;
+        std::uint16_t species, level, floor;
+        bool holds;
+        std::initializer_list<int> draws;
+        const char* name;
+        std::uint16_t heldKind;
+    };
+    const Case cases[] = {
+        {kEasy, 108, 4, 50, false, {63}, "馬王1+", 0},
+        {kEasy, 108, 4, 50, false, {64}, "ケルナ1+", 0},
+        {kNormal, 108, 4, 50, false, {127}, "馬王1+", 0},
+        {kHard, 108, 4, 94, false, {128, 7}, "ケルナ2+", 0},
+        {kEasy, 147, 1, 10, false, {3}, "ケルナ1+", 55},
+        {kNormal, 147, 1, 10, false, {1}, "ケルナ1+", 0},
+        {kEasy, 165, 1, 10, false, {3}, "ケルナ1+", 397},
+        {k106F, 165, 1, 10, false, {0}, "ケルナ1+", 397},
+        {kHard, 121, 3, 10, true, {127}, "ケルナ1+", 0},
+        {kHard, 121, 3, 10, true, {128}, "ケルナ1+", 108},
+        {kNormal, 121, 3, 10, true, {}, "ケルナ1+", 108},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.variant) << " species " << c.species << " floor "
+                                        << c.floor);
+        OnSmpiFloor(c.floor);
+        PlaceMonster(c.species, c.level);
+        if (c.holds) {
+            game.Item(310).Kind(108);
+            Mem().SetU32(game.Record(kRecord) + 224, game.Record(310).Value());
+        }
+        PassAs(c.variant, c.draws);
+        EXPECT_EQ(drawsLeft, 0u);
+        EXPECT_EQ(Name(), c.name);
+        const game::GameAddress held{HeldAddress()};
+        EXPECT_EQ(held.IsZero() ? 0 : Mem().U16(held + game::ItemRecord::kKind.Offset()), c.heldKind);
+    }
+}
+
 }  // namespace
+
