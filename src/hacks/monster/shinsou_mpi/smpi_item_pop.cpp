@@ -13,6 +13,7 @@
 #include "hack/pop_control.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
+#include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
 
 namespace hacks {
 
@@ -31,16 +32,8 @@ enum VariantMarks : std::uint8_t {
 };
 
 constexpr VariantMarks MarkOf(SmpiVariant variant) {
-    switch (variant) {
-        case SmpiVariant::kNormal:
-            return kN;
-        case SmpiVariant::kEasy:
-            return kE;
-        case SmpiVariant::kHard:
-        case SmpiVariant::k106F:
-            break;
-    }
-    return kH;
+    if (IsHardVariant(variant)) return kH;
+    return IsEasyVariant(variant) ? kE : kN;
 }
 
 struct Floors {
@@ -138,7 +131,7 @@ constexpr ItemRow kPots[] = {
     All(390, 5, kE),
 };
 
-// --- Shops. The general shop repeats the arrow, rice-ball and staff shops.
+// --- Shops. The general shop repeats most of the category shops.
 constexpr ItemRow kGeneralShopEquipment[] = {
     Bands(1, 100, 50, 30, 20), Bands(2, 50, 30, 20, 20), Bands(3, 30, 10, 10, 10), Bands(4, 5, 10, 15, 15),
     Bands(5, 10, 15, 15, 15), Bands(7, 15, 20, 20, 20),
@@ -173,19 +166,35 @@ constexpr ItemRow kRiceBallShop[] = {
     All(151, 500, kNH), All(151, 240, kE), All(152, 64, kNH), All(152, 240, kE), All(153, 128, kNH),
     All(153, 240, kE),
 };
-constexpr ItemRow kGeneralShopGrassScrollsPots[] = {
+// The grass and scroll shops; the general shop sells 171 and 202 at weights
+// of its own.
+constexpr ItemRow kGrassShopFirst[] = {
     All(157, 300), All(158, 500), All(159, 100), All(160, 30), All(161, 10), All(163, 50), All(164, 100),
-    All(165, 137, kNH), All(165, 39, kE), All(166, 13, kNH), All(166, 25, kE), All(171, 500), All(172, 200),
-    All(173, 10), All(174, 30), All(175, 30), All(177, 100), All(178, 15), All(179, 10), All(180, 100),
-    All(181, 100),
+    All(165, 137, kNH), All(165, 39, kE), All(166, 13, kNH), All(166, 25, kE),
+};
+constexpr ItemRow kGrassShop171[] = {All(171, 300)};
+constexpr ItemRow kGeneralShop171[] = {All(171, 500)};
+constexpr ItemRow kGrassShopRest[] = {
+    All(172, 200), All(173, 10), All(174, 30), All(175, 30), All(177, 100), All(178, 15), All(179, 10),
+    All(180, 100), All(181, 100),
     On(168, 1, 60, 18, kNH), On(168, 61, 99, 35, kNH), On(168, 1, 60, 15, kE), On(168, 61, 99, 30, kE),
     On(169, 1, 60, 2, kNH), On(169, 61, 99, 5, kNH), On(169, 1, 60, 5, kE), On(169, 61, 99, 10, kE),
     On(167, 61, 99, 10), On(176, 61, 99, 10), On(182, 61, 99, 15, kNH), On(182, 61, 99, 10, kE),
+};
+constexpr ItemRow kScrollShopFirst[] = {
     All(191, 200), All(192, 30), All(193, 10), All(195, 50), All(196, 30), All(198, 10), All(199, 50),
-    All(201, 30), All(202, 200), All(203, 300), All(204, 300), All(205, 50), All(208, 50), All(209, 28),
-    All(210, 38), All(211, 23), All(212, 36, kNE), All(212, 35, kH), All(213, 28), All(214, 20), All(217, 30),
-    All(219, 50, kN), All(219, 100, kE), All(220, 50, kN), All(220, 100, kH), All(221, 19, kNE),
-    All(221, 20, kH), All(218, 19, kNE), All(223, 10, kNH), All(223, 35, kE), All(224, 10), All(225, 69),
+    All(201, 30),
+};
+constexpr ItemRow kScrollShop202[] = {All(202, 100)};
+constexpr ItemRow kGeneralShop202[] = {All(202, 200)};
+constexpr ItemRow kScrollShopRest[] = {
+    All(203, 300), All(204, 300), All(205, 50), All(208, 50), All(209, 28), All(210, 38), All(211, 23),
+    All(212, 36, kNE), All(212, 35, kH), All(213, 28), All(214, 20), All(217, 30), All(219, 50, kN),
+    All(219, 100, kE), All(220, 50, kN), All(220, 100, kH), All(221, 19, kNE), All(221, 20, kH),
+    All(218, 19, kNE), All(223, 10, kNH), All(223, 35, kE), All(224, 10), All(225, 69),
+};
+constexpr ItemRow kHardScroll222[] = {All(222, 19, kH)};
+constexpr ItemRow kGeneralShopPots[] = {
     All(388, 210, kNH), All(388, 700, kE), All(389, 200, kN), All(389, 50, kEH), All(390, 5, kN),
     All(390, 7, kE), All(390, 10, kH), All(391, 200), All(392, 150, kN), All(392, 300, kEH), All(393, 25, kN),
     All(393, 50, kH), All(396, 50), All(401, 10, kN), All(401, 8, kE), All(401, 5, kH), All(397, 30),
@@ -199,10 +208,9 @@ constexpr ItemRow kStaffShop[] = {
     On(376, 1, 40, 5), On(376, 41, 99, 9, kNE), On(376, 41, 99, 10, kH),
     On(377, 1, 40, 2, kNE), On(377, 41, 99, 7, kNE), On(377, 41, 99, 5, kH),
 };
-// Normal's general shop has a second all-floor row of 366.
+// A second all-floor row of 366 in Normal; the kinds only Easy sells.
 constexpr ItemRow kGeneralShopLast[] = {
     All(366, 30, kN),
-    All(222, 19, kH),
     Bands(6, 1, 5, 10, 10, kE), Bands(42, 7, 10, 10, 10, kE), Bands(50, 1, 5, 10, 10, kE),
     Bands(77, 7, 10, 10, 10, kE), On(527, 70, 99, 5, kE),
 };
@@ -228,23 +236,6 @@ constexpr ItemRow kShieldShop[] = {
     All(75, 30),
     All(50, 1, kE), All(77, 7, kE),
 };
-constexpr ItemRow kScrollShop[] = {
-    All(191, 200), All(192, 30), All(193, 10), All(195, 50), All(196, 30), All(198, 10), All(199, 50),
-    All(201, 30), All(202, 100), All(203, 300), All(204, 300), All(205, 50), All(208, 50), All(209, 28),
-    All(210, 38), All(211, 23), All(212, 36, kNE), All(212, 35, kH), All(213, 28), All(214, 20), All(217, 30),
-    All(219, 50, kN), All(219, 100, kE), All(220, 50, kN), All(220, 100, kH), All(221, 19, kNE),
-    All(221, 20, kH), All(218, 19, kNE), All(223, 10, kNH), All(223, 35, kE), All(224, 10), All(225, 69),
-    All(222, 19, kH),
-};
-constexpr ItemRow kGrassShop[] = {
-    All(157, 300), All(158, 500), All(159, 100), All(160, 30), All(161, 10), All(163, 50), All(164, 100),
-    All(165, 137, kNH), All(165, 39, kE), All(166, 13, kNH), All(166, 25, kE), All(171, 300), All(172, 200),
-    All(173, 10), All(174, 30), All(175, 30), All(177, 100), All(178, 15), All(179, 10), All(180, 100),
-    All(181, 100),
-    On(168, 1, 60, 18, kNH), On(168, 61, 99, 35, kNH), On(168, 1, 60, 15, kE), On(168, 61, 99, 30, kE),
-    On(169, 1, 60, 2, kNH), On(169, 61, 99, 5, kNH), On(169, 1, 60, 5, kE), On(169, 61, 99, 10, kE),
-    On(167, 61, 99, 10), On(176, 61, 99, 10), On(182, 61, 99, 15, kNH), On(182, 61, 99, 10, kE),
-};
 constexpr ItemRow kBraceletShop[] = {
     All(81, 10), All(83, 30), All(84, 10), All(85, 10, kNH), All(85, 65, kE), All(86, 30), All(87, 30), All(88, 10),
     All(90, 30), All(94, 15), All(95, 30, kNH), All(96, 30), All(97, 10), All(98, 20), All(99, 3), All(100, 30),
@@ -259,7 +250,7 @@ constexpr ItemRow kPotShop[] = {
 // clang-format on
 
 // A table's rows, in order, from one or more lists.
-constexpr std::size_t kMostParts = 6;
+constexpr std::size_t kMostParts = 13;
 struct ItemTable {
     int popType;
     std::array<std::span<const ItemRow>, kMostParts> parts;
@@ -276,12 +267,15 @@ constexpr ItemTable kItemTables[] = {
     {7, {kScrolls}},
     {9, {kStaffs}},
     {10, {kPots}},
-    {15, {kGeneralShopEquipment, kArrowShop, kRiceBallShop, kGeneralShopGrassScrollsPots, kStaffShop, kGeneralShopLast}},
+    {15,
+     {kGeneralShopEquipment, kArrowShop, kRiceBallShop, kGrassShopFirst, kGeneralShop171, kGrassShopRest,
+      kScrollShopFirst, kGeneralShop202, kScrollShopRest, kGeneralShopPots, kStaffShop, kHardScroll222,
+      kGeneralShopLast}},
     {16, {kWeaponShop}},
     {17, {kShieldShop}},
-    {18, {kScrollShop}},
+    {18, {kScrollShopFirst, kScrollShop202, kScrollShopRest, kHardScroll222}},
     {19, {kRiceBallShop}},
-    {20, {kGrassShop}},
+    {20, {kGrassShopFirst, kGrassShop171, kGrassShopRest}},
     {21, {kBraceletShop}},
     {22, {kPotShop}},
     {23, {kArrowShop}},
