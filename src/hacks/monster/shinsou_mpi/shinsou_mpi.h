@@ -45,6 +45,8 @@ public:
 
     // smpi_statuses.cpp
     virtual void Cds1MonsterStatusDrop();
+    // smpi_item_pop.cpp: the variant's floor and shop tables.
+    void SetItemPopControlData() override;
     // smpi_items.cpp: the base's until the item rules are built.
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // smpi_monsters.cpp

@@ -4,6 +4,7 @@
 // floors of type 23, so that floor starts reach the deep bands.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
@@ -21,7 +22,9 @@ protected:
     using H106F = hacks::VeyraHackSMPIH106F;
     static constexpr std::uint8_t kDungeonType = 16;
 
-    SmpiPass() : HackPassTest(kDungeonType, 1) {}
+    SmpiPass() : SmpiPass(DeepDungeonSpec(kDungeonType)) {}
+    // A dungeon of the test's own (its type is the spec's).
+    explicit SmpiPass(DungeonBlockSpec spec) : HackPassTest(kDungeonType, 1), dungeon{game, std::move(spec)} {}
 
     // Enters the floor and ticks once at `turns`.
     void OnFloor(std::uint16_t floor, std::uint16_t turns = 10) {
@@ -35,7 +38,7 @@ protected:
         DriverTick(draws);
     }
 
-    CustomDungeon dungeon{game, DeepDungeonSpec(kDungeonType)};
+    CustomDungeon dungeon;
 };
 
 }  // namespace sim
