@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "game/data/dungeon_edits.h"
-#include "game/records/monster.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/house_pop_support.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -26,15 +24,11 @@ namespace {
 
 constexpr std::uint16_t kLastListedFloor = 99;
 constexpr std::uint16_t kLastShallowFloor = 66;
-constexpr std::uint16_t kDefaultPop = 20;
 
-struct HouseEntry {
-    std::uint16_t monsterId;
-    std::uint16_t firstFloor = 1;
-    std::uint16_t lastFloor = kLastListedFloor;
-    std::uint16_t popNumber = kDefaultPop;
-};
+using HouseEntry = HouseListEntry;
 
+// Floors 1-99 at pop number 20, 1-66 at 20, and one at pop number 1.
+constexpr HouseEntry Listed(std::uint16_t id) { return {id, 1, kLastListedFloor}; }
 constexpr HouseEntry Shallow(std::uint16_t id) { return {id, 1, kLastShallowFloor}; }
 constexpr HouseEntry One(std::uint16_t id, std::uint16_t first = 1, std::uint16_t last = kLastListedFloor) {
     return {id, first, last, 1};
@@ -45,51 +39,45 @@ constexpr int kBossRush = 16;
 
 // clang-format off
 constexpr HouseEntry kBossRushEntries[] = {
-    {334}, {336}, {338}, {342}, {350}, {360}, One(348), One(344, 1, 50), One(346, 51), One(332, 1, 66),
-    DeepBoss(362),
+    Listed(334), Listed(336), Listed(338), Listed(342), Listed(350), Listed(360), One(348), One(344, 1, 50),
+    One(346, 51), One(332, 1, 66), DeepBoss(362),
 };
 constexpr HouseEntry kGhosts[] = {
-    Shallow(193), Shallow(194), {195}, Shallow(210), Shallow(211), Shallow(212), {213}, Shallow(214),
-    Shallow(222), Shallow(283), Shallow(284), {285}, Shallow(292), Shallow(293), {294}, DeepBoss(350),
+    Shallow(193), Shallow(194), Listed(195), Shallow(210), Shallow(211), Shallow(212), Listed(213), Shallow(214),
+    Shallow(222), Shallow(283), Shallow(284), Listed(285), Shallow(292), Shallow(293), Listed(294), DeepBoss(350),
 };
 constexpr HouseEntry kPower[] = {
-    Shallow(181), Shallow(182), {183}, Shallow(265), Shallow(266), {267}, Shallow(272), Shallow(273), {274},
-    Shallow(275), Shallow(276), {277}, Shallow(286), Shallow(287), {288}, Shallow(184), Shallow(185), {186},
-    DeepBoss(360),
+    Shallow(181), Shallow(182), Listed(183), Shallow(265), Shallow(266), Listed(267), Shallow(272), Shallow(273),
+    Listed(274), Shallow(275), Shallow(276), Listed(277), Shallow(286), Shallow(287), Listed(288), Shallow(184),
+    Shallow(185), Listed(186), DeepBoss(360),
 };
 constexpr HouseEntry kDrain[] = {
-    {174}, Shallow(232), Shallow(233), Shallow(234), {235}, Shallow(236), Shallow(237), Shallow(238), {239},
-    Shallow(268), Shallow(269), Shallow(270), {271}, DeepBoss(336),
+    Listed(174), Shallow(232), Shallow(233), Shallow(234), Listed(235), Shallow(236), Shallow(237), Shallow(238),
+    Listed(239), Shallow(268), Shallow(269), Shallow(270), Listed(271), DeepBoss(336),
 };
 constexpr HouseEntry kOneEyed[] = {
-    Shallow(175), Shallow(176), {177}, Shallow(286), Shallow(287), {288}, Shallow(317), Shallow(318), {319},
-    Shallow(272), Shallow(273), {274},
+    Shallow(175), Shallow(176), Listed(177), Shallow(286), Shallow(287), Listed(288), Shallow(317), Shallow(318),
+    Listed(319), Shallow(272), Shallow(273), Listed(274),
 };
 constexpr HouseEntry kDragons[] = {
-    Shallow(187), Shallow(188), {189}, Shallow(223), Shallow(224), {225}, Shallow(275), Shallow(276), {277},
-    Shallow(283), Shallow(284), {285}, Shallow(289), Shallow(290), {291}, Shallow(323), Shallow(324), {325},
+    Shallow(187), Shallow(188), Listed(189), Shallow(223), Shallow(224), Listed(225), Shallow(275), Shallow(276),
+    Listed(277), Shallow(283), Shallow(284), Listed(285), Shallow(289), Shallow(290), Listed(291), Shallow(323),
+    Shallow(324), Listed(325),
 };
 constexpr HouseEntry kThrowers[] = {
-    Shallow(184), Shallow(185), {186}, Shallow(196), Shallow(197), Shallow(198), {199}, Shallow(252),
-    Shallow(253), {254}, Shallow(255), Shallow(256), Shallow(257), {258}, Shallow(265), Shallow(266), {267},
-    Shallow(214), Shallow(215), {216}, {307}, DeepBoss(342), DeepBoss(338),
+    Shallow(184), Shallow(185), Listed(186), Shallow(196), Shallow(197), Shallow(198), Listed(199), Shallow(252),
+    Shallow(253), Listed(254), Shallow(255), Shallow(256), Shallow(257), Listed(258), Shallow(265), Shallow(266),
+    Listed(267), Shallow(214), Shallow(215), Listed(216), Listed(307), DeepBoss(342), DeepBoss(338),
 };
 constexpr HouseEntry kMagic[] = {
-    Shallow(178), Shallow(179), {180}, Shallow(259), Shallow(260), {261}, Shallow(262), Shallow(263), {264},
-    Shallow(292), Shallow(293), {294}, Shallow(298), Shallow(299), {300}, Shallow(175), Shallow(176), {177},
-    DeepBoss(334),
+    Shallow(178), Shallow(179), Listed(180), Shallow(259), Shallow(260), Listed(261), Shallow(262), Shallow(263),
+    Listed(264), Shallow(292), Shallow(293), Listed(294), Shallow(298), Shallow(299), Listed(300), Shallow(175),
+    Shallow(176), Listed(177), DeepBoss(334),
 };
 // clang-format on
 
-struct HouseTable {
-    int supportKind;
-    // Shift-JIS.
-    std::string_view message;
-    std::span<const HouseEntry> entries;
-};
-
 // In the order they are filled.
-constexpr HouseTable kHouses[] = {
+constexpr HouseList kHouses[] = {
     {kBossRush, "ボスラッシュだ！", kBossRushEntries},
     {9, "ゴーストハウスだ！", kGhosts},
     {10, "パワーハウスだ！", kPower},
@@ -109,21 +97,6 @@ constexpr bool HousesHaveTheirCounts() {
 }
 static_assert(std::size(kHouses) == std::size(kEntryCounts));
 static_assert(HousesHaveTheirCounts());
-
-void AddHouses(hack::HousePopSupport& houses) {
-    for (const HouseTable& house : kHouses) {
-        houses.SetMessage(house.supportKind, std::string(house.message));
-        for (const HouseEntry& entry : house.entries) {
-            const game::Monster monster(static_cast<int>(entry.monsterId));
-            if (entry.popNumber == kDefaultPop) {
-                houses.AddOnFloors(house.supportKind, entry.firstFloor, entry.lastFloor, monster);
-            } else {
-                houses.AddOnFloorsWithPopNum(house.supportKind, entry.firstFloor, entry.lastFloor, entry.popNumber,
-                                             monster);
-            }
-        }
-    }
-}
 
 // The game's house kinds and the support kind each takes; kind 5 keeps
 // the game's own.
@@ -192,7 +165,7 @@ DistributionRow Distribution(const HouseColumn& column, std::uint16_t floor, int
 
 void VeyraHackShinsouMPI::SetMonsterHousePopData() {
     EnableHousePopData(housePop);
-    smpi_houses::AddHouses(housePop);
+    AddHouseLists(housePop, smpi_houses::kHouses);
 }
 
 void VeyraHackShinsouMPI::Cds1House() {

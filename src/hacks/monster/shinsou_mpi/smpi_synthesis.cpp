@@ -183,7 +183,8 @@ static_assert(std::size(kRules) == 18);
 
 void VeyraHackShinsouMPI::InitTokushuGouseiTable() {
     using namespace smpi_synthesis;
-    tokushuGouseiRows_ = game::TokushuGouseiRows(std::vector<TokushuGouseiRow>(std::begin(kSealRows), std::end(kSealRows)));
+    tokushuGouseiRows_ =
+        game::TokushuGouseiRows(std::vector<TokushuGouseiRow>(std::begin(kSealRows), std::end(kSealRows)));
     TokushuGouseiEntry entry;
     for (const Rule& rule : kRules) {
         entry.Reset(rule.flags);

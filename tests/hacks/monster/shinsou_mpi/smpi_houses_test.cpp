@@ -73,7 +73,8 @@ protected:
     Bytes HouseRows(int houseKind) {
         const auto& list = game::DungeonDataOf(kDungeonType).houseLists[static_cast<std::size_t>(houseKind)];
         const game::GameAddress rows = game::TheGameSnapshot().dungeonSections[game::kHouseListSection];
-        return Mem().Bytes(rows + list.front().entryOffset, static_cast<std::uint32_t>(list.size() * game::kPopEntrySize));
+        return Mem().Bytes(rows + list.front().entryOffset,
+                           static_cast<std::uint32_t>(list.size() * game::kPopEntrySize));
     }
     // The message slot's text without its padding; empty unless the NUL ends it.
     std::string HouseMessage(int houseKind) {
