@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
@@ -138,6 +139,16 @@ void SetMonsterPopData2020(hack::MonsterPopControl& monsters) {
 void SetItemPopDataDefault(hack::ItemPopControl& items) {
     ResetItemPopData(items);
     items.LoadDefault(CurrentDungeonType());
+}
+
+void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists) {
+    for (const HouseList& list : lists) {
+        houses.SetMessage(list.supportKind, std::string(list.message));
+        for (const HouseListEntry& entry : list.entries) {
+            houses.AddOnFloorsWithPopNum(list.supportKind, entry.firstFloor, entry.lastFloor, entry.popNumber,
+                                         game::Monster(static_cast<int>(entry.monsterId)));
+        }
+    }
 }
 
 void SetHousePopDataDefault(hack::HousePopSupport& houses) {

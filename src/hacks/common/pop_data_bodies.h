@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "hack/house_pop_support.h"
 #include "hack/item_pop_control.h"
@@ -38,6 +39,23 @@ void EnableHousePopData(hack::HousePopSupport& houses);
 // The support set for the current dungeon type with support kinds
 // firstKind .. lastKind emptied; the entries and messages are the caller's.
 void ResetHousePopKinds(hack::HousePopSupport& houses, int firstKind, int lastKind);
+
+// A hack's own house list: its message, then its monsters by type id, in
+// the order a house write groups them.
+struct HouseListEntry {
+    std::uint16_t monsterId;
+    std::uint16_t firstFloor = 1;
+    std::uint16_t lastFloor = hack::kLastFloorOfAll;
+    std::uint16_t popNumber = 20;
+};
+struct HouseList {
+    int supportKind;
+    // Shift-JIS.
+    std::string_view message;
+    std::span<const HouseListEntry> entries;
+};
+// Each list's message set, then its entries appended.
+void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists);
 
 // The dungeon's own monsters with 123/1-3 at pop number 5 or more.
 void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters);

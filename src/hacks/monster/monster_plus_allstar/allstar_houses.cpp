@@ -2,10 +2,8 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
-#include <string>
 #include <string_view>
 
-#include "game/records/monster.h"
 #include "hack/house_pop_support.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
@@ -19,11 +17,7 @@ namespace hacks::NS_VeyraHackMonsterPlusAllstar {
 namespace allstar_houses {
 namespace {
 
-struct HouseEntry {
-    std::uint16_t monsterId;
-    std::uint16_t firstFloor = 1;
-    std::uint16_t lastFloor = hack::kLastFloorOfAll;
-};
+using HouseEntry = HouseListEntry;
 
 // clang-format off
 constexpr HouseEntry kPower[] = {
@@ -69,15 +63,8 @@ constexpr HouseEntry kKahitanIsland[] = {{289}, {290}, {259}, {260}, {323}, {324
 constexpr HouseEntry kFeiFinal[] = {{202}, {199}, {288}, {183}, {208}, {228}, {235}, {195}, {215}, {350}};
 // clang-format on
 
-struct HouseTable {
-    int supportKind;
-    // Shift-JIS.
-    std::string_view message;
-    std::span<const HouseEntry> entries;
-};
-
 // In the order they are filled.
-constexpr HouseTable kHouses[] = {
+constexpr HouseList kHouses[] = {
     {13, "パワーハウスだ！", kPower},
     {14, "物欲ハウスだ！", kGreed},
     {12, "嫌がらせハウスだ！", kSpite},
@@ -108,22 +95,12 @@ constexpr bool HousesHaveTheirCounts() {
 static_assert(std::size(kHouses) == 18 && std::size(kEntryCounts) == 18);
 static_assert(HousesHaveTheirCounts());
 
-void AddHouses(hack::HousePopSupport& houses) {
-    for (const HouseTable& house : kHouses) {
-        houses.SetMessage(house.supportKind, std::string(house.message));
-        for (const HouseEntry& entry : house.entries) {
-            houses.AddOnFloors(house.supportKind, entry.firstFloor, entry.lastFloor,
-                               game::Monster(static_cast<int>(entry.monsterId)));
-        }
-    }
-}
-
 }  // namespace
 }  // namespace allstar_houses
 
 void VeyraHackMonsterPlusAllstar::SetMonsterHousePopData() {
     EnableHousePopData(housePop);
-    allstar_houses::AddHouses(housePop);
+    AddHouseLists(housePop, allstar_houses::kHouses);
 }
 
 }  // namespace hacks::NS_VeyraHackMonsterPlusAllstar

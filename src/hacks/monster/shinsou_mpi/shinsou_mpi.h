@@ -56,6 +56,14 @@ public:
     virtual void SetTsuboData(game::ObjView item, shinsou_mpi::ShopBargain bargain);
     virtual void SetThrowData(game::ObjView item);
     virtual void SetStaffData(game::ObjView item, shinsou_mpi::ShopBargain bargain);
+    // smpi_synthesis.cpp
+    void InitTokushuGouseiTable() override;
+    // smpi_houses.cpp: one body for every variant, by the variant's column.
+    void SetMonsterHousePopData() override;
+    void Cds1House() override;
+    // The themed lists over house kinds 1-4 and 6-8, then the boss rush
+    // over the featured kind (none for 0).
+    void WriteHouseTables(int featuredHouseKind);
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy".

@@ -10,4 +10,9 @@ const sim::SharedStatusRows kStatusRows{
      {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
 };
 
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn,
+     {"VeyraHackShinsouMPI", "VeyraHackShinsouMPIEasy", "VeyraHackShinsouMPIHard", "VeyraHackSMPIH106F"}},
+};
+
 }  // namespace
