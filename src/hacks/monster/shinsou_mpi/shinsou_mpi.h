@@ -45,6 +45,17 @@ public:
 
     // smpi_statuses.cpp
     virtual void Cds1MonsterStatusDrop();
+    // smpi_floor_patches.cpp: each variant's rows, from one table.
+    void Cds1Veyra() override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterAttack() override;
+    void Cds1Text() override;
+    void Cds3Trap() override;
+    void Cds3Item() override;
+    void Cds3MonsterAttack() override;
     // smpi_items.cpp: the base's until the item rules are built.
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // smpi_monsters.cpp
