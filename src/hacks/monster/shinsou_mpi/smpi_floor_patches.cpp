@@ -16,7 +16,6 @@
 
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_edits.h"
-#include "game/data/trap_data.h"
 #include "game/memory/patch_writers.h"
 #include "game/patches/backpack_patches.h"
 #include "game/patches/chr_patches.h"
@@ -26,6 +25,7 @@
 #include "game/records/hero_status.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 
 namespace hacks {
@@ -121,6 +121,9 @@ constexpr SiteBytes Bytes(std::initializer_list<std::uint32_t> sites, game::Fixe
     return row;
 }
 
+struct Call0 {
+    void (*patch)();
+};
 struct Call1 {
     void (*patch)(int);
     Arg a;
@@ -176,7 +179,7 @@ struct Section9Entry {
     std::uint8_t value;
 };
 
-using Action = std::variant<SiteBytes, Call1, Call3, KindDraw, Words, RestoreSection3, Text, Section9Entry>;
+using Action = std::variant<SiteBytes, Call0, Call1, Call3, KindDraw, Words, RestoreSection3, Text, Section9Entry>;
 
 enum class Branch : std::uint8_t { kIf, kElseIf };
 struct Row {
@@ -194,18 +197,14 @@ constexpr Row ElseIf(Hook hook, Variants variants, Floors floors, Action action)
 }
 
 // Services of other signatures, as rows call them.
-void SetTrapField(int kind, int byteOffset, int value) {
-    game::SetTrapDataField(static_cast<std::uint16_t>(kind), static_cast<std::uint16_t>(byteOffset),
-                           static_cast<std::uint16_t>(value));
-}
+constexpr std::array<std::uint16_t, 3> kFamilyTrapKinds{17, 32, 18};
+void SetFamilyTrapsField10() { SetTrapsField10To100(kFamilyTrapKinds); }
 void SetBackpackEntryOff(int weaponKind) { game::SetBackpackEntryOff(static_cast<std::uint16_t>(weaponKind), true); }
 void SetFloorByte15C2(int n) { game::SetFloorByte15C2(static_cast<std::uint16_t>(n)); }
 void SetFloorByte15AE(int n) { game::SetFloorByte15AE(static_cast<std::uint16_t>(n)); }
 
 // --- The rows ---------------------------------------------------------------
 
-constexpr std::uint16_t kTrapField = 10;
-constexpr std::uint16_t kTrapFieldValue = 100;
 constexpr std::uint16_t kBackpackWeaponKind = 15;
 
 constexpr RowWords kSection4Row{6, 3, 1, 4, 4, 1, 2, 2, 6, 4, 2, 16, 3, 0, 2, 2, 0};
@@ -239,9 +238,7 @@ constexpr Row kRows[] = {
     ElseIf(kVeyra, kHard, kEveryFloor, Call1{game::PatchMultiSite2BE71, 50000}),
 
     // --- Cds1Trap
-    If(kTrap, kEvery, kEveryFloor, Call3{SetTrapField, {17, kTrapField, kTrapFieldValue}}),
-    If(kTrap, kEvery, kEveryFloor, Call3{SetTrapField, {32, kTrapField, kTrapFieldValue}}),
-    If(kTrap, kEvery, kEveryFloor, Call3{SetTrapField, {18, kTrapField, kTrapFieldValue}}),
+    If(kTrap, kEvery, kEveryFloor, Call0{SetFamilyTrapsField10}),
     If(kTrap, kHard, UpTo(33), Bytes({0x8AC3A, 0x8E32E}, {30, 30})),
     ElseIf(kTrap, kHard, {34, 66}, Bytes({0x8AC3A, 0x8E32E}, {50, 50})),
     ElseIf(kTrap, kHard, kEveryFloor, Bytes({0x8AC3A, 0x8E32E}, {100, 100})),
@@ -434,6 +431,8 @@ void Write(const Action& action, const Smpi& hack) {
             using T = std::decay_t<decltype(row)>;
             if constexpr (std::is_same_v<T, SiteBytes>) {
                 WriteSiteBytes(row, hack);
+            } else if constexpr (std::is_same_v<T, Call0>) {
+                row.patch();
             } else if constexpr (std::is_same_v<T, Call1>) {
                 row.patch(row.a.Of(hack));
             } else if constexpr (std::is_same_v<T, Call3>) {

@@ -10,6 +10,7 @@
 
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
+#include "game/data/trap_data.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
 #include "smpi_pass.h"
@@ -64,6 +65,9 @@ protected:
         const std::vector<Words> rows = sim::SectionRows(Mem(), section, countIndex, static_cast<int>(row.size()));
         ASSERT_FALSE(rows.empty());
         for (const Words& held : rows) EXPECT_EQ(held, row);
+    }
+    static std::uint32_t TrapField10(std::uint16_t kind) {
+        return game::TrapData::Pristine(kind).value().record.Value() + game::TrapData::kValue5.Offset();
     }
     // The current floor's own section-3 row of the pristine block.
     Words OwnSection3Row() {
@@ -163,6 +167,16 @@ TEST_F(SmpiPatches, MasterBlockSitesByVariantAndFloor) {
         Mem().SetBytes(Block() + c.site, untouched);
         StartFloor(c.variant, c.floor);
         EXPECT_EQ(Data(c.site, static_cast<std::uint32_t>(untouched.size())), c.bytes.empty() ? untouched : c.bytes);
+    }
+}
+
+TEST_F(SmpiPatches, TrapsField10InEveryVariant) {
+    for (const Variant variant : {kNormal, kEasy, kHard, k106F}) {
+        SCOPED_TRACE(kVariantNames[variant]);
+        for (const std::uint16_t kind : {17, 32, 18, 19}) Mem().SetU16(Block() + TrapField10(kind), 7);
+        StartFloor(variant, 20);
+        for (const std::uint16_t kind : {17, 32, 18}) EXPECT_EQ(Mem().U16(Block() + TrapField10(kind)), 100) << kind;
+        EXPECT_EQ(Mem().U16(Block() + TrapField10(19)), 7);
     }
 }
 
