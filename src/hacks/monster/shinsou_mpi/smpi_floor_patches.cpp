@@ -66,7 +66,7 @@ struct Floors {
     std::uint16_t last;
     constexpr bool Holds(std::uint16_t floor) const { return first <= floor && floor <= last; }
 };
-constexpr std::uint16_t kLastFloor = 9999;
+constexpr std::uint16_t kLastFloor = static_cast<std::uint16_t>(hack::kToLastFloor);
 constexpr Floors kEveryFloor{0, 0xFFFF};
 constexpr Floors UpTo(std::uint16_t last) { return {0, last}; }
 constexpr Floors From(std::uint16_t first) { return {first, kLastFloor}; }
@@ -149,6 +149,8 @@ constexpr KindDraw Kinds(void (*patch)(const Data::Array<int>&), std::initialize
 // Word rows of the dungeon state and of the current block's sections.
 enum class WordsTarget : std::uint8_t { kState350, kState440, kSection4Rows, kSection3Rows, kSection1Weights };
 using RowWords = std::array<std::uint16_t, 17>;
+// The row width less 2 of sections 3 and 4.
+constexpr std::uint16_t kSectionRowWidth = 32;
 struct Words {
     WordsTarget target;
     RowWords words{};
@@ -159,6 +161,7 @@ constexpr Words WordsOf(WordsTarget target, std::initializer_list<std::uint16_t>
     for (const std::uint16_t word : words) row.words.at(i++) = word;
     return row;
 }
+// K keeps the game's word.
 constexpr std::uint16_t K = game::kKeepRowWord;
 constexpr Words State350(std::initializer_list<std::uint16_t> words) { return WordsOf(WordsTarget::kState350, words); }
 
@@ -414,10 +417,10 @@ void WriteWords(const Words& row) {
     }
     case WordsTarget::kState440: game::WriteDungeonStateWords440({row.words[0], row.words[1]}); break;
     case WordsTarget::kSection4Rows:
-        game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, 32, row.words);
+        game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kSectionRowWidth, row.words);
         break;
     case WordsTarget::kSection3Rows:
-        game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, 32, row.words);
+        game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, kSectionRowWidth, row.words);
         break;
     case WordsTarget::kSection1Weights:
         game::SetSection1WeightRows(std::span<const std::uint16_t, 15>(row.words.data(), 15));
