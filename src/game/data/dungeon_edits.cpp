@@ -313,13 +313,18 @@ void WriteSection14Record(std::uint16_t id) {
 }
 
 void SetSection9Variant(bool on) {
-    const GameAddress section9 = SectionAddress(kMapVariantSection);
     const std::uint8_t type = TheGameSnapshot().dungeonType;
-    if (section9.IsZero() || std::find(std::begin(kSection9VariantTypes), std::end(kSection9VariantTypes), type) ==
-                                 std::end(kSection9VariantTypes)) {
+    if (std::find(std::begin(kSection9VariantTypes), std::end(kSection9VariantTypes), type) ==
+        std::end(kSection9VariantTypes)) {
         return;
     }
-    WriteGameByteList(GameAddresses{section9 + 22}, {0x0A, 0x00, static_cast<std::uint8_t>(on ? 35 : 29), 0x0B});
+    WriteSection9Entry(22, static_cast<std::uint8_t>(on ? 35 : 29));
+}
+
+void WriteSection9Entry(std::uint16_t offset, std::uint8_t value) {
+    const GameAddress section9 = SectionAddress(kMapVariantSection);
+    if (section9.IsZero()) return;
+    WriteGameByteList(GameAddresses{section9 + offset}, {0x0A, 0x00, value, 0x0B});
 }
 
 void RandomizeSection9Bytes() {

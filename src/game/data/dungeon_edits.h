@@ -99,6 +99,8 @@ void RedirectSection14();
 void WriteSection14Record(std::uint16_t id);
 // 0A 00 (35 on, else 29) 0B at section 9 + 22, for types 15, 16, 20, 23, 27-31.
 void SetSection9Variant(bool on);
+// 0A 00 value 0B at section 9 + offset, in any type.
+void WriteSection9Entry(std::uint16_t offset, std::uint8_t value);
 // The current type's section-9 value bytes each become 24, 31 or 35.
 void RandomizeSection9Bytes();
 

@@ -47,6 +47,17 @@ public:
     virtual void Cds1MonsterStatusDrop();
     // smpi_item_pop.cpp: the variant's floor and shop tables.
     void SetItemPopControlData() override;
+    // smpi_floor_patches.cpp: each variant's rows, from one table.
+    void Cds1Veyra() override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterAttack() override;
+    void Cds1Text() override;
+    void Cds3Trap() override;
+    void Cds3Item() override;
+    void Cds3MonsterAttack() override;
     // smpi_items.cpp: the base's until the item rules are built.
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // smpi_monsters.cpp
