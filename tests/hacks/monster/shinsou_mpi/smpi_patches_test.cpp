@@ -265,7 +265,7 @@ TEST_F(SmpiPatches, MonsterSettingBytesByFloor) {
 TEST_F(SmpiPatches, HardsTrapDrawsFromFloor67AndTheNextFloorStartRestores) {
     const Bytes pristine1{34, 164, 176, 1};
     StartFloor(kHard, 66);
-    NewTurn(1, {5, 5, 5});
+    NewTurn(2, {5, 5, 5});
     EXPECT_EQ(Data(0x8BD61, 1), Bytes{34});
     EXPECT_EQ((Bytes{Data(0x8BD77)[0], Data(0x8BD78)[0]}), (Bytes{176, 1}));
 
@@ -275,7 +275,7 @@ TEST_F(SmpiPatches, HardsTrapDrawsFromFloor67AndTheNextFloorStartRestores) {
         EXPECT_EQ((Bytes{Data(0x8BD61)[0], Data(0x8BD74)[0], Data(0x8BD77)[0], Data(0x8BD78)[0]}), pristine1);
         EXPECT_EQ((Bytes{Data(0x8BF03)[0], Data(0x8BF16)[0], Data(0x8BEFC)[0], Data(0x8CEBD)[0]}),
                   (Bytes{30, 159, 5, 10}));
-        NewTurn(1, {r, 5 - r, r});
+        NewTurn(2, {r, 5 - r, r});
         EXPECT_EQ((Bytes{Data(0x8BD61)[0], Data(0x8BD74)[0], Data(0x8BD77)[0], Data(0x8BD78)[0]}),
                   (Bytes{34, 164, 0, static_cast<std::uint8_t>(10 + r)}));
         EXPECT_EQ((Bytes{Data(0x8BF03)[0], Data(0x8BF16)[0], Data(0x8BEFC)[0]}),
@@ -302,14 +302,14 @@ TEST_F(SmpiPatches, ItemDrawsEveryTurnAtBothEnds) {
         {kEasy, 80, {49}, 50, {}},
         {kHard, 66, {49}, 50, {30, 159, 176, 1}},
         {kHard, 67, {49, 3, 3, 0, 5}, 1, {30, 159, 0, 10}},
-        {k106F, 200, {2, 2, 2, 0, 0}, 1, {30, 159, 0, 5}},
+        {k106F, 99, {2, 2, 2, 0, 0}, 1, {30, 159, 0, 5}},
     };
     constexpr std::uint32_t kGroup[] = {0x7B818, 0x7B8BA, 0x7B8BD, 0x7B8BE};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(kVariantNames[c.variant]) + " floor " + std::to_string(c.floor));
         StartFloor(c.variant, c.floor);
         for (const std::uint32_t site : kGroup) Mem().SetU8((Block() + site).Value(), kMarker);
-        NewTurn(1, c.draws);
+        NewTurn(2, c.draws);
         EXPECT_EQ((Bytes{Data(0x843F5)[0], Data(0x84514)[0]}), (Bytes{c.drawn, c.drawn}));
         Bytes group;
         for (const std::uint32_t site : kGroup) group.push_back(Data(site)[0]);
@@ -332,7 +332,7 @@ TEST_F(SmpiPatches, StaffKindsDrawnEveryTurnByFloorBand) {
         SCOPED_TRACE(c.floor);
         StartFloor(kNormal, c.floor);
         // Draws: the item sites, then one pick of each list.
-        NewTurn(1, {0, 1, 0});
+        NewTurn(2, {0, 1, 0});
         EXPECT_EQ(U16(0x27551), c.level3);
         EXPECT_EQ(U16(0x27ACA), c.second);
     }
