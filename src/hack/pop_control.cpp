@@ -11,11 +11,15 @@ namespace hack {
 
 namespace {
 
-// Dungeon type 23 reads floor 99's rows on its deeper floors.
+// Dungeon type 23, whose deeper floors read floor 99's rows.
 constexpr std::uint8_t kEndlessDungeon = 23;
-constexpr std::uint16_t kEndlessRowsFloor = 99;
 // The merge's floors.
 constexpr std::size_t kMergedFloors = 100;
+
+bool IsEndlessDeepFloor(const game::GameSnapshot& snapshot) {
+    return snapshot.dungeonType == kEndlessDungeon && snapshot.floorIndex > kEndlessRowsFloor &&
+           snapshot.floorIndex <= kLastFloorOfAll;
+}
 
 bool Matches(const PopData& entry, std::uint16_t id, std::uint8_t level) {
     return (id == 0 || entry.id == id) && (level == 0 || entry.level == level);
@@ -119,10 +123,11 @@ std::uint16_t PopControlBase::PickIdForFloor(const PopTable& table) {
 
 bool PopControlBase::IsValidOnFloor(std::uint16_t firstFloor, std::uint16_t floorCount) {
     const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    std::uint32_t floor = snapshot.floorIndex;
-    if (snapshot.dungeonType == kEndlessDungeon && floor >= 100 && floor <= kLastFloorOfAll) floor = kEndlessRowsFloor;
+    const std::uint32_t floor = IsEndlessDeepFloor(snapshot) ? kEndlessRowsFloor : snapshot.floorIndex;
     return PopData{firstFloor, floorCount}.IsOnFloor(floor);
 }
+
+bool PopControlBase::OnDeepFloor() const { return deepFloors && IsEndlessDeepFloor(game::TheGameSnapshot()); }
 
 void PopControlBase::ReplaceEntries_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,
                                      const Replacement& replace) {

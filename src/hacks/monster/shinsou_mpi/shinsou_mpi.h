@@ -54,6 +54,9 @@ public:
     virtual void SetTsuboData(game::ObjView item, shinsou_mpi::ShopBargain bargain);
     virtual void SetThrowData(game::ObjView item);
     virtual void SetStaffData(game::ObjView item, shinsou_mpi::ShopBargain bargain);
+    // smpi_monster_pop.cpp, smpi_trap_pop.cpp: the variant's column.
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy".
@@ -119,6 +122,8 @@ public:
 
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_monster_pop.cpp: Hard's table, then floors 100-9999 in six-floor blocks.
+    void SetMonsterPopControlData() override;
 };
 
 }  // namespace hacks
