@@ -68,14 +68,10 @@ FloorPopControl::Selection FloorPopControl::SelectionFor_(std::size_t capacity) 
 
 void FloorPopControl::CollectEntries_(Selection selection, std::optional<std::uint32_t> extra) {
     entries_.clear();
-    const bool deep = OnDeepFloor();
-    const std::uint32_t floor = game::TheGameSnapshot().floorIndex;
+    const std::uint32_t floor = TestedFloor();
     for (const PopData& entry : table) {
         if (extra && entry.extra != *extra) continue;
-        if (selection == Selection::kValidOnFloor &&
-            !(deep ? entry.IsOnFloor(floor) : IsValidOnFloor(entry.firstFloor, entry.floorCount))) {
-            continue;
-        }
+        if (selection == Selection::kValidOnFloor && !entry.IsOnFloor(floor)) continue;
         entries_.push_back(&entry);
     }
 }

@@ -21,6 +21,11 @@ bool IsEndlessDeepFloor(const game::GameSnapshot& snapshot) {
            snapshot.floorIndex <= kLastFloorOfAll;
 }
 
+// The floor whose rows the game uses: floor 99 on the deeper floors of type 23.
+std::uint32_t RowsFloor(const game::GameSnapshot& snapshot) {
+    return IsEndlessDeepFloor(snapshot) ? kEndlessRowsFloor : snapshot.floorIndex;
+}
+
 bool Matches(const PopData& entry, std::uint16_t id, std::uint8_t level) {
     return (id == 0 || entry.id == id) && (level == 0 || entry.level == level);
 }
@@ -122,12 +127,15 @@ std::uint16_t PopControlBase::PickIdForFloor(const PopTable& table) {
 }
 
 bool PopControlBase::IsValidOnFloor(std::uint16_t firstFloor, std::uint16_t floorCount) {
-    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    const std::uint32_t floor = IsEndlessDeepFloor(snapshot) ? kEndlessRowsFloor : snapshot.floorIndex;
-    return PopData{firstFloor, floorCount}.IsOnFloor(floor);
+    return PopData{firstFloor, floorCount}.IsOnFloor(RowsFloor(game::TheGameSnapshot()));
 }
 
 bool PopControlBase::OnDeepFloor() const { return deepFloors && IsEndlessDeepFloor(game::TheGameSnapshot()); }
+
+std::uint32_t PopControlBase::TestedFloor() const {
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    return deepFloors ? snapshot.floorIndex : RowsFloor(snapshot);
+}
 
 void PopControlBase::ReplaceEntries_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,
                                      const Replacement& replace) {

@@ -101,6 +101,9 @@ public:
     // deepFloors is set and this tick is on floors 100-9999 of dungeon type
     // 23: the floor itself is tested, and its entries go out as floor 99's.
     bool OnDeepFloor() const;
+    // The floor number the write-outs test entries against: IsValidOnFloor's,
+    // but this tick's own on a deep floor.
+    std::uint32_t TestedFloor() const;
 
     // The floor of the monster control's last one-row choice.
     std::uint32_t lastChoiceFloor = 0;

@@ -127,6 +127,20 @@ TEST_F(TrapPopWrite, DeepFloorsOfTheEndlessDungeonChooseByFloor99) {
     EXPECT_EQ(Writes(), Expected({90, 11, 4, 2, 0xFF, 0xFF, 0xFF, 0xFF}, 4));
 }
 
+// With the deep-floor flag a deep floor tests itself, even when the table
+// would fit whole, and its rows go out as floor 99's.
+TEST_F(TrapPopWrite, DeepFloorFlagWritesTheFloorsOwnEntriesAsFloor99s) {
+    Enter(4, 150, 23);
+    TrapPopControl control;
+    control.AddOnFloorsWithPopNum(1, 50, 3, 1);
+    control.AddOnFloorsWithPopNum(90, 9999, 4, 2);
+    control.AddOnFloorsWithPopNum(100, 9999, 5, 3);
+    control.dirty = false;
+    control.deepFloors = true;
+    ASSERT_TRUE(control.WriteToGame(PopWriteMoment::kFloorStart));
+    EXPECT_EQ(Writes(), Expected({99, 1, 4, 2, 99, 1, 5, 3, 0xFF, 0xFF, 0xFF, 0xFF}, 9));
+}
+
 TEST_F(TrapPopWrite, LoadDefaultRunsDeepRowsToTheEnd) {
     sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(5);
     spec.traps = {{90, 10, 7, 4}, {3, 96, 9, 5}};
