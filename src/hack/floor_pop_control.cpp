@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint16_t kLongRunFloors = 200;
 constexpr std::uint8_t kLongRunCountByte = 127;
 constexpr std::uint8_t kEndMarkByte = 0xFF;
+// A deep floor's rows: floor 99 alone.
+constexpr std::uint8_t kDeepRowCountByte = 1;
 
 constexpr std::uint8_t RowWidth(FloorPopRowLayout layout) { return layout == FloorPopRowLayout::kMonster ? 6 : 4; }
 
@@ -59,14 +61,17 @@ std::size_t FloorPopControl::Capacity_() const {
 }
 
 FloorPopControl::Selection FloorPopControl::SelectionFor_(std::size_t capacity) const {
+    // A deep floor's rows carry floor 99, so they must be the floor's own.
+    if (OnDeepFloor()) return Selection::kValidOnFloor;
     return capacity >= table.size() ? Selection::kWholeTable : Selection::kValidOnFloor;
 }
 
 void FloorPopControl::CollectEntries_(Selection selection, std::optional<std::uint32_t> extra) {
     entries_.clear();
+    const std::uint32_t floor = TestedFloor();
     for (const PopData& entry : table) {
         if (extra && entry.extra != *extra) continue;
-        if (selection == Selection::kValidOnFloor && !IsValidOnFloor(entry.firstFloor, entry.floorCount)) continue;
+        if (selection == Selection::kValidOnFloor && !entry.IsOnFloor(floor)) continue;
         entries_.push_back(&entry);
     }
 }
@@ -82,11 +87,14 @@ void FloorPopControl::RowsOfEntries_(std::size_t capacity) {
 bool FloorPopControl::WriteRows_(std::size_t capacity, PopWriteMoment moment) {
     if (rows_.empty() && moment == PopWriteMoment::kNewTurn && !enabled) return true;
     const std::uint8_t width = RowWidth(target_.layout);
+    const bool deep = OnDeepFloor();
     bytes_.clear();
     for (const GroupPick& row : rows_) {
         if (bytes_.size() == capacity * width) break;
         const PopData& entry = *row.entry;
-        bytes_.insert(bytes_.end(), {RowFloorByte(entry), RowCountByte(entry), LowByte(row.groupWeight)});
+        const std::uint8_t floorByte = deep ? LowByte(kEndlessRowsFloor) : RowFloorByte(entry);
+        const std::uint8_t countByte = deep ? kDeepRowCountByte : RowCountByte(entry);
+        bytes_.insert(bytes_.end(), {floorByte, countByte, LowByte(row.groupWeight)});
         if (target_.layout == FloorPopRowLayout::kMonster) {
             bytes_.insert(bytes_.end(), {0, LowByte(entry.id), entry.level});
         } else {

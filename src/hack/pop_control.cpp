@@ -11,11 +11,20 @@ namespace hack {
 
 namespace {
 
-// Dungeon type 23 reads floor 99's rows on its deeper floors.
+// Dungeon type 23, whose deeper floors read floor 99's rows.
 constexpr std::uint8_t kEndlessDungeon = 23;
-constexpr std::uint16_t kEndlessRowsFloor = 99;
 // The merge's floors.
 constexpr std::size_t kMergedFloors = 100;
+
+bool IsEndlessDeepFloor(const game::GameSnapshot& snapshot) {
+    return snapshot.dungeonType == kEndlessDungeon && snapshot.floorIndex > kEndlessRowsFloor &&
+           snapshot.floorIndex <= kLastFloorOfAll;
+}
+
+// The floor whose rows the game uses: floor 99 on the deeper floors of type 23.
+std::uint32_t RowsFloor(const game::GameSnapshot& snapshot) {
+    return IsEndlessDeepFloor(snapshot) ? kEndlessRowsFloor : snapshot.floorIndex;
+}
 
 bool Matches(const PopData& entry, std::uint16_t id, std::uint8_t level) {
     return (id == 0 || entry.id == id) && (level == 0 || entry.level == level);
@@ -118,10 +127,14 @@ std::uint16_t PopControlBase::PickIdForFloor(const PopTable& table) {
 }
 
 bool PopControlBase::IsValidOnFloor(std::uint16_t firstFloor, std::uint16_t floorCount) {
+    return PopData{firstFloor, floorCount}.IsOnFloor(RowsFloor(game::TheGameSnapshot()));
+}
+
+bool PopControlBase::OnDeepFloor() const { return deepFloors && IsEndlessDeepFloor(game::TheGameSnapshot()); }
+
+std::uint32_t PopControlBase::TestedFloor() const {
     const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    std::uint32_t floor = snapshot.floorIndex;
-    if (snapshot.dungeonType == kEndlessDungeon && floor >= 100 && floor <= kLastFloorOfAll) floor = kEndlessRowsFloor;
-    return PopData{firstFloor, floorCount}.IsOnFloor(floor);
+    return deepFloors ? snapshot.floorIndex : RowsFloor(snapshot);
 }
 
 void PopControlBase::ReplaceEntries_(const PopTableIndexes& tables, std::uint16_t id, std::uint8_t level,

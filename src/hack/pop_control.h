@@ -46,6 +46,9 @@ constexpr std::uint16_t LoadedLastFloor(std::uint16_t rowLastFloor) {
     return rowLastFloor >= kLoadedLastFloorToTheEnd ? kLastFloorOfAll : rowLastFloor;
 }
 
+// Dungeon type 23's floors 100-9999 read floor 99's rows.
+inline constexpr std::uint16_t kEndlessRowsFloor = 99;
+
 using PopTable = std::vector<PopData>;
 
 // When a write-out runs: at a floor start, or on a new turn of the floor.
@@ -95,6 +98,12 @@ public:
     // Valid on this tick's floor number; in dungeon type 23 floors 100 and
     // deeper test floor 99.
     static bool IsValidOnFloor(std::uint16_t firstFloor, std::uint16_t floorCount);
+    // deepFloors is set and this tick is on floors 100-9999 of dungeon type
+    // 23: the floor itself is tested, and its entries go out as floor 99's.
+    bool OnDeepFloor() const;
+    // The floor number the write-outs test entries against: IsValidOnFloor's,
+    // but this tick's own on a deep floor.
+    std::uint32_t TestedFloor() const;
 
     // The floor of the monster control's last one-row choice.
     std::uint32_t lastChoiceFloor = 0;
@@ -106,6 +115,9 @@ public:
     bool enabled = false;
     // Set by every edit, cleared by the merge.
     bool dirty = false;
+    // The monster and trap writers give the deeper floors of dungeon type 23
+    // their own entries (OnDeepFloor).
+    bool deepFloors = false;
 
 protected:
     // The edits. An entry matches when the id is 0 or its id, and the level

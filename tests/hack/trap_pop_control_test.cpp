@@ -117,14 +117,31 @@ TEST_F(TrapPopWrite, FittingTablesAndOtherModes) {
     EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(TrapPopWrite, DeepFloorsOfTheEndlessDungeonChooseByFloor99) {
-    Enter(2, 150, 23);
+// Kind 1 on floors 1-50, kind 2 from floor 90 and kind 3 from floor 100 on.
+TrapPopControl EndlessControl() {
     TrapPopControl control;
     control.AddOnFloorsWithPopNum(1, 50, 3, 1);
     control.AddOnFloorsWithPopNum(90, 9999, 4, 2);
     control.AddOnFloorsWithPopNum(100, 9999, 5, 3);
+    return control;
+}
+
+TEST_F(TrapPopWrite, DeepFloorsOfTheEndlessDungeonChooseByFloor99) {
+    Enter(2, 150, 23);
+    TrapPopControl control = EndlessControl();
     ASSERT_TRUE(control.WriteToGame(PopWriteMoment::kFloorStart));
     EXPECT_EQ(Writes(), Expected({90, 11, 4, 2, 0xFF, 0xFF, 0xFF, 0xFF}, 4));
+}
+
+// With the deep-floor flag a deep floor tests itself, even when the table
+// would fit whole, and its rows go out as floor 99's.
+TEST_F(TrapPopWrite, DeepFloorFlagWritesTheFloorsOwnEntriesAsFloor99s) {
+    Enter(4, 150, 23);
+    TrapPopControl control = EndlessControl();
+    control.dirty = false;
+    control.deepFloors = true;
+    ASSERT_TRUE(control.WriteToGame(PopWriteMoment::kFloorStart));
+    EXPECT_EQ(Writes(), Expected({99, 1, 4, 2, 99, 1, 5, 3, 0xFF, 0xFF, 0xFF, 0xFF}, 9));
 }
 
 TEST_F(TrapPopWrite, LoadDefaultRunsDeepRowsToTheEnd) {

@@ -48,6 +48,7 @@ void ResetItemPopData(hack::ItemPopControl& items) {
 void ResetAndEnable(hack::FloorPopControl& control) {
     control.lastChoiceFloor = 0;
     control.table.clear();
+    control.deepFloors = false;
     Enable(control);
 }
 

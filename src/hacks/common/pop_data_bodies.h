@@ -22,7 +22,7 @@ namespace hacks {
 // The control emptied and set for the current dungeon type; rows are the
 // caller's.
 void ResetItemPopData(hack::ItemPopControl& items);
-// An empty table for the current dungeon type, mode 0, enabled.
+// An empty table for the current dungeon type, mode 0, enabled, deepFloors clear.
 void ResetAndEnable(hack::FloorPopControl& control);
 
 // The dungeon's own rows without item kind 182.

@@ -75,6 +75,9 @@ public:
     // The themed lists over house kinds 1-4 and 6-8, then the boss rush
     // over the featured kind (none for 0).
     void WriteHouseTables(int featuredHouseKind);
+    // smpi_monster_pop.cpp, smpi_trap_pop.cpp: the variant's column.
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
 };
 
 // Menu "Monster" > "MonsterPlus" > "Shinsou MPI Easy".
@@ -140,6 +143,8 @@ public:
 
     // smpi_items.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // smpi_monster_pop.cpp: Hard's table, then floors 100-9999 in six-floor blocks.
+    void SetMonsterPopControlData() override;
 };
 
 }  // namespace hacks

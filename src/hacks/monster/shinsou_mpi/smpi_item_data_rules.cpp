@@ -18,22 +18,6 @@ namespace {
 
 using game::ItemRecord;
 
-// The tables' columns: Normal, Easy, Hard (106F plays Hard's).
-constexpr std::size_t kVariantColumns = 3;
-
-constexpr std::size_t Column(SmpiVariant variant) {
-    switch (variant) {
-        case SmpiVariant::kNormal:
-            return 0;
-        case SmpiVariant::kEasy:
-            return 1;
-        case SmpiVariant::kHard:
-        case SmpiVariant::k106F:
-            break;
-    }
-    return 2;
-}
-
 // The kinds of a row; 0 fills the rest.
 using KindRow = std::array<std::uint16_t, 12>;
 
@@ -198,7 +182,7 @@ bool SetRingData(game::ObjView item, SmpiVariant variant, RingCheck check) {
             item, static_cast<std::uint16_t>(kDrawnRing.base + game::GetRandomBelow(kDrawnRing.spread)));
         return true;
     }
-    const RingRule& rule = row->byVariant[Column(variant)];
+    const RingRule& rule = row->byVariant[VariantColumn(variant)];
     if (check == RingCheck::kNewTurn && game::GetItemDurability(item) < rule.threshold) return false;
     game::SetItemDurability(item, rule.value);
     return true;
@@ -208,7 +192,7 @@ void SetTsuboData(game::ObjView item, SmpiVariant variant, ShopBargain bargain) 
     const std::uint16_t kind = item[ItemRecord::kKind];
     const PotRow* row = RowOfKind(kPotRows, kind);
     if (row == nullptr) return;
-    const PotRule& rule = row->byVariant[Column(variant)];
+    const PotRule& rule = row->byVariant[VariantColumn(variant)];
     if (bargain == ShopBargain::kGiven && !IsListed(kUnbargainedPots, kind)) {
         game::SetItemNumber(item, rule.bargain);
         return;
@@ -225,7 +209,7 @@ void SetThrowData(game::ObjView item, SmpiVariant variant) {
 
 void SetStaffData(game::ObjView item, SmpiVariant variant, ShopBargain bargain) {
     const std::uint16_t kind = item[ItemRecord::kKind];
-    const StaffProfile& profile = kStaffProfiles[Column(variant)];
+    const StaffProfile& profile = kStaffProfiles[VariantColumn(variant)];
     const StaffRow* found = RowOfKind(kStaffRows, kind);
     const StaffRow& row = found != nullptr ? *found : kOtherStaff;
     const bool counted = bargain == ShopBargain::kGiven && !IsListed(kUnbargainedStaffs, kind) &&
