@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/data/dungeon_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_fields.h"
@@ -39,12 +40,8 @@ constexpr std::uint16_t kEffectOff = 0;
 // ApplyHeroStatCaps leaves the limit out.
 constexpr int kNoLimit = -1;
 
-struct FloorBand {
-    std::uint16_t first;
-    std::uint16_t last;
-    bool Holds(std::uint16_t floor) const { return first <= floor && floor <= last; }
-};
-constexpr FloorBand kNoFloor{1, 0};
+using game::FloorRange;
+constexpr FloorRange kNoFloor{1, 0};
 constexpr auto kLastFloor = static_cast<std::uint16_t>(hack::kToLastFloor);
 constexpr std::uint16_t kBeyondLastFloor = 0xFFFF;
 
@@ -71,9 +68,9 @@ struct HeroRules {
     int maxHp;
     int maxStrength;
     int gitan;
-    FloorBand counter400Cancelled;
+    FloorRange counter400Cancelled;
     Counter434Rule counter434;
-    FloorBand deep;
+    FloorRange deep;
     LatchRule latch;
     EffectWordRule effectWord;
     FloorWordRule floorWord;
@@ -183,7 +180,8 @@ constexpr std::uint16_t kTaggedStaffs[] = {363, 376};
 }  // namespace
 
 hack::VeyraHack::Mask VeyraHackShinsouMPI::ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) {
-    return smpi_hero::ConvertHero(obj, Variant()) | ApplyEquipmentEffects(obj, ext, objAddress);
+    const Mask mask = smpi_hero::ConvertHero(obj, Variant());
+    return mask | ApplyEquipmentEffects(obj, ext, objAddress);
 }
 
 hack::VeyraHack::Mask VeyraHackShinsouMPI::ApplyEquipmentEffects(ObjView obj, ObjExtView, GameAddress) {
