@@ -34,7 +34,8 @@ constexpr std::uint8_t kCounter434Mark = 0x20;
 constexpr std::uint16_t kCounter434Off = 0xFFFF;
 constexpr std::uint16_t kCounter434Restart = 500;
 constexpr int kLatchedCounter402 = 50;
-constexpr std::uint8_t kEffectWord2 = 2;
+// The work area's effect word at byte index 2.
+constexpr std::uint8_t kDeepEffectWord = 2;
 constexpr std::uint16_t kEffectOn = 0xFFFF;
 constexpr std::uint16_t kEffectOff = 0;
 // ApplyHeroStatCaps leaves the limit out.
@@ -75,36 +76,36 @@ struct HeroRules {
     EffectWordRule effectWord;
     FloorWordRule floorWord;
 };
-constexpr HeroRules kNormalHero{90,
-                                600,
-                                30,
-                                100000,
-                                {51, kLastFloor},
-                                Counter434Rule::kRestartsAt500,
-                                {94, kLastFloor},
-                                LatchRule::kLatched,
-                                EffectWordRule::kWhenDiffers,
-                                FloorWordRule::kKept};
-constexpr HeroRules kEasyHero{kNoLimit,
-                              650,
-                              30,
-                              kNoLimit,
-                              kNoFloor,
-                              Counter434Rule::kMarksWhileRunning,
-                              {94, kBeyondLastFloor},
-                              LatchRule::kLatchedInPlace,
-                              EffectWordRule::kNone,
-                              FloorWordRule::kKept};
-constexpr HeroRules kHardHero{70,
-                              350,
-                              20,
-                              50000,
-                              kNoFloor,
-                              Counter434Rule::kMarksWhileRunning,
-                              {94, kBeyondLastFloor},
-                              LatchRule::kNone,
-                              EffectWordRule::kOffEveryTick,
-                              FloorWordRule::kCancelled};
+constexpr HeroRules kNormalHero{.level = 90,
+                                .maxHp = 600,
+                                .maxStrength = 30,
+                                .gitan = 100000,
+                                .counter400Cancelled = {51, kLastFloor},
+                                .counter434 = Counter434Rule::kRestartsAt500,
+                                .deep = {94, kLastFloor},
+                                .latch = LatchRule::kLatched,
+                                .effectWord = EffectWordRule::kWhenDiffers,
+                                .floorWord = FloorWordRule::kKept};
+constexpr HeroRules kEasyHero{.level = kNoLimit,
+                              .maxHp = 650,
+                              .maxStrength = 30,
+                              .gitan = kNoLimit,
+                              .counter400Cancelled = kNoFloor,
+                              .counter434 = Counter434Rule::kMarksWhileRunning,
+                              .deep = {94, kBeyondLastFloor},
+                              .latch = LatchRule::kLatchedInPlace,
+                              .effectWord = EffectWordRule::kNone,
+                              .floorWord = FloorWordRule::kKept};
+constexpr HeroRules kHardHero{.level = 70,
+                              .maxHp = 350,
+                              .maxStrength = 20,
+                              .gitan = 50000,
+                              .counter400Cancelled = kNoFloor,
+                              .counter434 = Counter434Rule::kMarksWhileRunning,
+                              .deep = {94, kBeyondLastFloor},
+                              .latch = LatchRule::kNone,
+                              .effectWord = EffectWordRule::kOffEveryTick,
+                              .floorWord = FloorWordRule::kCancelled};
 
 const HeroRules& RulesOf(SmpiVariant variant) {
     if (shinsou_mpi::IsEasyVariant(variant)) return kEasyHero;
@@ -138,11 +139,11 @@ WriteBackMask ApplyLatch(game::ObjView hero, LatchRule rule) {
 
 void ApplyEffectWord(game::ConstObjView hero, EffectWordRule rule) {
     if (rule == EffectWordRule::kNone) return;
-    const std::uint16_t word = game::WorkEffectWord(kEffectWord2);
+    const std::uint16_t word = game::WorkEffectWord(kDeepEffectWord);
     if (hero[kCounter402] != 0) {
-        if (word != kEffectOn) game::SetWorkEffectWord(kEffectWord2, kEffectOn);
+        if (word != kEffectOn) game::SetWorkEffectWord(kDeepEffectWord, kEffectOn);
     } else if (word != kEffectOff || rule == EffectWordRule::kOffEveryTick) {
-        game::SetWorkEffectWord(kEffectWord2, kEffectOff);
+        game::SetWorkEffectWord(kDeepEffectWord, kEffectOff);
     }
 }
 
