@@ -258,6 +258,7 @@ struct MonsterKindLevel {
 struct FloorRange {
     std::uint16_t first = 0;
     std::uint16_t last = 0;
+    constexpr bool Holds(std::uint16_t floor) const { return first <= floor && floor <= last; }
     friend bool operator==(const FloorRange&, const FloorRange&) = default;
 };
 // The floors on which `monster` is listed in the monster rows of the type,

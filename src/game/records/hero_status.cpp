@@ -475,6 +475,12 @@ void SetWorkWord40606(std::uint16_t value) {
     WriteGameValue(Table() + GameWorkArea::kKilledCount, value);
 }
 
+std::uint16_t WorkEffectWord(std::uint8_t index) {
+    const std::array<std::uint8_t, 24>& words = TheGameSnapshot().effectWords;
+    if (index % 2 != 0 || index >= words.size()) return 0;
+    return LoadLE<std::uint16_t>(words.data() + index);
+}
+
 void SetWorkEffectWord(std::uint8_t index, std::uint16_t value) {
     std::array<std::uint8_t, 24>& words = TheGameSnapshot().effectWords;
     if (index % 2 != 0 || index >= words.size()) return;
@@ -486,7 +492,7 @@ void SetWorkEffectWord(std::uint8_t index, std::uint16_t value) {
 bool SwitchWorkEffectWord(StatusSwitch on, int* saved, std::uint8_t index) {
     const std::array<std::uint8_t, 24>& words = TheGameSnapshot().effectWords;
     if (index % 2 != 0 || index >= words.size()) return false;
-    const std::uint16_t word = LoadLE<std::uint16_t>(words.data() + index);
+    const std::uint16_t word = WorkEffectWord(index);
     const std::optional<std::uint16_t> value = SwitchedWord(word, on, saved);
     if (!value || *value == word) return false;
     SetWorkEffectWord(index, *value);

@@ -140,6 +140,8 @@ void WriteBackHeroStatusCounter(std::uint16_t offset);
 void SetHeroInventoryByte96(std::uint8_t value);
 // The monsters-killed word.
 void SetWorkWord40606(std::uint16_t value);
+// The snapshot's effect word at byte index `index` (even, 0-22); 0 for another index.
+std::uint16_t WorkEffectWord(std::uint8_t index);
 // The effect word at byte index `index` (even, 0-22); nothing for another index.
 void SetWorkEffectWord(std::uint8_t index, std::uint16_t value);
 // The u16 form of SwitchStatusField on an effect word; true when it was written.

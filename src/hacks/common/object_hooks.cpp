@@ -8,6 +8,8 @@
 #include "game/util/random.h"
 #include "game/data/trap_data.h"
 #include "game/floor/object_positions.h"
+#include "game/memory/staged_writes.h"
+#include "game/patches/bracelet_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/hero_status.h"
@@ -19,6 +21,7 @@
 #include "game/records/item_record.h"
 #include "game/records/item_texts.h"
 #include "game/records/obj_classify.h"
+#include "game/records/seals.h"
 #include "game/records/trap_record.h"
 #include "hack/floor_queries.h"
 
@@ -175,6 +178,18 @@ WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::Gam
         game::MoveObjectTo(recordAddress, 0, 0);
     }
     return 0;
+}
+
+bool SwitchSleepBraceletBySeals() {
+    constexpr int kSleepBraceletKind = 101;
+    constexpr int kAnswerOne = 1;
+    constexpr int kRestore = -1;
+    const game::StagedWrites staged;
+    const game::GameAddress shield =
+        game::TheGameSnapshot().equippedItems[static_cast<std::size_t>(game::EquipSlot::kShield)];
+    const bool sealed = game::HasSealSequence(shield, {{74, 85}, {89}});
+    game::PatchBraceletSites(kSleepBraceletKind, sealed ? kAnswerOne : kRestore);
+    return sealed;
 }
 
 }  // namespace hacks

@@ -4,7 +4,8 @@
 // their ObjConvertVeyra, ObjConvertItem, ObjConvertTrap, ObjConvertMonster
 // and ObjConvertFloorState call one of these. Each edits the record buffers
 // in place and answers the write-back bits of what the pass must write;
-// only MoveFloorStateOffMapOnFloor99 writes to the game itself.
+// only MoveFloorStateOffMapOnFloor99 and SwitchSleepBraceletBySeals write
+// to the game themselves.
 
 #include "game/memory/game_address.h"
 #include "game/records/record_field.h"
@@ -47,5 +48,10 @@ game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& s
 // On current floor 99 the floor-state object leaves the map (moved to 0, 0
 // in the game). Answers 0.
 game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress);
+
+// The equipped shield holding seal 74 or 85 directly followed by seal 89
+// makes every test of bracelet kind 101 answer 1; without them the tests are
+// the game's own. Only differing bytes are written. True when sealed.
+bool SwitchSleepBraceletBySeals();
 
 }  // namespace hacks

@@ -22,6 +22,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/house_pop_support.h"
+#include "hacks/common/object_hooks.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 
 // MonsterPlusAllstar's monster settings and attacks at the floor start, its
@@ -160,11 +161,10 @@ void WriteCheer(const CheerBand& band) {
                                        game::ChrAttackTarget::kSearch);
 }
 
-// The sleep attack: a shield with seal 74 or 85 directly followed by seal 89
-// makes bracelet 101's tests answer 1 and changes one token of the attack.
+// The sleep attack: with the shield's sleep seals (SwitchSleepBraceletBySeals)
+// one token of the attack changes.
 constexpr std::uint16_t kSleepAttackRoutine = 2628;
 constexpr char kSleepAttackName[] = "睡眠攻撃!!";
-constexpr int kSleepBraceletKind = 101;
 constexpr std::uint32_t kSleepTokenWithSeals = 0xF0000101;
 constexpr std::uint32_t kSleepTokenWithoutSeals = 0xF0000102;
 
@@ -295,10 +295,7 @@ void WriteStaffsAndCheer() {
 
 void WriteSleepAttack() {
     const game::StagedWrites staged;
-    const game::GameAddress shield =
-        game::TheGameSnapshot().equippedItems[static_cast<std::size_t>(game::EquipSlot::kShield)];
-    const bool sealed = game::HasSealSequence(shield, {{74, 85}, {89}});
-    game::PatchBraceletSites(kSleepBraceletKind, sealed ? 1 : kRestore);
+    const bool sealed = SwitchSleepBraceletBySeals();
     game::WriteChrMessageEffectRoutine(
         kSleepAttackRoutine, kSleepAttackName, {game::ChainedValueRow(1951, 5, 5, 5, 5)},
         {0x10000065, 0xF0000002, sealed ? kSleepTokenWithSeals : kSleepTokenWithoutSeals, 0x4000071E, 0xF0000001},

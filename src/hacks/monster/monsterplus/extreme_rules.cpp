@@ -379,11 +379,15 @@ WriteBackMask ConvertExtremeHero(game::ObjView hero, ExtremeClass which) {
     return mask;
 }
 
-void ResetNedayashiOnNewFloor() {
+void ResetNedayashi() {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    if (!hack::IsNewFloor() || snapshot.dungeonStateWord348 == kExtremeCancelled) return;
+    if (snapshot.dungeonStateWord348 == kExtremeCancelled) return;
     snapshot.dungeonStateWord348 = kExtremeCancelled;
     game::WriteBackFloorWord155C();
+}
+
+void ResetNedayashiOnNewFloor() {
+    if (hack::IsNewFloor()) ResetNedayashi();
 }
 
 }  // namespace hacks::extreme

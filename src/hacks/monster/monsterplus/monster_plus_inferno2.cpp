@@ -318,9 +318,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusInferno2::ObjConvertVeyra(ObjView obj,
     }
     if ((flags & kInferno2PassedBit) == 0) return 0;
     for (const std::uint8_t index : kInferno2HeldWords) {
-        const std::uint16_t word = static_cast<std::uint16_t>(snapshot.effectWords[index] |
-                                                              snapshot.effectWords[index + 1u] << 8);
-        if (word != kInferno2HeldValue) game::SetWorkEffectWord(index, kInferno2HeldValue);
+        if (game::WorkEffectWord(index) != kInferno2HeldValue) game::SetWorkEffectWord(index, kInferno2HeldValue);
     }
     return 0;
 }

@@ -43,6 +43,11 @@ public:
     // names its own, which every rule reads as Hard unless it has a column.
     virtual shinsou_mpi::SmpiVariant Variant() const;
 
+    // smpi_hero.cpp: the hero's rules by the variant's column, then the
+    // equipment effects; new staffs 363 and 376 in the special place.
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ApplyEquipmentEffects(ObjView obj, ObjExtView ext, GameAddress objAddress);
+    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // smpi_statuses.cpp
     virtual void Cds1MonsterStatusDrop();
     // smpi_item_pop.cpp: the variant's floor and shop tables.
