@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/memory/obj_table_view.h"
+#include "game/memory/staged_writes.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "game/records/obj_table.h"
@@ -87,16 +88,21 @@ void TimeOverBuiltGame(benchmark::State& bench, sim::Game& game, Start start) {
     bench.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// Whether the pass's writes go to the game as it makes them or staged, as
+// the tick that starts a floor stages them.
+enum class PassWrites : std::uint8_t { kDirect, kStaged };
+
 // Times the pass over the game's records as built: the table is restored
 // before each pass (untimed), so every pass sees every record anew; reports
 // the game reads and writes of a pass.
-inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack) {
+inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack,
+                                PassWrites writes = PassWrites::kDirect) {
     const game::GameAddress table = game.Record(0);
     const std::vector<std::uint8_t> built =
         game.Mem().Bytes(table, game::ObjTable::kRecordCount * game::ObjTable::kRecordSize);
     sim::Process& process = game.Proc();
-    int reads = 0;
-    int writes = 0;
+    int readCalls = 0;
+    int writeCalls = 0;
     std::int64_t passes = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -105,13 +111,18 @@ inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::
         const int readsBefore = process.readCalls;
         const int writesBefore = process.writeCalls;
         bench.ResumeTiming();
-        hack.UpdateObjects();
-        reads += process.readCalls - readsBefore;
-        writes += process.writeCalls - writesBefore;
+        if (writes == PassWrites::kStaged) {
+            const game::StagedWrites staged;
+            hack.UpdateObjects();
+        } else {
+            hack.UpdateObjects();
+        }
+        readCalls += process.readCalls - readsBefore;
+        writeCalls += process.writeCalls - writesBefore;
         ++passes;
     }
-    bench.counters["reads/pass"] = static_cast<double>(reads) / static_cast<double>(passes);
-    bench.counters["writes/pass"] = static_cast<double>(writes) / static_cast<double>(passes);
+    bench.counters["reads/pass"] = static_cast<double>(readCalls) / static_cast<double>(passes);
+    bench.counters["writes/pass"] = static_cast<double>(writeCalls) / static_cast<double>(passes);
 }
 
 // Times the pass of the tick after a first one that marks and stamps

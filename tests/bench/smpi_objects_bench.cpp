@@ -52,13 +52,15 @@ void Prepare(Hack& hack) {
     hack::TheHackContext().floor = kFloor.floor;
 }
 
-template <typename Hack>
+// A full floor is new as the floor starts, when the tick stages its writes;
+// unstaged, as monsters and items that come later are written.
+template <typename Hack, sim::PassWrites writes>
 void BM_SmpiHardFullFloor(benchmark::State& bench) {
     OnDeepFloor([&](sim::Game& game) {
         Hack hack;
         Prepare(hack);
         hack::TheHackContext().turn = 10;
-        sim::TimeFirstObjectPass(bench, game, hack);
+        sim::TimeFirstObjectPass(bench, game, hack, writes);
     });
 }
 
@@ -74,9 +76,13 @@ void BM_SmpiHardSecondTick(benchmark::State& bench) {
 
 using HardWithoutObjectRules = sim::WithoutObjectRules<Hard>;
 
-BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, Hard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, HardWithoutObjectRules)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+using sim::PassWrites;
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, Hard, PassWrites::kStaged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, HardWithoutObjectRules, PassWrites::kStaged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, hack::VeyraHack, PassWrites::kStaged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, Hard, PassWrites::kDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, HardWithoutObjectRules, PassWrites::kDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SmpiHardFullFloor, hack::VeyraHack, PassWrites::kDirect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SmpiHardSecondTick, Hard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SmpiHardSecondTick, HardWithoutObjectRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SmpiHardSecondTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
