@@ -53,18 +53,8 @@ std::ostream& operator<<(std::ostream& out, const Grades& g) {
 
 class SmpiCore : public sim::SmpiPass {
 protected:
-    Normal& SelectVariant(Variant variant) {
-        switch (variant) {
-        case kNormal:
-            return Select<Normal>();
-        case kEasy:
-            return Select<Easy>();
-        case kHard:
-            return Select<Hard>();
-        default:
-            return Select<H106F>();
-        }
-    }
+    // The variants in the order of the family's own.
+    Normal& SelectVariant(Variant variant) { return SelectAs(static_cast<sim::SmpiVariant>(variant)); }
     // The name the bear trap's site holds in the game's master block.
     std::string BearTrapName() {
         constexpr std::uint32_t kBearTrapNameOffset = 562229;

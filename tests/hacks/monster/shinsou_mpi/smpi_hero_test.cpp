@@ -26,27 +26,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint16_t kOff = 0xFFFF;
 
-std::string NameOf(SmpiVariant variant) {
-    switch (variant) {
-    case SmpiVariant::kNormal: return "Normal";
-    case SmpiVariant::kEasy: return "Easy";
-    case SmpiVariant::kHard: return "Hard";
-    case SmpiVariant::k106F: return "106F";
-    }
-    return "?";
-}
+std::string NameOf(SmpiVariant variant) { return sim::SmpiVariantName(variant); }
 
 class SmpiHero : public sim::SmpiPass {
 protected:
     // The variant's hack, selected unless it already is.
-    void As(SmpiVariant variant) {
-        switch (variant) {
-        case SmpiVariant::kNormal: Selected<Normal>(); break;
-        case SmpiVariant::kEasy: Selected<Easy>(); break;
-        case SmpiVariant::kHard: Selected<Hard>(); break;
-        case SmpiVariant::k106F: Selected<H106F>(); break;
-        }
-    }
+    void As(SmpiVariant variant) { SelectedAs(variant); }
     // The floor at turn 10, no draws pending: the next Pass is no new turn.
     void On(std::uint16_t floor) { OnFloor(floor); }
 

@@ -17,6 +17,7 @@
 #include "hack/house_pop_support.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 #include "support/custom_dungeon.h"
+#include "smpi_variants.h"
 #include "support/hack_pass.h"
 #include "support/section_rows.h"
 #include "support/synthetic_resource.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum class Variant { kNormal, kEasy, kHard, k106F };
+using Variant = sim::SmpiVariant;
 
 constexpr std::size_t kHouseRows = 24;
 
@@ -49,18 +50,13 @@ struct Entry {
 };
 
 template <std::uint8_t kDungeonType>
-class HousesIn : public sim::HackPassTest {
+class HousesIn : public sim::SmpiSelecting<sim::HackPassTest> {
 protected:
-    HousesIn() : HackPassTest(kDungeonType, 1) {}
+    HousesIn() : sim::SmpiSelecting<sim::HackPassTest>(kDungeonType, 1) {}
 
     // The variant selected and a floor start on the floor through the driver.
     void StartFloorAs(Variant variant, std::uint16_t floor) {
-        switch (variant) {
-        case Variant::kNormal: Selected<hacks::VeyraHackShinsouMPI>(); break;
-        case Variant::kEasy: Selected<hacks::VeyraHackShinsouMPIEasy>(); break;
-        case Variant::kHard: Selected<hacks::VeyraHackShinsouMPIHard>(); break;
-        case Variant::k106F: Selected<hacks::VeyraHackSMPIH106F>(); break;
-        }
+        SelectedAs(variant);
         dungeon.Enter(floor);
         SetTurns(0);
         Tick();

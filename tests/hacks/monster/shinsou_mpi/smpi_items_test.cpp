@@ -28,15 +28,7 @@ constexpr SmpiVariant kEasy = SmpiVariant::kEasy;
 constexpr SmpiVariant kHard = SmpiVariant::kHard;
 constexpr SmpiVariant k106F = SmpiVariant::k106F;
 
-std::string NameOf(SmpiVariant variant) {
-    switch (variant) {
-    case kNormal: return "Normal";
-    case kEasy: return "Easy";
-    case kHard: return "Hard";
-    case k106F: return "106F";
-    }
-    return "?";
-}
+std::string NameOf(SmpiVariant variant) { return sim::SmpiVariantName(variant); }
 
 class SmpiItems : public sim::SmpiMonsterPass {
 protected:
@@ -367,18 +359,13 @@ TEST_F(SmpiFloorStartGoods, AreShopStartItemsOnTheFloorsFirstTick) {
     std::uint16_t floor = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.variant) + " " + c.name);
-        switch (c.variant) {
-        case kNormal: Select<Normal>(); break;
-        case kEasy: Select<Easy>(); break;
-        case kHard: Select<Hard>(); break;
-        case k106F: Select<H106F>(); break;
-        }
+        SelectAs(c.variant);
         OnFloor(++floor, 0);
         PlaceItem(c.kind).PlaceState(c.placeState).Set(ItemRecord::kBuyPrice, 500);
         DriverTick();
-        const std::uint16_t kind = Mem().U16(game.Record(kRecord) + 336);
+        const std::uint16_t kind = Mem().U16(game.Record(kRecord) + ItemRecord::kKind.Offset());
         EXPECT_NE(std::find(c.expectedKinds.begin(), c.expectedKinds.end(), kind), c.expectedKinds.end()) << kind;
-        EXPECT_EQ(Mem().U16(game.Record(kRecord) + 148), kind) << "stamped";
+        EXPECT_EQ(Mem().U16(game.Record(kRecord) + ItemRecord::kKindStamp.Offset()), kind) << "stamped";
     }
 }
 

@@ -15,10 +15,11 @@
 #include "game/snapshot/game_snapshot.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 #include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
+#include "smpi_variants.h"
 
 namespace sim {
 
-class SmpiMonsterPass : public MonsterPlusPass {
+class SmpiMonsterPass : public SmpiSelecting<MonsterPlusPass> {
 protected:
     using Variant = hacks::shinsou_mpi::SmpiVariant;
     static constexpr std::uint16_t kTurns = 10;
@@ -29,12 +30,7 @@ protected:
     // One pass of the variant's hook; a new turn moves the floor turn counter first.
     void PassAs(Variant variant, std::initializer_list<int> draws = {}, Turn turn = Turn::kSame) {
         if (turn == Turn::kNew) SetTurns(static_cast<std::uint16_t>(++turns_));
-        switch (variant) {
-        case Variant::kNormal: Selected<hacks::VeyraHackShinsouMPI>(); break;
-        case Variant::kEasy: Selected<hacks::VeyraHackShinsouMPIEasy>(); break;
-        case Variant::kHard: Selected<hacks::VeyraHackShinsouMPIHard>(); break;
-        case Variant::k106F: Selected<hacks::VeyraHackSMPIH106F>(); break;
-        }
+        SelectedAs(variant);
         RunDrawing(draws, [&] {
             auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
             itemTemplate.fill(0);

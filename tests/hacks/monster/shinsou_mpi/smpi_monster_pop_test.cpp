@@ -18,7 +18,7 @@ namespace {
 using sim::Rows;
 using sim::SmpiHack;
 
-constexpr SmpiHack kHacks[] = {SmpiHack::kNormal, SmpiHack::kEasy, SmpiHack::kHard, SmpiHack::k106F};
+constexpr auto& kHacks = sim::kSmpiVariants;
 constexpr const char* kHackNames[] = {"Normal", "Easy", "Hard", "106F"};
 
 // The dungeon's own rows: {first floor, floor count, pop number, kind, level}.

@@ -11,10 +11,11 @@
 #include "support/custom_dungeon.h"
 #include "support/hack_pass.h"
 #include "support/synthetic_resource.h"
+#include "smpi_variants.h"
 
 namespace sim {
 
-class SmpiPass : public HackPassTest {
+class SmpiPass : public SmpiSelecting<HackPassTest> {
 protected:
     using Normal = hacks::VeyraHackShinsouMPI;
     using Easy = hacks::VeyraHackShinsouMPIEasy;
@@ -24,7 +25,7 @@ protected:
 
     SmpiPass() : SmpiPass(DeepDungeonSpec(kDungeonType)) {}
     // A dungeon of the test's own (its type is the spec's).
-    explicit SmpiPass(DungeonBlockSpec spec) : HackPassTest(kDungeonType, 1), dungeon{game, std::move(spec)} {}
+    explicit SmpiPass(DungeonBlockSpec spec) : SmpiSelecting(kDungeonType, 1), dungeon{game, std::move(spec)} {}
 
     // Enters the floor and ticks once at `turns`.
     void OnFloor(std::uint16_t floor, std::uint16_t turns = 10) {

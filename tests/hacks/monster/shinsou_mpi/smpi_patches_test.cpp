@@ -21,8 +21,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Words = std::vector<std::uint16_t>;
 
-enum Variant { kNormal, kEasy, kHard, k106F };
-const char* const kVariantNames[] = {"Normal", "Easy", "Hard", "106F"};
+using Variant = sim::SmpiVariant;
+constexpr Variant kNormal = Variant::kNormal;
+constexpr Variant kEasy = Variant::kEasy;
+constexpr Variant kHard = Variant::kHard;
+constexpr Variant k106F = Variant::k106F;
 
 const Words kSection4Row{6, 3, 1, 4, 4, 1, 2, 2, 6, 4, 2, 16, 3, 0, 2, 2, 0};
 const Words kSection4Special{6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0};
@@ -36,14 +39,7 @@ constexpr std::uint32_t kRankingTextSize = 33;
 
 class SmpiPatches : public sim::SmpiPass {
 protected:
-    void SelectVariant(Variant variant) {
-        switch (variant) {
-        case kNormal: Selected<Normal>(); break;
-        case kEasy: Selected<Easy>(); break;
-        case kHard: Selected<Hard>(); break;
-        case k106F: Selected<H106F>(); break;
-        }
-    }
+    void SelectVariant(Variant variant) { SelectedAs(variant); }
     void StartFloor(Variant variant, std::uint16_t floor, const std::vector<int>& draws = {}) {
         SelectVariant(variant);
         SmpiPass::StartFloor(floor, draws);
@@ -161,7 +157,7 @@ TEST_F(SmpiPatches, MasterBlockSitesByVariantAndFloor) {
         {kHard, 5, 0xDF6A, {}},
     };
     for (const SiteCase& c : cases) {
-        SCOPED_TRACE(std::string(kVariantNames[c.variant]) + " floor " + std::to_string(c.floor) + " site " +
+        SCOPED_TRACE(std::string(sim::SmpiVariantName(c.variant)) + " floor " + std::to_string(c.floor) + " site " +
                      std::to_string(c.site));
         const Bytes untouched(c.bytes.empty() ? 3 : c.bytes.size(), kMarker);
         Mem().SetBytes(Block() + c.site, untouched);
@@ -172,7 +168,7 @@ TEST_F(SmpiPatches, MasterBlockSitesByVariantAndFloor) {
 
 TEST_F(SmpiPatches, TrapsField10InEveryVariant) {
     for (const Variant variant : {kNormal, kEasy, kHard, k106F}) {
-        SCOPED_TRACE(kVariantNames[variant]);
+        SCOPED_TRACE(sim::SmpiVariantName(variant));
         for (const std::uint16_t kind : {17, 32, 18, 19}) Mem().SetU16(Block() + TrapField10(kind), 7);
         StartFloor(variant, 20);
         for (const std::uint16_t kind : {17, 32, 18}) EXPECT_EQ(Mem().U16(Block() + TrapField10(kind)), 100) << kind;
@@ -210,7 +206,7 @@ TEST_F(SmpiPatches, MapRowsByVariantAndFloor) {
          {15, 1, 5, 3, 16, 8, 20, 11}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(kVariantNames[c.variant]) + " floor " + std::to_string(c.floor));
+        SCOPED_TRACE(std::string(sim::SmpiVariantName(c.variant)) + " floor " + std::to_string(c.floor));
         // Keep-words show as the marker the test leaves in the state.
         const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
         for (std::uint32_t k = 0; k < 10; ++k) Mem().SetU16((state + 350 + 2 * k).Value(), 0xFFFF);
@@ -233,7 +229,7 @@ TEST_F(SmpiPatches, HardsItemWeightsAndTheMildVariantsKeepTheGames) {
     StartFloor(kHard, 94);
     ExpectRows(game::kItemWeightSection, 0, {1, 1, 1, 2, 1, 1, 2, 1, 0, 2, 1, 0, 10, 0, 0});
     for (const Variant variant : {kNormal, kEasy}) {
-        SCOPED_TRACE(kVariantNames[variant]);
+        SCOPED_TRACE(sim::SmpiVariantName(variant));
         SelectVariant(variant);
         dungeon.Enter(94);
         const std::vector<Words> own = sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15);
@@ -306,7 +302,7 @@ TEST_F(SmpiPatches, ItemDrawsEveryTurnAtBothEnds) {
     };
     constexpr std::uint32_t kGroup[] = {0x7B818, 0x7B8BA, 0x7B8BD, 0x7B8BE};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(kVariantNames[c.variant]) + " floor " + std::to_string(c.floor));
+        SCOPED_TRACE(std::string(sim::SmpiVariantName(c.variant)) + " floor " + std::to_string(c.floor));
         StartFloor(c.variant, c.floor);
         for (const std::uint32_t site : kGroup) Mem().SetU8((Block() + site).Value(), kMarker);
         NewTurn(2, c.draws);

@@ -18,10 +18,11 @@
 #include "support/custom_dungeon.h"
 #include "support/hack_pass.h"
 #include "support/synthetic_resource.h"
+#include "smpi_variants.h"
 
 namespace sim {
 
-enum class SmpiHack { kNormal, kEasy, kHard, k106F };
+using SmpiHack = SmpiVariant;
 
 // The section rows the block holds besides its own: counted in the row
 // capacity, never loaded (their floor is past the listed floors).
@@ -34,7 +35,7 @@ struct SmpiPopShape {
 // A section's rows, each as its bytes.
 using Rows = std::vector<std::vector<std::uint8_t>>;
 
-class SmpiPopTest : public HackPassTest {
+class SmpiPopTest : public SmpiSelecting<HackPassTest> {
 protected:
     static constexpr std::uint8_t kMonsterRowWidth = 6;
     static constexpr std::uint8_t kTrapRowWidth = 4;
@@ -53,13 +54,7 @@ protected:
         dungeon_.emplace(game, spec);
         dungeon_->Enter(1);
         Tick();
-        switch (hack) {
-            case SmpiHack::kNormal: return Select<hacks::VeyraHackShinsouMPI>();
-            case SmpiHack::kEasy: return Select<hacks::VeyraHackShinsouMPIEasy>();
-            case SmpiHack::kHard: return Select<hacks::VeyraHackShinsouMPIHard>();
-            case SmpiHack::k106F: break;
-        }
-        return Select<hacks::VeyraHackSMPIH106F>();
+        return SelectAs(hack);
     }
 
     // A floor start on `floor` through the driver.

@@ -22,8 +22,8 @@ using game::GameAddress;
 using game::ItemRecord;
 using game::ObjRecord;
 
-enum class Variant { kNormal, kEasy, kHard, k106F };
-constexpr Variant kVariants[] = {Variant::kNormal, Variant::kEasy, Variant::kHard, Variant::k106F};
+using Variant = sim::SmpiVariant;
+constexpr auto& kVariants = sim::kSmpiVariants;
 
 constexpr std::uint16_t kSynthesisMonster = 123;
 constexpr std::uint16_t kMagicStaff = 375;
@@ -57,12 +57,7 @@ protected:
 
     // The variant selected and its floor start run; then a tick on the floor.
     void PlayAs(Variant variant) {
-        switch (variant) {
-        case Variant::kNormal: Selected<Normal>(); break;
-        case Variant::kEasy: Selected<Easy>(); break;
-        case Variant::kHard: Selected<Hard>(); break;
-        case Variant::k106F: Selected<H106F>(); break;
-        }
+        SelectedAs(variant);
         StartFloor(kFloor);
         OnFloor(kFloor);
     }
