@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/memory/obj_table_view.h"
-#include "game/snapshot/snapshot_reader.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 #include "object_pass_timing.h"
+#include "tick_timing.h"
 
 namespace {
 
@@ -38,36 +37,10 @@ void FreshHack(std::optional<Allstar>& hack) {
     hack->InitTokushuGouseiTable();
 }
 
-// As the tick runs it: the snapshot read inside the tick's view.
-void Tick(Allstar& hack) {
-    const game::ObjTableView view;
-    game::ReadGameSnapshot();
-    hack.Update();
-}
-
 void BM_AllstarFloorStartTick(benchmark::State& bench) {
     sim::OnBenchFloor(OnFloorStart, [&](sim::Game& game) {
-        sim::Process& process = game.Proc();
-        const sim::Memory built = game.Mem();
         std::optional<Allstar> hack;
-        int writes = 0;
-        int reads = 0;
-        for (auto _ : bench) {
-            bench.PauseTiming();
-            game.Mem() = built;
-            FreshHack(hack);
-            hack::TheHackContext().floorNumberAtStart = 0;
-            game.ClearWriteLog();
-            writes = process.writeCalls;
-            reads = process.readCalls;
-            bench.ResumeTiming();
-            Tick(*hack);
-        }
-        bench.counters["writes"] = process.writeCalls - writes;
-        bench.counters["reads"] = process.readCalls - reads;
-        std::size_t bytes = 0;
-        for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
-        bench.counters["bytes"] = static_cast<double>(bytes);
+        sim::TimeFirstTick(bench, game, hack, FreshHack);
         bench.counters["statuses"] = static_cast<double>(hack->monsterStatus.Statuses().size());
     });
 }
@@ -75,21 +48,9 @@ BENCHMARK(BM_AllstarFloorStartTick)->Unit(benchmark::kMicrosecond);
 
 void BM_AllstarRepeatedFloorStartTick(benchmark::State& bench) {
     sim::OnBenchFloor(OnFloorStart, [&](sim::Game& game) {
-        sim::Process& process = game.Proc();
         std::optional<Allstar> hack;
         FreshHack(hack);
-        Tick(*hack);
-        const int writes = process.writeCalls;
-        const int reads = process.readCalls;
-        std::int64_t ticks = 0;
-        for (auto _ : bench) {
-            Tick(*hack);
-            game.ClearWriteLog();
-            ++ticks;
-        }
-        const double n = static_cast<double>(ticks > 0 ? ticks : 1);
-        bench.counters["writes/tick"] = (process.writeCalls - writes) / n;
-        bench.counters["reads/tick"] = (process.readCalls - reads) / n;
+        sim::TimeTicks(bench, game, *hack, [] {});
     });
 }
 BENCHMARK(BM_AllstarRepeatedFloorStartTick)->Unit(benchmark::kMicrosecond);

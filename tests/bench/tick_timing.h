@@ -1,0 +1,80 @@
+#pragma once
+
+// The driver's tick as the benchmarks time it: one tick inside the tick's
+// table view with the snapshot read, the first floor start of a hack just
+// selected over the game as built, and the ticks that repeat it.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "game/memory/obj_table_view.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "hack/hack_context.h"
+#include "hack/veyra_hack.h"
+#include "support/sim_game_builder.h"
+
+namespace sim {
+
+// As the tick runs it: the snapshot read inside the tick's view.
+inline void RunTick(hack::VeyraHack& hack) {
+    const game::ObjTableView view;
+    game::ReadGameSnapshot();
+    hack.Update();
+}
+
+// Each run: the game as built and a hack `select` makes (untimed), then its
+// first tick; reports the last run's game writes, reads and bytes written.
+template <typename Hack, typename Select>
+void TimeFirstTick(benchmark::State& bench, sim::Game& game, std::optional<Hack>& hack, Select select) {
+    sim::Process& process = game.Proc();
+    const sim::Memory built = game.Mem();
+    int writes = 0;
+    int reads = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        game.Mem() = built;
+        select(hack);
+        hack::TheHackContext().floorNumberAtStart = 0;
+        game.ClearWriteLog();
+        writes = process.writeCalls;
+        reads = process.readCalls;
+        bench.ResumeTiming();
+        RunTick(*hack);
+    }
+    bench.counters["writes"] = process.writeCalls - writes;
+    bench.counters["reads"] = process.readCalls - reads;
+    std::size_t bytes = 0;
+    for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
+    bench.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Ticks after a first one; `between` (untimed) readies the game for each,
+// e.g. a new turn. Reports the game reads and writes of a tick.
+template <typename Between>
+void TimeTicks(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack, Between between) {
+    sim::Process& process = game.Proc();
+    RunTick(hack);
+    int writes = 0;
+    int reads = 0;
+    std::int64_t ticks = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        between();
+        game.ClearWriteLog();
+        const int writesBefore = process.writeCalls;
+        const int readsBefore = process.readCalls;
+        bench.ResumeTiming();
+        RunTick(hack);
+        writes += process.writeCalls - writesBefore;
+        reads += process.readCalls - readsBefore;
+        ++ticks;
+    }
+    const double n = static_cast<double>(ticks > 0 ? ticks : 1);
+    bench.counters["writes/tick"] = writes / n;
+    bench.counters["reads/tick"] = reads / n;
+}
+
+}  // namespace sim
