@@ -27,6 +27,7 @@ const std::vector<sim::MonsterRowSpec> kOwnRows = {
     {4, 2, 9, 76, 1},  {17, 2, 9, 76, 2}, {30, 10, 9, 76, 3},
     {40, 20, 7, 92, 3},  // 40-59
     {90, 10, 6, 91, 1}, {95, 5, 8, 98, 2},
+    {28, 2, 6, 89, 1},  // only Easy removes 89/1
 };
 
 using Key = std::pair<std::uint8_t, std::uint8_t>;  // kind, level
@@ -63,7 +64,7 @@ const KeyCase kKeyCases[] = {
     // Easy keeps the dungeon's 76/1 and 76/2.
     {4, {76, 1}, {3, 9, 3, 3}}, {17, {76, 2}, {5, 9, 5, 5}}, {30, {76, 3}, {0, 0, 0, 0}},
     {44, {76, 3}, {1, 3, 1, 1}},
-    {26, {89, 1}, {0, 1, 0, 0}},
+    {26, {89, 1}, {0, 1, 0, 0}}, {28, {89, 1}, {6, 0, 6, 6}},
     {93, {91, 1}, {6, 6, 6, 6}}, {94, {91, 1}, {0, 0, 0, 0}}, {99, {91, 1}, {0, 0, 0, 0}},
     {95, {98, 2}, {1, 1, 1, 1}},
     // The late monsters of floors 94-99.
@@ -72,6 +73,7 @@ const KeyCase kKeyCases[] = {
     {95, {120, 3}, {2, 1, 3, 3}}, {95, {122, 3}, {2, 1, 3, 3}}, {95, {123, 4}, {2, 1, 3, 3}},
     {97, {89, 2}, {10, 5, 10, 10}}, {97, {92, 4}, {10, 5, 10, 10}}, {97, {108, 4}, {5, 5, 10, 10}},
     {97, {110, 3}, {0, 5, 0, 0}}, {75, {92, 4}, {1, 1, 3, 3}}, {71, {104, 3}, {1, 1, 0, 0}},
+    {48, {116, 1}, {1, 1, 3, 3}}, {19, {116, 1}, {3, 1, 3, 3}},
 };
 
 TEST_F(SmpiMonsterPop, TheDungeonsRowsEditedByVariant) {
@@ -141,7 +143,7 @@ TEST_F(SmpiMonsterPop, H106FDeepFloorsRepeatTheSixFloorBlock) {
         EXPECT_EQ(MonsterRows(), DeepRows(lastHalf));
         EXPECT_EQ(WeightTotal(game::DungeonStateRecord::kMonsterPopTotal), WeightOn(DeepRows(lastHalf), 99));
     }
-    // A new turn on floor 5000 writes the floor's rows again.
+    // A new turn on the last floor writes the floor's rows again.
     const game::GameAddress rows = game::TheGameSnapshot().dungeonSections[game::kMonsterRowSection];
     Mem().SetBytes(rows, std::vector<std::uint8_t>(60 * kMonsterRowWidth, 0));
     NewTurn(1);
