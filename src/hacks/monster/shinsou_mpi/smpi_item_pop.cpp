@@ -305,8 +305,12 @@ void VeyraHackShinsouMPI::SetItemPopControlData() {
     for (const ItemTable& table : kItemTables) {
         for (const std::span<const ItemRow> part : table.parts) AddRows(itemPop, table.popType, part, MarkOf(variant));
     }
-    // Unmerged: the merge would end every row at floor 100.
-    if (variant == SmpiVariant::k106F) itemPop.dirty = false;
+    // Unmerged: the merge would end every row at floor 100. The item writer
+    // tests the floor itself and does not read the deep-floor flag.
+    if (variant == SmpiVariant::k106F) {
+        itemPop.dirty = false;
+        itemPop.deepFloors = true;
+    }
 }
 
 }  // namespace hacks

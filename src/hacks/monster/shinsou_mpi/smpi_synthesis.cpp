@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -50,13 +51,21 @@ static_assert(std::size(kSealRows) == 5);
 
 // Conditions of the family: a weapon or shield with two seals side by side.
 
+// The scan ends where the next slot is empty, so an empty first slot does
+// not end it.
+bool HasSealPair(game::ConstObjView item, std::uint8_t first, std::uint8_t second) {
+    const game::SealSlots slots = item[ItemRecord::kSealIds];
+    for (std::size_t i = 0; i + 1 < slots.size() && slots[i + 1] != 0; ++i) {
+        if (slots[i] == first && slots[i + 1] == second) return true;
+    }
+    return false;
+}
+
 bool IsWeaponWithSealPair(game::ConstObjView item, const SynthesisArgs&) {
-    static const game::SealPattern kPair{{'%'}, {'&'}};
-    return game::IsWeapon(item) && game::MatchSealSequence(item[ItemRecord::kSealIds], kPair);
+    return game::IsWeapon(item) && HasSealPair(item, '%', '&');
 }
 bool IsShieldWithSealPair(game::ConstObjView item, const SynthesisArgs&) {
-    static const game::SealPattern kPair{{'_'}, {'Q'}};
-    return game::IsShield(item) && game::MatchSealSequence(item[ItemRecord::kSealIds], kPair);
+    return game::IsShield(item) && HasSealPair(item, '_', 'Q');
 }
 
 // Actions that need no hack.

@@ -136,6 +136,7 @@ TEST_F(SmpiItemPop, EachVariantBuildsItsTablesFromScratch) {
         EXPECT_EQ(items.mode, 0u);
         EXPECT_TRUE(items.enabled);
         EXPECT_EQ(items.dirty, v != 3);
+        EXPECT_EQ(items.deepFloors, v == 3);
         for (const int empty : {8, 11, 12, 14, 24, 26, 27}) {
             EXPECT_TRUE(items.GetTable(empty)->empty()) << empty;
         }

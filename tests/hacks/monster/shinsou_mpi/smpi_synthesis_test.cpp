@@ -140,6 +140,10 @@ TEST_F(SmpiSynthesis, MonsterRulesByVariant) {
         {"odd rice ball and bonito", {{153}, {40}}, {{153, 0}, kFreed}},
         {"bonito first", {{40}, {149}}, {{40, 0}, {149, 0}}},
         {"plain pot, weapon with %&", {{kPlainPot, 4}, {kWeapon, 0, {7, '%', '&'}}}, {{405, 1}, kFreed}},
+        // The scan ends where the next slot is empty, not at an empty slot.
+        {"plain pot, weapon with _%&", {{kPlainPot, 4}, {kWeapon, 0, {0, '%', '&'}}}, {{405, 1}, kFreed}},
+        {"plain pot, weapon with 7_%&", {{kPlainPot, 4}, {kWeapon, 0, {7, 0, '%', '&'}}},
+         {{kPlainPot, 4}, {kWeapon, 0}}},
         {"plain pot, weapon with &%", {{kPlainPot, 4}, {kWeapon, 0, {'&', '%'}}}, {{kPlainPot, 4}, {kWeapon, 0}}},
         {"plain pot, shield with %&", {{kPlainPot, 4}, {kShield, 0, {'%', '&'}}}, {{kPlainPot, 4}, {kShield, 0}}},
         {"plain pot, shield with _Q", {{kPlainPot, 4}, {kShield, 0, {'_', 'Q'}}}, {{399, 4}, kFreed}},
