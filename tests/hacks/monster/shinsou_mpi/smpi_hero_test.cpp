@@ -226,7 +226,7 @@ TEST_F(SmpiHero, HardWritesTheEffectWordOffEveryTick) {
 }
 
 // Bit 0x80 of +342 and +343: the silver sword with the silver shield, or
-// bracelet 103; other bits are kept.
+// bracelet 103 in any of the six slots; other bits are kept.
 TEST_F(SmpiHero, SilverEquipmentSetsBit80) {
     struct Case {
         const char* name;
@@ -236,6 +236,7 @@ TEST_F(SmpiHero, SilverEquipmentSetsBit80) {
     const Case cases[] = {
         {"sword and shield", {42, 77}, 0x01, 0x81},
         {"bracelet 103", {1, 44, 103}, 0x01, 0x81},
+        {"bracelet 103 in the sixth slot", {1, 44, 2, 2, 2, 103}, 0x01, 0x81},
         {"sword alone", {42, 45}, 0x81, 0x01},
         {"shield alone", {2, 77}, 0x81, 0x01},
         {"nothing", {}, 0x80, 0x00},
