@@ -143,13 +143,14 @@ TEST_F(SmpiHero, RulesReadTheCurrentFloor) {
         {SmpiVariant::kHard, 94, 93, 3, 5},
         {SmpiVariant::kHard, 93, 94, 3, 0},
     };
+    const GameAddress current =
+        game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kCurrentFloor.Offset();
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.variant) + " floor number " + std::to_string(c.floorNumber) + " current floor " +
                      std::to_string(c.currentFloor));
         As(c.variant);
         On(c.floorNumber);
-        Mem().SetU16(game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kCurrentFloor.Offset(),
-                     c.currentFloor);
+        Mem().SetU16(current, c.currentFloor);
         game.Hero().Set(CharaRecord::kStatusCounters[0], 3).Set(CharaRecord::kStatusCounters[1], 0);
         Mem().SetU16(EffectWord2(), 5);
         Pass();
