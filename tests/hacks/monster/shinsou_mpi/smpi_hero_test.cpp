@@ -129,6 +129,36 @@ TEST_F(SmpiHero, Counter400HeldByNormalFromFloor51) {
     }
 }
 
+// The hero rules read the current floor (+340), not the floor number (+336),
+// which runs one ahead while the next floor is prepared.
+TEST_F(SmpiHero, RulesReadTheCurrentFloor) {
+    struct Case {
+        SmpiVariant variant;
+        std::uint16_t floorNumber, currentFloor;
+        std::uint16_t counter400, effectWord;
+    };
+    const Case cases[] = {
+        {SmpiVariant::kNormal, 51, 50, 3, 5},
+        {SmpiVariant::kNormal, 50, 51, kOff, 5},
+        {SmpiVariant::kHard, 94, 93, 3, 5},
+        {SmpiVariant::kHard, 93, 94, 3, 0},
+    };
+    const GameAddress current =
+        game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kCurrentFloor.Offset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.variant) + " floor number " + std::to_string(c.floorNumber) + " current floor " +
+                     std::to_string(c.currentFloor));
+        As(c.variant);
+        On(c.floorNumber);
+        Mem().SetU16(current, c.currentFloor);
+        game.Hero().Set(CharaRecord::kStatusCounters[0], 3).Set(CharaRecord::kStatusCounters[1], 0);
+        Mem().SetU16(EffectWord2(), 5);
+        Pass();
+        EXPECT_EQ(HeroU16(400), c.counter400);
+        EXPECT_EQ(Mem().U16(EffectWord2()), c.effectWord);
+    }
+}
+
 // Counter 434: Normal restarts 0xFFFF at 500 with bit 0x20 of +102; the
 // others set the bit while the counter runs.
 TEST_F(SmpiHero, Counter434ByVariant) {
@@ -226,7 +256,7 @@ TEST_F(SmpiHero, HardWritesTheEffectWordOffEveryTick) {
 }
 
 // Bit 0x80 of +342 and +343: the silver sword with the silver shield, or
-// bracelet 103; other bits are kept.
+// bracelet 103 in any of the six slots; other bits are kept.
 TEST_F(SmpiHero, SilverEquipmentSetsBit80) {
     struct Case {
         const char* name;
@@ -236,6 +266,7 @@ TEST_F(SmpiHero, SilverEquipmentSetsBit80) {
     const Case cases[] = {
         {"sword and shield", {42, 77}, 0x01, 0x81},
         {"bracelet 103", {1, 44, 103}, 0x01, 0x81},
+        {"bracelet 103 in the sixth slot", {1, 44, 2, 2, 2, 103}, 0x01, 0x81},
         {"sword alone", {42, 45}, 0x81, 0x01},
         {"shield alone", {2, 77}, 0x81, 0x01},
         {"nothing", {}, 0x80, 0x00},

@@ -11,6 +11,7 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/trap_data.h"
+#include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
 #include "smpi_pass.h"
@@ -253,6 +254,25 @@ TEST_F(SmpiPatches, MonsterSettingBytesByFloor) {
         StartFloor(kEasy, c.floor);
         EXPECT_EQ(Mem().U8((state + 430).Value()), c.byte430);
         EXPECT_EQ(Mem().U8((state + 450).Value()), c.byte450 < 0 ? 0x42 : c.byte450);
+    }
+}
+
+// The patches follow the floor number (+336), which runs one ahead of the
+// current floor (+340) while the next floor is prepared.
+TEST_F(SmpiPatches, FloorNumberNotCurrentFloorChoosesTheBand) {
+    const game::GameAddress current =
+        game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kCurrentFloor.Offset();
+    struct Case {
+        std::uint16_t floorNumber, currentFloor;
+        std::uint8_t trapByte;
+    };
+    for (const Case& c : {Case{67, 66, 100}, Case{66, 67, 50}}) {
+        SCOPED_TRACE(c.floorNumber);
+        SelectVariant(kHard);
+        OnFloor(c.floorNumber, 0);
+        Mem().SetU16(current, c.currentFloor);
+        DriverTick();
+        EXPECT_EQ(Data(0x8AC3A), Bytes{c.trapByte});
     }
 }
 
