@@ -65,9 +65,10 @@ inline void TimeObjectPass(benchmark::State& bench, sim::Game& game, hack::Veyra
 }
 
 // Times `start` over the game's memory as built, restored before each run
-// (untimed); reports the last run's game writes, reads and bytes written.
-template <typename Start>
-void TimeOverBuiltGame(benchmark::State& bench, sim::Game& game, Start start) {
+// and followed by `prepare` (both untimed); reports the last run's game
+// writes, reads and bytes written.
+template <typename Start, typename Prepare = void (*)()>
+void TimeOverBuiltGame(benchmark::State& bench, sim::Game& game, Start start, Prepare prepare = [] {}) {
     sim::Process& process = game.Proc();
     const sim::Memory built = game.Mem();
     int writes = 0;
@@ -75,6 +76,7 @@ void TimeOverBuiltGame(benchmark::State& bench, sim::Game& game, Start start) {
     for (auto _ : bench) {
         bench.PauseTiming();
         game.Mem() = built;
+        prepare();
         game.ClearWriteLog();
         writes = process.writeCalls;
         reads = process.readCalls;

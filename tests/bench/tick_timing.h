@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "game/snapshot/snapshot_reader.h"
 #include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
+#include "object_pass_timing.h"
 #include "support/sim_game_builder.h"
 
 namespace sim {
@@ -29,26 +29,12 @@ inline void RunTick(hack::VeyraHack& hack) {
 // first tick; reports the last run's game writes, reads and bytes written.
 template <typename Hack, typename Select>
 void TimeFirstTick(benchmark::State& bench, sim::Game& game, std::optional<Hack>& hack, Select select) {
-    sim::Process& process = game.Proc();
-    const sim::Memory built = game.Mem();
-    int writes = 0;
-    int reads = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        game.Mem() = built;
-        select(hack);
-        hack::TheHackContext().floorNumberAtStart = 0;
-        game.ClearWriteLog();
-        writes = process.writeCalls;
-        reads = process.readCalls;
-        bench.ResumeTiming();
-        RunTick(*hack);
-    }
-    bench.counters["writes"] = process.writeCalls - writes;
-    bench.counters["reads"] = process.readCalls - reads;
-    std::size_t bytes = 0;
-    for (const sim::WriteRecord& write : process.writeLog) bytes += write.bytes.size();
-    bench.counters["bytes"] = static_cast<double>(bytes);
+    TimeOverBuiltGame(
+        bench, game, [&] { RunTick(*hack); },
+        [&] {
+            select(hack);
+            hack::TheHackContext().floorNumberAtStart = 0;
+        });
 }
 
 // Ticks after a first one; `between` (untimed) readies the game for each,

@@ -341,8 +341,8 @@ constexpr TurnRule Strength(std::uint16_t kind, std::int32_t n) { return {.kind 
 constexpr TurnRule InPot(std::uint16_t pot, std::uint16_t kind, std::uint16_t into) {
     return {.kind = kind, .pot = {.pot = pot, .into = into}};
 }
-constexpr std::uint16_t kPot390 = 390;
-constexpr std::uint16_t kPot393 = 393;
+constexpr std::uint16_t kStrengtheningPot = 390;
+constexpr std::uint16_t kWeakeningPot = 393;
 
 constexpr std::string_view kRiceBallName = "ミナモのおにぎり";
 constexpr std::string_view kRiceBallReading = "みなものおにぎり";
@@ -369,17 +369,17 @@ constexpr TurnRule kTurnRules[] = {
     Strength(39, 14),
     {.kind = 61, .texts = Description("防御力だけでなく　攻撃力も増える。\n両手持ち"), .bit20 = Bit20::kClear},
     {.kind = 76, .strength = 0, .buy = 20000, .sell = 10000},
-    {.kind = 153, .step = TurnStep::kRiceBall153, .pot = {.pot = kPot390, .into = 152}},
+    {.kind = 153, .step = TurnStep::kRiceBall153, .pot = {.pot = kStrengtheningPot, .into = 152}},
     {.kind = 398, .step = TurnStep::kSixthEquipped398},
-    InPot(kPot390, 130, 132),
-    InPot(kPot390, 131, 133),
-    InPot(kPot390, 148, 149),
-    InPot(kPot390, 155, 154),
-    InPot(kPot390, 157, 158),
-    InPot(kPot390, 166, 167),
-    InPot(kPot390, 169, 170),
-    InPot(kPot390, 181, 160),
-    InPot(kPot390, 376, 377),
+    InPot(kStrengtheningPot, 130, 132),
+    InPot(kStrengtheningPot, 131, 133),
+    InPot(kStrengtheningPot, 148, 149),
+    InPot(kStrengtheningPot, 155, 154),
+    InPot(kStrengtheningPot, 157, 158),
+    InPot(kStrengtheningPot, 166, 167),
+    InPot(kStrengtheningPot, 169, 170),
+    InPot(kStrengtheningPot, 181, 160),
+    InPot(kStrengtheningPot, 376, 377),
 };
 
 // Normal and Hard.
@@ -388,18 +388,18 @@ constexpr TurnRule kNormalTurnRules[] = {
     Strength(19, 30),
     {.kind = 36, .strength = 1, .texts = Description("かなり恐ろしい武器である。\n合成不可"), .bit20 = Bit20::kSet},
     Strength(40, 1),
-    {.kind = 51, .pot = {.pot = kPot390, .into = 72, .capacity = 6, .number = NumberOnChange::kZero}},
-    {.kind = 72, .strength = 5, .pot = {.pot = kPot393, .into = 51, .number = NumberOnChange::kZero}},
-    InPot(kPot393, 132, 130),
-    InPot(kPot393, 133, 131),
-    InPot(kPot393, 149, 148),
-    InPot(kPot393, 152, 153),
-    InPot(kPot393, 154, 155),
-    InPot(kPot393, 158, 157),
-    InPot(kPot393, 160, 181),
-    InPot(kPot393, 167, 166),
-    InPot(kPot393, 170, 169),
-    InPot(kPot393, 377, 376),
+    {.kind = 51, .pot = {.pot = kStrengtheningPot, .into = 72, .capacity = 6, .number = NumberOnChange::kZero}},
+    {.kind = 72, .strength = 5, .pot = {.pot = kWeakeningPot, .into = 51, .number = NumberOnChange::kZero}},
+    InPot(kWeakeningPot, 132, 130),
+    InPot(kWeakeningPot, 133, 131),
+    InPot(kWeakeningPot, 149, 148),
+    InPot(kWeakeningPot, 152, 153),
+    InPot(kWeakeningPot, 154, 155),
+    InPot(kWeakeningPot, 158, 157),
+    InPot(kWeakeningPot, 160, 181),
+    InPot(kWeakeningPot, 167, 166),
+    InPot(kWeakeningPot, 170, 169),
+    InPot(kWeakeningPot, 377, 376),
 };
 
 constexpr TurnRule kEasyTurnRules[] = {
@@ -407,7 +407,7 @@ constexpr TurnRule kEasyTurnRules[] = {
      .texts = Description("メキメキと力がつくという、不思議な武器。\n合成不可"),
      .bit20 = Bit20::kSet,
      .step = TurnStep::kSeal42InSlot0},
-    {.kind = 51, .pot = {.pot = kPot390, .into = 72, .number = NumberOnChange::kZero}},
+    {.kind = 51, .pot = {.pot = kStrengtheningPot, .into = 72, .number = NumberOnChange::kZero}},
 };
 
 constexpr TurnRule kHardTurnRules[] = {
@@ -621,9 +621,11 @@ WriteBackMask CleanSeals(game::ObjView item, game::GameAddress address, const Va
     return WriteBack::kWholeRecord;
 }
 
-constexpr std::uint16_t kRiceBall150 = 150;
-constexpr std::uint16_t kRiceBall154 = 154;
-constexpr std::uint16_t kRiceBall155 = 155;
+// A rice ball that spoils as it lies, the spoiled one, and the kind a
+// spoiled one may become, which stays spoiled.
+constexpr std::uint16_t kSpoilingRiceBall = 154;
+constexpr std::uint16_t kSpoiledRiceBall = 155;
+constexpr std::uint16_t kRiceBallOfSpoiled = 150;
 constexpr std::uint16_t kShallowFloors = 50;
 constexpr std::uint16_t kBlankScrolls[] = {215, 225};
 constexpr std::uint16_t kFadedScrollKind = 197;
@@ -632,13 +634,13 @@ WriteBackMask ConvertRiceBallsAndScrolls(game::ObjView item, SmpiVariant variant
     const VariantItemValues& values = ValuesOf(variant);
     const std::uint16_t kind = item[ItemRecord::kKind];
     const std::uint16_t earlier = item[ItemRecord::kKindStampCopy];
-    if (kind == kRiceBall154 && earlier != kRiceBall154) {
+    if (kind == kSpoilingRiceBall && earlier != kSpoilingRiceBall) {
         const std::uint16_t below = CurrentFloor() <= kShallowFloors ? values.riceBallShallow : values.riceBallDeep;
-        if (game::GetRandomBelow(256) < below) return Changed(game::ChangeItemKind(item, kRiceBall155));
+        if (game::GetRandomBelow(256) < below) return Changed(game::ChangeItemKind(item, kSpoiledRiceBall));
         return 0;
     }
-    if (kind == kRiceBall150 && earlier == kRiceBall155) {
-        game::ChangeItemKind(item, kRiceBall155);
+    if (kind == kRiceBallOfSpoiled && earlier == kSpoiledRiceBall) {
+        game::ChangeItemKind(item, kSpoiledRiceBall);
         return WriteBack::kWholeRecord;
     }
     if (IsHardVariant(variant) && Contains(kBlankScrolls, kind) && CurrentFloor() >= kDeepFloor &&
