@@ -45,8 +45,9 @@ void WriteRanges(WriteBackTarget target, game::WriteBackMask mask, game::ConstOb
                  std::span<const std::uint8_t, N> buffer) {
     enum class Held { kNotRead, kRead, kUnreadable };
     Held state = Held::kNotRead;
-    std::array<std::uint8_t, N> held{};
-    std::array<std::uint8_t, N> wanted{};
+    // Filled before use: held by a read that succeeds, wanted from held.
+    std::array<std::uint8_t, N> held;
+    std::array<std::uint8_t, N> wanted;
     bool differs = false;
     for (const WriteBackRange& range : kWriteBackRanges) {
         if (range.target != target || !Writes(range, mask, obj)) continue;

@@ -19,6 +19,7 @@ void OriginalItemBase::OnTick(std::uint16_t) {}
 void OriginalItemBase::OnNewTurn(std::uint16_t) {}
 
 game::WriteBackMask OriginalItemBase::DispatchObj(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
+    NoteNoObjHook();
     return 0;
 }
 

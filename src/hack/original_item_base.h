@@ -28,9 +28,18 @@ public:
 
     std::uint16_t itemKind = 0;
 
+    // Whether DispatchObj is known to leave records of other kinds alone:
+    // learned once a call for such a record reached no hook of the class.
+    bool ActsOnOwnKindOnly() const { return actsOnOwnKindOnly_; }
+
 protected:
     // The item's own state back to how it was constructed. The base has none.
     virtual void ClearState();
+    // Called by a hook that does nothing for any record: the class has none.
+    void NoteNoObjHook() { actsOnOwnKindOnly_ = true; }
+
+private:
+    bool actsOnOwnKindOnly_ = false;
 
 public:
     // The driver's calls while the item is active on the floor: at the

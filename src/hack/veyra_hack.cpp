@@ -130,6 +130,8 @@ bool VeyraHack::Network_IsShareNedayashi() const { return false; }
 void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16_t itemKind,
                              std::int32_t firstFloor, std::int32_t lastFloor) {
     originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor});
+    registeredKinds_.set(itemKind);
+    registrationsOwnKindOnly_ = false;
 }
 
 void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_t trapKind,
@@ -142,6 +144,8 @@ void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_
 
 void VeyraHack::ClearRegistrations() {
     originalItems_.clear();
+    registeredKinds_.reset();
+    registrationsOwnKindOnly_ = false;
     originalTraps_.clear();
 }
 

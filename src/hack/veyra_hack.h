@@ -8,9 +8,12 @@
 // nothing until Init.
 
 #include <array>
+#include <bitset>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -298,6 +301,11 @@ private:
                       std::int32_t lastFloor);
 
     std::vector<OriginalItemEntry> originalItems_;
+    // The kinds registered, and whether every registration is known to act
+    // on records of its own kind only: a record of no registered kind then
+    // skips them all.
+    std::bitset<std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1> registeredKinds_;
+    bool registrationsOwnKindOnly_ = false;
     std::vector<OriginalTrapSet> originalTraps_;
 
 public:

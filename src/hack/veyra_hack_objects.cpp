@@ -483,10 +483,17 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
 
     // The floor is read once for all registrations.
     const std::int32_t floorIndex = s.floorIndex;
-    for (const OriginalItemEntry& entry : originalItems_) {
-        if (IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) {
-            mask |= entry.item->DispatchObj(entry.itemKind, obj, ext, objAddress);
+    if (!registrationsOwnKindOnly_ || registeredKinds_.test(obj[ObjRecord::kKind])) {
+        bool ownKindOnly = true;
+        for (const OriginalItemEntry& entry : originalItems_) {
+            // A hook may change the kind: read for each registration.
+            if (obj[ObjRecord::kKind] != entry.itemKind && entry.item->ActsOnOwnKindOnly()) continue;
+            if (IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) {
+                mask |= entry.item->DispatchObj(entry.itemKind, obj, ext, objAddress);
+            }
+            ownKindOnly = ownKindOnly && entry.item->ActsOnOwnKindOnly();
         }
+        registrationsOwnKindOnly_ = ownKindOnly;
     }
     for (const OriginalTrapSet& set : originalTraps_) {
         if (!IsActiveOnFloor(set.firstFloor, set.lastFloor, floorIndex)) continue;

@@ -79,6 +79,8 @@ bool IsKindEquipped(std::uint16_t kind) { return game::CountEquippedKind(kind, g
 }  // namespace
 
 game::WriteBackMask OriginalItem::ObjConvert(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
+    // Reached only when the class has no hook of its own (no override calls it).
+    NoteNoObjHook();
     return 0;
 }
 

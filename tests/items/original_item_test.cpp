@@ -461,4 +461,35 @@ TEST_F(OriginalItemPass, ADescriptionThatFitsTheGameAndAMissingNameStayOutOfTheR
     }
 }
 
+// Registrations without a hook of their own are passed over for records of
+// other kinds; one with a hook still sees every record, tick after tick.
+TEST_F(OriginalItemPass, AHookSeesEveryRecordBesideRegistrationsWithoutOne) {
+    class Counting : public OriginalItem {
+    public:
+        explicit Counting(int& seen) : seen_(seen) {}
+        WriteBackMask ObjConvert(std::uint16_t, ObjView, ObjExtView, GameAddress) override {
+            ++seen_;
+            return 0;
+        }
+
+    private:
+        int& seen_;
+    };
+    constexpr std::uint16_t kGrass = 160;
+    StampedItem(300, kGrass).At(3, 4);
+    int seen = 0;
+    hack::VeyraHack hack;
+    hack.AddOriginalItem(std::make_unique<OriginalItem>(), kGrass, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<Counting>(seen), kGrass + 1, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OriginalItem>(), kGrass + 2, 1, hack::kToLastFloor);
+    std::vector<int> perTick;
+    for (int tick = 0; tick < 3; ++tick) {
+        seen = 0;
+        Tick([&] { hack.UpdateObjects(); });
+        perTick.push_back(seen);
+    }
+    EXPECT_GT(perTick[0], 1);
+    EXPECT_EQ(perTick, (std::vector<int>{perTick[0], perTick[0], perTick[0]}));
+}
+
 }  // namespace

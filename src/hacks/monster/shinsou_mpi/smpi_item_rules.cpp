@@ -213,6 +213,32 @@ constexpr KindRule kEasyKindRules[] = {
       {DrawThen(35, 25, kShopStart), Drawn(25, {20, Kind(215)}, {25, Kind(200)})}}},
 };
 
+// Each kind's first rule in a table, found by the kind.
+constexpr std::size_t kRuledKindLimit = 512;
+struct IndexedKindRules {
+    template <std::size_t N>
+    constexpr explicit IndexedKindRules(const KindRule (&table)[N]) : rules(table) {
+        // Backwards, so that the first rule of a kind is the one kept.
+        for (std::size_t r = N; r-- > 0;) {
+            for (std::size_t k = 0; k < table[r].kindCount; ++k) {
+                const std::uint16_t kind = table[r].kinds[k];
+                if (kind >= kRuledKindLimit) throw "kind beyond the index";
+                positions[kind] = static_cast<std::uint8_t>(r + 1);
+            }
+        }
+    }
+    const KindRule* Find(std::uint16_t kind) const {
+        if (kind >= kRuledKindLimit || positions[kind] == 0) return nullptr;
+        return &rules[positions[kind] - 1];
+    }
+    std::span<const KindRule> rules;
+    std::array<std::uint8_t, kRuledKindLimit> positions{};  // the rule's position + 1, 0 for none
+};
+
+constexpr IndexedKindRules kIndexedKindRules{kKindRules};
+constexpr IndexedKindRules kIndexedHardKindRules{kHardKindRules};
+constexpr IndexedKindRules kIndexedEasyKindRules{kEasyKindRules};
+
 bool IsShopStart(game::ConstObjView item) { return hack::IsState80ItemAtFloorStart(item); }
 bool IsKnown(game::ConstObjView item) { return game::HasKindStampCopy(item); }
 
@@ -266,21 +292,17 @@ void Apply(game::ObjView item, const Action& action) {
     }
 }
 
-void ApplyKindRules(game::ObjView item, std::initializer_list<std::span<const KindRule>> tables) {
+void ApplyKindRules(game::ObjView item, std::initializer_list<const IndexedKindRules*> tables) {
     const std::uint16_t kind = item[ItemRecord::kKind];
-    for (const std::span<const KindRule> table : tables) {
-        for (const KindRule& rule : table) {
-            if (std::find(rule.kinds.begin(), rule.kinds.begin() + rule.kindCount, kind) ==
-                rule.kinds.begin() + rule.kindCount) {
-                continue;
-            }
-            for (std::size_t i = 0; i < rule.branchCount; ++i) {
-                if (!Passes(rule.branches[i].guard, item)) continue;
-                Apply(item, Picked(rule.branches[i].outcome, item));
-                return;
-            }
+    for (const IndexedKindRules* table : tables) {
+        const KindRule* rule = table->Find(kind);
+        if (rule == nullptr) continue;
+        for (std::size_t i = 0; i < rule->branchCount; ++i) {
+            if (!Passes(rule->branches[i].guard, item)) continue;
+            Apply(item, Picked(rule->branches[i].outcome, item));
             return;
         }
+        return;
     }
 }
 
@@ -542,11 +564,11 @@ void RaiseBuyPrice(game::ObjView item, const VariantItemValues& values) {
 void ConvertNewItem(VeyraHackShinsouMPI& hack, game::ObjView item, SmpiVariant variant) {
     const VariantItemValues& values = ValuesOf(variant);
     if (IsEasyVariant(variant)) {
-        ApplyKindRules(item, {kEasyKindRules});
+        ApplyKindRules(item, {&kIndexedEasyKindRules});
     } else if (IsHardVariant(variant)) {
-        ApplyKindRules(item, {kKindRules, kHardKindRules});
+        ApplyKindRules(item, {&kIndexedKindRules, &kIndexedHardKindRules});
     } else {
-        ApplyKindRules(item, {kKindRules});
+        ApplyKindRules(item, {&kIndexedKindRules});
     }
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (IsWeaponOrShieldKind(kind) && !Contains(kNoBargainKinds, kind) && IsBargain(item, values)) {
