@@ -31,7 +31,7 @@
 #include "hacks/floor/season.h"
 #include "hacks/floor/shinsou_loop.h"
 #include "hacks/mimicry/mimicry_of_npc/mimicry_of_npc.h"
-#include "hacks/monster/chaotic_mp.h"
+#include "hacks/monster/chaotic_mp/chaotic_mp.h"
 #include "hacks/monster/monster_chaos.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
 #include "hacks/monster/ooikari_nightmare_mpx.h"

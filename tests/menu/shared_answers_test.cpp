@@ -422,6 +422,7 @@ const WindowRow kWindowRows[] = {
     {{30, 10},
      {"VeyraHackGinnekoHard", "VeyraHackGinnekoHardest", "VeyraHackGinnekoVeryHard", "VeyraHackJobMaster",
       "VeyraHackNightmareMP", "VeyraHackQHFrightNight"}},
+    {{30, 13}, {"VeyraHackChaoticMP"}},
     {{12, 2}, {"VeyraHackJudgement", "VeyraHackRandomSealEffect"}},
     {{20, 3}, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
     {{28, 10}, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy", "VeyraHackShareDead"}},

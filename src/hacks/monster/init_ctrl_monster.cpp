@@ -3,7 +3,7 @@
 #include "hacks/monster/change_move_child_tank.h"
 #include "hacks/monster/change_move_pakorepu.h"
 #include "hacks/monster/change_move_polygon.h"
-#include "hacks/monster/chaotic_mp.h"
+#include "hacks/monster/chaotic_mp/chaotic_mp.h"
 #include "hacks/monster/char_senyou.h"
 #include "hacks/monster/chest.h"
 #include "hacks/monster/chintara.h"
