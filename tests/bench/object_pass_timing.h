@@ -103,13 +103,13 @@ inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::
     const std::vector<std::uint8_t> built =
         game.Mem().Bytes(table, game::ObjTable::kRecordCount * game::ObjTable::kRecordSize);
     sim::Process& process = game.Proc();
+    process.logWrites = false;
     int readCalls = 0;
     int writeCalls = 0;
     std::int64_t passes = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         game.Mem().SetBytes(table, built);
-        game.ClearWriteLog();
         const int readsBefore = process.readCalls;
         const int writesBefore = process.writeCalls;
         bench.ResumeTiming();
@@ -123,6 +123,7 @@ inline void TimeFirstObjectPass(benchmark::State& bench, sim::Game& game, hack::
         writeCalls += process.writeCalls - writesBefore;
         ++passes;
     }
+    process.logWrites = true;
     bench.counters["reads/pass"] = static_cast<double>(readCalls) / static_cast<double>(passes);
     bench.counters["writes/pass"] = static_cast<double>(writeCalls) / static_cast<double>(passes);
 }

@@ -61,6 +61,7 @@ public:
             return false;
         }
         process_->bytesWritten += size;
+        if (!process_->logWrites) return true;
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         process_->writeLog.push_back(WriteRecord{address, std::vector<std::uint8_t>(bytes, bytes + size)});
         return true;

@@ -31,8 +31,10 @@ struct Process {
     // process does on Windows while another program keeps a handle to it.
     bool opensAfterEnd = false;
 
-    // Successful writes through process handles, in order.
+    // Successful writes through process handles, in order, while logWrites
+    // holds (a benchmark turns it off: the log is the simulation's own cost).
     std::vector<WriteRecord> writeLog;
+    bool logWrites = true;
     // Calls through process handles, failed ones included; a read of many
     // ranges is one call, failed when any of its ranges failed.
     int readCalls = 0;
