@@ -14,9 +14,32 @@
 #include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
 #include "object_pass_timing.h"
+#include "support/custom_dungeon.h"
 #include "support/sim_game_builder.h"
+#include "support/synthetic_resource.h"
 
 namespace sim {
+
+// The hack as the menu selects it.
+template <typename Hack>
+void SelectAsMenu(std::optional<Hack>& hack) {
+    hack.emplace();
+    hack->Init();
+    hack->InitTokushuGouseiTable();
+}
+
+// The game on `floor` of a dungeon of `type` built as the deep dungeons
+// are, at `turns`, with the snapshot read.
+template <typename Body>
+void OnDeepFloor(std::uint8_t type, std::uint16_t floor, std::uint16_t turns, Body body) {
+    OnBenchFloor([](sim::Game&) {}, [&](sim::Game& game) {
+        CustomDungeon dungeon{game, DeepDungeonSpec(type)};
+        dungeon.Enter(floor);
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
+        game::ReadGameSnapshot();
+        body(game);
+    });
+}
 
 // As the tick runs it: the snapshot read inside the tick's view.
 inline void RunTick(hack::VeyraHack& hack) {
