@@ -13,6 +13,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/obj_set.h"
+#include "hack/monster_status_rows.h"
 
 namespace hack {
 
@@ -110,31 +111,6 @@ void ChangeDropItems(MonsterStatusControl& control, std::span<const DropRow> row
     for (const DropRow& row : rows) control.ChangeDropItem(row.type, row.itemKind, rate);
 }
 
-// Sleep bytes of a type: `inside` on floor numbers first to last, `outside`
-// on the others.
-struct SleepBytes {
-    std::uint8_t sleep1, sleep2, sleep3;
-};
-struct SleepWakeRow {
-    int type;
-    std::uint16_t first, last;
-    SleepBytes inside, outside;
-};
-constexpr SleepBytes kAllFF{0xFF, 0xFF, 0xFF};
-
-void SetSleepBytes(MonsterStatusAll& status, SleepBytes bytes) {
-    const game::MonsterStatusView record = status.Status();
-    record.Set(Rec::kSleep, bytes.sleep1);
-    record.Set(Rec::kWake46, bytes.sleep2);
-    record.Set(Rec::kWake47, bytes.sleep3);
-}
-
-constexpr SleepWakeRow Always(int type, SleepBytes bytes) { return {type, 0, 0xFFFF, bytes, bytes}; }
-// `upTo` on floor numbers up to `bound`, `above` above it.
-constexpr SleepWakeRow ByBound(int type, std::uint16_t bound, SleepBytes upTo, SleepBytes above) {
-    return {type, static_cast<std::uint16_t>(bound + 1), 0xFFFF, above, upTo};
-}
-
 constexpr SleepWakeRow kInfernoSleepWake[] = {
     {189, 51, 9999, kAllFF, {0x80, 0x80, 0x40}},
     {213, 51, 9999, kAllFF, {0x40, 0xFF, 0xFF}},
@@ -157,14 +133,6 @@ constexpr SleepWakeRow kShinsouMPISleepWake[] = {
     ByBound(319, 60, {0x00, 0x80, 0xFF}, kAllFF),
     Always(258, kAllFF),
 };
-
-void ChangeSleepWakeRows(MonsterStatusControl& control, std::span<const SleepWakeRow> rows) {
-    const std::uint16_t floor = FloorNumber();
-    for (const SleepWakeRow& row : rows) {
-        const SleepBytes& bytes = floor >= row.first && floor <= row.last ? row.inside : row.outside;
-        control.ChangeSleepWake(row.type, bytes.sleep1, bytes.sleep2, bytes.sleep3);
-    }
-}
 
 // Floor bands of the status routines; floors outside every band take none.
 struct FloorBonus {
