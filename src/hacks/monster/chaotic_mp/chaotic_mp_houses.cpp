@@ -95,15 +95,15 @@ constexpr HouseList kHouses[] = {
 };
 
 constexpr std::size_t kEntryCounts[] = {16, 16, 14, 9, 18, 19, 16, 11, 2, 2, 3, 4, 4, 8, 6, 5};
-constexpr bool HousesHaveTheirCounts() {
+static_assert(HouseListsHaveCounts(kHouses, kEntryCounts));
+// Support kinds 9 to 24 in order.
+constexpr bool KindsRunFrom9() {
     for (std::size_t i = 0; i < std::size(kHouses); ++i) {
         if (kHouses[i].supportKind != static_cast<int>(9 + i)) return false;
-        if (kHouses[i].entries.size() != kEntryCounts[i]) return false;
     }
     return true;
 }
-static_assert(std::size(kHouses) == 16 && std::size(kEntryCounts) == 16);
-static_assert(HousesHaveTheirCounts());
+static_assert(KindsRunFrom9());
 
 }  // namespace
 }  // namespace chaotic_mp_houses
