@@ -8,6 +8,7 @@
 // 0 unless stated, enabled. The item, monster and trap bodies empty the
 // control first; the house body appends to what it holds.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -56,6 +57,15 @@ struct HouseList {
 };
 // Each list's message set, then its entries appended.
 void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists);
+// List i holds counts[i] entries, as many lists as counts (a table's check
+// of its transcription, for static_assert).
+constexpr bool HouseListsHaveCounts(std::span<const HouseList> lists, std::span<const std::size_t> counts) {
+    if (lists.size() != counts.size()) return false;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].entries.size() != counts[i]) return false;
+    }
+    return true;
+}
 
 // The dungeon's own monsters with 123/1-3 at pop number 5 or more.
 void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters);

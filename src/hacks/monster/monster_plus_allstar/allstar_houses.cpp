@@ -86,14 +86,8 @@ constexpr HouseList kHouses[] = {
 };
 
 constexpr std::size_t kEntryCounts[] = {14, 16, 16, 22, 10, 6, 9, 5, 7, 11, 6, 10, 12, 13, 8, 12, 8, 10};
-constexpr bool HousesHaveTheirCounts() {
-    for (std::size_t i = 0; i < std::size(kHouses); ++i) {
-        if (kHouses[i].entries.size() != kEntryCounts[i]) return false;
-    }
-    return true;
-}
-static_assert(std::size(kHouses) == 18 && std::size(kEntryCounts) == 18);
-static_assert(HousesHaveTheirCounts());
+static_assert(std::size(kHouses) == 18);
+static_assert(HouseListsHaveCounts(kHouses, kEntryCounts));
 
 }  // namespace
 }  // namespace allstar_houses

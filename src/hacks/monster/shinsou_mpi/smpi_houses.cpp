@@ -89,14 +89,7 @@ constexpr HouseList kHouses[] = {
 };
 
 constexpr std::size_t kEntryCounts[] = {11, 16, 19, 14, 12, 18, 23, 19};
-constexpr bool HousesHaveTheirCounts() {
-    for (std::size_t i = 0; i < std::size(kHouses); ++i) {
-        if (kHouses[i].entries.size() != kEntryCounts[i]) return false;
-    }
-    return true;
-}
-static_assert(std::size(kHouses) == std::size(kEntryCounts));
-static_assert(HousesHaveTheirCounts());
+static_assert(HouseListsHaveCounts(kHouses, kEntryCounts));
 
 // The game's house kinds and the support kind each takes; kind 5 keeps
 // the game's own.
