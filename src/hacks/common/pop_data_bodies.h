@@ -86,12 +86,15 @@ void AppendTrapRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows);
 
 // The dungeon's own items, houses (appended), monsters and traps.
 void SetItemPopDataDefault(hack::ItemPopControl& items);
+void SetHousePopDataDefault(hack::HousePopSupport& houses);
+void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters);
+void SetTrapPopDataDefault(hack::TrapPopControl& traps);
 // Item pop groups of game::ExpandItemPopTypes; any other code is that one
 // pop type.
 inline constexpr int kAllItemTables = 101;
 inline constexpr int kFloorItemTables = 102;
 inline constexpr int kShopItemTables = 103;
-// Item appearance edits on the dungeon's own tables, in order.
+// An edit of the item tables.
 enum class ItemPopEdit : std::uint8_t { kChangeType, kRemove, kRemoveFromFloor, kChangePopNum, kAdd };
 struct ItemPopRow {
     ItemPopEdit edit = ItemPopEdit::kChangeType;
@@ -104,10 +107,8 @@ struct ItemPopRow {
     int group = kAllItemTables;
     std::uint16_t addedPopNumber = 0;     // kAdd
 };
+// The dungeon's own items, then the edits in order.
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
-void SetHousePopDataDefault(hack::HousePopSupport& houses);
-void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters);
-void SetTrapPopDataDefault(hack::TrapPopControl& traps);
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
 struct TrapKindChange {
