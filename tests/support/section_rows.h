@@ -1,12 +1,15 @@
 #pragma once
 
-// The row tables of the current dungeon block's sections, as the simulated
-// game holds them.
+// The row tables of the current dungeon block's sections, and its
+// appearance rows and item lists, as the simulated game holds them.
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
+#include <stdexcept>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/snapshot/game_snapshot.h"
 #include "support/sim_memory.h"
@@ -29,6 +32,58 @@ inline std::vector<std::vector<std::uint16_t>> SectionRows(const Memory& mem, ga
         rows.push_back(values);
     }
     return rows;
+}
+
+// A section of floor-ranged rows (monsters, traps) of `width` bytes each, up
+// to the end mark (all `capacity` rows without one), each row as its bytes:
+// first floor, floor count, pop number, then the kind.
+using PopRows = std::vector<std::vector<std::uint8_t>>;
+inline PopRows PopSectionRows(const Memory& mem, game::DungeonSection section, std::size_t width,
+                              std::size_t capacity) {
+    constexpr std::uint8_t kEndMark = 0xFF;
+    const game::GameAddress at = game::TheGameSnapshot().dungeonSections[section];
+    const std::vector<std::uint8_t> bytes = mem.Bytes(at.Value(), capacity * width);
+    PopRows rows;
+    for (std::size_t k = 0; k < bytes.size() && bytes[k] != kEndMark; k += width) {
+        rows.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(k),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(k + width));
+    }
+    return rows;
+}
+// The pop numbers of the rows that cover the floor, as the game sums them.
+inline std::uint32_t WeightOn(const PopRows& rows, std::uint16_t floor) {
+    std::uint32_t sum = 0;
+    for (const std::vector<std::uint8_t>& row : rows) {
+        if (row[0] <= floor && floor < row[0] + row[1]) sum += row[2];
+    }
+    return sum;
+}
+
+// A row of an item or shop list.
+struct ItemListRow {
+    std::uint16_t kind;
+    std::uint16_t weight;
+    bool operator==(const ItemListRow&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const ItemListRow& row) {
+    return out << "{" << row.kind << ", " << row.weight << "}";
+}
+// The list of the pop type (the block must give it one list) up to its end
+// mark.
+inline std::vector<ItemListRow> ItemListRows(const Memory& mem, int popType) {
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    std::vector<game::ItemTableSlot> slots;
+    game::DungeonDataOf(snapshot.dungeonType).ItemTableSlots(popType, slots);
+    if (slots.size() != 1) throw std::logic_error("sim::ItemListRows: not one list for the pop type");
+    const int section = popType < game::kFirstShopPopType ? game::kItemTableSection : game::kShopTableSection;
+    const game::GameAddress list = snapshot.dungeonSections[static_cast<std::size_t>(section)] + slots[0].offset;
+    std::vector<ItemListRow> rows;
+    for (std::uint32_t at = 0;; at += 4) {
+        const auto weight = mem.U16((list + at).Value());
+        const auto kind = mem.U16((list + at + 2).Value());
+        if (weight == 0xFFFF && kind == 0xFFFF) return rows;
+        rows.push_back({kind, weight});
+    }
 }
 
 }  // namespace sim

@@ -14,9 +14,6 @@ namespace {
 
 using game::Monster;
 
-// hack::ItemPopControl group: every table.
-constexpr int kAllItemTables = 101;
-
 std::uint8_t CurrentDungeonType() { return game::TheGameSnapshot().dungeonType; }
 
 void Enable(hack::PopControlBase& control) {
@@ -142,6 +139,23 @@ void SetItemPopDataDefault(hack::ItemPopControl& items) {
     items.LoadDefault(CurrentDungeonType());
 }
 
+void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
+    SetItemPopDataDefault(items);
+    for (const ItemPopRow& row : rows) {
+        switch (row.edit) {
+        case ItemPopEdit::kChangeType: items.ChangeType(row.group, row.kind, row.newKind); break;
+        case ItemPopEdit::kRemove: items.Remove(row.group, row.kind); break;
+        case ItemPopEdit::kRemoveFromFloor:
+            items.RemoveFromFloor(row.group, row.firstFloor, row.lastFloor, row.kind);
+            break;
+        case ItemPopEdit::kChangePopNum: items.ChangePopNum(row.group, row.kind, row.popNumber); break;
+        case ItemPopEdit::kAdd:
+            items.AddOnFloorsWithPopNum(row.group, row.firstFloor, row.lastFloor, row.addedPopNumber, row.kind);
+            break;
+        }
+    }
+}
+
 void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists) {
     for (const HouseList& list : lists) {
         houses.SetMessage(list.supportKind, std::string(list.message));
@@ -155,6 +169,17 @@ void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lis
 void SetHousePopDataDefault(hack::HousePopSupport& houses) {
     Enable(houses);
     houses.LoadDefault(CurrentDungeonType());
+}
+
+void AppendMonsterRows(hack::MonsterPopControl& monsters, std::span<const MonsterPopRow> rows) {
+    monsters.table.reserve(monsters.table.size() + rows.size());
+    for (const MonsterPopRow& row : rows) {
+        monsters.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.weight, Monster(int{row.typeId}), 0);
+    }
+}
+
+void AppendTrapRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows) {
+    for (const TrapRow& row : rows) traps.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.weight, row.kind);
 }
 
 void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters) {

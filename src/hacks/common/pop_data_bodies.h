@@ -73,11 +73,52 @@ void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters);
 // MonsterPlus2020 group.
 void SetMonsterPopData2020(hack::MonsterPopControl& monsters);
 
+// Fixed monster rows: each appends one entry {first floor, floor count,
+// weight, family, level, extra 0} of the type id's family and level.
+struct MonsterPopRow {
+    // Key of the monster index table.
+    std::uint16_t typeId = 0;
+    std::uint8_t firstFloor = 0;
+    std::uint8_t lastFloor = 0;
+    std::uint8_t weight = 0;
+};
+// In row order, as MonsterPopControl::AddRows appends them, without building
+// its row arrays.
+void AppendMonsterRows(hack::MonsterPopControl& monsters, std::span<const MonsterPopRow> rows);
+// Fixed trap rows, appended in row order.
+struct TrapRow {
+    std::uint16_t kind;
+    std::uint16_t firstFloor;
+    std::uint16_t lastFloor;
+    std::uint16_t weight;
+};
+void AppendTrapRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows);
+
 // The dungeon's own items, houses (appended), monsters and traps.
 void SetItemPopDataDefault(hack::ItemPopControl& items);
 void SetHousePopDataDefault(hack::HousePopSupport& houses);
 void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters);
 void SetTrapPopDataDefault(hack::TrapPopControl& traps);
+// Item pop groups of game::ExpandItemPopTypes; any other code is that one
+// pop type.
+inline constexpr int kAllItemTables = 101;
+inline constexpr int kFloorItemTables = 102;
+inline constexpr int kShopItemTables = 103;
+// An edit of the item tables.
+enum class ItemPopEdit : std::uint8_t { kChangeType, kRemove, kRemoveFromFloor, kChangePopNum, kAdd };
+struct ItemPopRow {
+    ItemPopEdit edit = ItemPopEdit::kChangeType;
+    std::uint16_t kind = 0;
+    std::uint16_t newKind = 0;            // kChangeType
+    std::uint16_t firstFloor = 0;         // kRemoveFromFloor, kAdd
+    std::uint16_t lastFloor = 0;
+    std::uint16_t (*popNumber)(std::uint16_t) = nullptr;  // kChangePopNum
+    // kAdd: one pop type, not a group.
+    int group = kAllItemTables;
+    std::uint16_t addedPopNumber = 0;     // kAdd
+};
+// The dungeon's own items, then the edits in order.
+void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
 struct TrapKindChange {

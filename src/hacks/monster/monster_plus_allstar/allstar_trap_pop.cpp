@@ -14,13 +14,6 @@ namespace hacks::NS_VeyraHackMonsterPlusAllstar {
 namespace allstar_traps {
 namespace {
 
-struct TrapRow {
-    std::uint16_t kind;
-    std::uint16_t firstFloor;
-    std::uint16_t lastFloor;
-    std::uint16_t weight;
-};
-
 // clang-format off
 constexpr TrapRow kTraps[] = {
     {4, 1, 60, 10}, {4, 66, 99, 10},
@@ -60,19 +53,14 @@ constexpr TrapRow kTrapsOffTreasure[] = {
 // clang-format on
 static_assert(std::size(kTraps) == 70 && std::size(kTrapsOffTreasure) == 5);
 
-// As TrapPopControl::AddRows appends them, without building the rows as arrays.
-void AddRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows) {
-    for (const TrapRow& row : rows) traps.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.weight, row.kind);
-}
-
 }  // namespace
 }  // namespace allstar_traps
 
 void VeyraHackMonsterPlusAllstar::SetTrapPopControlData() {
     using namespace allstar_traps;
     ResetAndEnable(trapPop);
-    AddRows(trapPop, kTraps);
-    if (!IsTreasureFloor()) AddRows(trapPop, kTrapsOffTreasure);
+    AppendTrapRows(trapPop, kTraps);
+    if (!IsTreasureFloor()) AppendTrapRows(trapPop, kTrapsOffTreasure);
 }
 
 }  // namespace hacks::NS_VeyraHackMonsterPlusAllstar

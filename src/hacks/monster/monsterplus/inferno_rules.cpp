@@ -107,20 +107,6 @@ void SetMonsterPopData(hack::MonsterPopControl& monsters, int monsterType) {
                                    game::Monster(monsterType), 0);
 }
 
-void SetItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
-    hacks::SetItemPopDataDefault(items);
-    for (const ItemPopRow& row : rows) {
-        switch (row.edit) {
-        case ItemPopEdit::kChangeType: items.ChangeType(row.group, row.kind, row.newKind); break;
-        case ItemPopEdit::kRemove: items.Remove(row.group, row.kind); break;
-        case ItemPopEdit::kRemoveFromFloor:
-            items.RemoveFromFloor(row.group, row.firstFloor, row.lastFloor, row.kind);
-            break;
-        case ItemPopEdit::kChangePopNum: items.ChangePopNum(row.group, row.kind, row.popNumber); break;
-        }
-    }
-}
-
 void SetTrapPopData(hack::TrapPopControl& traps, std::span<const TrapPopRow> rows) {
     hacks::SetTrapPopDataDefault(traps);
     for (const TrapPopRow& row : rows) {

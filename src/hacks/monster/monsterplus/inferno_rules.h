@@ -9,7 +9,6 @@
 
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
-#include "hack/item_pop_control.h"
 #include "hack/monster_pop_control.h"
 #include "hack/trap_pop_control.h"
 #include "hack/veyra_hack.h"
@@ -54,21 +53,6 @@ void PatchStaffKinds(std::span<const int> level1Kinds);
 // The dungeon's own monsters without type 277 from floor 94, where type
 // `monsterType` comes in at pop number 10 (floors 94 to 9999).
 void SetMonsterPopData(hack::MonsterPopControl& monsters, int monsterType);
-
-// Item appearance edits on the dungeon's own tables, in order.
-inline constexpr int kAllItemTables = 101;
-inline constexpr int kShopItemTables = 103;
-enum class ItemPopEdit : std::uint8_t { kChangeType, kRemove, kRemoveFromFloor, kChangePopNum };
-struct ItemPopRow {
-    ItemPopEdit edit = ItemPopEdit::kChangeType;
-    std::uint16_t kind = 0;
-    std::uint16_t newKind = 0;            // kChangeType
-    std::uint16_t firstFloor = 0;         // kRemoveFromFloor
-    std::uint16_t lastFloor = 0;
-    std::uint16_t (*popNumber)(std::uint16_t) = nullptr;  // kChangePopNum
-    int group = kAllItemTables;
-};
-void SetItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 
 // Trap appearance edits on the dungeon's own table, in order.
 enum class TrapPopEdit : std::uint8_t { kRemove, kChangePopNum, kRemoveFromFloor, kAppend };

@@ -24,13 +24,10 @@ using inferno::ApplyNumberRows;
 using inferno::Change142To144;
 using inferno::CurseScroll;
 using inferno::IsScrollKind190To254;
-using inferno::ItemPopEdit;
-using inferno::ItemPopRow;
 using inferno::NumberRow;
 using inferno::PatchStaffKinds;
 using inferno::RegisterStaffs;
 using inferno::ReplaceSeal32;
-using inferno::SetItemPopData;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
 using monsterplus::DrawBelow256;
@@ -172,7 +169,7 @@ void VeyraHackMonsterPlusInferno::SetMonsterPopControlData() { SetMonsterPopData
 
 void VeyraHackMonsterPlusInferno::SetTrapPopControlData() { monsterplus::SetTrapPopDataVeryHard(trapPop); }
 
-void VeyraHackMonsterPlusInferno::SetItemPopControlData() { SetItemPopData(itemPop, kInfernoItemPop); }
+void VeyraHackMonsterPlusInferno::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kInfernoItemPop); }
 
 void VeyraHackMonsterPlusInferno::SetMonsterHousePopData() {
     hacks::SetHousePopDataDefault(housePop);

@@ -16,6 +16,7 @@
 #include "game/records/trap_record.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
 #include "hacks/monster/monsterplus/fake_stairs.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
@@ -33,20 +34,16 @@ using inferno::ApplyNumberRows;
 using inferno::Change142To144;
 using inferno::CurseScroll;
 using inferno::IsScrollKind190To254;
-using inferno::ItemPopEdit;
-using inferno::ItemPopRow;
 using inferno::NumberRow;
 using inferno::PatchStaffKinds;
 using inferno::RegisterStaffs;
 using inferno::ReplaceSeal32;
 using inferno::SetDrawnNumber;
-using inferno::SetItemPopData;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
 using inferno::SetTrapPopData;
 using inferno::TrapPopEdit;
 using inferno::TrapPopRow;
-using inferno::kShopItemTables;
 using monsterplus::DrawBelow256;
 using monsterplus::KindChange;
 
@@ -397,7 +394,7 @@ void VeyraHackMonsterPlusInferno2::SetMonsterPopControlData() {
 
 void VeyraHackMonsterPlusInferno2::SetTrapPopControlData() { SetTrapPopData(trapPop, kInferno2TrapPop); }
 
-void VeyraHackMonsterPlusInferno2::SetItemPopControlData() { SetItemPopData(itemPop, kInferno2ItemPop); }
+void VeyraHackMonsterPlusInferno2::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kInferno2ItemPop); }
 
 void VeyraHackMonsterPlusInferno2::InitTokushuGouseiTable() {
     tokushuGouseiRows_ = game::TokushuGouseiRows(

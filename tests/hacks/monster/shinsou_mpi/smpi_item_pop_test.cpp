@@ -20,6 +20,7 @@
 #include "hack/pop_control.h"
 #include "smpi_pass.h"
 #include "support/dungeon_block_builder.h"
+#include "support/section_rows.h"
 #include "support/synthetic_resource.h"
 
 namespace {
@@ -27,14 +28,7 @@ namespace {
 using hack::PopData;
 
 // {kind, weight} of a written list, in order.
-struct ListRow {
-    std::uint16_t kind;
-    std::uint16_t weight;
-    bool operator==(const ListRow&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const ListRow& row) {
-    return out << "{" << row.kind << ", " << row.weight << "}";
-}
+using ListRow = sim::ItemListRow;
 using List = std::vector<ListRow>;
 
 // One list per pop type, roomy enough for every row valid on a floor.
@@ -48,22 +42,7 @@ protected:
     explicit SmpiItemPopTest(sim::DungeonBlockSpec spec) : SmpiPass(RoomyLists(std::move(spec))) {}
 
     // The list of the pop type as the game holds it.
-    List Written(int popType) {
-        const game::DungeonData& data = game::DungeonDataOf(game::TheGameSnapshot().dungeonType);
-        std::vector<game::ItemTableSlot> slots;
-        data.ItemTableSlots(popType, slots);
-        EXPECT_EQ(slots.size(), 1u);
-        const int section = popType < game::kFirstShopPopType ? game::kItemTableSection : game::kShopTableSection;
-        const game::GameAddress list = game::TheGameSnapshot().dungeonSections[section] + slots.at(0).offset;
-        List rows;
-        for (std::uint32_t at = 0;; at += 4) {
-            const std::vector<std::uint8_t> row = Mem().Bytes(list + at, 4);
-            const auto weight = static_cast<std::uint16_t>(row[0] | row[1] << 8);
-            const auto kind = static_cast<std::uint16_t>(row[2] | row[3] << 8);
-            if (weight == 0xFFFF && kind == 0xFFFF) return rows;
-            rows.push_back({kind, weight});
-        }
-    }
+    List Written(int popType) { return sim::ItemListRows(Mem(), popType); }
     // The weight the written list gives the kind; 0 when it is not listed.
     int WrittenWeight(int popType, std::uint16_t kind) {
         int weight = 0;

@@ -17,6 +17,7 @@
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 #include "support/custom_dungeon.h"
 #include "support/hack_pass.h"
+#include "support/section_rows.h"
 #include "support/synthetic_resource.h"
 #include "smpi_variants.h"
 
@@ -33,7 +34,7 @@ struct SmpiPopShape {
 };
 
 // A section's rows, each as its bytes.
-using Rows = std::vector<std::vector<std::uint8_t>>;
+using Rows = PopRows;
 
 class SmpiPopTest : public SmpiSelecting<HackPassTest> {
 protected:
@@ -73,27 +74,14 @@ protected:
     // The section's rows up to the end mark (all of them without one), each
     // as its bytes.
     Rows SectionRows(game::DungeonSection section, std::uint8_t width, std::size_t capacity) {
-        const game::GameAddress at = game::TheGameSnapshot().dungeonSections[section];
-        const std::vector<std::uint8_t> bytes = Mem().Bytes(at, capacity * width);
-        Rows rows;
-        for (std::size_t k = 0; k < bytes.size() && bytes[k] != kEndMark; k += width) {
-            rows.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(k),
-                              bytes.begin() + static_cast<std::ptrdiff_t>(k + width));
-        }
-        return rows;
+        return PopSectionRows(Mem(), section, width, capacity);
     }
     // The floor's weight total the write-out put in the dungeon state record.
     std::uint16_t WeightTotal(game::ObjField<std::uint16_t> field) {
         return Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) + field);
     }
     // The pop numbers of the rows that cover the floor, as the game sums them.
-    static std::uint32_t WeightOn(const Rows& rows, std::uint16_t floor) {
-        std::uint32_t sum = 0;
-        for (const std::vector<std::uint8_t>& row : rows) {
-            if (row[0] <= floor && floor < row[0] + row[1]) sum += row[2];
-        }
-        return sum;
-    }
+    static std::uint32_t WeightOn(const Rows& rows, std::uint16_t floor) { return sim::WeightOn(rows, floor); }
 
 private:
     std::optional<CustomDungeon> dungeon_;
