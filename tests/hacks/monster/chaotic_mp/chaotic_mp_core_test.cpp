@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "chaotic_mp_fixture.h"
-#include "game/records/item_definition.h"
-#include "game/records/item_record.h"
 #include "hack/hack_context.h"
 #include "items/original_item_ring.h"
 #include "items/original_item_shield.h"
@@ -45,17 +43,7 @@ protected:
         return kTitle + ("\n" + text);
     }
     // The routine word of an item kind's definition in the game.
-    std::uint16_t GameRoutineOf(std::uint16_t kind) {
-        game::ItemDefinition definition;
-        Run([&] { definition = game::ItemDefinition(kind, game::DataSource::kGame, game::DefinitionTexts::kSkip); });
-        return definition.behaviourWords[5];
-    }
-    template <typename Item>
-    static std::uint16_t RoutineOf() {
-        Item item;
-        item.SetItemInfo();
-        return item.recordFields.at(items::RecordKey(game::ItemRecord::kScriptRoutine));
-    }
+    std::uint16_t GameRoutineOf(std::uint16_t kind) { return GameItemDefinition(kind).behaviourWords[5]; }
 };
 
 // One selection, floor after floor: what each floor start draws and shows,
@@ -159,8 +147,8 @@ TEST_F(ChaoticMpCore, InitRegistersTheItemsAndTheFakeStairs) {
 TEST_F(ChaoticMpCore, Kind358ByFloor) {
     Play();
     const std::uint16_t own = GameRoutineOf(358);
-    const std::uint16_t ichishino = RoutineOf<items::OriginalItemStaffNormalIchishino>();
-    const std::uint16_t takatobi = RoutineOf<items::OriginalItemStaffTakatobi>();
+    const std::uint16_t ichishino = sim::ScriptRoutineOf<items::OriginalItemStaffNormalIchishino>();
+    const std::uint16_t takatobi = sim::ScriptRoutineOf<items::OriginalItemStaffTakatobi>();
     ASSERT_NE(own, ichishino);
     ASSERT_NE(own, takatobi);
     ASSERT_NE(ichishino, takatobi);
