@@ -16,7 +16,9 @@
 
 #include "game/records/data_array.h"
 #include "game/util/random.h"
+#include "game/records/item_record.h"
 #include "hack/veyra_hack.h"
+#include "items/original_item.h"
 #include "items/original_item_staff.h"
 
 namespace sim {
@@ -39,6 +41,14 @@ inline void ExpectItemRegistrations(const hack::VeyraHack& hack, const std::vect
         EXPECT_EQ(items[k].firstFloor, expected[k].firstFloor);
         EXPECT_EQ(items[k].lastFloor, expected[k].lastFloor);
     }
+}
+
+// The script routine an item of this class gives its kind's records.
+template <typename Item>
+std::uint16_t ScriptRoutineOf() {
+    Item item;
+    item.SetItemInfo();
+    return item.recordFields.at(items::RecordKey(game::ItemRecord::kScriptRoutine));
 }
 
 // The cheering staff's callback against its four lists: each case fills the

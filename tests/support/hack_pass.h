@@ -28,6 +28,7 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
+#include "game/records/item_definition.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
@@ -195,6 +196,12 @@ protected:
             }
         }
         return ranges;
+    }
+    // A kind's definition as the game holds it, values only.
+    game::ItemDefinition GameItemDefinition(std::uint16_t kind) {
+        game::ItemDefinition definition;
+        Run([&] { definition = game::ItemDefinition(kind, game::DataSource::kGame, game::DefinitionTexts::kSkip); });
+        return definition;
     }
     // Whether a logged write touches the record.
     bool RecordWritten(std::uint32_t index = kRecord) {

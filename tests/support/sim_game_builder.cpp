@@ -47,6 +47,13 @@ CharaBuilder& CharaBuilder::Level(std::uint16_t level) { return Set(CharaRecord:
 
 CharaBuilder& CharaBuilder::Hp(std::uint16_t hp) { return Set(CharaRecord::kHp, hp); }
 
+CharaBuilder& CharaBuilder::Holding(std::span<const GameAddress> items) {
+    for (std::size_t k = 0; k < items.size() && k < CharaRecord::kHeldItems.kCount; ++k) {
+        Set(CharaRecord::kHeldItems[k], items[k].Value());
+    }
+    return *this;
+}
+
 TrapBuilder& TrapBuilder::Kind(std::uint16_t kind) { return Set(TrapRecord::kKind, kind); }
 
 TrapBuilder& TrapBuilder::Inactive() {

@@ -102,6 +102,8 @@ public:
     CharaBuilder& Species(std::uint16_t species);
     CharaBuilder& Level(std::uint16_t level);
     CharaBuilder& Hp(std::uint16_t hp);
+    // Held item slots from the first: the records' addresses.
+    CharaBuilder& Holding(std::span<const GameAddress> items);
 };
 
 class TrapBuilder : public RecordBuilder<TrapBuilder> {

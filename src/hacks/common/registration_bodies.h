@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "hack/veyra_hack.h"
+#include "items/original_item.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_staff.h"
 #include "items/original_traps.h"
@@ -25,6 +27,27 @@ std::unique_ptr<Grass> StatusGrass(std::uint16_t routineId, std::uint16_t status
     grass->firstValue = firstValue;
     grass->secondValue = secondValue;
     return grass;
+}
+
+// A custom item of a hack's Init table: its maker, its kind and floors.
+struct ItemRegistrationRow {
+    std::unique_ptr<items::OriginalItem> (*make)();
+    std::uint16_t kind;
+    std::int32_t firstFloor = 1;
+    std::int32_t lastFloor = hack::kToLastFloor;
+};
+
+// A maker for an item of its class's own defaults.
+template <typename Item>
+std::unique_ptr<items::OriginalItem> MakeItem() {
+    return std::make_unique<Item>();
+}
+
+// Registers the rows in order.
+inline void RegisterItems(hack::VeyraHack& hack, std::span<const ItemRegistrationRow> rows) {
+    for (const ItemRegistrationRow& row : rows) {
+        hack.AddOriginalItem(row.make(), row.kind, row.firstFloor, row.lastFloor);
+    }
 }
 
 // A damage staff with its routine and damage.

@@ -62,17 +62,7 @@ protected:
         return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
     }
     // The routine word of an item kind's definition in the game.
-    std::uint16_t GameRoutineOf(std::uint16_t kind) {
-        game::ItemDefinition definition;
-        Run([&] { definition = game::ItemDefinition(kind, game::DataSource::kGame, game::DefinitionTexts::kSkip); });
-        return definition.behaviourWords[5];
-    }
-    template <typename Item>
-    static std::uint16_t RoutineOf() {
-        Item item;
-        item.SetItemInfo();
-        return item.recordFields.at(items::RecordKey(ItemRecord::kScriptRoutine));
-    }
+    std::uint16_t GameRoutineOf(std::uint16_t kind) { return GameItemDefinition(kind).behaviourWords[5]; }
     SealTrap& HardSealTrap() { return dynamic_cast<SealTrap&>(*Selected<Hard>().OriginalTraps()[1].trap); }
 };
 
@@ -221,8 +211,8 @@ TEST_F(SmpiCore, InitRegistersTheListOfEachVariant) {
 // Kind 358 and trap kind 10 change their class at floors 67 and 51.
 TEST_F(SmpiCore, HardSwitchesStaffAndBearTrapByFloor) {
     Select<Hard>();
-    const std::uint16_t ichishino = RoutineOf<items::OriginalItemStaffNormalIchishino>();
-    const std::uint16_t takatobi = RoutineOf<items::OriginalItemStaffTakatobi>();
+    const std::uint16_t ichishino = sim::ScriptRoutineOf<items::OriginalItemStaffNormalIchishino>();
+    const std::uint16_t takatobi = sim::ScriptRoutineOf<items::OriginalItemStaffTakatobi>();
     ASSERT_NE(ichishino, takatobi);
     StartFloor(66);
     EXPECT_EQ(GameRoutineOf(358), ichishino);
