@@ -53,6 +53,9 @@ struct OriginalItemEntry {
     std::uint16_t itemKind = 0;
     std::int32_t firstFloor = 0;
     std::int32_t lastFloor = 0;
+    // The item's ActsOnOwnKindOnly as last seen: the pass reads the entries
+    // alone for records of other kinds.
+    bool ownKindOnly = false;
 };
 
 // A custom trap that takes the place of a game trap kind; owns the trap.

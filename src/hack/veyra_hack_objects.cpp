@@ -485,13 +485,14 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
     const std::int32_t floorIndex = s.floorIndex;
     if (!registrationsOwnKindOnly_ || registeredKinds_.test(obj[ObjRecord::kKind])) {
         bool ownKindOnly = true;
-        for (const OriginalItemEntry& entry : originalItems_) {
+        for (OriginalItemEntry& entry : originalItems_) {
             // A hook may change the kind: read for each registration.
-            if (obj[ObjRecord::kKind] != entry.itemKind && entry.item->ActsOnOwnKindOnly()) continue;
+            if (obj[ObjRecord::kKind] != entry.itemKind && entry.ownKindOnly) continue;
             if (IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) {
                 mask |= entry.item->DispatchObj(entry.itemKind, obj, ext, objAddress);
+                entry.ownKindOnly = entry.item->ActsOnOwnKindOnly();
             }
-            ownKindOnly = ownKindOnly && entry.item->ActsOnOwnKindOnly();
+            ownKindOnly = ownKindOnly && entry.ownKindOnly;
         }
         registrationsOwnKindOnly_ = ownKindOnly;
     }
