@@ -8,10 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "hacks/monster/chaotic_mp/chaotic_mp.h"
-#include "object_pass_timing.h"
 #include "tick_timing.h"
 
 namespace {
@@ -23,33 +21,18 @@ constexpr std::uint8_t kType = 16;
 constexpr std::uint16_t kFloor = 50;
 
 void BM_ChaoticMpFloorStartTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<ChaoticMp> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<ChaoticMp>);
-    });
+    sim::TimeFloorStartTicks<ChaoticMp>(bench, kType, kFloor, sim::FloorStartRun::kFirst);
 }
 BENCHMARK(BM_ChaoticMpFloorStartTick)->Unit(benchmark::kMicrosecond);
 
 void BM_ChaoticMpRepeatedFloorStartTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<ChaoticMp> hack;
-        sim::SelectAsMenu(hack);
-        sim::TimeTicks(bench, game, *hack, [] {});
-    });
+    sim::TimeFloorStartTicks<ChaoticMp>(bench, kType, kFloor, sim::FloorStartRun::kRepeated);
 }
 BENCHMARK(BM_ChaoticMpRepeatedFloorStartTick)->Unit(benchmark::kMicrosecond);
 
-// The floor started, then ticks at new turns.
 template <typename Hack>
 void BM_ChaoticMpNewTurnTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
-        sim::TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
-    });
+    sim::TimeNewTurnTicks<Hack>(bench, kType, kFloor);
 }
 BENCHMARK_TEMPLATE(BM_ChaoticMpNewTurnTick, ChaoticMp)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ChaoticMpNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);

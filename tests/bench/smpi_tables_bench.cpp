@@ -26,19 +26,12 @@ constexpr std::uint8_t k106FType = 23;
 constexpr std::uint16_t k106FFloor = 5000;
 
 void BM_SmpiHardFloorStartTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kHardType, kHardFloor, 0, [&](sim::Game& game) {
-        std::optional<Hard> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hard>);
-    });
+    sim::TimeFloorStartTicks<Hard>(bench, kHardType, kHardFloor, sim::FloorStartRun::kFirst);
 }
 BENCHMARK(BM_SmpiHardFloorStartTick)->Unit(benchmark::kMicrosecond);
 
 void BM_SmpiHardRepeatedFloorStartTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kHardType, kHardFloor, 0, [&](sim::Game& game) {
-        std::optional<Hard> hack;
-        sim::SelectAsMenu(hack);
-        sim::TimeTicks(bench, game, *hack, [] {});
-    });
+    sim::TimeFloorStartTicks<Hard>(bench, kHardType, kHardFloor, sim::FloorStartRun::kRepeated);
 }
 BENCHMARK(BM_SmpiHardRepeatedFloorStartTick)->Unit(benchmark::kMicrosecond);
 
@@ -56,17 +49,9 @@ void BM_Smpi106FFill(benchmark::State& bench) {
 }
 BENCHMARK(BM_Smpi106FFill)->Unit(benchmark::kMicrosecond);
 
-// The floor started, then ticks at new turns.
 template <typename Hack>
 void BM_Smpi106FNewTurnTick(benchmark::State& bench) {
-    sim::OnDeepFloor(k106FType, k106FFloor, 0, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
-        sim::TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
-    });
+    sim::TimeNewTurnTicks<Hack>(bench, k106FType, k106FFloor);
 }
 BENCHMARK_TEMPLATE(BM_Smpi106FNewTurnTick, H106F)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Smpi106FNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);

@@ -86,4 +86,34 @@ void TimeTicks(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack, 
     bench.counters["reads/tick"] = reads / n;
 }
 
+// A hack's floor start on `floor` of a dungeon of `type`: its first tick
+// after the menu selects it, or the ticks that repeat it while the turn
+// counter stays 0.
+enum class FloorStartRun : std::uint8_t { kFirst, kRepeated };
+template <typename Hack>
+void TimeFloorStartTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor, FloorStartRun run) {
+    OnDeepFloor(type, floor, 0, [&](Game& game) {
+        std::optional<Hack> hack;
+        if (run == FloorStartRun::kFirst) {
+            TimeFirstTick(bench, game, hack, SelectAsMenu<Hack>);
+            return;
+        }
+        SelectAsMenu(hack);
+        TimeTicks(bench, game, *hack, [] {});
+    });
+}
+
+// The floor started, then a tick at each new turn.
+template <typename Hack>
+void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor) {
+    OnDeepFloor(type, floor, 0, [&](Game& game) {
+        std::optional<Hack> hack;
+        SelectAsMenu(hack);
+        RunTick(*hack);
+        std::uint16_t turns = 1;
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
+        TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
+    });
+}
+
 }  // namespace sim
