@@ -351,7 +351,8 @@ void Cds1House(Chaotic& chaotic) {
     game::FillSection7Rows(OnFloor<HouseRow>(kSection7Rows, floor));
     const std::size_t remainder = floor % 3;
     for (const HouseChoice& choice : kHouseChoices) {
-        chaotic.housePop.WriteHouse(choice.houseKind, choice.supportKindByRemainder[remainder], hack::HouseLastFloor::kExact);
+        chaotic.housePop.WriteHouse(choice.houseKind, choice.supportKindByRemainder[remainder],
+                                     hack::HouseLastFloor::kDeepRunsToTheEnd);
     }
 }
 

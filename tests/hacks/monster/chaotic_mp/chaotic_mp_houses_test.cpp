@@ -84,6 +84,14 @@ TEST_F(ChaoticMpHouses, SelectionByFloorModThree) {
     EXPECT_EQ(Rows(7), RowsOf({{186}, {307}, {199}, {254}, {258}, {216}, {267}, {342, 1}, {338, 1}}));
     EXPECT_EQ(Rows(8), RowsOf({{180}, {261}, {264}, {294}, {300}, {334, 1}}));
     EXPECT_EQ(Rows(5), kind5);
+
+    // Past floor 99 the entries that end there still count; the shallow ones do not.
+    StartFloor(100);
+    EXPECT_EQ(Rows(1), RowsOf({{264}, {206}}));
+    EXPECT_EQ(Rows(3), RowsOf({{319}}));
+    StartFloor(102);
+    EXPECT_EQ(Rows(1), RowsOf({{195}, {213}, {285}, {294}, {350, 1}}));
+    EXPECT_EQ(Rows(5), kind5);
 }
 
 // The boss rush holds one of its two brothers by floor: 344 up to 50, 346 from 51.
