@@ -129,9 +129,9 @@ bool VeyraHack::Network_IsShareNedayashi() const { return false; }
 
 void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16_t itemKind,
                              std::int32_t firstFloor, std::int32_t lastFloor) {
+    itemsForAllKinds_.push_back(static_cast<std::uint32_t>(originalItems_.size()));
     originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor});
     registeredKinds_.set(itemKind);
-    registrationsOwnKindOnly_ = false;
 }
 
 void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_t trapKind,
@@ -145,7 +145,8 @@ void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_
 void VeyraHack::ClearRegistrations() {
     originalItems_.clear();
     registeredKinds_.reset();
-    registrationsOwnKindOnly_ = false;
+    itemsForAllKinds_.clear();
+    itemsForAllKindsStale_ = false;
     originalTraps_.clear();
 }
 

@@ -304,11 +304,14 @@ private:
                       std::int32_t lastFloor);
 
     std::vector<OriginalItemEntry> originalItems_;
-    // The kinds registered, and whether every registration is known to act
-    // on records of its own kind only: a record of no registered kind then
-    // skips them all.
+    // The kinds registered, and the registrations (positions, in order) not
+    // known to act on records of their own kind only: a record of no
+    // registered kind is offered to these alone.
     std::bitset<std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1> registeredKinds_;
-    bool registrationsOwnKindOnly_ = false;
+    std::vector<std::uint32_t> itemsForAllKinds_;
+    bool itemsForAllKindsStale_ = false;
+    // The registrations' DispatchObj for one record, in registration order.
+    Mask DispatchOriginalItems(ObjView obj, ObjExtView ext, GameAddress objAddress, std::int32_t floorIndex);
     std::vector<OriginalTrapSet> originalTraps_;
 
 public:

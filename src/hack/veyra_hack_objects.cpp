@@ -2,6 +2,7 @@
 // the hack, its custom items and traps and its co-op records, written back
 // by the union of their masks.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -435,6 +436,44 @@ VeyraHack::Mask VeyraHack::ObjConvertMain(ObjView obj, ObjExtView ext, GameAddre
     return mask;
 }
 
+VeyraHack::Mask VeyraHack::DispatchOriginalItems(ObjView obj, ObjExtView ext, GameAddress objAddress,
+                                                 std::int32_t floorIndex) {
+    if (itemsForAllKindsStale_) {
+        itemsForAllKindsStale_ = false;
+        std::erase_if(itemsForAllKinds_, [&](std::uint32_t at) { return originalItems_[at].ownKindOnly; });
+    }
+    Mask mask = 0;
+    const auto dispatch = [&](OriginalItemEntry& entry) {
+        if (!IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) return;
+        mask |= entry.item->DispatchObj(entry.itemKind, obj, ext, objAddress);
+        if (entry.item->ActsOnOwnKindOnly() && !entry.ownKindOnly) {
+            entry.ownKindOnly = true;
+            itemsForAllKindsStale_ = true;
+        }
+    };
+    const std::uint16_t kind = obj[ObjRecord::kKind];
+    std::size_t from = 0;
+    if (!registeredKinds_.test(kind)) {
+        // No registration of the record's kind: those with a hook for every
+        // record alone, unless one of them changes the kind.
+        for (const std::uint32_t at : itemsForAllKinds_) {
+            dispatch(originalItems_[at]);
+            if (obj[ObjRecord::kKind] != kind) {
+                from = at + 1;
+                break;
+            }
+        }
+        if (obj[ObjRecord::kKind] == kind) return mask;
+    }
+    for (std::size_t at = from; at < originalItems_.size(); ++at) {
+        OriginalItemEntry& entry = originalItems_[at];
+        // A hook may change the kind: read for each registration.
+        if (obj[ObjRecord::kKind] != entry.itemKind && entry.ownKindOnly) continue;
+        dispatch(entry);
+    }
+    return mask;
+}
+
 VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress objAddress) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const bool newTurn = TurnCounterChanged();
@@ -483,19 +522,7 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
 
     // The floor is read once for all registrations.
     const std::int32_t floorIndex = s.floorIndex;
-    if (!registrationsOwnKindOnly_ || registeredKinds_.test(obj[ObjRecord::kKind])) {
-        bool ownKindOnly = true;
-        for (OriginalItemEntry& entry : originalItems_) {
-            // A hook may change the kind: read for each registration.
-            if (obj[ObjRecord::kKind] != entry.itemKind && entry.ownKindOnly) continue;
-            if (IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) {
-                mask |= entry.item->DispatchObj(entry.itemKind, obj, ext, objAddress);
-                entry.ownKindOnly = entry.item->ActsOnOwnKindOnly();
-            }
-            ownKindOnly = ownKindOnly && entry.ownKindOnly;
-        }
-        registrationsOwnKindOnly_ = ownKindOnly;
-    }
+    mask |= DispatchOriginalItems(obj, ext, objAddress, floorIndex);
     for (const OriginalTrapSet& set : originalTraps_) {
         if (!IsActiveOnFloor(set.firstFloor, set.lastFloor, floorIndex)) continue;
         if (obj[ObjRecord::kKind] == set.trapKind && game::IsActiveTrap(obj) &&
@@ -505,7 +532,8 @@ VeyraHack::Mask VeyraHack::ObjConvert(ObjView obj, ObjExtView ext, GameAddress o
         mask |= set.trap->ObjConvert(set.trapKind, obj, ext, objAddress);
     }
 
-    if (!addItemSystem.Empty()) {
+    // Only these two records can take a waiting item: the queue's lock is taken for them alone.
+    if ((heroAtAdventureStart || type == ObjType::kInventoryPoint) && !addItemSystem.Empty()) {
         if (heroAtAdventureStart && TheHackContext().startingItemCounter == 0) {
             addItemSystem.Clear();
         } else if (type == ObjType::kInventoryPoint && s.totalTurns != 0 &&
