@@ -492,4 +492,45 @@ TEST_F(OriginalItemPass, AHookSeesEveryRecordBesideRegistrationsWithoutOne) {
     EXPECT_EQ(perTick, (std::vector<int>{perTick[0], perTick[0], perTick[0]}));
 }
 
+// A hook that turns a record of no registered kind into a registered one
+// hands it on to the later registrations of that kind; from the next tick
+// on the record is of that kind for all of them.
+TEST_F(OriginalItemPass, AKindChangedByAHookReachesTheLaterRegistrationsOfTheNewKind) {
+    constexpr std::uint16_t kGrass = 160;
+    constexpr std::uint16_t kUnregistered = kGrass + 2;
+    class Changing : public OriginalItem {
+    public:
+        WriteBackMask ObjConvert(std::uint16_t, ObjView record, ObjExtView, GameAddress) override {
+            if (record[ObjRecord::kKind] != kUnregistered) return 0;
+            record.Set(ObjRecord::kKind, kGrass);
+            return WriteBack::kWholeRecord;
+        }
+    };
+    class OwnKindCounting : public hack::OriginalItemBase {
+    public:
+        explicit OwnKindCounting(int& seen) : seen_(seen) {}
+        WriteBackMask DispatchObj(std::uint16_t kind, ObjView record, ObjExtView ext, GameAddress address) override {
+            if (record[ObjRecord::kKind] != kind) return OriginalItemBase::DispatchObj(kind, record, ext, address);
+            ++seen_;
+            return 0;
+        }
+
+    private:
+        int& seen_;
+    };
+    StampedItem(300, kUnregistered).At(3, 4);
+    int seen = 0;
+    hack::VeyraHack hack;
+    hack.AddOriginalItem(std::make_unique<OwnKindCounting>(seen), kGrass, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<Changing>(), kGrass + 1, 1, hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<OwnKindCounting>(seen), kGrass, 1, hack::kToLastFloor);
+    std::vector<int> perTick;
+    for (int tick = 0; tick < 3; ++tick) {
+        seen = 0;
+        Tick([&] { hack.UpdateObjects(); });
+        perTick.push_back(seen);
+    }
+    EXPECT_EQ(perTick, (std::vector<int>{1, 2, 2}));
+}
+
 }  // namespace
