@@ -138,6 +138,10 @@ bool VeyraHackChaoticMP::ConsumeEvent(std::int32_t eventId, std::int32_t useCoun
     return false;
 }
 
+bool VeyraHackChaoticMP::HoldsEvent(std::int32_t eventId) const {
+    return std::ranges::find(eventIds, eventId) != eventIds.end();
+}
+
 std::string VeyraHackChaoticMP::GetEventText(std::size_t slot) const {
     return slot < kEventSlots ? std::string(EventText(eventIds[slot])) : std::string();
 }

@@ -45,6 +45,8 @@ public:
     // The first slot holding `eventId` with `useCount` uses: its count is
     // raised and the answer is true; false when no slot matches.
     bool ConsumeEvent(std::int32_t eventId, std::int32_t useCount);
+    // Whether a slot holds `eventId`, whatever its use count.
+    bool HoldsEvent(std::int32_t eventId) const;
     // The text of the code in `slot`; empty for no code.
     std::string GetEventText(std::size_t slot) const;
     // The text of an event code; codes 2 and 4 read as 1 and 3.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "game/data/higi.h"
 #include "game/memory/patch_writers.h"
@@ -37,10 +38,7 @@ using game::FixedBytesSite;
 using Chaotic = VeyraHackChaoticMP;
 
 // Floor numbers first to last, both included.
-struct Floors {
-    std::uint16_t first;
-    std::uint16_t last;
-};
+using Floors = game::FloorRange;
 constexpr Floors kEveryFloor{0, 0xFFFF};
 constexpr Floors UpTo(std::uint16_t last) { return {0, last}; }
 constexpr Floors On(std::uint16_t floor) { return {floor, floor}; }
@@ -54,16 +52,12 @@ struct Band {
 template <typename T>
 const T& OnFloor(std::span<const Band<T>> bands, std::uint16_t floor) {
     for (const Band<T>& band : bands) {
-        if (band.floors.first <= floor && floor <= band.floors.last) return band.value;
+        if (band.floors.Holds(floor)) return band.value;
     }
     return bands.back().value;
 }
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
-
-bool HoldsEvent(const Chaotic& chaotic, std::int32_t code) {
-    return std::ranges::find(chaotic.eventIds, code) != chaotic.eventIds.end();
-}
 
 // Master-block bytes on both sides of a floor: `shallow` up to `lastShallow`, `deep` above.
 struct SplitSites {
@@ -166,7 +160,7 @@ bool ShopEventHolds(Chaotic& chaotic) {
         chaotic.eventMessages.AddMessage(kShopMessage);
         return true;
     }
-    return HoldsEvent(chaotic, kShopEvent);
+    return chaotic.HoldsEvent(kShopEvent);
 }
 
 void WriteStateWords(std::uint16_t floor) {
@@ -180,12 +174,11 @@ void WriteStateWords(std::uint16_t floor) {
 }
 
 void WriteSection3Rows(std::uint16_t floor, bool shop) {
-    const auto within = [floor](Floors floors) { return floors.first <= floor && floor <= floors.last; };
-    if (within(kSection3FirstRowFloors)) {
+    if (kSection3FirstRowFloors.Holds(floor)) {
         game::FillSection3Rows(kSection3Row);
     } else if (floor == kSection3FixedFloor || shop) {
         game::RestoreSection3Rows(game::RowSource::kDefault);
-    } else if (within(kSection3SecondRowFloors)) {
+    } else if (kSection3SecondRowFloors.Holds(floor)) {
         game::FillSection3Rows(kSection3Row);
     } else {
         game::RestoreSection3Rows(game::RowSource::kFloorsOwn);
@@ -360,7 +353,7 @@ void Cds3Item(Chaotic& chaotic) {
     const game::StagedWrites staged;
     const auto value = static_cast<std::uint8_t>(game::GetRandomBelow(kItemTurnSpread) + 1);
     for (const DataOffset site : kItemTurnSites) game::WriteGameByteList(game::DataOffsets{site}, {value});
-    const bool fast = game::TheGameSnapshot().floorTurns >= kFastHungerTurns || HoldsEvent(chaotic, kFastHungerEvent);
+    const bool fast = game::TheGameSnapshot().floorTurns >= kFastHungerTurns || chaotic.HoldsEvent(kFastHungerEvent);
     const std::span<const FixedBytesSite> mainA8B2 = fast ? std::span<const FixedBytesSite>(kMainA8B2Fast)
                                                           : std::span<const FixedBytesSite>(kMainA8B2Game);
     game::ApplySwitch(mainA8B2, game::Switch::kOn);
