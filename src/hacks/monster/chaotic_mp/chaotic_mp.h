@@ -13,6 +13,13 @@
 
 namespace hacks {
 
+namespace chaotic_mp {
+// Which call asks for an item's data: its first conversion or a new turn.
+enum class ItemVisit { kNewTurn, kNewItem };
+// Whether a pot's price was raised tenfold in the shop.
+enum class PotPrice { kUsual, kRaised };
+}  // namespace chaotic_mp
+
 // Menu "Monster" > "ChaoticMP+".
 class VeyraHackChaoticMP : public hack::ProfiledHack<VeyraHackChaoticMP, hack::VeyraHackNormalHackBase> {
 public:
@@ -78,6 +85,38 @@ public:
     void SetTrapPopControlData() override;
     void SetItemPopControlData() override;
     void SetMonsterHousePopData() override;
+
+    // chaotic_mp_monster_rules.cpp: the first visit by family, level and
+    // floor, then the every-call rules.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // The status through the floor scaling; false when the monster is
+    // already marked or dead.
+    bool SetMonsterStatus_(ObjView obj, std::uint16_t maxHp, int attack, int defence, int speed, int experience);
+    bool SetMonsterStatusWithAttack2_(ObjView obj, std::uint16_t maxHp, int attack, int attack2, int defence,
+                                      int speed, int experience);
+
+    // chaotic_mp_item_rules.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask SetWeaponShieldData_(ObjView obj, GameAddress objAddress, chaotic_mp::ItemVisit visit);
+    Mask SetRingData_(ObjView obj, chaotic_mp::ItemVisit visit);
+    Mask SetStaffData_(ObjView obj);
+    void SetTsuboData_(ObjView obj, chaotic_mp::PotPrice price);
+
+    // chaotic_mp_inventory.cpp: the inventory events once per floor, the
+    // blessings lost on 94 and the every-tenth-floor bonus.
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+    void GrantItem_(const std::string& tag, int kind, int flags, int value);
+    void LowerEquipNumbers_();
+    void RaiseEquipNumbers_();
+    void CurseItems_();
+    void BlessItems_();
+    void RaiseTsuboCapacity_();
+    void RemoveBlessingsAt94_();
+    void GiveTenthFloorBonus_();
+
+    // chaotic_mp_hero.cpp
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
