@@ -36,21 +36,38 @@ bool Writes(const WriteBackRange& range, game::WriteBackMask mask, game::ConstOb
     return (mask & range.bit) != 0 && RangeApplies(range.when, obj);
 }
 
+// The ranges of one target in table order, and the union of their bits.
+template <WriteBackTarget Target>
+constexpr auto kRangesOf = [] {
+    constexpr auto count = std::ranges::count(kWriteBackRanges, Target, &WriteBackRange::target);
+    std::array<WriteBackRange, count> ranges{};
+    std::ranges::copy_if(kWriteBackRanges, ranges.begin(),
+                         [](const WriteBackRange& range) { return range.target == Target; });
+    return ranges;
+}();
+template <WriteBackTarget Target>
+constexpr game::WriteBackMask kBitsOf = [] {
+    game::WriteBackMask bits = 0;
+    for (const WriteBackRange& range : kRangesOf<Target>) bits |= range.bit;
+    return bits;
+}();
+
 // Writes the ranges of one buffer that `mask` names where they differ from
 // what the game holds at `address`: a range the game holds already costs
 // nothing, the others are written as runs of differing bytes. When the
 // game's bytes cannot be read, each range is written whole.
-template <std::size_t N>
-void WriteRanges(WriteBackTarget target, game::WriteBackMask mask, game::ConstObjView obj, game::GameAddress address,
+template <WriteBackTarget Target, std::size_t N>
+void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAddress address,
                  std::span<const std::uint8_t, N> buffer) {
+    if ((mask & kBitsOf<Target>) == 0) return;
     enum class Held { kNotRead, kRead, kUnreadable };
     Held state = Held::kNotRead;
     // Filled before use: held by a read that succeeds, wanted from held.
     std::array<std::uint8_t, N> held;
     std::array<std::uint8_t, N> wanted;
     bool differs = false;
-    for (const WriteBackRange& range : kWriteBackRanges) {
-        if (range.target != target || !Writes(range, mask, obj)) continue;
+    for (const WriteBackRange& range : kRangesOf<Target>) {
+        if (!Writes(range, mask, obj)) continue;
         if (state == Held::kNotRead) {
             state = game::ReadGameMemory(address, held.data(), N) ? Held::kRead : Held::kUnreadable;
         }
@@ -64,7 +81,7 @@ void WriteRanges(WriteBackTarget target, game::WriteBackMask mask, game::ConstOb
         differs = true;
         std::ranges::copy(bytes, wanted.begin() + range.offset);
     }
-    if (differs) game::WriteDifferingRuns(address, held, wanted);
+    if (differs) game::WriteDifferingRuns(address, held, wanted, N);
 }
 
 }  // namespace
@@ -72,8 +89,8 @@ void WriteRanges(WriteBackTarget target, game::WriteBackMask mask, game::ConstOb
 void WriteBackObject(game::WriteBackMask mask, game::ConstObjView obj, game::ConstObjExtView ext,
                      game::GameAddress objAddress, game::GameAddress extAddress) {
     if (mask == 0) return;
-    WriteRanges(WriteBackTarget::kRecord, mask, obj, objAddress, obj.Bytes());
-    if (!extAddress.IsZero()) WriteRanges(WriteBackTarget::kExt, mask, obj, extAddress, ext.Bytes());
+    WriteRanges<WriteBackTarget::kRecord>(mask, obj, objAddress, obj.Bytes());
+    if (!extAddress.IsZero()) WriteRanges<WriteBackTarget::kExt>(mask, obj, extAddress, ext.Bytes());
 }
 
 game::WriteBackMask BitsWritingByte(game::WriteBackMask mask, WriteBackTarget target, std::uint16_t offset,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/attach/game_process_state.h"
+#include "game/data/game_data_resource.h"
 #include "game/memory/game_memory.h"
 #include "game/util/program_wide.h"
 #include "game/records/obj_table.h"
@@ -165,6 +166,10 @@ struct ObjTableViewState {
     int scopes = 0;
     // The outermost scope found a game attached.
     bool serving = false;
+    // Raised at each outermost scope and each write into the master data
+    // block: what was worked out from the block's bytes under one value
+    // still holds.
+    std::uint64_t dataSerial = 0;
     HeldRange table;
     // The extension records the held table points at.
     ExtRuns exts;
@@ -260,6 +265,7 @@ bool Hold(ObjTableViewState& view, HeldRange& range) {
 ObjTableView::ObjTableView() {
     ObjTableViewState& view = TheView();
     if (view.scopes++ > 0) return;
+    ++view.dataSerial;
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kHeldTableSize);
@@ -333,6 +339,21 @@ void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint
     view.table.WriteThrough(address, buffer, size);
     view.exts.WriteThrough(address, buffer, size);
     view.ForEachAsked([&](HeldRange& range) { range.WriteThrough(address, buffer, size); });
+}
+
+std::optional<std::uint64_t> HeldDataSerial() {
+    const ObjTableViewState& view = TheView();
+    if (!Serves(view)) return std::nullopt;
+    return view.dataSerial;
+}
+
+void NoteGameWriteForObjTableView(GameAddress address, std::uint32_t size) {
+    ObjTableViewState& view = TheView();
+    if (view.scopes == 0) return;
+    const GameAddress block = TheGameProcessState().dataBlockAddress;
+    const std::uint64_t start = address.Value();
+    const std::uint64_t blockStart = block.Value();
+    if (start < blockStart + GameDataResource::kMasterBlockSize && blockStart < start + size) ++view.dataSerial;
 }
 
 }  // namespace game

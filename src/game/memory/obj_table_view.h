@@ -24,6 +24,7 @@
 //   }                              // outside the tick's scope, reads go to the game again
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "game/memory/game_address.h"
@@ -53,11 +54,18 @@ void HoldDataBlockRange(DataOffset start, std::uint32_t size);
 // Does nothing outside a scope.
 void HoldGameRanges(std::span<const GameRange> ranges);
 
+// Inside a serving scope, a value that stays the same while the master data
+// block's bytes do: nothing is written into the block and the scope goes on.
+// Nothing outside a serving scope.
+std::optional<std::uint64_t> HeldDataSerial();
+
 // For the game reads and writes (game_memory.cpp) only.
 // True, with `buffer` filled, when an open view serves the read; false when
 // it goes to the game.
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size);
 // Copies a write the game accepted into the view where it overlaps a held range.
 void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
+// A write on its way to the game, staged or not.
+void NoteGameWriteForObjTableView(GameAddress address, std::uint32_t size);
 
 }  // namespace game

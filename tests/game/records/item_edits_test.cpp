@@ -173,6 +173,12 @@ TEST_F(ItemEditsTest, KindChangesInOneViewShareOneReadOfTheDefinitionsAndSeeTheG
         EXPECT_EQ(ObjView(changed)[ItemRecord::kDefinitionWords[0]], d.behaviourWords[0]) << kind;
     }
     EXPECT_EQ(ItemDefinition(6, DataSource::kGame).buyPrice, 777);
+    // A kind already changed to in the view takes the game's later write too.
+    SetItemDataField(390, ItemDataTable::kBuyPrice, 555);
+    ObjRecordBuffer again{};
+    ObjView(again).Set(ObjRecord::kKind, 5);
+    ASSERT_TRUE(ChangeItemKind(ObjView(again), 390));
+    EXPECT_EQ(ObjView(again)[ItemRecord::kBuyPrice], 555);
 }
 
 TEST_F(ItemEditsTest, PotChangedFreesItsContentsInTheGame) {
