@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 #include "game/memory/game_memory.h"
@@ -54,34 +55,49 @@ constexpr game::WriteBackMask kBitsOf = [] {
 
 // Writes the ranges of one buffer that `mask` names where they differ from
 // what the game holds at `address`: a range the game holds already costs
-// nothing, the others are written as runs of differing bytes. When the
-// game's bytes cannot be read, each range is written whole.
+// nothing, the others go in one write from the first differing byte to the
+// last, the game's own bytes in between. When the game's bytes cannot be
+// read, each range is written whole.
 template <WriteBackTarget Target, std::size_t N>
 void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAddress address,
                  std::span<const std::uint8_t, N> buffer) {
     if ((mask & kBitsOf<Target>) == 0) return;
     enum class Held { kNotRead, kRead, kUnreadable };
     Held state = Held::kNotRead;
-    // Filled before use: held by a read that succeeds, wanted from held.
+    // Filled before use: held by a read that succeeds, wanted from held
+    // between the first and last differing byte.
     std::array<std::uint8_t, N> held;
     std::array<std::uint8_t, N> wanted;
-    bool differs = false;
+    // The differing bytes lie in [first, last).
+    std::size_t first = N;
+    std::size_t last = 0;
     for (const WriteBackRange& range : kRangesOf<Target>) {
         if (!Writes(range, mask, obj)) continue;
         if (state == Held::kNotRead) {
             state = game::ReadGameMemory(address, held.data(), N) ? Held::kRead : Held::kUnreadable;
         }
-        const std::span<const std::uint8_t> bytes = buffer.subspan(range.offset, range.size);
+        const std::uint8_t* bytes = buffer.data() + range.offset;
         if (state == Held::kUnreadable) {
-            game::WriteGameMemory(address + range.offset, bytes.data(), range.size);
+            game::WriteGameMemory(address + range.offset, bytes, range.size);
             continue;
         }
-        if (std::ranges::equal(bytes, std::span(held).subspan(range.offset, range.size))) continue;
-        if (!differs) wanted = held;
-        differs = true;
-        std::ranges::copy(bytes, wanted.begin() + range.offset);
+        const game::DifferingBytes differing = game::FindDifferingBytes(
+            std::span(held).subspan(range.offset, range.size), std::span(bytes, range.size));
+        if (differing.Empty()) continue;
+        first = std::min<std::size_t>(first, range.offset + differing.first);
+        last = std::max<std::size_t>(last, range.offset + differing.end);
     }
-    if (differs) game::WriteDifferingRuns(address, held, wanted, N);
+    if (first >= last) return;
+    // The game's bytes with every written range over them.
+    std::memcpy(wanted.data() + first, held.data() + first, last - first);
+    for (const WriteBackRange& range : kRangesOf<Target>) {
+        if (!Writes(range, mask, obj)) continue;
+        const std::size_t from = std::max<std::size_t>(range.offset, first);
+        const std::size_t to = std::min<std::size_t>(range.offset + range.size, last);
+        if (from < to) std::memcpy(wanted.data() + from, buffer.data() + from, to - from);
+    }
+    game::WriteGameMemory(address + static_cast<std::uint32_t>(first), wanted.data() + first,
+                          static_cast<std::uint32_t>(last - first));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 namespace hack {
 
+// The records of other kinds that a class's object hook may change.
+enum class ObjHookReach : std::uint8_t { kEveryRecord, kHeroOnly, kNone };
+
 class OriginalItemBase {
 public:
     virtual ~OriginalItemBase() = default;
@@ -27,6 +30,10 @@ public:
                                             game::GameAddress address);
 
     std::uint16_t itemKind = 0;
+
+    // Declared by a class whose hook leaves every record of other kinds,
+    // or all but the hero's, alone: the pass offers it no others.
+    virtual ObjHookReach HookReach() const { return ObjHookReach::kEveryRecord; }
 
     // Whether DispatchObj is known to leave records of other kinds alone:
     // learned once a call for such a record reached no hook of the class.

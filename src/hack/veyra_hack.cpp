@@ -129,8 +129,10 @@ bool VeyraHack::Network_IsShareNedayashi() const { return false; }
 
 void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16_t itemKind,
                              std::int32_t firstFloor, std::int32_t lastFloor) {
-    itemsForAllKinds_.push_back(static_cast<std::uint32_t>(originalItems_.size()));
-    originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor});
+    const ObjHookReach reach = item->HookReach();
+    if (reach != ObjHookReach::kNone) itemsForAllKinds_.push_back(static_cast<std::uint32_t>(originalItems_.size()));
+    originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor, reach == ObjHookReach::kNone,
+                              reach == ObjHookReach::kHeroOnly});
     registeredKinds_.set(itemKind);
 }
 

@@ -56,6 +56,8 @@ struct OriginalItemEntry {
     // The item's ActsOnOwnKindOnly as last seen: the pass reads the entries
     // alone for records of other kinds.
     bool ownKindOnly = false;
+    // Of the other kinds, the hook may change the hero's record alone.
+    bool heroOnly = false;
 };
 
 // A custom trap that takes the place of a game trap kind; owns the trap.

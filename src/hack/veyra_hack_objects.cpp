@@ -452,11 +452,13 @@ VeyraHack::Mask VeyraHack::DispatchOriginalItems(ObjView obj, ObjExtView ext, Ga
         }
     };
     const std::uint16_t kind = obj[ObjRecord::kKind];
+    const bool hero = game::IsHeroRecord(obj);
     std::size_t from = 0;
     if (!registeredKinds_.test(kind)) {
         // No registration of the record's kind: those with a hook for every
         // record alone, unless one of them changes the kind.
         for (const std::uint32_t at : itemsForAllKinds_) {
+            if (originalItems_[at].heroOnly && !hero) continue;
             dispatch(originalItems_[at]);
             if (obj[ObjRecord::kKind] != kind) {
                 from = at + 1;
@@ -468,7 +470,7 @@ VeyraHack::Mask VeyraHack::DispatchOriginalItems(ObjView obj, ObjExtView ext, Ga
     for (std::size_t at = from; at < originalItems_.size(); ++at) {
         OriginalItemEntry& entry = originalItems_[at];
         // A hook may change the kind: read for each registration.
-        if (obj[ObjRecord::kKind] != entry.itemKind && entry.ownKindOnly) continue;
+        if (obj[ObjRecord::kKind] != entry.itemKind && (entry.ownKindOnly || (entry.heroOnly && !hero))) continue;
         dispatch(entry);
     }
     return mask;

@@ -96,6 +96,7 @@ public:
 template <RingRow Row>
 class OriginalItemRingHolding : public OriginalItemRingDefined<Row> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView,
                                    game::GameAddress) override {
         return this->HoldOfRow(Row, kind, record);
@@ -123,6 +124,7 @@ using OriginalItemRingDengeki_yoke = OriginalItemRingHolding<RingRow::kDengeki_y
 // Holds the blast word with savedValue1 and the fire word with savedValue2.
 class OriginalItemRingBakuen_yoke : public OriginalItemRingDefined<RingRow::kBakuen_yoke> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };

@@ -128,6 +128,7 @@ public:
 // The healing rings: worn, Regenerate on the hero's record.
 class OriginalItemRingKaifuku : public OriginalItemRing {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     OriginalItemRingKaifuku() : OriginalItemRingKaifuku(RingRow::kKaifuku) {}
     void SetItemInfo() override;
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,

@@ -177,6 +177,7 @@ public:
 // cannonballs, shown as the pot is.
 class OriginalItemTsuboKayaku : public OriginalItemTsuboOf<TsuboRow::kKayaku> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };

@@ -207,6 +207,7 @@ public:
 template <WeaponRow Row>
 class OriginalItemWeaponSealed : public OriginalItemWeaponDefined<Row> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView,
                                    game::GameAddress) override {
         return this->KeepSealsOfRow(Row, kind, record);
@@ -318,6 +319,7 @@ class OriginalItemWeaponFriend : public OriginalItemWeaponDefined<WeaponRow::kFr
 // MAIN operands of PatchMain1000E hold 20 and 5 instead of 40 and 10.
 class OriginalItemWeaponOugonNoTsume : public OriginalItemWeaponDefined<WeaponRow::kOugonNoTsume> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
     void OnTick(std::uint16_t kind) override;
@@ -333,6 +335,7 @@ public:
 // Also always identified and never above +6.
 class OriginalItemWeaponKaifukueda : public OriginalItemWeaponDefined<WeaponRow::kKaifukueda> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     int WriteItemData(std::uint16_t kind) override;
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
@@ -342,6 +345,7 @@ public:
 // in the first two slots of its items.
 class OriginalItemWeaponOtotospear2 : public OriginalItemWeaponDefined<WeaponRow::kOtotospear2> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };

@@ -533,4 +533,48 @@ TEST_F(OriginalItemPass, AKindChangedByAHookReachesTheLaterRegistrationsOfTheNew
     EXPECT_EQ(perTick, (std::vector<int>{1, 2, 2}));
 }
 
+// A class that declares its hook's reach is offered the records of other
+// kinds it may change and no others: the hero alone, or none.
+TEST_F(OriginalItemPass, ADeclaredReachLimitsTheRecordsOfOtherKindsAHookSees) {
+    class Reaching : public OriginalItem {
+    public:
+        Reaching(hack::ObjHookReach reach, std::vector<std::uint32_t>& seen) : reach_(reach), seen_(seen) {}
+        hack::ObjHookReach HookReach() const override { return reach_; }
+        WriteBackMask ObjConvert(std::uint16_t, ObjView, ObjExtView, GameAddress address) override {
+            seen_.push_back(address.Value());
+            return 0;
+        }
+
+    private:
+        hack::ObjHookReach reach_;
+        std::vector<std::uint32_t>& seen_;
+    };
+    constexpr std::uint16_t kGrass = 160;
+    const GameAddress hero = game.Hero().Address();
+    StampedItem(300, kGrass).At(3, 4);
+    StampedItem(301, kGrass + 1).At(4, 4);
+    StampedItem(302, kGrass + 2).At(5, 4);
+    game.Monster(303, 5).At(6, 4);
+    std::vector<std::uint32_t> heroOnly;
+    std::vector<std::uint32_t> none;
+    std::vector<std::uint32_t> every;
+    hack::VeyraHack hack;
+    hack.AddOriginalItem(std::make_unique<Reaching>(hack::ObjHookReach::kHeroOnly, heroOnly), kGrass + 1, 1,
+                         hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<Reaching>(hack::ObjHookReach::kNone, none), kGrass + 2, 1,
+                         hack::kToLastFloor);
+    hack.AddOriginalItem(std::make_unique<Reaching>(hack::ObjHookReach::kEveryRecord, every), kGrass, 1,
+                         hack::kToLastFloor);
+    Tick([&] { hack.UpdateObjects(); });
+    std::ranges::sort(heroOnly);
+    std::vector<std::uint32_t> heroAndOwn{hero.Value(), game.Record(301).Value()};
+    std::ranges::sort(heroAndOwn);
+    EXPECT_EQ(heroOnly, heroAndOwn);
+    EXPECT_EQ(none, std::vector<std::uint32_t>{game.Record(302).Value()});
+    for (const std::uint32_t index : {300u, 301u, 302u, 303u}) {
+        EXPECT_EQ(std::ranges::count(every, game.Record(index).Value()), 1) << index;
+    }
+    EXPECT_EQ(std::ranges::count(every, hero.Value()), 1);
+}
+
 }  // namespace

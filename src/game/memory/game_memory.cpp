@@ -140,6 +140,13 @@ int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, 
     return writes;
 }
 
+DifferingBytes FindDifferingBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted) {
+    const std::size_t size = std::min(held.size(), wanted.size());
+    const std::size_t first = FirstDifference(held.data(), wanted.data(), 0, size);
+    if (first == size) return {};
+    return {first, EndOfLastDifference(held.data(), wanted.data(), first, size)};
+}
+
 bool ReadGameValue(GameValueAt<std::uint32_t> at, GameAddress& address) {
     std::uint32_t value = 0;
     if (!ReadGameValue(at, value)) return false;

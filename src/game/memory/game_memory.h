@@ -55,6 +55,15 @@ inline constexpr std::size_t kBatchRunJoinGap = 0x1000;
 int WriteDifferingRuns(GameAddress address, std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted,
                        std::size_t joinGap = kRunJoinGap);
 
+// Where two spans (the same size) differ: from the first differing byte to
+// one past the last; an empty range when they are equal.
+struct DifferingBytes {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool Empty() const { return first >= end; }
+};
+DifferingBytes FindDifferingBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted);
+
 // The typed read and write of one value: one read or write of exactly the
 // value's width, little-endian.
 //
