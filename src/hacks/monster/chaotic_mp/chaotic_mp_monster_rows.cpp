@@ -3,54 +3,9 @@
 #include "hacks/common/monster_rows.h"
 #include "hacks/monster/chaotic_mp/chaotic_mp.h"
 
-namespace hacks::chaotic_mp {
+// The table's names are the notation's, in a namespace of its own.
+namespace hacks::monster_rows::chaotic_mp_table {
 
-// Named apart from the category's other files, which share one unity batch.
-namespace cmp_monster_rows {
-
-namespace {
-
-using monster_rows::Ap;
-using monster_rows::ApStar;
-using monster_rows::B;
-using monster_rows::Chance2362;
-using monster_rows::ClearBits;
-using monster_rows::Colour;
-using monster_rows::Draw;
-using monster_rows::Equip;
-using monster_rows::Every;
-using monster_rows::FloorStrength;
-using monster_rows::Hold;
-using monster_rows::HoldFlagged;
-using monster_rows::kByte103;
-using monster_rows::kByte342;
-using monster_rows::kByte343;
-using monster_rows::kByte480;
-using monster_rows::kByte482;
-using monster_rows::kByte488;
-using monster_rows::kWord478;
-using monster_rows::kWord480;
-using monster_rows::kWord497;
-using monster_rows::Name;
-using monster_rows::Pair;
-using monster_rows::Pk;
-using monster_rows::Row;
-using monster_rows::Rt;
-using monster_rows::S;
-using monster_rows::S2;
-using monster_rows::SetBits;
-using monster_rows::Slot;
-using monster_rows::Species;
-using monster_rows::State;
-using monster_rows::Stop;
-using monster_rows::T1;
-using monster_rows::T2;
-using monster_rows::T3;
-using monster_rows::Token;
-using monster_rows::TrapItems;
-using monster_rows::W;
-
-using game::CharaRecord;
 constexpr game::ObjField<std::uint16_t> kWord404 = CharaRecord::kStatusCounters[2];
 constexpr game::ObjField<std::uint16_t> kWord440 = CharaRecord::kStatusCounters[20];
 constexpr game::ObjField<std::uint16_t> kRage442 = CharaRecord::kStatusCounters[21];
@@ -521,7 +476,16 @@ constexpr Token kTable[] = {
 };
 // clang-format on
 
-constexpr monster_rows::RowTable kRows{kTable};
+constexpr RowTable kRows{kTable};
+
+}  // namespace hacks::monster_rows::chaotic_mp_table
+
+namespace hacks::chaotic_mp {
+
+// Named apart from the category's other files, which share one unity batch.
+namespace cmp_monster_rows {
+
+namespace {
 
 // Plain experience; the statuses through the hack's floor scaling.
 class ChaoticMpRows final : public monster_rows::RowFamily {
@@ -546,10 +510,12 @@ private:
 game::WriteBackMask RunMonsterFirstVisit(VeyraHackChaoticMP& hack, game::ObjView record, game::ObjExtView ext,
                                          std::uint16_t currentFloor) {
     cmp_monster_rows::ChaoticMpRows family(hack);
-    return monster_rows::RunFirstVisit(cmp_monster_rows::kRows, record, ext, currentFloor, monster_rows::kNormalColumn,
-                                       family);
+    return monster_rows::RunFirstVisit(monster_rows::chaotic_mp_table::kRows, record, ext, currentFloor,
+                                       monster_rows::kNormalColumn, family);
 }
 
-bool HasMonsterRows(std::uint16_t family) { return !cmp_monster_rows::kRows.EntryOf(family).empty(); }
+bool HasMonsterRows(std::uint16_t family) {
+    return !monster_rows::chaotic_mp_table::kRows.EntryOf(family).empty();
+}
 
 }  // namespace hacks::chaotic_mp

@@ -42,8 +42,11 @@ struct ScaledStatus {
     int speed;
 
     game::CharaStatusValues Values(int experience) const {
-        return {.maxHp = maxHp, .attack = static_cast<std::uint16_t>(attack), .defence = static_cast<std::uint16_t>(defence),
-                .speed = static_cast<std::uint16_t>(speed), .exp = static_cast<std::uint16_t>(experience)};
+        return {.maxHp = maxHp,
+                .attack = static_cast<std::uint16_t>(attack),
+                .defence = static_cast<std::uint16_t>(defence),
+                .speed = static_cast<std::uint16_t>(speed),
+                .exp = static_cast<std::uint16_t>(experience)};
     }
 };
 

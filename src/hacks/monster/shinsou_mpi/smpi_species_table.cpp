@@ -3,59 +3,8 @@
 #include "hacks/common/monster_rows.h"
 #include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
 
-namespace hacks::shinsou_mpi {
-
-// Named apart from the family's other files, which share one unity batch.
-namespace species_table {
-
-namespace {
-
-using monster_rows::Ap;
-using monster_rows::ApStar;
-using monster_rows::B;
-using monster_rows::Chance2362;
-using monster_rows::ClearBits;
-using monster_rows::Colour;
-using monster_rows::E2;
-using monster_rows::E3;
-using monster_rows::E4;
-using monster_rows::Else;
-using monster_rows::Equip;
-using monster_rows::EquipSealed;
-using monster_rows::Every;
-using monster_rows::FloorHp;
-using monster_rows::Hold;
-using monster_rows::kByte103;
-using monster_rows::kByte342;
-using monster_rows::kByte343;
-using monster_rows::kByte480;
-using monster_rows::kByte482;
-using monster_rows::kByte488;
-using monster_rows::kWord478;
-using monster_rows::kWord480;
-using monster_rows::kWord486;
-using monster_rows::kWord497;
-using monster_rows::Name;
-using monster_rows::Pair;
-using monster_rows::Pk;
-using monster_rows::Row;
-using monster_rows::Rt;
-using monster_rows::S;
-using monster_rows::S2;
-using monster_rows::SetBits;
-using monster_rows::ScaleAttacks;
-using monster_rows::ScaleDefence;
-using monster_rows::ScaleHp;
-using monster_rows::Special;
-using monster_rows::Species;
-using monster_rows::Speed;
-using monster_rows::State;
-using monster_rows::T1;
-using monster_rows::T2;
-using monster_rows::T3;
-using monster_rows::Token;
-using monster_rows::TrapItems;
-using monster_rows::W;
+// The table's names are the notation's, in a namespace of its own.
+namespace hacks::monster_rows::shinsou_mpi_table {
 
 // clang-format off
 constexpr Token kTable[] = {
@@ -546,7 +495,16 @@ constexpr Token kTable[] = {
 };
 // clang-format on
 
-constexpr monster_rows::RowTable kRows{kTable};
+constexpr RowTable kRows{kTable};
+
+}  // namespace hacks::monster_rows::shinsou_mpi_table
+
+namespace hacks::shinsou_mpi {
+
+// Named apart from the family's other files, which share one unity batch.
+namespace species_table {
+
+namespace {
 
 // Experience by variant; chances by the variant's column.
 class SmpiRows final : public monster_rows::RowFamily {
@@ -589,10 +547,12 @@ monster_rows::ChanceColumn ColumnOf(SmpiVariant variant) {
 game::WriteBackMask RunSpeciesFirstVisit(game::ObjView record, game::ObjExtView ext, std::uint16_t currentFloor,
                                          SmpiVariant variant) {
     species_table::SmpiRows family(variant);
-    return monster_rows::RunFirstVisit(species_table::kRows, record, ext, currentFloor,
+    return monster_rows::RunFirstVisit(monster_rows::shinsou_mpi_table::kRows, record, ext, currentFloor,
                                        species_table::ColumnOf(variant), family);
 }
 
-bool HasSpeciesEntry(std::uint16_t species) { return !species_table::kRows.EntryOf(species).empty(); }
+bool HasSpeciesEntry(std::uint16_t species) {
+    return !monster_rows::shinsou_mpi_table::kRows.EntryOf(species).empty();
+}
 
 }  // namespace hacks::shinsou_mpi
