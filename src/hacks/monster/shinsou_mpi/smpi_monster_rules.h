@@ -29,10 +29,6 @@ int SelectByDifficulty2(SmpiVariant variant, int normal, int hard);
 // SelectByDifficulty(normal, easy, normal, hard).
 int SelectByDifficulty3(SmpiVariant variant, int normal, int easy, int hard);
 
-// The level the rules use: the level field, or value / 10 for a variant
-// byte of 11 to 49.
-std::uint16_t SmpiRuleLevel(game::ConstObjView record);
-
 // The hook of Normal and Easy (and the first half of Hard's).
 game::WriteBackMask ObjConvertMonsterCommon(game::ObjView record, game::ObjExtView ext, game::GameAddress address,
                                             SmpiVariant variant);

@@ -1,234 +1,10 @@
 #include "hacks/monster/shinsou_mpi/smpi_species_table.h"
 
-#include <array>
-#include <cstddef>
-#include <span>
-#include <string_view>
-
-#include "game/records/chara_record.h"
-#include "game/records/chara_records.h"
-#include "game/records/data_array.h"
-#include "game/records/inventory.h"
-#include "game/util/random.h"
-#include "hack/veyra_hack.h"
+#include "hacks/common/monster_rows.h"
 #include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
 
-namespace hacks::shinsou_mpi {
-
-// Named apart from the family's other files, which share one unity batch.
-namespace species_table {
-
-namespace {
-
-using game::CharaChangeMode;
-using game::CharaRecord;
-using game::ObjField;
-using game::WriteBackMask;
-
-enum class Op : std::uint8_t {
-    // Headers.
-    kSpecies,   // v[0] and, when not 0, v[1]
-    kRow,       // a status row: the first matching one of the species
-    kEvery,     // a clause: every matching one
-    kSpecial,   // the rest of the row up to kElse runs for the special variant only
-    kElse,      // the rest of the row runs for the others only
-    // Edits.
-    kStatus,           // S h/a/d/s/e
-    kStatus2,          // S2 h/a/a2/d/s/e
-    kTier,             // the tier digit `text` before the mark
-    kName,             // the name becomes `text`
-    kColour,           // byte +497 = v[0], or v[1] in Easy
-    kWord,             // word = v[0]
-    kByte,             // byte = v[0]
-    kSetBits,          // byte |= v[0]
-    kClearBits,        // byte &= ~v[0]
-    kApply,            // ApplyMonsterToCharaAndDropItem(v[0], mode v[1])
-    kApplyPlain,       // ApplyMonsterToChara(v[0], mode v[1])
-    kRoutine,          // SetCharaRoutineByIndex(v[0])
-    kSpeed,            // SetCharaSpeed(v[0])
-    kPakorepu,         // SetCharaMovePakorepu
-    kHold,             // held item of kind v[0], number v[1] + r(v[2]) when v[2] is not 0
-    kEquip,            // held equipment v[0], flags v[1], capacity v[2], seal v[3] (0: none)
-    kTrapItems,        // each of the five held-item slots a random trap item
-    kState,            // ChangeCharaStateByType(v[0])
-    kPair,             // +148 = 1, +504 = 2
-    kScaleHp,          // HP (when full) and maximum HP x v[0] / 100
-    kScaleDefence,     // defence x v[0] / 100
-    kScaleAttacks,     // both attack values x v[0] / 100
-    kFloorHp,          // HP (when full) and maximum HP = current floor, attack values 0
-};
-
-enum class ExpForm : std::uint8_t { kFixed, kE2, kE3, kE4 };
-
-// Experience points: a number, or one of the forms by variant.
-struct Exp {
-    constexpr Exp(std::uint16_t points) : values{points} {}
-    constexpr Exp(ExpForm f, std::array<std::uint16_t, 4> v) : form(f), values(v) {}
-
-    ExpForm form = ExpForm::kFixed;
-    std::array<std::uint16_t, 4> values{};
-};
-constexpr Exp E2(std::uint16_t normal, std::uint16_t hard) { return {ExpForm::kE2, {normal, hard}}; }
-constexpr Exp E3(std::uint16_t normal, std::uint16_t easy, std::uint16_t hard) {
-    return {ExpForm::kE3, {normal, easy, hard}};
-}
-constexpr Exp E4(std::uint16_t normal, std::uint16_t easy, std::uint16_t hardRare, std::uint16_t hardUsual) {
-    return {ExpForm::kE4, {normal, easy, hardRare, hardUsual}};
-}
-
-enum class Holding : std::uint8_t { kAny, kNothing, kSomething };
-
-// A chance of n in 256: always from here on, never at 0 (neither draws).
-constexpr std::uint16_t kAlways = 256;
-enum ChanceColumn : std::uint8_t { kNormalColumn, kEasyColumn, kHardColumn };
-
-constexpr ObjField<std::uint16_t> kWord478 = CharaRecord::kRoutineWord478;
-constexpr ObjField<std::uint16_t> kWord480 = CharaRecord::kRoutineWords[8];
-constexpr ObjField<std::uint16_t> kWord486 = CharaRecord::kRoutineWords[11];
-// The colour code and the variant byte as one word.
-constexpr ObjField<std::uint16_t> kWord497{497};
-constexpr ObjField<std::uint8_t> kByte480 = game::LowByte(kWord480);
-constexpr ObjField<std::uint8_t> kByte482 = CharaRecord::kByte482;
-constexpr ObjField<std::uint8_t> kByte488{488};
-constexpr ObjField<std::uint8_t> kByte103 = CharaRecord::kFlagByte103;
-constexpr ObjField<std::uint8_t> kByte342 = CharaRecord::kMove1;
-constexpr ObjField<std::uint8_t> kByte343 = CharaRecord::kMove2;
-constexpr ObjField<std::uint8_t> kColourByte = CharaRecord::kByte497;
-
-struct Token {
-    Op op = Op::kRow;
-    std::array<std::uint16_t, 5> v{};
-    Exp exp{0};
-    // Headers: the levels and current floors they match.
-    std::uint16_t levelLo = 0;
-    std::uint16_t levelHi = 0xFFFF;
-    std::uint16_t floorLo = 0;
-    std::uint16_t floorHi = 0xFFFF;
-    // Edits: what the monster must be for the edit (and kSpecial's chance).
-    Holding holding = Holding::kAny;
-    bool plainOnly = false;  // variant byte 0 as found
-    std::array<std::uint16_t, 3> chance{kAlways, kAlways, kAlways};
-    ObjField<std::uint8_t> byte{0};
-    ObjField<std::uint16_t> word{0};
-    std::string_view text{};
-
-    constexpr Token L(std::uint16_t lo, std::uint16_t hi) const {
-        Token t = *this;
-        t.levelLo = lo, t.levelHi = hi;
-        return t;
-    }
-    constexpr Token L(std::uint16_t level) const { return L(level, level); }
-    constexpr Token F(std::uint16_t lo, std::uint16_t hi) const {
-        Token t = *this;
-        t.floorLo = lo, t.floorHi = hi;
-        return t;
-    }
-    constexpr Token From(std::uint16_t floor) const { return F(floor, 0xFFFF); }
-    constexpr Token IfHoldsNothing() const { return Holds(Holding::kNothing); }
-    constexpr Token IfHolding() const { return Holds(Holding::kSomething); }
-    constexpr Token IfPlain() const {
-        Token t = *this;
-        t.plainOnly = true;
-        return t;
-    }
-    // n in 256 by variant column.
-    constexpr Token Chance(std::uint16_t normal, std::uint16_t easy, std::uint16_t hard) const {
-        Token t = *this;
-        t.chance = {normal, easy, hard};
-        return t;
-    }
-    constexpr Token Chance(std::uint16_t n) const { return Chance(n, n, n); }
-
-private:
-    constexpr Token Holds(Holding h) const {
-        Token t = *this;
-        t.holding = h;
-        return t;
-    }
-};
-
-constexpr Token Make(Op op, std::array<std::uint16_t, 5> v = {}) {
-    Token t;
-    t.op = op;
-    t.v = v;
-    return t;
-}
-
-// --- Headers.
-constexpr Token Species(std::uint16_t species, std::uint16_t twin = 0) { return Make(Op::kSpecies, {species, twin}); }
-constexpr Token Row() { return Make(Op::kRow); }
-constexpr Token Every() { return Make(Op::kEvery); }
-// The special variant: variant byte 1, or 0 and a draw below the chance
-// (normal, easy, hard).
-constexpr Token Special(std::uint16_t normal, std::uint16_t easy, std::uint16_t hard) {
-    return Make(Op::kSpecial).Chance(normal, easy, hard);
-}
-constexpr Token Else() { return Make(Op::kElse); }
-
-// --- Edits.
-constexpr Token S(std::uint16_t h, std::uint16_t a, std::uint16_t d, std::uint16_t s, Exp e) {
-    Token t = Make(Op::kStatus, {h, a, 0, d, s});
-    t.exp = e;
-    return t;
-}
-constexpr Token S2(std::uint16_t h, std::uint16_t a, std::uint16_t a2, std::uint16_t d, std::uint16_t s, Exp e) {
-    Token t = Make(Op::kStatus2, {h, a, a2, d, s});
-    t.exp = e;
-    return t;
-}
-constexpr Token WithText(Op op, std::string_view text) {
-    Token t = Make(op);
-    t.text = text;
-    return t;
-}
-constexpr Token T1() { return WithText(Op::kTier, "1"); }
-constexpr Token T2() { return WithText(Op::kTier, "2"); }
-constexpr Token T3() { return WithText(Op::kTier, "3"); }
-constexpr Token Name(std::string_view name) { return WithText(Op::kName, name); }
-constexpr Token Colour(std::uint16_t colour) { return Make(Op::kColour, {colour, colour}); }
-constexpr Token Colour(std::uint16_t colour, std::uint16_t easyColour) {
-    return Make(Op::kColour, {colour, easyColour});
-}
-constexpr Token W(ObjField<std::uint16_t> field, std::uint16_t value) {
-    Token t = Make(Op::kWord, {value});
-    t.word = field;
-    return t;
-}
-constexpr Token ByteEdit(Op op, ObjField<std::uint8_t> field, std::uint16_t value) {
-    Token t = Make(op, {value});
-    t.byte = field;
-    return t;
-}
-constexpr Token B(ObjField<std::uint8_t> field, std::uint16_t value) { return ByteEdit(Op::kByte, field, value); }
-constexpr Token SetBits(ObjField<std::uint8_t> field, std::uint8_t bits) {
-    return ByteEdit(Op::kSetBits, field, bits);
-}
-constexpr Token ClearBits(ObjField<std::uint8_t> field, std::uint8_t bits) {
-    return ByteEdit(Op::kClearBits, field, bits);
-}
-constexpr Token Ap(std::uint16_t type, std::uint16_t mode) { return Make(Op::kApply, {type, mode}); }
-constexpr Token ApStar(std::uint16_t type, std::uint16_t mode) { return Make(Op::kApplyPlain, {type, mode}); }
-constexpr Token Rt(std::uint16_t index) { return Make(Op::kRoutine, {index}); }
-constexpr Token Speed(std::uint16_t speed) { return Make(Op::kSpeed, {speed}); }
-constexpr Token Pk() { return Make(Op::kPakorepu); }
-constexpr Token Hold(std::uint16_t kind, std::uint16_t number = 0, std::uint16_t drawnAdd = 0) {
-    return Make(Op::kHold, {kind, number, drawnAdd});
-}
-constexpr Token Equip(std::uint16_t kind, std::uint16_t flags, std::uint16_t capacity, std::uint16_t seal) {
-    return Make(Op::kEquip, {kind, flags, capacity, seal});
-}
-// equip k seals q.
-constexpr Token EquipSealed(std::uint16_t kind, std::uint16_t seal) { return Equip(kind, 1, 1, seal); }
-constexpr Token TrapItems() { return Make(Op::kTrapItems); }
-constexpr Token State(std::uint16_t type) { return Make(Op::kState, {type}); }
-constexpr Token Pair() { return Make(Op::kPair); }
-constexpr Token ScaleHp(std::uint16_t percent) { return Make(Op::kScaleHp, {percent}); }
-constexpr Token ScaleDefence(std::uint16_t percent) { return Make(Op::kScaleDefence, {percent}); }
-constexpr Token ScaleAttacks(std::uint16_t percent) { return Make(Op::kScaleAttacks, {percent}); }
-constexpr Token FloorHp() { return Make(Op::kFloorHp); }
-
-// The chance of routine word +486 = 2362 that closes the boss rows.
-constexpr Token Chance2362() { return W(kWord486, 2362).Chance(4); }
+// The table's names are the notation's, in a namespace of its own.
+namespace hacks::monster_rows::shinsou_mpi_table {
 
 // clang-format off
 constexpr Token kTable[] = {
@@ -719,188 +495,64 @@ constexpr Token kTable[] = {
 };
 // clang-format on
 
-constexpr std::uint16_t kFirstSpecies = 73;
-constexpr std::uint16_t kLastSpecies = 170;
+constexpr RowTable kRows{kTable};
 
-// Where each species' tokens lie in the table.
-struct Entry {
-    std::uint16_t first = 0;
-    std::uint16_t count = 0;
+}  // namespace hacks::monster_rows::shinsou_mpi_table
+
+namespace hacks::shinsou_mpi {
+
+// Named apart from the family's other files, which share one unity batch.
+namespace species_table {
+
+namespace {
+
+// Experience by variant; chances by the variant's column.
+class SmpiRows final : public monster_rows::RowFamily {
+public:
+    explicit SmpiRows(SmpiVariant variant) : variant_(variant) {}
+
+    std::uint16_t Experience(const monster_rows::Exp& exp) override {
+        const auto& v = exp.values;
+        switch (exp.form) {
+        case monster_rows::ExpForm::kFixed: return v[0];
+        case monster_rows::ExpForm::kE2: return static_cast<std::uint16_t>(SelectByDifficulty2(variant_, v[0], v[1]));
+        case monster_rows::ExpForm::kE3:
+            return static_cast<std::uint16_t>(SelectByDifficulty3(variant_, v[0], v[1], v[2]));
+        case monster_rows::ExpForm::kE4:
+            return static_cast<std::uint16_t>(SelectByDifficulty(variant_, v[0], v[1], v[2], v[3]));
+        }
+        return 0;
+    }
+    void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override {
+        game::SetCharaStatusMarked(record, values);
+    }
+    void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                              std::uint16_t attack2) override {
+        game::SetCharaStatusWithAttack2Marked(record, values, attack2);
+    }
+
+private:
+    SmpiVariant variant_;
 };
-constexpr auto kEntries = [] {
-    std::array<Entry, kLastSpecies - kFirstSpecies + 1> entries{};
-    const std::size_t size = std::size(kTable);
-    for (std::size_t at = 0; at < size; ++at) {
-        if (kTable[at].op != Op::kSpecies) continue;
-        std::size_t end = at + 1;
-        while (end < size && kTable[end].op != Op::kSpecies) ++end;
-        for (const std::uint16_t species : {kTable[at].v[0], kTable[at].v[1]}) {
-            if (species == 0) continue;
-            // A species outside the index, or listed twice, is not a constant expression.
-            if (species < kFirstSpecies || species > kLastSpecies) throw "species";
-            Entry& entry = entries[species - kFirstSpecies];
-            if (entry.count != 0) throw "species twice";
-            entry = {static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(end - at - 1)};
-        }
-    }
-    return entries;
-}();
 
-std::span<const Token> EntryOf(std::uint16_t species) {
-    if (species < kFirstSpecies || species > kLastSpecies) return {};
-    const Entry& entry = kEntries[species - kFirstSpecies];
-    return std::span<const Token>(kTable).subspan(entry.first, entry.count);
-}
-
-ChanceColumn ColumnOf(SmpiVariant variant) {
-    if (IsEasyVariant(variant)) return kEasyColumn;
-    return IsHardVariant(variant) ? kHardColumn : kNormalColumn;
-}
-
-bool Drawn(const Token& token, SmpiVariant variant) {
-    const std::uint16_t chance = token.chance[ColumnOf(variant)];
-    if (chance == 0) return false;
-    return chance >= kAlways || game::GetRandomBelow(kAlways) < chance;
-}
-
-bool Matches(const Token& header, const FirstVisit& visit) {
-    // Floor 0 gets each species' deepest band.
-    const std::uint16_t floor = visit.currentFloor == 0 ? 0xFFFF : visit.currentFloor;
-    return header.levelLo <= visit.level && visit.level <= header.levelHi && header.floorLo <= floor &&
-           floor <= header.floorHi;
-}
-
-bool IsSpecial(const Token& special, const FirstVisit& visit) {
-    if (visit.variantByte == 1) return true;
-    return visit.variantByte == 0 && Drawn(special, visit.variant);
-}
-
-// Variant byte, held item, then the draw: a test that fails draws nothing.
-bool Allows(const Token& edit, game::ConstObjView r, const FirstVisit& visit) {
-    if (edit.plainOnly && visit.variantByte != 0) return false;
-    if (edit.holding != Holding::kAny) {
-        const bool holds = !game::GetCharaHeldItemAddress(r).IsZero();
-        if (holds != (edit.holding == Holding::kSomething)) return false;
-    }
-    return Drawn(edit, visit.variant);
-}
-
-std::uint16_t ExpOf(const Exp& exp, SmpiVariant variant) {
-    const auto& v = exp.values;
-    switch (exp.form) {
-    case ExpForm::kFixed: return v[0];
-    case ExpForm::kE2: return static_cast<std::uint16_t>(SelectByDifficulty2(variant, v[0], v[1]));
-    case ExpForm::kE3: return static_cast<std::uint16_t>(SelectByDifficulty3(variant, v[0], v[1], v[2]));
-    case ExpForm::kE4: return static_cast<std::uint16_t>(SelectByDifficulty(variant, v[0], v[1], v[2], v[3]));
-    }
-    return 0;
-}
-
-std::int64_t Scaled(std::uint16_t value, std::uint16_t percent) {
-    return static_cast<std::int64_t>(value) * percent / 100;
-}
-
-void ScaleHp(game::ObjView r, std::uint16_t percent) {
-    const std::uint16_t maxHp = r[CharaRecord::kMaxHp];
-    if (r[CharaRecord::kHp] == maxHp) r.Set(CharaRecord::kHp, Scaled(maxHp, percent));
-    r.Set(CharaRecord::kMaxHp, Scaled(maxHp, percent));
-}
-
-WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const FirstVisit& visit) {
-    const auto mode = static_cast<CharaChangeMode>(t.v[1]);
-    switch (t.op) {
-    case Op::kStatus:
-    case Op::kStatus2: {
-        const game::CharaStatusValues values{.maxHp = t.v[0], .attack = t.v[1], .defence = t.v[3],
-                                             .speed = t.v[4], .exp = ExpOf(t.exp, visit.variant)};
-        if (t.op == Op::kStatus) {
-            game::SetCharaStatusMarked(r, values);
-        } else {
-            game::SetCharaStatusWithAttack2Marked(r, values, t.v[2]);
-        }
-        return 0;
-    }
-    case Op::kTier: game::AppendCharaNameText(r, t.text, true); return 0;
-    case Op::kName: game::SetCharaName(r, t.text); return 0;
-    case Op::kColour: r.Set(kColourByte, IsEasyVariant(visit.variant) ? t.v[1] : t.v[0]); return 0;
-    case Op::kWord: r.Set(t.word, t.v[0]); return 0;
-    case Op::kByte: r.Set(t.byte, t.v[0]); return 0;
-    case Op::kSetBits: r.Set(t.byte, r[t.byte] | t.v[0]); return 0;
-    case Op::kClearBits: r.Set(t.byte, r[t.byte] & ~t.v[0]); return 0;
-    case Op::kApply: game::ApplyMonsterToCharaAndDropItem(r, t.v[0], mode); return 0;
-    case Op::kApplyPlain: game::ApplyMonsterToChara(r, t.v[0], mode); return 0;
-    case Op::kRoutine: game::SetCharaRoutineByIndex(r, t.v[0]); return 0;
-    case Op::kSpeed: game::SetCharaSpeed(r, static_cast<std::int16_t>(t.v[0])); return 0;
-    case Op::kPakorepu: game::SetCharaMovePakorepu(r); return 0;
-    case Op::kHold: {
-        const std::uint32_t added = t.v[2] == 0 ? 0 : game::GetRandomBelow(t.v[2]);
-        game::SetCharaHeldItemKindMain(t.v[0], 0, static_cast<std::int32_t>(t.v[1] + added), r);
-        return 0;
-    }
-    case Op::kEquip: {
-        const Data::Array<std::uint8_t> seals =
-            t.v[3] == 0 ? Data::Array<std::uint8_t>{} : Data::Array<std::uint8_t>{static_cast<std::uint8_t>(t.v[3])};
-        game::SetCharaMainHeldEquip(t.v[0], static_cast<std::uint8_t>(t.v[1]), 0, t.v[2], seals, r);
-        return 0;
-    }
-    case Op::kTrapItems:
-        for (int slot = 1; slot <= 5; ++slot) game::SetCharaHeldItemKind(hack::PickRandomTrapItemKind(), 0, 0, slot, r);
-        return 0;
-    case Op::kState: return game::ChangeCharaStateByType(t.v[0], r, ext);
-    case Op::kPair: return game::SetCharaPair148On(r);
-    case Op::kScaleHp: ScaleHp(r, t.v[0]); return 0;
-    case Op::kScaleDefence: r.Set(CharaRecord::kDefence, Scaled(r[CharaRecord::kDefence], t.v[0])); return 0;
-    case Op::kScaleAttacks:
-        r.Set(CharaRecord::kStrength, Scaled(r[CharaRecord::kStrength], t.v[0]));
-        r.Set(CharaRecord::kMaxStrength, Scaled(r[CharaRecord::kMaxStrength], t.v[0]));
-        return 0;
-    case Op::kFloorHp:
-        if (r[CharaRecord::kHp] == r[CharaRecord::kMaxHp]) r.Set(CharaRecord::kHp, visit.currentFloor);
-        r.Set(CharaRecord::kMaxHp, visit.currentFloor);
-        r.Set(CharaRecord::kStrength, 0);
-        r.Set(CharaRecord::kMaxStrength, 0);
-        return 0;
-    default: return 0;
-    }
-}
-
-WriteBackMask RunEntry(game::ObjView record, game::ObjExtView ext, const FirstVisit& visit) {
-    WriteBackMask mask = 0;
-    bool rowTaken = false;
-    bool active = false;
-    bool skipping = false;
-    for (const Token& t : EntryOf(record[CharaRecord::kSpecies])) {
-        switch (t.op) {
-        case Op::kRow:
-            active = !rowTaken && Matches(t, visit);
-            rowTaken |= active;
-            skipping = false;
-            continue;
-        case Op::kEvery:
-            active = Matches(t, visit);
-            skipping = false;
-            continue;
-        case Op::kSpecial:
-            if (active) skipping = !IsSpecial(t, visit);
-            continue;
-        case Op::kElse:
-            skipping = !skipping;
-            continue;
-        default:
-            if (active && !skipping && Allows(t, record, visit)) mask |= Edit(t, record, ext, visit);
-        }
-    }
-    return mask;
+monster_rows::ChanceColumn ColumnOf(SmpiVariant variant) {
+    if (IsEasyVariant(variant)) return monster_rows::kEasyColumn;
+    return IsHardVariant(variant) ? monster_rows::kHardColumn : monster_rows::kNormalColumn;
 }
 
 }  // namespace
 
 }  // namespace species_table
 
-game::WriteBackMask ApplySpeciesRows(game::ObjView record, game::ObjExtView ext, const FirstVisit& visit) {
-    return species_table::RunEntry(record, ext, visit);
+game::WriteBackMask RunSpeciesFirstVisit(game::ObjView record, game::ObjExtView ext, std::uint16_t currentFloor,
+                                         SmpiVariant variant) {
+    species_table::SmpiRows family(variant);
+    return monster_rows::RunFirstVisit(monster_rows::shinsou_mpi_table::kRows, record, ext, currentFloor,
+                                       species_table::ColumnOf(variant), family);
 }
 
-bool HasSpeciesEntry(std::uint16_t species) { return !species_table::EntryOf(species).empty(); }
+bool HasSpeciesEntry(std::uint16_t species) {
+    return !monster_rows::shinsou_mpi_table::kRows.EntryOf(species).empty();
+}
 
 }  // namespace hacks::shinsou_mpi

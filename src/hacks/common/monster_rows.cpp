@@ -1,0 +1,198 @@
+#include "hacks/common/monster_rows.h"
+
+#include <cstdint>
+
+#include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
+#include "game/records/data_array.h"
+#include "game/records/inventory.h"
+#include "game/util/random.h"
+#include "hack/veyra_hack.h"
+
+namespace hacks::monster_rows {
+
+namespace {
+
+using game::CharaChangeMode;
+using game::WriteBackMask;
+
+constexpr std::uint8_t kVariantByteDone = 99;
+constexpr std::uint8_t kSpecialVariant = 1;
+constexpr std::uint8_t kFirstTierByte = 11;
+constexpr std::uint8_t kLastTierByte = 49;
+constexpr int kHeldSlots = 5;
+
+bool Drawn(const Token& token, const Visit& visit) {
+    const std::uint16_t chance = token.chance[visit.column];
+    if (chance == 0) return false;
+    return chance >= kAlways || game::GetRandomBelow(kAlways) < chance;
+}
+
+bool IsSpecial(const Token& special, const Visit& visit) {
+    if (visit.variantByte == kSpecialVariant) return true;
+    return visit.variantByte == 0 && Drawn(special, visit);
+}
+
+// Level, floor and word first; a special row draws only when they match.
+bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
+    // Floor 0 gets each species' deepest band.
+    const std::uint16_t floor = visit.currentFloor == 0 ? 0xFFFF : visit.currentFloor;
+    if (visit.level < header.levelLo || visit.level > header.levelHi) return false;
+    if (floor < header.floorLo || floor > header.floorHi) return false;
+    if (header.wordTest && r[header.word] != header.v[0]) return false;
+    return !header.specialRow || IsSpecial(header, visit);
+}
+
+// Variant byte, held item, the row's draw, then the edit's own draw: a test
+// that fails draws nothing.
+bool Allows(const Token& edit, game::ConstObjView r, const Visit& visit, std::uint16_t rowDraw) {
+    if (edit.plainOnly && visit.variantByte != 0) return false;
+    if (edit.holding != Holding::kAny) {
+        const bool holds = !game::GetCharaHeldItemAddress(r).IsZero();
+        if (holds != (edit.holding == Holding::kSomething)) return false;
+    }
+    if (edit.drawnHi != kNoDraw && (rowDraw < edit.drawnLo || rowDraw > edit.drawnHi)) return false;
+    return Drawn(edit, visit);
+}
+
+std::int64_t Scaled(std::uint16_t value, std::uint16_t percent) {
+    return static_cast<std::int64_t>(value) * percent / 100;
+}
+
+void ScaleHp(game::ObjView r, std::uint16_t percent) {
+    const std::uint16_t maxHp = r[CharaRecord::kMaxHp];
+    if (r[CharaRecord::kHp] == maxHp) r.Set(CharaRecord::kHp, Scaled(maxHp, percent));
+    r.Set(CharaRecord::kMaxHp, Scaled(maxHp, percent));
+}
+
+WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const Visit& visit, RowFamily& family) {
+    const auto mode = static_cast<CharaChangeMode>(t.v[1]);
+    switch (t.op) {
+    case Op::kStatus:
+    case Op::kStatus2: {
+        const game::CharaStatusValues values{.maxHp = t.v[0], .attack = t.v[1], .defence = t.v[3],
+                                             .speed = t.v[4], .exp = family.Experience(t.exp)};
+        if (t.op == Op::kStatus) {
+            family.SetStatus(r, values);
+        } else {
+            family.SetStatusWithAttack2(r, values, t.v[2]);
+        }
+        return 0;
+    }
+    case Op::kTier: game::AppendCharaNameText(r, t.text, true); return 0;
+    case Op::kName: game::SetCharaName(r, t.text); return 0;
+    case Op::kColour: r.Set(kColourByte, visit.column == kEasyColumn ? t.v[1] : t.v[0]); return 0;
+    case Op::kWord: r.Set(t.word, t.v[0]); return 0;
+    case Op::kByte: r.Set(t.byte, t.v[0]); return 0;
+    case Op::kSetBits: r.Set(t.byte, r[t.byte] | t.v[0]); return 0;
+    case Op::kClearBits: r.Set(t.byte, r[t.byte] & ~t.v[0]); return 0;
+    case Op::kApply: game::ApplyMonsterToCharaAndDropItem(r, t.v[0], mode); return 0;
+    case Op::kApplyPlain: game::ApplyMonsterToChara(r, t.v[0], mode); return 0;
+    case Op::kRoutine: game::SetCharaRoutineByIndex(r, t.v[0]); return 0;
+    case Op::kSpeed: game::SetCharaSpeed(r, static_cast<std::int16_t>(t.v[0])); return 0;
+    case Op::kPakorepu: game::SetCharaMovePakorepu(r); return 0;
+    case Op::kHold: {
+        const std::uint32_t added = t.v[2] == 0 ? 0 : game::GetRandomBelow(t.v[2]);
+        game::SetCharaHeldItemKindMain(t.v[0], static_cast<std::uint8_t>(t.v[3]),
+                                       static_cast<std::int32_t>(t.v[1] + added), r);
+        return 0;
+    }
+    case Op::kSlot: game::SetCharaHeldItemKind(t.v[1], static_cast<std::uint8_t>(t.v[2]), 0, t.v[0], r); return 0;
+    case Op::kEquip: {
+        const Data::Array<std::uint8_t> seals =
+            t.v[3] == 0 ? Data::Array<std::uint8_t>{} : Data::Array<std::uint8_t>{static_cast<std::uint8_t>(t.v[3])};
+        game::SetCharaMainHeldEquip(t.v[0], static_cast<std::uint8_t>(t.v[1]), 0, t.v[2], seals, r);
+        return 0;
+    }
+    case Op::kTrapItems:
+        for (int slot = 1; slot <= kHeldSlots; ++slot) {
+            game::SetCharaHeldItemKind(hack::PickRandomTrapItemKind(), 0, 0, slot, r);
+        }
+        return 0;
+    case Op::kState: return game::ChangeCharaStateByType(t.v[0], r, ext);
+    case Op::kPair: return game::SetCharaPair148On(r);
+    case Op::kScaleHp: ScaleHp(r, t.v[0]); return 0;
+    case Op::kScaleDefence: r.Set(CharaRecord::kDefence, Scaled(r[CharaRecord::kDefence], t.v[0])); return 0;
+    case Op::kScaleAttacks:
+        r.Set(CharaRecord::kStrength, Scaled(r[CharaRecord::kStrength], t.v[0]));
+        r.Set(CharaRecord::kMaxStrength, Scaled(r[CharaRecord::kMaxStrength], t.v[0]));
+        return 0;
+    case Op::kFloorHp:
+        if (r[CharaRecord::kHp] == r[CharaRecord::kMaxHp]) r.Set(CharaRecord::kHp, visit.currentFloor);
+        r.Set(CharaRecord::kMaxHp, visit.currentFloor);
+        r.Set(CharaRecord::kStrength, 0);
+        r.Set(CharaRecord::kMaxStrength, 0);
+        return 0;
+    case Op::kFloorStrength:
+        r.Set(CharaRecord::kDefence, visit.currentFloor);
+        r.Set(CharaRecord::kStrength, visit.currentFloor);
+        r.Set(CharaRecord::kMaxStrength, visit.currentFloor);
+        return 0;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+std::uint16_t RowFamily::Experience(const Exp& exp) { return exp.values[0]; }
+
+WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
+                        RowFamily& family) {
+    WriteBackMask mask = 0;
+    bool rowTaken = false;
+    bool active = false;
+    bool skipping = false;
+    std::uint16_t rowDraw = kNoDraw;
+    for (const Token& t : table.EntryOf(record[CharaRecord::kSpecies])) {
+        switch (t.op) {
+        case Op::kRow:
+            active = !rowTaken && Matches(t, record, visit);
+            rowTaken |= active;
+            skipping = false;
+            rowDraw = kNoDraw;
+            continue;
+        case Op::kEvery:
+            active = Matches(t, record, visit);
+            skipping = false;
+            rowDraw = kNoDraw;
+            continue;
+        case Op::kSpecial:
+            if (active) skipping = !IsSpecial(t, visit);
+            continue;
+        case Op::kElse:
+            skipping = !skipping;
+            continue;
+        case Op::kStop:
+            if (active && !skipping) return mask;
+            continue;
+        case Op::kDraw:
+            if (!active || skipping) continue;
+            rowDraw = Allows(t, record, visit, rowDraw) ? static_cast<std::uint16_t>(game::GetRandomBelow(t.v[0]))
+                                                         : kNoDraw;
+            continue;
+        default:
+            if (active && !skipping && Allows(t, record, visit, rowDraw)) mask |= Edit(t, record, ext, visit, family);
+        }
+    }
+    return mask;
+}
+
+WriteBackMask RunFirstVisit(const RowTable& table, game::ObjView record, game::ObjExtView ext,
+                            std::uint16_t currentFloor, ChanceColumn column, RowFamily& family) {
+    if (!game::IsCharaNameUnmarked(record)) return 0;
+    const Visit visit{.level = RuleLevel(record),
+                      .variantByte = record[CharaRecord::kTierByte498],
+                      .currentFloor = currentFloor,
+                      .column = column};
+    record.Set(CharaRecord::kTierByte498, kVariantByteDone);
+    WriteBackMask mask = ApplyRows(table, record, ext, visit, family);
+    return mask | game::AppendCharaNameText(record, "", true);
+}
+
+std::uint16_t RuleLevel(game::ConstObjView record) {
+    const std::uint8_t tierByte = record[CharaRecord::kTierByte498];
+    if (tierByte >= kFirstTierByte && tierByte <= kLastTierByte) return tierByte / 10;
+    return record[CharaRecord::kLevel];
+}
+
+}  // namespace hacks::monster_rows

@@ -1,0 +1,86 @@
+#include "hacks/common/monster_turn_rules.h"
+
+#include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
+#include "game/snapshot/game_snapshot.h"
+
+namespace hacks {
+
+// Named apart from the other files of the unity batch.
+namespace monster_turn_rules {
+namespace {
+
+using game::CharaChangeMode;
+using game::CharaRecord;
+using game::WriteBack;
+using game::WriteBackMask;
+
+constexpr std::uint8_t kSpecialVariant = 1;
+
+bool SpeedsAre(game::ConstObjView r, std::uint16_t speed) {
+    return r[CharaRecord::kSpeeds[0]] == speed && r[CharaRecord::kSpeeds[1]] == speed;
+}
+
+// Family 76 level 3 while it holds its first item: fastest speed and the
+// routines of monster type 173.
+constexpr int kType76Routines = 173;
+WriteBackMask Hurry76(game::ObjView r) {
+    if (SpeedsAre(r, 8)) return 0;
+    game::SetCharaSpeed(r, 8);
+    for (const CharaChangeMode mode :
+         {CharaChangeMode::kRoutine474From14, CharaChangeMode::kRoutine466, CharaChangeMode::kRoutines468To472}) {
+        game::ApplyMonsterToChara(r, kType76Routines, mode);
+    }
+    return WriteBack::kMainFields;
+}
+
+}  // namespace
+}  // namespace monster_turn_rules
+
+game::WriteBackMask SpeedUnlessSet(game::ObjView record, std::int16_t speed) {
+    if (monster_turn_rules::SpeedsAre(record, static_cast<std::uint16_t>(speed))) return 0;
+    game::SetCharaSpeed(record, speed);
+    return game::WriteBack::kMainFields;
+}
+
+game::WriteBackMask Family76TurnRule(game::ObjView r, std::uint16_t level, std::uint16_t currentFloor) {
+    if (level == 1) {
+        return r[game::CharaRecord::kPairByte504] == 0 ? game::SetCharaPair148On(r) : 0;
+    }
+    if (level != 3) return 0;
+    const bool holdsFirst = r[game::CharaRecord::kHeldItems[0]] != 0;
+    if (currentFloor <= 43) return holdsFirst ? monster_turn_rules::Hurry76(r) : 0;
+    if (currentFloor <= 65) {
+        if (!holdsFirst) return 0;
+        game::SetCharaRoutineByIndex(r, 4);
+        return game::WriteBack::kMainFields | monster_turn_rules::Hurry76(r);
+    }
+    if (r[game::CharaRecord::kRoutineWord478] != 2320) return 0;
+    game::SetCharaRoutineByIndex(r, 4);
+    return game::WriteBack::kMainFields;
+}
+
+game::WriteBackMask Family108Rule(game::ObjView record, std::uint16_t level) {
+    if (level != 4 || record[game::CharaRecord::kTierByte498] != monster_turn_rules::kSpecialVariant) return 0;
+    return SpeedUnlessSet(record, 2);
+}
+
+game::WriteBackMask Family115TurnRule(game::ObjView r) {
+    if (r[game::CharaRecord::kHp] < r[game::CharaRecord::kMaxHp] / 4) return SpeedUnlessSet(r, 8);
+    if (r[game::CharaRecord::kSpeeds[0]] != 8) return 0;
+    game::SetCharaSpeed(r, 2);
+    return game::WriteBack::kMainFields;
+}
+
+game::WriteBackMask Family120TurnRule(game::ObjView r, game::GameAddress address) {
+    if (game::TheGameSnapshot().hero.word208 == address.Value()) {
+        game::ApplyMonsterToChara(r, 294, game::CharaChangeMode::kRoutine466);
+        r.Set(game::CharaRecord::kMove1, r[game::CharaRecord::kMove1] & ~0x80);
+        r.Set(game::CharaRecord::kMove2, r[game::CharaRecord::kMove2] & ~0x80);
+    } else {
+        game::SetCharaMovePakorepu(r);
+    }
+    return game::WriteBack::kMainFields;
+}
+
+}  // namespace hacks
