@@ -39,7 +39,8 @@ constexpr std::int32_t kSureHitEvent = 16;
 // ConsumeEvent applies an event at its first use.
 constexpr std::int32_t kUnused = 0;
 
-constexpr std::uint16_t kAnyFloorOn = std::numeric_limits<std::uint16_t>::max();
+// The last floor of a range that runs to every deeper floor.
+constexpr std::uint16_t kNoLastFloor = std::numeric_limits<std::uint16_t>::max();
 bool OnFloors(FloorRange floors) { return hack::IsFloorInRange(floors.first, floors.last); }
 
 // --- Strength.
@@ -107,9 +108,9 @@ constexpr game::StatusDesignator kSureHit = game::BitDesignator(CharaRecord::kFl
 
 // --- Changed turns.
 constexpr FloorRange kSureHitFloors{1, 20};
-constexpr FloorRange kEndlessSealFloors{51, kAnyFloorOn};
-constexpr FloorRange kRecoveryFloors{81, kAnyFloorOn};
-constexpr FloorRange kFasterRecoveryFloors{90, kAnyFloorOn};
+constexpr FloorRange kEndlessSealFloors{51, kNoLastFloor};
+constexpr FloorRange kRecoveryFloors{81, kNoLastFloor};
+constexpr FloorRange kFasterRecoveryFloors{90, kNoLastFloor};
 constexpr std::uint32_t kRecoveryChance = 16;
 constexpr std::uint32_t kFasterRecoveryChance = 32;
 constexpr std::array<game::ObjField<std::uint16_t>, 5> kRecoveringCounters = {
@@ -118,7 +119,7 @@ constexpr std::array<game::ObjField<std::uint16_t>, 5> kRecoveringCounters = {
 constexpr std::uint16_t kSealCounterOffset = 400;
 constexpr auto kSureHitCounter = CharaRecord::StatusCounterAt(434);
 // From floor 94 a running bind is latched at 50 turns, with effect word 2 on.
-constexpr FloorRange kLatchFloors{94, kAnyFloorOn};
+constexpr FloorRange kLatchFloors{94, kNoLastFloor};
 constexpr auto kBindCounter = CharaRecord::StatusCounterAt(402);
 constexpr auto kBindLatch = CharaRecord::StatusCounterAt(430);
 constexpr int kLatchedBindTurns = 50;
@@ -127,7 +128,7 @@ constexpr std::uint16_t kEffectOn = 0xFFFF;
 constexpr std::uint16_t kEffectOff = 0;
 
 // --- Death and bonus.
-constexpr FloorRange kGitanlessDeathFloors{77, kAnyFloorOn};
+constexpr FloorRange kGitanlessDeathFloors{77, kNoLastFloor};
 constexpr game::ObjField<std::uint8_t> kBonusByte{399};
 constexpr std::uint8_t kBonusMark = 73;
 constexpr std::int32_t kBonusPerMark = 146;
