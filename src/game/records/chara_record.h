@@ -46,6 +46,10 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjFieldArray<std::uint16_t, 4> kSpeeds{382};
     static constexpr ObjField<std::uint16_t> kWord398{398};
     static constexpr ObjFieldArray<std::uint16_t, 25> kStatusCounters{400};
+    // The status counter at a record offset (+400, +402 ... +448).
+    static constexpr ObjField<std::uint16_t> StatusCounterAt(std::uint32_t offset) {
+        return kStatusCounters[(offset - kStatusCounters.Offset()) / 2];
+    }
     // Across two counters; the hero regenerates no HP while it is non-zero.
     static constexpr ObjField<std::uint16_t> kWord405{405};  // hero
     static constexpr ObjField<std::uint16_t> kDeadMark{444};  // hero

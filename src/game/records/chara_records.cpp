@@ -487,6 +487,21 @@ int CureCharaStatus(ObjView r) {
     return changes;
 }
 
+bool EndStatusCounterAtRandom(ObjView r, ObjField<std::uint16_t> counter, std::uint32_t chanceOf256) {
+    if (r[counter] <= 1 || GetRandomBelow(256) >= chanceOf256) return false;
+    r.Set(counter, 1);
+    return true;
+}
+
+WriteBackMask EndStatusCountersAtRandom(ObjView r, std::span<const ObjField<std::uint16_t>> counters,
+                                        std::uint32_t chanceOf256) {
+    WriteBackMask mask = 0;
+    for (const ObjField<std::uint16_t> counter : counters) {
+        if (EndStatusCounterAtRandom(r, counter, chanceOf256)) mask = WriteBack::kMainFields;
+    }
+    return mask;
+}
+
 WriteBackMask SetCharaFlag99ByType(int type, ObjView r, ObjExtView ext) {
     const bool hasExt = r[C::kExtAddress] != 0;
     const bool bit99 = r[C::kFlagByte99] & 0x02;

@@ -9,6 +9,7 @@
 // so hooks that run every turn change each monster once.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -193,6 +194,14 @@ bool EnhanceCharaByFlags(ObjView r, std::uint32_t flags);
 // Counters other than +404 and +442 above 1 become 1, and bits 0x04 and 0x08
 // of flag byte +102 are cleared; answers the number of changes.
 int CureCharaStatus(ObjView r);
+// A running counter (above 1) ends, that is becomes 1 and runs out at the
+// character's next turn, when a new draw r(256) is below `chanceOf256`; a
+// counter of 0 or 1 takes no draw. True when it ended.
+bool EndStatusCounterAtRandom(ObjView r, ObjField<std::uint16_t> counter, std::uint32_t chanceOf256);
+// The same for each counter in order, a draw each; WriteBack::kMainFields
+// when one ended.
+WriteBackMask EndStatusCountersAtRandom(ObjView r, std::span<const ObjField<std::uint16_t>> counters,
+                                        std::uint32_t chanceOf256);
 // The extension buffer is used only when the record has one (+8 not 0).
 WriteBackMask SetCharaFlag99ByType(int type, ObjView r, ObjExtView ext);
 WriteBackMask ChangeCharaStateByType(int type, ObjView r, ObjExtView ext);

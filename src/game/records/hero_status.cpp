@@ -341,15 +341,19 @@ WriteBackMask LevelDown(ObjView hero) {
     return WriteBack::kCharaBlock;
 }
 
-WriteBackMask LowerLevelTo(ObjView hero, int level) {
-    if (level < 1 || level > kHighestLevel) return 0;
+WriteBackMask LevelDownWhileAbove(ObjView hero, int level) {
     WriteBackMask mask = 0;
     while (hero[kLevelByte] > level) {
-        // A level byte that cannot go down (above 99) ends the loop.
         const WriteBackMask step = LevelDown(hero);
         if (step == 0) break;
         mask |= step;
     }
+    return mask;
+}
+
+WriteBackMask LowerLevelTo(ObjView hero, int level) {
+    if (level < 1 || level > kHighestLevel) return 0;
+    WriteBackMask mask = LevelDownWhileAbove(hero, level);
     const std::uint32_t smallest = SmallestExperienceOf(level);
     if (hero[CharaRecord::kExperience] >= smallest) mask |= ChangedMask(hero.Set(CharaRecord::kExperience, smallest));
     return mask;

@@ -66,6 +66,9 @@ WriteBackMask LevelUp(ObjView hero);
 // One level down (levels 2-99): the new level's smallest experience, 2-8
 // less maximum HP (never below 15), HP at most the new maximum.
 WriteBackMask LevelDown(ObjView hero);
+// LevelDown while the level is above `level`; stops as soon as a level
+// cannot go down (a level byte above 99 ends it at once).
+WriteBackMask LevelDownWhileAbove(ObjView hero, int level);
 // Levels down to `level` (1-99), then an experience from that level's
 // smallest on is set to exactly it. Stops when a level cannot go down.
 WriteBackMask LowerLevelTo(ObjView hero, int level);

@@ -27,6 +27,8 @@ struct WriteBack {
     static constexpr WriteBackMask kExtByte0 = 0x400;
     // A character's block: level, values, speed and status counters.
     static constexpr WriteBackMask kCharaBlock = 0x1000;
+    // Record bytes +398..+399.
+    static constexpr WriteBackMask kWord398 = 0x4000;
     // Record bytes +482..+483.
     static constexpr WriteBackMask kBytes482 = 0x20000;
     // A trap's fields: record +2, +38, +96..+99, +128..+131, +336..+339,

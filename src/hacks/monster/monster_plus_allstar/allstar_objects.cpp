@@ -222,7 +222,7 @@ const std::vector<std::uint16_t> kHouseScrollKinds{198};
 constexpr std::uint16_t kFirstSealedFloor = 81;
 constexpr std::uint16_t kLastSealedFloor = 99;
 constexpr std::uint16_t kCancelledCounter = 400;
-constexpr auto kCounter434 = CharaRecord::kStatusCounters[(434 - CharaRecord::kStatusCounters.Offset()) / 2];
+constexpr auto kCounter434 = CharaRecord::StatusCounterAt(434);
 constexpr std::uint16_t kCounter434Off = 0xFFFF;
 constexpr std::uint16_t kCounter434Turns = 500;
 

@@ -35,13 +35,12 @@ constexpr game::ObjField<std::uint8_t> kExtremeByte480{480};
 constexpr game::ObjField<std::uint8_t> kExtremeByte481{481};
 
 // Status counters by offset.
-constexpr auto ExtremeCounter(unsigned offset) { return CharaRecord::kStatusCounters[(offset - 400) / 2]; }
-constexpr auto kExtremeCounter400 = ExtremeCounter(400);
-constexpr auto kExtremeCounter406 = ExtremeCounter(406);
-constexpr auto kExtremeCounter428 = ExtremeCounter(428);
-constexpr auto kExtremeCounter438 = ExtremeCounter(438);
-constexpr auto kExtremeCounter440 = ExtremeCounter(440);
-constexpr auto kExtremeCounter442 = ExtremeCounter(442);
+constexpr auto kExtremeCounter400 = CharaRecord::StatusCounterAt(400);
+constexpr auto kExtremeCounter406 = CharaRecord::StatusCounterAt(406);
+constexpr auto kExtremeCounter428 = CharaRecord::StatusCounterAt(428);
+constexpr auto kExtremeCounter438 = CharaRecord::StatusCounterAt(438);
+constexpr auto kExtremeCounter440 = CharaRecord::StatusCounterAt(440);
+constexpr auto kExtremeCounter442 = CharaRecord::StatusCounterAt(442);
 // The counters that end at random on deep floors, in the order of the draws.
 constexpr std::array<unsigned, 7> kExtremeEndingCounters = {400, 402, 406, 408, 410, 428, 436};
 
@@ -110,13 +109,10 @@ struct ExtremeEndingThresholds {
 WriteBackMask EndExtremeCountersAtRandom(ObjView r, const ExtremeEndingThresholds& thresholds) {
     WriteBackMask mask = 0;
     for (const unsigned offset : kExtremeEndingCounters) {
-        const auto counter = ExtremeCounter(offset);
-        if (r[counter] <= 1) continue;
         std::uint32_t threshold = thresholds.common;
         if (offset == 406) threshold = thresholds.counter406;
         if (offset == 428 && thresholds.counter428) threshold = *thresholds.counter428;
-        if (game::GetRandomBelow(256) < threshold) {
-            r.Set(counter, 1);
+        if (game::EndStatusCounterAtRandom(r, CharaRecord::StatusCounterAt(offset), threshold)) {
             mask = WriteBack::kMainFields;
         }
     }

@@ -304,16 +304,12 @@ constexpr std::uint16_t kExtremeAlwaysCancelled = 434;
 constexpr std::uint16_t kExtremeClearedCounter = 412;
 constexpr std::uint16_t kExtremeClearingCounter = 438;
 
-constexpr game::ObjField<std::uint16_t> StatusCounter(std::uint16_t offset) {
-    return CharaRecord::kStatusCounters[(offset - CharaRecord::kStatusCounters.Offset()) / 2];
-}
-
 }  // namespace
 
 WriteBackMask CancelCounter(game::ObjView hero, std::uint16_t offset) {
-    const std::uint16_t value = hero[StatusCounter(offset)];
+    const std::uint16_t value = hero[CharaRecord::StatusCounterAt(offset)];
     if (value == 0 || value == kExtremeCancelled) return 0;
-    hero.Set(StatusCounter(offset), kExtremeCancelled);
+    hero.Set(CharaRecord::StatusCounterAt(offset), kExtremeCancelled);
     return WriteBack::kCharaBlock;
 }
 
@@ -371,8 +367,8 @@ WriteBackMask ConvertExtremeHero(game::ObjView hero, ExtremeClass which) {
     for (const std::uint16_t offset : profile.heroFloorCounters) {
         if (offset != 0) mask |= CancelCounter(hero, offset);
     }
-    if (hero[StatusCounter(kExtremeClearedCounter)] != 0 && hero[StatusCounter(kExtremeClearingCounter)] != 0) {
-        hero.Set(StatusCounter(kExtremeClearedCounter), 0);
+    if (hero[CharaRecord::StatusCounterAt(kExtremeClearedCounter)] != 0 && hero[CharaRecord::StatusCounterAt(kExtremeClearingCounter)] != 0) {
+        hero.Set(CharaRecord::StatusCounterAt(kExtremeClearedCounter), 0);
         mask |= WriteBack::kCharaBlock;
     }
     if (hero[CharaRecord::kGitan] == 0) mask |= game::KillHero(hero);

@@ -80,6 +80,8 @@ TEST_F(ChaoticMpCore, FloorStartsDrawTheEvents) {
          {{9, true}, {9, true}, {9, false}}},
     };
     auto& hack = Play();
+    // No hero: the hero's rules would apply events 3 and 5 in the floor start's own tick.
+    game.Free(game::ObjTable::kHeroRecord);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         StartFloor(step.floor, step.draws);

@@ -262,7 +262,7 @@ TEST_F(ChaoticMpPatches, ShopEventOnFloor50) {
     for (const int start : {1, 2}) {
         SCOPED_TRACE("start " + std::to_string(start));
         if (start == 1) {
-            StartFloorHolding(50, {3, 12, 0});
+            StartFloorHolding(50, {7, 12, 0});
         } else {
             StartFloor(50);
         }
