@@ -173,6 +173,17 @@ std::vector<ListedItem> ReadInventoryItems() {
     return items;
 }
 
+// Calls fn(row, item) for the equipped weapon, then the shield, each when
+// its address is a record of the table that could be read.
+template <typename Fn>
+void ForEachWornItem(Fn&& fn) {
+    const auto& equipped = game::TheGameSnapshot().equippedItems;
+    for (const EquipRow& row : kEquipRows) {
+        ListedItem item;
+        if (item.Read(equipped[static_cast<std::size_t>(row.slot)])) fn(row, item);
+    }
+}
+
 bool IsGuarded(std::span<const std::uint8_t, 2> seals) {
     return game::CountEquippedKind(kGuardBracelet, game::EquipSlots::kAll) != 0 ||
            std::ranges::any_of(seals, [](std::uint8_t id) { return game::CountEquippedSealBoth(id) != 0; });
@@ -258,10 +269,7 @@ void VeyraHackChaoticMP::GrantItem_(const std::string& tag, int kind, int flags,
 
 void VeyraHackChaoticMP::LowerEquipNumbers_() {
     using namespace cmp_inventory;
-    const auto& equipped = game::TheGameSnapshot().equippedItems;
-    for (const EquipRow& row : kEquipRows) {
-        ListedItem item;
-        if (!item.Read(equipped[static_cast<std::size_t>(row.slot)])) continue;
+    ForEachWornItem([&](const EquipRow& row, ListedItem& item) {
         if (IsGuarded(kLowerGuardSeals) && DrawsBelow(kHalfChance)) {
             eventMessages.AddMessage(std::string(row.guarded));
         } else if (game::AddItemNumber(item.Record(), kLowerStep)) {
@@ -270,20 +278,17 @@ void VeyraHackChaoticMP::LowerEquipNumbers_() {
         } else {
             eventMessages.AddMessage(std::string(row.unchanged));
         }
-    }
+    });
 }
 
 void VeyraHackChaoticMP::RaiseEquipNumbers_() {
     using namespace cmp_inventory;
-    const auto& equipped = game::TheGameSnapshot().equippedItems;
-    for (const EquipRow& row : kEquipRows) {
-        ListedItem item;
-        if (!item.Read(equipped[static_cast<std::size_t>(row.slot)])) continue;
+    ForEachWornItem([&](const EquipRow& row, ListedItem& item) {
         const std::int32_t step = IsGuarded(row.raiseSeals) && DrawsBelow(kHalfChance) ? kGuardedRaiseStep : kRaiseStep;
-        if (!game::AddItemNumber(item.Record(), step)) continue;
+        if (!game::AddItemNumber(item.Record(), step)) return;
         item.Write();
         eventMessages.AddMessage(std::string(row.raisedHead) + std::to_string(step) + std::string(kRaisedTail));
-    }
+    });
 }
 
 void VeyraHackChaoticMP::CurseItems_() { cmp_inventory::ApplyFlagEvent(cmp_inventory::kCurse, eventMessages); }

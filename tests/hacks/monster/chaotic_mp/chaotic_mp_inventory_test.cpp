@@ -80,6 +80,20 @@ protected:
         Mem().Set(game.Record(ObjTable::kHeroInventoryRecord) + HeroInventoryRecord::kEquipment[at], item.Value());
     }
     void EquipRow(EquipSlot slot, std::uint32_t row) { Equip(slot, game.Record(kFirstItem + row)); }
+    // Whether the bracelet 83 is worn too.
+    enum class Bracelet { kNone, kWorn };
+    // A weapon (kind 2, row 0) and a shield (kind 45, row 1) worn at +N
+    // given; the bracelet in row 2.
+    void WearNumbered(std::int32_t weapon, std::int32_t shield, Bracelet bracelet) {
+        Carry(0, 2, kIdentified, weapon);
+        Carry(1, 45, kIdentified, shield);
+        EquipRow(EquipSlot::kWeapon, 0);
+        EquipRow(EquipSlot::kShield, 1);
+        if (bracelet == Bracelet::kWorn) {
+            Carry(2, 83);
+            EquipRow(EquipSlot::kSlot2, 2);
+        }
+    }
 
     // The hero arrives on `floor`: the pass of its first tick, drawing
     // `draws` first, after a driver tick on the floor before; the floor is
@@ -139,7 +153,7 @@ protected:
 TEST_F(ChaoticMpInventory, LowerEquipNumbers) {
     struct Case {
         const char* what;
-        bool guarded;
+        Bracelet bracelet;
         std::vector<int> draws;
         std::int32_t shieldBefore;
         std::uint16_t shieldBase;
@@ -147,22 +161,17 @@ TEST_F(ChaoticMpInventory, LowerEquipNumbers) {
         Lines lines;
     };
     const Case cases[] = {
-        {"unguarded", false, {}, 0, 0, 3, 0,
+        {"unguarded", Bracelet::kNone, {}, 0, 0, 3, 0,
          {" [Event]武器の修正値が2下がった", " [Event]しかし、盾はなんともなかった"}},
-        {"guarded, draws 127 and 128", true, {127, 128}, 4, 2, 5, 2,
+        {"guarded, draws 127 and 128", Bracelet::kWorn, {127, 128}, 4, 2, 5, 2,
          {" [Event]しかし、武器の修正値は下がらなかった", " [Event]盾の修正値が2下がった"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& hack = Start();
-        Carry(0, 2, kIdentified, 5).Set(ItemRecord::kBaseStrength, 3);
-        Carry(1, 45, kIdentified, c.shieldBefore).Set(ItemRecord::kBaseStrength, c.shieldBase);
-        EquipRow(EquipSlot::kWeapon, 0);
-        EquipRow(EquipSlot::kShield, 1);
-        if (c.guarded) {
-            Carry(2, 83);
-            EquipRow(EquipSlot::kSlot2, 2);
-        }
+        WearNumbered(5, c.shieldBefore, c.bracelet);
+        game.Item(kFirstItem).Set(ItemRecord::kBaseStrength, 3);
+        game.Item(kFirstItem + 1).Set(ItemRecord::kBaseStrength, c.shieldBase);
         Hold(hack, {1, 0, 0});
         ArriveOn(21, c.draws);
         EXPECT_EQ(drawsLeft, 0u);
@@ -182,32 +191,25 @@ TEST_F(ChaoticMpInventory, RaiseEquipNumbers) {
     struct Case {
         const char* what;
         std::int32_t weaponBefore;
-        bool bracelet;
+        Bracelet bracelet;
         std::vector<int> draws;
         std::int32_t weaponAfter, shieldAfter;
         Lines lines;
     };
     const Case cases[] = {
-        {"+98, draw 127", 98, true, {127, 127}, 99, 6,
+        {"+98, draw 127", 98, Bracelet::kWorn, {127, 127}, 99, 6,
          {" [Event]武器の修正値が2上がった", " [Event]盾の修正値が2上がった"}},
-        {"+98, draw 128", 98, true, {128, 128}, 99, 5,
+        {"+98, draw 128", 98, Bracelet::kWorn, {128, 128}, 99, 5,
          {" [Event]武器の修正値が1上がった", " [Event]盾の修正値が1上がった"}},
-        {"+99", 99, true, {0, 128}, 99, 5, {" [Event]盾の修正値が1上がった"}},
+        {"+99", 99, Bracelet::kWorn, {0, 128}, 99, 5, {" [Event]盾の修正値が1上がった"}},
         // Seal 62 on the shield guards the shield alone.
-        {"seal 62", 10, false, {0}, 11, 6, {" [Event]武器の修正値が1上がった", " [Event]盾の修正値が2上がった"}},
+        {"seal 62", 10, Bracelet::kNone, {0}, 11, 6, {" [Event]武器の修正値が1上がった", " [Event]盾の修正値が2上がった"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& hack = Start();
-        Carry(0, 2, kIdentified, c.weaponBefore);
-        Carry(1, 45, kIdentified, 4);
-        if (!c.bracelet) game.Item(kFirstItem + 1).Seals({62});
-        EquipRow(EquipSlot::kWeapon, 0);
-        EquipRow(EquipSlot::kShield, 1);
-        if (c.bracelet) {
-            Carry(2, 83);
-            EquipRow(EquipSlot::kSlot2, 2);
-        }
+        WearNumbered(c.weaponBefore, 4, c.bracelet);
+        if (c.bracelet == Bracelet::kNone) game.Item(kFirstItem + 1).Seals({62});
         Hold(hack, {0, 9, 0});
         ArriveOn(21, c.draws);
         EXPECT_EQ(drawsLeft, 0u);
