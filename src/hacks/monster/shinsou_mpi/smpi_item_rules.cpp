@@ -38,7 +38,6 @@ using game::WriteBackMask;
 using kind_rules::ApplyKindRules;
 using kind_rules::ByKnown;
 using kind_rules::Capacity;
-using kind_rules::Choice;
 using kind_rules::Do;
 using kind_rules::Drawn;
 using kind_rules::DrawThen;
