@@ -385,8 +385,7 @@ bool Matches(const UpgradeRule& rule, std::uint16_t kind, const SealCounts& coun
 
 WriteBackMask SealCombinationUpgrade(ObjView item, GameAddress address) {
     if (!IsWeapon(item) && !IsShield(item)) return 0;
-    const auto& equipped = TheGameSnapshot().equippedItems;
-    if (address == equipped[0] || address == equipped[1]) return 0;
+    if (IsEquippedWeaponOrShield(address)) return 0;
     if (item[ItemRecord::kSealIds][0] == 0) return 0;
     SealCounts counts{};
     CountSealsWithOwnSeal(item, counts);

@@ -205,6 +205,12 @@ bool SetItemPrices(ObjView item, std::int64_t buy, std::int64_t sell, std::int64
     return changed;
 }
 
+bool MultiplyBuyPrice(ObjView item, std::uint32_t factor) {
+    const std::uint64_t price = std::uint64_t{item[ItemRecord::kBuyPrice]} * factor;
+    return item.Set(ItemRecord::kBuyPrice,
+                    static_cast<std::int64_t>(std::min<std::uint64_t>(price, std::numeric_limits<std::uint32_t>::max())));
+}
+
 std::int64_t ItemPriceOf(ConstObjView item) {
     const std::int64_t base = item[ItemRecord::kBuyPrice];
     const std::int64_t n = GetItemNumber(item);
@@ -289,6 +295,12 @@ std::uint16_t EquippedKind(EquipSlot slot) {
     const GameAddress address = TheGameSnapshot().equippedItems[static_cast<std::size_t>(slot)];
     if (address.IsZero() || !ObjRecordIndexAt(address)) return 0;
     return ReadItemKind(address);
+}
+
+bool IsEquippedWeaponOrShield(GameAddress address) {
+    const auto& equipped = TheGameSnapshot().equippedItems;
+    return address == equipped[static_cast<std::size_t>(EquipSlot::kWeapon)] ||
+           address == equipped[static_cast<std::size_t>(EquipSlot::kShield)];
 }
 
 int CountEquippedKind(std::uint16_t kind, EquipSlots slots) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "game/memory/game_address.h"
 #include "game/records/item_record.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
@@ -85,6 +86,9 @@ inline constexpr std::int64_t kKeepPrice = -1;
 // +128 (buy), +132 (sell) and +346 (the price step), each when
 // it differs and is not kKeepPrice.
 bool SetItemPrices(ObjView item, std::int64_t buy, std::int64_t sell, std::int64_t step);
+// The buy price times factor, computed in 64 bits and saturated to the
+// field (a product above its maximum never wraps); true when it changed.
+bool MultiplyBuyPrice(ObjView item, std::uint32_t factor);
 
 // The price: thrown items buy price * number; others buy price plus, per unit
 // of the number, the step's percentage of it (5 for weapons, 10 for shields,
@@ -124,6 +128,8 @@ WriteBackMask UpdateItemSprite(ConstObjView item, ObjExtView ext);
 // is a record of the object table; an empty slot holds kind 0.
 enum class EquipSlot : std::uint8_t { kWeapon, kShield, kSlot2, kSlot3, kSlot4, kSlot5 };
 std::uint16_t EquippedKind(EquipSlot slot);
+// The address is the equipped weapon's or the equipped shield's.
+bool IsEquippedWeaponOrShield(GameAddress address);
 inline std::uint16_t EquippedWeaponKind() { return EquippedKind(EquipSlot::kWeapon); }
 inline std::uint16_t EquippedShieldKind() { return EquippedKind(EquipSlot::kShield); }
 inline std::uint16_t EquippedSlot2Kind() { return EquippedKind(EquipSlot::kSlot2); }

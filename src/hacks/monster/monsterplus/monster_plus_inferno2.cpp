@@ -335,8 +335,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusInferno2::ObjConvertItem(ObjView obj, 
     mask |= SetKind109Prices(obj);
     const std::uint16_t kind = obj[ItemRecord::kKind];
     if (!IsEquipment(kind)) return mask;
-    const auto& equipped = game::TheGameSnapshot().equippedItems;
-    if (kind <= kInferno2LastWeapon && objAddress != equipped[0] && objAddress != equipped[1] &&
+    if (kind <= kInferno2LastWeapon && !game::IsEquippedWeaponOrShield(objAddress) &&
         ReplaceSeal32(obj)) {
         game::CompactSeals(obj);
         game::RebuildSealBits(obj);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <limits>
 #include <span>
 #include <string_view>
 
@@ -19,6 +18,9 @@
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
 #include "hack/tsubo_contents.h"
+#include "hacks/common/item_kind_rules.h"
+#include "hacks/common/item_properties.h"
+#include "hacks/common/rice_balls.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
 #include "hacks/monster/shinsou_mpi/smpi_monster_rules.h"
 
@@ -33,103 +35,29 @@ using game::ItemRecord;
 using game::WriteBack;
 using game::WriteBackMask;
 
-constexpr std::uint8_t kKeepCapacity = 0xFF;
+using kind_rules::ApplyKindRules;
+using kind_rules::ByKnown;
+using kind_rules::Capacity;
+using kind_rules::Do;
+using kind_rules::Drawn;
+using kind_rules::DrawThen;
+using kind_rules::If;
+using kind_rules::IfThenDraw;
+using kind_rules::IndexedKindRules;
+using kind_rules::Kind;
+using kind_rules::kKeepCapacity;
+using kind_rules::KindRule;
+using kind_rules::KindWithCapacity;
+using kind_rules::kNothing;
+using kind_rules::To;
+using kind_rules::WetScrollOf;
 
 // ---- Kind rules of new or changed items.
 
-// How the item came to be, read when the rule runs.
-enum class Origin : std::uint8_t {
-    kAny,
-    kShopStart,     // place state 80 at the floor start
-    kKnown,         // stamped before (+492 not 0)
-    kFresh,         // neither
-    kShopOrKnown,
-    kNotKnown,
-    kNotShopStart,
-    kNotForSale,    // place state other than 80
-    kWetScrollOf,   // a wet scroll whose former kind is the guard's kind
-};
-
-enum class DrawOrder : std::uint8_t { kDrawFirst, kOriginFirst };
-
-// r(drawOf) < below together with the origin; drawOf 0: no draw.
-struct Guard {
-    Origin origin = Origin::kAny;
-    std::uint16_t drawOf = 0;
-    std::uint16_t below = 0;
-    DrawOrder order = DrawOrder::kOriginFirst;
-    std::uint16_t formerKind = 0;
-};
-
-// What a rule does: a new kind (0 none), the seal capacity, one seal added.
-struct Action {
-    std::uint16_t kind = 0;
-    std::uint8_t capacity = kKeepCapacity;
-    std::uint8_t seal = 0;
-};
-
-enum class Pick : std::uint8_t { kFixed, kDrawn, kByKnown };
-struct Choice {
-    std::uint16_t below = 0;
-    Action action;
-};
-// kFixed: the first choice; kDrawn: the first choice whose bound is above
-// r(drawOf); kByKnown: the first for a known item, else the second.
-struct Outcome {
-    Pick pick = Pick::kFixed;
-    std::uint16_t drawOf = 0;
-    std::array<Choice, 3> choices{};
-};
-
-struct Branch {
-    Guard guard;
-    Outcome outcome;
-};
-
-// The first branch whose guard passes applies; the rest are skipped.
-struct KindRule {
-    constexpr KindRule(std::initializer_list<std::uint16_t> ks, std::initializer_list<Branch> bs) {
-        std::copy(ks.begin(), ks.end(), kinds.begin());
-        kindCount = ks.size();
-        std::copy(bs.begin(), bs.end(), branches.begin());
-        branchCount = bs.size();
-    }
-    std::array<std::uint16_t, 3> kinds{};
-    std::size_t kindCount = 0;
-    std::array<Branch, 9> branches{};
-    std::size_t branchCount = 0;
-};
-
-constexpr Guard If(Origin origin) { return {.origin = origin}; }
-// The draw is taken whatever the origin.
-constexpr Guard DrawThen(std::uint16_t drawOf, std::uint16_t below, Origin origin) {
-    return {.origin = origin, .drawOf = drawOf, .below = below, .order = DrawOrder::kDrawFirst};
-}
-// The draw is taken only for the origin.
-constexpr Guard IfThenDraw(Origin origin, std::uint16_t drawOf, std::uint16_t below) {
-    return {.origin = origin, .drawOf = drawOf, .below = below, .order = DrawOrder::kOriginFirst};
-}
-constexpr Guard WetScrollOf(std::uint16_t kind) { return {.origin = Origin::kWetScrollOf, .formerKind = kind}; }
-
-constexpr Action Kind(std::uint16_t kind) { return {.kind = kind}; }
-constexpr Action KindWithCapacity(std::uint16_t kind, std::uint8_t capacity) {
-    return {.kind = kind, .capacity = capacity};
-}
-constexpr Action kNothing{};
 constexpr std::uint8_t kRuleSeal = 25;
+constexpr kind_rules::Outcome AddRuleSeal() { return kind_rules::AddsSeal(kRuleSeal); }
 
-constexpr Outcome Do(Action action) { return {.choices = {Choice{0, action}}}; }
-constexpr Outcome To(std::uint16_t kind) { return Do(Kind(kind)); }
-constexpr Outcome Capacity(std::uint8_t n) { return Do({.capacity = n}); }
-constexpr Outcome AddRuleSeal() { return Do({.seal = kRuleSeal}); }
-constexpr Outcome Drawn(std::uint16_t drawOf, Choice a, Choice b, Choice c = {}) {
-    return {.pick = Pick::kDrawn, .drawOf = drawOf, .choices = {a, b, c}};
-}
-constexpr Outcome ByKnown(Action known, Action otherwise) {
-    return {.pick = Pick::kByKnown, .choices = {Choice{0, known}, Choice{0, otherwise}}};
-}
-
-using enum Origin;
+using enum kind_rules::Origin;
 
 // Normal and Hard.
 constexpr KindRule kKindRules[] = {
@@ -213,98 +141,11 @@ constexpr KindRule kEasyKindRules[] = {
       {DrawThen(35, 25, kShopStart), Drawn(25, {20, Kind(215)}, {25, Kind(200)})}}},
 };
 
-// Each kind's first rule in a table, found by the kind.
-constexpr std::size_t kRuledKindLimit = 512;
-struct IndexedKindRules {
-    template <std::size_t N>
-    constexpr explicit IndexedKindRules(const KindRule (&table)[N]) : rules(table) {
-        // Backwards, so that the first rule of a kind is the one kept.
-        for (std::size_t r = N; r-- > 0;) {
-            for (std::size_t k = 0; k < table[r].kindCount; ++k) {
-                const std::uint16_t kind = table[r].kinds[k];
-                if (kind >= kRuledKindLimit) throw "kind beyond the index";
-                positions[kind] = static_cast<std::uint8_t>(r + 1);
-            }
-        }
-    }
-    const KindRule* Find(std::uint16_t kind) const {
-        if (kind >= kRuledKindLimit || positions[kind] == 0) return nullptr;
-        return &rules[positions[kind] - 1];
-    }
-    std::span<const KindRule> rules;
-    std::array<std::uint8_t, kRuledKindLimit> positions{};  // the rule's position + 1, 0 for none
-};
-
 constexpr IndexedKindRules kIndexedKindRules{kKindRules};
 constexpr IndexedKindRules kIndexedHardKindRules{kHardKindRules};
 constexpr IndexedKindRules kIndexedEasyKindRules{kEasyKindRules};
 
 bool IsShopStart(game::ConstObjView item) { return hack::IsState80ItemAtFloorStart(item); }
-bool IsKnown(game::ConstObjView item) { return game::HasKindStampCopy(item); }
-
-bool OriginIs(Origin origin, game::ConstObjView item, std::uint16_t formerKind) {
-    switch (origin) {
-    case kAny: return true;
-    case kShopStart: return IsShopStart(item);
-    case kKnown: return IsKnown(item);
-    case kFresh: return !IsShopStart(item) && !IsKnown(item);
-    case kShopOrKnown: return IsShopStart(item) || IsKnown(item);
-    case kNotKnown: return !IsKnown(item);
-    case kNotShopStart: return !IsShopStart(item);
-    case kNotForSale: return item[ItemRecord::kPlaceState] != ItemRecord::kPlaceState80;
-    case kWetScrollOf: return item[ItemRecord::kAuxValue] == formerKind;
-    }
-    return false;
-}
-
-bool Drew(const Guard& guard) { return guard.drawOf == 0 || game::GetRandomBelow(guard.drawOf) < guard.below; }
-
-bool Passes(const Guard& guard, game::ConstObjView item) {
-    if (guard.order == DrawOrder::kDrawFirst) {
-        const bool drew = Drew(guard);
-        return drew && OriginIs(guard.origin, item, guard.formerKind);
-    }
-    return OriginIs(guard.origin, item, guard.formerKind) && Drew(guard);
-}
-
-Action Picked(const Outcome& outcome, game::ConstObjView item) {
-    switch (outcome.pick) {
-    case Pick::kFixed: return outcome.choices[0].action;
-    case Pick::kByKnown: return outcome.choices[IsKnown(item) ? 0 : 1].action;
-    case Pick::kDrawn: {
-        const std::uint32_t r = game::GetRandomBelow(outcome.drawOf);
-        for (const Choice& choice : outcome.choices) {
-            if (r < choice.below) return choice.action;
-        }
-        return kNothing;
-    }
-    }
-    return kNothing;
-}
-
-void Apply(game::ObjView item, const Action& action) {
-    if (action.kind != 0) game::ChangeItemKind(item, action.kind);
-    if (action.capacity != kKeepCapacity) game::SetSealCapacity(item, action.capacity);
-    if (action.seal != 0) {
-        game::AddSeal(item, action.seal);
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
-    }
-}
-
-void ApplyKindRules(game::ObjView item, std::initializer_list<const IndexedKindRules*> tables) {
-    const std::uint16_t kind = item[ItemRecord::kKind];
-    for (const IndexedKindRules* table : tables) {
-        const KindRule* rule = table->Find(kind);
-        if (rule == nullptr) continue;
-        for (std::size_t i = 0; i < rule->branchCount; ++i) {
-            if (!Passes(rule->branches[i].guard, item)) continue;
-            Apply(item, Picked(rule->branches[i].outcome, item));
-            return;
-        }
-        return;
-    }
-}
 
 // ---- The variants' numbers.
 
@@ -313,15 +154,14 @@ struct VariantItemValues {
     std::uint32_t bargainFactor;  // m
     std::int32_t recipeNumber;    // kind 19's number for the recipe
     bool recipeClearsCapacity;
-    std::uint16_t riceBallShallow;  // 154 -> 155 on floors up to 50, of 256
-    std::uint16_t riceBallDeep;     // from floor 51
+    SpoilOdds riceBalls;            // 154 -> 155
     std::uint16_t effectBelow;      // kind 153's effect, of 100
     std::int32_t numberCap;
 };
 
-constexpr VariantItemValues kNormalValues{2, 10, -30, true, 25, 128, 10, 40};
-constexpr VariantItemValues kEasyValues{4, 5, -35, false, 12, 128, 10, 45};
-constexpr VariantItemValues kHardValues{2, 10, -30, true, 51, 192, 30, 30};
+constexpr VariantItemValues kNormalValues{2, 10, -30, true, {25, 128}, 10, 40};
+constexpr VariantItemValues kEasyValues{4, 5, -35, false, {12, 128}, 10, 45};
+constexpr VariantItemValues kHardValues{2, 10, -30, true, {51, 192}, 30, 30};
 
 const VariantItemValues& ValuesOf(SmpiVariant variant) {
     if (IsEasyVariant(variant)) return kEasyValues;
@@ -330,9 +170,10 @@ const VariantItemValues& ValuesOf(SmpiVariant variant) {
 
 // ---- Turn rules.
 
-enum class Bit20 : std::uint8_t { kKeep, kSet, kClear };
+using item_properties::Bit20;
+using item_properties::Description;
 // Rows with a step of their own.
-enum class TurnStep : std::uint8_t { kNone, kSeal42InSlot0, kRiceBall153, kDeepScroll197, kSixthEquipped398 };
+enum class TurnStep : std::uint8_t { kNone, kRiceBall153, kDeepScroll197, kSixthEquipped398 };
 enum class NumberOnChange : std::uint8_t { kKeep, kZero };
 
 // In pot `pot` the item becomes `into`, identified.
@@ -343,32 +184,21 @@ struct PotChange {
     NumberOnChange number = NumberOnChange::kKeep;
 };
 
-constexpr std::int32_t kKeepStrength = -1;
-
-// Name and reading left as they are.
-constexpr game::ItemTexts Description(std::string_view text) { return {{}, {}, text}; }
-
 struct TurnRule {
     std::uint16_t kind = 0;
-    std::int32_t strength = kKeepStrength;
-    game::ItemTexts texts{};
-    Bit20 bit20 = Bit20::kKeep;
-    std::int64_t buy = game::kKeepPrice;
-    std::int64_t sell = game::kKeepPrice;
+    item_properties::Properties properties{};
     TurnStep step = TurnStep::kNone;
     PotChange pot{};
 };
 
-constexpr TurnRule Strength(std::uint16_t kind, std::int32_t n) { return {.kind = kind, .strength = n}; }
+constexpr TurnRule Strength(std::uint16_t kind, std::int32_t n) { return {.kind = kind, .properties = {.strength = n}}; }
 constexpr TurnRule InPot(std::uint16_t pot, std::uint16_t kind, std::uint16_t into) {
     return {.kind = kind, .pot = {.pot = pot, .into = into}};
 }
 constexpr std::uint16_t kStrengtheningPot = 390;
+constexpr std::uint8_t kSlot0Seal = 42;
 constexpr std::uint16_t kWeakeningPot = 393;
 
-constexpr std::string_view kRiceBallName = "ミナモのおにぎり";
-constexpr std::string_view kRiceBallReading = "みなものおにぎり";
-constexpr std::string_view kRiceBallDescription = "食べると様々な効果があるが\nマイナス効果もある";
 constexpr std::string_view kFadedScrollDescription = "邪気の力で文字が消えている";
 
 // Every variant.
@@ -378,19 +208,19 @@ constexpr TurnRule kTurnRules[] = {
     Strength(3, 9),
     Strength(5, 12),
     Strength(11, 15),
-    {.kind = 24, .texts = Description("爆弾タイプに有効。\nヤリ印付き")},
+    {.kind = 24, .properties = {.texts = Description("爆弾タイプに有効。\nヤリ印付き")}},
     Strength(29, 11),
     Strength(69, 11),
     {.kind = 34,
-     .strength = 50,
-     .texts = Description("この剣には意思があり、根性がある。\n合成不可"),
-     .bit20 = Bit20::kSet,
-     .step = TurnStep::kSeal42InSlot0},
+     .properties = {.strength = 50,
+                    .texts = Description("この剣には意思があり、根性がある。\n合成不可"),
+                    .bit20 = Bit20::kSet,
+                    .firstSeal = kSlot0Seal}},
     Strength(37, 7),
     Strength(66, 7),
     Strength(39, 14),
-    {.kind = 61, .texts = Description("防御力だけでなく　攻撃力も増える。\n両手持ち"), .bit20 = Bit20::kClear},
-    {.kind = 76, .strength = 0, .buy = 20000, .sell = 10000},
+    {.kind = 61, .properties = {.texts = Description("防御力だけでなく　攻撃力も増える。\n両手持ち"), .bit20 = Bit20::kClear}},
+    {.kind = 76, .properties = {.strength = 0, .buy = 20000, .sell = 10000}},
     {.kind = 153, .step = TurnStep::kRiceBall153, .pot = {.pot = kStrengtheningPot, .into = 152}},
     {.kind = 398, .step = TurnStep::kSixthEquipped398},
     InPot(kStrengtheningPot, 130, 132),
@@ -408,10 +238,11 @@ constexpr TurnRule kTurnRules[] = {
 constexpr TurnRule kNormalTurnRules[] = {
     Strength(14, 5),
     Strength(19, 30),
-    {.kind = 36, .strength = 1, .texts = Description("かなり恐ろしい武器である。\n合成不可"), .bit20 = Bit20::kSet},
+    {.kind = 36,
+     .properties = {.strength = 1, .texts = Description("かなり恐ろしい武器である。\n合成不可"), .bit20 = Bit20::kSet}},
     Strength(40, 1),
     {.kind = 51, .pot = {.pot = kStrengtheningPot, .into = 72, .capacity = 6, .number = NumberOnChange::kZero}},
-    {.kind = 72, .strength = 5, .pot = {.pot = kWeakeningPot, .into = 51, .number = NumberOnChange::kZero}},
+    {.kind = 72, .properties = {.strength = 5}, .pot = {.pot = kWeakeningPot, .into = 51, .number = NumberOnChange::kZero}},
     InPot(kWeakeningPot, 132, 130),
     InPot(kWeakeningPot, 133, 131),
     InPot(kWeakeningPot, 149, 148),
@@ -426,9 +257,9 @@ constexpr TurnRule kNormalTurnRules[] = {
 
 constexpr TurnRule kEasyTurnRules[] = {
     {.kind = 35,
-     .texts = Description("メキメキと力がつくという、不思議な武器。\n合成不可"),
-     .bit20 = Bit20::kSet,
-     .step = TurnStep::kSeal42InSlot0},
+     .properties = {.texts = Description("メキメキと力がつくという、不思議な武器。\n合成不可"),
+                    .bit20 = Bit20::kSet,
+                    .firstSeal = kSlot0Seal}},
     {.kind = 51, .pot = {.pot = kStrengtheningPot, .into = 72, .number = NumberOnChange::kZero}},
 };
 
@@ -437,9 +268,6 @@ constexpr TurnRule kHardTurnRules[] = {
 };
 
 constexpr std::uint16_t kDeepFloor = 94;
-constexpr std::uint8_t kSlot0Seal = 42;
-constexpr std::uint32_t kRiceBallPrice = 200;
-constexpr std::uint16_t kRiceBallEffect = 3975;
 constexpr std::uint16_t kFadedScrollEffect = 3949;
 constexpr std::uint16_t kPotStrengthProof = 16;
 constexpr std::uint16_t kPotStrength = 5;
@@ -453,20 +281,7 @@ WriteBackMask ApplyTurnStep(game::ObjView item, game::GameAddress address, TurnS
                             const VariantItemValues& values) {
     switch (step) {
     case TurnStep::kNone: return 0;
-    case TurnStep::kSeal42InSlot0: {
-        const auto slots = item[ItemRecord::kSealIds];
-        if (slots[0] == kSlot0Seal) return 0;
-        slots[0] = kSlot0Seal;
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
-        return WriteBack::kWholeRecord;
-    }
-    case TurnStep::kRiceBall153:
-        if (item[ItemRecord::kBuyPrice] == kRiceBallPrice) return 0;
-        game::SetItemTexts(item, address, {kRiceBallName, kRiceBallReading, kRiceBallDescription});
-        game::SetItemPrices(item, kRiceBallPrice, kRiceBallPrice / 2, game::kKeepPrice);
-        if (game::GetRandomBelow(100) < values.effectBelow) item.Set(ItemRecord::kScriptRoutine, kRiceBallEffect);
-        return WriteBack::kWholeRecord;
+    case TurnStep::kRiceBall153: return NameMinamoRiceBall(item, address, values.effectBelow);
     case TurnStep::kDeepScroll197: {
         if (CurrentFloor() < kDeepFloor) return 0;
         WriteBackMask mask = Changed(game::SetItemTexts(item, address, Description(kFadedScrollDescription)));
@@ -496,18 +311,7 @@ WriteBackMask ApplyPotChange(game::ObjView item, game::GameAddress address, cons
 
 WriteBackMask ApplyTurnRule(game::ObjView item, game::GameAddress address, const TurnRule& rule,
                             const VariantItemValues& values) {
-    WriteBackMask mask = 0;
-    if (rule.strength != kKeepStrength) {
-        mask |= Changed(game::SetItemBaseStrength(item, static_cast<std::uint16_t>(rule.strength)));
-    }
-    if (!rule.texts.name.empty() || !rule.texts.second.empty() || !rule.texts.third.empty()) {
-        mask |= Changed(game::SetItemTexts(item, address, rule.texts));
-    }
-    if (rule.bit20 == Bit20::kSet) mask |= Changed(game::SetItemBit20Of450(item));
-    if (rule.bit20 == Bit20::kClear) mask |= Changed(game::ClearItemBit20Of450(item));
-    if (rule.buy != game::kKeepPrice || rule.sell != game::kKeepPrice) {
-        mask |= Changed(game::SetItemPrices(item, rule.buy, rule.sell, game::kKeepPrice));
-    }
+    WriteBackMask mask = item_properties::ApplyProperties(item, address, rule.properties);
     mask |= ApplyTurnStep(item, address, rule.step, values);
     return mask | ApplyPotChange(item, address, rule.pot);
 }
@@ -550,15 +354,8 @@ bool IsBargain(game::ConstObjView item, const VariantItemValues& values) {
     return drew && IsShopStart(item);
 }
 
-// Buy price times the factor, saturated to the u32 field (never the keep value).
-std::uint32_t BargainPrice(std::uint32_t buy, std::uint32_t factor) {
-    const std::uint64_t price = std::uint64_t{buy} * factor;
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(price, std::numeric_limits<std::uint32_t>::max()));
-}
-
 void RaiseBuyPrice(game::ObjView item, const VariantItemValues& values) {
-    game::SetItemPrices(item, BargainPrice(item[ItemRecord::kBuyPrice], values.bargainFactor), game::kKeepPrice,
-                        game::kKeepPrice);
+    game::MultiplyBuyPrice(item, values.bargainFactor);
 }
 
 void ConvertNewItem(VeyraHackShinsouMPI& hack, game::ObjView item, SmpiVariant variant) {
@@ -600,11 +397,6 @@ constexpr std::uint16_t kRecipeKind = 19;
 constexpr std::uint16_t kRecipeResult = 36;
 constexpr std::array<std::uint8_t, 3> kRecipeSeals{42, 41, 43};
 
-bool IsEquippedWeaponOrShield(game::GameAddress address) {
-    const auto& equipped = game::TheGameSnapshot().equippedItems;
-    return address == equipped[0] || address == equipped[1];
-}
-
 // Later copies of seals 51 and 93 below the count (at most 16) are emptied.
 bool ClearRepeatedSeals(game::ObjView item) {
     const auto slots = item[ItemRecord::kSealIds];
@@ -634,7 +426,7 @@ bool ApplySealRecipe(game::ObjView item, const VariantItemValues& values) {
 }
 
 WriteBackMask CleanSeals(game::ObjView item, game::GameAddress address, const VariantItemValues& values) {
-    if (!IsWeaponOrShieldKind(item[ItemRecord::kKind]) || IsEquippedWeaponOrShield(address)) return 0;
+    if (!IsWeaponOrShieldKind(item[ItemRecord::kKind]) || game::IsEquippedWeaponOrShield(address)) return 0;
     const bool removed = ClearRepeatedSeals(item);
     if (!ApplySealRecipe(item, values) && !removed) return 0;
     game::CompactSeals(item);
@@ -643,28 +435,13 @@ WriteBackMask CleanSeals(game::ObjView item, game::GameAddress address, const Va
     return WriteBack::kWholeRecord;
 }
 
-// A rice ball that spoils as it lies, the spoiled one, and the kind a
-// spoiled one may become, which stays spoiled.
-constexpr std::uint16_t kSpoilingRiceBall = 154;
-constexpr std::uint16_t kSpoiledRiceBall = 155;
-constexpr std::uint16_t kRiceBallOfSpoiled = 150;
-constexpr std::uint16_t kShallowFloors = 50;
 constexpr std::uint16_t kBlankScrolls[] = {215, 225};
 constexpr std::uint16_t kFadedScrollKind = 197;
 
 WriteBackMask ConvertRiceBallsAndScrolls(game::ObjView item, SmpiVariant variant) {
     const VariantItemValues& values = ValuesOf(variant);
     const std::uint16_t kind = item[ItemRecord::kKind];
-    const std::uint16_t earlier = item[ItemRecord::kKindStampCopy];
-    if (kind == kSpoilingRiceBall && earlier != kSpoilingRiceBall) {
-        const std::uint16_t below = CurrentFloor() <= kShallowFloors ? values.riceBallShallow : values.riceBallDeep;
-        if (game::GetRandomBelow(256) < below) return Changed(game::ChangeItemKind(item, kSpoiledRiceBall));
-        return 0;
-    }
-    if (kind == kRiceBallOfSpoiled && earlier == kSpoiledRiceBall) {
-        game::ChangeItemKind(item, kSpoiledRiceBall);
-        return WriteBack::kWholeRecord;
-    }
+    if (const WriteBackMask spoiled = SpoilRiceBall(item, values.riceBalls); spoiled != 0) return spoiled;
     if (IsHardVariant(variant) && Contains(kBlankScrolls, kind) && CurrentFloor() >= kDeepFloor &&
         item[ItemRecord::kWrittenKind] == kFadedScrollKind) {
         game::ChangeItemKind(item, kind);

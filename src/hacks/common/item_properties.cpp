@@ -1,0 +1,41 @@
+#include "hacks/common/item_properties.h"
+
+#include "game/records/item_record.h"
+#include "game/records/seals.h"
+
+namespace hacks::item_properties {
+
+namespace {
+
+game::WriteBackMask Changed(bool changed) { return changed ? game::WriteBack::kWholeRecord : 0; }
+
+bool PutFirstSeal(game::ObjView item, std::uint8_t id) {
+    const auto slots = item[game::ItemRecord::kSealIds];
+    if (slots[0] == id) return false;
+    slots[0] = id;
+    game::CompactSeals(item);
+    game::RebuildSealBits(item);
+    return true;
+}
+
+}  // namespace
+
+game::WriteBackMask ApplyProperties(game::ObjView item, game::GameAddress address, const Properties& properties) {
+    const Properties& p = properties;
+    game::WriteBackMask mask = 0;
+    if (p.strength != kKeepStrength) {
+        mask |= Changed(game::SetItemBaseStrength(item, static_cast<std::uint16_t>(p.strength)));
+    }
+    if (!p.texts.name.empty() || !p.texts.second.empty() || !p.texts.third.empty()) {
+        mask |= Changed(game::SetItemTexts(item, address, p.texts));
+    }
+    if (p.bit20 == Bit20::kSet) mask |= Changed(game::SetItemBit20Of450(item));
+    if (p.bit20 == Bit20::kClear) mask |= Changed(game::ClearItemBit20Of450(item));
+    if (p.buy != game::kKeepPrice || p.sell != game::kKeepPrice) {
+        mask |= Changed(game::SetItemPrices(item, p.buy, p.sell, game::kKeepPrice));
+    }
+    if (p.firstSeal != kNoFirstSeal) mask |= Changed(PutFirstSeal(item, p.firstSeal));
+    return mask;
+}
+
+}  // namespace hacks::item_properties

@@ -1,0 +1,39 @@
+#pragma once
+
+// Fixed properties a hack holds an item kind to, as a row: base strength,
+// texts, bit 0x20 of +450, prices and the seal of the first slot. Each part
+// is applied only when the row sets it, and only differing values change
+// the buffer.
+
+#include <cstdint>
+
+#include "game/memory/game_address.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_texts.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+
+namespace hacks::item_properties {
+
+enum class Bit20 : std::uint8_t { kKeep, kSet, kClear };
+inline constexpr std::int32_t kKeepStrength = -1;
+inline constexpr std::uint8_t kNoFirstSeal = 0;
+
+struct Properties {
+    std::int32_t strength = kKeepStrength;
+    // Empty texts leave their area alone.
+    game::ItemTexts texts{};
+    Bit20 bit20 = Bit20::kKeep;
+    std::int64_t buy = game::kKeepPrice;
+    std::int64_t sell = game::kKeepPrice;
+    // The id the first seal slot holds; the seals are then compacted and their bits rebuilt.
+    std::uint8_t firstSeal = kNoFirstSeal;
+};
+
+// Name and reading left as they are.
+constexpr game::ItemTexts Description(std::string_view text) { return {{}, {}, text}; }
+
+// WriteBack::kWholeRecord when the buffer changed, else 0.
+game::WriteBackMask ApplyProperties(game::ObjView item, game::GameAddress address, const Properties& properties);
+
+}  // namespace hacks::item_properties
