@@ -5,11 +5,13 @@
 // driver, a scripted random source, and the block's sections read back.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
 #include "game/records/fixed_records.h"
+#include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hacks/monster/chaotic_mp/chaotic_mp.h"
@@ -48,6 +50,17 @@ protected:
     }
 
     CustomDungeon& Dungeon() { return *dungeon_; }
+
+    // Items the item rules have met already (their kind stamped), so a pass
+    // draws nothing for them.
+    void StampItems(std::initializer_list<std::uint32_t> indices) {
+        for (const std::uint32_t index : indices) {
+            const game::GameAddress record = game.Record(index);
+            const std::uint16_t kind = Mem().U16(record + game::ItemRecord::kKind.Offset());
+            Mem().SetU16(record + game::ItemRecord::kKindStamp.Offset(), kind);
+            Mem().SetU16(record + game::ItemRecord::kKindStampCopy.Offset(), kind);
+        }
+    }
 
 private:
     std::optional<CustomDungeon> dungeon_;

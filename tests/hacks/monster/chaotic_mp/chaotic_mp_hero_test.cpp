@@ -116,6 +116,7 @@ TEST_F(ChaoticMpHero, StrengthEvents) {
         sim::WearKinds(game, {2, 45, c.guard == Guard::kBracelet ? std::uint16_t{107} : std::uint16_t{103}});
         game.Item(400).Seals({c.guard == Guard::kSeal95 ? std::uint8_t{95} : std::uint8_t{3}});
         game.Item(401).Seals({c.guard == Guard::kSeal66 ? std::uint8_t{66} : std::uint8_t{3}});
+        StampItems({400, 401, 402});
         game.Hero()
             .Set(CharaRecord::kStrength, c.strength)
             .Set(CharaRecord::kMaxStrength, c.maxStrength)

@@ -44,6 +44,7 @@ protected:
         Play();
         // An inventory item the snapshot takes as the template of new held items.
         game.Item(400).Kind(2).InInventory(0);
+        StampItems({400});
     }
 
     // The game on that floor (floor number and current floor), ticked once.
@@ -82,6 +83,7 @@ protected:
     // The monster holds item record 310 of kind 108.
     void GiveItem() {
         game.Item(kHeldItem).Kind(108);
+        StampItems({kHeldItem});
         Mem().SetU32(game.Record(kRecord) + 224, game.Record(kHeldItem).Value());
     }
     // The monster counts as changed since its making.
