@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -53,6 +54,31 @@ constexpr game::WriteBackMask kBitsOf = [] {
     return bits;
 }();
 
+// For each mask bit, the indices in kRangesOf of its ranges, as bits.
+template <WriteBackTarget Target>
+constexpr auto kRangeIndicesOfBit = [] {
+    static_assert(kRangesOf<Target>.size() <= 64);
+    std::array<std::uint64_t, 32> indices{};
+    for (std::size_t k = 0; k < kRangesOf<Target>.size(); ++k) {
+        indices[static_cast<std::size_t>(std::countr_zero(kRangesOf<Target>[k].bit))] |= std::uint64_t{1} << k;
+    }
+    return indices;
+}();
+static_assert(std::ranges::all_of(kWriteBackRanges, [](const WriteBackRange& range) {
+    return std::has_single_bit(range.bit);
+}));
+
+// The indices in kRangesOf of the ranges `mask` names, as bits: visited
+// lowest first, they come in table order.
+template <WriteBackTarget Target>
+std::uint64_t RangesNamedBy(game::WriteBackMask mask) {
+    std::uint64_t named = 0;
+    for (game::WriteBackMask bits = mask & kBitsOf<Target>; bits != 0; bits &= bits - 1) {
+        named |= kRangeIndicesOfBit<Target>[static_cast<std::size_t>(std::countr_zero(bits))];
+    }
+    return named;
+}
+
 // Writes the ranges of one buffer that `mask` names where they differ from
 // what the game holds at `address`: a range the game holds already costs
 // nothing, the others go in one write from the first differing byte to the
@@ -61,7 +87,8 @@ constexpr game::WriteBackMask kBitsOf = [] {
 template <WriteBackTarget Target, std::size_t N>
 void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAddress address,
                  std::span<const std::uint8_t, N> buffer) {
-    if ((mask & kBitsOf<Target>) == 0) return;
+    const std::uint64_t named = RangesNamedBy<Target>(mask);
+    if (named == 0) return;
     enum class Held { kNotRead, kRead, kUnreadable };
     Held state = Held::kNotRead;
     // Filled before use: held by a read that succeeds, wanted from held
@@ -71,8 +98,9 @@ void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAdd
     // The differing bytes lie in [first, last).
     std::size_t first = N;
     std::size_t last = 0;
-    for (const WriteBackRange& range : kRangesOf<Target>) {
-        if (!Writes(range, mask, obj)) continue;
+    for (std::uint64_t left = named; left != 0; left &= left - 1) {
+        const WriteBackRange& range = kRangesOf<Target>[static_cast<std::size_t>(std::countr_zero(left))];
+        if (!RangeApplies(range.when, obj)) continue;
         if (state == Held::kNotRead) {
             state = game::ReadGameMemory(address, held.data(), N) ? Held::kRead : Held::kUnreadable;
         }
@@ -90,8 +118,9 @@ void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAdd
     if (first >= last) return;
     // The game's bytes with every written range over them.
     std::memcpy(wanted.data() + first, held.data() + first, last - first);
-    for (const WriteBackRange& range : kRangesOf<Target>) {
-        if (!Writes(range, mask, obj)) continue;
+    for (std::uint64_t left = named; left != 0; left &= left - 1) {
+        const WriteBackRange& range = kRangesOf<Target>[static_cast<std::size_t>(std::countr_zero(left))];
+        if (!RangeApplies(range.when, obj)) continue;
         const std::size_t from = std::max<std::size_t>(range.offset, first);
         const std::size_t to = std::min<std::size_t>(range.offset + range.size, last);
         if (from < to) std::memcpy(wanted.data() + from, buffer.data() + from, to - from);

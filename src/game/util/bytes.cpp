@@ -5,23 +5,6 @@
 
 namespace game {
 
-namespace {
-
-template <typename U>
-U Saturate(std::int64_t value, std::int64_t high, std::int64_t low) {
-    if (value > high) return static_cast<U>(high);
-    if (value < low) return 0;
-    return static_cast<U>(value);
-}
-
-}  // namespace
-
-std::uint8_t SaturateToU8(std::int64_t value) { return Saturate<std::uint8_t>(value, 0xFF, -0x80); }
-std::uint16_t SaturateToU16(std::int64_t value) { return Saturate<std::uint16_t>(value, 0xFFFF, -0x8000); }
-std::uint32_t SaturateToU32(std::int64_t value) {
-    return Saturate<std::uint32_t>(value, 0xFFFFFFFFLL, -0x80000000LL);
-}
-
 int TruncateToInt(double x) {
     constexpr double kMin = std::numeric_limits<int>::min();
     constexpr double kMax = std::numeric_limits<int>::max();

@@ -14,10 +14,25 @@ concept GameScalar = std::same_as<T, std::uint8_t> || std::same_as<T, std::uint1
                      std::same_as<T, std::uint32_t> || std::same_as<T, std::int8_t> ||
                      std::same_as<T, std::int16_t> || std::same_as<T, std::int32_t>;
 
+namespace detail {
+
+template <typename U>
+constexpr U Saturate(std::int64_t value, std::int64_t high, std::int64_t low) {
+    if (value > high) return static_cast<U>(high);
+    if (value < low) return 0;
+    return static_cast<U>(value);
+}
+
+}  // namespace detail
+
 // Stores into game records saturate to the field's width instead of wrapping.
-std::uint8_t SaturateToU8(std::int64_t value);
-std::uint16_t SaturateToU16(std::int64_t value);
-std::uint32_t SaturateToU32(std::int64_t value);
+constexpr std::uint8_t SaturateToU8(std::int64_t value) { return detail::Saturate<std::uint8_t>(value, 0xFF, -0x80); }
+constexpr std::uint16_t SaturateToU16(std::int64_t value) {
+    return detail::Saturate<std::uint16_t>(value, 0xFFFF, -0x8000);
+}
+constexpr std::uint32_t SaturateToU32(std::int64_t value) {
+    return detail::Saturate<std::uint32_t>(value, 0xFFFFFFFFLL, -0x80000000LL);
+}
 // x truncated toward zero, stopping at the ends of the int range; NaN gives 0.
 int TruncateToInt(double x);
 
