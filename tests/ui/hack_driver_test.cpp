@@ -234,7 +234,8 @@ TEST_F(HackWindowDriver, AThrowingHookStopsItsHackAndIsToldOnce) {
     hack::TheHackContext().showMessage = [&](const std::string& text, const std::string& caption) {
         told.push_back(caption + ": " + text);
     };
-    const std::string stopped = std::string("VeyraHack: ") + ui::kHackStoppedMessage;
+    std::string stopped = "VeyraHack: ";
+    stopped += ui::kHackStoppedMessage;
     struct Case {
         const char* where;
         bool atSelection;  // the hook runs in the selection's first tick, else in a later one

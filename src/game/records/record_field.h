@@ -42,6 +42,9 @@ public:
     using std::out_of_range::out_of_range;
 };
 
+// Throws GameValueOutOfRange for index i of a field array of n elements.
+[[noreturn]] void ThrowFieldArrayIndex(std::size_t i, std::size_t n);
+
 template <typename Layout, GameScalar T, std::size_t N>
 class FieldArray;
 
@@ -92,7 +95,7 @@ public:
     constexpr std::uint32_t Offset() const { return offset_; }
     // Element i; GameValueOutOfRange when i is not below N.
     constexpr Field<Layout, T> operator[](std::size_t i) const {
-        if (i >= N) throw GameValueOutOfRange("field array index " + std::to_string(i) + " of " + std::to_string(N));
+        if (i >= N) ThrowFieldArrayIndex(i, N);
         return Field<Layout, T>(typename Field<Layout, T>::Checked{}, offset_ + static_cast<std::uint32_t>(sizeof(T) * i));
     }
 
