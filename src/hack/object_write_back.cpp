@@ -17,7 +17,7 @@ namespace {
 constexpr game::ObjField<std::uint32_t> kWord208{208};
 constexpr game::ObjField<std::uint16_t> kWord444{444};
 
-bool RangeApplies(WriteBackWhen when, game::ConstObjView obj) {
+bool RangeAppliesBesidesAlways(WriteBackWhen when, game::ConstObjView obj) {
     switch (when) {
     case WriteBackWhen::kAlways:
         return true;
@@ -31,6 +31,11 @@ bool RangeApplies(WriteBackWhen when, game::ConstObjView obj) {
         return obj[kWord208] != 0;
     }
     return false;
+}
+
+// Most ranges are written whenever their bit is set.
+inline bool RangeApplies(WriteBackWhen when, game::ConstObjView obj) {
+    return when == WriteBackWhen::kAlways || RangeAppliesBesidesAlways(when, obj);
 }
 
 // Whether WriteBackObject writes the range for that mask and record.

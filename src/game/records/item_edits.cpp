@@ -114,7 +114,7 @@ void SettleNumber(ObjView item, const ItemDefinition& d) {
 }  // namespace
 
 bool ChangeItemKind(ObjView item, std::uint16_t kind) {
-    const std::optional<ItemDefinition> d = LiveItemDefinition(kind);
+    const ItemDefinition* d = LiveItemDefinition(kind);
     if (!d) return false;
     const std::uint16_t current = item[ObjRecord::kKind];
     if (current == ItemKind::kWetScroll && (InRange(kind, 191, 226) || InRange(kind, 256, 333))) {
@@ -154,7 +154,7 @@ void ChangeItemKindAt(GameAddress address, std::uint16_t kind, std::int32_t numb
 void SetWrittenScrollKind(ObjView item, std::uint16_t kind) {
     const std::uint16_t current = item[ObjRecord::kKind];
     if ((current != ItemKind::kWrittenScroll && current != ItemKind::kWrittenScroll2) || kind == 0) return;
-    const std::optional<ItemDefinition> d = LiveItemDefinition(kind);
+    const ItemDefinition* d = LiveItemDefinition(kind);
     if (!d) return;
     item.Set(ItemRecord::kWrittenKind, kind);
     for (std::size_t k = 0; k < d->behaviourWords.size(); ++k) {

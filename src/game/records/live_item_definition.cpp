@@ -11,18 +11,20 @@ namespace game {
 namespace {
 
 // The definitions read while the view's data serial stays the same, by kind:
-// a pass changes many items to the same few kinds.
+// a pass changes many items to the same few kinds. Outside a view, the last
+// one read.
 struct LiveDefinitions {
     static constexpr std::size_t kSlots = 32;
     std::uint64_t serial = 0;
     std::array<std::uint16_t, kSlots> kinds{};  // 0: empty
     std::array<ItemDefinition, kSlots> definitions;
+    ItemDefinition last;
 };
 
 }  // namespace
 
-std::optional<ItemDefinition> LiveItemDefinition(std::uint16_t kind) {
-    if (!ItemKindTableCheck().ok) return std::nullopt;
+const ItemDefinition* LiveItemDefinition(std::uint16_t kind) {
+    if (!ItemKindTableCheck().ok) return nullptr;
     const std::optional<std::uint64_t> serial = HeldDataSerial();
     LiveDefinitions& known = ProgramWide<LiveDefinitions>();
     const std::size_t slot = kind % LiveDefinitions::kSlots;
@@ -31,17 +33,16 @@ std::optional<ItemDefinition> LiveItemDefinition(std::uint16_t kind) {
             known.serial = *serial;
             known.kinds.fill(0);
         }
-        if (kind != 0 && known.kinds[slot] == kind) return known.definitions[slot];
+        if (kind != 0 && known.kinds[slot] == kind) return &known.definitions[slot];
     }
     // A pass changes many kinds: its reads of the entries share one read.
     HoldDataBlockRange(ItemDataTable::kStart, ItemDataTable::kReach);
-    ItemDefinition definition(kind, DataSource::kGame, DefinitionTexts::kSkip);
-    if (definition.IsEmpty()) return std::nullopt;
-    if (serial && known.serial == *serial) {
-        known.kinds[slot] = kind;
-        known.definitions[slot] = definition;
-    }
-    return definition;
+    ItemDefinition& definition = serial ? known.definitions[slot] : known.last;
+    if (serial) known.kinds[slot] = 0;
+    definition = ItemDefinition(kind, DataSource::kGame, DefinitionTexts::kSkip);
+    if (definition.IsEmpty()) return nullptr;
+    if (serial) known.kinds[slot] = kind;
+    return &definition;
 }
 
 std::string ItemKindRefusalMessage() { return ItemKindTableCheck().message; }

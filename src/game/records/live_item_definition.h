@@ -13,7 +13,8 @@
 
 namespace game {
 
-std::optional<ItemDefinition> LiveItemDefinition(std::uint16_t kind);
+// Nothing (null) when refused; else valid until the next call.
+const ItemDefinition* LiveItemDefinition(std::uint16_t kind);
 
 // Why kind changes and creation are refused; empty while they are not.
 std::string ItemKindRefusalMessage();
