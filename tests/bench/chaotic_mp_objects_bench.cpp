@@ -13,9 +13,6 @@
 #include "full_floor_bench.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/chaotic_mp/chaotic_mp.h"
-#include "object_pass_timing.h"
-#include "support/custom_dungeon.h"
-#include "support/synthetic_resource.h"
 
 namespace {
 
@@ -30,18 +27,6 @@ constexpr sim::FullFloor kFloor{.type = 16, .floor = 60, .monsterIds = kMonsterI
                                 .wornWeapon = 13, .wornShield = 49};
 // Rage for one monster, no hunger and the sure hit with double speed.
 constexpr std::array<std::int32_t, ChaoticMp::kEventSlots> kHeldEvents{6, 14, 16};
-
-template <typename Body>
-void OnDeepFloor(Body body) {
-    sim::OnBenchFloor([](sim::Game&) {}, [&](sim::Game& game) {
-        sim::CustomDungeon dungeon{game, sim::DeepDungeonSpec(kFloor.type)};
-        sim::FillFullFloor(game, kFloor);
-        dungeon.Enter(kFloor.floor);
-        game::ReadGameSnapshot();
-        game::TheGameSnapshot().previousFloorTurns = 10;
-        body(game);
-    });
-}
 
 // The hack as its floor start leaves it, the floor's events drawn.
 template <typename Hack>
@@ -58,22 +43,12 @@ void Prepare(Hack& hack) {
 
 template <typename Hack, sim::PassWrites writes>
 void BM_ChaoticMpFullFloor(benchmark::State& bench) {
-    OnDeepFloor([&](sim::Game& game) {
-        Hack hack;
-        Prepare(hack);
-        hack::TheHackContext().turn = 10;
-        sim::TimeFirstObjectPass(bench, game, hack, writes);
-    });
+    sim::TimeFullFloorPass<Hack>(bench, kFloor, Prepare<Hack>, writes);
 }
 
 template <typename Hack>
 void BM_ChaoticMpSecondTick(benchmark::State& bench) {
-    OnDeepFloor([&](sim::Game& game) {
-        Hack hack;
-        Prepare(hack);
-        hack::TheHackContext().turn = 11;
-        sim::TimeSameTurnPass(bench, game, hack);
-    });
+    sim::TimeFullFloorSecondTick<Hack>(bench, kFloor, Prepare<Hack>);
 }
 
 using ChaoticMpWithoutObjectRules = sim::WithoutObjectRules<ChaoticMp>;

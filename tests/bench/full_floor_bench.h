@@ -14,7 +14,11 @@
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
+#include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
+#include "object_pass_timing.h"
+#include "support/custom_dungeon.h"
+#include "support/synthetic_resource.h"
 #include "support/sim_game_builder.h"
 
 namespace sim {
@@ -76,6 +80,44 @@ inline void StorePristineStatuses(hack::VeyraHack& hack, const FullFloor& floor)
         const game::Monster key(static_cast<int>(id));
         hack.ChangeMonsterStatusAll(key, game::MonsterStatusAll(key, game::DataSource::kPristine));
     }
+}
+
+// The full floor in a dungeon of its type, the snapshot read over it, on a
+// new turn.
+template <typename Body>
+void OnFullFloor(const FullFloor& floor, Body body) {
+    OnBenchFloor([](Game&) {}, [&](Game& game) {
+        CustomDungeon dungeon{game, DeepDungeonSpec(floor.type)};
+        FillFullFloor(game, floor);
+        dungeon.Enter(floor.floor);
+        game::ReadGameSnapshot();
+        game::TheGameSnapshot().previousFloorTurns = 10;
+        body(game);
+    });
+}
+
+// The hack's pass over the full floor with every record new, as `prepare`
+// leaves the hack. A full floor is new as the floor starts, when the tick
+// stages its writes; unstaged, as monsters and items that come later are.
+template <typename Hack, typename Prepare>
+void TimeFullFloorPass(benchmark::State& bench, const FullFloor& floor, Prepare prepare, PassWrites writes) {
+    OnFullFloor(floor, [&](Game& game) {
+        Hack hack;
+        prepare(hack);
+        hack::TheHackContext().turn = 10;
+        TimeFirstObjectPass(bench, game, hack, writes);
+    });
+}
+
+// The tick after it: everything marked and stamped, the same turn.
+template <typename Hack, typename Prepare>
+void TimeFullFloorSecondTick(benchmark::State& bench, const FullFloor& floor, Prepare prepare) {
+    OnFullFloor(floor, [&](Game& game) {
+        Hack hack;
+        prepare(hack);
+        hack::TheHackContext().turn = 11;
+        TimeSameTurnPass(bench, game, hack);
+    });
 }
 
 // The hack with its custom items and traps, its object hooks those of the

@@ -12,9 +12,6 @@
 #include "full_floor_bench.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/shinsou_mpi/shinsou_mpi.h"
-#include "object_pass_timing.h"
-#include "support/custom_dungeon.h"
-#include "support/synthetic_resource.h"
 
 namespace {
 
@@ -28,19 +25,6 @@ constexpr std::uint16_t kItemKinds[] = {3,   11,  19,  28,  49,  51,  55,  85,  
 constexpr sim::FullFloor kFloor{.type = 16, .floor = 60, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
                                 .wornWeapon = 13, .wornShield = 49};
 
-// The floor in a dungeon of 99 floors, the snapshot read over it.
-template <typename Body>
-void OnDeepFloor(Body body) {
-    sim::OnBenchFloor([](sim::Game&) {}, [&](sim::Game& game) {
-        sim::CustomDungeon dungeon{game, sim::DeepDungeonSpec(kFloor.type)};
-        sim::FillFullFloor(game, kFloor);
-        dungeon.Enter(kFloor.floor);
-        game::ReadGameSnapshot();
-        game::TheGameSnapshot().previousFloorTurns = 10;
-        body(game);
-    });
-}
-
 // The hack as its floor start leaves it.
 template <typename Hack>
 void Prepare(Hack& hack) {
@@ -52,26 +36,14 @@ void Prepare(Hack& hack) {
     hack::TheHackContext().floor = kFloor.floor;
 }
 
-// A full floor is new as the floor starts, when the tick stages its writes;
-// unstaged, as monsters and items that come later are written.
 template <typename Hack, sim::PassWrites writes>
 void BM_SmpiHardFullFloor(benchmark::State& bench) {
-    OnDeepFloor([&](sim::Game& game) {
-        Hack hack;
-        Prepare(hack);
-        hack::TheHackContext().turn = 10;
-        sim::TimeFirstObjectPass(bench, game, hack, writes);
-    });
+    sim::TimeFullFloorPass<Hack>(bench, kFloor, Prepare<Hack>, writes);
 }
 
 template <typename Hack>
 void BM_SmpiHardSecondTick(benchmark::State& bench) {
-    OnDeepFloor([&](sim::Game& game) {
-        Hack hack;
-        Prepare(hack);
-        hack::TheHackContext().turn = 11;
-        sim::TimeSameTurnPass(bench, game, hack);
-    });
+    sim::TimeFullFloorSecondTick<Hack>(bench, kFloor, Prepare<Hack>);
 }
 
 using HardWithoutObjectRules = sim::WithoutObjectRules<Hard>;
