@@ -192,6 +192,26 @@ void SyncIdentification(ObjView obj, GameAddress objAddress) {
     }
 }
 
+// An item's kind stamped in the buffer when its kind is new or changed;
+// true when the stamp changed.
+bool StampItemInBuffer(ObjView obj, bool hasExt, WriteBackMask mask) {
+    if (game::IsItemObjectTagged8(obj)) {
+        if (mask == 0 || !game::IsNewOrChangedItem(obj, KindStamp::kFirst)) return false;
+        game::StampItemKind(obj, KindStamp::kFirst);
+        return true;
+    }
+    if (!game::IsItemObject(obj)) return false;
+    const std::uint16_t kind = obj[ObjRecord::kKind];
+    const bool keptInPot = IsKindIn(kind, kFirstUnstampedInPot, kLastUnstampedInPot) &&
+                           obj[ObjRecord::kPlaceState] == ItemRecord::kPlaceState32 && hasExt;
+    bool stamped = false;
+    if (!keptInPot && game::IsNewOrChangedItem(obj, KindStamp::kFirst)) {
+        game::StampItemKind(obj, KindStamp::kFirst);
+        stamped = true;
+    }
+    return game::StampItemKindOnce(obj, KindStamp::kFirst) || stamped;
+}
+
 // Kinds, species and identification as the game's bookkeeping has them.
 void SyncKinds(ObjView obj, GameAddress objAddress, bool hasExt, WriteBackMask mask) {
     const bool turnsRunning = game::TheGameSnapshot().floorTurns != 0;
@@ -203,15 +223,10 @@ void SyncKinds(ObjView obj, GameAddress objAddress, bool hasExt, WriteBackMask m
         }
         return;
     }
-    if (game::IsItemObjectTagged8(obj)) {
-        if (mask != 0 && game::IsNewOrChangedItem(obj, KindStamp::kFirst)) StampAndWrite(obj, objAddress);
-    } else if (game::IsItemObject(obj)) {
-        const std::uint16_t kind = obj[ObjRecord::kKind];
-        const bool keptInPot = IsKindIn(kind, kFirstUnstampedInPot, kLastUnstampedInPot) &&
-                               obj[ObjRecord::kPlaceState] == ItemRecord::kPlaceState32 && hasExt;
-        if (!keptInPot && game::IsNewOrChangedItem(obj, KindStamp::kFirst)) StampAndWrite(obj, objAddress);
-        if (game::StampItemKindOnce(obj, KindStamp::kFirst)) WriteFields(objAddress, obj, {kStampRange, kStampCopiesRange});
-        SyncIdentification(obj, objAddress);
+    const bool tagged8 = game::IsItemObjectTagged8(obj);
+    if (tagged8 || game::IsItemObject(obj)) {
+        if (StampItemInBuffer(obj, hasExt, mask)) WriteFields(objAddress, obj, {kStampRange, kStampCopiesRange});
+        if (!tagged8) SyncIdentification(obj, objAddress);
     } else if (game::IsActiveTrap(obj) && obj[ObjRecord::kKind] != obj[ItemRecord::kKindStampCopy]) {
         obj.Set(ItemRecord::kKindStampCopy, obj[ObjRecord::kKind]);
         WriteFields(objAddress, obj, {kStampCopiesRange});
@@ -361,6 +376,10 @@ void VeyraHack::UpdateObjects() {
         const WriteBackMask mask =
             guard == nullptr ? convert() : guard->Watch(*this, index, obj, ext, objAddress, extAddress, convert);
 
+        // A record written whole takes its new kind stamp in the same write.
+        if ((mask & WriteBack::kWholeRecord) != 0 && (mask & WriteBack::kSkipKindSync) == 0) {
+            StampItemInBuffer(obj, hasExt, mask);
+        }
         WriteBackObject(mask & ~WriteBack::kFloorChange, obj, ext, objAddress, extAddress);
         if ((mask & WriteBack::kFloorChange) != 0) {
             TakeOverFloorChange(obj);

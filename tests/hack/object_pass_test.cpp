@@ -227,6 +227,33 @@ TEST_F(ObjectPass, SealCombinationWritesTheWholeRecordAndLeavesTheStampAlone) {
     }
 }
 
+// A record written whole carries its new kind stamp in the same write; an
+// item the hooks leave alone gets the stamp written on its own.
+TEST_F(ObjectPass, ANewKindStampGoesWithTheRecordsWrite) {
+    struct Case {
+        const char* name;
+        Mask mask;
+        Ranges writes;
+    };
+    const Case cases[] = {
+        {"written whole", 0x1, {{148, 345}}},
+        {"left alone", 0, {{148, 2}, {492, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Item(kItem).Kind(7).Set(ItemRecord::kKindStamp, 0).Set(ItemRecord::kKindStampCopy, 0);
+        HookHack hack;
+        hack.item = [&c](ObjView obj, ObjExtView, GameAddress) {
+            if (c.mask != 0) obj.Set(ItemRecord::kPriceStep, 3);
+            return c.mask;
+        };
+        Pass(hack);
+        EXPECT_EQ(RecordWrites(kItem), c.writes);
+        EXPECT_EQ(Mem().Get(game.Record(kItem) + ItemRecord::kKindStamp), 7);
+        EXPECT_EQ(Mem().Get(game.Record(kItem) + ItemRecord::kKindStampCopy), 7);
+    }
+}
+
 TEST_F(ObjectPass, DungeonType23LiftsFloor99To9999ForTheRestOfThePass) {
     game.EnterDungeon(23, 50, 99);
     const GameAddress state = game.Record(ObjTable::kDungeonStateRecord);
