@@ -103,9 +103,13 @@ void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAdd
     // The differing bytes lie in [first, last).
     std::size_t first = N;
     std::size_t last = 0;
+    // The named ranges whose condition holds, as bits of their indices.
+    std::uint64_t written = 0;
     for (std::uint64_t left = named; left != 0; left &= left - 1) {
-        const WriteBackRange& range = kRangesOf<Target>[static_cast<std::size_t>(std::countr_zero(left))];
+        const auto index = static_cast<std::size_t>(std::countr_zero(left));
+        const WriteBackRange& range = kRangesOf<Target>[index];
         if (!RangeApplies(range.when, obj)) continue;
+        written |= std::uint64_t{1} << index;
         if (state == Held::kNotRead) {
             state = game::ReadGameMemory(address, held.data(), N) ? Held::kRead : Held::kUnreadable;
         }
@@ -123,9 +127,8 @@ void WriteRanges(game::WriteBackMask mask, game::ConstObjView obj, game::GameAdd
     if (first >= last) return;
     // The game's bytes with every written range over them.
     std::memcpy(wanted.data() + first, held.data() + first, last - first);
-    for (std::uint64_t left = named; left != 0; left &= left - 1) {
+    for (std::uint64_t left = written; left != 0; left &= left - 1) {
         const WriteBackRange& range = kRangesOf<Target>[static_cast<std::size_t>(std::countr_zero(left))];
-        if (!RangeApplies(range.when, obj)) continue;
         const std::size_t from = std::max<std::size_t>(range.offset, first);
         const std::size_t to = std::min<std::size_t>(range.offset + range.size, last);
         if (from < to) std::memcpy(wanted.data() + from, buffer.data() + from, to - from);

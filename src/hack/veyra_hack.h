@@ -53,8 +53,8 @@ struct OriginalItemEntry {
     std::uint16_t itemKind = 0;
     std::int32_t firstFloor = 0;
     std::int32_t lastFloor = 0;
-    // The item's ActsOnOwnKindOnly as last seen: the pass reads the entries
-    // alone for records of other kinds.
+    // Declared by the item's class, or its ActsOnOwnKindOnly as last seen:
+    // the pass reads the entries alone for records of other kinds.
     bool ownKindOnly = false;
     // Of the other kinds, the hook may change the hero's record alone.
     bool heroOnly = false;

@@ -72,16 +72,16 @@ constexpr std::uint16_t kFirstRageFloor = 81;
 constexpr std::uint16_t kLastRageFloor = 99;
 constexpr std::uint32_t kRageChance = 1;
 constexpr std::uint16_t kEnraged = 100;
-constexpr game::ObjField<std::uint16_t> kRage442 = CharaRecord::kStatusCounters[21];
+constexpr game::ObjField<std::uint16_t> kRage442 = CharaRecord::StatusCounterAt(442);
 
 // Recovery: from this current floor, on a changed turn, the sure-hit bit and
 // a chance per running status counter to end it.
 constexpr std::uint16_t kFirstRecoveryFloor = 81;
 constexpr std::uint8_t kSureHitBit = 0x20;
 constexpr std::uint32_t kRecoveryChance = 52;
-constexpr std::array kRecoveryCounters{CharaRecord::kStatusCounters[0], CharaRecord::kStatusCounters[1],
-                                       CharaRecord::kStatusCounters[4], CharaRecord::kStatusCounters[5],
-                                       CharaRecord::kStatusCounters[19]};
+constexpr std::array kRecoveryCounters{CharaRecord::StatusCounterAt(400), CharaRecord::StatusCounterAt(402),
+                                       CharaRecord::StatusCounterAt(408), CharaRecord::StatusCounterAt(410),
+                                       CharaRecord::StatusCounterAt(438)};
 
 constexpr std::uint32_t kChanceRange = 256;
 
@@ -92,13 +92,7 @@ WriteBackMask Recover(game::ObjView r) {
         r.Set(CharaRecord::kFlagByte102, flags | kSureHitBit);
         mask = WriteBack::kMainFields;
     }
-    for (const auto counter : kRecoveryCounters) {
-        if (r[counter] > 1 && game::GetRandomBelow(kChanceRange) < kRecoveryChance) {
-            r.Set(counter, 1);
-            mask = WriteBack::kMainFields;
-        }
-    }
-    return mask;
+    return mask | game::EndStatusCountersAtRandom(r, kRecoveryCounters, kRecoveryChance);
 }
 
 // Family 83 at level 3 holding an item: speed 6 on current floors 1-80, 8 on 81-99.
