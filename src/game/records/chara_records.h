@@ -24,6 +24,19 @@ inline constexpr char kChangeMark = '+';
 // The name field: at most kCharaNameMax bytes of text and a terminating zero.
 inline constexpr std::size_t kCharaNameMax = 29;
 
+// A name known when the program is built: one longer than the field is not
+// a constant expression.
+class FixedCharaName {
+public:
+    consteval FixedCharaName(std::string_view text) : text_(text) {
+        if (text.size() > kCharaNameMax) throw "name longer than the name field";
+    }
+    constexpr std::string_view Text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
 // Tests.
 // A monster (not the hero) standing on the map.
 bool IsMonsterOnMap(ConstObjView r);

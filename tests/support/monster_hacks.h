@@ -1,0 +1,65 @@
+#pragma once
+
+// Monster hacks that decide each fresh floor through the floor-state record's
+// event byte: the hack selected as the menu selects it, a floor-state record
+// whose byte the test sets (0 on a fresh floor), floor starts and new turns
+// through the real driver with scripted random draws.
+//
+//   class MyHack : public sim::MonsterHackTest {};
+//   Select<hacks::VeyraHackFloorEnemy>();
+//   FreshFloor(9);                                  // event byte 0, floor turn 1
+//   PlaceMonster(104, 1).Set(CharaRecord::kTierByte498, 1);
+//   DriverTick({44});                               // the driver's tick, draw 44 first
+//   EXPECT_EQ(FloorEvent(), 0xFF);
+//
+// Headers only: the executables that use it link the hack layer.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/records/obj_table.h"
+#include "game/records/trap_record.h"
+#include "support/hack_pass.h"
+
+namespace sim {
+
+class MonsterHackTest : public HackPassTest {
+protected:
+    // The record of the floor state.
+    static constexpr std::uint32_t kFloorStateRecord = 40;
+
+    explicit MonsterHackTest(std::uint8_t type = 15, std::uint16_t floor = 5) : HackPassTest(type, floor) {
+        game.FloorState(kFloorStateRecord).Set(game::FloorStateRecord::kFloorEvent, 0xFF);
+    }
+
+    // The dungeon at `floor` as the game leaves a fresh floor: event byte 0,
+    // the floor turn counter at `turns`; ticked once without the hack, so
+    // the driver's next tick is the floor's start.
+    void FreshFloor(std::uint16_t floor, std::uint16_t turns = 1, std::uint8_t type = 15) {
+        OnFloorWithEvent(floor, 0, turns, type);
+    }
+    // The same with the event byte already decided.
+    void OnFloorWithEvent(std::uint16_t floor, std::uint8_t event, std::uint16_t turns = 1, std::uint8_t type = 15) {
+        game.EnterDungeon(type, floor);
+        SetFloorEvent(event);
+        SetTurns(turns);
+        Tick();
+    }
+
+    void SetFloorEvent(std::uint8_t event) {
+        Mem().Set(game.Record(kFloorStateRecord) + game::FloorStateRecord::kFloorEvent, event);
+    }
+    // The event byte as the game holds it.
+    std::uint8_t FloorEvent() {
+        return Mem().U8(game.Record(kFloorStateRecord) + game::FloorStateRecord::kFloorEvent.Offset());
+    }
+    void SetTotalTurns(std::uint32_t turns) { game.SetWorkArea(game::GameWorkArea::kTotalTurns, turns); }
+
+    // A new turn: the floor turn counter moves to `turns`, then the driver's tick.
+    std::vector<Write> NewTurn(std::uint16_t turns, const std::vector<int>& draws = {}) {
+        SetTurns(turns);
+        return DriverTick(draws);
+    }
+};
+
+}  // namespace sim
