@@ -53,6 +53,13 @@ struct BlockEdit {
     BlockEdit& WordFrom(game::StatusWord word, int source, game::StatusWord sourceWord) {
         return Word(word, PristineWord(source, sourceWord));
     }
+    // Words +2 and +8 to +12 of the source.
+    BlockEdit& Routines2And8To12From(int source) {
+        for (const game::StatusWord word : {Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12}) {
+            WordFrom(word, source, word);
+        }
+        return *this;
+    }
     BlockEdit& Byte(game::StatusField<std::uint8_t> field, std::uint8_t value) {
         game::MonsterStatusView(block).Set(field, value);
         return *this;
@@ -117,10 +124,7 @@ TEST_F(MonsterChaos, StatusRecipesAsTheGameHoldsThem) {
         // Four copies, one of them from itself.
         {182, [] {
              return BlockEdit(182)
-                 .WordFrom(Rec::kRoutine2, 259, Rec::kRoutine2)
-                 .WordFrom(Rec::kRoutine8, 259, Rec::kRoutine8)
-                 .WordFrom(Rec::kRoutine10, 259, Rec::kRoutine10)
-                 .WordFrom(Rec::kRoutine12, 259, Rec::kRoutine12)
+                 .Routines2And8To12From(259)
                  .WordFrom(Rec::kRoutine14, 182, Rec::kRoutine16)
                  .WordFrom(Rec::kRoutine16, 197, Rec::kRoutine16)
                  .block;
@@ -137,10 +141,7 @@ TEST_F(MonsterChaos, StatusRecipesAsTheGameHoldsThem) {
         {260, [] { return BlockEdit(260).Values(108, 32, 5, 2, 155).WordFrom(Rec::kRoutine2, 211, Rec::kRoutine2).block; }},
         {279, [] {
              return BlockEdit(279)
-                 .WordFrom(Rec::kRoutine2, 260, Rec::kRoutine2)
-                 .WordFrom(Rec::kRoutine8, 260, Rec::kRoutine8)
-                 .WordFrom(Rec::kRoutine10, 260, Rec::kRoutine10)
-                 .WordFrom(Rec::kRoutine12, 260, Rec::kRoutine12)
+                 .Routines2And8To12From(260)
                  .WordFrom(Rec::kRoutine14, 200, Rec::kRoutine14)
                  .WordFrom(Rec::kRoutine16, 260, Rec::kRoutine16)
                  .block;
