@@ -7,6 +7,7 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes286To288, {"VeyraHackTanren"}},
+    {nullptr, {"VeyraHackMonsterChaos"}},
 };
 
 }  // namespace
