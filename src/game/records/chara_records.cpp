@@ -79,12 +79,6 @@ bool NameEndsWithMark(ConstObjView r) {
 
 void AddMark(ObjView r) { SetCharaName(r, CharaName(r) + kChangeMark); }
 
-void RemoveMark(ObjView r) {
-    std::string name = CharaName(r);
-    if (!name.empty() && name.back() == kChangeMark) name.pop_back();
-    SetCharaName(r, name);
-}
-
 bool IsDead(ConstObjView r) { return r[C::kHp] == 0; }
 
 
@@ -170,6 +164,12 @@ void StoreCapped(ObjView r, ObjField<std::uint16_t> field, std::uint16_t value) 
 }
 
 }  // namespace
+
+void RemoveCharaNameMark(ObjView r) {
+    if (IsCharaNameUnmarked(r)) return;
+    const auto field = r[C::kName];
+    *(std::find(field.begin(), field.end(), std::uint8_t{0}) - 1) = 0;
+}
 
 bool IsSpeciesIn(ConstObjView r, SpeciesGroup group) {
     const std::uint16_t species = r[C::kSpecies];
@@ -331,12 +331,12 @@ void SetCharaName(ObjView r, std::string_view text) {
 
 WriteBackMask AppendCharaNameText(ObjView r, std::string_view text, bool restoreDefault) {
     if (NameEndsWithMark(r)) {
-        RemoveMark(r);
+        RemoveCharaNameMark(r);
     } else if (restoreDefault) {
         const std::uint32_t type = MonsterIdOfFamilyLevel(r[C::kSpecies], r[C::kLevel]);
         if (type >= 320 && type <= 328) {
             const MonsterStatusAll s(Monster(static_cast<int>(type)), DataSource::kGame);
-            if (ApplyMonsterStatusToChara(r, s)) RemoveMark(r);
+            if (ApplyMonsterStatusToChara(r, s)) RemoveCharaNameMark(r);
         }
     }
     // Room for the mark first: it is what stops a second change. Built in

@@ -47,6 +47,8 @@ bool IsCharaChanged(ConstObjView r);
 // 94, 102 and 112 only while the floor's turn count is 0 or 1.
 bool IsPlainEnemyMonster(ConstObjView r);
 bool IsCharaNameUnmarked(ConstObjView r);
+// The name without its mark (unchanged when it has none).
+void RemoveCharaNameMark(ObjView r);
 // IsMonsterOnMap while the floor's turn count is not 0.
 bool IsMonsterPlaced(ConstObjView r);
 // The species differs from the saved one (+494); pairs count as one.

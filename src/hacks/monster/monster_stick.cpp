@@ -191,19 +191,12 @@ void NameUnmarked(game::ObjView record, const VeyraHackMonsterStick& hack) {
     }
 }
 
-// The naming pass marks every name it meets, this one's too just before
-// its conversion: without the mark the next pass names it by its marker.
-void ClearNameMark(game::ObjView record) {
-    if (game::IsCharaNameUnmarked(record)) return;
-    const auto field = record[CharaRecord::kName];
-    *(std::find(field.begin(), field.end(), std::uint8_t{0}) - 1) = 0;
-}
-
 // Into monster type `id` without its held item, marked as converted.
 game::WriteBackMask Convert(game::ObjView record, int id) {
     game::ApplyMonsterToCharaAndDropItem(record, id, CharaChangeMode::kFull);
     record.Set(kMarker, kConverted);
-    ClearNameMark(record);
+    // The naming pass has just marked it: the next pass names it by its marker.
+    game::RemoveCharaNameMark(record);
     return WriteBack::kMainFields;
 }
 
