@@ -25,7 +25,7 @@ constexpr int kHeldSlots = 5;
 bool Drawn(const Token& token, const Visit& visit) {
     const std::uint16_t chance = token.chance[visit.column];
     if (chance == 0) return false;
-    return chance >= kAlways || game::GetRandomBelow(kAlways) < chance;
+    return chance >= token.chanceRange || game::GetRandomBelow(token.chanceRange) < chance;
 }
 
 bool IsSpecial(const Token& special, const Visit& visit) {
@@ -128,8 +128,23 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         r.Set(CharaRecord::kStrength, visit.currentFloor);
         r.Set(CharaRecord::kMaxStrength, visit.currentFloor);
         return 0;
+    case Op::kApplyPicked: game::ApplyMonsterToCharaAndDropItem(r, t.pick(), mode); return 0;
+    case Op::kHoldPicked:
+        game::SetCharaHeldItemKindMain(t.pick(), static_cast<std::uint8_t>(t.v[3]), t.v[1], r);
+        return 0;
+    case Op::kFlag99: return game::SetCharaFlag99ByType(t.v[0], r, ext);
     default: return 0;
     }
+}
+
+// One edit, or the draw, of a row that applies.
+WriteBackMask Step(const Token& t, game::ObjView r, game::ObjExtView ext, const Visit& visit, RowFamily& family,
+                   std::uint16_t& rowDraw) {
+    if (t.op == Op::kDraw) {
+        rowDraw = Allows(t, r, visit, rowDraw) ? static_cast<std::uint16_t>(game::GetRandomBelow(t.v[0])) : kNoDraw;
+        return 0;
+    }
+    return Allows(t, r, visit, rowDraw) ? Edit(t, r, ext, visit, family) : 0;
 }
 
 }  // namespace
@@ -165,15 +180,18 @@ WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjEx
         case Op::kStop:
             if (active && !skipping) return mask;
             continue;
-        case Op::kDraw:
-            if (!active || skipping) continue;
-            rowDraw = Allows(t, record, visit, rowDraw) ? static_cast<std::uint16_t>(game::GetRandomBelow(t.v[0]))
-                                                         : kNoDraw;
-            continue;
         default:
-            if (active && !skipping && Allows(t, record, visit, rowDraw)) mask |= Edit(t, record, ext, visit, family);
+            if (active && !skipping) mask |= Step(t, record, ext, visit, family, rowDraw);
         }
     }
+    return mask;
+}
+
+WriteBackMask ApplyEdits(std::span<const Token> edits, game::ObjView record, game::ObjExtView ext,
+                         const Visit& visit, RowFamily& family) {
+    WriteBackMask mask = 0;
+    std::uint16_t rowDraw = kNoDraw;
+    for (const Token& t : edits) mask |= Step(t, record, ext, visit, family, rowDraw);
     return mask;
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
@@ -66,6 +67,9 @@ enum class Op : std::uint8_t {
     kScaleAttacks,   // both attack values x v[0] / 100
     kFloorHp,        // HP (when full) and maximum HP = current floor, attack values 0
     kFloorStrength,  // defence, attack and maximum attack = current floor
+    kApplyPicked,    // ApplyMonsterToCharaAndDropItem(pick(), mode v[1])
+    kHoldPicked,     // held item pick(), number v[1], flags v[3]
+    kFlag99,         // SetCharaFlag99ByType(v[0])
 };
 
 enum class ExpForm : std::uint8_t { kFixed, kE2, kE3, kE4 };
@@ -130,9 +134,13 @@ struct Token {
     std::uint16_t drawnLo = 0;
     std::uint16_t drawnHi = kNoDraw;
     std::array<std::uint16_t, kChanceColumns> chance{kAlways, kAlways, kAlways};
+    // The chance is n in this many.
+    std::uint16_t chanceRange = kAlways;
     ObjField<std::uint8_t> byte{0};
     ObjField<std::uint16_t> word{0};
     std::string_view text{};
+    // kApplyPicked, kHoldPicked: the type or kind, drawn when the edit runs.
+    std::uint16_t (*pick)() = nullptr;
 
     constexpr Token L(std::uint16_t lo, std::uint16_t hi) const {
         Token t = *this;
@@ -181,6 +189,12 @@ struct Token {
         return t;
     }
     constexpr Token Chance(std::uint16_t n) const { return Chance(n, n, n); }
+    // n in `range`, in every column.
+    constexpr Token ChanceIn(std::uint16_t n, std::uint16_t range) const {
+        Token t = Chance(n);
+        t.chanceRange = range;
+        return t;
+    }
 
 private:
     constexpr Token Holds(Holding h) const {
@@ -280,6 +294,39 @@ constexpr Token ScaleDefence(std::uint16_t percent) { return Make(Op::kScaleDefe
 constexpr Token ScaleAttacks(std::uint16_t percent) { return Make(Op::kScaleAttacks, {percent}); }
 constexpr Token FloorHp() { return Make(Op::kFloorHp); }
 constexpr Token FloorStrength() { return Make(Op::kFloorStrength); }
+constexpr Token WithPick(Op op, std::uint16_t (*pick)(), std::array<std::uint16_t, 5> v) {
+    Token t = Make(op, v);
+    t.pick = pick;
+    return t;
+}
+constexpr Token ApPicked(std::uint16_t (*pick)(), std::uint16_t mode) {
+    return WithPick(Op::kApplyPicked, pick, {0, mode});
+}
+constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::uint16_t number = 0) {
+    return WithPick(Op::kHoldPicked, pick, {0, number, 0, flags});
+}
+constexpr Token Flag99(std::uint16_t type) { return Make(Op::kFlag99, {type}); }
+
+// Tokens and arrays of tokens as one array, in order:
+//   constexpr auto kSteps = Steps(Ap(179, 1), kMarks, Speed(3));
+template <typename Part>
+inline constexpr std::size_t kTokenCount = 1;
+template <std::size_t N>
+inline constexpr std::size_t kTokenCount<std::array<Token, N>> = N;
+template <typename... Parts>
+consteval auto Steps(const Parts&... parts) {
+    std::array<Token, (kTokenCount<Parts> + ...)> steps{};
+    std::size_t at = 0;
+    const auto put = [&](const auto& part) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(part)>, Token>) {
+            steps[at++] = part;
+        } else {
+            for (const Token& t : part) steps[at++] = t;
+        }
+    };
+    (put(parts), ...);
+    return steps;
+}
 
 // The chance of routine word +486 = 2362 that closes the boss rows.
 constexpr Token Chance2362() { return W(kWord486, 2362).Chance(4); }
@@ -351,6 +398,12 @@ protected:
 // its edits changed (state and pair bytes, extension bytes).
 game::WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
                               RowFamily& family);
+
+// Edits alone, in order, as a matching row runs them (its draw, the
+// IfDrawn, holding and chance tests; headers do nothing): the mask bits
+// beyond the main fields their edits changed.
+game::WriteBackMask ApplyEdits(std::span<const Token> edits, game::ObjView record, game::ObjExtView ext,
+                               const Visit& visit, RowFamily& family);
 
 // A monster's first visit: when its name is not marked, the variant byte
 // becomes 99, the species' rows apply by the rule level and the floor, and
