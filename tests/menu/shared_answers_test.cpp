@@ -235,6 +235,7 @@ const VersionRow kVersionRows[] = {
     {"1.0.20",
      {
              "VeyraHackMission", "VeyraHackOomedamaFC"}},
+    {"1.0.22", {"VeyraHackFloorEnemy"}},
     {"1.1.3",
      {
              "VeyraHackShareFloorTimeLimit", "VeyraHackShareStateShield", "VeyraHackShareStateWeapon",

@@ -528,9 +528,8 @@ const BossRow* BossOfFloor(std::uint16_t floor) {
 
 }  // namespace floor_enemy
 
-using namespace floor_enemy;
-
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertFloorState(ObjView, GameAddress objAddress) {
+    using namespace floor_enemy;
     if (hack::TheHackContext().floorEvent != 0) return 0;
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
     const bool drawn = game::GetRandomBelow(kEventOdds) == kEventOdds - 1;
@@ -555,6 +554,7 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertFloorState(ObjView, Gam
 }
 
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
+    using namespace floor_enemy;
     if (FloorUndecided()) return WriteBack::kSkipKindSync;
     const game::GameSnapshot& s = game::TheGameSnapshot();
     Mask mask = 0;
@@ -580,6 +580,7 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertVeyra(ObjView obj, ObjE
 }
 
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
+    using namespace floor_enemy;
     if (FloorUndecided()) return WriteBack::kSkipKindSync;
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return 0;
     const std::uint8_t place = obj[game::ItemRecord::kPlaceState];
@@ -593,6 +594,7 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertItem(ObjView obj, ObjEx
 }
 
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) {
+    using namespace floor_enemy;
     if (FloorUndecided()) return WriteBack::kSkipKindSync;
     Mask mask = 0;
     if (game::IsCharaNameUnmarked(obj)) {
@@ -601,7 +603,10 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertMonster(ObjView obj, Ob
     }
     if (game::IsCharaChanged(obj)) {
         if (game::IsPlainEnemyMonster(obj) && obj[CharaRecord::kSpecies] != kPelicanFamily) {
+            const std::uint8_t marker = obj[kMarker];
             mask |= ConvertNewMonster_(obj, ext);
+            // The naming pass has just marked it: the next pass names it by its new marker.
+            if (obj[kMarker] != marker) game::RemoveCharaNameMark(obj);
         }
         if (obj[CharaRecord::kSpecies] == kFamily144 && Chance(kFamily144Chance)) obj.Set(kWord486, kRoutine2362);
         mask |= WriteBack::kMainFields;
@@ -615,6 +620,7 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ObjConvertMonster(ObjView obj, Ob
 }
 
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ConvertNewMonster_(ObjView obj, ObjExtView ext) {
+    using namespace floor_enemy;
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
     const std::uint8_t event = hack::TheHackContext().floorEvent;
     if (hack::IsFloorStart() && Chance(kWhirlwindChance)) return RunSteps(kWhirlwind, obj, ext);
@@ -634,6 +640,7 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ConvertNewMonster_(ObjView obj, O
 }
 
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ConvertOnFloorDigit_(ObjView obj, ObjExtView ext) {
+    using namespace floor_enemy;
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
     const std::uint16_t digit = floor % 10;
     if (digit != kBossDigit) {
@@ -653,12 +660,14 @@ VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::ConvertOnFloorDigit_(ObjView obj,
 }
 
 VeyraHackFloorEnemy::Mask VeyraHackFloorEnemy::MakeFriendlyTank_(ObjView obj, ObjExtView ext) {
+    using namespace floor_enemy;
     const Mask mask = RunSteps(kFriendlyTank, obj, ext);
     allyTankPlaced = 1;
     return mask;
 }
 
 void VeyraHackFloorEnemy::Cds3MonsterAttack() {
+    using namespace floor_enemy;
     static const Data::Array<int> kStaffList{352, 353, 355, 356, 357, 358, 360, 361, 362, 363,
                                              364, 365, 366, 367, 368, 369, 370, 371, 372};
     static const Data::Array<int> kPristineStaff{357};
@@ -668,6 +677,7 @@ void VeyraHackFloorEnemy::Cds3MonsterAttack() {
 }
 
 void VeyraHackFloorEnemy::SetTrapPopControlData() {
+    using namespace floor_enemy;
     constexpr std::uint16_t kLastFloor = 5;
     constexpr std::uint16_t kHallucinationGas = 22;
     constexpr std::uint16_t kHallucinationPop = 220;

@@ -290,9 +290,8 @@ void StoreStatusRecipes(hack::VeyraHack& hack, std::span<const StatusRecipe> rec
 
 }  // namespace monster_chaos
 
-using namespace monster_chaos;
-
 int VeyraHackMonsterChaos::Init() {
+    using namespace monster_chaos;
     SetNameTable();
     AddOriginalItem(std::make_unique<items::OriginalItemStaffYarisugo>(), kYarisugoStaff, 1, hack::kToLastFloor);
     AddOriginalItem(std::make_unique<items::OriginalItemStaffTakatobi>(), kTakatobiStaff, 1, hack::kToLastFloor);
@@ -300,6 +299,7 @@ int VeyraHackMonsterChaos::Init() {
 }
 
 void VeyraHackMonsterChaos::SetNameTable() {
+    using namespace monster_chaos;
     chaosMonsters.clear();
     for (const NameRow& row : kNameRows) {
         SetNameTableEntry(row.family, row.level, std::string(row.name), row.monsterA, row.monsterB);
@@ -308,15 +308,18 @@ void VeyraHackMonsterChaos::SetNameTable() {
 
 void VeyraHackMonsterChaos::SetNameTableEntry(int family, int level, const std::string& name, int monsterA,
                                               int monsterB) {
+    using namespace monster_chaos;
     chaosMonsters.try_emplace(KeyOf(family, level), NameEntry{name, monsterA, monsterB});
 }
 
 const VeyraHackMonsterChaos::NameEntry* VeyraHackMonsterChaos::FindEntry(std::int32_t key) const {
+    using namespace monster_chaos;
     const auto found = chaosMonsters.find(key);
     return found == chaosMonsters.end() ? nullptr : &found->second;
 }
 
 hack::VeyraHack::Mask VeyraHackMonsterChaos::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
+    using namespace monster_chaos;
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return 0;
     const std::uint16_t kind = obj[game::ItemRecord::kKind];
     if (kind == kYarisugoStaff || kind == kTakatobiStaff) {
@@ -326,6 +329,7 @@ hack::VeyraHack::Mask VeyraHackMonsterChaos::ObjConvertItem(ObjView obj, ObjExtV
 }
 
 hack::VeyraHack::Mask VeyraHackMonsterChaos::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) {
+    using namespace monster_chaos;
     const std::uint16_t family = obj[CharaRecord::kSpecies];
     const std::uint16_t level = obj[CharaRecord::kLevel];
     Mask mask = 0;
@@ -358,6 +362,7 @@ hack::VeyraHack::Mask VeyraHackMonsterChaos::ObjConvertMonster(ObjView obj, ObjE
 }
 
 void VeyraHackMonsterChaos::Cds1Item() {
+    using namespace monster_chaos;
     std::vector<std::uint8_t> bytes = game::DungeonParameterBytes();
     if (bytes.size() == kParameterByteCount) {
         bytes[kClearedParameterByte] = 0;
@@ -366,8 +371,12 @@ void VeyraHackMonsterChaos::Cds1Item() {
     for (const int kind : kArrowKinds) game::SetItemDataWords22And23(kind);
 }
 
-void VeyraHackMonsterChaos::Cds1MonsterStatus() { StoreStatusRecipes(*this, kStatusRecipes); }
+void VeyraHackMonsterChaos::Cds1MonsterStatus() {
+    monster_chaos::StoreStatusRecipes(*this, monster_chaos::kStatusRecipes);
+}
 
-void VeyraHackMonsterChaos::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kStaffsForGrasses); }
+void VeyraHackMonsterChaos::SetItemPopControlData() {
+    SetItemPopDataEdited(itemPop, monster_chaos::kStaffsForGrasses);
+}
 
 }  // namespace hacks

@@ -231,7 +231,7 @@ TEST_F(FloorEnemy, EventsConvertMonstersOfTheFirstTurns) {
 }
 
 // Each row of the digit table: the monster, its status, the marker, and the
-// name the next pass gives it once the game has named it by its new kind.
+// name the next pass gives it (a converted monster loses its mark).
 TEST_F(FloorEnemy, HybridsByTheFloorsLastDigit) {
     struct Case {
         std::uint16_t floor;
@@ -273,7 +273,7 @@ TEST_F(FloorEnemy, HybridsByTheFloorsLastDigit) {
         EXPECT_EQ(At(CharaRecord::kByte497), 138);
         EXPECT_EQ(At(CharaRecord::kByte482), 44);
         EXPECT_EQ(At(CharaRecord::kMove2) & 0x10, 0x10);
-        SetName("ケルナ");
+        EXPECT_EQ(Name(), c.marker == 0 ? "ケルナ+" : "ケルナ");
         DriverTick();
         EXPECT_EQ(Name(), c.name);
         EXPECT_EQ(drawsLeft, 0u);
@@ -393,16 +393,19 @@ TEST_F(FloorEnemy, OtherFloorRules) {
     EXPECT_EQ(Kind(), KindOf(329));
     EXPECT_EQ(HeldKind(), 0);
     // The tengu draw from floor 10: s = 0 keeps the kind, s = 1 and 2 change
-    // it; each sets marker 1.
+    // it; each sets marker 1, by which the next pass names it.
     for (const int s : {0, 1, 2}) {
         OnDecidedFloor(12, kNoEvent);
-        NewMonster(80, 2);
+        NewMonster(79, 2);
         DriverTick({kNo, 1, s});
         EXPECT_EQ(drawsLeft, 0u);
         const auto expected =
-            s == 0 ? game::MonsterIndexEntry{.level = 2, .family = 80} : KindOf(s == 1 ? 243 : 244);
+            s == 0 ? game::MonsterIndexEntry{.level = 2, .family = 79} : KindOf(s == 1 ? 243 : 244);
         EXPECT_EQ(Kind(), expected);
         EXPECT_EQ(At(CharaRecord::kTierByte498), 1);
+        DriverTick({1, 0});
+        EXPECT_EQ(Name(), s == 0 ? "ジャガーベル+" : "ものまね天狗+");
+        EXPECT_EQ(drawsLeft, s == 0 ? 2u : 0u);
     }
     // Family 144 takes routine 2362 on 85 in 256.
     for (const int draw : {84, 85}) {
