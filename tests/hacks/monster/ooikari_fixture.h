@@ -1,0 +1,58 @@
+#pragma once
+
+// Ooikari or OoikariEasy selected as the menu selects it, in a dungeon whose
+// block reaches the deep floors (type 16 unless told): floor starts and new
+// turns through the driver, with scripted random draws. A case table runs
+// each case for both classes:
+//
+//   for (const Variant variant : kVariants) {
+//       Play(variant, 40);
+//       ...
+//   }
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "hacks/monster/ooikari.h"
+#include "hacks/monster/ooikari_easy.h"
+#include "support/custom_dungeon.h"
+#include "support/monster_hacks.h"
+#include "support/synthetic_resource.h"
+
+namespace sim {
+
+class OoikariTest : public MonsterHackTest {
+protected:
+    using Variant = hacks::ooikari::OoikariVariant;
+    static constexpr Variant kOoikari = Variant::kOoikari;
+    static constexpr Variant kEasy = Variant::kEasy;
+    static constexpr Variant kVariants[] = {kOoikari, kEasy};
+
+    // The class of `variant` selected on `floor` of a deep dungeon of `type`,
+    // the floor turn counter at 10.
+    hacks::VeyraHackOoikari& Play(Variant variant, std::uint16_t floor = 5, std::uint8_t type = 16) {
+        dungeon_.reset();
+        dungeon_.emplace(game, DeepDungeonSpec(type));
+        dungeon_->Enter(floor);
+        SetTurns(10);
+        Tick();
+        if (variant == kEasy) return Select<hacks::VeyraHackOoikariEasy>();
+        return Select<hacks::VeyraHackOoikari>();
+    }
+
+    // A floor start on `floor` through the driver, `draws` answered first.
+    std::vector<Write> StartFloor(std::uint16_t floor, const std::vector<int>& draws = {}) {
+        dungeon_->Enter(floor);
+        SetTurns(0);
+        Tick();
+        return DriverTick(draws);
+    }
+
+    CustomDungeon& Dungeon() { return *dungeon_; }
+
+private:
+    std::optional<CustomDungeon> dungeon_;
+};
+
+}  // namespace sim
