@@ -441,8 +441,14 @@ constexpr ByVariant<std::optional<CombinationOutcome>> BothWays(CombinationOutco
 
 // The first that matches applies.
 constexpr Combination kCombinations[] = {
-    {Match::kCountAtLeast, {56}, 2, {std::nullopt, CombinationOutcome{.seals = {.from = 56, .into = {64, 53}, .add = 54}}}},
-    {Match::kCountAtLeast, {70, 87}, 5, {CombinationOutcome{.kind = 72, .capacity = 1}, CombinationOutcome{.kind = 51, .capacity = 6}}},
+    {Match::kCountAtLeast,
+     {56},
+     2,
+     {std::nullopt, CombinationOutcome{.seals = {.from = 56, .into = {64, 53}, .add = 54}}}},
+    {Match::kCountAtLeast,
+     {70, 87},
+     5,
+     {CombinationOutcome{.kind = 72, .capacity = 1}, CombinationOutcome{.kind = 51, .capacity = 6}}},
     {Match::kCountAtLeast, {93}, 4, BothWays({.kind = 45})},
     {Match::kCountAtLeast, {51}, 5, BothWays({.seals = {.remove = 51, .add = 14}})},
     {Match::kFirstSlots, {42, 20, 37}, 0, BothWays({.kind = 63, .capacity = 1, .number = 0})},

@@ -347,7 +347,12 @@ struct SealCase {
 TEST_F(OoikariItems, SealCombinationsInTheirOrder) {
     const std::vector<SealCase> cases = {
         {"two 56: Easy only", 5, {56, 7, 56}, std::nullopt, SealList{64, 7, 53, 54}},
-        {"56 before 70 and 87", 5, {56, 56, 70, 70, 70, 87, 87}, SealList{}, SealList{64, 53, 70, 70, 70, 87, 87, 54}, 72},
+        {"56 before 70 and 87",
+         5,
+         {56, 56, 70, 70, 70, 87, 87},
+         SealList{},
+         SealList{64, 53, 70, 70, 70, 87, 87, 54},
+         72},
         {"3 x 70 + 2 x 87", 5, {70, 87, 70, 87, 70}, SealList{}, SealList{}, 72, 51},
         {"4 x 70", 5, {70, 70, 70, 70}, std::nullopt, std::nullopt},
         {"93 before 51", 5, {93, 93, 93, 93, 51, 51, 51, 51, 51}, SealList{}, SealList{}, 45, 45},
