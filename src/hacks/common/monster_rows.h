@@ -68,7 +68,7 @@ enum class Op : std::uint8_t {
     kFloorHp,        // HP (when full) and maximum HP = current floor, attack values 0
     kFloorStrength,  // defence, attack and maximum attack = current floor
     kApplyPicked,    // ApplyMonsterToCharaAndDropItem(pick(), mode v[1])
-    kHoldPicked,     // held item pick(), number v[1] + r(v[2]) drawn before the pick, flags v[3]
+    kHoldPicked,     // held item pick(), number v[1] (signed) + r(v[2]) drawn before the pick, flags v[3]
     kFlag99,         // SetCharaFlag99ByType(v[0])
 };
 
@@ -302,9 +302,9 @@ constexpr Token WithPick(Op op, std::uint16_t (*pick)(), std::array<std::uint16_
 constexpr Token ApPicked(std::uint16_t (*pick)(), std::uint16_t mode) {
     return WithPick(Op::kApplyPicked, pick, {0, mode});
 }
-constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::uint16_t number = 0,
+constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::int16_t number = 0,
                            std::uint16_t drawnAdd = 0) {
-    return WithPick(Op::kHoldPicked, pick, {0, number, drawnAdd, flags});
+    return WithPick(Op::kHoldPicked, pick, {0, static_cast<std::uint16_t>(number), drawnAdd, flags});
 }
 constexpr Token Flag99(std::uint16_t type) { return Make(Op::kFlag99, {type}); }
 
