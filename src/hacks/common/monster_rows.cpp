@@ -65,6 +65,12 @@ void ScaleHp(game::ObjView r, std::uint16_t percent) {
     r.Set(CharaRecord::kMaxHp, Scaled(maxHp, percent));
 }
 
+// A held item's number: v[1] as signed, plus r(v[2]) when v[2] is not 0.
+std::int32_t HeldNumber(const Token& t) {
+    const std::uint32_t added = t.v[2] == 0 ? 0 : game::GetRandomBelow(t.v[2]);
+    return static_cast<std::int16_t>(t.v[1]) + static_cast<std::int32_t>(added);
+}
+
 WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const Visit& visit, RowFamily& family) {
     const auto mode = static_cast<CharaChangeMode>(t.v[1]);
     switch (t.op) {
@@ -91,12 +97,9 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
     case Op::kRoutine: game::SetCharaRoutineByIndex(r, t.v[0]); return 0;
     case Op::kSpeed: game::SetCharaSpeed(r, static_cast<std::int16_t>(t.v[0])); return 0;
     case Op::kPakorepu: game::SetCharaMovePakorepu(r); return 0;
-    case Op::kHold: {
-        const std::uint32_t added = t.v[2] == 0 ? 0 : game::GetRandomBelow(t.v[2]);
-        game::SetCharaHeldItemKindMain(t.v[0], static_cast<std::uint8_t>(t.v[3]),
-                                       static_cast<std::int32_t>(t.v[1] + added), r);
+    case Op::kHold:
+        game::SetCharaHeldItemKindMain(t.v[0], static_cast<std::uint8_t>(t.v[3]), HeldNumber(t), r);
         return 0;
-    }
     case Op::kSlot: game::SetCharaHeldItemKind(t.v[1], static_cast<std::uint8_t>(t.v[2]), 0, t.v[0], r); return 0;
     case Op::kEquip: {
         const Data::Array<std::uint8_t> seals =
@@ -129,9 +132,11 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         r.Set(CharaRecord::kMaxStrength, visit.currentFloor);
         return 0;
     case Op::kApplyPicked: game::ApplyMonsterToCharaAndDropItem(r, t.pick(), mode); return 0;
-    case Op::kHoldPicked:
-        game::SetCharaHeldItemKindMain(t.pick(), static_cast<std::uint8_t>(t.v[3]), t.v[1], r);
+    case Op::kHoldPicked: {
+        const std::int32_t number = HeldNumber(t);
+        game::SetCharaHeldItemKindMain(t.pick(), static_cast<std::uint8_t>(t.v[3]), number, r);
         return 0;
+    }
     case Op::kFlag99: return game::SetCharaFlag99ByType(t.v[0], r, ext);
     default: return 0;
     }

@@ -55,7 +55,7 @@ enum class Op : std::uint8_t {
     kRoutine,        // SetCharaRoutineByIndex(v[0])
     kSpeed,          // SetCharaSpeed(v[0])
     kPakorepu,       // SetCharaMovePakorepu
-    kHold,           // held item v[0], number v[1] + r(v[2]) when v[2] is not 0, flags v[3]
+    kHold,           // held item v[0], number v[1] (signed) + r(v[2]) when v[2] is not 0, flags v[3]
     kSlot,           // held-item slot v[0] (1-5) of kind v[1], flags v[2]
     kEquip,          // held equipment v[0], flags v[1], capacity v[2], seal v[3] (0: none)
     kTrapItems,      // each of the five held-item slots a random trap item
@@ -68,7 +68,7 @@ enum class Op : std::uint8_t {
     kFloorHp,        // HP (when full) and maximum HP = current floor, attack values 0
     kFloorStrength,  // defence, attack and maximum attack = current floor
     kApplyPicked,    // ApplyMonsterToCharaAndDropItem(pick(), mode v[1])
-    kHoldPicked,     // held item pick(), number v[1], flags v[3]
+    kHoldPicked,     // held item pick(), number v[1] (signed) + r(v[2]) drawn before the pick, flags v[3]
     kFlag99,         // SetCharaFlag99ByType(v[0])
 };
 
@@ -269,12 +269,12 @@ constexpr Token ApStar(std::uint16_t type, std::uint16_t mode) { return Make(Op:
 constexpr Token Rt(std::uint16_t index) { return Make(Op::kRoutine, {index}); }
 constexpr Token Speed(std::uint16_t speed) { return Make(Op::kSpeed, {speed}); }
 constexpr Token Pk() { return Make(Op::kPakorepu); }
-constexpr Token Hold(std::uint16_t kind, std::uint16_t number = 0, std::uint16_t drawnAdd = 0) {
-    return Make(Op::kHold, {kind, number, drawnAdd});
+constexpr Token Hold(std::uint16_t kind, std::int16_t number = 0, std::uint16_t drawnAdd = 0) {
+    return Make(Op::kHold, {kind, static_cast<std::uint16_t>(number), drawnAdd});
 }
 // hold k flags f [value n].
-constexpr Token HoldFlagged(std::uint16_t kind, std::uint16_t flags, std::uint16_t number = 0) {
-    return Make(Op::kHold, {kind, number, 0, flags});
+constexpr Token HoldFlagged(std::uint16_t kind, std::uint16_t flags, std::int16_t number = 0) {
+    return Make(Op::kHold, {kind, static_cast<std::uint16_t>(number), 0, flags});
 }
 // slot j k [flags f].
 constexpr Token Slot(std::uint16_t slot, std::uint16_t kind, std::uint16_t flags = 0) {
@@ -302,8 +302,9 @@ constexpr Token WithPick(Op op, std::uint16_t (*pick)(), std::array<std::uint16_
 constexpr Token ApPicked(std::uint16_t (*pick)(), std::uint16_t mode) {
     return WithPick(Op::kApplyPicked, pick, {0, mode});
 }
-constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::uint16_t number = 0) {
-    return WithPick(Op::kHoldPicked, pick, {0, number, 0, flags});
+constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::int16_t number = 0,
+                           std::uint16_t drawnAdd = 0) {
+    return WithPick(Op::kHoldPicked, pick, {0, static_cast<std::uint16_t>(number), drawnAdd, flags});
 }
 constexpr Token Flag99(std::uint16_t type) { return Make(Op::kFlag99, {type}); }
 
