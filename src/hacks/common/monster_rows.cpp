@@ -156,6 +156,21 @@ WriteBackMask Step(const Token& t, game::ObjView r, game::ObjExtView ext, const 
 
 std::uint16_t RowFamily::Experience(const Exp& exp) { return exp.values[0]; }
 
+void PlainStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
+    game::SetCharaStatus(record, values);
+}
+void PlainStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                                       std::uint16_t attack2) {
+    if (game::SetCharaStatus(record, values)) record.Set(CharaRecord::kAttack2, attack2);
+}
+void MarkedStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
+    game::SetCharaStatusMarked(record, values);
+}
+void MarkedStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                                        std::uint16_t attack2) {
+    game::SetCharaStatusWithAttack2Marked(record, values, attack2);
+}
+
 WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
                         RowFamily& family) {
     WriteBackMask mask = 0;

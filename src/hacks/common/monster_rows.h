@@ -395,6 +395,21 @@ protected:
     ~RowFamily() = default;
 };
 
+// The rows' statuses set as they are (refused only for a dead monster) or
+// marked (also refused for a marked name).
+class PlainStatus final : public RowFamily {
+public:
+    void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override;
+    void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                              std::uint16_t attack2) override;
+};
+class MarkedStatus final : public RowFamily {
+public:
+    void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override;
+    void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                              std::uint16_t attack2) override;
+};
+
 // The species' entry on the record; the mask bits beyond the main fields
 // its edits changed (state and pair bytes, extension bytes).
 game::WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,

@@ -429,26 +429,8 @@ bool MarkerMatches(MarkerTest test, std::uint8_t marker) {
     return false;
 }
 
-// The statuses of the steps: plain in the floor rules, marked in the
-// naming pass.
-class PlainStatus final : public RowFamily {
-public:
-    void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override {
-        game::SetCharaStatus(record, values);
-    }
-    void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values, std::uint16_t) override {
-        SetStatus(record, values);
-    }
-};
-class MarkedStatus final : public RowFamily {
-public:
-    void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override {
-        game::SetCharaStatusMarked(record, values);
-    }
-    void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values, std::uint16_t) override {
-        SetStatus(record, values);
-    }
-};
+using monster_rows::MarkedStatus;
+using monster_rows::PlainStatus;
 
 WriteBackMask RunSteps(std::span<const Token> steps, game::ObjView record, game::ObjExtView ext,
                        RowFamily& status) {

@@ -235,16 +235,7 @@ constexpr std::uint16_t kEasySealedFamilies[] = {81, 109};
 constexpr std::array<std::span<const std::uint16_t>, 2> kSealedFamilies{std::span<const std::uint16_t>{},
                                                                          kEasySealedFamilies};
 
-class MarkedStatus final : public monster_rows::RowFamily {
-public:
-    void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override {
-        game::SetCharaStatusMarked(record, values);
-    }
-    void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
-                              std::uint16_t attack2) override {
-        game::SetCharaStatusWithAttack2Marked(record, values, attack2);
-    }
-};
+using monster_rows::MarkedStatus;
 
 int SpeedStep(const game::GameSnapshot& snapshot) {
     if (snapshot.floorTurns < kFirstDrawingTurn) return kPlainStep;
