@@ -89,6 +89,8 @@ protected:
 
 // Flags of a new held item as the game holds it: identified.
 constexpr std::uint8_t kPlain = 0x01;
+// The hack's own confinement staff, as its definition makes it.
+constexpr std::uint8_t kCustomStaff = kPlain | game::ItemRecord::kFlagCorrosionProof;
 
 // Level by level, r % 4 picks the held item of a shopkeeper holding
 // nothing, its value drawn after it; the shopkeeper keeps its HP, gets the
@@ -101,7 +103,7 @@ TEST_F(OoikariMonsters, ShopkeeperHoldingNothingGetsAnItemByDraw) {
     };
     const Case cases[] = {
         {1, {0, 3}, {353, 11, kPlain}}, {1, {1, 2}, {392, 5, kPlain}}, {1, {2}, {225, 0, kPlain}},
-        {1, {3}, {193, 0, kPlain}},     {2, {4, 3}, {379, 5, kPlain}},  {2, {5}, {401, 0, kPlain}},
+        {1, {3}, {193, 0, kPlain}},     {2, {4, 3}, {379, 5, kCustomStaff}},  {2, {5}, {401, 0, kPlain}},
         {2, {6}, {219, 0, kPlain}},     {2, {7}, {204, 0, kPlain}},     {3, {0}, {594, 0, kPlain}},
         {3, {1, 1}, {388, 4, kPlain}},  {3, {2}, {219, 0, 0x40 | kPlain}}, {3, {3}, {405, 1, kPlain}},
     };
