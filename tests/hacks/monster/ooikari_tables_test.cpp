@@ -52,9 +52,14 @@ constexpr std::size_t kTrapRows = 30;
 constexpr std::size_t kHouseRows = 6;
 // Rows past the floor table, in kinds the merges drop.
 constexpr std::uint8_t kUnlistedFloor = 150;
-// Filler entries that give each item list room; their kinds lie past the merge's.
+// Filler entries that give each item list room; their kinds lie past the
+// merge's. Each list also holds a kind of its own, so that every table the
+// hack has is written whole.
 constexpr int kFillerEntries = 30;
 constexpr std::uint16_t kFillerKind = 1000;
+constexpr std::uint16_t kFirstOwnKind = 500;
+// The item pop type the hack has no table for.
+constexpr int kPopTypeWithoutTable = 13;
 
 // The block's own item lists by pop type: {weight, kind}.
 const std::map<int, std::vector<sim::PopEntrySpec>> kOwnItems = {
@@ -83,9 +88,10 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
     spec.shops.lists.clear();
     std::vector<int> itemLists;
     std::vector<int> shopLists;
-    for (int popType = 0; popType < 28; ++popType) {
+    for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
         const auto own = kOwnItems.find(popType);
         std::vector<sim::PopEntrySpec> list = own == kOwnItems.end() ? std::vector<sim::PopEntrySpec>{} : own->second;
+        list.push_back({1, static_cast<std::uint16_t>(kFirstOwnKind + popType)});
         for (int k = 0; k < kFillerEntries; ++k) list.push_back({1, static_cast<std::uint16_t>(kFillerKind + k)});
         const bool shop = popType >= game::kFirstShopPopType;
         auto& lists = shop ? spec.shops.lists : spec.items.lists;
@@ -148,7 +154,8 @@ protected:
     // The kind's weight in each item and shop list that holds it.
     std::map<int, std::uint32_t> ItemWeights(std::uint16_t kind) {
         std::map<int, std::uint32_t> weights;
-        for (int popType = 0; popType < 28; ++popType) {
+        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
+            if (popType == kPopTypeWithoutTable) continue;
             for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) {
                 if (row.kind == kind) weights[popType] += row.weight;
             }
@@ -296,7 +303,9 @@ TEST_F(OoikariTables, HouseTablesAndMessages) {
             SCOPED_TRACE(testing::Message() << "class " << Column(variant) << ", support " << c.supportKind);
             Run([&] { hack.housePop.WriteHouse(c.houseKind, c.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd); });
             EXPECT_EQ(sim::HouseListRows(Mem(), c.houseKind), sim::HouseRowsOf(c.rows, kHouseRows));
-            if (!c.message.empty()) EXPECT_EQ(sim::HouseMessageText(Mem(), Block(), c.houseKind), c.message);
+            if (!c.message.empty()) {
+                EXPECT_EQ(sim::HouseMessageText(Mem(), Block(), c.houseKind), c.message);
+            }
         }
     }
 }
