@@ -141,6 +141,10 @@ void SetItemPopDataDefault(hack::ItemPopControl& items) {
 
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
     SetItemPopDataDefault(items);
+    ApplyItemPopEdits(items, rows);
+}
+
+void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
     for (const ItemPopRow& row : rows) {
         switch (row.edit) {
         case ItemPopEdit::kChangeType: items.ChangeType(row.group, row.kind, row.newKind); break;

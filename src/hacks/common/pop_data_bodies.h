@@ -17,6 +17,7 @@
 #include "hack/item_pop_control.h"
 #include "hack/monster_pop_control.h"
 #include "hack/trap_pop_control.h"
+#include "hacks/common/pop_numbers.h"
 
 namespace hacks {
 
@@ -117,8 +118,37 @@ struct ItemPopRow {
     int group = kAllItemTables;
     std::uint16_t addedPopNumber = 0;     // kAdd
 };
+// The edits in order, on what the tables hold.
+void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // The dungeon's own items, then the edits in order.
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
+// Named builders of edit rows, for tables of them.
+namespace item_pop_rows {
+constexpr ItemPopRow Remove(int group, std::uint16_t kind) {
+    return {.edit = ItemPopEdit::kRemove, .kind = kind, .group = group};
+}
+// Every entry of the kind in the group weighs N.
+template <std::uint16_t N>
+constexpr ItemPopRow PopNumber(int group, std::uint16_t kind) {
+    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = PopNumFixed<N>, .group = group};
+}
+constexpr ItemPopRow RemoveFromFloors(int group, std::uint16_t kind, std::uint16_t first, std::uint16_t last) {
+    return {.edit = ItemPopEdit::kRemoveFromFloor, .kind = kind, .firstFloor = first, .lastFloor = last,
+            .group = group};
+}
+// One entry appended to one pop type's table.
+constexpr ItemPopRow Add(int popType, std::uint16_t kind, std::uint16_t first, std::uint16_t last,
+                         std::uint16_t popNumber) {
+    return {.edit = ItemPopEdit::kAdd, .kind = kind, .firstFloor = first, .lastFloor = last, .group = popType,
+            .addedPopNumber = popNumber};
+}
+constexpr ItemPopRow AddOnAllFloors(int popType, std::uint16_t kind, std::uint16_t popNumber) {
+    return Add(popType, kind, 1, hack::kLastFloorOfAll, popNumber);
+}
+constexpr ItemPopRow ChangeKind(int group, std::uint16_t kind, std::uint16_t newKind) {
+    return {.edit = ItemPopEdit::kChangeType, .kind = kind, .newKind = newKind, .group = group};
+}
+}  // namespace item_pop_rows
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
 struct TrapKindChange {

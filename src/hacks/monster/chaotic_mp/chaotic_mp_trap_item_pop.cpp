@@ -61,26 +61,11 @@ constexpr int kGrassShop = 20;
 
 using hack::kLastFloorOfAll;
 
-constexpr ItemPopRow Remove(int group, std::uint16_t kind) {
-    return {.edit = ItemPopEdit::kRemove, .kind = kind, .group = group};
-}
-template <std::uint16_t N>
-constexpr ItemPopRow PopNumber(int group, std::uint16_t kind) {
-    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = PopNumFixed<N>, .group = group};
-}
-constexpr ItemPopRow RemoveFromFloors(int group, std::uint16_t kind, std::uint16_t first, std::uint16_t last) {
-    return {.edit = ItemPopEdit::kRemoveFromFloor, .kind = kind, .firstFloor = first, .lastFloor = last,
-            .group = group};
-}
-// One entry appended to one pop type's table.
-constexpr ItemPopRow Add(int popType, std::uint16_t kind, std::uint16_t first, std::uint16_t last,
-                         std::uint16_t popNumber) {
-    return {.edit = ItemPopEdit::kAdd, .kind = kind, .firstFloor = first, .lastFloor = last, .group = popType,
-            .addedPopNumber = popNumber};
-}
-constexpr ItemPopRow ChangeKind(int group, std::uint16_t kind, std::uint16_t newKind) {
-    return {.edit = ItemPopEdit::kChangeType, .kind = kind, .newKind = newKind, .group = group};
-}
+using item_pop_rows::Add;
+using item_pop_rows::ChangeKind;
+using item_pop_rows::PopNumber;
+using item_pop_rows::Remove;
+using item_pop_rows::RemoveFromFloors;
 
 // clang-format off
 constexpr ItemPopRow kItemEdits[] = {
