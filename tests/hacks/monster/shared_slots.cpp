@@ -8,6 +8,7 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes286To288, {"VeyraHackTanren"}},
     {nullptr, {"VeyraHackMonsterChaos"}},
+    {nullptr, {"VeyraHackOoikariBasic"}},
 };
 
 }  // namespace
