@@ -8,17 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
 #include "full_floor_bench.h"
-#include "game/memory/obj_table_view.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/ooikari_basic.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "status_store_timing.h"
 #include "tick_timing.h"
 
 namespace {
@@ -51,47 +48,11 @@ void BM_OoikariBasicSteadyTick(benchmark::State& bench) {
 BENCHMARK_TEMPLATE(BM_OoikariBasicSteadyTick, OoikariBasic)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_OoikariBasicSteadyTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
-void BM_OoikariBasicStatusBuilder(benchmark::State& bench) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        OoikariBasic hack;
-        for (auto _ : bench) {
-            hack.monsterStatus.Clear();
-            hack.Cds1MonsterStatus();
-            fixture.Sim().Proc().ClearWriteLog();
-        }
-        bench.counters["statuses"] = static_cast<double>(hack.monsterStatus.Statuses().size());
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-}
+void BM_OoikariBasicStatusBuilder(benchmark::State& bench) { sim::TimeStatusBuilder<OoikariBasic>(bench); }
 BENCHMARK(BM_OoikariBasicStatusBuilder)->Unit(benchmark::kMicrosecond);
 
-// The store's write as the steady tick makes it: inside the tick's view,
-// the game holding the store already.
-void BM_OoikariBasicStatusStoreWrite(benchmark::State& bench) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        OoikariBasic hack;
-        hack.Cds1MonsterStatus();
-        hack.monsterStatus.WriteToGame();
-        sim::Process& process = fixture.Sim().Proc();
-        const int readsBefore = process.readCalls;
-        const int writesBefore = process.writeCalls;
-        std::int64_t calls = 0;
-        for (auto _ : bench) {
-            const game::ObjTableView view;
-            hack.monsterStatus.HoldRegionInView();
-            hack.monsterStatus.WriteToGame();
-            ++calls;
-        }
-        const double n = static_cast<double>(std::max<std::int64_t>(calls, 1));
-        bench.counters["reads/call"] = (process.readCalls - readsBefore) / n;
-        bench.counters["writes/call"] = (process.writeCalls - writesBefore) / n;
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-}
+// The store's write as the steady tick makes it.
+void BM_OoikariBasicStatusStoreWrite(benchmark::State& bench) { sim::TimeStatusStoreWrite<OoikariBasic>(bench); }
 BENCHMARK(BM_OoikariBasicStatusStoreWrite)->Unit(benchmark::kMicrosecond);
 
 // Families 73-132: the calm family 92, the held and the unheld ones.
