@@ -34,7 +34,7 @@ constexpr IdRange kEnragedFamilies{73, 132};
 
 // Family 73's types, stored after the enemy types.
 constexpr std::array<int, 3> kTypesAfterEnemies{166, 167, 168};
-constexpr std::uint16_t kOneHp = 1;
+constexpr std::uint16_t kStoredMaxHp = 1;
 constexpr std::uint16_t kSpeedSteps = 2;
 constexpr std::uint16_t kTopSpeed = 8;
 
@@ -55,7 +55,7 @@ enum class Speed : bool { kKept, kRaised };
 // The key's pristine status at max HP 1, stored under the key.
 void StoreAtOneHp(hack::VeyraHack& hack, MonsterStatusAll& work, const Monster& key, Speed speed) {
     work.Load(key, game::DataSource::kPristine);
-    work.Status().Set(game::MonsterStatusRecord::kMaxHp, kOneHp);
+    work.Status().Set(game::MonsterStatusRecord::kMaxHp, kStoredMaxHp);
     if (speed == Speed::kRaised) work.AddSpeed(kSpeedSteps, kTopSpeed);
     hack.ChangeMonsterStatusAll(key, work);
 }

@@ -26,8 +26,7 @@ using game::CharaRecord;
 using game::Monster;
 using game::MonsterStatusRecord;
 using hacks::ooikari::kAngerCounter;
-
-constexpr std::uint16_t kEnraged = 0xFFFF;
+using hacks::ooikari::kEnraged;
 
 class OoikariBasic : public sim::MonsterHackTest {
 protected:
