@@ -5,52 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdint>
-
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "support/bench_game.h"
-#include "support/program_records.h"
+#include "status_store_timing.h"
 
 namespace {
 
-void BM_ExtremeInsaneStatusBuilder(benchmark::State& bench) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        hacks::VeyraHackMonsterPlusExtremeInsane hack;
-        for (auto _ : bench) {
-            hack.monsterStatus.Clear();
-            hack.Cds1MonsterStatus();
-            fixture.Sim().Proc().ClearWriteLog();
-        }
-        bench.counters["statuses"] = static_cast<double>(hack.monsterStatus.Statuses().size());
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-}
+using ExtremeInsane = hacks::VeyraHackMonsterPlusExtremeInsane;
+
+void BM_ExtremeInsaneStatusBuilder(benchmark::State& bench) { sim::TimeStatusBuilder<ExtremeInsane>(bench); }
 BENCHMARK(BM_ExtremeInsaneStatusBuilder)->Unit(benchmark::kMicrosecond);
 
-void BM_ExtremeInsaneStatusWrite(benchmark::State& bench) {
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-    {
-        sim::BenchGame fixture;
-        hacks::VeyraHackMonsterPlusExtremeInsane hack;
-        hack.Cds1MonsterStatus();
-        hack.monsterStatus.WriteToGame();
-        sim::Process& process = fixture.Sim().Proc();
-        const int readsBefore = process.readCalls;
-        const int writesBefore = process.writeCalls;
-        std::int64_t calls = 0;
-        for (auto _ : bench) {
-            hack.monsterStatus.WriteToGame();
-            ++calls;
-        }
-        const double n = static_cast<double>(std::max<std::int64_t>(calls, 1));
-        bench.counters["reads/call"] = (process.readCalls - readsBefore) / n;
-        bench.counters["writes/call"] = (process.writeCalls - writesBefore) / n;
-    }
-    sim::ResetProgramRecords(&sim::SyntheticDataResource());
-}
+void BM_ExtremeInsaneStatusWrite(benchmark::State& bench) { sim::TimeStatusStoreWrite<ExtremeInsane>(bench); }
 BENCHMARK(BM_ExtremeInsaneStatusWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes286To288, {"VeyraHackTanren"}},
     {nullptr, {"VeyraHackMonsterChaos"}},
-    {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariEasy"}},
+    {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariBasic", "VeyraHackOoikariEasy"}},
 };
 
 }  // namespace
