@@ -35,6 +35,7 @@
 #include "hack/house_pop_support.h"
 #include "hack/monster_pop_control.h"
 #include "hack/monster_status_rows.h"
+#include "hacks/common/registration_bodies.h"
 #include "hacks/monster/ooikari_easy.h"
 #include "items/original_item_staff.h"
 
@@ -66,12 +67,6 @@ std::uint16_t ValueOnFloor(std::span<const FloorBand> bands, std::uint16_t floor
 }
 
 // ---- The custom items.
-
-using ItemFactory = std::unique_ptr<items::OriginalItem> (*)();
-template <typename Item>
-std::unique_ptr<items::OriginalItem> Make() {
-    return std::make_unique<Item>();
-}
 
 // The self-filling pot's contents, drawn uniformly: rice balls, grass and
 // seeds, then two runs of scrolls (only the second holds 208).
@@ -323,15 +318,15 @@ void ApplyWornPair(WornPairRule rule, std::int32_t& saved) {
 
 int VeyraHackOoikari::Init() {
     using namespace ooikari_core;
-    static constexpr std::pair<ItemFactory, std::uint16_t> kItems[] = {
-        {Make<items::OriginalItemTsuboNormal>, 403},
+    static constexpr ItemRegistrationRow kItems[] = {
+        {MakeItem<items::OriginalItemTsuboNormal>, 403},
         {[]() -> std::unique_ptr<items::OriginalItem> { return CreateOriginalItemTsuboGaibara(); }, 404},
         {[]() -> std::unique_ptr<items::OriginalItem> { return CreateOriginalItemTsuboTakara(); }, 405},
-        {Make<items::OriginalItemStaffSuimin>, 378},
-        {Make<items::OriginalItemStaffYarisugo2>, 379},
-        {Make<items::OriginalItemStaffTakatobi>, 380},
+        {MakeItem<items::OriginalItemStaffSuimin>, 378},
+        {MakeItem<items::OriginalItemStaffYarisugo2>, 379},
+        {MakeItem<items::OriginalItemStaffTakatobi>, 380},
     };
-    for (const auto& [make, kind] : kItems) AddOriginalItem(make(), kind, 1, hack::kToLastFloor);
+    RegisterItems(*this, kItems);
     return 0;
 }
 
