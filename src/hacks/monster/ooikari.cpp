@@ -265,7 +265,7 @@ struct VariantRules {
     std::span<const int> houseCycle;
     WornPairRule wornPair;
 };
-constexpr std::array<VariantRules, 2> kVariantRules{{
+constexpr ooikari::ByVariant<VariantRules> kVariantRules{{
     {.itemWeights = {K, K, K, 0, 0, K, K, K, K, K, K, K, 0, K, K},
      .secondSection4Row = kSecondSection4Row,
      .countWord = kOoikariCountWord,
@@ -281,7 +281,7 @@ constexpr std::array<VariantRules, 2> kVariantRules{{
      .houseCycle = kEasyHouseCycle,
      .wornPair = WornPairRule::kOnOrOff},
 }};
-const VariantRules& RulesOf(OoikariVariant variant) { return kVariantRules[static_cast<std::size_t>(variant)]; }
+const VariantRules& RulesOf(OoikariVariant variant) { return kVariantRules[ooikari::Column(variant)]; }
 
 bool OnAnyOf(std::span<const game::FloorRange> ranges, std::uint16_t floor) {
     return std::ranges::any_of(ranges, [floor](const game::FloorRange& range) { return range.Holds(floor); });

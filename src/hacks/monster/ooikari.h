@@ -11,6 +11,8 @@
 // ooikari_monsters.cpp: the monster hook. ooikari_items.cpp: the item hook.
 // ooikari_tables.cpp: the pop tables, the houses and special synthesis.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +27,11 @@ namespace hacks {
 namespace ooikari {
 
 enum class OoikariVariant : std::uint8_t { kOoikari, kEasy };
+
+// One value per class, indexed by Column(variant).
+template <typename T>
+using ByVariant = std::array<T, 2>;
+constexpr std::size_t Column(OoikariVariant variant) { return static_cast<std::size_t>(variant); }
 
 // The anger counter every enemy monster gets.
 inline constexpr auto kAngerCounter = game::CharaRecord::StatusCounterAt(442);

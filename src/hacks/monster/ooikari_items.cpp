@@ -36,10 +36,8 @@ using game::WriteBack;
 using game::WriteBackMask;
 using ooikari::OoikariVariant;
 
-// One value per class, indexed by the variant.
-template <typename T>
-using ByVariant = std::array<T, 2>;
-std::size_t Column(OoikariVariant variant) { return static_cast<std::size_t>(variant); }
+using ooikari::ByVariant;
+using ooikari::Column;
 
 WriteBackMask Changed(bool changed) { return changed ? WriteBack::kWholeRecord : 0; }
 
@@ -550,7 +548,7 @@ namespace hacks {
 
 VeyraHackOoikari::Mask VeyraHackOoikari::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
     namespace rules = ooikari_items;
-    const std::size_t column = rules::Column(Variant());
+    const std::size_t column = ooikari::Column(Variant());
     const rules::ItemValues& values = rules::kItemValues[column];
     Mask mask = rules::RefreshBracelet(obj, values);
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) mask |= rules::ConvertNewItem(obj, objAddress, column);

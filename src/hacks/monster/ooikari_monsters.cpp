@@ -232,7 +232,7 @@ constexpr SpeedChance kSpeedChances[] = {{97, 0xFFFF, 64}, {41, 65, 32}, {66, 0x
 constexpr auto kSealedCounter = CharaRecord::StatusCounterAt(400);
 constexpr std::uint16_t kSealedForGood = 0xFFFF;
 constexpr std::uint16_t kEasySealedFamilies[] = {81, 109};
-constexpr std::array<std::span<const std::uint16_t>, 2> kSealedFamilies{std::span<const std::uint16_t>{},
+constexpr ooikari::ByVariant<std::span<const std::uint16_t>> kSealedFamilies{std::span<const std::uint16_t>{},
                                                                          kEasySealedFamilies};
 
 using monster_rows::MarkedStatus;
@@ -266,7 +266,7 @@ WriteBackMask Convert(game::ObjView record, game::ObjExtView ext) {
 }
 
 WriteBackMask SealForGood(game::ObjView record, ooikari::OoikariVariant variant) {
-    const std::span<const std::uint16_t> families = kSealedFamilies[static_cast<std::size_t>(variant)];
+    const std::span<const std::uint16_t> families = kSealedFamilies[ooikari::Column(variant)];
     if (std::find(families.begin(), families.end(), record[CharaRecord::kSpecies]) == families.end()) return 0;
     if (record[kSealedCounter] == kSealedForGood) return 0;
     record.Set(kSealedCounter, kSealedForGood);

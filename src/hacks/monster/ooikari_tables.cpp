@@ -30,10 +30,8 @@ namespace {
 using hack::kLastFloorOfAll;
 using ooikari::OoikariVariant;
 
-// A table's column of the variant.
-template <typename T>
-using ByVariant = std::array<T, 2>;
-constexpr std::size_t Column(OoikariVariant variant) { return static_cast<std::size_t>(variant); }
+using ooikari::ByVariant;
+using ooikari::Column;
 
 // --- Monsters.
 

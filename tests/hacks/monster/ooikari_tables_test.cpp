@@ -34,9 +34,8 @@ namespace {
 using game::GameAddress;
 using game::ItemRecord;
 using Variant = hacks::ooikari::OoikariVariant;
-template <typename T>
-using ByVariant = std::array<T, 2>;
-constexpr std::size_t Column(Variant variant) { return static_cast<std::size_t>(variant); }
+using hacks::ooikari::ByVariant;
+using hacks::ooikari::Column;
 
 using Key = std::pair<int, int>;  // family, level
 using Weights = std::map<Key, std::uint32_t>;
