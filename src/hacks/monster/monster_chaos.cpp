@@ -332,9 +332,12 @@ hack::VeyraHack::Mask VeyraHackMonsterChaos::ObjConvertMonster(ObjView obj, ObjE
     using namespace monster_chaos;
     const std::uint16_t family = obj[CharaRecord::kSpecies];
     const std::uint16_t level = obj[CharaRecord::kLevel];
+    const bool unmarked = game::IsCharaNameUnmarked(obj);
+    const bool switching = hack::TurnCounterChanged() && IsChaosFamily(family);
+    if (!unmarked && !switching) return 0;
+    const std::uint32_t type = game::MonsterIdOfFamilyLevel(family, level);
     Mask mask = 0;
-    if (game::IsCharaNameUnmarked(obj)) {
-        const std::uint32_t type = game::MonsterIdOfFamilyLevel(family, level);
+    if (unmarked) {
         if (std::ranges::find(kStateChangeTypes, type) != std::end(kStateChangeTypes)) {
             mask = game::ChangeCharaStateByType(kStateChange, obj, ext);
         }
@@ -344,14 +347,14 @@ hack::VeyraHack::Mask VeyraHackMonsterChaos::ObjConvertMonster(ObjView obj, ObjE
             mask |= game::AppendCharaNameText(obj, "", true);
         }
     }
-    if (!hack::TurnCounterChanged() || !IsChaosFamily(family)) return mask;
+    if (!switching) return mask;
     const NameEntry* entry = FindEntry(KeyOf(family, level));
     if (entry != nullptr && entry->monsterA != 0 && game::GetRandomBelow(kDrawRange) < kSwitchChance) {
         const int source = game::GetRandomBelow(kDrawRange) < kFirstOfDraw ? entry->monsterA : entry->monsterB;
         game::ApplyMonsterToChara(obj, source, CharaChangeMode::kRoutine476From16);
         mask |= game::WriteBack::kMainFields;
     }
-    if (game::MonsterIdOfFamilyLevel(family, level) == kGazerType) {
+    if (type == kGazerType) {
         const bool beside = hack::IsNearHero(obj[CharaRecord::kX], obj[CharaRecord::kY], kBesideDistance);
         for (const CharaChangeMode mode : kGazerModes) {
             game::ApplyMonsterToChara(obj, beside ? kGazerBesideHero : kGazerElsewhere, mode);
