@@ -15,10 +15,12 @@
 // Headers only: the executables that use it link the hack layer.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
+#include "support/custom_dungeon.h"
 #include "support/hack_pass.h"
 
 namespace sim {
@@ -60,6 +62,25 @@ protected:
         SetTurns(turns);
         return DriverTick(draws);
     }
+
+    // The dungeon type's block is `spec` from now on (a deep one reaches the
+    // floors past the synthetic block's end).
+    void UseDungeon(const DungeonBlockSpec& spec) {
+        dungeon_.reset();
+        dungeon_.emplace(game, spec);
+    }
+    CustomDungeon& Dungeon() { return *dungeon_; }
+    // A floor start on `floor` of that dungeon through the driver, `draws`
+    // answered first.
+    std::vector<Write> StartFloor(std::uint16_t floor, const std::vector<int>& draws = {}) {
+        dungeon_->Enter(floor);
+        SetTurns(0);
+        Tick();
+        return DriverTick(draws);
+    }
+
+private:
+    std::optional<CustomDungeon> dungeon_;
 };
 
 }  // namespace sim

@@ -45,10 +45,6 @@ protected:
         game.Item(400).Kind(2).InInventory(0).Set(ItemRecord::kKindStamp, 2).Set(ItemRecord::kKindStampCopy, 2);
         hack_ = &Select<hacks::VeyraHackFloorEnemy>();
     }
-    void UseDungeon(const sim::DungeonBlockSpec& spec) {
-        dungeon_.reset();
-        dungeon_.emplace(game, spec);
-    }
     hacks::VeyraHackFloorEnemy& Hack() { return *hack_; }
 
     // A floor decided already, the driver past its start: the object hooks
@@ -118,7 +114,6 @@ protected:
     }
 
 private:
-    std::optional<sim::CustomDungeon> dungeon_;
     hacks::VeyraHackFloorEnemy* hack_ = nullptr;
 };
 

@@ -11,12 +11,9 @@
 //   }
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "hacks/monster/ooikari.h"
 #include "hacks/monster/ooikari_easy.h"
-#include "support/custom_dungeon.h"
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
 
@@ -32,27 +29,17 @@ protected:
     // The class of `variant` selected on `floor` of a deep dungeon of `type`,
     // the floor turn counter at 10.
     hacks::VeyraHackOoikari& Play(Variant variant, std::uint16_t floor = 5, std::uint8_t type = 16) {
-        dungeon_.reset();
-        dungeon_.emplace(game, DeepDungeonSpec(type));
-        dungeon_->Enter(floor);
+        return PlayIn(variant, DeepDungeonSpec(type), floor);
+    }
+    // The same in a dungeon whose block is `spec`.
+    hacks::VeyraHackOoikari& PlayIn(Variant variant, const DungeonBlockSpec& spec, std::uint16_t floor) {
+        UseDungeon(spec);
+        Dungeon().Enter(floor);
         SetTurns(10);
         Tick();
         if (variant == kEasy) return Select<hacks::VeyraHackOoikariEasy>();
         return Select<hacks::VeyraHackOoikari>();
     }
-
-    // A floor start on `floor` through the driver, `draws` answered first.
-    std::vector<Write> StartFloor(std::uint16_t floor, const std::vector<int>& draws = {}) {
-        dungeon_->Enter(floor);
-        SetTurns(0);
-        Tick();
-        return DriverTick(draws);
-    }
-
-    CustomDungeon& Dungeon() { return *dungeon_; }
-
-private:
-    std::optional<CustomDungeon> dungeon_;
 };
 
 }  // namespace sim

@@ -111,21 +111,9 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
 
 class OoikariTables : public sim::OoikariTest {
 protected:
-    // The fixture's Play and StartFloor over OwnBlock(type).
+    // The fixture's Play over OwnBlock(type), on floor 1.
     hacks::VeyraHackOoikari& PlayOwn(Variant variant, std::uint8_t type = 16) {
-        own_.reset();
-        own_.emplace(game, OwnBlock(type));
-        own_->Enter(1);
-        SetTurns(10);
-        Tick();
-        if (variant == kEasy) return Select<hacks::VeyraHackOoikariEasy>();
-        return Select<hacks::VeyraHackOoikari>();
-    }
-    void StartOn(std::uint16_t floor) {
-        own_->Enter(floor);
-        SetTurns(0);
-        Tick();
-        DriverTick();
+        return PlayIn(variant, OwnBlock(type), 1);
     }
 
     // The written rows that cover the floor, by key; their weights sum to
@@ -161,9 +149,6 @@ protected:
         }
         return weights;
     }
-
-private:
-    std::optional<sim::CustomDungeon> own_;
 };
 
 // The strong set of type 16, on every floor while the mode is 0.
@@ -174,7 +159,7 @@ TEST_F(OoikariTables, Type16Floor95InModes2And0) {
     for (const Variant variant : kVariants) {
         SCOPED_TRACE(Column(variant));
         hacks::VeyraHackOoikari& hack = PlayOwn(variant);
-        StartOn(95);
+        StartFloor(95);
         Weights expected = {
             {TypeKey(174), 10}, {TypeKey(261), 5},  {TypeKey(259), 10}, {TypeKey(215), 3}, {TypeKey(208), 10},
             {TypeKey(300), 10}, {TypeKey(216), 3},  {{120, 1}, 2},
@@ -208,7 +193,7 @@ TEST_F(OoikariTables, Type16FloorsAndRemovedFamilies) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "class " << Column(variant) << ", floor " << c.floor << ", family "
                                             << c.key.first << "/" << c.key.second);
-            StartOn(c.floor);
+            StartFloor(c.floor);
             const Weights on = MonstersOn(c.floor);
             const auto found = on.find(c.key);
             EXPECT_EQ(found == on.end() ? 0 : found->second, c.weight[Column(variant)]);
@@ -226,7 +211,7 @@ TEST_F(OoikariTables, OtherDungeonTypesKeepTheirMonsterRows) {
         const sim::PopRows own = sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows);
         ASSERT_EQ(own.size(), kMonsterRows);
         for (const std::uint16_t floor : {5, 6}) {
-            StartOn(floor);
+            StartFloor(floor);
             EXPECT_TRUE(hack.monsterPop.table.empty());
             EXPECT_EQ(hack.monsterPop.dungeonType, kOtherType);
             EXPECT_EQ(sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows), own);
@@ -242,7 +227,7 @@ TEST_F(OoikariTables, TrapsWithoutArrowsAndPitfall) {
         PlayOwn(variant);
         for (const std::uint16_t floor : {1, 50, 99}) {
             SCOPED_TRACE(testing::Message() << "class " << Column(variant) << ", floor " << floor);
-            StartOn(floor);
+            StartFloor(floor);
             Weights expected = shallow[Column(variant)];
             if (floor >= 50) expected[{17, 0}] = 3;
             EXPECT_EQ(TrapsOn(floor), expected);
@@ -271,7 +256,7 @@ TEST_F(OoikariTables, ItemKindsByList) {
     };
     for (const Variant variant : kVariants) {
         PlayOwn(variant);
-        StartOn(5);
+        StartFloor(5);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "class " << Column(variant) << ", kind " << c.kind);
             EXPECT_EQ(ItemWeights(c.kind), c.lists[Column(variant)]);
@@ -297,7 +282,7 @@ TEST_F(OoikariTables, HouseTablesAndMessages) {
     };
     for (const Variant variant : kVariants) {
         hacks::VeyraHackOoikari& hack = PlayOwn(variant);
-        StartOn(5);
+        StartFloor(5);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "class " << Column(variant) << ", support " << c.supportKind);
             Run([&] { hack.housePop.WriteHouse(c.houseKind, c.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd); });
@@ -395,7 +380,7 @@ TEST_F(OoikariSynthesis, SealRowsByClassAndContainer) {
     };
     for (const Variant variant : kVariants) {
         PlayOwn(variant);
-        StartOn(5);
+        StartFloor(5);
         SetTurns(10);
         Tick();
         for (const Case& c : cases) {

@@ -16,40 +16,25 @@
 #include "game/snapshot/game_snapshot.h"
 #include "hacks/monster/chaotic_mp/chaotic_mp.h"
 #include "support/custom_dungeon.h"
-#include "support/hack_pass.h"
+#include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
 
 namespace sim {
 
-class ChaoticMpTest : public HackPassTest {
+class ChaoticMpTest : public MonsterHackTest {
 protected:
     static constexpr std::uint8_t kDungeonType = 16;
+
+    ChaoticMpTest() : MonsterHackTest(2, 5) {}
 
     // The hack selected in a dungeon of type 16 built from `spec` (the
     // synthetic type-16 block when none is given), on floor 1.
     hacks::VeyraHackChaoticMP& Play(std::optional<DungeonBlockSpec> spec = std::nullopt) {
-        dungeon_.reset();
-        dungeon_.emplace(game, spec ? *spec : DeepDungeonSpec(kDungeonType));
-        dungeon_->Enter(1);
+        UseDungeon(spec ? *spec : DeepDungeonSpec(kDungeonType));
+        Dungeon().Enter(1);
         Tick();
         return Select<hacks::VeyraHackChaoticMP>();
     }
-
-    // A floor start on `floor` through the driver, with `draws` as the
-    // random source's first answers.
-    std::vector<Write> StartFloor(std::uint16_t floor, const std::vector<int>& draws = {}) {
-        dungeon_->Enter(floor);
-        SetTurns(0);
-        Tick();
-        return DriverTick(draws);
-    }
-    // A new turn on the floor the game is on, through the driver.
-    std::vector<Write> NewTurn(std::uint16_t turns, const std::vector<int>& draws = {}) {
-        SetTurns(turns);
-        return DriverTick(draws);
-    }
-
-    CustomDungeon& Dungeon() { return *dungeon_; }
 
     // Items the item rules have met already (their kind stamped), so a pass
     // draws nothing for them.
@@ -61,9 +46,6 @@ protected:
             Mem().SetU16(record + game::ItemRecord::kKindStampCopy.Offset(), kind);
         }
     }
-
-private:
-    std::optional<CustomDungeon> dungeon_;
 };
 
 }  // namespace sim
