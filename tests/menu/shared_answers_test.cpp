@@ -77,8 +77,9 @@ const SwitchRow kSwitchRows[] = {
              "VeyraHackErekiCooperation", "VeyraHackJobMaster", "VeyraHackNikuNoKabe"}},
     {{1, 7, 8, 11},
      {
-             "VeyraHackCrossingMonsters", "VeyraHackMonsterPlusExtreme2",
-             "VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShield2020Weapon"}},
+             "VeyraHackCrossingGhosts", "VeyraHackCrossingMonsters", "VeyraHackCrossingMonsters2",
+             "VeyraHackMonsterPlusExtreme2", "VeyraHackShareWeaponShield2020Shield",
+             "VeyraHackShareWeaponShield2020Weapon"}},
     {{2, 7, 8, 11}, {"VeyraHackMonsterPlusExtreme"}},
     {{1, 5, 7, 8, 11}, {"VeyraHackMonsterPlusExtremeInsane"}},
     {{1, 7, 8},
