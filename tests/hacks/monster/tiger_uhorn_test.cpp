@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "game/data/dungeon_block_format.h"
 #include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -74,7 +76,7 @@ protected:
 // the next floor. Traps of the floor are shown on each new turn meanwhile.
 TEST_F(TigerUhornTest, TrapRevealFlagFollowsTheBraceletsFloor) {
     auto& hack = Play(30);
-    Mem().Set(game.ObjTable() + 0x401A3, std::uint8_t{0x01});
+    Mem().SetBytes(game.ObjTable() + 0x401A3, std::vector<std::uint8_t>{0x01});
     sim::WearKinds(game, {2, 46, 102});
     NewTurn(11);
     EXPECT_EQ(hack.trapRevealFloor, 30);
@@ -190,7 +192,7 @@ TEST_F(TigerUhornTest, HeavyShieldWithItsSealsBecomesImmovable) {
         const Buffer after = ReadRecord(record);
         EXPECT_EQ(View(after)[ItemRecord::kKind], c.kindAfter);
         if (c.kindAfter == 52) {
-            EXPECT_EQ(View(after)[ItemRecord::kSealIds], View(before)[ItemRecord::kSealIds]);
+            EXPECT_TRUE(std::ranges::equal(View(after)[ItemRecord::kSealIds], View(before)[ItemRecord::kSealIds]));
             continue;
         }
         EXPECT_EQ(View(after)[ItemRecord::kSealCapacity], 5);
@@ -198,8 +200,9 @@ TEST_F(TigerUhornTest, HeavyShieldWithItsSealsBecomesImmovable) {
         EXPECT_NE(View(after)[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0);
         EXPECT_EQ(View(after)[ItemRecord::kBaseStrength], 12);
         EXPECT_NE(View(after)[ItemRecord::kFlags2] & ItemRecord::kFlags2Bit20, 0);
-        EXPECT_EQ(View(after)[ItemRecord::kSealIds][0], 60);
-        EXPECT_EQ(View(after)[ItemRecord::kSealIds][2], 85);
+        // The kind change takes the seals away.
+        EXPECT_EQ(View(after)[ItemRecord::kSealCount], 0);
+        EXPECT_EQ(View(after)[ItemRecord::kSealIds][0], 0);
     }
 }
 
@@ -326,9 +329,9 @@ TEST_F(TigerUhornMonsters, StrongLevel3AboveFloor80) {
     EXPECT_EQ(View(monster)[CharaRecord::kMaxHp], View(before)[CharaRecord::kMaxHp]);
     EXPECT_EQ(View(monster)[CharaRecord::StatusCounterAt(442)], 0);
     EXPECT_EQ(View(monster)[CharaRecord::kRoutineWords[2]], PristineWord(196, MonsterStatusRecord::kRoutine8));
-    // Unmarked below floor 81: written back (the character block) every tick.
-    DriverTick();
-    EXPECT_FALSE(RecordWrites().empty());
+    // Unmarked below floor 81: converted again on every tick, to the same bytes.
+    DriverTick({7});
+    EXPECT_TRUE(RecordWrites().empty());
     EXPECT_EQ(ReadRecord(), monster);
 }
 
