@@ -243,7 +243,7 @@ int VeyraHackIttidannketuVeryHard::Init() {
 
 game::WriteBackMask VeyraHackIttidannketuVeryHard::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     constexpr std::uint16_t kPennilessDeathFloor = 47;
-    if (game::TheGameSnapshot().currentFloor < kPennilessDeathFloor || obj[CharaRecord::kGitan] != 0) return 0;
+    if (game::TheGameSnapshot().currentFloor < kPennilessDeathFloor || obj[game::CharaRecord::kGitan] != 0) return 0;
     return game::KillHero(obj);
 }
 

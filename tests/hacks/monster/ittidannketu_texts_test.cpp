@@ -58,14 +58,9 @@ TEST_F(IttidannketuTexts, CompanionLinesFillTheirSitesExactly) {
     }
 }
 
-// VeryHard's eleven attack writes in order, the kept sites left as they are.
+// VeryHard's eleven attack writes in order, the kept sites left as they are;
+// IttidannketuHard writes none of them.
 TEST_F(IttidannketuTexts, AttackWritesOfVeryHard) {
-    PlayVeryHard(5);
-    StartFloor(6);
-    const std::vector<Write> writes = [&] {
-        Run(&hack::VeyraHack::Cds1MonsterAttack);
-        return BlockWrites();
-    }();
     const std::vector<Write> expected = {
         {0x4C8CB, {60}},
         {0x26199, {5}}, {0x261B0, {10}}, {0x261BD, {20}},
@@ -77,23 +72,25 @@ TEST_F(IttidannketuTexts, AttackWritesOfVeryHard) {
         {0x3AB99, {246}},
         {0x3AB56, BytesOf("の 衰弱 攻撃！　")},
         {0x24668, {50}},
+        // Level 1 of both variables, then level 3 of both.
         {0x272F9, {25}}, {0x27373, {25}}, {0x27313, {45}}, {0x2738D, {15}},
+        // The second site takes 100 - b.
         {0x474FA, {40}}, {0x47584, {60}},
     };
-    EXPECT_EQ(writes, expected);
-    // The kept sites hold their pristine bytes.
-    for (const std::uint32_t kept : {0x4C8B1U, 0x4C8C3U, 0x24601U, 0x2464EU, 0x24660U}) {
-        EXPECT_EQ(Data(kept, 1), Pristine(kept, 1)) << kept;
-    }
-    // The second site of the last pair keeps its value: the patch writes 100 - 40.
-    EXPECT_EQ(Data(0x47584, 1), Pristine(0x47584, 1));
-    // IttidannketuHard changes none of them.
     PlayHard(5);
     StartFloor(6);
     for (const Write& write : expected) {
-        EXPECT_EQ(Data(write.first, static_cast<std::uint32_t>(write.second.size())),
-                  Pristine(write.first, static_cast<std::uint32_t>(write.second.size())))
-            << write.first;
+        const auto size = static_cast<std::uint32_t>(write.second.size());
+        EXPECT_EQ(Data(write.first, size), Pristine(write.first, size)) << write.first;
+    }
+
+    PlayVeryHard(5);
+    StartFloor(6);
+    EXPECT_EQ(Data(0x3AB56, 16), BytesOf("の 衰弱 攻撃！　"));
+    Run(&hack::VeyraHack::Cds1MonsterAttack);
+    EXPECT_EQ(BlockWrites(), expected);
+    for (const std::uint32_t kept : {0x4C8B1U, 0x4C8C3U, 0x24601U, 0x2464EU, 0x24660U, 0x2730BU, 0x27385U}) {
+        EXPECT_EQ(Data(kept, 1), Pristine(kept, 1)) << kept;
     }
 }
 
@@ -119,10 +116,11 @@ TEST_F(IttidannketuTexts, SecondStaffFamilyDrawnOnEveryNewTurn) {
         EXPECT_EQ(BigEndianAt(0x27AB9), c.second);
         EXPECT_EQ(BigEndianAt(0x27ACA), c.third);
     }
-    // Unscripted turns stay within the lists.
+    // Turn after turn: the middle site never changes, the others take both
+    // kinds of their lists.
     std::set<std::uint16_t> firsts, thirds;
-    for (int k = 0; k < 40; ++k) {
-        NewTurn(++turns);
+    for (int k = 0; k < 8; ++k) {
+        NewTurn(++turns, {k % 3, k, k / 2});
         firsts.insert(BigEndianAt(0x27A9E));
         EXPECT_EQ(BigEndianAt(0x27AB9), 363);
         thirds.insert(BigEndianAt(0x27ACA));
