@@ -11,4 +11,8 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariBasic", "VeyraHackOoikariEasy"}},
 };
 
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard"}},
+};
+
 }  // namespace
