@@ -121,6 +121,13 @@ void WriteGameStrings(const DataOffsets& offsets, const Data::Array<std::string>
     WriteStrings(offsets, texts, nul);
 }
 
+void WriteSiteTexts(std::span<const SiteText> texts) {
+    for (const SiteText& site : texts) {
+        const std::string_view text = site.Text();
+        WriteAt(site.Offset(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+}
+
 void RestoreDataBytes(DataOffset offset, std::uint32_t count) { WriteAt(offset, PristineRange(offset, count)); }
 
 void NopDataBytes(DataOffset offset, std::uint32_t count, bool fill) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/memory/game_address.h"
@@ -55,6 +56,27 @@ enum class NulByte { kOmit, kWrite };
 // Text i at target i. Lists of different or zero length write nothing.
 void WriteGameStrings(const GameAddresses& addresses, const Data::Array<std::string>& texts, NulByte nul);
 void WriteGameStrings(const DataOffsets& offsets, const Data::Array<std::string>& texts, NulByte nul);
+
+// A text written over game text at a data-block offset, without a NUL: its
+// bytes (Shift-JIS as compiled) must be exactly as many as the site holds,
+// so that it never reaches the bytes behind the site.
+constexpr bool TextFitsSite(std::string_view text, std::uint32_t siteLength) { return text.size() == siteLength; }
+class SiteText {
+public:
+    // A text of another length than its site's is not a constant expression.
+    consteval SiteText(std::uint32_t offset, std::uint32_t siteLength, std::string_view text)
+        : offset_(offset), text_(text) {
+        if (!TextFitsSite(text, siteLength)) throw "text length differs from its site's";
+    }
+    constexpr DataOffset Offset() const { return offset_; }
+    constexpr std::string_view Text() const { return text_; }
+
+private:
+    DataOffset offset_;
+    std::string_view text_;
+};
+// Each text's bytes at its offset, in order.
+void WriteSiteTexts(std::span<const SiteText> texts);
 
 // Writes `count` pristine bytes back at a data-block offset (one byte alone,
 // more as one run).

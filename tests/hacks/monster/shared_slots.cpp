@@ -18,4 +18,8 @@ const sim::SharedStatusRows kStatusRows{
     {TigerUhornDrops, {"VeyraHackTigerUhorn"}},
 };
 
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard"}},
+};
+
 }  // namespace
