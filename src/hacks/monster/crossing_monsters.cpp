@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
-#include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "game/records/chara_record.h"
@@ -128,8 +128,14 @@ constexpr std::array<std::uint16_t, 15> kCategoryWeights{15, 15, 5, 5, 6, 20, 50
 // ---- Map rows.
 
 using SectionRow = std::array<std::uint16_t, 17>;
-constexpr std::uint16_t kSingle9 = 9;
-constexpr std::uint16_t kSingle1 = 1;
+
+// Section 3 on the band's floors: every row 200 at the band's word, 0
+// elsewhere. The first band that holds the floor counts; on other floors
+// every row is the floor's own.
+struct Section3Band {
+    Floors floors;
+    std::uint16_t word;
+};
 
 // Section 4: the first word, and the two words of open or usual floors.
 constexpr std::size_t kRoomsWord = 0;
@@ -167,8 +173,7 @@ enum class MapVariants : std::uint8_t {
 };
 
 struct MapRules {
-    Floors single9Floors;
-    Floors single1Floors;
+    std::array<Section3Band, 2> section3;
     std::uint16_t roomsWord;
     Floors openFloors;
     MapVariants variants;
@@ -189,23 +194,20 @@ constexpr FloorRange kCgSingle9[] = {{31, 40}, {79, 85}, {91, 93}};
 constexpr FloorRange kCgSingle1[] = {{41, 42}, {72, 72}, {96, 96}, {99, 99}};
 constexpr FloorRange kCgOpen[] = {{38, 40}, {79, 82}};
 
-constexpr MapRules kCmMap{.single9Floors = kCmSingle9,
-                          .single1Floors = kHouseFloors,
+constexpr MapRules kCmMap{.section3 = {{{kCmSingle9, 9}, {kHouseFloors, 1}}},
                           .roomsWord = 9,
                           .openFloors = kCmOpen,
                           .variants = MapVariants::kDrawnBytes,
                           .countWordBands = kCmCountWords,
                           .markedFloors = kCmMarked,
                           .section9HeadFloors = kCmOpen};
-constexpr MapRules kCm2Map{.single9Floors = {},
-                           .single1Floors = kHouseFloors,
+constexpr MapRules kCm2Map{.section3 = {{{kHouseFloors, 1}, {}}},
                            .roomsWord = K,
                            .openFloors = kCm2Open,
                            .variants = MapVariants::kIdsByFloor,
                            .countWordBands = kCm2CountWords,
                            .section9HeadFloors = kCmOpen};
-constexpr MapRules kCgMap{.single9Floors = kCgSingle9,
-                          .single1Floors = kCgSingle1,
+constexpr MapRules kCgMap{.section3 = {{{kCgSingle9, 9}, {kCgSingle1, 1}}},
                           .roomsWord = 9,
                           .openFloors = kCgOpen,
                           .variants = MapVariants::kSection9Switch};
@@ -213,10 +215,11 @@ constexpr MapRules kCgMap{.single9Floors = kCgSingle9,
 using VariantIdOfFloor = std::uint16_t (*)(std::uint16_t floor);
 
 void WriteSectionRows(const MapRules& rules, std::uint16_t floor) {
-    if (OnAnyOf(rules.single9Floors, floor)) {
-        game::SetSection3RowsSingle(kSingle9);
-    } else if (OnAnyOf(rules.single1Floors, floor)) {
-        game::SetSection3RowsSingle(kSingle1);
+    const auto band = std::ranges::find_if(rules.section3, [floor](const Section3Band& b) {
+        return OnAnyOf(b.floors, floor);
+    });
+    if (band != rules.section3.end()) {
+        game::SetSection3RowsSingle(band->word);
     } else {
         game::RestoreSection3Rows(game::RowSource::kFloorsOwn);
     }
