@@ -16,6 +16,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackMonsterChaos"}},
     {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariBasic", "VeyraHackOoikariEasy"}},
     {TigerUhornDrops, {"VeyraHackTigerUhorn"}},
+    {nullptr, {"VeyraHackCrossingMonsters2"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
