@@ -62,6 +62,9 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
         std::vector<sim::PopEntrySpec> list = own == kOwnItems.end() ? std::vector<sim::PopEntrySpec>{} : own->second;
         // A kind of the list's own, so that no list is empty.
         list.push_back({1, static_cast<std::uint16_t>(500 + popType)});
+        // The end mark as a written list has it, so that sim::ItemListRows
+        // also reads the lists the hack leaves alone.
+        list.push_back({0xFFFF, 0xFFFF});
         const bool shop = popType >= game::kFirstShopPopType;
         auto& lists = shop ? spec.shops.lists : spec.items.lists;
         (shop ? shopLists : itemLists).push_back(static_cast<int>(lists.size()));
