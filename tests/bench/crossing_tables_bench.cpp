@@ -3,13 +3,11 @@
 // monster table of 390 rows and its trap table built, merged and written,
 // with the rest of its floor start), a later floor start (the tables kept,
 // their floor's rows written again), against the base hack for the hack's
-// own share; and the fill of its tables alone, which the driver runs once
-// per dungeon type.
+// own share.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "hacks/monster/crossing_monsters2.h"
 #include "tick_timing.h"
@@ -34,19 +32,5 @@ void BM_CrossingTablesLaterFloorStartTick(benchmark::State& bench) {
 }
 BENCHMARK_TEMPLATE(BM_CrossingTablesLaterFloorStartTick, CrossingMonsters2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_CrossingTablesLaterFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
-
-void BM_CrossingTablesFill(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game&) {
-        std::optional<CrossingMonsters2> hack;
-        sim::SelectAsMenu(hack);
-        for (auto _ : bench) {
-            hack->SetMonsterPopControlData();
-            hack->SetTrapPopControlData();
-            hack->SetItemPopControlData();
-        }
-        bench.counters["monster entries"] = static_cast<double>(hack->monsterPop.table.size());
-    });
-}
-BENCHMARK(BM_CrossingTablesFill)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,25 +53,19 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
     spec.traps = {{1, 99, 5, 17}, {1, 99, 6, 4}, {55, 30, 3, 21}, {1, 99, 2, 33}};
     spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
 
-    spec.items.lists.clear();
-    spec.shops.lists.clear();
-    std::vector<int> itemLists;
-    std::vector<int> shopLists;
-    for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-        const auto own = kOwnItems.find(popType);
-        std::vector<sim::PopEntrySpec> list = own == kOwnItems.end() ? std::vector<sim::PopEntrySpec>{} : own->second;
-        // A kind of the list's own, so that no list is empty.
-        list.push_back({1, static_cast<std::uint16_t>(500 + popType)});
-        // The end mark as a written list has it, so that sim::ItemListRows
-        // also reads the lists the hack leaves alone.
-        list.push_back({0xFFFF, 0xFFFF});
+    // One list per pop type, the block's own kinds first; each ends with the
+    // end mark as a written list has it, so that sim::ItemListRows also reads
+    // the lists the hack leaves alone.
+    sim::OneItemListPerPopType(spec, 1, 1);
+    for (const auto& [popType, own] : kOwnItems) {
         const bool shop = popType >= game::kFirstShopPopType;
         auto& lists = shop ? spec.shops.lists : spec.items.lists;
-        (shop ? shopLists : itemLists).push_back(static_cast<int>(lists.size()));
-        lists.push_back(std::move(list));
+        auto& list = lists[static_cast<std::size_t>(shop ? popType - game::kFirstShopPopType : popType)];
+        list.insert(list.begin(), own.begin(), own.end());
     }
-    spec.items.tables.assign(spec.items.tables.size(), itemLists);
-    spec.shops.tables.assign(spec.shops.tables.size(), shopLists);
+    for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
+        for (std::vector<sim::PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
+    }
     return spec;
 }
 
