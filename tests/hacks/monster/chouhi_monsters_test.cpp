@@ -365,11 +365,16 @@ TEST_F(ChouhiMonsters, CloakStep) {
 }
 
 // Family 89's late row clears the flag of byte +99 through
-// SetCharaFlag99ByType, its extension bytes written with it.
+// SetCharaFlag99ByType, its extension bytes written by the mask it answers
+// (the monster already at the row's speed, which the pass keeps in the
+// extension record, so that nothing else writes them).
 TEST_F(ChouhiMonsters, LateRowFlag99) {
+    constexpr std::uint16_t kLateSpeed = 8;
     Start(kHard2, 94, 800);
-    NewMonster(89, 2).WithExtRecord().Set(CharaRecord::kFlagByte99, 0x03);
+    sim::CharaBuilder monster = NewMonster(89, 2).WithExtRecord().Set(CharaRecord::kFlagByte99, 0x03);
+    for (std::size_t k = 0; k < 3; ++k) monster.Set(CharaRecord::kSpeeds[k], kLateSpeed);
     const game::GameAddress ext = game.ExtRecord(kRecord);
+    Mem().Set(ext + ObjExtRecord::kWord28, kLateSpeed * 128);
     Pass({28});
     EXPECT_EQ(drawsLeft, 0u);
     EXPECT_EQ(At(CharaRecord::kFlagByte99), 0x01);
