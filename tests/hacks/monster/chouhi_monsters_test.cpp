@@ -16,6 +16,7 @@
 
 #include "chouhi_fixture.h"
 #include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -77,13 +78,15 @@ protected:
         Mem().Set(game.Record(kRecord) + CharaRecord::kHeldItems[0], game.Record(kGivenItem).Value());
     }
 
+    // The monster's field and name as the game holds them.
     template <typename T>
     T At(ObjField<T> field) {
-        return Mem().Get(game.Record(kRecord) + field);
+        const game::ObjRecordBuffer record = ReadRecord();
+        return game::ConstObjView(record)[field];
     }
     std::string Name() {
-        const std::vector<std::uint8_t> bytes = Mem().Bytes(game.Record(kRecord) + CharaRecord::kName.Offset(), 30);
-        return {bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)};
+        const game::ObjRecordBuffer record = ReadRecord();
+        return game::CharaName(game::ConstObjView(record));
     }
     Held HeldItem() {
         const game::GameAddress held{At(CharaRecord::kHeldItems[0])};
