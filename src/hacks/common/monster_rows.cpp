@@ -39,6 +39,7 @@ bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
     const std::uint16_t floor = visit.currentFloor == 0 ? 0xFFFF : visit.currentFloor;
     if (visit.level < header.levelLo || visit.level > header.levelHi) return false;
     if (floor < header.floorLo || floor > header.floorHi) return false;
+    if (visit.floorTurns < header.turnLo) return false;
     if (header.wordTest && r[header.word] != header.v[0]) return false;
     return !header.specialRow || IsSpecial(header, visit);
 }
@@ -138,6 +139,7 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         return 0;
     }
     case Op::kFlag99: return game::SetCharaFlag99ByType(t.v[0], r, ext);
+    case Op::kEnhance: game::EnhanceCharaByFlags(r, t.v[0] | static_cast<std::uint32_t>(t.v[1]) << 16); return 0;
     default: return 0;
     }
 }

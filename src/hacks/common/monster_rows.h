@@ -70,6 +70,7 @@ enum class Op : std::uint8_t {
     kApplyPicked,    // ApplyMonsterToCharaAndDropItem(pick(), mode v[1])
     kHoldPicked,     // held item pick(), number v[1] (signed) + r(v[2]) drawn before the pick, flags v[3]
     kFlag99,         // SetCharaFlag99ByType(v[0])
+    kEnhance,        // EnhanceCharaByFlags(v[0] | v[1] << 16)
 };
 
 enum class ExpForm : std::uint8_t { kFixed, kE2, kE3, kE4 };
@@ -126,6 +127,8 @@ struct Token {
     std::uint16_t levelHi = 0xFFFF;
     std::uint16_t floorLo = 0;
     std::uint16_t floorHi = 0xFFFF;
+    // The floor turn counter from which they match.
+    std::uint16_t turnLo = 0;
     bool wordTest = false;
     bool specialRow = false;
     // Edits: what the monster must be for the edit (and kSpecial's chance).
@@ -135,7 +138,7 @@ struct Token {
     std::uint16_t drawnHi = kNoDraw;
     std::array<std::uint16_t, kChanceColumns> chance{kAlways, kAlways, kAlways};
     // The chance is n in this many.
-    std::uint16_t chanceRange = kAlways;
+    std::uint32_t chanceRange = kAlways;
     ObjField<std::uint8_t> byte{0};
     ObjField<std::uint16_t> word{0};
     std::string_view text{};
@@ -154,6 +157,12 @@ struct Token {
         return t;
     }
     constexpr Token From(std::uint16_t floor) const { return F(floor, 0xFFFF); }
+    // A header that matches only from this floor turn on.
+    constexpr Token FromTurn(std::uint16_t turn) const {
+        Token t = *this;
+        t.turnLo = turn;
+        return t;
+    }
     // A header that matches only while the record's word holds the value.
     constexpr Token IfWord(ObjField<std::uint16_t> field, std::uint16_t value) const {
         Token t = *this;
@@ -190,7 +199,7 @@ struct Token {
     }
     constexpr Token Chance(std::uint16_t n) const { return Chance(n, n, n); }
     // n in `range`, in every column.
-    constexpr Token ChanceIn(std::uint16_t n, std::uint16_t range) const {
+    constexpr Token ChanceIn(std::uint16_t n, std::uint32_t range) const {
         Token t = Chance(n);
         t.chanceRange = range;
         return t;
@@ -307,6 +316,9 @@ constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::in
     return WithPick(Op::kHoldPicked, pick, {0, static_cast<std::uint16_t>(number), drawnAdd, flags});
 }
 constexpr Token Flag99(std::uint16_t type) { return Make(Op::kFlag99, {type}); }
+constexpr Token Enhance(std::uint32_t flags) {
+    return Make(Op::kEnhance, {static_cast<std::uint16_t>(flags), static_cast<std::uint16_t>(flags >> 16)});
+}
 
 // Tokens and arrays of tokens as one array, in order:
 //   constexpr auto kSteps = Steps(Ap(179, 1), kMarks, Speed(3));
@@ -378,6 +390,7 @@ struct Visit {
     // The variant byte +498 as found.
     std::uint8_t variantByte = 0;
     std::uint16_t currentFloor = 0;
+    std::uint16_t floorTurns = 0;
     ChanceColumn column = kNormalColumn;
 };
 
@@ -396,14 +409,15 @@ protected:
 };
 
 // The rows' statuses set as they are (refused only for a dead monster) or
-// marked (also refused for a marked name).
+// marked (also refused for a marked name); a family can resolve its
+// experience forms over the marked statuses.
 class PlainStatus final : public RowFamily {
 public:
     void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override;
     void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
                               std::uint16_t attack2) override;
 };
-class MarkedStatus final : public RowFamily {
+class MarkedStatus : public RowFamily {
 public:
     void SetStatus(game::ObjView record, const game::CharaStatusValues& values) override;
     void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
