@@ -175,7 +175,6 @@ constexpr std::array<std::uint16_t, 13> kSection5Row{100, 0, 0, 0, 0, 0, 0, 0, 0
 
 // Kinds 25 and 26 (the arrow traps): their trap-data field 10.
 constexpr std::uint16_t kArrowTraps[] = {25, 26};
-constexpr std::uint16_t kTrapField10 = 10;
 constexpr std::uint16_t kArrowTrapValue = 1;
 
 // A value by floor number: the first band that holds it, else the default.
@@ -270,7 +269,9 @@ game::WriteBackMask VeyraHackIttidannketuVeryHard::ObjConvertMonster(ObjView obj
 
 void VeyraHackIttidannketuVeryHard::Cds1Trap() {
     using namespace ittidannketu_hooks;
-    for (const std::uint16_t kind : kArrowTraps) game::SetTrapDataField(kind, kTrapField10, kArrowTrapValue);
+    for (const std::uint16_t kind : kArrowTraps) {
+        game::SetTrapDataField(kind, static_cast<std::uint16_t>(game::TrapData::kValue5.Offset()), kArrowTrapValue);
+    }
 }
 
 void VeyraHackIttidannketuVeryHard::Cds1Item() {

@@ -76,10 +76,11 @@ static_assert(static_cast<std::size_t>(IttidannketuVariant::kVeryHard) < kColumn
 // The weakening attack's message.
 constexpr SiteText kWeakeningMessage[] = {{0x3AB56, 16, "の 衰弱 攻撃！　"}};
 
-// The first staff family's three levels: the sleep staff, 354 and 374.
+// The first staff family's three levels: the sleep staff, the misfortune
+// staff and the quarter staff.
 constexpr int kSleepStaff = 385;
-constexpr int kStaff354 = 354;
-constexpr int kStaff374 = 374;
+constexpr int kMisfortuneStaff = 354;
+constexpr int kQuarterStaff = 374;
 
 // The second staff family: a kind of each list, the third drawn first.
 const Data::Array<int>& SecondFamilyLevel1() {
@@ -115,7 +116,7 @@ void VeyraHackIttidannketuVeryHard::Cds1MonsterAttack() {
     game::PatchChr26199(5, 10, 20);
     game::PatchChr48025(60);
     game::PatchChr3C86D(30);
-    game::PatchChr27525(kSleepStaff, kStaff354, kStaff374);
+    game::PatchChr27525(kSleepStaff, kMisfortuneStaff, kQuarterStaff);
     game::WriteGameByteList(game::DataOffsets{0x1CEBB, 0x1CEC0}, {0, 0});
     game::WriteGameByteList(game::DataOffsets{0x1CECA}, {8});
     game::PatchChr3AB95(198);
