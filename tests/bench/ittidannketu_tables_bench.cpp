@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "game/data/dungeon_block_format.h"
+#include "game/data/dungeon_types.h"
 #include "hacks/monster/ittidannketu_hard.h"
 #include "hacks/monster/ittidannketu_very_hard.h"
 #include "tick_timing.h"

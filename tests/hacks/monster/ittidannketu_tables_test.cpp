@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
+#include "game/data/dungeon_types.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/obj_table.h"
@@ -197,11 +198,15 @@ TEST_F(IttidannketuTables, VeryHardMonstersByFloor) {
 }
 
 // Hard leaves the monster and trap tables to the dungeon.
-TEST_F(IttidannketuTables, HardKeepsTheDungeonsMonstersAndTraps) {
+TEST_F(IttidannketuTables, HardKeepsTheDungeonsMonsterAndTrapRows) {
     PlayOwn(kHard);
+    const auto rowsHeld = [&] {
+        return std::pair{sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows),
+                         sim::PopSectionRows(Mem(), game::kTrapRowSection, kTrapRowWidth, kTrapRows)};
+    };
+    const auto own = rowsHeld();
     StartFloor(16);
-    EXPECT_EQ(MonstersOn(16), (Weights{{{108, 2}, 7}, {{123, 1}, 5}, {{83, 1}, 4}}));
-    EXPECT_EQ(TrapsOn(16), (Weights{{{1, 0}, 5}, {{24, 0}, 5}}));
+    EXPECT_EQ(rowsHeld(), own);
 }
 
 TEST_F(IttidannketuTables, VeryHardTrapsAppendedInOrder) {
