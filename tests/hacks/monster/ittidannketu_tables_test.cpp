@@ -23,18 +23,14 @@
 #include "support/custom_dungeon.h"
 #include "support/house_lists.h"
 #include "support/section_rows.h"
+#include "written_pop_rows.h"
 
 namespace {
 
-using Key = std::pair<int, int>;  // family (trap kind), level
-using Weights = std::map<Key, std::uint32_t>;
-Key TypeKey(int typeId) {
-    const game::Monster monster(typeId);
-    return {monster.kind, monster.level};
-}
+using Key = sim::PopKey;
+using Weights = sim::PopWeights;
+using sim::TypeKey;
 
-constexpr std::size_t kMonsterRowWidth = 6;
-constexpr std::size_t kTrapRowWidth = 4;
 constexpr std::size_t kMonsterRows = 70;
 constexpr std::size_t kTrapRows = 40;
 // Room for every entry of a support kind, so that no house write draws.
@@ -93,7 +89,7 @@ sim::DungeonBlockSpec OwnBlock() {
     return spec;
 }
 
-class IttidannketuTables : public sim::IttidannketuTest {
+class IttidannketuTables : public sim::WrittenPopRows<sim::IttidannketuTest, kMonsterRows, kTrapRows> {
 protected:
     // The fixture's Play over OwnBlock, on floor 1.
     hack::VeyraHack& PlayOwn(Variant variant) {
@@ -103,39 +99,6 @@ protected:
         Tick();
         if (variant == kVeryHard) return Select<hacks::VeyraHackIttidannketuVeryHard>();
         return Select<hacks::VeyraHackIttidannketuHard>();
-    }
-
-    // The written rows that cover the floor, by key; their weights sum to
-    // the floor's total.
-    Weights RowsOn(std::uint16_t floor, game::DungeonSection section, std::size_t width, std::size_t capacity,
-                   game::ObjField<std::uint16_t> total) {
-        const sim::PopRows rows = sim::PopSectionRows(Mem(), section, width, capacity);
-        EXPECT_EQ(Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) + total), sim::WeightOn(rows, floor));
-        Weights weights;
-        for (const std::vector<std::uint8_t>& row : rows) {
-            if (row[0] > floor || floor >= row[0] + row[1]) continue;
-            const Key key = width == kMonsterRowWidth ? Key{row[4], row[5]} : Key{row[3], 0};
-            weights[key] += row[2];
-        }
-        return weights;
-    }
-    Weights MonstersOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows,
-                      game::DungeonStateRecord::kMonsterPopTotal);
-    }
-    Weights TrapsOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kTrapRowSection, kTrapRowWidth, kTrapRows, game::DungeonStateRecord::kTrapPopTotal);
-    }
-    // The kind's weight in each item and shop list that holds it.
-    std::map<int, std::uint32_t> ItemWeights(std::uint16_t kind) {
-        std::map<int, std::uint32_t> weights;
-        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-            if (popType == kPopTypeWithoutTable) continue;
-            for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) {
-                if (row.kind == kind) weights[popType] += row.weight;
-            }
-        }
-        return weights;
     }
 };
 
@@ -167,7 +130,7 @@ TEST_F(IttidannketuTables, ItemKindsByListAndClass) {
             SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(variant) << ", floor " << c.floor
                                             << ", kind " << c.kind);
             StartFloor(c.floor);
-            EXPECT_EQ(ItemWeights(c.kind), c.lists[static_cast<std::size_t>(variant)]);
+            EXPECT_EQ(ItemWeights(c.kind, kPopTypeWithoutTable), c.lists[static_cast<std::size_t>(variant)]);
         }
     }
 }
@@ -200,10 +163,7 @@ TEST_F(IttidannketuTables, VeryHardMonstersByFloor) {
 // Hard leaves the monster and trap tables to the dungeon.
 TEST_F(IttidannketuTables, HardKeepsTheDungeonsMonsterAndTrapRows) {
     PlayOwn(kHard);
-    const auto rowsHeld = [&] {
-        return std::pair{sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows),
-                         sim::PopSectionRows(Mem(), game::kTrapRowSection, kTrapRowWidth, kTrapRows)};
-    };
+    const auto rowsHeld = [&] { return std::pair{MonsterRowsHeld(), TrapRowsHeld()}; };
     const auto own = rowsHeld();
     StartFloor(16);
     EXPECT_EQ(rowsHeld(), own);
