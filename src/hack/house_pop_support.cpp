@@ -107,6 +107,11 @@ void HousePopSupport::WriteHouses() {
     for (const int kind : HouseKindsWithoutFive()) WriteHouse(kind, kind, HouseLastFloor::kDeepRunsToTheEnd);
 }
 
+void HousePopSupport::WriteHousesFrom(int firstSupportKind, HouseLastFloor lastFloor) {
+    int supportKind = firstSupportKind;
+    for (const int kind : HouseKindsWithoutFive()) WriteHouse(kind, supportKind++, lastFloor);
+}
+
 void HousePopSupport::WriteHouseMessage(int houseKind, const std::string& text) {
     const HouseMessageSlot* slot = FindHouseMessageSlot(houseKind);
     if (slot == nullptr || text.size() > slot->width) return;

@@ -90,6 +90,9 @@ public:
     bool WriteHouse(int houseKind, int supportKind, HouseLastFloor lastFloor);
     // Each house kind with its own support kind, 5 left out.
     void WriteHouses();
+    // House kinds 1-4 and 6-8 in turn from support kinds `firstSupportKind`,
+    // `firstSupportKind` + 1, and so on.
+    void WriteHousesFrom(int firstSupportKind, HouseLastFloor lastFloor);
     // The text padded with spaces to the slot's width, then NUL; nothing for
     // a text longer than the slot or a house kind without one.
     static void WriteHouseMessage(int houseKind, const std::string& text);

@@ -28,6 +28,7 @@
 #include "support/custom_dungeon.h"
 #include "support/house_lists.h"
 #include "support/section_rows.h"
+#include "written_pop_rows.h"
 
 namespace {
 
@@ -37,15 +38,10 @@ using Variant = hacks::ooikari::OoikariVariant;
 using hacks::ooikari::ByVariant;
 using hacks::ooikari::Column;
 
-using Key = std::pair<int, int>;  // family, level
-using Weights = std::map<Key, std::uint32_t>;
-Key TypeKey(int typeId) {
-    const game::Monster monster(typeId);
-    return {monster.kind, monster.level};
-}
+using Key = sim::PopKey;
+using Weights = sim::PopWeights;
+using sim::TypeKey;
 
-constexpr std::size_t kMonsterRowWidth = 6;
-constexpr std::size_t kTrapRowWidth = 4;
 constexpr std::size_t kMonsterRows = 60;
 constexpr std::size_t kTrapRows = 30;
 constexpr std::size_t kHouseRows = 6;
@@ -109,45 +105,11 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
     return spec;
 }
 
-class OoikariTables : public sim::OoikariTest {
+class OoikariTables : public sim::WrittenPopRows<sim::OoikariTest, kMonsterRows, kTrapRows> {
 protected:
     // The fixture's Play over OwnBlock(type), on floor 1.
     hacks::VeyraHackOoikari& PlayOwn(Variant variant, std::uint8_t type = 16) {
         return PlayIn(variant, OwnBlock(type), 1);
-    }
-
-    // The written rows that cover the floor, by key; their weights sum to
-    // the floor's total.
-    Weights RowsOn(std::uint16_t floor, game::DungeonSection section, std::size_t width, std::size_t capacity,
-                   game::ObjField<std::uint16_t> total) {
-        const sim::PopRows rows = sim::PopSectionRows(Mem(), section, width, capacity);
-        EXPECT_EQ(Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) + total), sim::WeightOn(rows, floor));
-        Weights weights;
-        for (const std::vector<std::uint8_t>& row : rows) {
-            if (row[0] > floor || floor >= row[0] + row[1]) continue;
-            const Key key = width == kMonsterRowWidth ? Key{row[4], row[5]} : Key{row[3], 0};
-            weights[key] += row[2];
-        }
-        return weights;
-    }
-    Weights MonstersOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows,
-                      game::DungeonStateRecord::kMonsterPopTotal);
-    }
-    Weights TrapsOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kTrapRowSection, kTrapRowWidth, kTrapRows,
-                      game::DungeonStateRecord::kTrapPopTotal);
-    }
-    // The kind's weight in each item and shop list that holds it.
-    std::map<int, std::uint32_t> ItemWeights(std::uint16_t kind) {
-        std::map<int, std::uint32_t> weights;
-        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-            if (popType == kPopTypeWithoutTable) continue;
-            for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) {
-                if (row.kind == kind) weights[popType] += row.weight;
-            }
-        }
-        return weights;
     }
 };
 
@@ -208,13 +170,13 @@ TEST_F(OoikariTables, OtherDungeonTypesKeepTheirMonsterRows) {
     for (const Variant variant : kVariants) {
         SCOPED_TRACE(Column(variant));
         hacks::VeyraHackOoikari& hack = PlayOwn(variant, kOtherType);
-        const sim::PopRows own = sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows);
+        const sim::PopRows own = MonsterRowsHeld();
         ASSERT_EQ(own.size(), kMonsterRows);
         for (const std::uint16_t floor : {5, 6}) {
             StartFloor(floor);
             EXPECT_TRUE(hack.monsterPop.table.empty());
             EXPECT_EQ(hack.monsterPop.dungeonType, kOtherType);
-            EXPECT_EQ(sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows), own);
+            EXPECT_EQ(MonsterRowsHeld(), own);
         }
         // The trap table is edited in any type.
         EXPECT_FALSE(TrapsOn(6).contains({25, 0}));
@@ -259,7 +221,7 @@ TEST_F(OoikariTables, ItemKindsByList) {
         StartFloor(5);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "class " << Column(variant) << ", kind " << c.kind);
-            EXPECT_EQ(ItemWeights(c.kind), c.lists[Column(variant)]);
+            EXPECT_EQ(ItemWeights(c.kind, kPopTypeWithoutTable), c.lists[Column(variant)]);
         }
     }
 }

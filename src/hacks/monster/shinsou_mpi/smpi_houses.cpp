@@ -91,13 +91,9 @@ constexpr HouseList kHouses[] = {
 constexpr std::size_t kEntryCounts[] = {11, 16, 19, 14, 12, 18, 23, 19};
 static_assert(HouseListsHaveCounts(kHouses, kEntryCounts));
 
-// The game's house kinds and the support kind each takes; kind 5 keeps
-// the game's own.
-struct HouseWrite {
-    int houseKind;
-    int supportKind;
-};
-constexpr HouseWrite kHouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {6, 13}, {7, 14}, {8, 15}};
+// The game's house kinds 1-4 and 6-8 take support kinds 9-15 in turn; kind
+// 5 keeps the game's own.
+constexpr int kFirstWrittenSupportKind = 9;
 
 // The distribution row: a head word, then a weight per house kind 1-8.
 using DistributionRow = std::array<std::uint16_t, 9>;
@@ -171,9 +167,7 @@ void VeyraHackShinsouMPI::Cds1House() {
 
 // Floor 99's rows hold on the deeper floors of 106F, as its other tables.
 void VeyraHackShinsouMPI::WriteHouseTables(int featuredHouseKind) {
-    for (const smpi_houses::HouseWrite& write : smpi_houses::kHouseWrites) {
-        housePop.WriteHouse(write.houseKind, write.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    housePop.WriteHousesFrom(smpi_houses::kFirstWrittenSupportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
     if (featuredHouseKind != smpi_houses::kNoFeaturedKind) {
         housePop.WriteHouse(featuredHouseKind, smpi_houses::kBossRush, hack::HouseLastFloor::kDeepRunsToTheEnd);
     }

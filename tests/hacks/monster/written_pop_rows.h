@@ -1,0 +1,84 @@
+#pragma once
+
+// What floor starts wrote into the current dungeon's monster and trap rows
+// and item lists, summed by key, for tests of the hacks' appearance tables
+// (the block's sections hold `MonsterRows` and `TrapRows` rows):
+//
+//   class MyTables : public sim::WrittenPopRows<sim::OoikariTest, 60, 30> {};
+//   StartFloor(16);
+//   EXPECT_EQ(MonstersOn(16), (sim::PopWeights{{sim::TypeKey(256), 10}}));
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "game/data/dungeon_block_format.h"
+#include "game/records/fixed_records.h"
+#include "game/records/monster.h"
+#include "game/records/obj_table.h"
+#include "support/section_rows.h"
+
+namespace sim {
+
+using PopKey = std::pair<int, int>;  // family and level, or trap kind and 0
+using PopWeights = std::map<PopKey, std::uint32_t>;
+
+inline PopKey TypeKey(int typeId) {
+    const game::Monster monster(typeId);
+    return {monster.kind, monster.level};
+}
+
+inline constexpr std::size_t kMonsterRowWidth = 6;
+inline constexpr std::size_t kTrapRowWidth = 4;
+
+template <typename Base, std::size_t MonsterRows, std::size_t TrapRows>
+class WrittenPopRows : public Base {
+protected:
+    // The written rows that cover the floor, by key; their weights sum to
+    // the floor's total.
+    PopWeights MonstersOn(std::uint16_t floor) {
+        return RowsOn(floor, game::kMonsterRowSection, kMonsterRowWidth, MonsterRows,
+                      game::DungeonStateRecord::kMonsterPopTotal);
+    }
+    PopWeights TrapsOn(std::uint16_t floor) {
+        return RowsOn(floor, game::kTrapRowSection, kTrapRowWidth, TrapRows, game::DungeonStateRecord::kTrapPopTotal);
+    }
+    PopRows MonsterRowsHeld() {
+        return PopSectionRows(this->Mem(), game::kMonsterRowSection, kMonsterRowWidth, MonsterRows);
+    }
+    PopRows TrapRowsHeld() { return PopSectionRows(this->Mem(), game::kTrapRowSection, kTrapRowWidth, TrapRows); }
+
+    // The kind's weight in each item and shop list that holds it, but for
+    // the pop type without a list.
+    std::map<int, std::uint32_t> ItemWeights(std::uint16_t kind, int popTypeWithoutList) {
+        std::map<int, std::uint32_t> weights;
+        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
+            if (popType == popTypeWithoutList) continue;
+            for (const ItemListRow& row : ItemListRows(this->Mem(), popType)) {
+                if (row.kind == kind) weights[popType] += row.weight;
+            }
+        }
+        return weights;
+    }
+
+private:
+    PopWeights RowsOn(std::uint16_t floor, game::DungeonSection section, std::size_t width, std::size_t capacity,
+                      game::ObjField<std::uint16_t> total) {
+        const PopRows rows = PopSectionRows(this->Mem(), section, width, capacity);
+        EXPECT_EQ(this->Mem().Get(this->game.Record(game::ObjTable::kDungeonStateRecord) + total),
+                  WeightOn(rows, floor));
+        PopWeights weights;
+        for (const std::vector<std::uint8_t>& row : rows) {
+            if (row[0] > floor || floor >= row[0] + row[1]) continue;
+            const PopKey key = width == kMonsterRowWidth ? PopKey{row[4], row[5]} : PopKey{row[3], 0};
+            weights[key] += row[2];
+        }
+        return weights;
+    }
+};
+
+}  // namespace sim
