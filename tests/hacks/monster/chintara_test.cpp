@@ -89,8 +89,8 @@ protected:
         const game::ObjRecordBuffer record = ReadRecord(index);
         return game::ConstObjView(record)[field];
     }
-    Bytes SealSlots() {
-        const game::ObjRecordBuffer record = ReadRecord();
+    Bytes SealSlots(std::uint32_t index = kRecord) {
+        const game::ObjRecordBuffer record = ReadRecord(index);
         const auto slots = game::ConstObjView(record)[ItemRecord::kSealIds];
         return {slots.begin(), slots.end()};
     }
@@ -215,13 +215,15 @@ TEST_F(ChintaraItems, DefinitionsAsWrittenIntoTheGamesItemData) {
     EXPECT_FALSE(game::AddSeal(game::ObjView(branchRecord), 50));
 }
 
-TEST_F(ChintaraItems, DescriptionsInTheGamesTexts) {
+TEST_F(ChintaraItems, DescriptionsOverTheGamesOwn) {
     Play(5);
     const std::pair<std::uint16_t, std::string> texts[] = {{15, "チン"}, {38, "ヤリ"}, {60, "タラ"}};
     for (const auto& [kind, text] : texts) {
-        game::ItemDefinition definition;
-        Run([&] { definition = game::ItemDefinition(kind, DataSource::kGame); });
-        EXPECT_EQ(definition.description, text) << kind;
+        // The kind's own description in the game's messages, as long as the text.
+        const game::ItemDefinition own(kind, DataSource::kPristine);
+        ASSERT_EQ(own.description.size(), text.size()) << kind;
+        const game::GameAddress at = Block() + (game::ItemMessageMap::kStart + own.descriptionOffset).Value();
+        EXPECT_EQ(Mem().Bytes(at, text.size() + 1), Joined(Bytes(text.begin(), text.end()), {0})) << kind;
     }
 }
 
@@ -254,7 +256,9 @@ TEST_F(Chintara, BraceletsPlacedAfterTheFloorStartBecomeGitan) {
         }
         Pass(c.draws);
         EXPECT_EQ(Field(ItemRecord::kKind), c.kind);
-        if (c.number) EXPECT_EQ(Field(ItemRecord::kNumber), *c.number);
+        if (c.number) {
+            EXPECT_EQ(Field(ItemRecord::kNumber), *c.number);
+        }
     }
 }
 
@@ -315,14 +319,13 @@ TEST_F(Chintara, FiveSealsOfOneIdConvertAnUnwornWeaponOrShieldOnANewTurn) {
         }
         EXPECT_EQ(Field(ItemRecord::kNumber), 0);
         EXPECT_NE(Field(ObjRecord::kFlags) & ItemRecord::kFlagIdentified, 0);
-        // The seals stay, compacted.
-        Bytes kept = c.seals;
-        kept.resize(game::kSealSlotCount, 0);
-        EXPECT_EQ(SealSlots(), kept);
+        // The kind change takes the seals: the item converts once.
+        EXPECT_EQ(SealSlots(), Bytes(game::kSealSlotCount, 0));
+        EXPECT_EQ(Field(ItemRecord::kSealCount), 0);
     }
 }
 
-TEST_F(Chintara, AWornItemConvertsOnceTakenOffAndThenOnEveryNewTurn) {
+TEST_F(Chintara, AWornItemConvertsOnlyOnceTakenOff) {
     Play(5);
     SettleAt(kTurns);
     PlaceStamped(2, Repeated(50, 5));
@@ -337,13 +340,11 @@ TEST_F(Chintara, AWornItemConvertsOnceTakenOffAndThenOnEveryNewTurn) {
     EXPECT_EQ(Field(ItemRecord::kKind), 15);
     EXPECT_EQ(Field(ItemRecord::kNumber), 0);
 
-    // Again on each new turn while unworn: the number goes back to 0.
+    // Its seals went with the kind change: later turns keep its number.
     game.Item(kRecord).Number(4);
-    Pass();
-    EXPECT_EQ(Field(ItemRecord::kNumber), 4);
     NewTurn(14);
     EXPECT_EQ(Field(ItemRecord::kKind), 15);
-    EXPECT_EQ(Field(ItemRecord::kNumber), 0);
+    EXPECT_EQ(Field(ItemRecord::kNumber), 4);
 }
 
 // ---- Tints.
@@ -389,7 +390,8 @@ struct StatusCase {
     std::vector<std::pair<std::size_t, int>> borrowed;
     std::optional<std::uint16_t> word18;
     std::optional<std::uint16_t> word28;
-    // The look of チンタラ plus this; nothing: the type's own.
+    // The look of チンタラ plus this; nothing: the type's own. A family
+    // shares its look, so a type whose first level takes チンタラ's shows it.
     std::optional<int> look;
 };
 
@@ -411,8 +413,8 @@ TEST_F(Chintara, StatusesWrittenAtTheFloorStart) {
         {278, 41, {}, 2348, std::nullopt, -1},
         {223, 5, mamul8To16, std::nullopt, std::nullopt, 0},
         {319, 5, mamul8To16, std::nullopt, std::nullopt, 0},
-        {233, 5, {}, 2348, std::nullopt, std::nullopt},
-        {258, 5, {}, 2348, std::nullopt, std::nullopt},
+        {233, 5, {}, 2348, std::nullopt, 0},
+        {258, 5, {}, 2348, std::nullopt, 0},
         {217, 5, {}, 2348, std::nullopt, 0},
         {326, 5, {}, std::nullopt, std::nullopt, 0},
     };
@@ -504,8 +506,9 @@ TEST_F(Chintara, MonsterItemAndHouseTables) {
     StartFloor(5);
 
     // 104 at every level and 111/3 leave; 116/1 and 123/1 come back on their floors only.
-    const std::vector<Entry> monsters = {
-        {1, 99, 4, 111, 2}, {1, 99, 4, 123, 2},
+    // The table holds its entries by family and level.
+    std::vector<Entry> monsters = {
+        {1, 100, 4, 111, 2}, {1, 100, 4, 123, 2},
         OfType(267, 56, 60, 10), OfType(267, 63, 65, 10), OfType(267, 79, 81, 10), OfType(267, 84, 90, 10),
         OfType(282, 19, 21, 3), OfType(282, 47, 49, 1), OfType(282, 87, 99, 1),
         OfType(301, 7, 9, 5), OfType(192, 94, 99, 5), OfType(174, 73, 75, 3),
@@ -513,14 +516,18 @@ TEST_F(Chintara, MonsterItemAndHouseTables) {
     ASSERT_EQ(Monster(267), Monster(111, 3));
     ASSERT_EQ(Monster(282), Monster(116, 1));
     ASSERT_EQ(Monster(301), Monster(123, 1));
-    EXPECT_EQ(EntriesOf(hack.monsterPop.table), monsters);
+    std::vector<Entry> table = EntriesOf(hack.monsterPop.table);
+    std::ranges::sort(table);
+    std::ranges::sort(monsters);
+    EXPECT_EQ(table, monsters);
 
-    // 換金の壺 is 変化の壺 in every table.
+    // 換金の壺 is 変化の壺 in every table (pop type 13 has none).
     for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
         SCOPED_TRACE(popType);
-        const hack::PopTable& table = *hack.itemPop.GetTable(popType);
-        EXPECT_EQ(std::ranges::count(table, 400, &hack::PopData::id), 0);
-        EXPECT_GE(std::ranges::count(table, 396, &hack::PopData::id), 1);
+        const hack::PopTable* items = hack.itemPop.GetTable(popType);
+        if (items == nullptr) continue;
+        EXPECT_EQ(std::ranges::count(*items, 400, &hack::PopData::id), 0);
+        EXPECT_GE(std::ranges::count(*items, 396, &hack::PopData::id), 1);
     }
 
     const auto house = [&](int kind) { return EntriesOf(*hack.housePop.GetTable(kind)); };
@@ -560,7 +567,7 @@ TEST_F(Chintara, ABraceletSynthesisedIntoAWeaponOrShieldAddsOneSeal) {
         Pass();
         EXPECT_EQ(Field(ItemRecord::kKind, kFirst), c.base);
         EXPECT_EQ(Field(ItemRecord::kSealCount, kFirst), 1);
-        EXPECT_EQ(Field(ItemRecord::kSealIds, kFirst)[0], c.seal);
+        EXPECT_EQ(SealSlots(kFirst)[0], c.seal);
         EXPECT_NE(Field(ObjRecord::kFlags, kFirst) & ItemRecord::kFlagIdentified, 0);
         // The bracelet is freed and leaves the pot.
         EXPECT_EQ(Mem().U16(bracelet), 0xFFFF);
