@@ -3,12 +3,11 @@
 // shields carrying five seals of one id, bracelets and pots; against the
 // hack without its object rules and the base hack for the hack's own share.
 // Then its floor-start tick (the statuses stored and written, the item
-// sections, the houses) against the base hack's.
+// sections, the houses) against the base hack's, first and repeated.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "game/records/item_kind.h"
@@ -45,10 +44,13 @@ void SealWeaponsAndShields(sim::Game& game) {
     }
 }
 
-template <typename Hack, sim::PassWrites writes>
+// Whether the floor's weapons and shields carry the five seals.
+enum class Seals : std::uint8_t { kFive, kNone };
+
+template <typename Hack, sim::PassWrites writes, Seals seals = Seals::kFive>
 void BM_ChintaraFullFloor(benchmark::State& bench) {
     sim::OnFullFloor(kFullFloor, [&](sim::Game& game) {
-        SealWeaponsAndShields(game);
+        if (seals == Seals::kFive) SealWeaponsAndShields(game);
         Hack hack;
         hack.Init();
         hack::TheHackContext().turn = 10;
@@ -79,28 +81,24 @@ BENCHMARK_TEMPLATE(BM_ChintaraFullFloor, Chintara, PassWrites::kDirect)->Unit(be
 BENCHMARK_TEMPLATE(BM_ChintaraFullFloor, ChintaraWithoutObjectRules, PassWrites::kDirect)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ChintaraFullFloor, hack::VeyraHack, PassWrites::kDirect)->Unit(benchmark::kMicrosecond);
+// Without seals: bracelets, pots and tints alone.
+BENCHMARK_TEMPLATE(BM_ChintaraFullFloor, Chintara, PassWrites::kStaged, Seals::kNone)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChintaraFullFloor, ChintaraWithoutObjectRules, PassWrites::kStaged, Seals::kNone)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ChintaraSecondTick, Chintara)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ChintaraSecondTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
-template <typename Hack>
+// The first tick after the menu selects the hack, and the ticks that
+// repeat the floor start while the turn counter stays 0.
+template <typename Hack, sim::FloorStartRun run>
 void BM_ChintaraFloorStartTick(benchmark::State& bench) {
-    sim::TimeFloorStartTicks<Hack>(bench, kType, kFloor, sim::FloorStartRun::kFirst);
+    sim::TimeFloorStartTicks<Hack>(bench, kType, kFloor, run);
 }
-BENCHMARK_TEMPLATE(BM_ChintaraFloorStartTick, Chintara)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_ChintaraFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
-
-// A tick of the started floor: the stored statuses written again.
-template <typename Hack>
-void BM_ChintaraSameTurnTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
-        sim::TimeTicks(bench, game, *hack, [] {});
-    });
-}
-BENCHMARK_TEMPLATE(BM_ChintaraSameTurnTick, Chintara)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_ChintaraSameTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+using sim::FloorStartRun;
+BENCHMARK_TEMPLATE(BM_ChintaraFloorStartTick, Chintara, FloorStartRun::kFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChintaraFloorStartTick, hack::VeyraHack, FloorStartRun::kFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChintaraFloorStartTick, Chintara, FloorStartRun::kRepeated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChintaraFloorStartTick, hack::VeyraHack, FloorStartRun::kRepeated)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -115,13 +115,14 @@ constexpr std::uint32_t kMarkedUntil = game::ItemDataTable::kDescriptionId;
 constexpr std::uint32_t kMarkedAgainFrom = game::ItemDataTable::kBuyPrice;
 constexpr std::uint8_t kMarker = 0x5A;
 
+enum class Width : std::uint8_t { kByte, kWord };
 struct Column {
     std::uint32_t at;
     std::uint16_t value;
-    bool word;
+    Width width;
 };
-Column Word(std::uint32_t at, std::uint16_t value) { return {at, value, true}; }
-Column Byte(std::uint32_t at, std::uint16_t value) { return {at, value, false}; }
+Column Word(std::uint32_t at, std::uint16_t value) { return {at, value, Width::kWord}; }
+Column Byte(std::uint32_t at, std::uint16_t value) { return {at, value, Width::kByte}; }
 
 struct DefinitionCase {
     std::uint16_t kind;
@@ -143,13 +144,12 @@ protected:
         Mem().Fill(Entry(kind) + kMarkedAgainFrom, kEntryBytes - kMarkedAgainFrom, kMarker);
     }
     // The entry as marked, with the columns written.
-    Bytes Expected(std::uint16_t kind, const Bytes& before, const std::vector<Column>& columns) {
+    static Bytes Expected(const Bytes& before, const std::vector<Column>& columns) {
         Bytes entry = before;
         for (const Column& c : columns) {
             entry[c.at] = static_cast<std::uint8_t>(c.value);
-            if (c.word) entry[c.at + 1] = static_cast<std::uint8_t>(c.value >> 8);
+            if (c.width == Width::kWord) entry[c.at + 1] = static_cast<std::uint8_t>(c.value >> 8);
         }
-        (void)kind;
         return entry;
     }
     void ExpectDefinitions(const std::vector<DefinitionCase>& cases, const std::function<void()>& startFloor) {
@@ -161,7 +161,7 @@ protected:
         startFloor();
         for (std::size_t k = 0; k < cases.size(); ++k) {
             SCOPED_TRACE(cases[k].kind);
-            EXPECT_EQ(Mem().Bytes(Entry(cases[k].kind), kEntryBytes), Expected(cases[k].kind, before[k], cases[k].columns));
+            EXPECT_EQ(Mem().Bytes(Entry(cases[k].kind), kEntryBytes), Expected(before[k], cases[k].columns));
         }
     }
 };
