@@ -17,10 +17,11 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariBasic", "VeyraHackOoikariEasy"}},
     {TigerUhornDrops, {"VeyraHackTigerUhorn"}},
     {nullptr, {"VeyraHackCrossingMonsters2"}},
+    {nullptr, {"VeyraHackChintara"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard", "VeyraHackChintara"}},
 };
 
 }  // namespace
