@@ -39,6 +39,7 @@ void BM_ChouhiRepeatedFloorStartTick(benchmark::State& bench) {
     sim::TimeFloorStartTicks<Hack>(bench, kType, kFloor, sim::FloorStartRun::kRepeated);
 }
 BENCHMARK_TEMPLATE(BM_ChouhiRepeatedFloorStartTick, Hard2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChouhiRepeatedFloorStartTick, Hard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ChouhiRepeatedFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
 template <typename Hack>

@@ -20,7 +20,9 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
+#include "game/patches/chr_patches.h"
 #include "game/script/camp_routines.h"
+#include "game/script/chr_range_money_routines.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "support/section_rows.h"
 
@@ -412,6 +414,49 @@ TEST_F(ChouhiHooks, HardLeavesFriendlyCharactersAlone) {
     for (const int type : {342, 344, 346, 348, 350}) {
         const game::MonsterStatusAll pristine = PristineStatus(Monster(type));
         EXPECT_EQ(StatusInGame(Monster(type)), Bytes(pristine.statusRecord.begin(), pristine.statusRecord.end())) << type;
+    }
+}
+
+// ChouhiHard2's CHR range routine and values at the floor start, as the
+// writers give them; the staff lists drawn anew on each new turn (rest,
+// level 2, level 1, then the second family's level 3).
+TEST_F(ChouhiHooks, Hard2ChrRoutinesAndStaffLists) {
+    Play(kHard2, 20);
+    Run([] {
+        game::WriteChrRoutineRange(2933, 4, 3, 3);
+        game::PatchChr3AB95(70);
+        game::PatchChr3AB99(10);
+    });
+    const std::vector<Write> expected = BlockWrites();
+    ASSERT_FALSE(expected.empty());
+    bool changes = false;
+    for (const auto& [offset, bytes] : expected) {
+        const Bytes pristine = Pristine(offset, static_cast<std::uint32_t>(bytes.size()));
+        changes = changes || pristine != bytes;
+        Mem().SetBytes(Block() + offset, pristine);
+    }
+    ASSERT_TRUE(changes);
+    StartFloor(21);
+    for (const auto& [offset, bytes] : expected) {
+        EXPECT_EQ(Data(offset, static_cast<std::uint32_t>(bytes.size())), bytes) << offset;
+    }
+
+    const auto bigEndian = [](std::uint16_t kind) {
+        return Bytes{static_cast<std::uint8_t>(kind >> 8), static_cast<std::uint8_t>(kind)};
+    };
+    struct Case {
+        std::vector<int> draws;
+        std::uint16_t level1, level2, rest, secondLevel3;
+    };
+    const Case cases[] = {{{2, 1, 3, 3}, 374, 384, 356, 383}, {{0, 3, 4, 0}, 371, 369, 373, 377}};
+    std::uint16_t turns = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(turns);
+        NewTurn(turns++, c.draws);
+        EXPECT_EQ(Data(0x27525, 2), bigEndian(c.level1));
+        EXPECT_EQ(Data(0x27540, 2), bigEndian(c.level2));
+        EXPECT_EQ(Data(0x27551, 2), bigEndian(c.rest));
+        EXPECT_EQ(Data(0x27ACA, 2), bigEndian(c.secondLevel3));
     }
 }
 

@@ -9,6 +9,7 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes286To288, {"VeyraHackTanren"}},
     {nullptr, {"VeyraHackMonsterChaos"}},
     {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariBasic", "VeyraHackOoikariEasy"}},
+    {nullptr, {"VeyraHackChouhiHard2"}},
 };
 
 }  // namespace
