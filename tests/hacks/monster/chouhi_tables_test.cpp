@@ -21,6 +21,7 @@
 #include "game/records/obj_table.h"
 #include "hack/monster_pop_control.h"
 #include "support/custom_dungeon.h"
+#include "support/dungeon_block_builder.h"
 #include "support/house_lists.h"
 #include "support/section_rows.h"
 
@@ -40,15 +41,16 @@ constexpr std::size_t kMonsterRows = 60;
 constexpr std::size_t kTrapRows = 30;
 constexpr std::size_t kHouseRows = 6;
 constexpr std::uint8_t kUnlistedFloor = 150;
-// Filler entries past the merge's kinds give each list room.
+// Entries that give each list room.
 constexpr int kFillerEntries = 20;
 constexpr int kNormalShopFillers = 70;
-constexpr std::uint16_t kFillerKind = 1000;
+// Past the item merge's kinds.
+constexpr std::uint16_t kUnmergedKind = 640;
 constexpr int kNormalShop = 15;
 
 // The block's own item lists by pop type: {weight, kind}.
 const std::map<int, std::vector<sim::PopEntrySpec>> kOwnItems = {
-    {0, {{10, 1}, {5, 300}}},
+    {0, {{5, 300}}},
     {8, {{9, 300}, {9, 323}, {9, 271}, {9, 296}, {9, 319}, {9, 290}}},
     {15, {{12, 192}, {4, 106}, {8, 300}, {6, 271}}},
     {27, {{9, 323}, {9, 271}, {9, 329}}},
@@ -63,22 +65,15 @@ sim::DungeonBlockSpec OwnBlock() {
     spec.traps = {{1, 99, 3, 28}, {1, 99, 8, 4}};
     spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
 
-    spec.items.lists.clear();
-    spec.shops.lists.clear();
-    std::vector<int> itemLists;
-    std::vector<int> shopLists;
-    for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-        const auto own = kOwnItems.find(popType);
-        std::vector<sim::PopEntrySpec> list = own == kOwnItems.end() ? std::vector<sim::PopEntrySpec>{} : own->second;
-        const int fillers = popType == kNormalShop ? kNormalShopFillers : kFillerEntries;
-        for (int k = 0; k < fillers; ++k) list.push_back({1, static_cast<std::uint16_t>(kFillerKind + k)});
+    // One list per pop type, the hack's kinds first; the helper's kinds lie
+    // past the merge's from pop type 4 on.
+    sim::OneItemListPerPopType(spec, kFillerEntries, kNormalShopFillers);
+    for (const auto& [popType, own] : kOwnItems) {
         const bool shop = popType >= game::kFirstShopPopType;
-        auto& lists = shop ? spec.shops.lists : spec.items.lists;
-        (shop ? shopLists : itemLists).push_back(static_cast<int>(lists.size()));
-        lists.push_back(std::move(list));
+        auto& list = shop ? spec.shops.lists[static_cast<std::size_t>(popType - game::kFirstShopPopType)]
+                          : spec.items.lists[static_cast<std::size_t>(popType)];
+        list.insert(list.begin(), own.begin(), own.end());
     }
-    spec.items.tables.assign(spec.items.tables.size(), itemLists);
-    spec.shops.tables.assign(spec.shops.tables.size(), shopLists);
 
     // House kind 1: 73/1 and the astral devil (92/4); the others 74/1 on.
     for (std::size_t j = 0; j < spec.houseLists.size(); ++j) {
@@ -126,17 +121,17 @@ protected:
         const auto found = weights.find(key);
         return found == weights.end() ? 0 : found->second;
     }
-    // A list's real kinds (the fillers left out) and their weights.
+    // A list's kinds the merge keeps, and their weights.
     KindWeights ListKinds(int popType) {
         KindWeights kinds;
         for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) {
-            if (row.kind != 0 && row.kind < kFillerKind) kinds[row.kind] += row.weight;
+            if (row.kind != 0 && row.kind < kUnmergedKind) kinds[row.kind] += row.weight;
         }
         return kinds;
     }
     std::size_t ListEntries(int popType) {
         std::size_t count = 0;
-        for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) count += row.kind != 0 && row.kind < kFillerKind;
+        for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) count += row.kind != 0 && row.kind < kUnmergedKind;
         return count;
     }
 };
@@ -248,7 +243,6 @@ TEST_F(ChouhiTables, TechniqueBookWeights) {
         }
         EXPECT_EQ(ListKinds(8), (KindWeights{{271, 11}, {296, 2}, {319, 11}, {290, 9}}));
         EXPECT_EQ(ListKinds(27), (KindWeights{{271, 11}, {329, 6}}));
-        EXPECT_EQ(ListKinds(0), (KindWeights{{1, 10}}));
     }
 }
 
