@@ -18,6 +18,7 @@ const sim::SharedStatusRows kStatusRows{
     {TigerUhornDrops, {"VeyraHackTigerUhorn"}},
     {nullptr, {"VeyraHackCrossingMonsters2"}},
     {nullptr, {"VeyraHackChintara"}},
+    {nullptr, {"VeyraHackChouhiHard2"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
