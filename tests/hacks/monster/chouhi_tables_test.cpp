@@ -24,19 +24,15 @@
 #include "support/dungeon_block_builder.h"
 #include "support/house_lists.h"
 #include "support/section_rows.h"
+#include "written_pop_rows.h"
 
 namespace {
 
-using Key = std::pair<int, int>;  // family, level
-using Weights = std::map<Key, std::uint32_t>;
+using Key = sim::PopKey;
+using Weights = sim::PopWeights;
 using KindWeights = std::map<std::uint16_t, std::uint32_t>;
-Key TypeKey(int typeId) {
-    const game::Monster monster(typeId);
-    return {monster.kind, monster.level};
-}
+using sim::TypeKey;
 
-constexpr std::size_t kMonsterRowWidth = 6;
-constexpr std::size_t kTrapRowWidth = 4;
 constexpr std::size_t kMonsterRows = 60;
 constexpr std::size_t kTrapRows = 30;
 constexpr std::size_t kHouseRows = 6;
@@ -83,7 +79,7 @@ sim::DungeonBlockSpec OwnBlock() {
     return spec;
 }
 
-class ChouhiTables : public sim::ChouhiTest {
+class ChouhiTables : public sim::WrittenPopRows<sim::ChouhiTest, kMonsterRows, kTrapRows> {
 protected:
     static std::string NameOf(Variant variant) { return variant == kHard2 ? "ChouhiHard2" : "ChouhiHard"; }
 
@@ -96,27 +92,6 @@ protected:
         return Select<hacks::VeyraHackChouhiHard>();
     }
 
-    // The written rows that cover the floor, by key; their weights sum to
-    // the floor's total.
-    Weights RowsOn(std::uint16_t floor, game::DungeonSection section, std::size_t width, std::size_t capacity,
-                   game::ObjField<std::uint16_t> total) {
-        const sim::PopRows rows = sim::PopSectionRows(Mem(), section, width, capacity);
-        EXPECT_EQ(Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) + total), sim::WeightOn(rows, floor));
-        Weights weights;
-        for (const std::vector<std::uint8_t>& row : rows) {
-            if (row[0] > floor || floor >= row[0] + row[1]) continue;
-            const Key key = width == kMonsterRowWidth ? Key{row[4], row[5]} : Key{row[3], 0};
-            weights[key] += row[2];
-        }
-        return weights;
-    }
-    Weights MonstersOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows,
-                      game::DungeonStateRecord::kMonsterPopTotal);
-    }
-    Weights TrapsOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kTrapRowSection, kTrapRowWidth, kTrapRows, game::DungeonStateRecord::kTrapPopTotal);
-    }
     static std::uint32_t WeightOf(const Weights& weights, const Key& key) {
         const auto found = weights.find(key);
         return found == weights.end() ? 0 : found->second;

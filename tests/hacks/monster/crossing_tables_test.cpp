@@ -19,16 +19,15 @@
 #include "game/records/obj_table.h"
 #include "hack/pop_control.h"
 #include "crossing_fixture.h"
+#include "written_pop_rows.h"
 #include "support/custom_dungeon.h"
 #include "support/section_rows.h"
 
 namespace {
 
-using Key = std::pair<int, int>;  // family and level, or trap kind and 0
-using Weights = std::map<Key, std::uint32_t>;
+using Key = sim::PopKey;
+using Weights = sim::PopWeights;
 
-constexpr std::size_t kMonsterRowWidth = 6;
-constexpr std::size_t kTrapRowWidth = 4;
 constexpr std::size_t kMonsterRows = 60;
 constexpr std::size_t kTrapRows = 30;
 // Filler rows lie past the floor table.
@@ -80,7 +79,7 @@ const char* NameOf(Crossing c) {
     return "";
 }
 
-class CrossingTables : public sim::CrossingTest {
+class CrossingTables : public sim::WrittenPopRows<sim::CrossingTest, kMonsterRows, kTrapRows> {
 protected:
     // The class selected on `floor` of its dungeon type over OwnBlock.
     template <typename Hack>
@@ -106,33 +105,6 @@ protected:
         return hack.monsterPop.table;
     }
 
-    sim::PopRows MonsterRows() {
-        return sim::PopSectionRows(Mem(), game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows);
-    }
-    std::uint16_t Total(game::ObjField<std::uint16_t> total) {
-        return Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) + total);
-    }
-    // The written rows that cover the floor, by key; the game's total is
-    // their sum.
-    Weights RowsOn(std::uint16_t floor, game::DungeonSection section, std::size_t width, std::size_t capacity,
-                   game::ObjField<std::uint16_t> total) {
-        const sim::PopRows rows = sim::PopSectionRows(Mem(), section, width, capacity);
-        EXPECT_EQ(Total(total), sim::WeightOn(rows, floor));
-        Weights weights;
-        for (const std::vector<std::uint8_t>& row : rows) {
-            if (row[0] > floor || floor >= row[0] + row[1]) continue;
-            const Key key = width == kMonsterRowWidth ? Key{row[4], row[5]} : Key{row[3], 0};
-            weights[key] += row[2];
-        }
-        return weights;
-    }
-    Weights MonstersOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows,
-                      game::DungeonStateRecord::kMonsterPopTotal);
-    }
-    Weights TrapsOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kTrapRowSection, kTrapRowWidth, kTrapRows, game::DungeonStateRecord::kTrapPopTotal);
-    }
     // The kind's weight in each of the block's own lists.
     std::map<int, std::uint32_t> ItemWeights(std::uint16_t kind) {
         std::map<int, std::uint32_t> weights;
@@ -276,8 +248,9 @@ TEST_F(CrossingTables, FloorStartWritesTheFloorsMonsterRows) {
         SCOPED_TRACE(testing::Message() << NameOf(c.crossing) << ", floor " << c.floor);
         PlayOwn(c.crossing);
         StartFloor(c.floor);
-        EXPECT_EQ(MonsterRows(), c.rows);
-        EXPECT_EQ(Total(game::DungeonStateRecord::kMonsterPopTotal), c.total);
+        EXPECT_EQ(MonsterRowsHeld(), c.rows);
+        const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
+        EXPECT_EQ(Mem().Get(state + game::DungeonStateRecord::kMonsterPopTotal), c.total);
     }
 }
 
