@@ -47,8 +47,8 @@ protected:
 
     // Fish selected on floor 5, its floor start ticked: the next tick at
     // turn 10 is an ordinary one.
-    hacks::VeyraHackFish& Play() {
-        UseDungeon(sim::DeepDungeonSpec(kType));
+    hacks::VeyraHackFish& Play(const sim::DungeonBlockSpec& spec = sim::DeepDungeonSpec(kType)) {
+        UseDungeon(spec);
         Dungeon().Enter(kFloor);
         SetTurns(10);
         Tick();
@@ -137,8 +137,10 @@ TEST_F(FishTest, GitanAtFloorStartBecomesDrawnKindAndMeetsItsRules) {
         {"scroll for sale to the last box", ItemRecord::kPlaceState80, {IndexOf(191), 5, 4}, 499},
         {"scroll elsewhere kept", ItemRecord::kPlaceState16, {IndexOf(191), 5}, 191},
         {"scroll without the draw", ItemRecord::kPlaceState80, {IndexOf(191), 6}, 191},
-        {"wooden arrows recounted", ItemRecord::kPlaceState16, {IndexOf(129), 0, 5}, 129, 17},
-        {"cannonballs recounted", ItemRecord::kPlaceState16, {IndexOf(145), 0, 0}, 145, 8},
+        // A thrown kind's number is drawn by the kind change (a new
+        // category), again by the pile's reroll, then recounted.
+        {"wooden arrows recounted", ItemRecord::kPlaceState16, {IndexOf(129), 0, 0, 5}, 129, 17},
+        {"cannonballs recounted", ItemRecord::kPlaceState16, {IndexOf(145), 0, 0, 0}, 145, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -407,26 +409,34 @@ TEST_F(FishTest, FloorStartRowsDropsAndItemWeights) {
 // The dungeon's own tables with つるはし and トンネルの杖 gone, マリンスラッシャー
 // only in the shops at 2, 通過の腕輪 at 3 and パコレプキンの腕輪 as kind 111.
 TEST_F(FishTest, ItemTablesEditTheDungeonsOwn) {
-    hacks::VeyraHackFish& hack = Play();
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kType);
+    for (auto* tables : {&spec.items, &spec.shops}) {
+        for (std::vector<sim::PopEntrySpec>& list : tables->lists) {
+            for (const std::uint16_t kind : {8, 31, 81, 103, 368}) list.push_back({5, kind});
+        }
+    }
+    hacks::VeyraHackFish& hack = Play(spec);
+    Run(&hack::VeyraHack::SetItemPopControlData);
     hack::ItemPopControl defaults;
-    defaults.LoadDefault(kType);
+    Run([&] { defaults.LoadDefault(kType); });
     int seen31 = 0;
     int seen103 = 0;
-    for (int table = 0; table < hack::ItemPopControl::kTableCount; ++table) {
-        SCOPED_TRACE("table " + std::to_string(table));
-        const bool shop = table >= 15;
+    for (int popType = 0; popType < hack::ItemPopControl::kPopTypeCount; ++popType) {
+        const hack::PopTable* own = defaults.GetTable(popType);
+        if (own == nullptr) continue;
+        SCOPED_TRACE("pop type " + std::to_string(popType));
+        const bool shop = popType >= 15;
         std::vector<hack::PopData> expected;
-        for (hack::PopData entry : *defaults.GetTable(table)) {
+        for (hack::PopData entry : *own) {
+            seen31 += entry.id == 31 ? 1 : 0;
+            seen103 += entry.id == 103 ? 1 : 0;
             if (entry.id == 8 || entry.id == 368 || (entry.id == 31 && !shop)) continue;
             if (entry.id == 31) entry.popNumber = 2;
             if (entry.id == 81) entry.popNumber = 3;
             if (entry.id == 103) entry.id = 111;
-            seen31 += entry.id == 31 ? 1 : 0;
             expected.push_back(entry);
         }
-        for (const hack::PopData& entry : *defaults.GetTable(table)) seen103 += entry.id == 103 ? 1 : 0;
-        const hack::PopTable& built = *hack.itemPop.GetTable(table);
-        EXPECT_EQ(std::vector<hack::PopData>(built.begin(), built.end()), expected);
+        EXPECT_EQ(*hack.itemPop.GetTable(popType), expected);
     }
     EXPECT_GT(seen31, 0);
     EXPECT_GT(seen103, 0);
