@@ -19,6 +19,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackCrossingMonsters2"}},
     {nullptr, {"VeyraHackChintara"}},
     {nullptr, {"VeyraHackChouhiHard2"}},
+    {nullptr, {"VeyraHackFish"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
