@@ -1,0 +1,65 @@
+// IttidannketuVeryHard in the driver's tick on floor 50 of its dungeon: the
+// floor start (the statuses stored and written, the tables rebuilt, texts
+// and patches written), floor starts that repeat it, and the steady ticks
+// that follow, in which the driver writes the store; against the base hack
+// for the hack's own share. IttidannketuHard's floor start beside it.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "game/data/dungeon_types.h"
+#include "game/records/obj_table.h"
+#include "hacks/monster/ittidannketu_hard.h"
+#include "hacks/monster/ittidannketu_very_hard.h"
+#include "tick_timing.h"
+
+namespace {
+
+using Hard = hacks::VeyraHackIttidannketuHard;
+using VeryHard = hacks::VeyraHackIttidannketuVeryHard;
+
+constexpr std::uint8_t kType = game::kDungeonIttidannketu;
+constexpr std::uint16_t kFloor = 50;
+
+template <typename Hack>
+void BM_IttidannketuFloorStartTick(benchmark::State& bench) {
+    sim::TimeFloorStartTicks<Hack>(bench, kType, kFloor, sim::FloorStartRun::kFirst);
+}
+BENCHMARK_TEMPLATE(BM_IttidannketuFloorStartTick, VeryHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IttidannketuFloorStartTick, Hard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IttidannketuFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+// The floor start again on the same floor (turn counter 0): the store
+// rebuilt, nothing differing to write.
+template <typename Hack>
+void BM_IttidannketuRepeatedFloorStartTick(benchmark::State& bench) {
+    sim::TimeFloorStartTicks<Hack>(bench, kType, kFloor, sim::FloorStartRun::kRepeated);
+}
+BENCHMARK_TEMPLATE(BM_IttidannketuRepeatedFloorStartTick, VeryHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IttidannketuRepeatedFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+// The floor started and its first turn ticked, then ticks of that turn.
+template <typename Hack>
+void BM_IttidannketuSameTurnTick(benchmark::State& bench) {
+    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
+        std::optional<Hack> hack;
+        sim::SelectAsMenu(hack);
+        sim::RunTick(*hack);
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
+        sim::TimeTicks(bench, game, *hack, [] {});
+        bench.counters["statuses"] = static_cast<double>(hack->monsterStatus.Statuses().size());
+    });
+}
+BENCHMARK_TEMPLATE(BM_IttidannketuSameTurnTick, VeryHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IttidannketuSameTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+template <typename Hack>
+void BM_IttidannketuNewTurnTick(benchmark::State& bench) {
+    sim::TimeNewTurnTicks<Hack>(bench, kType, kFloor);
+}
+BENCHMARK_TEMPLATE(BM_IttidannketuNewTurnTick, VeryHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IttidannketuNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
