@@ -39,6 +39,9 @@ Factors FactorsOn(std::uint16_t floor) {
     return {1.0, 0, 0};
 }
 
+// A value as the statuses hold it: truncated, at most 0x7FFF.
+std::uint16_t Capped(double value) { return static_cast<std::uint16_t>(std::min(value, 32767.0)); }
+
 MonsterStatusAll PristineStatus(const Monster& key) { return MonsterStatusAll(key, DataSource::kPristine); }
 std::uint16_t PristineWord(int type, game::StatusWord word) { return PristineStatus(Monster(type)).Status()[word]; }
 
@@ -132,18 +135,21 @@ TEST_F(IttidannketuStatus, TableRowsFollowTheFloorInVeryHardOnly) {
 }
 
 // Hard: 151 rows and 95 + 99 + 99 levels; VeryHard: 110 rows, 7 more, 95
-// + 99 + 99 levels and 40 types of rules. Type 209 and types 305 to 313
-// stay as the game has them.
+// + 99 + 99 levels and 40 types of rules. Types 305 to 313 and family 91's
+// levels 1 to 4 (type 209) stay as the game has them.
 TEST_F(IttidannketuStatus, EachClassStoresItsStatusesAndLeavesTheOthers) {
     for (const auto& [variant, count] : {std::pair{kHard, 444u}, std::pair{kVeryHard, 450u}}) {
         const hack::VeyraHack& hack = Started(variant, 47);
         EXPECT_EQ(hack.monsterStatus.Statuses().size(), count);
-        for (const int type : {165, 209, 305, 311, 313}) {
+        for (const int type : {165, 305, 311, 313}) {
             SCOPED_TRACE(testing::Message() << "type " << type);
             EXPECT_FALSE(hack.monsterStatus.Statuses().contains(Monster(type)));
             EXPECT_EQ(InGame(type), PristineStatus(Monster(type)).statusRecord);
         }
-        EXPECT_EQ(LevelRowInGame(game::kNdobaLevelRows, 4), PristineLevelRow(91, 4));
+        EXPECT_FALSE(hack.monsterStatus.Statuses().contains(Monster(209)));
+        for (const std::uint16_t level : {1, 4}) {
+            EXPECT_EQ(LevelRowInGame(game::kNdobaLevelRows, level), PristineLevelRow(91, level));
+        }
     }
 }
 
@@ -194,17 +200,17 @@ TEST_F(IttidannketuStatus, FamilyNinetyOneByFloor) {
         std::uint16_t floor;
         bool deep;
     };
-    for (const Case& c : {Case{kVeryHard, 46, false}, Case{kVeryHard, 50, true}, Case{kVeryHard, 100, true},
-                          Case{kHard, 50, false}}) {
+    for (const Case& c : {Case{kVeryHard, 46, false}, Case{kVeryHard, 47, true}, Case{kVeryHard, 50, true},
+                          Case{kVeryHard, 100, true}, Case{kHard, 50, false}}) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor << (c.variant == kHard ? " Hard" : " VeryHard"));
         Started(c.variant, c.floor);
         const Factors f = c.variant == kVeryHard ? FactorsOn(c.floor) : Factors{1.0, 0, 0};
         for (const std::uint16_t level : {5, 50, 99}) {
             SCOPED_TRACE(testing::Message() << "level " << level);
             std::array<std::uint16_t, 5> expected = PristineLevelRow(91, level);
-            expected[1] = static_cast<std::uint16_t>(std::min(expected[1] * f.maxHp * 2.0, 32767.0));
-            expected[2] = static_cast<std::uint16_t>(c.deep ? f.attack + c.floor : expected[2] + f.attack);
-            expected[4] = static_cast<std::uint16_t>(expected[4] + f.defence);
+            expected[1] = Capped(expected[1] * f.maxHp * 2.0);
+            expected[2] = Capped(c.deep ? f.attack + c.floor : expected[2] + f.attack);
+            expected[4] = Capped(expected[4] + f.defence);
             EXPECT_EQ(LevelRowInGame(game::kNdobaLevelRows, level), expected);
         }
         // The record all levels share holds the last level's status.
@@ -251,9 +257,9 @@ TEST_F(IttidannketuStatus, FireFamiliesAttackHalfAgainStronger) {
             for (const std::uint16_t level : {1, 60, 99}) {
                 SCOPED_TRACE(testing::Message() << "family " << family.family << " level " << level);
                 std::array<std::uint16_t, 5> expected = PristineLevelRow(family.family, level);
-                expected[1] = static_cast<std::uint16_t>(expected[1] * f.maxHp);
-                expected[2] = static_cast<std::uint16_t>(static_cast<int>(expected[2] * 1.5) + f.attack);
-                expected[4] = static_cast<std::uint16_t>(expected[4] + f.defence);
+                expected[1] = Capped(expected[1] * f.maxHp);
+                expected[2] = Capped(static_cast<int>(expected[2] * 1.5) + f.attack);
+                expected[4] = Capped(expected[4] + f.defence);
                 EXPECT_EQ(LevelRowInGame(family.rows, level), expected);
             }
         }
