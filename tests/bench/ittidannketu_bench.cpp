@@ -7,10 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "game/data/dungeon_types.h"
-#include "game/records/obj_table.h"
 #include "hacks/monster/ittidannketu_hard.h"
 #include "hacks/monster/ittidannketu_very_hard.h"
 #include "tick_timing.h"
@@ -43,14 +41,7 @@ BENCHMARK_TEMPLATE(BM_IttidannketuRepeatedFloorStartTick, hack::VeyraHack)->Unit
 // The floor started and its first turn ticked, then ticks of that turn.
 template <typename Hack>
 void BM_IttidannketuSameTurnTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
-        sim::TimeTicks(bench, game, *hack, [] {});
-        bench.counters["statuses"] = static_cast<double>(hack->monsterStatus.Statuses().size());
-    });
+    sim::TimeSameTurnTicks<Hack>(bench, kType, kFloor);
 }
 BENCHMARK_TEMPLATE(BM_IttidannketuSameTurnTick, VeryHard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_IttidannketuSameTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
