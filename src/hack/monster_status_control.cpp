@@ -137,14 +137,12 @@ constexpr SleepWakeRow kShinsouMPISleepWake[] = {
 // Floor bands of the status routines; floors outside every band take none.
 struct FloorBonus {
     std::uint16_t first, last;
-    double maxHpFactor;
-    int attack, defence;
+    StatusFloorFactors factors;
 };
 constexpr FloorBonus kFloorBonuses[] = {
-    {21, 46, 1.3, 5, 0},
-    {47, 99, 1.5, 5, 5},
+    {21, 46, {1.3, 5, 0}},
+    {47, 99, {1.5, 5, 5}},
 };
-constexpr FloorBonus kNoFloorBonus{0, 0, 1.0, 0, 0};
 
 struct FloorStep {
     std::uint16_t first, last;
@@ -295,15 +293,19 @@ game::WriteBackMask MonsterStatusControl::ApplyToMonster(game::ObjView record, S
     return mask;
 }
 
-void SetStatusByFloor(MonsterStatusAll& status, int maxHp, int attack, int defence, int speed, int exp) {
+StatusFloorFactors GetStatusFloorFactors() {
     const std::uint16_t floor = FloorNumber();
-    FloorBonus bonus = kNoFloorBonus;
     for (const FloorBonus& band : kFloorBonuses) {
-        if (floor >= band.first && floor <= band.last) bonus = band;
+        if (floor >= band.first && floor <= band.last) return band.factors;
     }
-    const auto hp = static_cast<std::int64_t>(maxHp * bonus.maxHpFactor);
-    status.SetStatus(static_cast<std::uint16_t>(hp), static_cast<std::uint16_t>(attack + bonus.attack),
-                     static_cast<std::uint16_t>(defence + bonus.defence), static_cast<std::uint16_t>(speed),
+    return {};
+}
+
+void SetStatusByFloor(MonsterStatusAll& status, int maxHp, int attack, int defence, int speed, int exp) {
+    const StatusFloorFactors factors = GetStatusFloorFactors();
+    const auto hp = static_cast<std::int64_t>(maxHp * factors.maxHp);
+    status.SetStatus(static_cast<std::uint16_t>(hp), static_cast<std::uint16_t>(attack + factors.attack),
+                     static_cast<std::uint16_t>(defence + factors.defence), static_cast<std::uint16_t>(speed),
                      static_cast<std::uint16_t>(exp));
 }
 

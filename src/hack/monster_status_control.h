@@ -112,9 +112,16 @@ private:
 // Status routines that several hacks share. F is the floor number of floor
 // generation (this tick's snapshot).
 
-// The status by floor: F 21-46 max HP x1.3 (truncated, low 16 bits) and
-// attack +5; F 47-99 max HP x1.5, attack and defence +5; other floors as
-// given. Then the status's SetStatus.
+// The factors of the status by floor: F 21-46 max HP x1.3 and attack +5;
+// F 47-99 max HP x1.5, attack and defence +5; none on other floors.
+struct StatusFloorFactors {
+    double maxHp = 1.0;
+    int attack = 0;
+    int defence = 0;
+};
+StatusFloorFactors GetStatusFloorFactors();
+// The status by floor: max HP times this floor's factor (truncated, low 16
+// bits), attack and defence plus theirs. Then the status's SetStatus.
 void SetStatusByFloor(game::MonsterStatusAll& status, int maxHp, int attack, int defence, int speed, int exp);
 // 10, 20 and 30 on F 25-50, 51-74 and 75-9999; 0 otherwise.
 std::uint16_t GetFloorStep10();

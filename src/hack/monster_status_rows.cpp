@@ -29,6 +29,11 @@ void ChangeSleepWakeRows(MonsterStatusControl& store, std::span<const SleepWakeR
     }
 }
 
+void SetWordPair(MonsterStatusAll& status, WordPair words) {
+    status.Status().Set(kWord20, words.word20);
+    status.Status().Set(kWord22, words.word22);
+}
+
 StatusDrop FloorDrop::OnThisFloor() const {
     if (!band) return drop;
     const bool inside = floor == BandFloor::kCurrentFloor ? IsFloorInRange(band->first, band->last)
@@ -56,10 +61,7 @@ void StorePristineStatusRows(MonsterStatusControl& store, std::span<const Pristi
                 status.SetStatus(v.maxHp, v.attack, v.defence, v.speed, v.exp);
             }
             if (row.drop) status.SetDropItem(row.drop->item, row.drop->rate);
-            if (row.words) {
-                status.Status().Set(kWord20, row.words->word20);
-                status.Status().Set(kWord22, row.words->word22);
-            }
+            if (row.words) SetWordPair(status, *row.words);
             if (row.sleep) SetSleepBytes(status, *row.sleep);
         }
         store.Put(Monster(row.storedAs != 0 ? row.storedAs : row.type), status);

@@ -99,6 +99,7 @@ struct WordPair {
     std::uint16_t word20, word22;
 };
 inline constexpr WordPair kGitanWords{2358, 2360};
+void SetWordPair(game::MonsterStatusAll& status, WordPair words);
 // The values of MonsterStatusAll::SetStatus.
 struct StatusValues {
     std::uint16_t maxHp, attack, defence, speed, exp;

@@ -34,13 +34,7 @@ BENCHMARK_TEMPLATE(BM_OoikariFloorStartTick, hack::VeyraHack)->Unit(benchmark::k
 // The floor started and its first turn ticked, then ticks of that turn.
 template <typename Hack>
 void BM_OoikariSameTurnTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
-        sim::TimeTicks(bench, game, *hack, [] {});
-    });
+    sim::TimeSameTurnTicks<Hack>(bench, kType, kFloor);
 }
 BENCHMARK_TEMPLATE(BM_OoikariSameTurnTick, Ooikari)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_OoikariSameTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);

@@ -103,6 +103,18 @@ void TimeFloorStartTicks(benchmark::State& bench, std::uint8_t type, std::uint16
     });
 }
 
+// The floor started and its first turn ticked, then ticks of that turn.
+template <typename Hack>
+void TimeSameTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor) {
+    OnDeepFloor(type, floor, 0, [&](Game& game) {
+        std::optional<Hack> hack;
+        SelectAsMenu(hack);
+        RunTick(*hack);
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 1);
+        TimeTicks(bench, game, *hack, [] {});
+    });
+}
+
 // The floor started, then a tick at each new turn.
 template <typename Hack>
 void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor) {

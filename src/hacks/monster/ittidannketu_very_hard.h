@@ -29,6 +29,10 @@ public:
 
     // ittidannketu_status.cpp
     void Cds1MonsterStatus() override;
+private:
+    // The status-by-floor factors of this floor.
+    static hack::StatusFloorFactors GetFloorFactors();
+public:
 
     // ittidannketu_tables.cpp
     void SetMonsterPopControlData() override;

@@ -20,6 +20,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackChintara"}},
     {nullptr, {"VeyraHackChouhiHard2"}},
     {nullptr, {"VeyraHackFish"}},
+    {nullptr, {"VeyraHackIttidannketuHard", "VeyraHackIttidannketuVeryHard"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
