@@ -17,6 +17,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackOoikari", "VeyraHackOoikariBasic", "VeyraHackOoikariEasy"}},
     {TigerUhornDrops, {"VeyraHackTigerUhorn"}},
     {nullptr, {"VeyraHackCrossingMonsters2"}},
+    {nullptr, {"VeyraHackMadMonster", "VeyraHackMadMonster2"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
