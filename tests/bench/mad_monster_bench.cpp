@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "full_floor_bench.h"
-#include "game/records/chara_record.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/mad_monster.h"
 #include "hacks/monster/mad_monster2.h"
@@ -27,19 +26,10 @@ constexpr std::uint16_t kItemKinds[] = {145, 90, 98, 107, 100, 2, 45, 150, 200, 
 constexpr sim::FullFloor kFloor{.type = 16, .floor = 55, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
                                 .wornWeapon = 13, .wornShield = 49};
 
-// The full floor's monsters as the pass has never stamped them.
-void ForgetMonsters(sim::Game& game) {
-    for (std::uint32_t k = 0; k < sim::FullFloor::kMonsterCount; ++k) {
-        const game::GameAddress record = game.Record(sim::FullFloor::kFirstMonster + k);
-        game.Mem().Set(record + game::CharaRecord::kSpeciesAtCreation, 0);
-        game.Mem().Set(record + game::CharaRecord::kLevelAtCreation, 0);
-    }
-}
-
 template <typename Hack, sim::PassWrites writes>
 void BM_MadMonster2FullFloor(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
-        ForgetMonsters(game);
+        sim::ForgetMonsters(game);
         Hack hack;
         hack::TheHackContext().turn = 10;
         sim::TimeFirstObjectPass(bench, game, hack, writes);
@@ -49,7 +39,7 @@ void BM_MadMonster2FullFloor(benchmark::State& bench) {
 template <typename Hack>
 void BM_MadMonster2SecondTick(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
-        ForgetMonsters(game);
+        sim::ForgetMonsters(game);
         Hack hack;
         hack::TheHackContext().turn = 11;
         sim::TimeSameTurnPass(bench, game, hack);

@@ -24,6 +24,7 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
+#include "inventory_room.h"
 #include "mad_monster_fixture.h"
 #include "support/section_rows.h"
 #include "support/synthetic_chrdata.h"
@@ -421,26 +422,7 @@ TEST_F(MadMonsterTables, KangaroosLeaveFromTheSecondFloorStart) {
 
 class MadMonsterPot : public MadMonster {
 protected:
-    static constexpr game::DataOffset kInventoryCapacity{0xCE6F3};
-
     GameAddress Inventory() { return game.Record(ObjTable::kHeroInventoryRecord); }
-    // The inventory holds `held` items (records 400 on) and has room for
-    // `capacity`. New records are made from an inventory item's, which a
-    // tick takes first.
-    void PrepareInventory(std::uint8_t capacity, std::uint32_t held) {
-        sim::WearKinds(game, {100});
-        Tick();
-        sim::WearKinds(game, {});
-        Mem().SetU8(Block() + kInventoryCapacity.Value(), capacity);
-        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            std::uint32_t entry = 0;
-            if (row < held) {
-                game.Item(400 + row).Kind(100).InInventory(row);
-                entry = game.Record(400 + row).Value();
-            }
-            Mem().Set(Inventory() + game::HeroInventoryRecord::kItems[row], entry);
-        }
-    }
     // The inventory entries from `row` on.
     std::vector<GameAddress> ItemsFrom(std::uint32_t row) {
         std::vector<GameAddress> items;
@@ -455,7 +437,7 @@ protected:
         Play(variant, 1);
         hack::TheHackContext().startingItemCounter = 0;
         Mem().Set(game.Record(kFloorStateRecord) + game::FloorStateRecord::kStartItemsGiven, 0);
-        PrepareInventory(capacity, held);
+        sim::PrepareInventory(game, [this] { Tick(); }, capacity, held);
         StartFloor(1);
         NewTurn(1);
     }
