@@ -10,7 +10,6 @@
 #include <type_traits>
 
 #include "full_floor_bench.h"
-#include "game/records/chara_record.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/floor_enemy.h"
 
@@ -33,19 +32,10 @@ void Prepare(Hack&) {
     context.floorEvent = 0xFF;
 }
 
-// The full floor's monsters as the pass has never seen them.
-void ForgetMonsters(sim::Game& game) {
-    for (std::uint32_t k = 0; k < sim::FullFloor::kMonsterCount; ++k) {
-        const game::GameAddress record = game.Record(sim::FullFloor::kFirstMonster + k);
-        game.Mem().Set(record + game::CharaRecord::kSpeciesAtCreation, 0);
-        game.Mem().Set(record + game::CharaRecord::kLevelAtCreation, 0);
-    }
-}
-
 template <typename Hack, sim::PassWrites writes>
 void BM_FloorEnemyFullFloor(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
-        ForgetMonsters(game);
+        sim::ForgetMonsters(game);
         Hack hack;
         Prepare(hack);
         hack::TheHackContext().turn = 10;
@@ -56,7 +46,7 @@ void BM_FloorEnemyFullFloor(benchmark::State& bench) {
 template <typename Hack>
 void BM_FloorEnemySecondTick(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
-        ForgetMonsters(game);
+        sim::ForgetMonsters(game);
         Hack hack;
         Prepare(hack);
         hack::TheHackContext().turn = 11;

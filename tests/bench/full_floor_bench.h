@@ -74,6 +74,15 @@ inline void FillFullFloor(sim::Game& game, const FullFloor& floor) {
     game.Mem().Set(inventory + game::ObjRecord::kType, game::ObjType::kInventoryPoint);
 }
 
+// The full floor's monsters as the pass has never stamped them.
+inline void ForgetMonsters(sim::Game& game) {
+    for (std::uint32_t k = 0; k < FullFloor::kMonsterCount; ++k) {
+        const game::GameAddress record = game.Record(FullFloor::kFirstMonster + k);
+        game.Mem().Set(record + game::CharaRecord::kSpeciesAtCreation, 0);
+        game.Mem().Set(record + game::CharaRecord::kLevelAtCreation, 0);
+    }
+}
+
 // The statuses of the floor's monsters stored as the game holds them.
 inline void StorePristineStatuses(hack::VeyraHack& hack, const FullFloor& floor) {
     for (const std::uint32_t id : floor.monsterIds) {

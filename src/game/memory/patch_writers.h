@@ -14,6 +14,7 @@
 //   WriteGameStrings(GameAddresses{0xCA4B00}, {name}, NulByte::kWrite);
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -77,6 +78,24 @@ private:
 };
 // Each text's bytes at its offset, in order.
 void WriteSiteTexts(std::span<const SiteText> texts);
+// The same check for a text written without a NUL over a byte field of a
+// record in the game: exactly as many bytes as the field holds.
+template <std::size_t N>
+class FieldText {
+public:
+    consteval FieldText(std::string_view text) : text_(text) {
+        if (!TextFitsSite(text, N)) throw "text length differs from its field's";
+    }
+    constexpr std::string_view Text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+// The text's bytes at the field, in one write.
+template <std::size_t N>
+void WriteFieldText(GameBytesAt<N> field, FieldText<N> text) {
+    WriteGameStrings(GameAddresses{field.address}, {std::string(text.Text())}, NulByte::kOmit);
+}
 
 // Writes `count` pristine bytes back at a data-block offset (one byte alone,
 // more as one run).

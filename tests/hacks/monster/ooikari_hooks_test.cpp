@@ -21,6 +21,7 @@
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
 #include "hack/monster_pop_control.h"
+#include "inventory_room.h"
 #include "ooikari_fixture.h"
 #include "support/house_lists.h"
 #include "support/section_rows.h"
@@ -608,24 +609,9 @@ TEST_F(OoikariHouses, NothingInTypes18And22) {
 
 class OoikariStartingItems : public OoikariHooks {
 protected:
-    static constexpr game::DataOffset kInventoryCapacity{0xCE6F3};
-
     GameAddress Inventory() { return game.Record(ObjTable::kHeroInventoryRecord); }
-    // The inventory holds `held` items (records 400 on) and has room for `capacity`.
-    // New records are made from an inventory item's, which a tick takes first.
     void PrepareInventory(std::uint8_t capacity, std::uint32_t held) {
-        sim::WearKinds(game, {100});
-        Tick();
-        sim::WearKinds(game, {});
-        Mem().SetU8(Block() + kInventoryCapacity.Value(), capacity);
-        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            std::uint32_t entry = 0;
-            if (row < held) {
-                game.Item(400 + row).Kind(100).InInventory(row);
-                entry = game.Record(400 + row).Value();
-            }
-            Mem().Set(Inventory() + game::HeroInventoryRecord::kItems[row], entry);
-        }
+        sim::PrepareInventory(game, [this] { Tick(); }, capacity, held);
     }
     struct Held {
         std::uint16_t kind;

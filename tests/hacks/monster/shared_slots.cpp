@@ -21,6 +21,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackChouhiHard2"}},
     {nullptr, {"VeyraHackFish"}},
     {nullptr, {"VeyraHackIttidannketuHard", "VeyraHackIttidannketuVeryHard"}},
+    {nullptr, {"VeyraHackMadMonster", "VeyraHackMadMonster2"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{

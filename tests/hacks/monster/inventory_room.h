@@ -1,0 +1,36 @@
+#pragma once
+
+// The hero's inventory as the starting-item tests of the monster hacks lay
+// it out: `held` items of kind 100 (records 400 on) and room for `capacity`.
+
+#include <cstdint>
+
+#include "game/memory/game_address.h"
+#include "game/records/fixed_records.h"
+#include "game/records/obj_table.h"
+#include "support/hack_pass.h"
+
+namespace sim {
+
+inline constexpr game::DataOffset kInventoryCapacity{0xCE6F3};
+
+// New records are made from an inventory item's, which `tick` (a tick of
+// the caller's) takes first.
+template <typename Tick>
+void PrepareInventory(Game& game, Tick tick, std::uint8_t capacity, std::uint32_t held) {
+    WearKinds(game, {100});
+    tick();
+    WearKinds(game, {});
+    game.Mem().SetU8(game.DataBlock() + kInventoryCapacity.Value(), capacity);
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
+        std::uint32_t entry = 0;
+        if (row < held) {
+            game.Item(400 + row).Kind(100).InInventory(row);
+            entry = game.Record(400 + row).Value();
+        }
+        game.Mem().Set(inventory + game::HeroInventoryRecord::kItems[row], entry);
+    }
+}
+
+}  // namespace sim
