@@ -18,6 +18,7 @@ const sim::SharedStatusRows kStatusRows{
     {TigerUhornDrops, {"VeyraHackTigerUhorn"}},
     {nullptr, {"VeyraHackCrossingMonsters2"}},
     {nullptr, {"VeyraHackChintara"}},
+    {nullptr, {"VeyraHackYarukaYarareruka"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
