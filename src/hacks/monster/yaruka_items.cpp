@@ -141,25 +141,15 @@ ItemData Sword() {
     item.randomId = 0;
     return item;
 }
-// Gauges kept, no random id.
-ItemData Plain(std::uint16_t kind, std::uint8_t flags, std::int32_t number) {
-    ItemData item;
-    item.kind = kind;
-    item.flags = flags;
-    item.number = number;
-    item.gauge = ItemData::kKeep;
-    item.randomId = ItemData::kNoRandomId;
-    return item;
-}
 constexpr std::uint16_t kCriticalBracelet = 84;
 constexpr std::uint8_t kBraceletFlags = ItemRecord::kFlagIdentified | ItemRecord::kFlagCorrosionProof;
 constexpr std::uint16_t kRevivalGrass = 162;
 constexpr std::uint8_t kBlessedIdentified = ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed;
 
 std::array<ItemData, 9> StartingItems() {
-    const ItemData bracelet = Plain(kCriticalBracelet, kBraceletFlags, 0);
-    const ItemData grass = Plain(kRevivalGrass, kBlessedIdentified, 0);
-    return {Sword(), Plain(kSynthesisPot, ItemRecord::kFlagIdentified, kPotCapacity), bracelet, bracelet,
+    const ItemData bracelet = ItemData::Plain(kCriticalBracelet, kBraceletFlags, 0);
+    const ItemData grass = ItemData::Plain(kRevivalGrass, kBlessedIdentified, 0);
+    return {Sword(), ItemData::Plain(kSynthesisPot, ItemRecord::kFlagIdentified, kPotCapacity), bracelet, bracelet,
             grass,   grass,  grass,  grass,  grass};
 }
 

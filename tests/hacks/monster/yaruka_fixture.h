@@ -13,9 +13,10 @@
 
 namespace sim {
 
+inline constexpr std::uint8_t kYarukaDungeon = 16;
+
 class YarukaTest : public MonsterHackTest {
 protected:
-    static constexpr std::uint8_t kType = 16;
 
     // The hack selected on `floor` of a dungeon whose block is `spec`, the
     // floor turn counter at 10.
@@ -26,7 +27,7 @@ protected:
         Tick();
         return Select<hacks::VeyraHackYarukaYarareruka>();
     }
-    hacks::VeyraHackYarukaYarareruka& Play(std::uint16_t floor = 5) { return PlayIn(DeepDungeonSpec(kType), floor); }
+    hacks::VeyraHackYarukaYarareruka& Play(std::uint16_t floor = 5) { return PlayIn(DeepDungeonSpec(kYarukaDungeon), floor); }
 
     // `count` bytes at a data-block offset as the game holds them.
     std::vector<std::uint8_t> Held(std::uint32_t offset, std::uint32_t count) {

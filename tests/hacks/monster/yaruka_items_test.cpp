@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
@@ -22,6 +23,7 @@
 #include "game/records/obj_table.h"
 #include "hack/add_item_system.h"
 #include "hack/hack_context.h"
+#include "hack/pop_control.h"
 #include "support/section_rows.h"
 #include "written_pop_rows.h"
 #include "yaruka_fixture.h"
@@ -48,9 +50,10 @@ TEST(YarukaQueue, HasRequestOfKindScansEveryWaitingRequest) {
     EXPECT_FALSE(queue.HasRequestOfKind(kPot));
 }
 
-class YarukaItems : public sim::WrittenPopRows<sim::YarukaTest, 20, 10> {
+class YarukaItems : public sim::YarukaTest {
 protected:
     static constexpr game::DataOffset kInventoryCapacity{0xCE6F3};
+    static constexpr std::uint32_t kInventoryPoint = 460;
 
     GameAddress Inventory() { return game.Record(ObjTable::kHeroInventoryRecord); }
     // The inventory holds `held` items of `kind` (records 400 on) and has
@@ -70,19 +73,21 @@ protected:
             }
             Mem().Set(Inventory() + HeroInventoryRecord::kItems[row], entry);
         }
+        // The record at which the pass hands out waiting items.
+        game.Item(kInventoryPoint).Set(game::ObjRecord::kTypeWord, game::ObjType::kInventoryPoint);
     }
-    struct Held {
+    struct Carried {
         std::uint16_t kind;
         std::uint8_t flags;
         std::int32_t number;
         std::uint16_t sealCapacity;
-        bool operator==(const Held&) const = default;
-        friend void PrintTo(const Held& h, std::ostream* os) {
+        bool operator==(const Carried&) const = default;
+        friend void PrintTo(const Carried& h, std::ostream* os) {
             *os << "{" << h.kind << ", flags " << int{h.flags} << ", " << h.number << ", " << h.sealCapacity << "}";
         }
     };
-    std::vector<Held> ItemsFrom(std::uint32_t row) {
-        std::vector<Held> items;
+    std::vector<Carried> ItemsFrom(std::uint32_t row) {
+        std::vector<Carried> items;
         for (; row < HeroInventoryRecord::kItems.kCount; ++row) {
             const std::uint32_t entry = Mem().U32(Inventory() + HeroInventoryRecord::kItems[row].Offset());
             if (entry == 0) continue;
@@ -98,18 +103,24 @@ protected:
         return Mem().Get(game.Record(record) + field);
     }
     GameAddress State() { return game.Record(ObjTable::kDungeonStateRecord); }
+    // A blessed weapon the hooks have seen already.
+    sim::ItemBuilder KnownItem(std::uint16_t kind) {
+        return PlaceItem(kind, 0, ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed)
+            .Set(ItemRecord::kKindStamp, kind)
+            .Set(ItemRecord::kKindStampCopy, kind);
+    }
 };
 
 // ---- The synthesis pot.
 
 TEST_F(YarukaItems, PotQueuedOnAFloorsFirstTurnWithNoneCarried) {
-    const Held pot{kPot, ItemRecord::kFlagIdentified, 10, 0};
+    const Carried pot{kPot, ItemRecord::kFlagIdentified, 10, 0};
     struct Case {
         const char* name;
         std::uint16_t from, to;
         std::uint32_t held;
         std::uint16_t heldKind;
-        std::vector<Held> given;
+        std::vector<Carried> given;
     };
     const Case cases[] = {
         {"first turn", 10, 1, 0, 100, {pot}},
@@ -121,6 +132,7 @@ TEST_F(YarukaItems, PotQueuedOnAFloorsFirstTurnWithNoneCarried) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Play(5);
+        SetTotalTurns(100);
         SetTurns(c.from);
         PrepareInventory(20, c.held, c.heldKind);
         NewTurn(c.to);
@@ -131,13 +143,14 @@ TEST_F(YarukaItems, PotQueuedOnAFloorsFirstTurnWithNoneCarried) {
 
 TEST_F(YarukaItems, NoPotWhileOneLiesInAPotOrWaits) {
     hacks::VeyraHackYarukaYarareruka& hack = Play(5);
+    SetTotalTurns(100);
     // Inside a carried pot.
     PrepareInventory(20, 1, 390);
     game.Item(410).Kind(kPot).Set(ItemRecord::kKindStamp, kPot).Set(ItemRecord::kKindStampCopy, kPot);
     game.Item(400).Contents({game.Record(410)});
     NewTurn(1);
     DriverTick();
-    EXPECT_EQ(ItemsFrom(1), std::vector<Held>{});
+    EXPECT_EQ(ItemsFrom(1), std::vector<Carried>{});
     EXPECT_TRUE(hack.addItemSystem.Empty());
 
     // No room: the pot waits, and the next first turn queues no second one.
@@ -152,7 +165,7 @@ TEST_F(YarukaItems, NoPotWhileOneLiesInAPotOrWaits) {
     PrepareInventory(20);
     DriverTick();
     DriverTick();
-    EXPECT_EQ(ItemsFrom(0), (std::vector<Held>{{kPot, ItemRecord::kFlagIdentified, 10, 0}}));
+    EXPECT_EQ(ItemsFrom(0), (std::vector<Carried>{{kPot, ItemRecord::kFlagIdentified, 10, 0}}));
     EXPECT_TRUE(hack.addItemSystem.Empty());
 }
 
@@ -201,7 +214,7 @@ TEST_F(YarukaItems, WeaponTextsWrittenOnANewTurnWhenTheyDiffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
         Play(5);
-        PlaceItem(c.kind, 0, ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed).Set(kWord450, 0x21);
+        KnownItem(c.kind).Set(kWord450, 0x21);
         DriverTick();
         EXPECT_FALSE(RecordWritten()) << "no new turn";
         NewTurn(11);
@@ -214,7 +227,7 @@ TEST_F(YarukaItems, WeaponTextsWrittenOnANewTurnWhenTheyDiffer) {
     }
     // Other kinds keep their texts.
     Play(5);
-    PlaceItem(24, 0, ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed);
+    KnownItem(24);
     DriverTick();
     NewTurn(11);
     EXPECT_FALSE(RecordWritten());
@@ -246,10 +259,10 @@ TEST_F(YarukaItems, FloorStartWritesItsValues) {
     const std::vector<std::uint8_t> word428 = Mem().Bytes(State() + 428, 2);
     EXPECT_EQ(Mem().Bytes(table, 30), chances);
     // Only weapons and grasses are generated.
-    for (const std::vector<std::uint16_t>& row : sim::SectionRows(Mem(), game::kSection1, 0, 15)) {
+    for (const std::vector<std::uint16_t>& row : sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15)) {
         EXPECT_EQ(row, (std::vector<std::uint16_t>{20, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
-    for (const std::vector<std::uint16_t>& row : sim::SectionRows(Mem(), game::kSection4, 2, 1)) {
+    for (const std::vector<std::uint16_t>& row : sim::SectionRows(Mem(), game::kSection4, 2, 17)) {
         EXPECT_EQ(row[0], 0);
     }
     StartFloor(6);
@@ -290,8 +303,43 @@ TEST_F(YarukaItems, StateWordsByPopFloor) {
 
 // ---- Tables.
 
-TEST_F(YarukaItems, OnlyTrap36OnEveryFloor) {
-    Play(1);
+constexpr std::size_t kMonsterRows = 20;
+constexpr std::size_t kTrapRows = 10;
+// Filler entries past the merge's kinds give each item list room.
+constexpr int kFillerEntries = 40;
+constexpr std::uint16_t kFillerKind = 1000;
+
+// The block's own traps and items, some of the hack's kinds among them.
+sim::DungeonBlockSpec TableBlock() {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(sim::kYarukaDungeon);
+    spec.monsters.resize(kMonsterRows, {150, 1, 1, 1, 1});
+    // {first floor, floors, weight, kind}.
+    spec.traps = {{1, 99, 5, 28}, {1, 99, 8, 36}, {50, 50, 3, 17}};
+    spec.traps.resize(kTrapRows, {150, 1, 1, 1});
+    const std::map<int, std::vector<sim::PopEntrySpec>> own = {
+        {0, {{10, 1}, {5, 8}, {7, 40}}}, {6, {{3, 162}, {9, 163}}}, {7, {{30, 192}}}, {15, {{12, 2}}}};
+    spec.items.lists.clear();
+    spec.shops.lists.clear();
+    std::vector<int> itemLists;
+    std::vector<int> shopLists;
+    for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
+        const auto found = own.find(popType);
+        std::vector<sim::PopEntrySpec> list = found == own.end() ? std::vector<sim::PopEntrySpec>{} : found->second;
+        for (int k = 0; k < kFillerEntries; ++k) list.push_back({1, static_cast<std::uint16_t>(kFillerKind + k)});
+        const bool shop = popType >= game::kFirstShopPopType;
+        auto& lists = shop ? spec.shops.lists : spec.items.lists;
+        (shop ? shopLists : itemLists).push_back(static_cast<int>(lists.size()));
+        lists.push_back(std::move(list));
+    }
+    spec.items.tables.assign(spec.items.tables.size(), itemLists);
+    spec.shops.tables.assign(spec.shops.tables.size(), shopLists);
+    return spec;
+}
+
+class YarukaItemTables : public sim::WrittenPopRows<sim::YarukaTest, kMonsterRows, kTrapRows> {};
+
+TEST_F(YarukaItemTables, OnlyTrap36OnEveryFloor) {
+    PlayIn(TableBlock(), 1);
     for (const std::uint16_t floor : {1, 50, 99}) {
         SCOPED_TRACE(testing::Message() << "floor " << floor);
         StartFloor(floor);
@@ -299,23 +347,27 @@ TEST_F(YarukaItems, OnlyTrap36OnEveryFloor) {
     }
 }
 
-TEST_F(YarukaItems, ItemListsHoldOnlyTheListedKinds) {
-    Play(1);
+TEST_F(YarukaItemTables, ItemTablesHoldOnlyTheListedKinds) {
+    hacks::VeyraHackYarukaYarareruka& hack = PlayIn(TableBlock(), 1);
     StartFloor(5);
-    std::map<int, std::map<std::uint16_t, std::uint32_t>> expected;
+    std::map<std::uint16_t, std::uint32_t> weapons;
     for (const std::uint16_t kind : {1,  2,  3,  4,  5,  6,  7,  9,  11, 12, 13, 14, 15, 16, 17,
                                      21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 34, 35, 36, 40}) {
-        expected[0][kind] = 1;
+        weapons[kind] = 1;
     }
-    expected[6] = {{167, 1}, {172, 5}, {162, 4}};
-    for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-        SCOPED_TRACE(testing::Message() << "pop type " << popType);
+    const std::map<std::uint16_t, std::uint32_t> grasses = {{167, 1}, {172, 5}, {162, 4}};
+    const auto listed = [&](int popType) {
         std::map<std::uint16_t, std::uint32_t> held;
-        std::vector<game::ItemTableSlot> slots;
-        game::DungeonDataOf(game::TheGameSnapshot().dungeonType).ItemTableSlots(popType, slots);
-        if (slots.size() != 1) continue;
         for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) held[row.kind] += row.weight;
-        EXPECT_EQ(held, expected[popType]);
+        return held;
+    };
+    EXPECT_EQ(listed(0), weapons);
+    EXPECT_EQ(listed(6), grasses);
+    // Every other table of the hack is empty.
+    for (int table = 0; table < 28; ++table) {
+        if (table == 0 || table == 6) continue;
+        const hack::PopTable* entries = hack.itemPop.GetTable(table);
+        EXPECT_TRUE(entries == nullptr || entries->empty()) << "table " << table;
     }
 }
 
@@ -323,8 +375,9 @@ TEST_F(YarukaItems, ItemListsHoldOnlyTheListedKinds) {
 
 TEST_F(YarukaItems, NineStartingItemsWhileThereIsRoom) {
     constexpr std::uint8_t kKnown = ItemRecord::kFlagIdentified;
-    const std::vector<Held> all = {
-        {16, kKnown, 0, 16},
+    const std::vector<Carried> all = {
+        // Blessed by the item rule in the same pass: the turn changed.
+        {16, kKnown | ItemRecord::kFlagBlessed, 0, 16},
         {kPot, kKnown, 10, 0},
         {84, kKnown | ItemRecord::kFlagCorrosionProof, 0, 0},
         {84, kKnown | ItemRecord::kFlagCorrosionProof, 0, 0},
@@ -341,19 +394,20 @@ TEST_F(YarukaItems, NineStartingItemsWhileThereIsRoom) {
         Mem().Set(game.Record(kFloorStateRecord) + game::FloorStateRecord::kStartItemsGiven, 0);
         PrepareInventory(room);
         NewTurn(11);
-        std::vector<Held> given = ItemsFrom(0);
+        std::vector<Carried> given = ItemsFrom(0);
         // The pot of a floor's first turn is not among them.
-        EXPECT_EQ(given, std::vector<Held>(all.begin(), all.begin() + std::min<std::size_t>(room, all.size())));
+        EXPECT_EQ(given, std::vector<Carried>(all.begin(), all.begin() + std::min<std::size_t>(room, all.size())));
     }
 }
 
 TEST_F(YarukaItems, TechniquesResetOnceOnFloorOne) {
     const GameAddress flags{0xB714C0};
     const std::vector<std::uint8_t> full(12, 0xFF);
-    // Ids 256-333 are bits 0-77; 278 is bit 0x80 of byte 2.
+    // Ids 256-333 are bits 1-78; 278 is bit 0x80 of byte 2.
     std::vector<std::uint8_t> reset(12, 0);
+    reset[0] = 0x01;
     reset[2] = 0x80;
-    reset[9] = 0xC0;
+    reset[9] = 0x80;
     reset[10] = reset[11] = 0xFF;
     struct Case {
         std::uint16_t floor;

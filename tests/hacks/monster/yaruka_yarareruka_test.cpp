@@ -232,12 +232,12 @@ constexpr std::size_t kTrapRows = 10;
 constexpr std::size_t kHouseRows = 4;
 
 sim::DungeonBlockSpec OwnBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(sim::YarukaTest::kType);
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(sim::kYarukaDungeon);
     // {first floor, floors, weight, family, level}: every removed key and
     // three kept ones.
     spec.monsters = {{1, 99, 1, 76, 1}, {1, 99, 2, 76, 2}, {1, 99, 3, 76, 3}, {1, 99, 4, 85, 1},
                      {1, 99, 5, 86, 1}, {1, 99, 6, 99, 1}, {1, 99, 7, 99, 2}, {1, 99, 8, 99, 3},
-                     {1, 99, 9, 89, 1}, {1, 99, 10, 89, 2}, {1, 99, 11, 89, 3}, {1, 99, 12, 85, 2},
+                     {1, 99, 9, 89, 1}, {1, 99, 10, 89, 2}, {1, 99, 11, 90, 1}, {1, 99, 12, 90, 2},
                      {1, 99, 13, 78, 1}};
     spec.monsters.resize(kMonsterRows, {150, 1, 1, 1, 1});
     spec.traps.resize(kTrapRows, {150, 1, 1, 1});
@@ -252,7 +252,7 @@ class YarukaTables : public sim::WrittenPopRows<sim::YarukaTest, kMonsterRows, k
 TEST_F(YarukaTables, MonstersAndHousesWithoutTheRemovedKinds) {
     PlayIn(OwnBlock(), 1);
     StartFloor(5);
-    EXPECT_EQ(MonstersOn(5), (sim::PopWeights{{{89, 3}, 11}, {{85, 2}, 12}, {{78, 1}, 13}}));
+    EXPECT_EQ(MonstersOn(5), (sim::PopWeights{{{90, 1}, 11}, {{90, 2}, 12}, {{78, 1}, 13}}));
     // Types 196 and 197 are 85/1 and 86/1.
     ASSERT_EQ(Monster(196), Monster(85, 1));
     ASSERT_EQ(Monster(197), Monster(86, 1));
