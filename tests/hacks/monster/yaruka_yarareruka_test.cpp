@@ -106,32 +106,33 @@ TEST_F(YarukaStatuses, SwordsmenTakeTheChiefsWordsOverTheirFactors) {
     }
 }
 
-TEST_F(YarukaStatuses, OwnStatusesAndStaffDrops) {
-    // 239: its own values (speed 2 is class 1) and word +16 of 238.
-    game::MonsterStatusBuffer dodoro = PristineRecord(239);
-    game::MonsterStatusView view(dodoro);
-    view.Set(MonsterStatusRecord::kMaxHp, 725);
-    view.Set(MonsterStatusRecord::kAttack, 0);
-    view.Set(MonsterStatusRecord::kDefence, 25);
-    view.Set(MonsterStatusRecord::kSpeedClass, 1);
-    view.Set(MonsterStatusRecord::kExp, 400);
-    game::MonsterStatusBuffer odoro = PristineRecord(238);
-    view.Set(MonsterStatusRecord::kRoutine16, game::MonsterStatusView(odoro)[MonsterStatusRecord::kRoutine16]);
-    EXPECT_EQ(GameRecord(239), dodoro);
+// A type's pristine record with its own values (speed 2 is class 1) and
+// routine words of another type.
+struct OwnStatus {
+    int type;
+    std::uint16_t maxHp, attack, defence, exp;
+    int source;
+    std::vector<StatusWord> words;
+};
 
-    // 189: its own values and words +2 and +12 of 188.
-    game::MonsterStatusBuffer arc = PristineRecord(189);
-    view = game::MonsterStatusView(arc);
-    view.Set(MonsterStatusRecord::kMaxHp, 1500);
-    view.Set(MonsterStatusRecord::kAttack, 1300);
-    view.Set(MonsterStatusRecord::kDefence, 30);
-    view.Set(MonsterStatusRecord::kSpeedClass, 1);
-    view.Set(MonsterStatusRecord::kExp, 9999);
-    game::MonsterStatusBuffer sky = PristineRecord(188);
-    for (const StatusWord word : {MonsterStatusRecord::kRoutine2, MonsterStatusRecord::kRoutine12}) {
-        view.Set(word, game::MonsterStatusView(sky)[word]);
+TEST_F(YarukaStatuses, OwnStatusesAndStaffDrops) {
+    const OwnStatus own[] = {
+        {239, 725, 0, 25, 400, 238, {MonsterStatusRecord::kRoutine16}},
+        {189, 1500, 1300, 30, 9999, 188, {MonsterStatusRecord::kRoutine2, MonsterStatusRecord::kRoutine12}},
+    };
+    for (const OwnStatus& o : own) {
+        SCOPED_TRACE(testing::Message() << "type " << o.type);
+        game::MonsterStatusBuffer expected = PristineRecord(o.type);
+        const game::MonsterStatusView view(expected);
+        view.Set(MonsterStatusRecord::kMaxHp, o.maxHp);
+        view.Set(MonsterStatusRecord::kAttack, o.attack);
+        view.Set(MonsterStatusRecord::kDefence, o.defence);
+        view.Set(MonsterStatusRecord::kSpeedClass, 1);
+        view.Set(MonsterStatusRecord::kExp, o.exp);
+        game::MonsterStatusBuffer source = PristineRecord(o.source);
+        for (const StatusWord word : o.words) view.Set(word, game::MonsterStatusView(source)[word]);
+        EXPECT_EQ(GameRecord(o.type), expected);
     }
-    EXPECT_EQ(GameRecord(189), arc);
 
     struct Drop {
         int type;
