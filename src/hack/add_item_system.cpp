@@ -1,5 +1,6 @@
 #include "hack/add_item_system.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/records/item_edits.h"
@@ -30,6 +31,11 @@ void AddItemSystem::Clear() {
 bool AddItemSystem::Empty() {
     const std::lock_guard<std::mutex> hold(lock_);
     return requests_.empty();
+}
+
+bool AddItemSystem::HasRequestOfKind(std::uint16_t kind) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    return std::ranges::any_of(requests_, [kind](const game::ItemData& item) { return item.kind == kind; });
 }
 
 AddItemSystem::Placement AddItemSystem::TakeOldest(const std::function<Placement(const game::ItemData&)>& place) {

@@ -28,6 +28,8 @@ public:
     void Add(std::uint16_t kind, std::uint8_t flags, std::int16_t value);
     void Clear();
     bool Empty();
+    // A request of the kind is waiting (the queue scanned from its front).
+    bool HasRequestOfKind(std::uint16_t kind);
 
     // Hands the oldest request to `place` and drops it when placed; false
     // when nothing was placed. `place` runs under the lock and must not

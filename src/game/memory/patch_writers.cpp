@@ -124,7 +124,8 @@ void WriteGameStrings(const DataOffsets& offsets, const Data::Array<std::string>
 void WriteSiteTexts(std::span<const SiteText> texts) {
     for (const SiteText& site : texts) {
         const std::string_view text = site.Text();
-        WriteAt(site.Offset(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        WriteAt(site.Offset(), text.empty() ? site.Bytes()
+                                            : std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 }
 

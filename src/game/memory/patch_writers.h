@@ -58,10 +58,13 @@ enum class NulByte { kOmit, kWrite };
 void WriteGameStrings(const GameAddresses& addresses, const Data::Array<std::string>& texts, NulByte nul);
 void WriteGameStrings(const DataOffsets& offsets, const Data::Array<std::string>& texts, NulByte nul);
 
-// A text written over game text at a data-block offset, without a NUL: its
-// bytes (Shift-JIS as compiled) must be exactly as many as the site holds,
-// so that it never reaches the bytes behind the site.
+// A text or a byte script written over game bytes at a data-block offset,
+// without a terminator: its bytes (Shift-JIS as compiled) must be exactly as
+// many as the site holds, so that it never reaches the bytes behind the site.
 constexpr bool TextFitsSite(std::string_view text, std::uint32_t siteLength) { return text.size() == siteLength; }
+constexpr bool TextFitsSite(std::span<const std::uint8_t> bytes, std::uint32_t siteLength) {
+    return bytes.size() == siteLength;
+}
 class SiteText {
 public:
     // A text of another length than its site's is not a constant expression.
@@ -69,14 +72,23 @@ public:
         : offset_(offset), text_(text) {
         if (!TextFitsSite(text, siteLength)) throw "text length differs from its site's";
     }
+    // The same for script bytes; they must outlive the site text.
+    consteval SiteText(std::uint32_t offset, std::uint32_t siteLength, std::span<const std::uint8_t> bytes)
+        : offset_(offset), bytes_(bytes) {
+        if (!TextFitsSite(bytes, siteLength)) throw "script length differs from its site's";
+    }
     constexpr DataOffset Offset() const { return offset_; }
+    // Empty for script bytes.
     constexpr std::string_view Text() const { return text_; }
+    // Empty for a text.
+    constexpr std::span<const std::uint8_t> Bytes() const { return bytes_; }
 
 private:
     DataOffset offset_;
     std::string_view text_;
+    std::span<const std::uint8_t> bytes_;
 };
-// Each text's bytes at its offset, in order.
+// Each text's (or script's) bytes at its offset, in order.
 void WriteSiteTexts(std::span<const SiteText> texts);
 // The same check for a text written without a NUL over a byte field of a
 // record in the game: exactly as many bytes as the field holds.

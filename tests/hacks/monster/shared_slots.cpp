@@ -22,6 +22,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackFish"}},
     {nullptr, {"VeyraHackIttidannketuHard", "VeyraHackIttidannketuVeryHard"}},
     {nullptr, {"VeyraHackMadMonster", "VeyraHackMadMonster2"}},
+    {nullptr, {"VeyraHackYarukaYarareruka"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
