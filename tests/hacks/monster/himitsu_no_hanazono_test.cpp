@@ -19,6 +19,8 @@
 #include "game/records/chara_records.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/obj_record.h"
@@ -54,6 +56,12 @@ protected:
     std::uint16_t BigEndianAt(std::uint32_t offset) {
         const std::vector<std::uint8_t> bytes = Mem().Bytes(Block() + offset, 2);
         return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
+    }
+    // The hack on a floor that started, at its fifth turn.
+    void PlaySettled() {
+        Play();
+        StartFloor(6);
+        NewTurn(5);
     }
     // The record as the driver stamped it: only the every-tick rules apply.
     sim::ItemBuilder PlaceKnown(std::uint16_t kind, std::int32_t number = 0, std::uint8_t flags = 0) {
@@ -140,7 +148,7 @@ TEST_F(HimitsuNoHanazono, NewItemsConvertedByTheDraws) {
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " draws " + std::to_string(c.draws.size()) + " last " +
                      std::to_string(c.draws.back()));
-        Play();
+        PlaySettled();
         PlaceItem(c.kind, c.number, c.flags);
         DriverTick(c.draws);
         EXPECT_EQ(drawsLeft, 0u);
@@ -173,7 +181,7 @@ TEST_F(HimitsuNoHanazono, ItemsConvertedOnlyAtAFloorStartOrNever) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.atFloorStart ? " at the floor start" : " later"));
-        Play();
+        PlaySettled();
         PlaceItem(c.kind, c.number);
         const ObjRecordBuffer before = ReadRecord();
         if (c.atFloorStart) {
@@ -210,7 +218,11 @@ TEST_F(HimitsuNoHanazono, EveryTickRulesOfKnownItems) {
         SCOPED_TRACE(written);
         PlaceKnown(215).Set(ItemRecord::kWrittenKind, written);
         ObjRecordBuffer expected = ReadRecord();
-        if (written != 208) Run([&] { game::ChangeItemKind(game::ObjView(expected), 215); });
+        // Rebuilt, and stamped by the pass.
+        if (written != 208) {
+            Run([&] { game::ChangeItemKind(game::ObjView(expected), 215); });
+            game::StampItemKind(game::ObjView(expected), game::KindStamp::kFirst);
+        }
         DriverTick();
         EXPECT_EQ(ReadRecord(), expected);
         // Written again later: rebuilt again.
@@ -335,7 +347,9 @@ TEST_F(HimitsuNoHanazono, MonsterRowsThatTakeRoutinesFromOtherTypes) {
         const game::ConstObjView monster(buffer);
         const game::ConstObjView want(expected);
         for (std::size_t w = 0; w < CharaRecord::kRoutineWords.kCount; ++w) {
-            if (CharaRecord::kRoutineWords[w].Offset() == 478) continue;
+            // Word 478 is a row's own; 482 every monster's.
+            const std::uint32_t offset = CharaRecord::kRoutineWords[w].Offset();
+            if (offset == 478 || offset == 482) continue;
             EXPECT_EQ(monster[CharaRecord::kRoutineWords[w]], want[CharaRecord::kRoutineWords[w]]) << w;
         }
     }
@@ -531,7 +545,7 @@ TEST_F(HimitsuNoHanazonoPots, NineteenFilledPotsInType16) {
         {16, std::vector<std::int32_t>(10, 99)},     {17, std::vector<std::int32_t>(10, 99)},
         {18, std::vector<std::int32_t>(10, 10)},
     };
-    const std::vector<Pot> pots = StartAdventure(16, 30, 2);
+    const std::vector<Pot> pots = StartAdventure(16, 20, 0);
     ASSERT_EQ(pots.size(), kinds.size());
     for (std::size_t i = 0; i < pots.size(); ++i) {
         SCOPED_TRACE(i);
@@ -542,7 +556,9 @@ TEST_F(HimitsuNoHanazonoPots, NineteenFilledPotsInType16) {
             const std::int32_t number = found == numbers.end() ? 0 : found->second[k];
             const std::uint16_t kind = kinds[i][k];
             const bool plain = kind == 399 || kind == 392 || kind == 397;
-            expected.push_back({kind, plain ? kIdentified : kBI, number});
+            // The pass that follows flags the bracelets.
+            const std::uint8_t flagged = game::IsRingKind(kind) ? kFlag08 : 0;
+            expected.push_back({kind, static_cast<std::uint8_t>((plain ? kIdentified : kBI) | flagged), number});
         }
         EXPECT_EQ(pots[i].contents, expected);
     }
