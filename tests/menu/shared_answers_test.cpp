@@ -279,6 +279,7 @@ struct DungeonRow {
     Classes classes;
 };
 const DungeonRow kDungeonRows[] = {
+    {{13, 14, 16}, {"VeyraHackHimitsuNoHanazono"}},
     {{15, 16},
      {
              "VeyraHackFloorEnemy", "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackGrassPot",

@@ -140,6 +140,10 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
     }
     case Op::kFlag99: return game::SetCharaFlag99ByType(t.v[0], r, ext);
     case Op::kEnhance: game::EnhanceCharaByFlags(r, t.v[0] | static_cast<std::uint32_t>(t.v[1]) << 16); return 0;
+    case Op::kExtByte0:
+        if (r[CharaRecord::kExtAddress] == 0) return 0;
+        ext.Set(game::ObjExtRecord::kByte0, t.v[0]);
+        return game::WriteBack::kExtByte0 | game::WriteBack::kExtBytes;
     default: return 0;
     }
 }

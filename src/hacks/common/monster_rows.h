@@ -71,6 +71,7 @@ enum class Op : std::uint8_t {
     kHoldPicked,     // held item pick(), number v[1] (signed) + r(v[2]) drawn before the pick, flags v[3]
     kFlag99,         // SetCharaFlag99ByType(v[0])
     kEnhance,        // EnhanceCharaByFlags(v[0] | v[1] << 16)
+    kExtByte0,       // extension byte 0 = v[0], when the record has an extension record
 };
 
 enum class ExpForm : std::uint8_t { kFixed, kE2, kE3, kE4 };
@@ -252,6 +253,8 @@ constexpr Token T1() { return WithText(Op::kTier, "1"); }
 constexpr Token T2() { return WithText(Op::kTier, "2"); }
 constexpr Token T3() { return WithText(Op::kTier, "3"); }
 constexpr Token Name(std::string_view name) { return WithText(Op::kName, name); }
+// The same with its length checked when the program is built.
+constexpr Token Named(game::FixedCharaName name) { return Name(name.Text()); }
 constexpr Token Colour(std::uint16_t colour) { return Make(Op::kColour, {colour, colour}); }
 constexpr Token Colour(std::uint16_t colour, std::uint16_t easyColour) {
     return Make(Op::kColour, {colour, easyColour});
@@ -319,6 +322,7 @@ constexpr Token Flag99(std::uint16_t type) { return Make(Op::kFlag99, {type}); }
 constexpr Token Enhance(std::uint32_t flags) {
     return Make(Op::kEnhance, {static_cast<std::uint16_t>(flags), static_cast<std::uint16_t>(flags >> 16)});
 }
+constexpr Token ExtByte0(std::uint8_t value) { return Make(Op::kExtByte0, {value}); }
 
 // Tokens and arrays of tokens as one array, in order:
 //   constexpr auto kSteps = Steps(Ap(179, 1), kMarks, Speed(3));

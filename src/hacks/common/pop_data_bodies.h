@@ -79,8 +79,8 @@ void SetMonsterPopData2020(hack::MonsterPopControl& monsters);
 struct MonsterPopRow {
     // Key of the monster index table.
     std::uint16_t typeId = 0;
-    std::uint8_t firstFloor = 0;
-    std::uint8_t lastFloor = 0;
+    std::uint16_t firstFloor = 0;
+    std::uint16_t lastFloor = 0;
     std::uint8_t weight = 0;
 };
 // In row order, as MonsterPopControl::AddRows appends them, without building
