@@ -124,7 +124,8 @@ void VeyraHackIttidannketuVeryHard::Cds1MonsterAttack() {
     game::WriteSiteTexts(kWeakeningMessage);
     game::PatchChr24601(kKeep, kKeep, kKeep, 50);
     game::PatchChr272F9(25, 25, kKeep, kKeep, 45, 15);
-    game::PatchChr474FA(40, 40);
+    // Both operands 40, the game's own: the second site takes 100 - b.
+    game::PatchChr474FA(40, 100 - 40);
 }
 
 void VeyraHackIttidannketuVeryHard::Cds3MonsterAttack() {

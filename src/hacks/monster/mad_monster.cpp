@@ -133,7 +133,9 @@ constexpr ScriptByte kScriptBytes[] = {
 };
 // MadMonster2's, before its three patch calls.
 constexpr ScriptByte kSecondScriptBytes[] = {{0x7BB9F, kNoLimit}, {0x78247, kNoLimit}, {0x76CD0, kNoLimit}};
-constexpr std::uint8_t kChr2B520Operand = 0;
+// The CHR module's 0xB002 command, as the game has it.
+constexpr game::DataOffset kChrB002Command{0x2B520};
+constexpr std::uint32_t kChrB002CommandBytes = 6;
 constexpr int kScript2B508Operand = 15;
 
 // Each byte alone at its offset.
@@ -364,7 +366,7 @@ void VeyraHackMadMonster2::Cds1Item() {
     VeyraHackMadMonster::Cds1Item();
     WriteScriptBytes(kSecondScriptBytes);
     game::PatchItem78230(game::KeepValue, game::KeepValue, kNoLimit);
-    game::PatchChr2B520(kChr2B520Operand);
+    game::RestoreDataBytes(kChrB002Command, kChrB002CommandBytes);
     game::PatchScript2B508(kScript2B508Operand);
 }
 

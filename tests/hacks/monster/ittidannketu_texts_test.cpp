@@ -74,8 +74,8 @@ TEST_F(IttidannketuTexts, AttackWritesOfVeryHard) {
         {0x24668, {50}},
         // Level 1 of both variables, then level 3 of both.
         {0x272F9, {25}}, {0x27373, {25}}, {0x27313, {45}}, {0x2738D, {15}},
-        // The second site takes 100 - b.
-        {0x474FA, {40}}, {0x47584, {60}},
+        // Both comparison operands at the game's own 40.
+        {0x474FA, {40}}, {0x47584, {40}},
     };
     PlayHard(5);
     StartFloor(6);

@@ -151,6 +151,9 @@ TEST_F(MadMonster, ItemScriptSitesOfBothClasses) {
     for (const Variant variant : kVariants) {
         SCOPED_TRACE(NameOf(variant));
         Play(variant);
+        // The 0xB002 command changed in the game since the hack was chosen.
+        const Bytes changedCommand{0x1F, 0xB0, 0x02, 0x00, 0x01, 0x06};
+        Mem().SetBytes(Block() + 0x2B520, changedCommand);
         StartFloor(7);
         for (const ScriptSite& site : kScriptSites) {
             const std::optional<std::uint8_t> wanted = variant == kMad ? site.mad : site.mad2;
@@ -159,10 +162,8 @@ TEST_F(MadMonster, ItemScriptSitesOfBothClasses) {
             const Bytes expected{wanted.value_or(pristine[0]), pristine[1]};
             EXPECT_EQ(GameBlock(site.offset, 2), expected) << std::hex << site.offset;
         }
-        // The 0xB002 command of the CHR module: a set of the variable to 1
-        // for MadMonster2, the game's own for MadMonster.
-        const Bytes chr = variant == kMad2 ? Bytes{0x1F, 0xB0, 0x02, 0x00, 0x01, 0x06} : Pristine(0x2B520, 6);
-        EXPECT_EQ(GameBlock(0x2B520, 6), chr);
+        // MadMonster2 gives the command back the game's own bytes.
+        EXPECT_EQ(GameBlock(0x2B520, 6), variant == kMad2 ? Pristine(0x2B520, 6) : changedCommand);
     }
 }
 
