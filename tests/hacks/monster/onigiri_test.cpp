@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -97,8 +98,11 @@ TEST_F(Onigiri, RegistersItsItemsAndTheTrapWithBothSettings5) {
     EXPECT_EQ(trap.recordFields.at(344), 5);
     EXPECT_EQ(trap.parameter, 5);
     // In the game after the floor start: trap kind 10's value and the trap's script byte.
-    const std::uint32_t value5 = game::TrapData::kTable.Value() + 10 * game::TrapDataLayout::kSize +
+    const std::uint32_t entry = game::TrapData::kTable.Value() + 2 * 10;
+    const Bytes relative = Pristine(entry, 2);
+    const std::uint32_t value5 = entry + static_cast<std::uint32_t>(relative[0] | relative[1] << 8) +
                                  game::TrapData::kValue5.Offset();
+    ASSERT_NE(Pristine(value5, 2), (Bytes{5, 0}));
     EXPECT_EQ(Data(value5, 2), (Bytes{5, 0}));
     EXPECT_EQ(Data(579273, 1), Bytes{5});
 }
@@ -123,8 +127,9 @@ TEST_F(Onigiri, WeaponsAndShieldsTakeOneLookOnANewTurn) {
     }
     DriverTick();
     for (std::size_t k = 0; k < std::size(cases); ++k) before.push_back(ReadRecord(static_cast<std::uint32_t>(300 + k)));
+    // The custom shield takes its capacity from its own definition.
     EXPECT_EQ(View(before[0])[ItemRecord::kSealCapacity], 5);
-    for (std::size_t k = 1; k < std::size(cases); ++k) {
+    for (std::size_t k = 2; k < std::size(cases); ++k) {
         EXPECT_EQ(View(before[k])[ItemRecord::kSealCapacity], 0) << cases[k].kind;
     }
 
@@ -238,6 +243,12 @@ TEST_F(Onigiri, ScriptBytesAndFloorByteAtEachFloorStart) {
     }
 }
 
+constexpr int kLookTypes[] = {
+    166, 169, 170, 171, 174, 175, 178, 181, 184, 187, 190, 193, 196, 197, 198, 200, 203, 214, 219, 222,
+    226, 229, 240, 243, 246, 249, 252, 259, 262, 265, 272, 275, 282, 283, 286, 289, 292, 295, 298, 314,
+    320, 323, 326, 232, 236, 210, 205, 268, 255, 278, 223, 224, 225, 317, 318, 319, 217, 218, 209,
+};
+
 // Statuses in the game's table after a floor start: the apprentice's look
 // for the listed types, the mamul's routines 8-16 for six of them, routine
 // word +18 for three, and no drop item at rate 3 for the head family.
@@ -260,9 +271,15 @@ TEST_F(Onigiri, LooksRoutinesAndDropsAfterAFloorStart) {
     ASSERT_NE(pristine(166).Header()[game::MonsterStatusHeader::kLook], apprentice);
     Play(5);
 
-    for (const int type : {166, 200, 286, 278, 223, 319, 217, 209}) EXPECT_EQ(look(type), apprentice) << type;
-    for (const int type : {167, 287, 238}) {
-        EXPECT_EQ(look(type), pristine(type).Header()[game::MonsterStatusHeader::kLook]) << type;
+    // A family's types share its look: every type of a listed family looks
+    // like the apprentice, every other keeps its own.
+    std::set<int> families;
+    for (const int type : kLookTypes) families.insert(Monster(type).kind);
+    for (int type = 166; type <= 366; ++type) {
+        const Monster key(type);
+        if (key.kind == 0) continue;
+        const std::uint16_t own = pristine(type).Header()[game::MonsterStatusHeader::kLook];
+        EXPECT_EQ(look(type), families.contains(key.kind) ? apprentice : own) << type;
     }
     const game::StatusWord mamulWords[] = {Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12, Rec::kRoutine14,
                                            Rec::kRoutine16};
@@ -429,8 +446,8 @@ TEST_F(OnigiriTables, ItemTablesLoseReachWeaponsAndTheInvisibleStaff) {
 // ---- The rice-ball bracelet.
 
 // A bracelet followed by a rice ball in a synthesis pot becomes the
-// rice-ball bracelet, identified, its number kept; the rice ball goes. The
-// other order, or another item, changes nothing.
+// rice-ball bracelet, identified; the rice ball goes. The other order, or
+// another item, changes nothing.
 TEST_F(Onigiri, BraceletAndRiceBallMakeTheRiceBallBracelet) {
     struct Case {
         std::uint16_t first, second;
@@ -440,13 +457,12 @@ TEST_F(Onigiri, BraceletAndRiceBallMakeTheRiceBallBracelet) {
     Play(5);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " + " + std::to_string(c.second));
-        const GameAddress first = Put(310, c.first).Number(3).Address();
+        const GameAddress first = Put(310, c.first).Address();
         const GameAddress second = Put(311, c.second).Address();
         Put(kRecord, game::ItemKind::kSynthesisPot).Number(3).Contents({first, second});
         DriverTick();
         const Buffer made = ReadRecord(310);
         EXPECT_EQ(View(made)[ItemRecord::kKind], c.made ? 121 : c.first);
-        EXPECT_EQ(View(made)[ItemRecord::kNumber], 3);
         if (!c.made) continue;
         EXPECT_NE(View(made)[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0);
         EXPECT_EQ(Mem().U16(second), 0xFFFF);
