@@ -160,6 +160,8 @@ TEST_F(Onigiri, Seal51LeavesWhatIsNotWorn) {
     for (const std::uint32_t worn : {400u, 401u}) game.Item(worn).Seals({51, 3, 51}).Set(ItemRecord::kSealCapacity, 5);
     Put(300, 2).Seals({51, 51, 51, 51, 51, 51, 51, 51, 51, 51, 51, 51, 51, 51, 51, 51}).Set(ItemRecord::kSealCapacity, 16);
     Put(301, 50).Seals({3, 51, 7, 51}).Set(ItemRecord::kSealCapacity, 6);
+    // Left with no seal and no look of its own to take: identified all the same.
+    Put(302, kShield).Seals({51}).Set(ItemRecord::kSealCapacity, 5);
     const Bytes wornSeals{51, 3, 51, 0};
     const auto seals = [&](std::uint32_t index) {
         const Buffer record = ReadRecord(index);
@@ -172,7 +174,10 @@ TEST_F(Onigiri, Seal51LeavesWhatIsNotWorn) {
     NewTurn(11);
     EXPECT_EQ(seals(300), (std::pair{Bytes{0, 0, 0, 0}, std::uint8_t{0}}));
     EXPECT_EQ(seals(301), (std::pair{Bytes{3, 7, 0, 0}, std::uint8_t{2}}));
-    EXPECT_NE(View(ReadRecord(301))[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0);
+    EXPECT_EQ(seals(302), (std::pair{Bytes{0, 0, 0, 0}, std::uint8_t{0}}));
+    for (const std::uint32_t index : {301u, 302u}) {
+        EXPECT_NE(View(ReadRecord(index))[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0) << index;
+    }
     for (const std::uint32_t worn : {400u, 401u}) EXPECT_EQ(seals(worn), (std::pair{wornSeals, std::uint8_t{3}}));
 
     sim::WearKinds(game, {});

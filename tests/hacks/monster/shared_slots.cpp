@@ -21,10 +21,11 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackChouhiHard2"}},
     {nullptr, {"VeyraHackFish"}},
     {nullptr, {"VeyraHackIttidannketuHard", "VeyraHackIttidannketuVeryHard"}},
+    {nullptr, {"VeyraHackOnigiri"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard", "VeyraHackChintara"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard", "VeyraHackChintara", "VeyraHackOnigiri"}},
 };
 
 }  // namespace
