@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/dungeon_block_format.h"
 #include "game/data/trap_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
@@ -28,6 +27,7 @@
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/onigiri.h"
+#include "pop_weights.h"
 #include "items/original_item_ring_effects.h"
 #include "items/original_item_shield.h"
 #include "items/original_item_tsubo.h"
@@ -328,15 +328,6 @@ TEST_F(Onigiri, StaffsDrawnOnEachNewTurn) {
 
 // ---- Pop tables over a block of the test's own.
 
-using Key = std::pair<int, int>;  // family and level, or trap kind and 0
-using Weights = std::map<Key, std::uint32_t>;
-constexpr std::size_t kMonsterRowWidth = 6;
-constexpr std::size_t kTrapRowWidth = 4;
-constexpr std::size_t kMonsterRows = 60;
-constexpr std::size_t kTrapRows = 30;
-// Filler rows lie past the floor table.
-constexpr std::uint8_t kUnlistedFloor = 150;
-
 // The block's own item lists by pop type: {weight, kind}.
 const std::map<int, std::vector<sim::PopEntrySpec>> kOwnItems = {
     {0, {{3, 20}, {4, 22}, {5, 192}, {2, 61}, {6, 2}, {1, 23}, {1, 26}, {1, 39}, {1, 25}}},
@@ -349,47 +340,19 @@ sim::DungeonBlockSpec OwnBlock() {
     sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kType);
     // {first floor, floors, weight, family, level}: the boss on 1-99, others on 99.
     spec.monsters = {{1, 99, 7, 90, 4}, {1, 99, 4, 85, 1}, {90, 10, 2, 120, 1}, {99, 1, 3, 110, 3}};
-    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
+    spec.monsters.resize(sim::kMonsterRows, {sim::kUnlistedFloor, 1, 1, 1, 1});
     // {first floor, floors, weight, kind}: kind 10 at 3 and at 0.
     spec.traps = {{1, 50, 3, 10}, {51, 49, 0, 10}, {1, 99, 5, 16}, {1, 99, 5, 34},
                   {1, 99, 5, 36}, {1, 99, 5, 39}, {1, 99, 4, 5}};
-    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-    sim::OneItemListPerPopType(spec, 1, 1);
-    for (const auto& [popType, own] : kOwnItems) {
-        const bool shop = popType >= game::kFirstShopPopType;
-        auto& lists = shop ? spec.shops.lists : spec.items.lists;
-        auto& list = lists[static_cast<std::size_t>(shop ? popType - game::kFirstShopPopType : popType)];
-        list.insert(list.begin(), own.begin(), own.end());
-    }
-    for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
-        for (std::vector<sim::PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
-    }
+    spec.traps.resize(sim::kTrapRows, {sim::kUnlistedFloor, 1, 1, 1});
+    sim::AddOwnItemLists(spec, kOwnItems);
     return spec;
 }
 
 class OnigiriTables : public Onigiri {
 protected:
-    // The written rows that cover the floor, by key; the game's total is
-    // their sum.
-    Weights RowsOn(std::uint16_t floor, game::DungeonSection section, std::size_t width, std::size_t capacity,
-                   game::ObjField<std::uint16_t> total) {
-        const sim::PopRows rows = sim::PopSectionRows(Mem(), section, width, capacity);
-        EXPECT_EQ(Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) + total), sim::WeightOn(rows, floor));
-        Weights weights;
-        for (const std::vector<std::uint8_t>& row : rows) {
-            if (row[0] > floor || floor >= row[0] + row[1]) continue;
-            const Key key = width == kMonsterRowWidth ? Key{row[4], row[5]} : Key{row[3], 0};
-            weights[key] += row[2];
-        }
-        return weights;
-    }
-    Weights MonstersOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kMonsterRowSection, kMonsterRowWidth, kMonsterRows,
-                      game::DungeonStateRecord::kMonsterPopTotal);
-    }
-    Weights TrapsOn(std::uint16_t floor) {
-        return RowsOn(floor, game::kTrapRowSection, kTrapRowWidth, kTrapRows, game::DungeonStateRecord::kTrapPopTotal);
-    }
+    sim::PopWeights MonstersOn(std::uint16_t floor) { return sim::MonstersOn(game, floor); }
+    sim::PopWeights TrapsOn(std::uint16_t floor) { return sim::TrapsOn(game, floor); }
 };
 
 // The boss (90/4) by depth in place of the block's own; floor 99 holds only
@@ -397,7 +360,7 @@ protected:
 TEST_F(OnigiriTables, BossByDepthAndFloor99) {
     struct Case {
         std::uint16_t floor;
-        Weights weights;
+        sim::PopWeights weights;
     };
     const Case cases[] = {
         {1, {{{90, 4}, 1}, {{85, 1}, 4}}},
@@ -421,9 +384,9 @@ TEST_F(OnigiriTables, BossByDepthAndFloor99) {
 TEST_F(OnigiriTables, TrapKind10TimesFive) {
     Play(1, OwnBlock());
     StartFloor(30, std::vector<int>(8, 0));
-    EXPECT_EQ(TrapsOn(30), (Weights{{{10, 0}, 15}, {{5, 0}, 4}}));
+    EXPECT_EQ(TrapsOn(30), (sim::PopWeights{{{10, 0}, 15}, {{5, 0}, 4}}));
     StartFloor(60, std::vector<int>(8, 0));
-    EXPECT_EQ(TrapsOn(60), (Weights{{{10, 0}, 1}, {{5, 0}, 4}}));
+    EXPECT_EQ(TrapsOn(60), (sim::PopWeights{{{10, 0}, 1}, {{5, 0}, 4}}));
 }
 
 // Reach weapons become the light scroll (192), three scrolls the no-fly
