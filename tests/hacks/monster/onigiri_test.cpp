@@ -27,7 +27,7 @@
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/onigiri.h"
-#include "pop_weights.h"
+#include "written_pop_rows.h"
 #include "items/original_item_ring_effects.h"
 #include "items/original_item_shield.h"
 #include "items/original_item_tsubo.h"
@@ -328,6 +328,11 @@ TEST_F(Onigiri, StaffsDrawnOnEachNewTurn) {
 
 // ---- Pop tables over a block of the test's own.
 
+constexpr std::size_t kMonsterRows = 60;
+constexpr std::size_t kTrapRows = 30;
+// Filler rows lie past the floor table.
+constexpr std::uint8_t kUnlistedFloor = 150;
+
 // The block's own item lists by pop type: {weight, kind}.
 const std::map<int, std::vector<sim::PopEntrySpec>> kOwnItems = {
     {0, {{3, 20}, {4, 22}, {5, 192}, {2, 61}, {6, 2}, {1, 23}, {1, 26}, {1, 39}, {1, 25}}},
@@ -340,20 +345,16 @@ sim::DungeonBlockSpec OwnBlock() {
     sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kType);
     // {first floor, floors, weight, family, level}: the boss on 1-99, others on 99.
     spec.monsters = {{1, 99, 7, 90, 4}, {1, 99, 4, 85, 1}, {90, 10, 2, 120, 1}, {99, 1, 3, 110, 3}};
-    spec.monsters.resize(sim::kMonsterRows, {sim::kUnlistedFloor, 1, 1, 1, 1});
+    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
     // {first floor, floors, weight, kind}: kind 10 at 3 and at 0.
     spec.traps = {{1, 50, 3, 10}, {51, 49, 0, 10}, {1, 99, 5, 16}, {1, 99, 5, 34},
                   {1, 99, 5, 36}, {1, 99, 5, 39}, {1, 99, 4, 5}};
-    spec.traps.resize(sim::kTrapRows, {sim::kUnlistedFloor, 1, 1, 1});
+    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
     sim::AddOwnItemLists(spec, kOwnItems);
     return spec;
 }
 
-class OnigiriTables : public Onigiri {
-protected:
-    sim::PopWeights MonstersOn(std::uint16_t floor) { return sim::MonstersOn(game, floor); }
-    sim::PopWeights TrapsOn(std::uint16_t floor) { return sim::TrapsOn(game, floor); }
-};
+class OnigiriTables : public sim::WrittenPopRows<Onigiri, kMonsterRows, kTrapRows> {};
 
 // The boss (90/4) by depth in place of the block's own; floor 99 holds only
 // it at 115 and the devil kangaroo (110/3) at 10, whatever the block had.
