@@ -62,6 +62,7 @@ void StorePristineStatusRows(MonsterStatusControl& store, std::span<const Pristi
             }
             if (row.drop) status.SetDropItem(row.drop->item, row.drop->rate);
             if (row.words) SetWordPair(status, *row.words);
+            if (row.routine) status.SetRoutine(row.routine->word, row.routine->id);
             if (row.sleep) SetSleepBytes(status, *row.sleep);
         }
         store.Put(Monster(row.storedAs != 0 ? row.storedAs : row.type), status);

@@ -104,6 +104,11 @@ void SetWordPair(game::MonsterStatusAll& status, WordPair words);
 struct StatusValues {
     std::uint16_t maxHp, attack, defence, speed, exp;
 };
+// One routine word set to an id.
+struct RoutineWord {
+    game::StatusWord word;
+    std::uint16_t id;
+};
 // The look of another type, plus `add`.
 struct LookCopy {
     int sourceType;
@@ -112,18 +117,19 @@ struct LookCopy {
 
 // A type's pristine status, changed from floor number `fromFloor` on (below
 // it stored unchanged) and stored whole under `storedAs` (the type itself
-// when 0). The borrowed words first, then the look, values, drop, words and
-// sleep bytes.
+// when 0). The borrowed words first, then the look, values, drop, words,
+// routine word and sleep bytes.
 struct PristineStatusRow {
     int type;
     std::uint16_t fromFloor = 0;
     std::optional<StatusDrop> drop{};
     std::optional<WordPair> words{};
-    std::array<Borrow, 2> borrows{};
+    std::array<Borrow, 3> borrows{};
     int storedAs = 0;
     std::optional<LookCopy> look{};
     std::optional<StatusValues> values{};
     std::optional<SleepBytes> sleep{};
+    std::optional<RoutineWord> routine{};
 };
 // Each row into the store, in order, replacing what its key held.
 void StorePristineStatusRows(MonsterStatusControl& store, std::span<const PristineStatusRow> rows);

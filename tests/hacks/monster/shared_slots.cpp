@@ -23,10 +23,11 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackIttidannketuHard", "VeyraHackIttidannketuVeryHard"}},
     {nullptr, {"VeyraHackMadMonster", "VeyraHackMadMonster2"}},
     {nullptr, {"VeyraHackYarukaYarareruka"}},
+    {nullptr, {"VeyraHackOnigiri"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard", "VeyraHackChintara"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackIttidannketuVeryHard", "VeyraHackChintara", "VeyraHackOnigiri"}},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/obj_table.h"
+#include "support/dungeon_block_builder.h"
 #include "support/section_rows.h"
 
 namespace sim {
@@ -80,5 +81,21 @@ private:
         return weights;
     }
 };
+
+// One list per pop type with the test's own {weight, kind} entries first;
+// each ends with the end mark as a written list has it, so that
+// ItemListRows also reads the lists a hack leaves alone.
+inline void AddOwnItemLists(DungeonBlockSpec& spec, const std::map<int, std::vector<PopEntrySpec>>& own) {
+    OneItemListPerPopType(spec, 1, 1);
+    for (const auto& [popType, entries] : own) {
+        const bool shop = popType >= game::kFirstShopPopType;
+        auto& lists = shop ? spec.shops.lists : spec.items.lists;
+        auto& list = lists[static_cast<std::size_t>(shop ? popType - game::kFirstShopPopType : popType)];
+        list.insert(list.begin(), entries.begin(), entries.end());
+    }
+    for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
+        for (std::vector<PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
+    }
+}
 
 }  // namespace sim
