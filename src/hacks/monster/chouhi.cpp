@@ -33,6 +33,7 @@
 #include "hack/house_pop_support.h"
 #include "hack/item_rules.h"
 #include "hack/monster_status_rows.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/monster/chouhi_hard.h"
@@ -118,19 +119,7 @@ constexpr game::HigiFieldValue kHigiCosts[] = {
 
 using SectionRow = std::array<std::uint16_t, 17>;
 
-// A value by floor number: the first band whose last floor is at or above it.
-struct FloorBand {
-    std::uint16_t last;
-    std::uint16_t value;
-};
-template <std::size_t N>
-std::uint16_t ValueOnFloor(const FloorBand (&bands)[N], std::uint16_t floor) {
-    for (const FloorBand& band : bands) {
-        if (floor <= band.last) return band.value;
-    }
-    return bands[N - 1].value;
-}
-constexpr FloorBand kRoomCounts[] = {{10, 9}, {50, 6}, {80, 4}, {99, 3}, {0xFFFF, 6}};
+constexpr FloorStep kRoomCounts[] = {{10, 9}, {50, 6}, {80, 4}, {99, 3}, {0xFFFF, 6}};
 constexpr std::size_t kRoomCountColumn = 0;
 
 // Values laid over a class's row on the listed floors (K keeps).

@@ -27,6 +27,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
 #include "hack/monster_status_rows.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/item_properties.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/monster/crossing_ghosts.h"
@@ -279,39 +280,29 @@ constexpr VariantIdBand kVariantIdBands[] = {
 
 // ---- The floor's monster bytes a (15C2) and b (15C0).
 
-struct ByteBand {
-    std::uint16_t first, last;
-    std::uint16_t value;
-};
 constexpr std::uint16_t kOtherFloorsByte = 1;
 
-std::uint16_t ByteOnFloor(std::span<const ByteBand> bands, std::uint16_t floor) {
-    const auto band =
-        std::ranges::find_if(bands, [floor](const ByteBand& b) { return b.first <= floor && floor <= b.last; });
-    return band == bands.end() ? kOtherFloorsByte : band->value;
-}
-
-constexpr ByteBand kCmBytesA[] = {
-    {13, 14, 1}, {29, 30, 20}, {40, 41, 30}, {61, 64, 40}, {65, 68, 50}, {69, 72, 60},
-    {89, 90, 90}, {93, 93, 30}, {95, 95, 80}, {96, 96, 70}, {97, 97, 50}, {98, 99, 90},
+constexpr FloorBand kCmBytesA[] = {
+    {{13, 14}, 1}, {{29, 30}, 20}, {{40, 41}, 30}, {{61, 64}, 40}, {{65, 68}, 50}, {{69, 72}, 60},
+    {{89, 90}, 90}, {{93, 93}, 30}, {{95, 95}, 80}, {{96, 96}, 70}, {{97, 97}, 50}, {{98, 99}, 90},
 };
-constexpr ByteBand kCmBytesB[] = {
-    {17, 19, 1}, {27, 28, 1}, {56, 58, 20}, {87, 88, 30}, {89, 90, 90}, {93, 93, 40},
-    {94, 94, 80}, {95, 95, 50}, {96, 96, 70}, {97, 97, 60}, {98, 98, 90},
+constexpr FloorBand kCmBytesB[] = {
+    {{17, 19}, 1}, {{27, 28}, 1}, {{56, 58}, 20}, {{87, 88}, 30}, {{89, 90}, 90}, {{93, 93}, 40},
+    {{94, 94}, 80}, {{95, 95}, 50}, {{96, 96}, 70}, {{97, 97}, 60}, {{98, 98}, 90},
 };
-constexpr ByteBand kCgBytesA[] = {
-    {13, 14, 1}, {31, 33, 20}, {36, 37, 30}, {61, 64, 40}, {65, 68, 50},
-    {69, 70, 60}, {71, 72, 70}, {83, 85, 80}, {97, 99, 90},
+constexpr FloorBand kCgBytesA[] = {
+    {{13, 14}, 1}, {{31, 33}, 20}, {{36, 37}, 30}, {{61, 64}, 40}, {{65, 68}, 50},
+    {{69, 70}, 60}, {{71, 72}, 70}, {{83, 85}, 80}, {{97, 99}, 90},
 };
-constexpr ByteBand kCgBytesB[] = {
-    {17, 19, 1}, {34, 35, 20}, {43, 45, 30}, {73, 75, 40}, {76, 78, 50},
-    {79, 82, 60}, {83, 85, 70}, {91, 93, 80}, {97, 99, 90},
+constexpr FloorBand kCgBytesB[] = {
+    {{17, 19}, 1}, {{34, 35}, 20}, {{43, 45}, 30}, {{73, 75}, 40}, {{76, 78}, 50},
+    {{79, 82}, 60}, {{83, 85}, 70}, {{91, 93}, 80}, {{97, 99}, 90},
 };
 
-void WriteMonsterBytes(std::span<const ByteBand> a, std::span<const ByteBand> b) {
+void WriteMonsterBytes(std::span<const FloorBand> a, std::span<const FloorBand> b) {
     const std::uint16_t floor = FloorNumber();
-    game::SetFloorByte15C2(ByteOnFloor(a, floor));
-    game::SetFloorByte15C0(ByteOnFloor(b, floor));
+    game::SetFloorByte15C2(ValueOnFloor(a, floor, kOtherFloorsByte));
+    game::SetFloorByte15C0(ValueOnFloor(b, floor, kOtherFloorsByte));
 }
 
 // ---- Bosses that neither sleep nor wait.

@@ -23,6 +23,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/monster_rows.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/monster/ittidannketu.h"
@@ -177,17 +178,6 @@ constexpr std::array<std::uint16_t, 13> kSection5Row{100, 0, 0, 0, 0, 0, 0, 0, 0
 constexpr std::uint16_t kArrowTraps[] = {25, 26};
 constexpr std::uint16_t kArrowTrapValue = 1;
 
-// A value by floor number: the first band that holds it, else the default.
-struct FloorBand {
-    game::FloorRange floors;
-    std::uint16_t value;
-};
-std::uint16_t ValueOnFloor(std::span<const FloorBand> bands, std::uint16_t fallback, std::uint16_t floor) {
-    for (const FloorBand& band : bands) {
-        if (band.floors.Holds(floor)) return band.value;
-    }
-    return fallback;
-}
 
 // The dungeon state's floor-count words: the third by floor, the fifth to
 // the eighth on the deep floors.
@@ -288,13 +278,13 @@ void VeyraHackIttidannketuVeryHard::Cds1Map() {
     using namespace ittidannketu_hooks;
     const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
     std::array<std::uint16_t, 8> words = kCountWords;
-    words[kCountWord] = ValueOnFloor(kCountWordBands, kCountWordElsewhere, floor);
+    words[kCountWord] = ValueOnFloor(kCountWordBands, floor, kCountWordElsewhere);
     if (kLateFloors.Holds(floor)) std::ranges::copy(kLateCountWords, words.begin() + kFirstLateCountWord);
     game::WriteDungeonStateWords350(words);
 
     std::array<std::uint16_t, 17> section4;
     section4.fill(K);
-    section4[0] = ValueOnFloor(kSection4Bands, kSection4Elsewhere, floor);
+    section4[0] = ValueOnFloor(kSection4Bands, floor, kSection4Elsewhere);
     game::FillSection4Rows(section4);
     game::SetFloorTurnThresholds(kFloorTurnThreshold, kSecondFloorTurnThreshold, kThirdFloorTurnThreshold);
 }
@@ -302,7 +292,7 @@ void VeyraHackIttidannketuVeryHard::Cds1Map() {
 void VeyraHackIttidannketuVeryHard::Cds1MonsterSetting() {
     using namespace ittidannketu_hooks;
     game::SetFloorByte15C2(
-        ValueOnFloor(kFloorByte15C2Bands, kFloorByte15C2Elsewhere, game::TheGameSnapshot().floorIndex));
+        ValueOnFloor(kFloorByte15C2Bands, game::TheGameSnapshot().floorIndex, kFloorByte15C2Elsewhere));
 }
 
 void VeyraHackIttidannketuVeryHard::InitTokushuGouseiTable() {

@@ -2,6 +2,7 @@
 // hero, the gitan piles and Easy's starting items. What Easy does otherwise
 // is a column of kVariantRules.
 
+#include "hacks/common/floor_bands.h"
 #include "hacks/monster/ooikari.h"
 
 #include <algorithm>
@@ -53,18 +54,6 @@ constexpr std::uint16_t K = game::kKeepRowWord;
 constexpr auto kLastFloor = static_cast<std::uint16_t>(hack::kToLastFloor);
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
-
-// A value by floor number: the first band whose last floor is at or above it.
-struct FloorBand {
-    std::uint16_t last;
-    std::uint16_t value;
-};
-std::uint16_t ValueOnFloor(std::span<const FloorBand> bands, std::uint16_t floor) {
-    for (const FloorBand& band : bands) {
-        if (floor <= band.last) return band.value;
-    }
-    return bands.back().value;
-}
 
 // ---- The custom items.
 
@@ -133,8 +122,8 @@ constexpr SectionRow kSecondSection4Row{K, K, 2, K, K, K, K, K, K, K, K, K, K, K
 
 // The third of the dungeon state's eight floor count words.
 constexpr std::size_t kCountWord = 2;
-constexpr FloorBand kOoikariCountWord[] = {{49, 4}, {65, 3}, {80, 1}, {kLastFloor, 2}};
-constexpr FloorBand kEasyCountWord[] = {{kLastFloor, 8}};
+constexpr FloorStep kOoikariCountWord[] = {{49, 4}, {65, 3}, {80, 1}, {kLastFloor, 2}};
+constexpr FloorStep kEasyCountWord[] = {{kLastFloor, 8}};
 
 // ---- Floor start: monster settings and statuses.
 
@@ -175,7 +164,7 @@ constexpr hack::TypeDrop kEasyDropRows[] = {{297, FixedDrop(162, 16)}};
 // ---- Floor start: houses.
 
 constexpr game::DungeonSet kNoHouseTypes{game::kDungeonSaruki, game::kDungeonChouhi};
-constexpr FloorBand kHouseRowHead[] = {{30, 37}, {69, 23}, {kLastFloor, 15}};
+constexpr FloorStep kHouseRowHead[] = {{30, 37}, {69, 23}, {kLastFloor, 15}};
 constexpr int kOwnHouseKind = 7;
 constexpr int kReplacedHouseKind = 1;
 // The support table written over house kind 1, by floor number modulo the
@@ -227,7 +216,7 @@ constexpr game::FloorRange kDeepStaffFloors{90, kLastFloor};
 
 constexpr auto kInvincible = CharaRecord::StatusCounterAt(416);
 constexpr auto kStaggering = CharaRecord::StatusCounterAt(440);
-constexpr FloorBand kInvincibleTurns[] = {{50, 50}, {0xFFFF, 20}};
+constexpr FloorStep kInvincibleTurns[] = {{50, 50}, {0xFFFF, 20}};
 constexpr std::uint16_t kStaggerOn = 0xFFFF;
 
 // The disposable sword and shield, worn together.
@@ -259,7 +248,7 @@ constexpr GitanPile kGitanPiles[] = {
 struct VariantRules {
     std::array<std::uint16_t, 15> itemWeights;
     std::optional<SectionRow> secondSection4Row;
-    std::span<const FloorBand> countWord;
+    std::span<const FloorStep> countWord;
     std::span<const hack::TypeDrop> extraDrops;
     std::uint16_t houseRowSecond;
     std::span<const int> houseCycle;

@@ -14,6 +14,7 @@
 #include "game/records/tokushu_gousei.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/house_pop_support.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/tiger_uhorn.h"
@@ -29,18 +30,6 @@ constexpr std::uint16_t kFloorDigits = 10;
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
-// A value by floor number: the first band whose last floor is at or above it.
-struct FloorBand {
-    std::uint16_t last;
-    std::uint16_t value;
-};
-template <std::size_t N>
-std::uint16_t ValueOnFloor(const FloorBand (&bands)[N], std::uint16_t floor) {
-    for (const FloorBand& band : bands) {
-        if (floor <= band.last) return band.value;
-    }
-    return bands[N - 1].value;
-}
 
 // ---- Items: no category 3, category 4 at weight 8.
 constexpr std::array<std::uint16_t, 15> kItemWeights{K, K, K, 0, 8, K, K, K, K, K, K, K, K, K, K};
@@ -51,15 +40,15 @@ using SectionRow = std::array<std::uint16_t, 17>;
 // The last two of the dungeon state's eight floor count words.
 constexpr std::size_t kCountWordA = 6;
 constexpr std::size_t kCountWordB = 7;
-constexpr FloorBand kCountWordABands[] = {{9, 7}, {10, 8}, {20, 13}, {40, 18}, {60, 25}, {90, 30}, {kLastFloor, 40}};
-constexpr FloorBand kCountWordBBands[] = {{9, 8}, {40, 10}, {kLastFloor, 12}};
+constexpr FloorStep kCountWordABands[] = {{9, 7}, {10, 8}, {20, 13}, {40, 18}, {60, 25}, {90, 30}, {kLastFloor, 40}};
+constexpr FloorStep kCountWordBBands[] = {{9, 8}, {40, 10}, {kLastFloor, 12}};
 
 constexpr std::uint16_t kWideDigit = 2;
 constexpr std::size_t kSection4WideWord = 7;
 constexpr std::uint16_t kWide = 32;
 constexpr std::uint16_t kNarrow = 2;
 constexpr std::size_t kSection4CountWord = 12;
-constexpr FloorBand kSection4Counts[] = {{50, 3}, {kLastFloor, 4}};
+constexpr FloorStep kSection4Counts[] = {{50, 3}, {kLastFloor, 4}};
 // Floors ending in 0: none of section 4's word 12, and section 3's own row.
 constexpr SectionRow kRoundFloorSection3Row{0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 0, 0, 0, 0};
 
@@ -142,7 +131,7 @@ constexpr HouseList kHouses[] = {
     {kFrogHouse, "お手玉ハウスだ！", kFrogs},
     {kThrowerHouse, "投げ物ハウスだ！", kThrowers},
 };
-constexpr FloorBand kHouseWeights[] = {{30, 48}, {69, 30}, {kLastFloor, 20}};
+constexpr FloorStep kHouseWeights[] = {{30, 48}, {69, 30}, {kLastFloor, 20}};
 constexpr std::size_t kEvenFloorWord = 0;
 constexpr std::size_t kOddFloorWord = 7;
 constexpr std::uint16_t kOtherHouseWeight = 1;

@@ -1,0 +1,45 @@
+#pragma once
+
+// Values chosen by the floor number, as rows of data for the floor-start
+// hooks:
+//
+//   constexpr FloorStep kRooms[] = {{10, 9}, {50, 6}, {0xFFFF, 4}};
+//   ValueOnFloor(kRooms, floor);                 // 9 up to floor 10, ...
+//   constexpr FloorBand kBytes[] = {{{13, 14}, 1}, {{29, 30}, 20}};
+//   ValueOnFloor(kBytes, floor, 5);              // 5 on the other floors
+
+#include <cstdint>
+#include <span>
+
+#include "game/data/dungeon_data.h"
+
+namespace hacks {
+
+// A step of a ladder: its value up to its last floor.
+struct FloorStep {
+    std::uint16_t last;
+    std::uint16_t value;
+};
+// The value of the first step whose last floor is at or above the floor;
+// past the last step, that step's.
+constexpr std::uint16_t ValueOnFloor(std::span<const FloorStep> steps, std::uint16_t floor) {
+    for (const FloorStep& step : steps) {
+        if (floor <= step.last) return step.value;
+    }
+    return steps.back().value;
+}
+
+// A value on a range of floors.
+struct FloorBand {
+    game::FloorRange floors;
+    std::uint16_t value;
+};
+// The value of the first band that holds the floor, else `otherwise`.
+constexpr std::uint16_t ValueOnFloor(std::span<const FloorBand> bands, std::uint16_t floor, std::uint16_t otherwise) {
+    for (const FloorBand& band : bands) {
+        if (band.floors.Holds(floor)) return band.value;
+    }
+    return otherwise;
+}
+
+}  // namespace hacks
