@@ -52,19 +52,9 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
     spec.traps = {{1, 99, 5, 17}, {1, 99, 6, 4}, {55, 30, 3, 21}, {1, 99, 2, 33}};
     spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
 
-    // One list per pop type, the block's own kinds first; each ends with the
-    // end mark as a written list has it, so that sim::ItemListRows also reads
-    // the lists the hack leaves alone.
-    sim::OneItemListPerPopType(spec, 1, 1);
-    for (const auto& [popType, own] : kOwnItems) {
-        const bool shop = popType >= game::kFirstShopPopType;
-        auto& lists = shop ? spec.shops.lists : spec.items.lists;
-        auto& list = lists[static_cast<std::size_t>(shop ? popType - game::kFirstShopPopType : popType)];
-        list.insert(list.begin(), own.begin(), own.end());
-    }
-    for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
-        for (std::vector<sim::PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
-    }
+    // One list per pop type, the block's own kinds first, each with the end
+    // mark of a written list.
+    sim::AddOwnItemLists(spec, kOwnItems);
     return spec;
 }
 
