@@ -50,6 +50,23 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint16_t> StatusCounterAt(std::uint32_t offset) {
         return kStatusCounters[(offset - kStatusCounters.Offset()) / 2];
     }
+    // Status counters by the state they count.
+    static constexpr ObjField<std::uint16_t> kSealedCounter{400};
+    static constexpr ObjField<std::uint16_t> kParalysisCounter{402};
+    static constexpr ObjField<std::uint16_t> kSleepCounter{406};
+    static constexpr ObjField<std::uint16_t> kConfusionCounter{408};
+    static constexpr ObjField<std::uint16_t> kLetPassCounter{412};
+    static constexpr ObjField<std::uint16_t> kTrappedCounter{414};
+    static constexpr ObjField<std::uint16_t> kInvincibleCounter{416};
+    static constexpr ObjField<std::uint16_t> kEffectiveCounter{420};
+    static constexpr ObjField<std::uint16_t> kKiguniCounter{422};
+    static constexpr ObjField<std::uint16_t> kNoFlyCounter{428};
+    static constexpr ObjField<std::uint16_t> kPinnedCounter{430};
+    static constexpr ObjField<std::uint16_t> kFightCounter{434};
+    static constexpr ObjField<std::uint16_t> kMissCounter{436};
+    static constexpr ObjField<std::uint16_t> kInvisibleCounter{438};
+    static constexpr ObjField<std::uint16_t> kStaggerCounter{440};
+    static constexpr ObjField<std::uint16_t> kAngerCounter{442};
     // Across two counters; the hero regenerates no HP while it is non-zero.
     static constexpr ObjField<std::uint16_t> kWord405{405};  // hero
     static constexpr ObjField<std::uint16_t> kDeadMark{444};  // hero

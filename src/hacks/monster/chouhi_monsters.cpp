@@ -20,7 +20,7 @@ namespace {
 
 using game::CharaRecord;
 
-constexpr auto kAnger = CharaRecord::StatusCounterAt(442);
+constexpr auto kAnger = CharaRecord::kAngerCounter;
 constexpr auto kWord476 = CharaRecord::kRoutineWords[6];
 constexpr auto kByte101 = CharaRecord::kFlagByte101;
 constexpr auto kLevel = CharaRecord::kLevel;

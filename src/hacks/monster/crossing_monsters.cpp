@@ -116,8 +116,8 @@ game::WriteBackMask RewriteKindText(game::ObjView item, game::GameAddress addres
 
 constexpr std::uint32_t kRoutineTakerId = 383;
 constexpr int kRoutineGiverId = 171;
-constexpr auto kStatusCounters = std::to_array({CharaRecord::StatusCounterAt(422), CharaRecord::StatusCounterAt(440),
-                                                CharaRecord::StatusCounterAt(436)});
+constexpr auto kStatusCounters = std::to_array({CharaRecord::kKiguniCounter, CharaRecord::kStaggerCounter,
+                                                CharaRecord::kMissCounter});
 constexpr std::uint16_t kCounterValue = 1;
 constexpr game::CharaChangeMode kTakenRoutines[] = {game::CharaChangeMode::kRoutine474From14,
                                                      game::CharaChangeMode::kRoutine476From16};

@@ -72,7 +72,6 @@ constexpr std::uint16_t kRoutine478 = 3210;
 // The mark byte +482 of a monster this hack converted.
 constexpr std::uint8_t kMarked482 = 44;
 constexpr game::CharaStatusValues kMimicStatus{.maxHp = 3, .attack = 1, .defence = 999, .speed = 3, .exp = 100};
-constexpr auto kWord442 = CharaRecord::StatusCounterAt(442);
 
 void OrBits(game::ObjView record, game::ObjField<std::uint8_t> field, std::uint8_t bits) {
     record.Set(field, record[field] | bits);
@@ -95,7 +94,7 @@ void MimicTenguChange(game::ObjView record) {
         record.Set(CharaRecord::kLevel, row.level);
         OrBits(record, CharaRecord::kMove1, 0x80);
         OrBits(record, CharaRecord::kMove2, 0x90);
-        record.Set(kWord442, 0xFFFF);
+        record.Set(CharaRecord::kAngerCounter, 0xFFFF);
     } else {
         const LongMimicRow& row = kLongMimics[game::GetRandomBelow(kLongMimics.size())];
         if (row.kind == kOwn466) {
@@ -211,7 +210,6 @@ constexpr std::uint32_t kAntOdds = 25;
 constexpr std::uint16_t kFirstAntFloor = 10;
 
 constexpr game::ObjField<std::uint8_t> kMarker = CharaRecord::kTierByte498;
-constexpr game::ObjField<std::uint16_t> kWord436 = CharaRecord::StatusCounterAt(436);
 
 // The 27 trap items a monster can hold.
 constexpr std::array<std::uint16_t, 27> kTrapItems{570, 571, 572, 573, 574, 576, 577, 582, 583,
@@ -286,8 +284,8 @@ constexpr auto kDigit4Boar = Steps(Ap(249, 1), kExtraRoutine, S(3, 21, 11, 2, 10
 constexpr auto kDigit5 = Steps(Ap(282, 1), ApStar(187, 11), S(3, 23, 11, 2, 100), kMarks, Marker(1));
 constexpr auto kDigit6 = Steps(Ap(263, 1), kExtraRoutine, S(3, 32, 13, 2, 100), ApStar(292, 11), kMarks, Marker(1));
 constexpr auto kDigit7Todo = Steps(Ap(190, 1), kExtraRoutine, S(1, 0, 12, 4, 100), kMarks, Marker(1));
-constexpr auto kDigit7Paou = Steps(Ap(259, 1), kExtraRoutine, S(3, 20, 12, 4, 100), W(kWord436, 0xFFFF),
-    W(kWord442, 0xFFFF), B(kByte343, 0x10), B(kColourByte, 138), B(CharaRecord::kByte482, kMarked482), Marker(1));
+constexpr auto kDigit7Paou = Steps(Ap(259, 1), kExtraRoutine, S(3, 20, 12, 4, 100), W(CharaRecord::kMissCounter, 0xFFFF),
+    W(CharaRecord::kAngerCounter, 0xFFFF), B(kByte343, 0x10), B(kColourByte, 138), B(CharaRecord::kByte482, kMarked482), Marker(1));
 constexpr auto kDigit8Paopa = Steps(Ap(260, 1), kExtraRoutine, Ap(260, 11), Ap(267, 13), Ap(267, 2), Ap(267, 3),
     S(3, 32, 5, 2, 100), kMarks, Marker(1));
 constexpr auto kDigit8Kappa = Steps(Ap(254, 1), kExtraRoutine, Ap(251, 11), S(3, 35, 10, 2, 300), kMarks, Marker(2));
@@ -326,9 +324,9 @@ constexpr auto kBoss39 = Steps(Ap(360, 1), S(200, 42, 16, 2, 0), W(kWord486, kRo
 constexpr auto kBoss49 = Steps(Ap(338, 1), S(150, 50, 12, 2, 3000), Draw(5), Hold(159).IfDrawn(0),
     Hold(357, 4, 3).IfDrawn(1), Hold(369).IfDrawn(2), Hold(371, 4, 3).IfDrawn(3), Hold(372, 4, 3).IfDrawn(4));
 constexpr auto kBoss59 = Steps(Ap(350, 1), S(120, 55, 15, 2, 3000), HoldPicked(PickFloorEnemyBossItem, 0x40));
-constexpr auto kBoss69 = Steps(Ap(342, 1), S(300, 50, 10, 4, 3000), W(kWord442, 0xFFFF), Draw(5),
+constexpr auto kBoss69 = Steps(Ap(342, 1), S(300, 50, 10, 4, 3000), W(CharaRecord::kAngerCounter, 0xFFFF), Draw(5),
     Hold(50).IfDrawn(0), Hold(567).IfDrawn(1), Hold(401, 1).IfDrawn(2), Hold(292).IfDrawn(3), Hold(108).IfDrawn(4));
-constexpr auto kBoss79 = Steps(Ap(336, 1), S(250, 40, 15, 4, 3000), W(kWord442, 0xFFFF), Draw(3),
+constexpr auto kBoss79 = Steps(Ap(336, 1), S(250, 40, 15, 4, 3000), W(CharaRecord::kAngerCounter, 0xFFFF), Draw(3),
     Hold(193).IfDrawn(0), Hold(192).IfDrawn(1), Hold(149).IfDrawn(2));
 constexpr auto kBoss89 = Steps(Ap(334, 1), S(100, 70, 5, 2, 3000), HoldPicked(PickFloorEnemyBossItem, 0x40));
 constexpr auto kBoss99 = Steps(Ap(332, 1), S(5, 75, 999, 1, 9999));

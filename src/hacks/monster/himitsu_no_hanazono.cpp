@@ -47,9 +47,6 @@ namespace {
 using game::CharaRecord;
 using game::FixedCharaName;
 
-constexpr auto kCounter408 = CharaRecord::StatusCounterAt(408);
-constexpr auto kCounter438 = CharaRecord::StatusCounterAt(438);
-constexpr auto kCounter442 = CharaRecord::StatusCounterAt(442);
 constexpr auto kLevel = CharaRecord::kLevel;
 constexpr std::uint16_t kCounterOn = 0xFFFF;
 
@@ -68,7 +65,7 @@ std::uint16_t PickSioRoutineType() {
 constexpr auto kTable = Steps(
     Species(78),
     Row().L(3), S(200, 100, 120, 2, 2000), Named(FixedCharaName{"ハイパーゲイズ+"}),
-        W(kCounter442, kCounterOn), W(kWord478, 3129),
+        W(CharaRecord::kAngerCounter, kCounterOn), W(kWord478, 3129),
 
     Species(79),
     Row().L(3), S(200, 0, 500, 2, 1500), Named(FixedCharaName{"ドドドロ+"}), ApStar(239, kRoutine474), W(kLevel, 4),
@@ -87,10 +84,10 @@ constexpr auto kTable = Steps(
 
     Species(89),
     Row().L(2), S(10, 500, 99, 8, 7777), Named(FixedCharaName{"アストラルマムル+"}),
-        W(kCounter438, kCounterOn), B(CharaRecord::kSubState, 9), ExtByte0(0x11),
+        W(CharaRecord::kInvisibleCounter, kCounterOn), B(CharaRecord::kSubState, 9), ExtByte0(0x11),
 
     Species(90),
-    Row().L(2), S(500, 100, 300, 8, 1600), Named(FixedCharaName{"握り会長+"}), W(kCounter442, kCounterOn),
+    Row().L(2), S(500, 100, 300, 8, 1600), Named(FixedCharaName{"握り会長+"}), W(CharaRecord::kAngerCounter, kCounterOn),
 
     Species(91),
     Row(), S(5000, 9999, 9999, 8, 9999), Named(FixedCharaName{"ンドゥバ+"}), W(kWord478, 3129),
@@ -106,7 +103,7 @@ constexpr auto kTable = Steps(
     Row().L(1), S(1200, 1200, 150, 2, 500), Named(FixedCharaName{"きめぇ武者+"}), W(kWord480, 2561),
 
     Species(97),
-    Row(), S(300, 9999, 999, 6, 1212), Named(FixedCharaName{"ぼうれい武者+"}), W(kCounter408, kCounterOn),
+    Row(), S(300, 9999, 999, 6, 1212), Named(FixedCharaName{"ぼうれい武者+"}), W(CharaRecord::kConfusionCounter, kCounterOn),
 
     Species(105),
     Row().L(3), S(100, 200, 500, 2, 1200), Named(FixedCharaName{"トホウもなくキライ+"}),
@@ -131,7 +128,7 @@ constexpr auto kTable = Steps(
     Row().L(3), S(200, 800, 150, 6, 3150), Named(FixedCharaName{"テラヘッド+"}),
 
     Species(120),
-    Row().L(3), S(100, 200, 99, 8, 6666), Named(FixedCharaName{"ジャガリーヌ王女+"}), W(kCounter442, kCounterOn));
+    Row().L(3), S(100, 200, 99, 8, 6666), Named(FixedCharaName{"ジャガリーヌ王女+"}), W(CharaRecord::kAngerCounter, kCounterOn));
 // clang-format on
 
 }  // namespace

@@ -61,7 +61,7 @@ struct TypeRule {
     }
 };
 
-constexpr auto kAngerCounter = CharaRecord::StatusCounterAt(442);
+constexpr auto kAngerCounter = CharaRecord::kAngerCounter;
 // ApplyMonsterToChara's mode: type 238's special routine.
 constexpr std::uint16_t kSpecialRoutineMode = 13;
 
@@ -101,11 +101,10 @@ WriteBackMask FirstVisit(std::span<const TypeRule> rules, game::ObjView obj, gam
 
 // ---- Every new turn.
 
-constexpr auto kInvincible = CharaRecord::StatusCounterAt(416);
-constexpr auto kCounter420 = CharaRecord::StatusCounterAt(420);
-constexpr auto kLetPass = CharaRecord::StatusCounterAt(412);
-constexpr auto kInvisible = CharaRecord::StatusCounterAt(438);
-constexpr auto kStaggering = CharaRecord::StatusCounterAt(440);
+constexpr auto kInvincible = CharaRecord::kInvincibleCounter;
+constexpr auto kLetPass = CharaRecord::kLetPassCounter;
+constexpr auto kInvisible = CharaRecord::kInvisibleCounter;
+constexpr auto kStaggering = CharaRecord::kStaggerCounter;
 constexpr std::uint16_t kInvincibleCap = 16;
 constexpr std::uint16_t kInvincibleCut = 15;
 constexpr std::uint16_t kStrengthCap = 99;
@@ -120,8 +119,8 @@ WriteBackMask CorrectCompanion(game::ObjView obj, const game::GameSnapshot& s) {
         obj.Set(kInvincible, kInvincibleCut);
         mask |= WriteBack::kMainFields;
     }
-    if (obj[kCounter420] != 0xFFFF) {
-        obj.Set(kCounter420, 0xFFFF);
+    if (obj[CharaRecord::kEffectiveCounter] != 0xFFFF) {
+        obj.Set(CharaRecord::kEffectiveCounter, 0xFFFF);
         mask |= WriteBack::kMainFields;
     }
     if (kDeepFloors.Holds(s.currentFloor) && s.floorTurns <= 1 && obj[CharaRecord::kStrength] >= kStrengthCap &&

@@ -167,18 +167,10 @@ constexpr std::uint16_t kWildFloor = 50;
 constexpr std::uint32_t kWildRange = 256;
 constexpr std::uint32_t kWildChance = 4;
 constexpr std::uint16_t kWild = 0xFFFF;
-constexpr auto kCounter400 = CharaRecord::StatusCounterAt(400);
-constexpr auto kCounter402 = CharaRecord::StatusCounterAt(402);
-constexpr auto kCounter408 = CharaRecord::StatusCounterAt(408);
-constexpr auto kCounter416 = CharaRecord::StatusCounterAt(416);
-constexpr auto kCounter430 = CharaRecord::StatusCounterAt(430);
-constexpr auto kCounter434 = CharaRecord::StatusCounterAt(434);
-constexpr auto kCounter440 = CharaRecord::StatusCounterAt(440);
-constexpr auto kCounter442 = CharaRecord::StatusCounterAt(442);
 constexpr auto kTurnCounter = CharaRecord::StatusCounterAt(444);
 using Counter = game::ObjField<std::uint16_t>;
-constexpr Counter kMadWildCounters[] = {kCounter408, kCounter430, kCounter442, kCounter416};
-constexpr Counter kMad2WildCounters[] = {kCounter440, kCounter430, kCounter442, kCounter416, kCounter400, kCounter434};
+constexpr Counter kMadWildCounters[] = {CharaRecord::kConfusionCounter, CharaRecord::kPinnedCounter, CharaRecord::kAngerCounter, CharaRecord::kInvincibleCounter};
+constexpr Counter kMad2WildCounters[] = {CharaRecord::kStaggerCounter, CharaRecord::kPinnedCounter, CharaRecord::kAngerCounter, CharaRecord::kInvincibleCounter, CharaRecord::kSealedCounter, CharaRecord::kFightCounter};
 
 // The record's own game address.
 constexpr game::ObjField<std::uint32_t> kOwnAddress{208};
@@ -186,7 +178,7 @@ constexpr std::uint8_t kFlag102Bit20 = 0x20;
 
 // While +444 lies in 1..4, +416 is held at 1.
 constexpr std::uint16_t kShortTurnLast = 4;
-constexpr std::uint16_t kHeld416 = 1;
+constexpr std::uint16_t kShortTurnInvincibility = 1;
 
 enum class Flag102 : std::uint8_t { kLeft, kSetOnEachTurn };
 
@@ -254,9 +246,9 @@ game::WriteBackMask TurnChange(game::ObjView record, game::GameAddress address, 
         record.Set(kOwnAddress, address.Value());
         mask |= WriteBack::kMainFields;
     }
-    const std::uint16_t counter402 = record[kCounter402];
+    const std::uint16_t counter402 = record[CharaRecord::kParalysisCounter];
     if (counter402 != 0 && counter402 != kWild) {
-        record.Set(kCounter402, kWild);
+        record.Set(CharaRecord::kParalysisCounter, kWild);
         mask |= WriteBack::kMainFields;
     }
     return mask;
@@ -292,8 +284,8 @@ VeyraHackMadMonster::Mask VeyraHackMadMonster::ObjConvertMonster(ObjView obj, Ob
     }
     if (mad && hack::TurnCounterChanged()) mask |= TurnChange(obj, objAddress, rules, bonus);
     const std::uint16_t turns = obj[kTurnCounter];
-    if (turns >= 1 && turns <= kShortTurnLast && obj[kCounter416] > kHeld416) {
-        obj.Set(kCounter416, kHeld416);
+    if (turns >= 1 && turns <= kShortTurnLast && obj[CharaRecord::kInvincibleCounter] > kShortTurnInvincibility) {
+        obj.Set(CharaRecord::kInvincibleCounter, kShortTurnInvincibility);
         return WriteBack::kMainFields;
     }
     return mask;

@@ -143,11 +143,6 @@ constexpr std::array<int, 4> kTenguTypes{243, 244, 245, 245};
 // Status counters the hooks end or move.
 constexpr std::uint32_t kHalfChance = 128;
 constexpr std::uint32_t kChanceRange = 256;
-constexpr auto kCounter402 = CharaRecord::StatusCounterAt(402);
-constexpr auto kCounter406 = CharaRecord::StatusCounterAt(406);
-constexpr auto kCounter414 = CharaRecord::StatusCounterAt(414);
-constexpr auto kCounter430 = CharaRecord::StatusCounterAt(430);
-constexpr auto kCounter440 = CharaRecord::StatusCounterAt(440);
 constexpr std::uint16_t kHeroCounter402From = 10;
 constexpr std::uint16_t kMonsterCounter402From = 40;
 constexpr std::uint16_t kCounterEnding = 1;
@@ -261,13 +256,13 @@ void VeyraHackMonsterStick::Cds3MonsterAttack() {
 VeyraHackMonsterStick::Mask VeyraHackMonsterStick::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     using namespace monster_stick;
     Mask mask = 0;
-    if (obj[kCounter402] == kHeroCounter402From && game::GetRandomBelow(kChanceRange) < kHalfChance) {
-        obj.Set(kCounter402, kCounterEnding);
-        obj.Set(kCounter414, kHeroCounter402From);
+    if (obj[CharaRecord::kParalysisCounter] == kHeroCounter402From && game::GetRandomBelow(kChanceRange) < kHalfChance) {
+        obj.Set(CharaRecord::kParalysisCounter, kCounterEnding);
+        obj.Set(CharaRecord::kTrappedCounter, kHeroCounter402From);
         mask = WriteBack::kCharaBlock;
     }
-    if (obj[kCounter406] > kHighestCounter406) {
-        obj.Set(kCounter406, kHighestCounter406);
+    if (obj[CharaRecord::kSleepCounter] > kHighestCounter406) {
+        obj.Set(CharaRecord::kSleepCounter, kHighestCounter406);
         mask = WriteBack::kCharaBlock;
     }
     if (game::TheGameSnapshot().totalTurns <= kLastStartTurn && obj[CharaRecord::kMaxFullness] != kStartFullness) {
@@ -300,13 +295,13 @@ VeyraHackMonsterStick::Mask VeyraHackMonsterStick::ObjConvertMonster(ObjView obj
     if (game::IsCharaChanged(obj) && game::IsEnemyMonsterKind(obj) && obj[CharaRecord::kSpecies] != kUnconvertedFamily) {
         mask |= ConvertNewMonster(obj);
     }
-    if (obj[kCounter402] == kMonsterCounter402From && game::GetRandomBelow(kChanceRange) < kHalfChance) {
-        obj.Set(kCounter402, kCounterEnding);
-        obj.Set(kCounter430, kMonsterCounter402From);
+    if (obj[CharaRecord::kParalysisCounter] == kMonsterCounter402From && game::GetRandomBelow(kChanceRange) < kHalfChance) {
+        obj.Set(CharaRecord::kParalysisCounter, kCounterEnding);
+        obj.Set(CharaRecord::kPinnedCounter, kMonsterCounter402From);
         mask |= WriteBack::kMainFields;
     }
-    if (obj[kCounter440] >= 1) {
-        obj.Set(kCounter440, 0);
+    if (obj[CharaRecord::kStaggerCounter] >= 1) {
+        obj.Set(CharaRecord::kStaggerCounter, 0);
         mask |= WriteBack::kMainFields;
     }
     return mask;

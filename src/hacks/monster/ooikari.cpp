@@ -214,8 +214,8 @@ constexpr game::FloorRange kDeepStaffFloors{90, kLastFloor};
 
 // ---- The hero.
 
-constexpr auto kInvincible = CharaRecord::StatusCounterAt(416);
-constexpr auto kStaggering = CharaRecord::StatusCounterAt(440);
+constexpr auto kInvincible = CharaRecord::kInvincibleCounter;
+constexpr auto kStaggering = CharaRecord::kStaggerCounter;
 constexpr FloorStep kInvincibleTurns[] = {{50, 50}, {0xFFFF, 20}};
 constexpr std::uint16_t kStaggerOn = 0xFFFF;
 

@@ -34,7 +34,7 @@ using ByVariant = std::array<T, 2>;
 constexpr std::size_t Column(OoikariVariant variant) { return static_cast<std::size_t>(variant); }
 
 // The anger counter every enemy monster gets.
-inline constexpr auto kAngerCounter = game::CharaRecord::StatusCounterAt(442);
+inline constexpr auto kAngerCounter = game::CharaRecord::kAngerCounter;
 inline constexpr std::uint16_t kEnraged = 0xFFFF;
 
 // A monster of families 76 to 132 whose max HP has reached 10 is held at

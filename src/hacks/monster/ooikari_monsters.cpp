@@ -229,7 +229,7 @@ struct SpeedChance {
 constexpr SpeedChance kSpeedChances[] = {{97, 0xFFFF, 64}, {41, 65, 32}, {66, 0xFFFF, 64}};
 
 // Families whose sealed counter is held at its end value, by variant.
-constexpr auto kSealedCounter = CharaRecord::StatusCounterAt(400);
+constexpr auto kSealedCounter = CharaRecord::kSealedCounter;
 constexpr std::uint16_t kSealedForGood = 0xFFFF;
 constexpr std::uint16_t kEasySealedFamilies[] = {81, 109};
 constexpr ooikari::ByVariant<std::span<const std::uint16_t>> kSealedFamilies{std::span<const std::uint16_t>{},

@@ -59,7 +59,7 @@ int ConvertToTechniqueBook(unsigned char* bytes) {
 
 // ---- Held status counters: running ones are made endless.
 
-constexpr auto kHeldCounter = CharaRecord::StatusCounterAt(428);
+constexpr auto kHeldCounter = CharaRecord::kNoFlyCounter;
 constexpr std::uint16_t kEndless = 0xFFFF;
 
 bool HoldCounter(game::ObjView record) {
@@ -237,7 +237,7 @@ constexpr std::uint16_t kLastPlainFloor = 80;
 constexpr game::CharaStatusValues kStrongStatus{
     .maxHp = 320, .attack = 60, .defence = 17, .speed = 16, .exp = 32767};
 constexpr game::FixedCharaName kStrongName{"タイガーウホホホホーン+"};
-constexpr auto kStrongCounter = CharaRecord::StatusCounterAt(442);
+constexpr auto kStrongCounter = CharaRecord::kAngerCounter;
 
 std::uint8_t PickVariant(game::ObjView record, std::uint16_t currentFloor) {
     std::uint8_t digit = static_cast<std::uint8_t>(currentFloor % kFloorDigits);

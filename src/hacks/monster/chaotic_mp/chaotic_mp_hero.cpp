@@ -78,9 +78,9 @@ struct BadStatus {
 };
 // By a draw of 5.
 constexpr std::array<BadStatus, 5> kBadStatuses = {{
-    {"からぶり", CharaRecord::StatusCounterAt(436)},
-    {"封印", CharaRecord::StatusCounterAt(400)},
-    {"かなしばり", CharaRecord::StatusCounterAt(402), Endless::kByChance},
+    {"からぶり", CharaRecord::kMissCounter},
+    {"封印", CharaRecord::kSealedCounter},
+    {"かなしばり", CharaRecord::kParalysisCounter, Endless::kByChance},
     {"鈍足", CharaRecord::StatusCounterAt(418), Endless::kByChance, Duration::kTurns, Slowing::kSlows},
     {"衰弱", CharaRecord::StatusCounterAt(404), Endless::kNever, Duration::kTurnsInHighByte},
 }};
@@ -114,14 +114,14 @@ constexpr FloorRange kFasterRecoveryFloors{90, kNoLastFloor};
 constexpr std::uint32_t kRecoveryChance = 16;
 constexpr std::uint32_t kFasterRecoveryChance = 32;
 constexpr std::array<game::ObjField<std::uint16_t>, 5> kRecoveringCounters = {
-    CharaRecord::StatusCounterAt(400), CharaRecord::StatusCounterAt(402), CharaRecord::StatusCounterAt(408),
-    CharaRecord::StatusCounterAt(410), CharaRecord::StatusCounterAt(438)};
+    CharaRecord::kSealedCounter, CharaRecord::kParalysisCounter, CharaRecord::kConfusionCounter,
+    CharaRecord::StatusCounterAt(410), CharaRecord::kInvisibleCounter};
 constexpr std::uint16_t kSealCounterOffset = 400;
-constexpr auto kSureHitCounter = CharaRecord::StatusCounterAt(434);
+constexpr auto kSureHitCounter = CharaRecord::kFightCounter;
 // From floor 94 a running bind is latched at 50 turns, with effect word 2 on.
 constexpr FloorRange kLatchFloors{94, kNoLastFloor};
-constexpr auto kBindCounter = CharaRecord::StatusCounterAt(402);
-constexpr auto kBindLatch = CharaRecord::StatusCounterAt(430);
+constexpr auto kBindCounter = CharaRecord::kParalysisCounter;
+constexpr auto kBindLatch = CharaRecord::kPinnedCounter;
 constexpr int kLatchedBindTurns = 50;
 constexpr std::uint8_t kBindEffectWord = 2;
 constexpr std::uint16_t kEffectOn = 0xFFFF;

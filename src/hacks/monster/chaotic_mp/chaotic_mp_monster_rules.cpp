@@ -72,16 +72,16 @@ constexpr std::uint16_t kFirstRageFloor = 81;
 constexpr std::uint16_t kLastRageFloor = 99;
 constexpr std::uint32_t kRageChance = 1;
 constexpr std::uint16_t kEnraged = 100;
-constexpr game::ObjField<std::uint16_t> kRage442 = CharaRecord::StatusCounterAt(442);
+constexpr game::ObjField<std::uint16_t> kRage442 = CharaRecord::kAngerCounter;
 
 // Recovery: from this current floor, on a changed turn, the sure-hit bit and
 // a chance per running status counter to end it.
 constexpr std::uint16_t kFirstRecoveryFloor = 81;
 constexpr std::uint8_t kSureHitBit = 0x20;
 constexpr std::uint32_t kRecoveryChance = 52;
-constexpr std::array kRecoveryCounters{CharaRecord::StatusCounterAt(400), CharaRecord::StatusCounterAt(402),
-                                       CharaRecord::StatusCounterAt(408), CharaRecord::StatusCounterAt(410),
-                                       CharaRecord::StatusCounterAt(438)};
+constexpr std::array kRecoveryCounters{CharaRecord::kSealedCounter, CharaRecord::kParalysisCounter,
+                                       CharaRecord::kConfusionCounter, CharaRecord::StatusCounterAt(410),
+                                       CharaRecord::kInvisibleCounter};
 
 constexpr std::uint32_t kChanceRange = 256;
 

@@ -222,7 +222,6 @@ const std::vector<std::uint16_t> kHouseScrollKinds{198};
 constexpr std::uint16_t kFirstSealedFloor = 81;
 constexpr std::uint16_t kLastSealedFloor = 99;
 constexpr std::uint16_t kCancelledCounter = 400;
-constexpr auto kCounter434 = CharaRecord::StatusCounterAt(434);
 constexpr std::uint16_t kCounter434Off = 0xFFFF;
 constexpr std::uint16_t kCounter434Turns = 500;
 
@@ -260,8 +259,8 @@ WriteBackMask ConvertHero(game::ObjView hero) {
         extreme::ResetNedayashiOnNewFloor();
         mask |= extreme::CancelCounter(hero, kCancelledCounter);
     }
-    if (hero[kCounter434] == kCounter434Off) {
-        hero.Set(kCounter434, kCounter434Turns);
+    if (hero[CharaRecord::kFightCounter] == kCounter434Off) {
+        hero.Set(CharaRecord::kFightCounter, kCounter434Turns);
         return WriteBack::kCharaBlock;
     }
     return mask;

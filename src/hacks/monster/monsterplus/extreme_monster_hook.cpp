@@ -35,12 +35,12 @@ constexpr game::ObjField<std::uint8_t> kExtremeByte480{480};
 constexpr game::ObjField<std::uint8_t> kExtremeByte481{481};
 
 // Status counters by offset.
-constexpr auto kExtremeCounter400 = CharaRecord::StatusCounterAt(400);
-constexpr auto kExtremeCounter406 = CharaRecord::StatusCounterAt(406);
-constexpr auto kExtremeCounter428 = CharaRecord::StatusCounterAt(428);
-constexpr auto kExtremeCounter438 = CharaRecord::StatusCounterAt(438);
-constexpr auto kExtremeCounter440 = CharaRecord::StatusCounterAt(440);
-constexpr auto kExtremeCounter442 = CharaRecord::StatusCounterAt(442);
+constexpr auto kExtremeCounter400 = CharaRecord::kSealedCounter;
+constexpr auto kExtremeCounter406 = CharaRecord::kSleepCounter;
+constexpr auto kExtremeCounter428 = CharaRecord::kNoFlyCounter;
+constexpr auto kExtremeCounter438 = CharaRecord::kInvisibleCounter;
+constexpr auto kExtremeCounter440 = CharaRecord::kStaggerCounter;
+constexpr auto kExtremeCounter442 = CharaRecord::kAngerCounter;
 // The counters that end at random on deep floors, in the order of the draws.
 constexpr std::array<unsigned, 7> kExtremeEndingCounters = {400, 402, 406, 408, 410, 428, 436};
 
