@@ -70,6 +70,16 @@ protected:
         dungeon_.emplace(game, spec);
     }
     CustomDungeon& Dungeon() { return *dungeon_; }
+    // `Hack` selected as the menu selects it on `floor` of a dungeon whose
+    // block is `spec`, the floor turn counter at `turns`.
+    template <typename Hack>
+    Hack& SelectIn(const DungeonBlockSpec& spec, std::uint16_t floor, std::uint16_t turns = 10) {
+        UseDungeon(spec);
+        Dungeon().Enter(floor);
+        SetTurns(turns);
+        Tick();
+        return Select<Hack>();
+    }
     // A floor start on `floor` of that dungeon through the driver, `draws`
     // answered first.
     std::vector<Write> StartFloor(std::uint16_t floor, const std::vector<int>& draws = {}) {

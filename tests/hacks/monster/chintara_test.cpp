@@ -53,11 +53,7 @@ protected:
     // The hack selected on `floor` of a deep dungeon of type 16, the floor
     // started through the driver (the floor turn counter at 0).
     VeyraHackChintara& Play(std::uint16_t floor) {
-        UseDungeon(sim::DeepDungeonSpec(kUraHakuja));
-        Dungeon().Enter(floor);
-        SetTurns(kTurns);
-        Tick();
-        VeyraHackChintara& hack = Select<VeyraHackChintara>();
+        VeyraHackChintara& hack = SelectIn<VeyraHackChintara>(sim::DeepDungeonSpec(kUraHakuja), floor, kTurns);
         StartFloor(floor);
         return hack;
     }

@@ -28,12 +28,9 @@ protected:
 
     // The class of `variant` selected on `floor`, the floor turn counter at 10.
     hacks::VeyraHackChouhiHard& Play(Variant variant, std::uint16_t floor = 5) {
-        UseDungeon(DeepDungeonSpec(game::kDungeonChouhi));
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        if (variant == kHard2) return Select<hacks::VeyraHackChouhiHard2>();
-        return Select<hacks::VeyraHackChouhiHard>();
+        const DungeonBlockSpec spec = DeepDungeonSpec(game::kDungeonChouhi);
+        if (variant == kHard2) return SelectIn<hacks::VeyraHackChouhiHard2>(spec, floor);
+        return SelectIn<hacks::VeyraHackChouhiHard>(spec, floor);
     }
     hacks::VeyraHackChouhiHard2& PlayHard2(std::uint16_t floor = 5) {
         return static_cast<hacks::VeyraHackChouhiHard2&>(Play(kHard2, floor));

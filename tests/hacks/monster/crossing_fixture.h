@@ -28,11 +28,7 @@ protected:
     // `Hack` selected on `floor` of its deep dungeon, the floor turn counter at 10.
     template <typename Hack>
     Hack& Play(std::uint16_t floor = 5) {
-        UseDungeon(DeepDungeonSpec(kTypeOf<Hack>));
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        return Select<Hack>();
+        return SelectIn<Hack>(DeepDungeonSpec(kTypeOf<Hack>), floor);
     }
 };
 

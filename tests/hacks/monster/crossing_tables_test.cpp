@@ -74,11 +74,7 @@ protected:
     // The class selected on `floor` of its dungeon type over OwnBlock.
     template <typename Hack>
     Hack& PlayOwn(std::uint16_t floor) {
-        UseDungeon(OwnBlock(kTypeOf<Hack>));
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        return Select<Hack>();
+        return SelectIn<Hack>(OwnBlock(kTypeOf<Hack>), floor);
     }
     hack::VeyraHack& PlayOwn(Crossing c, std::uint16_t floor = 1) {
         switch (c) {

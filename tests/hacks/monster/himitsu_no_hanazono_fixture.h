@@ -33,11 +33,7 @@ protected:
     // The hack selected on `floor` of a dungeon of `type` whose block is
     // `spec`, the floor turn counter at 10.
     Hack& PlayIn(const DungeonBlockSpec& spec, std::uint16_t floor) {
-        UseDungeon(spec);
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        return Select<Hack>();
+        return SelectIn<Hack>(spec, floor);
     }
     Hack& Play(std::uint16_t floor = 5, std::uint8_t type = 16) { return PlayIn(DeepDungeonSpec(type), floor); }
 

@@ -30,12 +30,9 @@ protected:
 
     // The class of `variant` selected on `floor`, the floor turn counter at 10.
     hack::VeyraHack& Play(Variant variant, std::uint16_t floor = 5) {
-        UseDungeon(DeepDungeonSpec(game::kDungeonIttidannketu));
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        if (variant == kVeryHard) return Select<hacks::VeyraHackIttidannketuVeryHard>();
-        return Select<hacks::VeyraHackIttidannketuHard>();
+        const DungeonBlockSpec spec = DeepDungeonSpec(game::kDungeonIttidannketu);
+        if (variant == kVeryHard) return SelectIn<hacks::VeyraHackIttidannketuVeryHard>(spec, floor);
+        return SelectIn<hacks::VeyraHackIttidannketuHard>(spec, floor);
     }
     hacks::VeyraHackIttidannketuHard& PlayHard(std::uint16_t floor = 5) {
         return static_cast<hacks::VeyraHackIttidannketuHard&>(Play(kHard, floor));

@@ -36,12 +36,8 @@ protected:
     }
     // The same in a dungeon whose block is `spec`.
     hacks::VeyraHackMadMonster& PlayIn(Variant variant, const DungeonBlockSpec& spec, std::uint16_t floor) {
-        UseDungeon(spec);
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        if (variant == kMad2) return Select<hacks::VeyraHackMadMonster2>();
-        return Select<hacks::VeyraHackMadMonster>();
+        if (variant == kMad2) return SelectIn<hacks::VeyraHackMadMonster2>(spec, floor);
+        return SelectIn<hacks::VeyraHackMadMonster>(spec, floor);
     }
 };
 

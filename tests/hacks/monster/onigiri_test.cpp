@@ -57,11 +57,7 @@ protected:
     // Selected on `floor` of a type-16 block at turn 10, its floor start run
     // by the driver.
     hacks::VeyraHackOnigiri& Play(std::uint16_t floor, const sim::DungeonBlockSpec& spec = sim::DeepDungeonSpec(kType)) {
-        UseDungeon(spec);
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        auto& hack = Select<hacks::VeyraHackOnigiri>();
+        auto& hack = SelectIn<hacks::VeyraHackOnigiri>(spec, floor);
         DriverTick(std::vector<int>(8, 0));
         return hack;
     }

@@ -33,12 +33,8 @@ protected:
     }
     // The same in a dungeon whose block is `spec`.
     hacks::VeyraHackOoikari& PlayIn(Variant variant, const DungeonBlockSpec& spec, std::uint16_t floor) {
-        UseDungeon(spec);
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        if (variant == kEasy) return Select<hacks::VeyraHackOoikariEasy>();
-        return Select<hacks::VeyraHackOoikari>();
+        if (variant == kEasy) return SelectIn<hacks::VeyraHackOoikariEasy>(spec, floor);
+        return SelectIn<hacks::VeyraHackOoikari>(spec, floor);
     }
 };
 

@@ -43,11 +43,7 @@ protected:
     // start already run by the driver.
     hacks::VeyraHackTigerUhorn& Play(std::uint16_t floor) { return PlayIn(sim::DeepDungeonSpec(kType), floor); }
     hacks::VeyraHackTigerUhorn& PlayIn(const sim::DungeonBlockSpec& spec, std::uint16_t floor) {
-        UseDungeon(spec);
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        auto& hack = Select<hacks::VeyraHackTigerUhorn>();
+        auto& hack = SelectIn<hacks::VeyraHackTigerUhorn>(spec, floor);
         DriverTick(std::vector<int>(64, 0));
         return hack;
     }

@@ -21,11 +21,7 @@ protected:
     // The hack selected on `floor` of a dungeon whose block is `spec`, the
     // floor turn counter at 10.
     hacks::VeyraHackYarukaYarareruka& PlayIn(const DungeonBlockSpec& spec, std::uint16_t floor = 5) {
-        UseDungeon(spec);
-        Dungeon().Enter(floor);
-        SetTurns(10);
-        Tick();
-        return Select<hacks::VeyraHackYarukaYarareruka>();
+        return SelectIn<hacks::VeyraHackYarukaYarareruka>(spec, floor);
     }
     hacks::VeyraHackYarukaYarareruka& Play(std::uint16_t floor = 5) { return PlayIn(DeepDungeonSpec(kYarukaDungeon), floor); }
 
