@@ -24,6 +24,7 @@ struct ObjRecord {
     static constexpr ObjField<std::uint8_t> kByte37{37};
     static constexpr ObjField<std::uint8_t> kSubState{38};
     static constexpr ObjField<std::uint16_t> kWord60{60};
+    static constexpr ObjField<std::uint8_t> kByte60{60};
     static constexpr ObjField<std::uint8_t> kPlaceState{96};
     static constexpr ObjField<std::uint8_t> kFlags{97};
     static constexpr ObjField<std::uint16_t> kKind{336};

@@ -34,8 +34,18 @@ WriteBackMask Hurry76(game::ObjView r) {
     return WriteBack::kMainFields;
 }
 
+constexpr std::uint8_t kGhostByte60Held = 8;
+constexpr std::uint8_t kGhostExtByte0Held = 17;
+
 }  // namespace
 }  // namespace monster_turn_rules
+
+bool GhostHeldBack(game::ConstObjView record, game::ConstObjExtView ext) {
+    using game::CharaRecord;
+    using namespace monster_turn_rules;
+    return record[CharaRecord::kByte60] == kGhostByte60Held || record[CharaRecord::kExtAddress] == 0 ||
+           ext.data() == nullptr || ext[game::ObjExtRecord::kByte0] == kGhostExtByte0Held;
+}
 
 game::WriteBackMask SpeedUnlessSet(game::ObjView record, std::int16_t speed) {
     if (monster_turn_rules::SpeedsAre(record, static_cast<std::uint16_t>(speed))) return 0;

@@ -13,6 +13,11 @@
 
 namespace hacks {
 
+// The states in which the movement hooks leave a ghost (family 97) alone:
+// byte +60 is 8, it has no extension record, or that record's byte 0 is 17.
+// The caller tests the family or the monster type.
+bool GhostHeldBack(game::ConstObjView record, game::ConstObjExtView ext);
+
 // SetCharaSpeed(speed) unless both speed words already have it.
 game::WriteBackMask SpeedUnlessSet(game::ObjView record, std::int16_t speed);
 
