@@ -64,13 +64,16 @@ bool Divides(std::uint16_t family) { return family < kFamilyLimit && kDivides[fa
 
 // ---- Items.
 
-// The start equipment by the floor-state counter: the first carried item
-// rewritten becomes a weapon, the second a shield.
+// The start equipment by the floor-state counter: the first item of place
+// state 16 the pass rewrites becomes a weapon, the second a shield.
 constexpr std::array<std::uint16_t, 17> kStartWeapons{1, 2, 3, 5, 7, 8, 13, 14, 19, 22, 24, 25, 31, 34, 37, 39, 40};
 constexpr std::array<std::uint16_t, 17> kStartShields{45, 46, 48, 49, 51, 52, 55, 56, 57,
                                                       58, 61, 64, 65, 66, 68, 71, 75};
 constexpr std::array<std::span<const std::uint16_t>, 2> kStartKindsByCounter{kStartWeapons, kStartShields};
 constexpr std::uint16_t kStartFloor = 1;
+
+// Chances are n in this many.
+constexpr std::uint32_t kChanceOf = 256;
 
 // Edits by the item's kind.
 enum class KindEdit : std::uint8_t { kBless, kBecome };
@@ -78,14 +81,13 @@ struct KindRule {
     std::uint16_t kind;
     KindEdit edit;
     std::uint16_t newKind = 0;
-    // kBecome: n in 256.
-    std::uint32_t chance = 256;
+    // kBecome: n in kChanceOf.
+    std::uint32_t chance = kChanceOf;
 };
 constexpr KindRule Bless(std::uint16_t kind) { return {kind, KindEdit::kBless}; }
-constexpr KindRule Become(std::uint16_t kind, std::uint16_t newKind, std::uint32_t chance = 256) {
+constexpr KindRule Become(std::uint16_t kind, std::uint16_t newKind, std::uint32_t chance = kChanceOf) {
     return {kind, KindEdit::kBecome, newKind, chance};
 }
-constexpr std::uint32_t kChanceOf = 256;
 constexpr KindRule kKindRules[] = {
     Bless(160), Bless(175), Bless(181), Bless(196), Bless(208),
     // The weed becomes the strength seed.
