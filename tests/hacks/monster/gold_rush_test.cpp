@@ -18,10 +18,7 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "hacks/monster/gold_rush.h"
-#include "support/dungeon_block_builder.h"
-#include "support/section_rows.h"
 #include "tanren_fixture.h"
-#include "written_pop_rows.h"
 
 namespace {
 
@@ -189,12 +186,6 @@ TEST_F(GoldRushMonsters, Family32NeverAtFullHp) {
 
 // ---- Tables over a block of the test's own.
 
-constexpr std::size_t kMonsterRows = 60;
-constexpr std::size_t kTrapRows = 30;
-constexpr std::uint8_t kUnlistedFloor = 150;
-constexpr int kFloorList = 4;
-constexpr int kShopList = 16;
-
 // {weight, kind}: the eleven kinds and one kept.
 const std::vector<sim::PopEntrySpec> kOwnEntries = {
     {1, 73}, {2, 97}, {3, 169}, {4, 168}, {5, 161}, {6, 214}, {7, 352}, {8, 365}, {9, 364}, {10, 358}, {11, 389},
@@ -202,16 +193,12 @@ const std::vector<sim::PopEntrySpec> kOwnEntries = {
 };
 
 sim::DungeonBlockSpec OwnBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
     // {first floor, floors, weight, family, level}: the block's own 89/2 too.
-    spec.monsters = {{1, 99, 4, 85, 1}, {1, 99, 3, 89, 2}, {95, 5, 2, 120, 1}, {99, 1, 6, 110, 3}};
-    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
-    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-    sim::AddOwnItemLists(spec, {{kFloorList, kOwnEntries}, {kShopList, kOwnEntries}});
-    return spec;
+    return sim::OwnItemBlock({{1, 99, 4, 85, 1}, {1, 99, 3, 89, 2}, {95, 5, 2, 120, 1}, {99, 1, 6, 110, 3}}, {},
+                             kOwnEntries);
 }
 
-class GoldRushTables : public sim::WrittenPopRows<GoldRush, kMonsterRows, kTrapRows> {};
+class GoldRushTables : public sim::ItemHackTables<hacks::VeyraHackGoldRush> {};
 
 // 89/2 by depth in place of the block's own; floor 99 holds only it, at 15.
 TEST_F(GoldRushTables, GoldMonsterByDepthAndAloneOnFloor99) {
@@ -243,16 +230,8 @@ TEST_F(GoldRushTables, FloorListWeightsFixedShopsKept) {
     };
     std::map<std::uint16_t, std::uint32_t> shopWeights;
     for (const sim::PopEntrySpec& entry : kOwnEntries) shopWeights[entry.kind] = entry.weight;
-    const std::pair<int, const std::map<std::uint16_t, std::uint32_t>&> lists[] = {{kFloorList, floorWeights},
-                                                                                  {kShopList, shopWeights}};
-    for (const auto& [popType, expected] : lists) {
-        SCOPED_TRACE("pop type " + std::to_string(popType));
-        std::map<std::uint16_t, std::uint32_t> got;
-        for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) {
-            if (row.kind < 640 && row.weight != 0) got[row.kind] += row.weight;
-        }
-        EXPECT_EQ(got, expected);
-    }
+    EXPECT_EQ(ListWeights(sim::kOwnFloorList), floorWeights);
+    EXPECT_EQ(ListWeights(sim::kOwnShopList), shopWeights);
 }
 
 // ---- The starting items.

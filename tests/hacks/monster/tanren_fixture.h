@@ -10,9 +10,19 @@
 //   PlaceKnown(30, 3).Set(ItemRecord::kBaseStrength, 5);
 //   DriverTick();
 //   EXPECT_EQ(Field(ItemRecord::kBaseStrength), 0);
+//
+// Their tables over a block of the test's own:
+//
+//   class TanrenTables : public sim::ItemHackTables<hacks::VeyraHackTanren> {};
+//   Play(1, sim::OwnItemBlock(monsters, traps, entries));
+//   StartFloor(5);
+//   EXPECT_EQ(ListWeights(sim::kOwnFloorList), expected);
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "game/records/fixed_records.h"
@@ -24,8 +34,11 @@
 #include "hack/hack_context.h"
 #include "inventory_room.h"
 #include "support/custom_dungeon.h"
+#include "support/dungeon_block_builder.h"
+#include "support/section_rows.h"
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
+#include "written_pop_rows.h"
 
 namespace sim {
 
@@ -39,6 +52,26 @@ struct GivenItem {
         *os << "kind " << item.kind << " number " << item.number << " flags " << static_cast<int>(item.flags);
     }
 };
+
+inline constexpr std::size_t kOwnMonsterRows = 60;
+inline constexpr std::size_t kOwnTrapRows = 30;
+// Pop types whose helper fillers lie past the item merge.
+inline constexpr int kOwnFloorList = 4;
+inline constexpr int kOwnShopList = 16;
+
+// A type-16 block with these monster and trap rows (filled up past the
+// floor table), and one floor list and one shop list holding `entries`.
+inline DungeonBlockSpec OwnItemBlock(std::vector<MonsterRowSpec> monsters, std::vector<TrapRowSpec> traps,
+                                     const std::vector<PopEntrySpec>& entries) {
+    constexpr std::uint8_t kUnlistedFloor = 150;
+    DungeonBlockSpec spec = DeepDungeonSpec(16);
+    spec.monsters = std::move(monsters);
+    spec.monsters.resize(kOwnMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
+    spec.traps = std::move(traps);
+    spec.traps.resize(kOwnTrapRows, {kUnlistedFloor, 1, 1, 1});
+    AddOwnItemLists(spec, {{kOwnFloorList, entries}, {kOwnShopList, entries}});
+    return spec;
+}
 
 template <typename Hack>
 class ItemHackTest : public MonsterHackTest {
@@ -89,6 +122,19 @@ protected:
         }
         return items;
     }
+
+    // The weights of the merged kinds in the written list of the pop type.
+    std::map<std::uint16_t, std::uint32_t> ListWeights(int popType) {
+        constexpr std::uint16_t kPastMerge = 640;
+        std::map<std::uint16_t, std::uint32_t> weights;
+        for (const ItemListRow& row : ItemListRows(Mem(), popType)) {
+            if (row.kind < kPastMerge && row.weight != 0) weights[row.kind] += row.weight;
+        }
+        return weights;
+    }
 };
+
+template <typename Hack>
+using ItemHackTables = WrittenPopRows<ItemHackTest<Hack>, kOwnMonsterRows, kOwnTrapRows>;
 
 }  // namespace sim

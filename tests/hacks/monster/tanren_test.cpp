@@ -18,10 +18,7 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "hacks/monster/tanren.h"
-#include "support/dungeon_block_builder.h"
-#include "support/section_rows.h"
 #include "tanren_fixture.h"
-#include "written_pop_rows.h"
 
 namespace {
 
@@ -184,13 +181,6 @@ TEST_F(Tanren, FloorStartCountWordsAndDrops) {
 
 // ---- Tables over a block of the test's own.
 
-constexpr std::size_t kMonsterRows = 60;
-constexpr std::size_t kTrapRows = 30;
-constexpr std::uint8_t kUnlistedFloor = 150;
-// Pop types whose helper fillers lie past the item merge.
-constexpr int kFloorList = 4;
-constexpr int kShopList = 16;
-
 // {weight, kind}: the weapons and shields that become blessing scrolls, the
 // grasses, scrolls, staffs and rice balls exchanged, and kinds kept.
 const std::vector<sim::PopEntrySpec> kOwnEntries = {
@@ -201,17 +191,13 @@ const std::vector<sim::PopEntrySpec> kOwnEntries = {
 };
 
 sim::DungeonBlockSpec OwnBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
-    spec.monsters = {{1, 99, 5, 90, 1}};
-    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
-    // {first floor, floors, weight, kind}.
-    spec.traps = {{1, 99, 3, 18}, {1, 99, 0, 29}, {1, 99, 5, 28}, {1, 99, 4, 5}, {1, 99, 7, 16}};
-    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-    sim::AddOwnItemLists(spec, {{kFloorList, kOwnEntries}, {kShopList, kOwnEntries}});
-    return spec;
+    // {first floor, floors, weight, family, level}; {first floor, floors, weight, kind}.
+    return sim::OwnItemBlock({{1, 99, 5, 90, 1}},
+                             {{1, 99, 3, 18}, {1, 99, 0, 29}, {1, 99, 5, 28}, {1, 99, 4, 5}, {1, 99, 7, 16}},
+                             kOwnEntries);
 }
 
-class TanrenTables : public sim::WrittenPopRows<Tanren, kMonsterRows, kTrapRows> {};
+class TanrenTables : public sim::ItemHackTables<hacks::VeyraHackTanren> {};
 
 // Monster traps and summon switches weigh four times as much (1 for 0); the
 // pitfall and trap 5 leave.
@@ -233,13 +219,9 @@ TEST_F(TanrenTables, ItemListsExchangeKindsInFloorListsAndShops) {
         {149, 4 + 2 + 3},
         {4, 11},
     };
-    for (const int popType : {kFloorList, kShopList}) {
+    for (const int popType : {sim::kOwnFloorList, sim::kOwnShopList}) {
         SCOPED_TRACE("pop type " + std::to_string(popType));
-        std::map<std::uint16_t, std::uint32_t> got;
-        for (const sim::ItemListRow& row : sim::ItemListRows(Mem(), popType)) {
-            if (row.kind < 640 && row.weight != 0) got[row.kind] += row.weight;
-        }
-        EXPECT_EQ(got, expected);
+        EXPECT_EQ(ListWeights(popType), expected);
     }
 }
 
