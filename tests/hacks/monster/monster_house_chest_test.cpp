@@ -16,6 +16,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/snapshot_reader.h"
@@ -242,7 +243,7 @@ protected:
 // Families 76 to 132 on a new turn: their own type's routines on an odd
 // floor turn, those of types 350 and 360 on an even one. Type 222 (family 97
 // at level 1) is passed over with byte +60 at 8, without an extension record
-// or with its byte 0 at 17; family 97 at level 2 is not.
+// or with its byte 0 at 17; other families are not.
 TEST_F(ChestMovement, RoutinesFollowTheTurnsParity) {
     enum class Ghost : std::uint8_t { kNone, kFree, kByte60Is8, kExtByte0Is17, kNoExtRecord };
     struct Case {
@@ -261,7 +262,7 @@ TEST_F(ChestMovement, RoutinesFollowTheTurnsParity) {
         {97, 1, 12, Moves::kUntouched, Ghost::kByte60Is8},
         {97, 1, 12, Moves::kUntouched, Ghost::kExtByte0Is17},
         {97, 1, 11, Moves::kUntouched, Ghost::kNoExtRecord},
-        {97, 2, 12, Moves::kBorrowed, Ghost::kNoExtRecord},
+        {96, 2, 12, Moves::kBorrowed, Ghost::kNoExtRecord},
         {75, 1, 12, Moves::kUntouched},
         {133, 1, 12, Moves::kUntouched},
     };

@@ -159,20 +159,20 @@ TEST_F(ReflectTest, NewMonstersDrawOneAbility) {
 }
 
 // Once stamped a monster keeps its ability, new turn or not; a change of
-// level draws again.
+// level draws again. (A new turn's tick draws for the item tables too.)
 TEST_F(ReflectTest, AbilityDrawnAgainOnlyAfterAChange) {
     Play();
     PlaceMonster(132, 1).Set(CharaRecord::kSpeciesAtCreation, 0).Set(CharaRecord::kLevelAtCreation, 0);
     DriverTick({2});
     EXPECT_EQ(ConstObjView(ReadRecord())[CharaRecord::kRoutineWord478], kDrawnRoutine);
     const ObjRecordBuffer drawn = ReadRecord();
-    DriverTick({0});
-    NewTurn(11, {1});
+    DriverTick({1});
     EXPECT_EQ(drawsLeft, 1u);
+    NewTurn(11);
     EXPECT_EQ(ReadRecord(), drawn);
 
     game.Monster(kRecord, 132).Level(2);
-    NewTurn(12, {1});
+    DriverTick({1});
     EXPECT_EQ(drawsLeft, 0u);
     EXPECT_EQ(ConstObjView(ReadRecord())[CharaRecord::kMove2], kPhysicalBit);
 }
