@@ -149,7 +149,7 @@ TEST_F(MonsterHouseChestTest, MonsterHouseTrapAndItemTables) {
 
 enum class Hack : std::uint8_t { kMonsterHouse, kChest };
 
-class StartingItems : public MonsterHouseChestTest {
+class MonsterHouseChestStartingItems : public MonsterHouseChestTest {
 protected:
     struct Held {
         std::uint16_t kind;
@@ -174,7 +174,7 @@ protected:
 
 // Given on floor 1 at the first turn change of an adventure, in order, while
 // the inventory has room.
-TEST_F(StartingItems, GivenWhileThereIsRoom) {
+TEST_F(MonsterHouseChestStartingItems, GivenWhileThereIsRoom) {
     struct Case {
         Hack hack;
         std::uint8_t capacity;
