@@ -205,4 +205,11 @@ void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds) {
     ApplyHigiStartRule(kNoHigiAtStart, higiIds);
 }
 
+int AddIdentifiedItems(std::span<const IdentifiedItem> items) {
+    for (const IdentifiedItem& item : items) {
+        game::AddItemToInventory(game::ItemData::Plain(item.kind, game::ItemRecord::kFlagIdentified, item.number));
+    }
+    return 1;
+}
+
 }  // namespace hacks

@@ -108,4 +108,13 @@ void SetAllHigiAtStart();
 // ClearAllHigiAtStart, then the listed techniques are set.
 void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);
 
+// AddHaveItem: identified items of the kinds, each with its number, into the
+// first free inventory entries in order; those that find the inventory full
+// are dropped. Always 1.
+struct IdentifiedItem {
+    std::uint16_t kind;
+    std::int32_t number = 0;
+};
+int AddIdentifiedItems(std::span<const IdentifiedItem> items);
+
 }  // namespace hacks

@@ -24,6 +24,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackMadMonster", "VeyraHackMadMonster2"}},
     {nullptr, {"VeyraHackYarukaYarareruka"}},
     {nullptr, {"VeyraHackOnigiri"}},
+    {nullptr, {"VeyraHackReflect"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
