@@ -82,6 +82,7 @@ const SwitchRow kSwitchRows[] = {
              "VeyraHackShareWeaponShield2020Weapon"}},
     {{2, 7, 8, 11}, {"VeyraHackMonsterPlusExtreme"}},
     {{1, 5, 7, 8, 11}, {"VeyraHackMonsterPlusExtremeInsane"}},
+    {{5, 6, 7, 8}, {"VeyraHackChest"}},
     {{1, 7, 8},
      {
              "NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar", "VeyraHackMonsterPlus2020",

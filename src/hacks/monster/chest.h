@@ -13,7 +13,10 @@ namespace hacks {
 // Menu "Monster" > "Chest".
 class VeyraHackChest : public hack::ProfiledHack<VeyraHackChest, hack::VeyraHackNormalHackBase> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "Chest", .version = "1.0.3", .dungeons = game::kDungeonGroupC};
+    static constexpr hack::HackProfile kProfile{
+        .name = "Chest", .version = "1.0.3", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40 | hack::kWorkArea2Bit10
+    };
 
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void Cds1Higi() override;
