@@ -16,6 +16,7 @@
 
 #include "game/data/game_data_resource.h"
 #include "game/memory/game_memory.h"
+#include "game/memory/staged_writes.h"
 #include "game/patches/chr_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/identification.h"
@@ -311,6 +312,8 @@ void VeyraHackHatred::Cds3MonsterStatus() {
 void VeyraHackHatred::Cds3MonsterAttack() {
     using namespace hatred;
     const SlotTable table = ReadSlotTable();
+    // Every new turn: only the values that differ reach the game.
+    const game::StagedWrites staged;
     for (const SpecialAttackRow& row : kSpecialAttacks) {
         const int bonus = HatredBonus(ReadHatred_(table, row.family));
         row.patch(row.values[0] + bonus, row.values[1] + bonus, row.values[2] + bonus);
