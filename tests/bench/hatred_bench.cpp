@@ -39,15 +39,21 @@ void SetEveryHatred(sim::Game& game, std::uint8_t value) {
     game.Mem().SetBytes(kSlotTable, slots);
 }
 
+// The hack as the menu selects it, its floor started with every hatred at 20.
+template <typename Hack>
+void StartedFloor(sim::Game& game, std::optional<Hack>& hack) {
+    sim::SelectAsMenu(hack);
+    SetEveryHatred(game, 20);
+    sim::RunTick(*hack);
+}
+
 enum class Hatreds : std::uint8_t { kChangedEachTurn, kKept };
 
 template <typename Hack, Hatreds hatreds>
 void BM_HatredNewTurnTick(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
         std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        SetEveryHatred(game, 20);
-        sim::RunTick(*hack);
+        StartedFloor(game, hack);
         std::uint16_t turns = 11;
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
         sim::TimeTicks(bench, game, *hack, [&] {
@@ -61,9 +67,7 @@ template <typename Hack>
 void BM_HatredSameTurnTick(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
         std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        SetEveryHatred(game, 20);
-        sim::RunTick(*hack);
+        StartedFloor(game, hack);
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, 12);
         sim::RunTick(*hack);
         sim::TimeTicks(bench, game, *hack, [] {});

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -378,6 +379,28 @@ TEST_F(Hatred, ScrollItemsBecomeIdentified) {
         EXPECT_EQ(flags, c.identifies ? c.flags | ItemRecord::kFlagIdentified : c.flags);
         EXPECT_EQ(RecordWritten(), c.identifies);
     }
+}
+
+TEST_F(Hatred, ItemTablesLoseTwoKindsAndTakeTheScrollForTheTrapScroll) {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
+    sim::OneItemListPerPopType(spec, 3, 3);
+    // The bracelet 103, the forgetting grass 182, the trap scroll 206.
+    spec.items.lists[0] = {{4, 103}, {5, 182}, {6, 206}, {1, 2}};
+    spec.items.lists[7] = {{7, 206}, {8, 191}};
+    spec.shops.lists[0] = {{2, 103}, {3, 206}, {1, 2}};
+    hacks::VeyraHackHatred& hack = SelectIn<hacks::VeyraHackHatred>(spec, 5);
+    StartFloor(5);
+    using Weights = std::map<std::uint16_t, std::uint32_t>;
+    const auto weightsIn = [&](int table) {
+        Weights weights;
+        for (const hack::PopData& entry : *hack.itemPop.GetTable(table)) weights[entry.id] += entry.popNumber;
+        return weights;
+    };
+    EXPECT_EQ(weightsIn(0), (Weights{{2, 1}, {228, 6}}));
+    EXPECT_EQ(weightsIn(7), (Weights{{191, 8}, {228, 7}}));
+    EXPECT_EQ(weightsIn(15), (Weights{{2, 1}, {228, 3}}));
+    // The other tables keep their own kinds.
+    EXPECT_EQ(weightsIn(1), (Weights{{201, 1}, {202, 1}, {203, 1}}));
 }
 
 TEST_F(Hatred, StartingItemsWhileThereIsRoom) {
