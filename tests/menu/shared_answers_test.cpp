@@ -430,6 +430,7 @@ const WindowRow kWindowRows[] = {
     {{12, 2}, {"VeyraHackJudgement", "VeyraHackRandomSealEffect"}},
     {{20, 3}, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
     {{28, 10}, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy", "VeyraHackShareDead"}},
+    {{15, 47}, {"VeyraHackHatred"}},
 };
 
 // Every other class sends with the send pot (411).
