@@ -34,7 +34,7 @@ using game::WriteBack;
 
 // The counter is loaded into this word; the hero's own record goes with it.
 constexpr auto kCounter = CharaRecord::kDeadMark;
-// Lengthened by depth, together with the two counters after it.
+// Lengthened by depth; the held and marking counters take the same value.
 constexpr auto kLengthened = CharaRecord::kParalysisCounter;
 constexpr auto kHeldWith = CharaRecord::kPinnedCounter;
 // While it runs, monsters lose the hero's position.
