@@ -1,18 +1,17 @@
 #pragma once
 
-#include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/monster/sudden_death.h"
 
 namespace hacks {
 
-// Menu "Monster" > "SuddenDeath" > "SuddenDeath80". Its own rules are not built yet.
-class VeyraHackSuddenDeath80 : public hack::ProfiledHack<VeyraHackSuddenDeath80, hack::VeyraHackNormalHackBase> {
+// Menu "Monster" > "SuddenDeath" > "SuddenDeath80".
+class VeyraHackSuddenDeath80 : public hack::ProfiledHack<VeyraHackSuddenDeath80, VeyraHackSuddenDeath> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "SuddenDeath80", .version = "1.0.6", .dungeons = game::kDungeonGroupC
     };
 
-    int AddHaveItem() override { return hacks::AddIdentifiedItem(202); }
+    int Init() override { return StoreDeathCounter(80); }
 };
 
 }  // namespace hacks
