@@ -17,8 +17,9 @@
 
 namespace {
 
-// Families 74 to 132, the ghost (222) and listed CharSenyou pairs among them.
-constexpr std::uint32_t kMonsterIds[] = {169, 171, 173, 180, 189, 197, 200, 218, 222, 230, 246, 260, 282, 300, 313};
+// Families 74 to 127, the ghost (222) among them; 179, 213, 231 and 275 are
+// CharSenyou's.
+constexpr std::uint32_t kMonsterIds[] = {169, 171, 173, 179, 189, 197, 200, 213, 218, 222, 231, 246, 260, 275, 300, 313};
 constexpr std::uint16_t kItemKinds[] = {2, 6, 22, 45, 50, 85, 150, 166, 178, 200, 212, 218, 360, 569};
 constexpr sim::FullFloor kFreshFloor{.type = 15, .floor = 60, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
                                      .wornWeapon = 13, .wornShield = 49};

@@ -21,7 +21,8 @@ namespace frog {
 namespace {
 
 using game::CharaChangeMode;
-using namespace item_pop_rows;
+using item_pop_rows::PopNumber;
+using item_pop_rows::Remove;
 
 constexpr std::uint16_t kNedayashiFirstFloor = 94;
 

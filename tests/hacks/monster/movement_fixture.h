@@ -4,10 +4,11 @@
 // selects it in a deep dungeon, with new monsters placed on the floor and
 // the routine words of pristine monster types:
 //
-//   Play<hacks::VeyraHackFrog>(60);
-//   NewMonster(80, 2);
-//   NewTurn(11, {0, 255});
-//   EXPECT_EQ(Routines(ReadRecord()), RoutinesOf(314, kFrogWords));
+//   Play<hacks::VeyraHackChangeMovePolygon>(5);
+//   NewMonster(80, 2).WithExtRecord();
+//   const Buffer expected = WithRoutinesOf(Stamped(ReadRecord()), 232, std::vector{kWord466});
+//   DriverTick();
+//   EXPECT_EQ(ReadRecord(), expected);
 
 #include <cstdint>
 #include <span>
@@ -77,9 +78,6 @@ protected:
         game::ObjView view(record);
         if (view[C::kSpecies] == 73) game::AppendCharaNameText(view, "", true);
         return record;
-    }
-    static std::uint16_t Field(const Buffer& record, game::ObjField<std::uint16_t> field) {
-        return game::ConstObjView(record)[field];
     }
 };
 
