@@ -24,6 +24,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackMadMonster", "VeyraHackMadMonster2"}},
     {nullptr, {"VeyraHackYarukaYarareruka"}},
     {nullptr, {"VeyraHackOnigiri"}},
+    {nullptr, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
