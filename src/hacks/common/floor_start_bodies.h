@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
 
 namespace hacks {
@@ -107,5 +108,16 @@ void ClearAllHigiAtStart();
 void SetAllHigiAtStart();
 // ClearAllHigiAtStart, then the listed techniques are set.
 void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);
+
+// Cds1MonsterStatus: the routine words +2 and +8 to +16 a status takes from
+// another's (game::MonsterStatusAll::CopyRoutinesFrom).
+inline constexpr game::RoutineCopy kRoutineWords2And8To16[] = {
+    {game::MonsterStatusRecord::kRoutine2, game::MonsterStatusRecord::kRoutine2},
+    {game::MonsterStatusRecord::kRoutine8, game::MonsterStatusRecord::kRoutine8},
+    {game::MonsterStatusRecord::kRoutine10, game::MonsterStatusRecord::kRoutine10},
+    {game::MonsterStatusRecord::kRoutine12, game::MonsterStatusRecord::kRoutine12},
+    {game::MonsterStatusRecord::kRoutine14, game::MonsterStatusRecord::kRoutine14},
+    {game::MonsterStatusRecord::kRoutine16, game::MonsterStatusRecord::kRoutine16},
+};
 
 }  // namespace hacks

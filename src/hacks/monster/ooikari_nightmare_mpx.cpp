@@ -80,14 +80,6 @@ constexpr std::uint8_t kMainFF79Value = 127;
 // The shopkeepers first, then every enemy; each takes マムル's routines.
 constexpr std::array<int, 3> kShopkeeperTypes{166, 167, 168};
 constexpr int kMamulType = 200;
-constexpr game::RoutineCopy kMamulRoutines[] = {
-    {MonsterStatusRecord::kRoutine2, MonsterStatusRecord::kRoutine2},
-    {MonsterStatusRecord::kRoutine8, MonsterStatusRecord::kRoutine8},
-    {MonsterStatusRecord::kRoutine10, MonsterStatusRecord::kRoutine10},
-    {MonsterStatusRecord::kRoutine12, MonsterStatusRecord::kRoutine12},
-    {MonsterStatusRecord::kRoutine14, MonsterStatusRecord::kRoutine14},
-    {MonsterStatusRecord::kRoutine16, MonsterStatusRecord::kRoutine16},
-};
 constexpr std::uint16_t kDoublingFloor = 50;
 constexpr std::uint16_t kToLastFloorNumber = 9999;
 constexpr double kDoubled = 2.0;
@@ -101,7 +93,7 @@ enum class Values : std::uint8_t { kOwn, kDoubled };
 void StoreEnemyStatus(hack::VeyraHack& hack, game::MonsterStatusAll& work, int type, Values values) {
     const game::Monster key(type);
     work.Load(key, game::DataSource::kPristine);
-    work.CopyRoutinesFrom(game::Monster(kMamulType), kMamulRoutines);
+    work.CopyRoutinesFrom(game::Monster(kMamulType), kRoutineWords2And8To16);
     if (values == Values::kDoubled) {
         for (const game::StatusWord value : kDoubledValues) work.MultiplyValue(value, kDoubled, kValueCap);
     }

@@ -311,7 +311,6 @@ TEST_F(NightmareTables, SixteenMonstersNoPitsNoLightScrolls) {
 
 class NightmareStartingItems : public NightmareRules {
 protected:
-    GameAddress Inventory() { return game.Record(ObjTable::kHeroInventoryRecord); }
     struct Held {
         std::uint16_t kind;
         std::int32_t number;
@@ -322,11 +321,8 @@ protected:
     };
     std::vector<Held> ItemsFrom(std::uint32_t row) {
         std::vector<Held> items;
-        for (; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            const std::uint32_t entry = Mem().U32(Inventory() + game::HeroInventoryRecord::kItems[row].Offset());
-            if (entry == 0) continue;
-            const Bytes bytes = Mem().Bytes(GameAddress(entry), game::ObjLayout::kSize);
-            const game::ConstObjView item(bytes.data());
+        for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, row)) {
+            const game::ConstObjView item(record);
             const auto seals = item.Bytes().subspan(ItemRecord::kSealIds.Offset(), item[ItemRecord::kSealCount]);
             items.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber], item[ItemRecord::kFlags],
                              item[ItemRecord::kSealCapacity], {seals.begin(), seals.end()}});
