@@ -1,4 +1,5 @@
-// OoikariNightmareMPX's hooks, tables and statuses, and Easy's own values.
+// OoikariNightmareMPX's item, monster and stairs hooks, its tables and statuses,
+// and Easy's own values.
 
 #include "hacks/monster/ooikari_nightmare_mpx.h"
 
@@ -12,6 +13,7 @@
 #include "game/patches/main_module_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/data_array.h"
+#include "game/records/hero_status.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
