@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
 
 namespace hacks {
@@ -116,5 +117,16 @@ struct IdentifiedItem {
     std::int32_t number = 0;
 };
 int AddIdentifiedItems(std::span<const IdentifiedItem> items);
+
+// Cds1MonsterStatus: the routine words +2 and +8 to +16 a status takes from
+// another's (game::MonsterStatusAll::CopyRoutinesFrom).
+inline constexpr game::RoutineCopy kRoutineWords2And8To16[] = {
+    {game::MonsterStatusRecord::kRoutine2, game::MonsterStatusRecord::kRoutine2},
+    {game::MonsterStatusRecord::kRoutine8, game::MonsterStatusRecord::kRoutine8},
+    {game::MonsterStatusRecord::kRoutine10, game::MonsterStatusRecord::kRoutine10},
+    {game::MonsterStatusRecord::kRoutine12, game::MonsterStatusRecord::kRoutine12},
+    {game::MonsterStatusRecord::kRoutine14, game::MonsterStatusRecord::kRoutine14},
+    {game::MonsterStatusRecord::kRoutine16, game::MonsterStatusRecord::kRoutine16},
+};
 
 }  // namespace hacks

@@ -17,6 +17,7 @@
 #include "game/records/monster_status.h"
 #include "hack/monster_status_rows.h"
 #include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/floor_start_bodies.h"
 
 namespace hacks {
 
@@ -67,14 +68,6 @@ void StoreFactored(hack::VeyraHack& hack, MonsterStatusAll& work, const Monster&
 // Family 113's types take six status words of the chief.
 constexpr int kSwordsmanTypes[] = {272, 273, 274};
 constexpr int kChiefType = 360;
-constexpr game::RoutineCopy kChiefWords[] = {
-    {MonsterStatusRecord::kRoutine2, MonsterStatusRecord::kRoutine2},
-    {MonsterStatusRecord::kRoutine8, MonsterStatusRecord::kRoutine8},
-    {MonsterStatusRecord::kRoutine10, MonsterStatusRecord::kRoutine10},
-    {MonsterStatusRecord::kRoutine12, MonsterStatusRecord::kRoutine12},
-    {MonsterStatusRecord::kRoutine14, MonsterStatusRecord::kRoutine14},
-    {MonsterStatusRecord::kRoutine16, MonsterStatusRecord::kRoutine16},
-};
 
 // Two types with statuses of their own, without the factors.
 constexpr hack::PristineStatusRow kOwnStatuses[] = {
@@ -161,7 +154,7 @@ void VeyraHackYarukaYarareruka::Cds1MonsterStatus() {
         const Monster key(type);
         work.Load(key, game::DataSource::kPristine);
         ApplyFactors(work, Factors::kAll);
-        work.CopyRoutinesFrom(Monster(kChiefType), kChiefWords);
+        work.CopyRoutinesFrom(Monster(kChiefType), kRoutineWords2And8To16);
         ChangeMonsterStatusAll(key, work);
     }
     hack::StorePristineStatusRows(monsterStatus, kOwnStatuses);

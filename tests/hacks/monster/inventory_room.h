@@ -1,12 +1,16 @@
 #pragma once
 
 // The hero's inventory as the starting-item tests of the monster hacks lay
-// it out: `held` items of kind 100 (records 400 on) and room for `capacity`.
+// it out: `held` items of kind 100 (records 400 on) and room for `capacity`;
+// and the items it holds.
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "game/memory/game_address.h"
 #include "game/records/fixed_records.h"
+#include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "support/hack_pass.h"
 
@@ -31,6 +35,20 @@ void PrepareInventory(Game& game, Tick tick, std::uint8_t capacity, std::uint32_
         }
         game.Mem().Set(inventory + game::HeroInventoryRecord::kItems[row], entry);
     }
+}
+
+// The records of the inventory's items from `row` on, in row order.
+inline std::vector<game::ObjRecordBuffer> InventoryRecordsFrom(Game& game, std::uint32_t row) {
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    std::vector<game::ObjRecordBuffer> records;
+    for (; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
+        const std::uint32_t entry = game.Mem().U32(inventory + game::HeroInventoryRecord::kItems[row].Offset());
+        if (entry == 0) continue;
+        const std::vector<std::uint8_t> bytes = game.Mem().Bytes(game::GameAddress(entry), game::ObjLayout::kSize);
+        game::ObjRecordBuffer& record = records.emplace_back();
+        std::copy(bytes.begin(), bytes.end(), record.begin());
+    }
+    return records;
 }
 
 }  // namespace sim

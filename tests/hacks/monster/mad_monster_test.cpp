@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
-#include "game/data/game_data_resource.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
@@ -26,6 +25,7 @@
 #include "hack/hack_context.h"
 #include "inventory_room.h"
 #include "mad_monster_fixture.h"
+#include "planted_status.h"
 #include "support/section_rows.h"
 #include "support/synthetic_chrdata.h"
 
@@ -39,33 +39,8 @@ using game::ObjTable;
 using Bytes = std::vector<std::uint8_t>;
 using Words = std::vector<std::uint16_t>;
 
-// A status record's block offset in the synthetic master block.
-std::uint32_t StatusRecordOffset(int type) {
-    const game::Monster key(type);
-    return sim::SyntheticStatusEntryOf(key.kind).records.at(key.level - 1u);
-}
-
-// The program's resource with one type's pristine max HP and attack replaced.
-class PlantedStatus {
-public:
-    PlantedStatus(int type, std::uint16_t maxHp, std::uint16_t attack)
-        : previous_(game::TheGameDataResource()),
-          bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
-        const game::MonsterStatusView record(bytes_.data() + StatusRecordOffset(type));
-        record.Set(MonsterStatusRecord::kMaxHp, maxHp);
-        record.Set(MonsterStatusRecord::kAttack, attack);
-        resource_ = std::move(game::GameDataResource::View(bytes_).resource);
-        game::SetGameDataResource(&*resource_);
-    }
-    ~PlantedStatus() { game::SetGameDataResource(previous_); }
-    PlantedStatus(const PlantedStatus&) = delete;
-    PlantedStatus& operator=(const PlantedStatus&) = delete;
-
-private:
-    const game::GameDataResource* previous_;
-    Bytes bytes_;
-    std::optional<game::GameDataResource> resource_;
-};
+using sim::PlantedStatus;
+using sim::StatusRecordOffset;
 
 class MadMonster : public sim::MadMonsterTest {
 protected:

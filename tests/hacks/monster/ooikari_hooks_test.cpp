@@ -609,7 +609,6 @@ TEST_F(OoikariHouses, NothingInTypes18And22) {
 
 class OoikariStartingItems : public OoikariHooks {
 protected:
-    GameAddress Inventory() { return game.Record(ObjTable::kHeroInventoryRecord); }
     void PrepareInventory(std::uint8_t capacity, std::uint32_t held) {
         sim::PrepareInventory(game, [this] { Tick(); }, capacity, held);
     }
@@ -622,11 +621,8 @@ protected:
     };
     std::vector<Held> ItemsFrom(std::uint32_t row) {
         std::vector<Held> items;
-        for (; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            const std::uint32_t entry = Mem().U32(Inventory() + game::HeroInventoryRecord::kItems[row].Offset());
-            if (entry == 0) continue;
-            const Bytes bytes = Mem().Bytes(GameAddress(entry), game::ObjLayout::kSize);
-            const game::ConstObjView item(bytes.data());
+        for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, row)) {
+            const game::ConstObjView item(record);
             items.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber], item[ItemRecord::kSealCapacity],
                              static_cast<std::uint8_t>(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified)});
         }

@@ -25,6 +25,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackYarukaYarareruka"}},
     {nullptr, {"VeyraHackOnigiri"}},
     {nullptr, {"VeyraHackReflect"}},
+    {nullptr, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{

@@ -1,0 +1,48 @@
+#pragma once
+
+// Monster status records of the synthetic resource as the status tests of
+// the monster hacks read and plant them:
+//
+//   const sim::PlantedStatus planted(250, 5, 0x4000);   // the program's resource, changed
+//   EXPECT_EQ(GameBytes(sim::StatusRecordOffset(250), 52), ...);
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/data/game_data_resource.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
+#include "support/synthetic_chrdata.h"
+
+namespace sim {
+
+// A status record's block offset in the synthetic master block.
+inline std::uint32_t StatusRecordOffset(int type) {
+    const game::Monster key(type);
+    return SyntheticStatusEntryOf(key.kind).records.at(key.level - 1u);
+}
+
+// The program's resource with one type's pristine max HP and attack replaced.
+class PlantedStatus {
+public:
+    PlantedStatus(int type, std::uint16_t maxHp, std::uint16_t attack)
+        : previous_(game::TheGameDataResource()), bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
+        const game::MonsterStatusView record(bytes_.data() + StatusRecordOffset(type));
+        record.Set(game::MonsterStatusRecord::kMaxHp, maxHp);
+        record.Set(game::MonsterStatusRecord::kAttack, attack);
+        resource_ = std::move(game::GameDataResource::View(bytes_).resource);
+        game::SetGameDataResource(&*resource_);
+    }
+    ~PlantedStatus() { game::SetGameDataResource(previous_); }
+    PlantedStatus(const PlantedStatus&) = delete;
+    PlantedStatus& operator=(const PlantedStatus&) = delete;
+
+private:
+    const game::GameDataResource* previous_;
+    std::vector<std::uint8_t> bytes_;
+    std::optional<game::GameDataResource> resource_;
+};
+
+}  // namespace sim
