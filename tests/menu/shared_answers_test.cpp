@@ -95,6 +95,7 @@ struct VersionRow {
     Classes classes;
 };
 const VersionRow kVersionRows[] = {
+    {"4.1", {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
     {"1.0.1",
      {
              "VeyraHack106Floor", "VeyraHackChangeOrder", "VeyraHackCharSenyou", "VeyraHackFamine",

@@ -192,4 +192,12 @@ bool SwitchSleepBraceletBySeals() {
     return sealed;
 }
 
+void ResetNedayashi() {
+    constexpr std::uint16_t kNedayashiCleared = 0xFFFF;
+    game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    if (snapshot.dungeonStateWord348 == kNedayashiCleared) return;
+    snapshot.dungeonStateWord348 = kNedayashiCleared;
+    game::WriteBackFloorWord155C();
+}
+
 }  // namespace hacks

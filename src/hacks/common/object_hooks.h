@@ -54,4 +54,8 @@ game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, gam
 // the game's own. Only differing bytes are written. True when sealed.
 bool SwitchSleepBraceletBySeals();
 
+// The Nedayashi value (the dungeon state's word +348) goes back to 0xFFFF,
+// in the snapshot and in the game; nothing while it is 0xFFFF.
+void ResetNedayashi();
+
 }  // namespace hacks

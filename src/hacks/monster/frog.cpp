@@ -12,8 +12,8 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/monster_turn_rules.h"
+#include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/monster/monsterplus/extreme_rules.h"
 
 namespace hacks {
 
@@ -67,7 +67,7 @@ constexpr ItemPopRow kItemEdits[] = {
 }  // namespace frog
 
 VeyraHackFrog::Mask VeyraHackFrog::ObjConvertVeyra(ObjView, ObjExtView, GameAddress) {
-    if (game::TheGameSnapshot().currentFloor >= frog::kNedayashiFirstFloor) extreme::ResetNedayashi();
+    if (game::TheGameSnapshot().currentFloor >= frog::kNedayashiFirstFloor) ResetNedayashi();
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/hack_context.h"
+#include "hacks/common/object_hooks.h"
 #include "hacks/monster/ooikari_nightmare_mpx.h"
 
 namespace hacks {
@@ -36,12 +37,11 @@ using EventState = VeyraHackOoikariNightmareMPX::EventState;
 // ---- The hero's rules.
 
 constexpr std::uint16_t kGitanDeathFloor = 10;
-constexpr std::uint32_t kPlayTimeLimit = 432000;
+constexpr std::uint32_t kNightmarePlayTimeLimit = 432000;
 // On current floor 1 at its first turns, or on arriving there, an adventure begins.
 constexpr std::uint16_t kFirstFloor = 1;
 constexpr std::uint16_t kAdventureStartTurns = 1;
 constexpr std::string_view kAdventureText = "OoikariNightmareMPX";
-constexpr std::uint16_t kWord348Cleared = 0xFFFF;
 
 // From these total turns on every tick draws a misfortune; afterwards the
 // count goes back to them or starts over, by even chances.
@@ -309,7 +309,7 @@ VeyraHackOoikariNightmareMPX::Mask VeyraHackOoikariNightmareMPX::ObjConvertVeyra
     game::GameSnapshot& s = game::TheGameSnapshot();
     Mask mask = 0;
     if (obj[CharaRecord::kGitan] == 0 && s.currentFloor >= kGitanDeathFloor) mask = game::KillHero(obj);
-    mask |= game::KillHeroAfterPlayTime(kPlayTimeLimit, obj);
+    mask |= game::KillHeroAfterPlayTime(kNightmarePlayTimeLimit, obj);
 
     hack::HackContext& context = hack::TheHackContext();
     if (s.currentFloor == kFirstFloor && (s.floorTurns <= kAdventureStartTurns || context.floor != kFirstFloor)) {
@@ -323,10 +323,7 @@ VeyraHackOoikariNightmareMPX::Mask VeyraHackOoikariNightmareMPX::ObjConvertVeyra
         eventState.PushEventMessage();
         game::SetAdventureCounter(EvenChance() ? kMisfortuneTurns : kCountStartsOver);
     }
-    if (s.dungeonStateWord348 != kWord348Cleared) {
-        s.dungeonStateWord348 = kWord348Cleared;
-        game::WriteBackFloorWord155C();
-    }
+    ResetNedayashi();
     return mask;
 }
 

@@ -24,7 +24,8 @@ class VeyraHackOoikariNightmareMPX
     : public hack::ProfiledHack<VeyraHackOoikariNightmareMPX, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "OoikariNightmareMPX", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {28, 10}
+        .name = "OoikariNightmareMPX", .version = "4.1", .dungeons = {game::kDungeonUraHakuja},
+        .subWindow = {28, 10}
     };
 
     // The bells and misfortunes with their information text.
@@ -70,7 +71,8 @@ class VeyraHackOoikariNightmareMPXEasy
     : public hack::ProfiledHack<VeyraHackOoikariNightmareMPXEasy, VeyraHackOoikariNightmareMPX> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "OoikariNightmareMPXEasy", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {28, 10}
+        .name = "OoikariNightmareMPXEasy", .version = "4.1", .dungeons = {game::kDungeonUraHakuja},
+        .subWindow = {28, 10}
     };
 
     void Cds1Map() override;

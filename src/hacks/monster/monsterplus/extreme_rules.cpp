@@ -17,6 +17,7 @@
 #include "game/records/item_texts.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
+#include "hacks/common/object_hooks.h"
 #include "game/data/dungeon_types.h"
 
 namespace hacks::extreme {
@@ -373,13 +374,6 @@ WriteBackMask ConvertExtremeHero(game::ObjView hero, ExtremeClass which) {
     }
     if (hero[CharaRecord::kGitan] == 0) mask |= game::KillHero(hero);
     return mask;
-}
-
-void ResetNedayashi() {
-    game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    if (snapshot.dungeonStateWord348 == kExtremeCancelled) return;
-    snapshot.dungeonStateWord348 = kExtremeCancelled;
-    game::WriteBackFloorWord155C();
 }
 
 void ResetNedayashiOnNewFloor() {

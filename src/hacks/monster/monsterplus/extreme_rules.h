@@ -45,9 +45,6 @@ game::WriteBackMask ConvertExtremeHero(game::ObjView hero, ExtremeClass which);
 // record offset becomes 0xFFFF.
 game::WriteBackMask CancelCounter(game::ObjView hero, std::uint16_t offset);
 
-// The Nedayashi value goes back to 0xFFFF, in the snapshot and in the game;
-// nothing while it is 0xFFFF.
-void ResetNedayashi();
 // ResetNedayashi on a new floor or adventure.
 void ResetNedayashiOnNewFloor();
 

@@ -157,7 +157,7 @@ WriteBackMask ConvertHero(game::ObjView hero, SmpiVariant variant) {
     if (rules.deep.Holds(floor)) {
         mask |= ApplyLatch(hero, rules.latch);
         ApplyEffectWord(hero, rules.effectWord);
-        if (rules.floorWord == FloorWordRule::kCancelled) extreme::ResetNedayashi();
+        if (rules.floorWord == FloorWordRule::kCancelled) ResetNedayashi();
     }
     return mask;
 }
