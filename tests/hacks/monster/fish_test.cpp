@@ -26,6 +26,8 @@
 #include "support/section_rows.h"
 #include "support/synthetic_resource.h"
 
+#include "item_table_edits.h"
+
 namespace {
 
 using game::CharaRecord;
@@ -421,23 +423,16 @@ TEST_F(FishTest, ItemTablesEditTheDungeonsOwn) {
     Run([&] { defaults.LoadDefault(kType); });
     int seen31 = 0;
     int seen103 = 0;
-    for (int popType = 0; popType < hack::ItemPopControl::kPopTypeCount; ++popType) {
-        const hack::PopTable* own = defaults.GetTable(popType);
-        if (own == nullptr) continue;
-        SCOPED_TRACE("pop type " + std::to_string(popType));
-        const bool shop = popType >= 15;
-        std::vector<hack::PopData> expected;
-        for (hack::PopData entry : *own) {
-            seen31 += entry.id == 31 ? 1 : 0;
-            seen103 += entry.id == 103 ? 1 : 0;
-            if (entry.id == 8 || entry.id == 368 || (entry.id == 31 && !shop)) continue;
-            if (entry.id == 31) entry.popNumber = 2;
-            if (entry.id == 81) entry.popNumber = 3;
-            if (entry.id == 103) entry.id = 111;
-            expected.push_back(entry);
-        }
-        EXPECT_EQ(*hack.itemPop.GetTable(popType), expected);
-    }
+    sim::ExpectItemTablesEdited(hack.itemPop, defaults, [&](sim::ItemTable table, hack::PopData& entry) {
+        const bool shop = table == sim::ItemTable::kShop;
+        seen31 += entry.id == 31 ? 1 : 0;
+        seen103 += entry.id == 103 ? 1 : 0;
+        if (entry.id == 8 || entry.id == 368 || (entry.id == 31 && !shop)) return false;
+        if (entry.id == 31) entry.popNumber = 2;
+        if (entry.id == 81) entry.popNumber = 3;
+        if (entry.id == 103) entry.id = 111;
+        return true;
+    });
     EXPECT_GT(seen31, 0);
     EXPECT_GT(seen103, 0);
 }

@@ -13,6 +13,7 @@
 #include "game/records/obj_record.h"
 #include "hack/item_pop_control.h"
 #include "hacks/monster/frog.h"
+#include "item_table_edits.h"
 #include "movement_fixture.h"
 
 namespace {
@@ -162,27 +163,20 @@ TEST_F(FrogTest, ItemTablesFixTheStaffsAndSellTheShield) {
     };
     const Numbers numbers[] = {{369, 7, 15}, {362, 3, 5}, {376, 5, 3}, {352, 37, 61}, {364, 13, 21}, {377, 0, 3}};
     int seen = 0;
-    for (int popType = 0; popType < hack::ItemPopControl::kPopTypeCount; ++popType) {
-        const hack::PopTable* own = defaults.GetTable(popType);
-        if (own == nullptr) continue;
-        SCOPED_TRACE("pop type " + std::to_string(popType));
-        const bool shop = popType >= 15;
-        std::vector<hack::PopData> expected;
-        for (hack::PopData entry : *own) {
-            if (entry.id == 69) {
-                ++seen;
-                if (!shop) continue;
-                entry.popNumber = 1;
-            }
-            for (const Numbers& n : numbers) {
-                if (entry.id != n.kind) continue;
-                if (shop) entry.popNumber = n.shop;
-                if (!shop && n.floor != 0) entry.popNumber = n.floor;
-            }
-            expected.push_back(entry);
+    sim::ExpectItemTablesEdited(hack.itemPop, defaults, [&](sim::ItemTable table, hack::PopData& entry) {
+        const bool shop = table == sim::ItemTable::kShop;
+        if (entry.id == 69) {
+            ++seen;
+            if (!shop) return false;
+            entry.popNumber = 1;
         }
-        EXPECT_EQ(*hack.itemPop.GetTable(popType), expected);
-    }
+        for (const Numbers& n : numbers) {
+            if (entry.id != n.kind) continue;
+            if (shop) entry.popNumber = n.shop;
+            if (!shop && n.floor != 0) entry.popNumber = n.floor;
+        }
+        return true;
+    });
     EXPECT_GT(seen, 0);
 }
 

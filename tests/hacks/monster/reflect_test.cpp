@@ -22,6 +22,8 @@
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
 
+#include "item_table_edits.h"
+
 namespace {
 
 using game::CharaRecord;
@@ -239,24 +241,22 @@ TEST_F(ReflectTest, ReflectorAndItemTables) {
     };
     const Added added[] = {{1, 72, 5}, {15, 72, 1}, {17, 72, 1}, {1, 77, 150}, {15, 77, 50}, {17, 77, 50}};
     int favoured = 0;
-    for (int popType = 0; popType < hack::ItemPopControl::kPopTypeCount; ++popType) {
-        const hack::PopTable* own = defaults.GetTable(popType);
-        if (own == nullptr) continue;
-        SCOPED_TRACE("pop type " + std::to_string(popType));
-        const bool shop = popType >= 15;
-        std::vector<hack::PopData> expected;
-        for (hack::PopData entry : *own) {
-            if (entry.id == 51 || entry.id == 53) {
-                entry.popNumber = shop ? 50 : 150;
-                ++favoured;
-            }
-            expected.push_back(entry);
-        }
-        for (const Added& entry : added) {
-            if (entry.popType == popType) expected.push_back({1, 9999, entry.weight, entry.kind, 0, 0});
-        }
-        EXPECT_EQ(*hack.itemPop.GetTable(popType), expected);
-    }
+    sim::ExpectItemTablesEdited(
+            hack.itemPop, defaults,
+            [&](sim::ItemTable table, hack::PopData& entry) {
+                if (entry.id == 51 || entry.id == 53) {
+                    entry.popNumber = table == sim::ItemTable::kShop ? 50 : 150;
+                    ++favoured;
+                }
+                return true;
+            },
+            [&](int popType) {
+                std::vector<hack::PopData> appended;
+                for (const Added& entry : added) {
+                    if (entry.popType == popType) appended.push_back({1, 9999, entry.weight, entry.kind, 0, 0});
+                }
+                return appended;
+            });
     EXPECT_GT(favoured, 0);
 }
 
