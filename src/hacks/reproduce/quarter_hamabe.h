@@ -1,5 +1,16 @@
 #pragma once
 
+// The QuarterHamabe chain: QuarterHamabe, QuarterHamabeHard derived from it
+// and QHFrightNight derived from the Hard hack. Each file holds one share of
+// the three classes' rules:
+//
+// quarter_hamabe_setup.cpp: identity, custom items and traps, the hero,
+// inventory and trap hooks.
+// quarter_hamabe_status.cpp: monster status and monster settings.
+// quarter_hamabe_item_pop.cpp: the item tables.
+// quarter_hamabe_monster_pop.cpp: the monster tables.
+// quarter_hamabe_trap_pop.cpp: the trap and monster-house tables.
+
 #include <cstdint>
 
 #include "hacks/common/floor_start_bodies.h"
@@ -8,7 +19,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "QuarterHamabe". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "QuarterHamabe".
 class VeyraHackQuarterHamabe : public hack::ProfiledHack<VeyraHackQuarterHamabe, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{.name = "QuarterHamabe", .dungeons = {game::kDungeonUraHakuja}};
@@ -19,9 +30,29 @@ public:
     std::int32_t fakeStairsFloor = 0;
     // How many more traps may turn into fake stairs on this floor.
     std::int32_t fakeStairsLeft = 0;
+
+    // quarter_hamabe_setup.cpp
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+
+    // quarter_hamabe_status.cpp
+    void Cds1MonsterStatus() override;
+    void Cds3MonsterSetting() override;
+
+    // quarter_hamabe_item_pop.cpp
+    void SetItemPopControlData() override;
+
+    // quarter_hamabe_monster_pop.cpp
+    void SetMonsterPopControlData() override;
+
+    // quarter_hamabe_trap_pop.cpp
+    void SetTrapPopControlData() override;
+    void SetMonsterHousePopData() override;
 };
 
-// Menu "Reproduce" > "Kovra" > "QuarterHamabeHard". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
 class VeyraHackQuarterHamabeHard : public hack::ProfiledHack<VeyraHackQuarterHamabeHard, VeyraHackQuarterHamabe> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -31,9 +62,28 @@ public:
     // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
     std::int32_t savedEffectWord = 0;
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
+
+    // quarter_hamabe_setup.cpp
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+    // quarter_hamabe_status.cpp
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterSetting() override;
+
+    // quarter_hamabe_item_pop.cpp
+    void SetItemPopControlData() override;
+
+    // quarter_hamabe_monster_pop.cpp
+    void SetMonsterPopControlData() override;
+
+    // quarter_hamabe_trap_pop.cpp
+    void SetTrapPopControlData() override;
+    void SetMonsterHousePopData() override;
 };
 
-// Menu "Reproduce" > "Kovra" > "QHFrightNight". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "QHFrightNight".
 class VeyraHackQHFrightNight : public hack::ProfiledHack<VeyraHackQHFrightNight, VeyraHackQuarterHamabeHard> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -42,6 +92,27 @@ public:
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messageControl;
+
+    // quarter_hamabe_setup.cpp
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+
+    // quarter_hamabe_status.cpp
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterSetting() override;
+    void Cds3MonsterSetting() override;
+    void Cds3MonsterStatus() override;
+
+    // quarter_hamabe_item_pop.cpp
+    void SetItemPopControlData() override;
+
+    // quarter_hamabe_monster_pop.cpp
+    void SetMonsterPopControlData() override;
+
+    // quarter_hamabe_trap_pop.cpp
+    void SetTrapPopControlData() override;
+    void SetMonsterHousePopData() override;
 };
 
 }  // namespace hacks
