@@ -111,6 +111,7 @@ constexpr Row kQuarterHamabeRows[] = {
     {131, 1, 10, 12, 10}, {131, 2, 28, 41, 10}, {131, 3, 53, 62, 10}, {131, 3, 76, 78, 10}, {131, 3, 79, 83, 10},
     {131, 3, 87, 89, 10},
 };
+// From the thousandth turn on a floor.
 constexpr Row kQuarterHamabeLateRows[] = {{124, 1, 1, 99, 10}};
 
 // The Hard table's rows of monsters that QuarterHamabe's has otherwise (or
@@ -224,7 +225,7 @@ constexpr Row kFrightNightRows[] = {
     {153, 1, 15, 17, 10}, {153, 1, 28, 32, 10}, {153, 1, 53, 55, 10}, {153, 1, 76, 81, 10},
     {155, 1, 87, 89, 3}, {155, 1, 94, 99, 5},
 };
-// In this order.
+// At night, in this order.
 constexpr Row kFrightNightNightRows[] = {
     {132, 1, 79, 81, 5}, {149, 1, 94, 99, 7}, {163, 1, 94, 99, 5}, {93, 3, 91, 93, 5}, {126, 1, 76, 78, 10},
     {77, 1, 87, 90, 5}, {143, 1, 82, 86, 5}, {147, 1, 11, 25, 2}, {147, 1, 26, 50, 3}, {147, 1, 51, 75, 4},
@@ -368,8 +369,6 @@ void StartTable(hack::MonsterPopControl& monsters) {
     monsters.mode = hack::kMonsterPopVariant0;
 }
 
-std::uint8_t CurrentDungeonType() { return game::TheGameSnapshot().dungeonType; }
-
 }  // namespace
 }  // namespace quarter_hamabe_monster_pop
 
@@ -381,7 +380,7 @@ void VeyraHackQuarterHamabe::SetMonsterPopControlData() {
 
 void VeyraHackQuarterHamabeHard::SetMonsterPopControlData() {
     quarter_hamabe_monster_pop::StartTable(monsterPop);
-    switch (quarter_hamabe_monster_pop::CurrentDungeonType()) {
+    switch (game::TheGameSnapshot().dungeonType) {
         case game::kDungeonHakuja: SetMonsterPopControlDataType15(); break;
         case game::kDungeonUraHakuja: SetMonsterPopControlDataType16(); break;
         case game::kDungeonChouhi: SetMonsterPopControlDataType22(); break;
@@ -410,7 +409,7 @@ void VeyraHackQuarterHamabeHard::SetMonsterPopControlDataType22() {
 
 void VeyraHackQHFrightNight::SetMonsterPopControlData() {
     quarter_hamabe_monster_pop::StartTable(monsterPop);
-    switch (quarter_hamabe_monster_pop::CurrentDungeonType()) {
+    switch (game::TheGameSnapshot().dungeonType) {
         case game::kDungeonHakuja:
         case game::kDungeonGachinkoManpokei: SetMonsterPopControlDataType15(); break;
         case game::kDungeonUraHakuja: SetMonsterPopControlDataType16(); break;
