@@ -363,6 +363,13 @@ void Append(hack::MonsterPopControl& monsters, std::span<const RowList> lists) {
     }
 }
 
+// A dungeon type's table: the class's common rows, then the type's own.
+template <typename Hack>
+void CommonThen(Hack& hack, std::span<const RowList> own) {
+    hack.SetMonsterPopControlDataCommon();
+    Append(hack.monsterPop, own);
+}
+
 // An empty table for the current dungeon type, ordinary rows only.
 void StartTable(hack::MonsterPopControl& monsters) {
     ResetAndEnable(monsters);
@@ -393,18 +400,15 @@ void VeyraHackQuarterHamabeHard::SetMonsterPopControlDataCommon() {
 }
 
 void VeyraHackQuarterHamabeHard::SetMonsterPopControlDataType15() {
-    SetMonsterPopControlDataCommon();
-    quarter_hamabe_monster_pop::Append(monsterPop, quarter_hamabe_monster_pop::kHardType15);
+    quarter_hamabe_monster_pop::CommonThen(*this, quarter_hamabe_monster_pop::kHardType15);
 }
 
 void VeyraHackQuarterHamabeHard::SetMonsterPopControlDataType16() {
-    SetMonsterPopControlDataCommon();
-    quarter_hamabe_monster_pop::Append(monsterPop, quarter_hamabe_monster_pop::kHardType16);
+    quarter_hamabe_monster_pop::CommonThen(*this, quarter_hamabe_monster_pop::kHardType16);
 }
 
 void VeyraHackQuarterHamabeHard::SetMonsterPopControlDataType22() {
-    SetMonsterPopControlDataCommon();
-    quarter_hamabe_monster_pop::Append(monsterPop, quarter_hamabe_monster_pop::kHardType22);
+    quarter_hamabe_monster_pop::CommonThen(*this, quarter_hamabe_monster_pop::kHardType22);
 }
 
 void VeyraHackQHFrightNight::SetMonsterPopControlData() {
@@ -422,13 +426,11 @@ void VeyraHackQHFrightNight::SetMonsterPopControlDataCommon() {
 }
 
 void VeyraHackQHFrightNight::SetMonsterPopControlDataType15() {
-    SetMonsterPopControlDataCommon();
-    quarter_hamabe_monster_pop::Append(monsterPop, quarter_hamabe_monster_pop::kFrightNightType15);
+    quarter_hamabe_monster_pop::CommonThen(*this, quarter_hamabe_monster_pop::kFrightNightType15);
 }
 
 void VeyraHackQHFrightNight::SetMonsterPopControlDataType16() {
-    SetMonsterPopControlDataCommon();
-    quarter_hamabe_monster_pop::Append(monsterPop, quarter_hamabe_monster_pop::kFrightNightType16);
+    quarter_hamabe_monster_pop::CommonThen(*this, quarter_hamabe_monster_pop::kFrightNightType16);
 }
 
 }  // namespace hacks
