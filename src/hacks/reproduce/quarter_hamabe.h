@@ -77,6 +77,11 @@ public:
 
     // quarter_hamabe_monster_pop.cpp
     void SetMonsterPopControlData() override;
+    // The rows every dungeon type's table starts with, then each type's own.
+    void SetMonsterPopControlDataCommon();
+    void SetMonsterPopControlDataType15();
+    void SetMonsterPopControlDataType16();
+    void SetMonsterPopControlDataType22();
 
     // quarter_hamabe_trap_pop.cpp
     void SetTrapPopControlData() override;
@@ -109,6 +114,11 @@ public:
 
     // quarter_hamabe_monster_pop.cpp
     void SetMonsterPopControlData() override;
+    // The rows both dungeon types' tables start with, then each type's own
+    // (type 15's also serves type 27).
+    void SetMonsterPopControlDataCommon();
+    void SetMonsterPopControlDataType15();
+    void SetMonsterPopControlDataType16();
 
     // quarter_hamabe_trap_pop.cpp
     void SetTrapPopControlData() override;
