@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 
@@ -98,12 +99,29 @@ struct BuiltTable {
 
 struct ItemList {
     // Built first, then the dungeon's own rows of the loaded tables, then
-    // the steps.
+    // the steps and the shared steps.
     std::span<const BuiltTable> built = {};
     WeightSet set = WeightSet::kFirst;
     std::span<const int> loaded = {};
     std::span<const Step> steps = {};
+    std::span<const Step> sharedSteps = {};
 };
+
+void RunStep(hack::ItemPopControl& items, const Step& step, std::uint8_t dungeonType) {
+    switch (step.op) {
+    case StepOp::kLoadAll: items.LoadDefault(dungeonType); break;
+    case StepOp::kEdit: ApplyItemPopEdits(items, std::span(&step.edit, 1)); break;
+    case StepOp::kFloorAndShopWeights:
+        items.ChangePopNum(kFloors, step.kind, step.floorWeight);
+        items.ChangePopNum(kShops, step.kind, step.shopWeight);
+        break;
+    case StepOp::kAddToGroup:
+        items.AddOnFloorsWithPopNums(
+            step.group, 1, kLastFloorOfAll,
+            {step.groupWeights[0], step.groupWeights[1], step.groupWeights[2]}, step.kind);
+        break;
+    }
+}
 
 void RunList(hack::ItemPopControl& items, const ItemList& list, std::uint8_t dungeonType) {
     for (const BuiltTable& table : list.built) {
@@ -113,20 +131,8 @@ void RunList(hack::ItemPopControl& items, const ItemList& list, std::uint8_t dun
         }
     }
     for (const int popType : list.loaded) items.LoadDefaultTable(dungeonType, popType);
-    for (const Step& step : list.steps) {
-        switch (step.op) {
-        case StepOp::kLoadAll: items.LoadDefault(dungeonType); break;
-        case StepOp::kEdit: ApplyItemPopEdits(items, std::span(&step.edit, 1)); break;
-        case StepOp::kFloorAndShopWeights:
-            items.ChangePopNum(kFloors, step.kind, step.floorWeight);
-            items.ChangePopNum(kShops, step.kind, step.shopWeight);
-            break;
-        case StepOp::kAddToGroup:
-            items.AddOnFloorsWithPopNums(
-                step.group, 1, kLastFloorOfAll,
-                {step.groupWeights[0], step.groupWeights[1], step.groupWeights[2]}, step.kind);
-            break;
-        }
+    for (const std::span<const Step> steps : {list.steps, list.sharedSteps}) {
+        for (const Step& step : steps) RunStep(items, step, dungeonType);
     }
 }
 
@@ -252,7 +258,7 @@ constexpr Step kH22Steps[] = {
     Put(kNormalShop, 321, 5), Put(kNormalShop, 265, 10), Put(kNormalShop, 308, 5), Put(kNormalShop, 396, 30),
 };
 
-// List F's floor tables: {kind, first weight, second weight}.
+// QHFrightNight's floor tables: {kind, first weight, second weight}.
 constexpr BuiltRow kFWeapons[] = {
     {1, 80, 160}, {2, 50, 100}, {3, 30, 60}, {4, 5, 5}, {5, 15, 20}, {6, 1, 1}, {7, 8, 10}, {8, 20, 40},
     {10, 5, 5}, {12, 5, 2}, {13, 10, 20}, {14, 10, 20}, {17, 15, 20}, {19, 30, 60}, {20, 3, 3}, {22, 30, 60},
@@ -298,6 +304,8 @@ constexpr BuiltTable kFFloorTables[] = {
 };
 constexpr int kFLoadedShops[] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 25};
 
+// The shop steps of each weight set, then those both share: no kind of a
+// set's own steps is one of the shared steps', so they run first.
 constexpr Step kFFirstShopSteps[] = {
     Remove(kShops, 20), Remove(kShops, 35), Remove(kShops, 39),
     Weight<20>(kShops, 17), Weight<15>(kShops, 32), Weight<15>(kShops, 7), Weight<20>(kShops, 36),
@@ -313,15 +321,8 @@ constexpr Step kFFirstShopSteps[] = {
     AddTo(kBracelets, 113, 0, 10, 10), AddTo(kBracelets, 112, 0, 15, 15), AddTo(kBracelets, 120, 0, 15, 15),
     AddTo(kBracelets, 116, 0, 8, 8), AddTo(kBracelets, 114, 0, 8, 8),
     Remove(kShops, 200), Remove(kShops, 215), Remove(kShops, 216), Remove(kShops, 207), Remove(kShops, 213),
-    Retype(kShops, 223, 227),
     Weight<25>(kShops, 208), Weight<60>(kShops, 199),
-    AddTo(kScrolls, 218, 0, 20, 20),
-    Remove(kShops, 362),
-    Weight<15>(kShops, 358),
-    AddTo(kStaffs, 382, 0, 15, 15), AddTo(kStaffs, 374, 0, 5, 5), AddTo(kStaffs, 375, 0, 5, 5),
-    Retype(kShops, 400, 388),
     Weight<50>(kShops, 389),
-    AddTo(kPots, 403, 0, 20, 20), AddTo(kPots, 402, 0, 20, 20),
     Remove(kShops, 527),
 };
 
@@ -338,14 +339,17 @@ constexpr Step kFSecondShopSteps[] = {
     AddTo(kBracelets, 113, 0, 10, 10), AddTo(kBracelets, 112, 0, 15, 15), AddTo(kBracelets, 120, 0, 8, 8),
     AddTo(kBracelets, 116, 0, 8, 8), AddTo(kBracelets, 114, 0, 15, 15),
     Remove(kShops, 213),
-    Retype(kShops, 223, 227),
     Weight<25>(kShops, 208), Weight<75>(kShops, 199),
+    Weight<25>(kShops, 389),
+};
+
+constexpr Step kFSharedShopSteps[] = {
+    Retype(kShops, 223, 227),
     AddTo(kScrolls, 218, 0, 20, 20),
     Remove(kShops, 362),
     Weight<15>(kShops, 358),
     AddTo(kStaffs, 382, 0, 15, 15), AddTo(kStaffs, 374, 0, 5, 5), AddTo(kStaffs, 375, 0, 5, 5),
     Retype(kShops, 400, 388),
-    Weight<25>(kShops, 389),
     AddTo(kPots, 403, 0, 20, 20), AddTo(kPots, 402, 0, 20, 20),
 };
 // clang-format on
@@ -355,8 +359,8 @@ static_assert(std::size(kQSteps) == 49);
 static_assert(std::size(kH15Steps) == 61);
 static_assert(std::size(kH16Steps) == 57);
 static_assert(std::size(kH22Steps) == 52);
-static_assert(std::size(kFFirstShopSteps) == 54);
-static_assert(std::size(kFSecondShopSteps) == 43);
+static_assert(std::size(kFFirstShopSteps) + std::size(kFSharedShopSteps) == 54);
+static_assert(std::size(kFSecondShopSteps) + std::size(kFSharedShopSteps) == 43);
 
 constexpr std::size_t AddedKinds(std::span<const BuiltRow> rows, WeightSet set) {
     std::size_t count = 0;
@@ -376,10 +380,16 @@ constexpr ItemList kListQ{.steps = kQSteps};
 constexpr ItemList kListH15{.steps = kH15Steps};
 constexpr ItemList kListH16{.steps = kH16Steps};
 constexpr ItemList kListH22{.steps = kH22Steps};
-constexpr ItemList kListFFirst{
-    .built = kFFloorTables, .set = WeightSet::kFirst, .loaded = kFLoadedShops, .steps = kFFirstShopSteps};
-constexpr ItemList kListFSecond{
-    .built = kFFloorTables, .set = WeightSet::kSecond, .loaded = kFLoadedShops, .steps = kFSecondShopSteps};
+constexpr ItemList kListFFirst{.built = kFFloorTables,
+                               .set = WeightSet::kFirst,
+                               .loaded = kFLoadedShops,
+                               .steps = kFFirstShopSteps,
+                               .sharedSteps = kFSharedShopSteps};
+constexpr ItemList kListFSecond{.built = kFFloorTables,
+                                .set = WeightSet::kSecond,
+                                .loaded = kFLoadedShops,
+                                .steps = kFSecondShopSteps,
+                                .sharedSteps = kFSharedShopSteps};
 
 constexpr ListChoice kQuarterHamabeLists[] = {{kAnyType, &kListQ}};
 constexpr ListChoice kHardLists[] = {

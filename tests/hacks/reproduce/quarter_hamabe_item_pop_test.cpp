@@ -94,11 +94,15 @@ protected:
         return SelectIn<hacks::VeyraHackQuarterHamabe>(spec, floor);
     }
 
-    // `Hack` selected on a floor of `type` without a block of the test's own.
-    template <typename Hack>
-    Hack& SelectOn(std::uint8_t type) {
-        OnFloor(type, 11);
-        return Select<Hack>();
+    // The class selected on a floor of the type that every hack plays.
+    hack::VeyraHack& PlayEveryHackType(Chain hack) {
+        OnFloor(kTypeOfEveryHack, 11);
+        switch (hack) {
+            case Chain::kHard: return Select<HardInItsTypes>();
+            case Chain::kFrightNight: return Select<FrightNightInItsTypes>();
+            case Chain::kQuarterHamabe: break;
+        }
+        return Select<hacks::VeyraHackQuarterHamabe>();
     }
     // A floor start there through the driver.
     void StartFloorIn(std::uint8_t type, std::uint16_t floor) {
@@ -126,7 +130,7 @@ TEST_F(QuarterHamabeItemPop, KindWeightsByClassAndDungeonType) {
         PerList weights;
     };
     const Case cases[] = {
-        // List Q: 18 becomes 6 and keeps its weight; 20 leaves.
+        // QuarterHamabe: 18 becomes 6 and keeps its weight; 20 leaves.
         {Chain::kQuarterHamabe, 16, 6, {{0, 20}}},
         {Chain::kQuarterHamabe, 16, 20, {}},
         // 89 added to the bracelet group over the dungeon's own rows.
@@ -135,21 +139,21 @@ TEST_F(QuarterHamabeItemPop, KindWeightsByClassAndDungeonType) {
         {Chain::kQuarterHamabe, 16, 162, {{6, 11}, {15, 1}, {20, 1}}},
         {Chain::kQuarterHamabe, 16, 167, {{15, 10}, {20, 10}}},
         {Chain::kQuarterHamabe, 16, 397, {{10, 10}}},
-        // H16: the entries of 20 become 28 and take 28's weights.
+        // Hard, type 16: the entries of 20 become 28 and take 28's weights.
         {Chain::kHard, 16, 20, {}},
         {Chain::kHard, 16, 28, {{0, 32}, {15, 46}, {16, 46}}},
         // 100 becomes 112 with its own weights.
         {Chain::kHard, 16, 112, {{2, 10}, {15, 10}}},
-        // H15: the floor entries of 167 become 162 with their weight; only
+        // Hard, type 15: the floor entries of 167 become 162 with their weight; only
         // the shop entries of 167 take 11.
         {Chain::kHard, 15, 162, {{6, 10}}},
         {Chain::kHard, 15, 167, {{15, 11}, {20, 11}}},
         // 17 leaves before 20 becomes it.
         {Chain::kHard, 15, 17, {{0, 10}, {15, 10}, {16, 10}}},
-        // H22 fills the normal shop only; the other lists stay the game's.
+        // Hard, type 22: the normal shop only; the other lists stay the game's.
         {Chain::kHard, 22, 312, {{15, 80}}},
         {Chain::kHard, 22, 28, {{0, 10}, {16, 10}}},
-        // List F: 38 at 12 on the floors whatever the dungeon's rows; 5 or
+        // QHFrightNight: 38 at 12 on the floors whatever the dungeon's rows; 5 or
         // 15 added in the normal and the weapon shop.
         {Chain::kFrightNight, 15, 38, {{0, 12}, {15, 15}, {16, 15}}},
         {Chain::kFrightNight, 27, 38, {{0, 12}, {15, 15}, {16, 15}}},
@@ -197,24 +201,25 @@ TEST_F(QuarterHamabeItemPop, NormalShopOnlyInType22) {
     EXPECT_EQ(after, before);
 }
 
-TEST_F(QuarterHamabeItemPop, TypeOneRunsListQAlone) {
-    // Without the dungeon's rows only the added kinds are left.
-    hack::VeyraHack& selected = SelectOn<hacks::VeyraHackQuarterHamabe>(kTypeOfEveryHack);
+TEST_F(QuarterHamabeItemPop, QuarterHamabeWithoutDungeonRowsKeepsItsAdditions) {
+    // The edits of kinds the dungeon does not hold change nothing.
+    hack::VeyraHack& selected = PlayEveryHackType(Chain::kQuarterHamabe);
     StartFloorIn(kTypeOfEveryHack, 12);
     std::map<int, std::vector<std::uint16_t>> kinds;
     for (int popType = 0; popType < hack::ItemPopControl::kPopTypeCount; ++popType) {
         if (popType == kPopTypeWithoutList) continue;
         for (const hack::PopData& entry : *selected.itemPop.GetTable(popType)) kinds[popType].push_back(entry.id);
     }
-    EXPECT_EQ(kinds, (std::map<int, std::vector<std::uint16_t>>{
-                         {2, {89}}, {6, {162}}, {7, {215}}, {15, {89, 162, 215}}, {18, {215}}, {20, {162}}, {21, {89}}}));
+    const std::map<int, std::vector<std::uint16_t>> added = {
+        {2, {89}}, {6, {162}}, {7, {215}}, {15, {89, 162, 215}}, {18, {215}}, {20, {162}}, {21, {89}},
+    };
+    EXPECT_EQ(kinds, added);
 }
 
-TEST_F(QuarterHamabeItemPop, TypeOneLeavesHardAndFrightNightTablesEmptyUntilTheTypeChanges) {
+TEST_F(QuarterHamabeItemPop, HardAndFrightNightLeaveTablesEmptyWithoutDungeonRowsUntilTheTypeChanges) {
     for (const Chain hack : {Chain::kHard, Chain::kFrightNight}) {
         SCOPED_TRACE(static_cast<int>(hack));
-        hack::VeyraHack& selected = hack == Chain::kHard ? static_cast<hack::VeyraHack&>(SelectOn<HardInItsTypes>(kTypeOfEveryHack))
-                                                         : SelectOn<FrightNightInItsTypes>(kTypeOfEveryHack);
+        hack::VeyraHack& selected = PlayEveryHackType(hack);
         for (const std::uint16_t floor : {12, 13}) {
             StartFloorIn(kTypeOfEveryHack, floor);
             EXPECT_TRUE(selected.itemPop.IsEmpty());
@@ -222,7 +227,7 @@ TEST_F(QuarterHamabeItemPop, TypeOneLeavesHardAndFrightNightTablesEmptyUntilTheT
         UseDungeon(OwnBlock(game::kDungeonUraHakuja));
         StartFloor(14);
         EXPECT_EQ(selected.itemPop.dungeonType, game::kDungeonUraHakuja);
-        // Each list's own weapon floor weight: H16's 28, F's 38.
+        // A weapon floor weight of each class's list in type 16.
         const auto [kind, weight] = hack == Chain::kHard ? std::pair{28, 32u} : std::pair{38, 12u};
         EXPECT_EQ(ItemWeights(static_cast<std::uint16_t>(kind), kPopTypeWithoutList).at(0), weight);
     }
