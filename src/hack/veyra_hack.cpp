@@ -69,6 +69,7 @@ VeyraHack::Mask VeyraHack::ObjConvertTrap(ObjView, ObjExtView, GameAddress) { re
 VeyraHack::Mask VeyraHack::ObjConvertMonster(ObjView, ObjExtView, GameAddress) { return kNoChange; }
 VeyraHack::Mask VeyraHack::ObjConvertDungeonState(ObjView, GameAddress) { return kNoChange; }
 VeyraHack::Mask VeyraHack::ObjConvertHaveItem(ObjView, GameAddress) { return kNoChange; }
+void VeyraHack::AddEquipSetBonus(EquipStrength&) const {}
 VeyraHack::Mask VeyraHack::ObjConvertFloorState(ObjView, GameAddress) { return kNoChange; }
 VeyraHack::Mask VeyraHack::ObjConvertType79(ObjView, GameAddress) { return kNoChange; }
 VeyraHack::Mask VeyraHack::ObjConvertItemTagged8(ObjView, ObjExtView, GameAddress) { return kNoChange; }

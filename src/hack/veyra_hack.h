@@ -28,6 +28,7 @@
 #include "game/records/tokushu_gousei.h"
 #include "game/records/write_back.h"
 #include "hack/add_item_system.h"
+#include "hack/equip_seal_bonus.h"
 #include "hack/hack_context.h"
 #include "hack/hack_profile.h"
 #include "hack/house_pop_support.h"
@@ -155,6 +156,10 @@ public:
     virtual Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress);
     virtual Mask ObjConvertType79(ObjView obj, GameAddress objAddress);
     virtual Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress);
+    // With switch 11, the hack's own bonuses on the equipment strength that
+    // the pass writes into the hero's inventory record on a new turn; the
+    // base adds none.
+    virtual void AddEquipSetBonus(EquipStrength& strength) const;
     // The pot merge of the synthesis monsters; -1: none.
     virtual int GetTsuboGouseiMode() const;
 

@@ -320,8 +320,9 @@ void CheckHeroCell(ObjView obj, GameAddress objAddress) {
     WriteFields(objAddress, obj, {{98, 1}});
 }
 
-// The equipment's strength with its seals, into the hero's records.
-void WriteEquipSealBonus() {
+// The equipment's strength with its seals and the hack's set bonuses, into
+// the hero's records.
+void WriteEquipSealBonus(const VeyraHack& hack) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (s.equippedItems[0].IsZero() && s.equippedItems[1].IsZero()) return;
     game::ObjRecordBuffer inventory{};
@@ -329,6 +330,7 @@ void WriteEquipSealBonus() {
     if (!game::ReadObjRecord(inventoryAddress, inventory)) return;
     EquipStrength strength;
     CalcEquipSealBonus(strength, ConstObjView(inventory), PairBonus::kCounted);
+    hack.AddEquipSetBonus(strength);
     ObjView view(inventory);
     const std::array<std::int64_t, 6> words{strength.weaponBase,  strength.weaponNumber, strength.attack,
                                             strength.shieldBase, strength.shieldNumber, strength.defence};
@@ -403,7 +405,7 @@ void VeyraHack::UpdateObjects() {
 
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (UseSwitch(HackSwitch::kSealBonusOnNewTurn) && newTurn && s.hero.statusCounters[kHeroStatus432] == 0) {
-        WriteEquipSealBonus();
+        WriteEquipSealBonus(*this);
     }
 }
 

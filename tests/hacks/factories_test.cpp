@@ -100,7 +100,8 @@ void ExpectQuarterHamabeStart(const VeyraHack& hack) {
     EXPECT_EQ(hard.braceletTurn, 0);
     EXPECT_EQ(hard.fakeStairsFloor, 0);
     EXPECT_EQ(hard.fakeStairsLeft, 0);
-    EXPECT_EQ(hard.savedEffectWord, 0);
+    // Nothing saved yet.
+    EXPECT_EQ(hard.savedEffectWord, 0xFFFF);
 }
 
 void ExpectOoikariNightmareStart(const VeyraHack& hack) {
@@ -257,7 +258,10 @@ std::vector<FactoryCase> Cases() {
         {"QHFrightNight", kOrdinary, MakeFactory<VeyraHackQHFrightNight>(),
          [](const VeyraHack& hack) {
              ExpectQuarterHamabeStart(hack);
-             ExpectEmptyMessages(As<VeyraHackQHFrightNight>(hack).messageControl);
+             const auto& frightNight = As<VeyraHackQHFrightNight>(hack);
+             ExpectEmptyMessages(frightNight.messageControl);
+             EXPECT_EQ(frightNight.nightPhase, 0);
+             EXPECT_EQ(frightNight.dawnPending, 0);
          }},
         {"GinnekoHardest", kOrdinary, MakeFactory<VeyraHackGinnekoHardest>(),
          [](const VeyraHack& hack) { ExpectEmptyMessages(As<VeyraHackGinnekoHardest>(hack).messages); }},

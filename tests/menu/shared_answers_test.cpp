@@ -61,7 +61,8 @@ const SwitchRow kSwitchRows[] = {
              "VeyraHackStayFloor", "VeyraHackSuiminwanaShine", "VeyraHackTrapCrasher"}},
     {{7, 8, 10, 11},
      {
-             "VeyraHackBaika", "VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype", "VeyraHackMoneyNoTora"}},
+             "VeyraHackBaika", "VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype", "VeyraHackMoneyNoTora",
+             "VeyraHackQHFrightNight", "VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard"}},
     {{4, 7, 8},
      {
              "VeyraHackAladdinGod", "VeyraHackAladdinGodUnforgivable", "VeyraHackWanashi"}},
@@ -272,6 +273,7 @@ const VersionRow kVersionRows[] = {
     {"1.2.24", {"VeyraHackShinsouMPIHard"}},
     {"1.2.25", {"VeyraHackShinsouMPIEasy"}},
     {"1.3.60", {"VeyraHackShinsouMPI"}},
+    {"1.4.15", {"VeyraHackQuarterHamabe"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
 };
 
@@ -282,6 +284,8 @@ struct DungeonRow {
 };
 const DungeonRow kDungeonRows[] = {
     {{13, 14, 16}, {"VeyraHackHimitsuNoHanazono"}},
+    {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
+    {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
     {{15, 16},
      {
              "VeyraHackFloorEnemy", "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackGrassPot",
@@ -463,13 +467,6 @@ const ModeRow kModeRows[] = {
 };
 const Classes kShareWsWeaponItem15 = {"VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShieldShield"};
 
-// Subclasses in no dungeon row that run where the listed class they derive
-// from runs, until their own rules say otherwise.
-const std::map<std::string_view, std::string_view> kInheritsDungeons = {
-    {"VeyraHackQuarterHamabeHard", "VeyraHackQuarterHamabe"},
-    {"VeyraHackQHFrightNight", "VeyraHackQuarterHamabe"},
-};
-
 struct Expected {
     std::set<int> switches{7, 8};
     std::uint8_t statusRepairs = 7;
@@ -494,8 +491,6 @@ std::map<std::string, Expected> ExpectedAnswers() {
         for (std::string_view name : row.classes) expected[std::string(name)].version = row.version;
     for (const DungeonRow& row : kDungeonRows)
         for (std::string_view name : row.classes) expected[std::string(name)].dungeons = row.types;
-    for (const auto& [name, from] : kInheritsDungeons)
-        expected[std::string(name)].dungeons = expected[std::string(from)].dungeons;
     for (const WindowRow& row : kWindowRows)
         for (std::string_view name : row.classes) expected[std::string(name)].window = row.size;
     for (std::string_view name : kNoSendPot) expected[std::string(name)].sendItem = 0;

@@ -12,17 +12,29 @@
 // quarter_hamabe_trap_pop.cpp: the trap and monster-house tables.
 
 #include <cstdint>
+#include <memory>
 
+#include "game/records/hero_status.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
+
+namespace items {
+class OriginalItemStaffOuen;
+class OriginalTrapNiseKaidan;
+}  // namespace items
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabe".
 class VeyraHackQuarterHamabe : public hack::ProfiledHack<VeyraHackQuarterHamabe, hack::VeyraHackNormalHackBase> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "QuarterHamabe", .dungeons = {game::kDungeonUraHakuja}};
+    // The whole chain's: the options tick leaves the seal bonus alone, the pass writes it on a new turn.
+    static constexpr hack::SwitchSet kSwitches =
+        hack::kDefaultSwitches | hack::kSkipSealBonusRefresh | hack::kSealBonusOnNewTurn;
+    static constexpr hack::HackProfile kProfile{
+        .name = "QuarterHamabe", .version = "1.4.15", .dungeons = {game::kDungeonUraHakuja}, .switches = kSwitches
+    };
 
     // The floor turn remembered while both bracelet slots are filled; 0 while they are not.
     std::int32_t braceletTurn = 0;
@@ -35,7 +47,10 @@ public:
     int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+    // The set bonuses, carried by the pass's new-turn write of the seal bonus.
+    void AddEquipSetBonus(hack::EquipStrength& strength) const override;
+    // Fake stairs acting as one of 28 game trap kinds.
+    std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan() const;
 
     // quarter_hamabe_status.cpp
     void Cds1MonsterStatus() override;
@@ -55,18 +70,22 @@ public:
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
 class VeyraHackQuarterHamabeHard : public hack::ProfiledHack<VeyraHackQuarterHamabeHard, VeyraHackQuarterHamabe> {
 public:
-    static constexpr hack::HackProfile kProfile{
-        .name = "QuarterHamabeHard", .version = "1.2.16", .dungeons = {game::kDungeonUraHakuja}
-    };
+    static constexpr hack::HackProfile kProfile{.name = "QuarterHamabeHard",
+                                                .version = "1.2.16",
+                                                .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja,
+                                                             game::kDungeonChouhi},
+                                                .switches = kSwitches};
 
     // The game's work effect word 12, saved while weapon 19 and shield 57 are worn together.
-    std::int32_t savedEffectWord = 0;
+    std::int32_t savedEffectWord = game::kNothingSaved;
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
 
     // quarter_hamabe_setup.cpp
     int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Fake stairs acting as one of 12 game trap kinds.
+    std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan() const;
 
     // quarter_hamabe_status.cpp
     void Cds1MonsterStatus() override;
@@ -91,17 +110,26 @@ public:
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
 class VeyraHackQHFrightNight : public hack::ProfiledHack<VeyraHackQHFrightNight, VeyraHackQuarterHamabeHard> {
 public:
-    static constexpr hack::HackProfile kProfile{
-        .name = "QHFrightNight", .version = "1.0.12", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {30, 10}
-    };
+    static constexpr hack::HackProfile kProfile{.name = "QHFrightNight",
+                                                .version = "1.0.12",
+                                                .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja,
+                                                             game::kDungeonGachinkoManpokei},
+                                                .switches = kSwitches,
+                                                .subWindow = {30, 10}};
 
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messageControl;
 
     // quarter_hamabe_setup.cpp
+    // The night cycle's phase: 0 day, 1 dusk warned, 2 night, 3 shortly before dawn.
+    std::int32_t nightPhase = 0;
+    // Set when the night ends; the hero hook cuts the status counters once.
+    std::uint8_t dawnPending = 0;
     int Init() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+    void AddEquipSetBonus(hack::EquipStrength& strength) const override;
+    // The support staff, its operands chosen by the floor and a draw every tick.
+    std::unique_ptr<items::OriginalItemStaffOuen> CreateOriginalItemStaffOuen() const;
 
     // quarter_hamabe_status.cpp
     void Cds1MonsterStatus() override;
