@@ -153,120 +153,121 @@ constexpr HouseLists Houses(const std::array<std::span<const HouseListEntry>, kS
 }
 
 // clang-format off
-constexpr HouseListEntry kQuarterHamabe9[] = {
+constexpr HouseListEntry kQuarterHamabeHouse9[] = {
     All(78, 1), All(78, 2), All(78, 3), All(109, 1), All(109, 2), All(109, 3), Shallow(90, 1), All(90, 2),
     All(90, 3), All(90, 4), All(101, 1), All(101, 2), All(101, 3), All(101, 4), Shallow(79, 1), All(79, 2),
     All(79, 3), All(110, 1), Deep(110, 2), Deep(110, 3), All(92, 1), All(92, 2), Deep(92, 3), Deep(92, 4),
     Deep(131, 3),
 };
-constexpr HouseListEntry kQuarterHamabe10[] = {
+constexpr HouseListEntry kQuarterHamabeHouse10[] = {
     All(80, 1), All(80, 2), All(80, 3), All(111, 1), All(111, 2), All(111, 3), All(113, 1), All(113, 2),
     All(113, 3), All(114, 1), All(114, 2), All(114, 3), All(118, 1), All(118, 2), All(118, 3), Deep(82, 2),
     Deep(82, 3), Deep(81, 2), Deep(81, 3), Deep(87, 1), Deep(87, 2), Deep(131, 3),
 };
-constexpr HouseListEntry kQuarterHamabe11[] = {
+constexpr HouseListEntry kQuarterHamabeHouse11[] = {
     All(105, 1), All(105, 2), All(105, 3), All(85, 1), All(86, 1), All(87, 1), All(87, 2), All(119, 1),
     All(119, 2), All(119, 3), All(94, 1), Shallow(82, 1), All(82, 2), Deep(82, 3),
 };
-constexpr HouseListEntry kQuarterHamabe12[] = {
+constexpr HouseListEntry kQuarterHamabeHouse12[] = {
     All(128, 1), All(128, 2), All(128, 3), All(121, 1), All(121, 2), Shallow(121, 3), All(115, 3), All(115, 4),
     Shallow(107, 2), Deep(107, 3),
 };
-constexpr HouseListEntry kQuarterHamabe13[] = {
+constexpr HouseListEntry kQuarterHamabeHouse13[] = {
     All(104, 1), All(104, 2), All(104, 3), All(119, 1), All(119, 2), All(119, 3), All(84, 1), All(84, 2),
     All(84, 3), All(121, 1), All(121, 2), All(121, 3), Shallow(131, 1), Shallow(131, 2), Shallow(131, 3),
     Shallow(129, 2), Shallow(129, 3), All(116, 1),
 };
-constexpr HouseListEntry kQuarterHamabe14[] = {
+constexpr HouseListEntry kQuarterHamabeHouse14[] = {
     All(81, 1), All(81, 2), All(81, 3), All(85, 1), Shallow(86, 1), Shallow(87, 1), All(87, 2), All(107, 1),
     All(107, 2), All(107, 3), All(108, 1), All(108, 2), All(108, 3), All(108, 4), All(111, 1), All(111, 2),
     All(111, 3), Deep(93, 2), Deep(93, 3),
 };
-constexpr HouseListEntry kQuarterHamabe15[] = {
+constexpr HouseListEntry kQuarterHamabeHouse15[] = {
     All(76, 1), All(76, 2), All(76, 3), All(113, 1), All(113, 2), All(113, 3), All(99, 1), All(99, 2),
     All(99, 3), All(106, 1), All(106, 2), All(106, 3), Shallow(83, 1), All(83, 2), Deep(83, 3),
     Shallow(123, 3), Deep(123, 4),
 };
 
-constexpr HouseListEntry kHard9[] = {
+constexpr HouseListEntry kHardHouse9[] = {
     Shallow(78, 1), All(78, 2), All(78, 3), All(109, 1), All(109, 2), All(109, 3), All(90, 3), All(90, 4),
     Shallow(101, 1), All(101, 2), All(101, 3), All(101, 4), Shallow(79, 2), All(79, 3), All(110, 1),
     All(110, 2), Deep(110, 3), Shallow(92, 1), Shallow(92, 2), All(92, 3), All(92, 4), Deep(131, 3),
     Deep(124, 3),
 };
-constexpr HouseListEntry kHard10[] = {
+constexpr HouseListEntry kHardHouse10[] = {
     Shallow(80, 1), All(80, 2), All(80, 3), Shallow(111, 1), All(111, 2), All(111, 3), Shallow(113, 1),
     All(113, 2), All(113, 3), Shallow(114, 1), Shallow(114, 2), All(114, 3), Shallow(118, 1), Shallow(118, 2),
     All(118, 3), Deep(82, 2), Deep(82, 3), Deep(81, 2), Deep(81, 3), Deep(87, 1), Deep(87, 2), Deep(131, 3),
 };
-constexpr HouseListEntry kHard11[] = {
+constexpr HouseListEntry kHardHouse11[] = {
     Shallow(105, 1), All(105, 2), All(105, 3), All(87, 1), All(87, 2), Shallow(119, 1), All(119, 2),
     All(119, 3), All(94, 1), Shallow(82, 1), All(82, 2), Deep(82, 3), Deep(116, 1),
 };
-constexpr HouseListEntry kHard12[] = {
+constexpr HouseListEntry kHardHouse12[] = {
     Shallow(128, 1), All(128, 2), All(128, 3), Shallow(121, 1), Shallow(121, 2), Deep(115, 2), All(115, 3),
     All(115, 4), All(107, 2), All(107, 3), Deep(102, 4), Deep(83, 3),
 };
-constexpr HouseListEntry kHard13[] = {
+constexpr HouseListEntry kHardHouse13[] = {
     Shallow(104, 1), All(104, 2), All(104, 3), Shallow(119, 1), All(119, 2), All(119, 3), Shallow(84, 1),
     All(84, 2), All(84, 3), Shallow(121, 1), Shallow(121, 2), Shallow(121, 3), Shallow(131, 1),
     Shallow(131, 2), Shallow(131, 3), Shallow(129, 2), Shallow(129, 3), All(116, 1),
 };
-constexpr HouseListEntry kHard14[] = {
+constexpr HouseListEntry kHardHouse14[] = {
     Shallow(81, 1), All(81, 2), All(81, 3), Shallow(85, 1), Shallow(86, 1), Shallow(87, 1), Shallow(87, 2),
     Shallow(107, 1), All(107, 2), All(107, 3), Shallow(108, 1), Shallow(108, 2), All(108, 3), All(108, 4),
     Shallow(111, 1), All(111, 2), All(111, 3), Deep(93, 2), Deep(93, 3),
 };
-constexpr HouseListEntry kHard15[] = {
+constexpr HouseListEntry kHardHouse15[] = {
     Shallow(76, 1), All(76, 2), All(76, 3), Shallow(113, 1), All(113, 2), All(113, 3), Shallow(99, 1),
     All(99, 2), All(99, 3), Shallow(106, 1), All(106, 2), All(106, 3), Shallow(83, 1), Shallow(83, 2),
     Deep(83, 3), All(123, 4),
 };
 
-constexpr HouseListEntry kFright9[] = {
+constexpr HouseListEntry kFrightHouse9[] = {
     Shallow(78, 1), Shallow(78, 2), All(78, 3), All(109, 1), All(109, 2), All(109, 3), Shallow(90, 3),
     All(90, 4), Shallow(101, 1), Shallow(101, 2), Shallow(101, 3), All(101, 4), Shallow(79, 2), All(79, 3),
     Shallow(110, 1), All(110, 2), Deep(110, 3), Shallow(92, 1), Shallow(92, 2), All(92, 3), Deep(92, 4),
     Deep(131, 3), Deep(132, 3), All(139, 1),
 };
-constexpr HouseListEntry kFright10[] = {
+constexpr HouseListEntry kFrightHouse10[] = {
     Shallow(80, 1), Shallow(80, 2), All(80, 3), Shallow(111, 1), Shallow(111, 2), All(111, 3),
     Shallow(113, 1), Shallow(113, 2), All(113, 3), Shallow(114, 1), Shallow(114, 2), All(114, 3),
     Shallow(118, 1), Shallow(118, 2), All(118, 3), Deep(82, 2), Deep(82, 3), Deep(81, 2), Deep(81, 3),
     Deep(87, 2), Deep(131, 3),
 };
-constexpr HouseListEntry kFright11[] = {
+constexpr HouseListEntry kFrightHouse11[] = {
     Shallow(105, 1), Shallow(105, 2), All(105, 3), Shallow(87, 1), All(87, 2), Shallow(119, 1),
     Shallow(119, 2), All(119, 3), All(94, 1), Shallow(82, 1), All(82, 2), Deep(82, 3), All(116, 1),
     All(153, 1),
 };
-constexpr HouseListEntry kFright12[] = {
+constexpr HouseListEntry kFrightHouse12[] = {
     Shallow(128, 1), Shallow(128, 2), All(128, 3), Shallow(121, 1), Shallow(121, 2), Shallow(115, 1),
     All(115, 2), Deep(115, 3), Deep(115, 4), All(107, 2), All(107, 3), Deep(102, 4), Deep(83, 3),
 };
-constexpr HouseListEntry kFright13[] = {
+constexpr HouseListEntry kFrightHouse13[] = {
     Shallow(104, 1), Shallow(104, 2), All(104, 3), Shallow(119, 1), Shallow(119, 2), All(119, 3),
     Shallow(84, 1), Shallow(84, 2), All(84, 3), Shallow(121, 1), Shallow(121, 2), Shallow(121, 3),
     Shallow(131, 1), Shallow(129, 1), Shallow(129, 2), All(129, 3), All(116, 1), All(153, 1),
 };
-constexpr HouseListEntry kFright14[] = {
+constexpr HouseListEntry kFrightHouse14[] = {
     Shallow(81, 1), All(81, 2), All(81, 3), Shallow(85, 1), Shallow(86, 1), Shallow(87, 1), Shallow(87, 2),
     Shallow(107, 1), All(107, 2), All(107, 3), Shallow(108, 1), Shallow(108, 2), All(108, 3), All(108, 4),
     Shallow(111, 1), All(111, 2), All(111, 3), Deep(93, 3), Deep(124, 3),
 };
-constexpr HouseListEntry kFright15[] = {
+constexpr HouseListEntry kFrightHouse15[] = {
     Shallow(76, 1), Shallow(76, 2), All(76, 3), Shallow(113, 1), Shallow(113, 2), All(113, 3),
     Shallow(99, 1), Shallow(99, 2), All(99, 3), Shallow(106, 1), Shallow(106, 2), All(106, 3),
     Shallow(83, 1), Shallow(83, 2), Deep(83, 3), All(123, 4), Deep(151, 1),
 };
 // clang-format on
 
-constexpr HouseLists kQuarterHamabeHouses = Houses({kQuarterHamabe9, kQuarterHamabe10, kQuarterHamabe11,
-                                                    kQuarterHamabe12, kQuarterHamabe13, kQuarterHamabe14,
-                                                    kQuarterHamabe15});
-constexpr HouseLists kHardHouses = Houses({kHard9, kHard10, kHard11, kHard12, kHard13, kHard14, kHard15});
-constexpr HouseLists kFrightHouses =
-    Houses({kFright9, kFright10, kFright11, kFright12, kFright13, kFright14, kFright15});
+constexpr HouseLists kQuarterHamabeHouses =
+    Houses({kQuarterHamabeHouse9, kQuarterHamabeHouse10, kQuarterHamabeHouse11, kQuarterHamabeHouse12,
+            kQuarterHamabeHouse13, kQuarterHamabeHouse14, kQuarterHamabeHouse15});
+constexpr HouseLists kHardHouses = Houses({kHardHouse9, kHardHouse10, kHardHouse11, kHardHouse12, kHardHouse13,
+                                           kHardHouse14, kHardHouse15});
+constexpr HouseLists kFrightHouses = Houses({kFrightHouse9, kFrightHouse10, kFrightHouse11, kFrightHouse12,
+                                             kFrightHouse13, kFrightHouse14, kFrightHouse15});
 
 constexpr std::size_t kQuarterHamabeCounts[] = {25, 22, 14, 10, 18, 19, 17};
 constexpr std::size_t kHardCounts[] = {23, 22, 13, 12, 18, 19, 16};

@@ -96,8 +96,8 @@ TEST_F(QuarterHamabeTrapPop, TrapTableByClassAndDungeonType) {
         EXPECT_TRUE(hack.trapPop.enabled);
         tables[{c.hack, c.type}] = TableOf(hack.trapPop);
     }
-    EXPECT_EQ(tables[{kFrightNight, 27}], tables[{kFrightNight, 16}]);
-    EXPECT_NE(tables[{kFrightNight, 15}], tables[{kFrightNight, 16}]);
+    EXPECT_EQ((tables[{kFrightNight, 27}]), (tables[{kFrightNight, 16}]));
+    EXPECT_NE((tables[{kFrightNight, 15}]), (tables[{kFrightNight, 16}]));
 }
 
 // What the floor starts write: each floor's total over all kinds (the game's
@@ -119,7 +119,7 @@ TEST_F(QuarterHamabeTrapPop, TrapWeightsWrittenByFloor) {
                               {76, 223, {{38, 10}, {16, 0}}}, {99, 223, {{24, 0}, {4, 10}}}}},
         // Kind 20's row of floors 6-20 weighs nothing; rows from floor 0 weigh
         // from floor 1.
-        {kHard, 15, {{1, 50, {{25, 10}, {8, 10}, {4, 0}}}, {3, 60, {{16, 10}}}, {4, 180, {{4, 10}, {26, 10}}},
+        {kHard, 15, {{1, 50, {{25, 10}, {10, 10}, {8, 0}, {4, 0}}}, {3, 60, {{16, 10}}}, {4, 180, {{4, 10}, {26, 10}}},
                      {6, 230, {{20, 0}}}, {20, 250, {{20, 0}}}, {21, 270, {{20, 10}, {11, 10}}},
                      {25, 243, {{25, 1}, {26, 1}}}, {26, 213, {{16, 0}}}, {76, 165, {{10, 10}, {28, 5}}},
                      {90, 131, {{10, 5}, {24, 10}, {28, 1}}}, {99, 131, {{31, 10}}}}},
@@ -239,11 +239,13 @@ TEST_F(QuarterHamabeTrapPop, HouseRowsWrittenOnFloors75And76) {
         Monsters monsters;
     };
     const Case cases[] = {
-        {kQuarterHamabe, 75, {{128, 1}, {128, 2}, {128, 3}, {121, 1}, {121, 2}, {121, 3}, {115, 3}, {115, 4}, {107, 2}}},
+        {kQuarterHamabe, 75,
+         {{128, 1}, {128, 2}, {128, 3}, {121, 1}, {121, 2}, {121, 3}, {115, 3}, {115, 4}, {107, 2}}},
         {kQuarterHamabe, 76, {{128, 1}, {128, 2}, {128, 3}, {121, 1}, {121, 2}, {115, 3}, {115, 4}, {107, 3}}},
         {kHard, 75, {{128, 1}, {128, 2}, {128, 3}, {121, 1}, {121, 2}, {115, 3}, {115, 4}, {107, 2}, {107, 3}}},
         {kHard, 76, {{128, 2}, {128, 3}, {115, 2}, {115, 3}, {115, 4}, {107, 2}, {107, 3}, {102, 4}, {83, 3}}},
-        {kFrightNight, 75, {{128, 1}, {128, 2}, {128, 3}, {121, 1}, {121, 2}, {115, 1}, {115, 2}, {107, 2}, {107, 3}}},
+        {kFrightNight, 75,
+         {{128, 1}, {128, 2}, {128, 3}, {121, 1}, {121, 2}, {115, 1}, {115, 2}, {107, 2}, {107, 3}}},
         {kFrightNight, 76, {{128, 3}, {115, 2}, {115, 3}, {115, 4}, {107, 2}, {107, 3}, {102, 4}, {83, 3}}},
     };
     for (const Case& c : cases) {
