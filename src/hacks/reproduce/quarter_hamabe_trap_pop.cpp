@@ -283,8 +283,6 @@ void SetHouses(hack::HousePopSupport& houses, const HouseLists& lists) {
     AddHouseLists(houses, lists);
 }
 
-std::uint8_t CurrentDungeonType() { return game::TheGameSnapshot().dungeonType; }
-
 }  // namespace
 }  // namespace quarter_hamabe_trap_pop
 
@@ -300,7 +298,7 @@ void VeyraHackQuarterHamabe::SetMonsterHousePopData() {
 // Another dungeon type leaves the table empty: the dungeon's own rows stay.
 void VeyraHackQuarterHamabeHard::SetTrapPopControlData() {
     ResetAndEnable(trapPop);
-    switch (quarter_hamabe_trap_pop::CurrentDungeonType()) {
+    switch (game::TheGameSnapshot().dungeonType) {
         case game::kDungeonHakuja: SetTrapPopControlDataType15(); break;
         case game::kDungeonUraHakuja: SetTrapPopControlDataType16(); break;
         case game::kDungeonChouhi: SetTrapPopControlDataType22(); break;
@@ -327,7 +325,7 @@ void VeyraHackQuarterHamabeHard::SetMonsterHousePopData() {
 // Type 27 takes the type-16 traps; another type leaves the table empty.
 void VeyraHackQHFrightNight::SetTrapPopControlData() {
     ResetAndEnable(trapPop);
-    switch (quarter_hamabe_trap_pop::CurrentDungeonType()) {
+    switch (game::TheGameSnapshot().dungeonType) {
         case game::kDungeonHakuja: SetTrapPopControlDataType15(); break;
         case game::kDungeonUraHakuja:
         case game::kDungeonGachinkoManpokei: SetTrapPopControlDataType16(); break;
