@@ -105,6 +105,10 @@ public:
     // quarter_hamabe_trap_pop.cpp
     void SetTrapPopControlData() override;
     void SetMonsterHousePopData() override;
+    // Each appends its dungeon type's whole trap list.
+    void SetTrapPopControlDataType15();
+    void SetTrapPopControlDataType16();
+    void SetTrapPopControlDataType22();
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
@@ -151,6 +155,9 @@ public:
     // quarter_hamabe_trap_pop.cpp
     void SetTrapPopControlData() override;
     void SetMonsterHousePopData() override;
+    // Each appends its dungeon type's whole trap list; type 27 takes type 16's.
+    void SetTrapPopControlDataType15();
+    void SetTrapPopControlDataType16();
 };
 
 }  // namespace hacks
