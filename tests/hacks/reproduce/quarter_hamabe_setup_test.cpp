@@ -161,7 +161,9 @@ TEST_F(QuarterHamabeSetup, InitRegistersInOrder) {
             const items::OriginalItem* item = items::ItemOf(entry);
             ASSERT_NE(item, nullptr);
             // Some classes keep the records' capacity of their own.
-            if (want.keep) EXPECT_NE(item->keepSealCapacity, 0);
+            if (want.keep) {
+                EXPECT_NE(item->keepSealCapacity, 0);
+            }
             if (want.capacity >= 0) {
                 EXPECT_EQ(item->sealCapacity, want.capacity);
                 EXPECT_EQ(item->recordFields.at(items::RecordKey(ItemRecord::kSealCapacity)), want.capacity);

@@ -346,6 +346,9 @@ TEST_F(QuarterHamabeStatus, CopyFromMonsterWithoutDataStillStores) {
 TEST_F(QuarterHamabeStatus, PopModeByFloorTurnsSetsTheFlagOnlyOnAChange) {
     for (const Chain chain : {Chain::kQuarterHamabe, Chain::kHard}) {
         hacks::VeyraHackQuarterHamabe& hack = Started(chain, 30);
+        // Without rows the table's own write-out leaves the flag alone: only
+        // the body sets it.
+        hack.monsterPop.table.clear();
         NewTurn(998);
         EXPECT_EQ(hack.monsterPop.mode, hack::kMonsterPopVariant0);
         hack.monsterPop.enabled = false;
@@ -391,13 +394,14 @@ TEST_F(QuarterHamabeStatus, NightPhaseByTotalTurns) {
 TEST_F(QuarterHamabeStatus, DeepDropOfTwoSixteenRedrawnEachTurn) {
     Started(Chain::kFrightNight, 95);
     for (const auto& [draw, item] : {std::pair{0x17F, 179}, std::pair{0x80, 162}, std::pair{0x7F, 179}}) {
-        NewTurn(static_cast<std::uint16_t>(20 + draw % 7), {draw});
+        // The support staff draws its operand on every tick first.
+        NewTurn(static_cast<std::uint16_t>(20 + draw % 7), {0, draw});
         const game::MonsterStatusBuffer record = InGame(216);
         EXPECT_EQ(game::ConstMonsterStatusView(record)[Rec::kDropItem], item) << draw;
         EXPECT_EQ(game::ConstMonsterStatusView(record)[Rec::kDropRate], 7) << draw;
     }
     Started(Chain::kFrightNight, 89);
-    NewTurn(21, {0x80});
+    NewTurn(21, {0, 0x80});
     EXPECT_EQ(InGame(216), Expect(216)
                                .S(150, 45, 10, 2, 2500)
                                .Drop(175, 11)
