@@ -65,30 +65,14 @@ sim::DungeonBlockSpec OwnBlock(std::uint8_t type) {
     return spec;
 }
 
-// The Hard hack and QHFrightNight playing the dungeon types their tables
-// serve.
-class HardInItsTypes : public hacks::VeyraHackQuarterHamabeHard {
-public:
-    bool CanPlayDungeon(std::uint8_t type) const override {
-        return type == game::kDungeonHakuja || type == game::kDungeonUraHakuja || type == game::kDungeonChouhi;
-    }
-};
-class FrightNightInItsTypes : public hacks::VeyraHackQHFrightNight {
-public:
-    bool CanPlayDungeon(std::uint8_t type) const override {
-        return type == game::kDungeonHakuja || type == game::kDungeonUraHakuja ||
-               type == game::kDungeonGachinkoManpokei;
-    }
-};
-
 class QuarterHamabeItemPop : public sim::WrittenPopRows<sim::QuarterHamabeTest, kMonsterRows, kTrapRows> {
 protected:
     // The class selected on `floor` of the own block of `type`.
     hack::VeyraHack& PlayOwn(Chain hack, std::uint8_t type, std::uint16_t floor) {
         const sim::DungeonBlockSpec spec = OwnBlock(type);
         switch (hack) {
-            case Chain::kHard: return SelectIn<HardInItsTypes>(spec, floor);
-            case Chain::kFrightNight: return SelectIn<FrightNightInItsTypes>(spec, floor);
+            case Chain::kHard: return SelectIn<hacks::VeyraHackQuarterHamabeHard>(spec, floor);
+            case Chain::kFrightNight: return SelectIn<hacks::VeyraHackQHFrightNight>(spec, floor);
             case Chain::kQuarterHamabe: break;
         }
         return SelectIn<hacks::VeyraHackQuarterHamabe>(spec, floor);
@@ -98,8 +82,8 @@ protected:
     hack::VeyraHack& PlayEveryHackType(Chain hack) {
         OnFloor(kTypeOfEveryHack, 11);
         switch (hack) {
-            case Chain::kHard: return Select<HardInItsTypes>();
-            case Chain::kFrightNight: return Select<FrightNightInItsTypes>();
+            case Chain::kHard: return Select<hacks::VeyraHackQuarterHamabeHard>();
+            case Chain::kFrightNight: return Select<hacks::VeyraHackQHFrightNight>();
             case Chain::kQuarterHamabe: break;
         }
         return Select<hacks::VeyraHackQuarterHamabe>();
