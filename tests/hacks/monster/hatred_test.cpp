@@ -418,12 +418,8 @@ TEST_F(Hatred, StartingItemsWhileThereIsRoom) {
         sim::PrepareInventory(game, [this] { Tick(); }, room, 0);
         NewTurn(11);
         std::vector<Held> given;
-        const GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
-        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            const std::uint32_t entry = Mem().U32(inventory + game::HeroInventoryRecord::kItems[row].Offset());
-            if (entry == 0) continue;
-            const Bytes bytes = Mem().Bytes(GameAddress(entry), game::ObjLayout::kSize);
-            const game::ConstObjView item(bytes.data());
+        for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
+            const game::ConstObjView item(record);
             EXPECT_NE(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0);
             given.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber]});
         }

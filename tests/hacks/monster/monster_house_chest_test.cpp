@@ -158,13 +158,9 @@ protected:
         bool operator==(const Held&) const = default;
     };
     std::vector<Held> ItemsFrom(std::uint32_t row) {
-        const GameAddress inventory = game.Record(ObjTable::kHeroInventoryRecord);
         std::vector<Held> items;
-        for (; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            const std::uint32_t entry = Mem().Get(inventory + game::HeroInventoryRecord::kItems[row]);
-            if (entry == 0) continue;
-            const Bytes record = Mem().Bytes(GameAddress(entry), game::ObjLayout::kSize);
-            const game::ConstObjView item(record.data());
+        for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, row)) {
+            const game::ConstObjView item(record);
             items.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber],
                              static_cast<std::uint8_t>(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified)});
         }

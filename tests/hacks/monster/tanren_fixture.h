@@ -112,13 +112,11 @@ protected:
         PrepareInventory(game, [this] { Tick(); }, capacity, 0);
         StartFloor(1);
         NewTurn(1);
-        const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
         std::vector<GivenItem> items;
-        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            const game::GameAddress entry{Mem().Get(inventory + game::HeroInventoryRecord::kItems[row])};
-            if (entry.IsZero()) continue;
-            items.push_back({Mem().Get(entry + game::ItemRecord::kKind), Mem().Get(entry + game::ItemRecord::kNumber),
-                             Mem().Get(entry + game::ItemRecord::kFlags)});
+        for (const game::ObjRecordBuffer& record : InventoryRecordsFrom(game, 0)) {
+            const game::ConstObjView item(record);
+            items.push_back({item[game::ItemRecord::kKind], item[game::ItemRecord::kNumber],
+                             item[game::ItemRecord::kFlags]});
         }
         return items;
     }
