@@ -177,8 +177,11 @@ constexpr int kFullnessLoss = 200;
 // One, two or three levels.
 constexpr std::array<std::uint32_t, 3> kLevelLossWeights{7, 2, 1};
 
+// Stops at level 1; the hero's block is written either way.
 Mask LoseLevels(game::ObjView hero, int count) {
-    for (int k = 0; k < count; ++k) game::LevelDown(hero);
+    for (int k = 0; k < count; ++k) {
+        if (game::LevelDown(hero) == 0) break;
+    }
     return WriteBack::kCharaBlock;
 }
 

@@ -333,6 +333,26 @@ TEST_F(NightmareEvents, WardsHoldWithAnEvenChance) {
     }
 }
 
+// Misfortune 6 takes one, two or three levels by the weights 7, 2, 1 of a
+// draw over 10, never below level 1.
+TEST_F(NightmareEvents, LevelLossTakesOneToThreeLevelsByWeight) {
+    struct Case {
+        std::uint16_t level;
+        int draw;
+        std::uint16_t levelAfter;
+    };
+    const Case cases[] = {{10, 0, 9}, {10, 6, 9}, {10, 7, 8}, {10, 8, 8}, {10, 9, 7}, {10, 19, 7}, {2, 9, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " draw " << c.draw);
+        Play(kNightmare);
+        game.Hero().Level(c.level).Set(CharaRecord::kMaxHp, 200);
+        DrawEvent(6);
+        Feel({c.draw});
+        EXPECT_EQ(HeroAt(CharaRecord::kLevel), c.levelAfter);
+        EXPECT_EQ(LastLines(1), Lines{kMessages[5]});
+    }
+}
+
 // Misfortune 11 with seal 95 on the weapon and no bracelet: the maximum
 // strength may be kept, the level part is never warded off.
 TEST_F(NightmareEvents, EverythingLossWardsOnlyTheStrengthBySeal95) {
@@ -344,7 +364,7 @@ TEST_F(NightmareEvents, EverythingLossWardsOnlyTheStrengthBySeal95) {
         DrawEvent(11);
         Feel({draw});
         EXPECT_EQ(HeroAt(CharaRecord::kMaxStrength), draw == kWard ? 8 : 7);
-        EXPECT_LT(HeroAt(CharaRecord::kLevel), 10);
+        EXPECT_EQ(HeroAt(CharaRecord::kLevel), 9);
         EXPECT_EQ(LastLines(1)[0] == kStrengthKept, draw == kWard);
     }
     // Bracelet 107 wards both parts, each by its own draw.
