@@ -219,12 +219,13 @@ constexpr ItemPopRow kItemEdits[] = {
     item_pop_rows::ChangeKind(kAllItemTables, kTrapScroll, kZangeScrollKind),
 };
 
-// Identified starting items: a sword +20 and two strength seeds.
-struct StartingItem {
-    std::uint16_t kind;
-    std::int32_t number;
-};
-constexpr StartingItem kStartingItems[] = {{6, 20}, {172, 0}, {172, 0}};
+// Identified starting items: a sword +20 and two strength seeds. Every
+// other field is 0, the random id among them, so the seal capacity, +404,
+// +406 and both gauges are applied as 0.
+constexpr game::ItemData StartingItem(std::uint16_t kind, std::int32_t number) {
+    return {.kind = kind, .flags = game::ItemRecord::kFlagIdentified, .number = number};
+}
+constexpr game::ItemData kStartingItems[] = {StartingItem(6, 20), StartingItem(172, 0), StartingItem(172, 0)};
 
 // The scroll kinds 191 to 225 the game has, of the table's 64.
 constexpr std::size_t kRealScrollKinds = 35;
@@ -323,9 +324,7 @@ void VeyraHackHatred::Cds3MonsterAttack() {
 void VeyraHackHatred::SetItemPopControlData() { SetItemPopDataEdited(itemPop, hatred::kItemEdits); }
 
 int VeyraHackHatred::AddHaveItem() {
-    for (const hatred::StartingItem& item : hatred::kStartingItems) {
-        game::AddItemToInventory(game::ItemData::Plain(item.kind, game::ItemRecord::kFlagIdentified, item.number));
-    }
+    for (const game::ItemData& item : hatred::kStartingItems) game::AddItemToInventory(item);
     return 1;
 }
 

@@ -403,10 +403,13 @@ TEST_F(Hatred, ItemTablesLoseTwoKindsAndTakeTheScrollForTheTrapScroll) {
     EXPECT_EQ(weightsIn(1), (Weights{{201, 1}, {202, 1}, {203, 1}}));
 }
 
+// Beside kind, flags and number every field of the items is 0: the seal
+// capacity, +404, +406 and both gauges are set to it, not kept.
 TEST_F(Hatred, StartingItemsWhileThereIsRoom) {
     struct Held {
         std::uint16_t kind;
         std::int32_t number;
+        std::array<std::uint16_t, 5> zeroed{};
         bool operator==(const Held&) const = default;
     };
     const std::vector<Held> all = {{6, 20}, {172, 0}, {172, 0}};
@@ -421,7 +424,9 @@ TEST_F(Hatred, StartingItemsWhileThereIsRoom) {
         for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
             const game::ConstObjView item(record);
             EXPECT_NE(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0);
-            given.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber]});
+            given.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber],
+                             {item[ItemRecord::kSealCapacity], item[ItemRecord::kDurability],
+                              item[ItemRecord::kAuxValue], item[ItemRecord::kGauge], item[ItemRecord::kGaugeMax]}});
         }
         EXPECT_EQ(given, std::vector<Held>(all.begin(), all.begin() + std::min<std::size_t>(room, all.size())));
     }

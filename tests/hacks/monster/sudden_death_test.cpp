@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
+#include "hack/hack_context.h"
 #include "hacks/monster/sudden_death100.h"
 #include "hacks/monster/sudden_death50.h"
 #include "hacks/monster/sudden_death80.h"
+#include "inventory_room.h"
 #include "written_pop_rows.h"
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
@@ -310,6 +313,30 @@ TEST_F(SuddenDeathTest, NewItemsTurnHelpful) {
         DriverTick({0, 0, 0});
         EXPECT_EQ(drawsLeft, 3u);
         EXPECT_EQ(ConstObjView(ReadRecord())[ItemRecord::kKind], c.wantKind);
+    }
+}
+
+// ---- The starting scroll.
+
+// One identified purification scroll while there is room; none without.
+TEST_F(SuddenDeathTest, StartsWithThePurificationScroll) {
+    for (const std::uint8_t room : {20, 0}) {
+        SCOPED_TRACE(testing::Message() << "room " << int{room});
+        Play(Class::k100, 1);
+        hack::TheHackContext().startingItemCounter = 0;
+        Mem().Set(game.Record(kFloorStateRecord) + game::FloorStateRecord::kStartItemsGiven, 0);
+        sim::PrepareInventory(game, [this] { Tick(); }, room, 0);
+        NewTurn(11);
+        const std::vector<Buffer> given = sim::InventoryRecordsFrom(game, 0);
+        ASSERT_EQ(given.size(), room == 0 ? 0u : 1u);
+        for (const Buffer& record : given) {
+            const ConstObjView item(record);
+            EXPECT_EQ(item[ItemRecord::kKind], 202);
+            EXPECT_EQ(item[ItemRecord::kNumber], 0);
+            EXPECT_EQ(item[ItemRecord::kFlags] & (ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed |
+                                                  ItemRecord::kFlagCursed),
+                      ItemRecord::kFlagIdentified);
+        }
     }
 }
 
