@@ -42,8 +42,14 @@ using PopNumberFn = std::uint16_t (*)(std::uint16_t);
 
 enum class StepOp : std::uint8_t { kLoadAll, kEdit, kFloorAndShopWeights, kAddToGroup };
 
+// QHFrightNight's two weight sets; a step of its list runs in both unless
+// it names one (First, Second).
+enum class WeightSet : std::uint8_t { kFirst, kSecond };
+enum class StepSets : std::uint8_t { kBoth, kFirstOnly, kSecondOnly };
+
 struct Step {
     StepOp op = StepOp::kEdit;
+    StepSets sets = StepSets::kBoth;
     ItemPopRow edit{};
     std::uint16_t kind = 0;
     // kFloorAndShopWeights: the weight in the floor tables and in the shops.
@@ -81,10 +87,26 @@ constexpr Step AddTo(int group, std::uint16_t kind, std::uint16_t first, std::ui
 constexpr Step Put(int popType, std::uint16_t kind, std::uint16_t weight) {
     return {.edit = item_pop_rows::AddOnAllFloors(popType, kind, weight)};
 }
+// The step with the first weight set only, or the second only.
+constexpr Step First(Step step) {
+    step.sets = StepSets::kFirstOnly;
+    return step;
+}
+constexpr Step Second(Step step) {
+    step.sets = StepSets::kSecondOnly;
+    return step;
+}
+constexpr bool RunsIn(const Step& step, WeightSet set) {
+    switch (step.sets) {
+    case StepSets::kFirstOnly: return set == WeightSet::kFirst;
+    case StepSets::kSecondOnly: return set == WeightSet::kSecond;
+    case StepSets::kBoth: break;
+    }
+    return true;
+}
 
 // --- Floor tables built from nothing: each kind once on all floors, with
 // the weight of the list's weight set.
-enum class WeightSet : std::uint8_t { kFirst, kSecond };
 // A kind the set does not add.
 constexpr std::uint16_t kNotAdded = 0xFFFF;
 struct BuiltRow {
@@ -99,12 +121,11 @@ struct BuiltTable {
 
 struct ItemList {
     // Built first, then the dungeon's own rows of the loaded tables, then
-    // the steps and the shared steps.
+    // the steps of the weight set.
     std::span<const BuiltTable> built = {};
     WeightSet set = WeightSet::kFirst;
     std::span<const int> loaded = {};
     std::span<const Step> steps = {};
-    std::span<const Step> sharedSteps = {};
 };
 
 void RunStep(hack::ItemPopControl& items, const Step& step, std::uint8_t dungeonType) {
@@ -131,8 +152,8 @@ void RunList(hack::ItemPopControl& items, const ItemList& list, std::uint8_t dun
         }
     }
     for (const int popType : list.loaded) items.LoadDefaultTable(dungeonType, popType);
-    for (const std::span<const Step> steps : {list.steps, list.sharedSteps}) {
-        for (const Step& step : steps) RunStep(items, step, dungeonType);
+    for (const Step& step : list.steps) {
+        if (RunsIn(step, list.set)) RunStep(items, step, dungeonType);
     }
 }
 
@@ -304,53 +325,40 @@ constexpr BuiltTable kFFloorTables[] = {
 };
 constexpr int kFLoadedShops[] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 25};
 
-// The shop steps of each weight set, then those both share: no kind of a
-// set's own steps is one of the shared steps', so they run first.
-constexpr Step kFFirstShopSteps[] = {
-    Remove(kShops, 20), Remove(kShops, 35), Remove(kShops, 39),
-    Weight<20>(kShops, 17), Weight<15>(kShops, 32), Weight<15>(kShops, 7), Weight<20>(kShops, 36),
-    AddTo(kWeapons, 38, 0, 5, 5),
-    Remove(kShops, 72),
-    Weight<5>(kShops, 63), Weight<5>(kShops, 71), Weight<20>(kShops, 75), Weight<7>(kShops, 73),
-    AddTo(kShields, 77, 0, 5, 5),
-    Remove(kShops, 100), Remove(kShops, 109), Remove(kShops, 89), Remove(kShops, 91), Remove(kShops, 106),
-    Remove(kShops, 93), Remove(kShops, 97), Remove(kShops, 98), Remove(kShops, 99), Remove(kShops, 103),
-    Remove(kShops, 105),
+// The shop steps in order; a step that one weight set alone runs names it.
+constexpr Step kFShopSteps[] = {
+    First(Remove(kShops, 20)), First(Remove(kShops, 35)), First(Remove(kShops, 39)),
+    Second(Remove(kShops, 18)), Second(Remove(kShops, 7)),
+    Weight<20>(kShops, 17), Weight<15>(kShops, 32), First(Weight<15>(kShops, 7)), First(Weight<20>(kShops, 36)),
+    First(AddTo(kWeapons, 38, 0, 5, 5)),
+    Second(AddTo(kWeapons, 36, 0, 5, 5)), Second(AddTo(kWeapons, 38, 0, 15, 15)),
+    First(Remove(kShops, 72)),
+    First(Weight<5>(kShops, 63)), First(Weight<5>(kShops, 71)), First(Weight<20>(kShops, 75)),
+    First(Weight<7>(kShops, 73)),
+    Second(Weight<30>(kShops, 45)), Second(Weight<7>(kShops, 53)), Second(Weight<7>(kShops, 71)),
+    Second(Weight<10>(kShops, 75)),
+    Second(AddTo(kShields, 63, 0, 10, 10)), AddTo(kShields, 77, 0, 5, 5),
+    Remove(kShops, 100), Remove(kShops, 109), First(Remove(kShops, 89)), First(Remove(kShops, 91)),
+    First(Remove(kShops, 106)), First(Remove(kShops, 93)), Remove(kShops, 97), Remove(kShops, 98),
+    Remove(kShops, 99), Remove(kShops, 103), Remove(kShops, 105),
     Weight<15>(kShops, 87), Weight<20>(kShops, 88), Weight<10>(kShops, 95), Weight<60>(kShops, 96),
-    Weight<20>(kShops, 108),
-    AddTo(kBracelets, 113, 0, 10, 10), AddTo(kBracelets, 112, 0, 15, 15), AddTo(kBracelets, 120, 0, 15, 15),
-    AddTo(kBracelets, 116, 0, 8, 8), AddTo(kBracelets, 114, 0, 8, 8),
-    Remove(kShops, 200), Remove(kShops, 215), Remove(kShops, 216), Remove(kShops, 207), Remove(kShops, 213),
-    Weight<25>(kShops, 208), Weight<60>(kShops, 199),
-    Weight<50>(kShops, 389),
-    Remove(kShops, 527),
-};
-
-constexpr Step kFSecondShopSteps[] = {
-    Remove(kShops, 18), Remove(kShops, 7),
-    Weight<20>(kShops, 17), Weight<15>(kShops, 32),
-    AddTo(kWeapons, 36, 0, 5, 5), AddTo(kWeapons, 38, 0, 15, 15),
-    Weight<30>(kShops, 45), Weight<7>(kShops, 53), Weight<7>(kShops, 71), Weight<10>(kShops, 75),
-    AddTo(kShields, 63, 0, 10, 10), AddTo(kShields, 77, 0, 5, 5),
-    Remove(kShops, 100), Remove(kShops, 109), Remove(kShops, 97), Remove(kShops, 98), Remove(kShops, 99),
-    Remove(kShops, 103), Remove(kShops, 105),
-    Weight<15>(kShops, 87), Weight<20>(kShops, 88), Weight<10>(kShops, 95), Weight<60>(kShops, 96),
-    Weight<10>(kShops, 108),
-    AddTo(kBracelets, 113, 0, 10, 10), AddTo(kBracelets, 112, 0, 15, 15), AddTo(kBracelets, 120, 0, 8, 8),
-    AddTo(kBracelets, 116, 0, 8, 8), AddTo(kBracelets, 114, 0, 15, 15),
+    First(Weight<20>(kShops, 108)), Second(Weight<10>(kShops, 108)),
+    AddTo(kBracelets, 113, 0, 10, 10), AddTo(kBracelets, 112, 0, 15, 15),
+    First(AddTo(kBracelets, 120, 0, 15, 15)), Second(AddTo(kBracelets, 120, 0, 8, 8)),
+    AddTo(kBracelets, 116, 0, 8, 8),
+    First(AddTo(kBracelets, 114, 0, 8, 8)), Second(AddTo(kBracelets, 114, 0, 15, 15)),
+    First(Remove(kShops, 200)), First(Remove(kShops, 215)), First(Remove(kShops, 216)), First(Remove(kShops, 207)),
     Remove(kShops, 213),
-    Weight<25>(kShops, 208), Weight<75>(kShops, 199),
-    Weight<25>(kShops, 389),
-};
-
-constexpr Step kFSharedShopSteps[] = {
     Retype(kShops, 223, 227),
+    Weight<25>(kShops, 208), First(Weight<60>(kShops, 199)), Second(Weight<75>(kShops, 199)),
     AddTo(kScrolls, 218, 0, 20, 20),
     Remove(kShops, 362),
     Weight<15>(kShops, 358),
     AddTo(kStaffs, 382, 0, 15, 15), AddTo(kStaffs, 374, 0, 5, 5), AddTo(kStaffs, 375, 0, 5, 5),
     Retype(kShops, 400, 388),
+    First(Weight<50>(kShops, 389)), Second(Weight<25>(kShops, 389)),
     AddTo(kPots, 403, 0, 20, 20), AddTo(kPots, 402, 0, 20, 20),
+    First(Remove(kShops, 527)),
 };
 // clang-format on
 
@@ -359,8 +367,12 @@ static_assert(std::size(kQSteps) == 49);
 static_assert(std::size(kH15Steps) == 61);
 static_assert(std::size(kH16Steps) == 57);
 static_assert(std::size(kH22Steps) == 52);
-static_assert(std::size(kFFirstShopSteps) + std::size(kFSharedShopSteps) == 54);
-static_assert(std::size(kFSecondShopSteps) + std::size(kFSharedShopSteps) == 43);
+constexpr std::size_t StepsIn(std::span<const Step> steps, WeightSet set) {
+    std::size_t count = 0;
+    for (const Step& step : steps) count += RunsIn(step, set) ? 1 : 0;
+    return count;
+}
+static_assert(StepsIn(kFShopSteps, WeightSet::kFirst) == 54 && StepsIn(kFShopSteps, WeightSet::kSecond) == 43);
 
 constexpr std::size_t AddedKinds(std::span<const BuiltRow> rows, WeightSet set) {
     std::size_t count = 0;
@@ -383,13 +395,11 @@ constexpr ItemList kListH22{.steps = kH22Steps};
 constexpr ItemList kListFFirst{.built = kFFloorTables,
                                .set = WeightSet::kFirst,
                                .loaded = kFLoadedShops,
-                               .steps = kFFirstShopSteps,
-                               .sharedSteps = kFSharedShopSteps};
+                               .steps = kFShopSteps};
 constexpr ItemList kListFSecond{.built = kFFloorTables,
                                 .set = WeightSet::kSecond,
                                 .loaded = kFLoadedShops,
-                                .steps = kFSecondShopSteps,
-                                .sharedSteps = kFSharedShopSteps};
+                                .steps = kFShopSteps};
 
 constexpr ListChoice kQuarterHamabeLists[] = {{kAnyType, &kListQ}};
 constexpr ListChoice kHardLists[] = {

@@ -211,6 +211,31 @@ TEST_F(QuarterHamabeMonsterPop, SpecialRowsOnlyInMode0) {
     }
 }
 
+// In mode 0 QHFrightNight's night rows follow the merged ordinary rows as
+// they stand, in their order, whatever floor they are on.
+TEST_F(QuarterHamabeMonsterPop, NightRowsFollowTheOrdinaryRowsInTheirOrder) {
+    hacks::VeyraHackQuarterHamabe& hack = PlayOwn(Chain::kFrightNight, kType16);
+    SetTotalTurns(100);
+    StartFloor(40);
+    const sim::PopRows ordinary = MonsterRowsHeld();
+
+    hack.monsterPop.mode = hack::kMonsterPopAll;
+    SetTotalTurns(1600);
+    NewTurn(11);
+    // {first floor, floors, weight (u16), kind, level}
+    const sim::PopRows night = {
+        {79, 3, 5, 0, 132, 1},  {94, 6, 7, 0, 149, 1}, {94, 6, 5, 0, 163, 1},  {91, 3, 5, 0, 93, 3},
+        {76, 3, 10, 0, 126, 1}, {87, 4, 5, 0, 77, 1},  {82, 5, 5, 0, 143, 1},  {11, 15, 2, 0, 147, 1},
+        {26, 25, 3, 0, 147, 1}, {51, 25, 4, 0, 147, 1}, {94, 6, 3, 0, 147, 1}, {91, 3, 10, 0, 117, 3},
+        {82, 5, 5, 0, 120, 3},  {79, 3, 5, 0, 141, 1}, {94, 6, 1, 0, 137, 1},  {87, 4, 10, 0, 133, 1},
+    };
+    const sim::PopRows rows = MonsterRowsHeld();
+    ASSERT_EQ(rows.size(), ordinary.size() + night.size());
+    const auto ordinaryEnd = rows.begin() + static_cast<std::ptrdiff_t>(ordinary.size());
+    EXPECT_EQ(sim::PopRows(rows.begin(), ordinaryEnd), ordinary);
+    EXPECT_EQ(sim::PopRows(ordinaryEnd, rows.end()), night);
+}
+
 // Without a table for the type, Hard and QHFrightNight leave the block's
 // own rows, and their slot runs again at the next floor start (the header
 // set anew); a built table is kept from floor to floor until the type
