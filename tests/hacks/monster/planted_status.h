@@ -7,6 +7,7 @@
 //   EXPECT_EQ(GameBytes(sim::StatusRecordOffset(250), 52), ...);
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,14 +25,21 @@ inline std::uint32_t StatusRecordOffset(int type) {
     return SyntheticStatusEntryOf(key.kind).records.at(key.level - 1u);
 }
 
-// The program's resource with one type's pristine max HP and attack replaced.
+// The program's resource with words of one type's pristine status replaced:
+// its max HP and attack, or the given words.
 class PlantedStatus {
 public:
+    struct Word {
+        game::StatusWord field;
+        std::uint16_t value;
+    };
     PlantedStatus(int type, std::uint16_t maxHp, std::uint16_t attack)
+        : PlantedStatus(type,
+                        {{game::MonsterStatusRecord::kMaxHp, maxHp}, {game::MonsterStatusRecord::kAttack, attack}}) {}
+    PlantedStatus(int type, std::initializer_list<Word> words)
         : previous_(game::TheGameDataResource()), bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
         const game::MonsterStatusView record(bytes_.data() + StatusRecordOffset(type));
-        record.Set(game::MonsterStatusRecord::kMaxHp, maxHp);
-        record.Set(game::MonsterStatusRecord::kAttack, attack);
+        for (const Word& word : words) record.Set(word.field, word.value);
         resource_ = std::move(game::GameDataResource::View(bytes_).resource);
         game::SetGameDataResource(&*resource_);
     }

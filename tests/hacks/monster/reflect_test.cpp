@@ -14,6 +14,7 @@
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
 #include "game/records/seals.h"
 #include "hack/item_pop_control.h"
@@ -23,6 +24,7 @@
 #include "support/synthetic_resource.h"
 
 #include "item_table_edits.h"
+#include "planted_status.h"
 
 namespace {
 
@@ -157,6 +159,36 @@ TEST_F(ReflectTest, NewMonstersDrawOneAbility) {
         DriverTick(c.draws);
         EXPECT_EQ(drawsLeft, c.drawsLeft);
         EXPECT_EQ(ReadRecord(), expected);
+    }
+}
+
+// Routine words 0, 2320 and 2551 count as no damaged routine of the
+// family's own: the first draw stands, so the routine can be drawn. Any
+// other word draws again.
+TEST_F(ReflectTest, DamagedRoutinesThatDoNotCountAsOwn) {
+    struct Case {
+        std::uint16_t pristineRoutine;
+        std::uint16_t routine;
+        std::size_t drawsLeft;
+    };
+    const Case cases[] = {{0, kDrawnRoutine, 1}, {2320, kDrawnRoutine, 1}, {2551, kDrawnRoutine, 1},
+                          {2552, kOwnRoutine, 0}, {3172, kOwnRoutine, 0}};
+    const int type = static_cast<int>(game::MonsterIdOfFamilyLevel(96, 1));
+    Play();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("routine " + std::to_string(c.pristineRoutine));
+        const sim::PlantedStatus planted(type, {{MonsterStatusRecord::kRoutine4, c.pristineRoutine}});
+        PlaceMonster(96, 1)
+            .Set(CharaRecord::kSpeciesAtCreation, 0)
+            .Set(CharaRecord::kLevelAtCreation, 0)
+            .Set(CharaRecord::kMove2, 0)
+            .Set(CharaRecord::kRoutineWord478, kOwnRoutine);
+        DriverTick({2, 0});
+        EXPECT_EQ(drawsLeft, c.drawsLeft);
+        const ObjRecordBuffer after = ReadRecord();
+        const ConstObjView record(after);
+        EXPECT_EQ(record[CharaRecord::kRoutineWord478], c.routine);
+        EXPECT_EQ(record[CharaRecord::kMove2], c.routine == kDrawnRoutine ? 0 : kMagicBit);
     }
 }
 
