@@ -60,15 +60,14 @@ void TimeFirstTick(benchmark::State& bench, sim::Game& game, std::optional<Hack>
         });
 }
 
-// Ticks after a first one; `between` (untimed) readies the game for each,
-// e.g. a new turn. Reports the game reads and writes of a tick.
-template <typename Between>
-void TimeTicks(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack, Between between) {
+// Each run `between` (untimed) readies the game, then `body` is timed.
+// Reports the game reads and writes of a run.
+template <typename Between, typename Body>
+void TimeRuns(benchmark::State& bench, sim::Game& game, Between between, Body body) {
     sim::Process& process = game.Proc();
-    RunTick(hack);
     int writes = 0;
     int reads = 0;
-    std::int64_t ticks = 0;
+    std::int64_t runs = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         between();
@@ -76,14 +75,22 @@ void TimeTicks(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack, 
         const int writesBefore = process.writeCalls;
         const int readsBefore = process.readCalls;
         bench.ResumeTiming();
-        RunTick(hack);
+        body();
         writes += process.writeCalls - writesBefore;
         reads += process.readCalls - readsBefore;
-        ++ticks;
+        ++runs;
     }
-    const double n = static_cast<double>(ticks > 0 ? ticks : 1);
+    const double n = static_cast<double>(runs > 0 ? runs : 1);
     bench.counters["writes/tick"] = writes / n;
     bench.counters["reads/tick"] = reads / n;
+}
+
+// Ticks after a first one; `between` (untimed) readies the game for each,
+// e.g. a new turn. Reports the game reads and writes of a tick.
+template <typename Between>
+void TimeTicks(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack, Between between) {
+    RunTick(hack);
+    TimeRuns(bench, game, between, [&] { RunTick(hack); });
 }
 
 // A hack's floor start on `floor` of a dungeon of `type`: its first tick

@@ -7,6 +7,7 @@
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/dungeon_types.h"
+#include "game/memory/staged_writes.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -364,7 +365,11 @@ void VeyraHackQHFrightNight::Cds3MonsterSetting() {
     const bool night = s.totalTurns % kNightCycle >= from && hack::IsFloorNumberInRange(11, 99);
     const NightOperands operands =
         !night ? kDayOperands : (hack::IsFloorNumberInRange(90, 99) ? kDeepNightOperands : kNightOperands);
-    game::PatchMain1000E(operands.test, operands.value);
+    {
+        // The patch restores its sites before it writes them: only a change reaches the game.
+        const game::StagedWrites staged;
+        game::PatchMain1000E(operands.test, operands.value);
+    }
     SwitchPopMode(monsterPop, night ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
 }
 

@@ -125,6 +125,23 @@ TEST_F(QuarterHamabeStatus, BandedRowsFollowTheFloorNumber) {
         std::function<Expect()> expected;
     };
     const auto pristine = [](int type) { return [type] { return Expect(type); }; };
+    // QuarterHamabe's 305 on its own record.
+    static constexpr auto always305 = [](Expect& e) -> Expect& {
+        return e.W(Rec::kRoutine6, 0x0A01)
+            .From({Rec::kRoutine4}, 200)
+            .B(Rec::kSleep, 0xFF)
+            .B(Rec::kWake46, 0xFF)
+            .B(Rec::kWake47, 0xFF)
+            .W(Rec::kRoutine18, 2348);
+    };
+    static constexpr auto shallow305 = [](Expect e) {
+        e.S(100, 30, 10, 4, 200).From(k2To12, 200).From({Rec::kRoutine16}, 200).W(Rec::kWord28, 0x0040);
+        return always305(e);
+    };
+    static constexpr auto deep305 = [](Expect e) {
+        e.S(999, 90, 20, 6, 4000).From(k2To12, 193).From({Rec::kRoutine14}, 193).W(Rec::kWord28, 0x80C0);
+        return always305(e);
+    };
     const auto deep216 = [](std::uint16_t defence, std::uint16_t exp) {
         return Expect(216).S(180, 60, defence, 2, exp).Drop(162, 9).From(k2To12, 186).W(Rec::kRoutine18, 2348);
     };
@@ -174,6 +191,28 @@ TEST_F(QuarterHamabeStatus, BandedRowsFollowTheFloorNumber) {
              return Expect(297).S(260, 120, 15, 4, 8000).B(Rec::kByte28, 0xE2).From({Rec::kRoutine2}, 232).From(
                  {Rec::kRoutine4}, 326);
          }},
+        {Q::kHard, 100, 216,
+         [] { return Expect(216).S(150, 45, 10, 2, 2500).From(k2To12, 186).W(Rec::kRoutine18, 2348); }},
+        {Q::kQuarterHamabe, 75, 305, [] { return shallow305(Expect(305)); }},
+        {Q::kQuarterHamabe, 0, 305, [] { return deep305(Expect(305)); }},
+        {Q::kQuarterHamabe, 100, 305, [] { return deep305(Expect(305)); }},
+        // Speed value 5: speed class 2.
+        {Q::kFrightNight, 89, 195, [] { return Expect(195).S(120, 65, 12, 4, 1400); }},
+        {Q::kFrightNight, 90, 195, [] { return Expect(195).S(180, 100, 12, 5, 2500); }},
+        {Q::kFrightNight, 93, 183, [] { return Expect(183).S(300, 130, 35, 2, 6000); }},
+        {Q::kFrightNight, 94, 183, [] { return Expect(183).S(500, 140, 35, 2, 7000).W(Rec::kRoutine6, 0x0A01); }},
+        {Q::kFrightNight, 100, 183, pristine(183)},
+        {Q::kFrightNight, 50, 319, [] { return Expect(319).S(130, 35, 18, 6, 2400); }},
+        {Q::kFrightNight, 51, 319,
+         [] {
+             return Expect(319)
+                 .S(150, 50, 18, 6, 3000)
+                 .From({Rec::kRoutine2, Rec::kRoutine10, Rec::kRoutine14}, 193)
+                 .W(Rec::kWord28, 0x80E2)
+                 .B(Rec::kSleep, 0xFF)
+                 .B(Rec::kWake46, 0xFF)
+                 .B(Rec::kWake47, 0xFF);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(c.chain) << " floor " << c.floor << " type "
@@ -181,6 +220,8 @@ TEST_F(QuarterHamabeStatus, BandedRowsFollowTheFloorNumber) {
         Started(c.chain, c.floor);
         EXPECT_EQ(InGame(c.type), c.expected().record);
     }
+    // 195's odd speed is kept for its monsters beside the record's class 2.
+    EXPECT_EQ(Started(Chain::kFrightNight, 90).monsterStatus.Statuses().at(Monster(195)).GetSpeed(), 5);
 }
 
 // One status built on 200 under the three keys of 305-307 (Hard) and 326-328
@@ -272,6 +313,41 @@ TEST_F(QuarterHamabeStatus, BuiltMonstersByBand) {
                                .W(Rec::kRoutine18, 2348);
     EXPECT_EQ(InGame(346), hard346.record);
     EXPECT_EQ(HeaderInGame(346)[0], PristineStatus(Monster(408)).Header()[Header::kLook] & 0xFF);
+}
+
+// The looks copied into the header the game takes: QuarterHamabe's 305 on
+// its own record, and QHFrightNight's built 348 (source 187's header, its
+// own look plus 0, 1 or 2 by band, none on 1-25), 342 and 358.
+TEST_F(QuarterHamabeStatus, LooksReachTheHeaderInTheGame) {
+    struct Case {
+        Chain chain;
+        std::uint16_t floor;
+        int type;
+        int source;  // whose header the game takes
+        int look;    // 0: the source's header as it is
+        int add;
+    };
+    const Case cases[] = {
+        {Chain::kQuarterHamabe, 40, 305, 305, 342, 0}, {Chain::kFrightNight, 25, 348, 187, 0, 0},
+        {Chain::kFrightNight, 26, 348, 187, 187, 1},    {Chain::kFrightNight, 51, 348, 187, 187, 2},
+        {Chain::kFrightNight, 0, 348, 187, 187, 2},     {Chain::kFrightNight, 40, 342, 200, 342, 0},
+        {Chain::kFrightNight, 40, 358, 204, 203, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(c.chain) << " floor " << c.floor << " type "
+                                        << c.type);
+        Started(c.chain, c.floor);
+        MonsterStatusAll header = PristineStatus(Monster(c.source));
+        if (c.look != 0) {
+            const MonsterStatusAll look = PristineStatus(Monster(c.look));
+            header.Header().Set(Header::kLook, look.Header()[Header::kLook] + c.add);
+            if (header.kind <= game::kLastFamilyWithLevels) {
+                header.Header().Set(Header::kWord4, look.Header()[Header::kWord4]);
+            }
+        }
+        const std::vector<std::uint8_t> expected(header.entryHeader.begin(), header.entryHeader.end());
+        EXPECT_EQ(HeaderInGame(c.type), expected);
+    }
 }
 
 // Family 91's level rows by band in each class; 94's max HP and 95's attack
@@ -387,6 +463,11 @@ TEST_F(QuarterHamabeStatus, NightPhaseByTotalTurns) {
         EXPECT_EQ(hack.monsterPop.mode, c.night ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
         EXPECT_EQ(GameByte(0x1000E), c.test);
         EXPECT_EQ(GameByte(0x10018), c.value);
+        // The same phase on the next turn writes nothing of the patch.
+        for (const auto& [at, bytes] : NewTurn(21)) {
+            const std::uint32_t block = Block().Value();
+            EXPECT_FALSE(at + bytes.size() > block + 0x10009u && at < block + 0x10019u) << std::hex << at;
+        }
     }
 }
 
