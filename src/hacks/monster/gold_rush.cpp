@@ -8,7 +8,6 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/inventory.h"
-#include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
@@ -16,6 +15,7 @@
 #include "game/records/monster.h"
 #include "game/records/write_back.h"
 #include "game/util/random.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 
 namespace hacks {
@@ -59,11 +59,7 @@ constexpr ItemPopRow kItemWeights[] = {
     PopNumber<40>(kFloors, 358),  PopNumber<70>(kFloors, 389),
 };
 
-struct StartingItem {
-    std::uint16_t kind;
-    std::int32_t number;
-};
-constexpr StartingItem kStartingItems[] = {
+constexpr IdentifiedItem kStartingItems[] = {
     {352, 10},  // the knock-back staff, its charges
     {161, 0},   // the invincibility grass
     {389, 1},   // a pot, its free capacity
@@ -109,12 +105,6 @@ void VeyraHackGoldRush::SetMonsterPopControlData() {
 
 void VeyraHackGoldRush::SetItemPopControlData() { SetItemPopDataEdited(itemPop, gold_rush::kItemWeights); }
 
-int VeyraHackGoldRush::AddHaveItem() {
-    using namespace gold_rush;
-    for (const StartingItem& item : kStartingItems) {
-        game::AddItemToInventory(game::ItemData::Plain(item.kind, ItemRecord::kFlagIdentified, item.number));
-    }
-    return 1;
-}
+int VeyraHackGoldRush::AddHaveItem() { return AddIdentifiedItems(gold_rush::kStartingItems); }
 
 }  // namespace hacks
