@@ -321,7 +321,9 @@ void CheckHeroCell(ObjView obj, GameAddress objAddress) {
 }
 
 // The equipment's strength with its seals and the hack's set bonuses, into
-// the hero's records.
+// the hero's records where the game holds other values. The set bonuses
+// ride in this write rather than one of the hack's own, which this one would
+// undo on the same tick: one write of record 9 +348 carries both.
 void WriteEquipSealBonus(const VeyraHack& hack) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (s.equippedItems[0].IsZero() && s.equippedItems[1].IsZero()) return;
@@ -331,15 +333,21 @@ void WriteEquipSealBonus(const VeyraHack& hack) {
     EquipStrength strength;
     CalcEquipSealBonus(strength, ConstObjView(inventory), PairBonus::kCounted);
     hack.AddEquipSetBonus(strength);
+    constexpr auto kBlock = game::HeroInventoryRecord::kEquipStrength;
+    constexpr std::size_t kBlockSize = sizeof(std::uint16_t) * kBlock.kCount;
+    std::array<std::uint8_t, kBlockSize> held{};
+    std::copy_n(inventory.begin() + kBlock.Offset(), kBlockSize, held.begin());
     ObjView view(inventory);
     const std::array<std::int64_t, 6> words{strength.weaponBase,  strength.weaponNumber, strength.attack,
                                             strength.shieldBase, strength.shieldNumber, strength.defence};
     for (std::size_t k = 0; k < words.size(); ++k) {
-        view.Set(game::HeroInventoryRecord::kEquipStrength[k], static_cast<std::uint16_t>(words[k]));
+        view.Set(kBlock[k], static_cast<std::uint16_t>(words[k]));
     }
-    game::WriteGameValue(game::ObjRecordAddress(game::ObjTable::kHeroRecord) + CharaRecord::kAttack2,
-                         static_cast<std::uint16_t>(strength.weaponNumber));
-    WriteFields(inventoryAddress, view, {{game::HeroInventoryRecord::kEquipStrength.Offset(), 12}});
+    game::WriteGameValueWhereDiffers(game::ObjRecordAddress(game::ObjTable::kHeroRecord) + CharaRecord::kAttack2,
+                                     static_cast<std::uint16_t>(strength.weaponNumber));
+    // The block goes whole, and only when part of it differs.
+    if (std::ranges::equal(held, view.Bytes().subspan(kBlock.Offset(), kBlockSize))) return;
+    WriteFields(inventoryAddress, view, {{kBlock.Offset(), kBlockSize}});
 }
 
 }  // namespace

@@ -336,12 +336,17 @@ private:
     game::StaffOuenRoutine routine_{};
 };
 
-// For the callbacks of the cheering staff: element 2 of a list, or element 0
-// of a list of two or fewer; an empty list stays as it is.
+// For the callbacks of the cheering staff: element `index` of a list, or
+// element 0 of a list too short for it; an empty list stays as it is.
+template <typename T>
+void SetOuenEntry(Data::Array<T>& list, std::uint32_t index, T value) {
+    if (list.empty()) return;
+    list[index < list.size() ? index : 0] = value;
+}
+// Element 2, or element 0 of a list of two or fewer.
 template <typename T>
 void SetOuenEntry(Data::Array<T>& list, T value) {
-    if (list.empty()) return;
-    list[list.size() > 2 ? 2 : 0] = value;
+    SetOuenEntry(list, 2, value);
 }
 
 }  // namespace items

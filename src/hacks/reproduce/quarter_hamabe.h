@@ -50,7 +50,7 @@ public:
     // The set bonuses, carried by the pass's new-turn write of the seal bonus.
     void AddEquipSetBonus(hack::EquipStrength& strength) const override;
     // Fake stairs acting as one of 28 game trap kinds.
-    std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan() const;
+    static std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
 
     // quarter_hamabe_status.cpp
     void Cds1MonsterStatus() override;
@@ -85,7 +85,7 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // Fake stairs acting as one of 12 game trap kinds.
-    std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan() const;
+    static std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
 
     // quarter_hamabe_status.cpp
     void Cds1MonsterStatus() override;
@@ -133,7 +133,7 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void AddEquipSetBonus(hack::EquipStrength& strength) const override;
     // The support staff, its operands chosen by the floor and a draw every tick.
-    std::unique_ptr<items::OriginalItemStaffOuen> CreateOriginalItemStaffOuen() const;
+    static std::unique_ptr<items::OriginalItemStaffOuen> CreateOriginalItemStaffOuen();
 
     // quarter_hamabe_status.cpp
     void Cds1MonsterStatus() override;

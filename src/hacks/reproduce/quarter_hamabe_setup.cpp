@@ -8,6 +8,7 @@
 #include <span>
 
 #include "game/data/trap_data.h"
+#include "game/memory/staged_writes.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
@@ -82,19 +83,12 @@ constexpr std::uint16_t kHardStaffDamage = 20;
 constexpr std::uint16_t kFrightNightStaffDamage = 30;
 constexpr std::uint16_t kOuenRoutine = 4063;
 
-using ItemMaker = std::unique_ptr<items::OriginalItem> (*)(const QuarterHamabe&);
-template <typename Item>
-std::unique_ptr<items::OriginalItem> Make(const QuarterHamabe&) {
-    return std::make_unique<Item>();
-}
+using ItemMaker = std::unique_ptr<items::OriginalItem> (*)();
 template <std::uint16_t kDamage>
-std::unique_ptr<items::OriginalItem> MakeDamageStaff(const QuarterHamabe&) {
+std::unique_ptr<items::OriginalItem> MakeDamageStaff() {
     return DamageStaff(kStaffDamageRoutine, kDamage);
 }
-// Only FrightNight's table holds this row.
-std::unique_ptr<items::OriginalItem> MakeOuen(const QuarterHamabe& hack) {
-    return static_cast<const FrightNight&>(hack).CreateOriginalItemStaffOuen();
-}
+std::unique_ptr<items::OriginalItem> MakeOuen() { return FrightNight::CreateOriginalItemStaffOuen(); }
 
 struct ItemRow {
     ItemMaker make;
@@ -103,89 +97,89 @@ struct ItemRow {
 };
 
 constexpr ItemRow kQuarterHamabeItems[] = {
-    {Make<items::OriginalItemWeaponShugouseki>, 32, Keep()},
-    {Make<items::OriginalItemWeaponNemuri>, 17, Keep()},
-    {Make<items::OriginalItemWeaponSenjinou>, 15},
-    {Make<items::OriginalItemWeaponTakuminokiduchi>, 43},
-    {Make<items::OriginalItemWeaponMasen_kamaitachi>, 22},
-    {Make<items::OriginalItemWeaponMeitou_hitotsume>, 20},
-    {Make<items::OriginalItemWeaponGekkounoken>, 18},
-    {Make<items::OriginalItemWeaponUmihebinoken>, 42},
-    {Make<items::OriginalItemShieldShugouseki>, 73, Keep()},
-    {Make<items::OriginalItemShieldHaramochi2>, 77},
-    {Make<items::OriginalItemShieldBakuhatsunabari>, 78},
-    {Make<items::OriginalItemShieldKillercounter>, 79},
-    {Make<items::OriginalItemRingKaifuku4>, 113},
-    {Make<items::OriginalItemScrollTekikasoku>, 227},
-    {Make<items::OriginalItemTsuboOharai>, 403},
+    {MakeItem<items::OriginalItemWeaponShugouseki>, 32, Keep()},
+    {MakeItem<items::OriginalItemWeaponNemuri>, 17, Keep()},
+    {MakeItem<items::OriginalItemWeaponSenjinou>, 15},
+    {MakeItem<items::OriginalItemWeaponTakuminokiduchi>, 43},
+    {MakeItem<items::OriginalItemWeaponMasen_kamaitachi>, 22},
+    {MakeItem<items::OriginalItemWeaponMeitou_hitotsume>, 20},
+    {MakeItem<items::OriginalItemWeaponGekkounoken>, 18},
+    {MakeItem<items::OriginalItemWeaponUmihebinoken>, 42},
+    {MakeItem<items::OriginalItemShieldShugouseki>, 73, Keep()},
+    {MakeItem<items::OriginalItemShieldHaramochi2>, 77},
+    {MakeItem<items::OriginalItemShieldBakuhatsunabari>, 78},
+    {MakeItem<items::OriginalItemShieldKillercounter>, 79},
+    {MakeItem<items::OriginalItemRingKaifuku4>, 113},
+    {MakeItem<items::OriginalItemScrollTekikasoku>, 227},
+    {MakeItem<items::OriginalItemTsuboOharai>, 403},
 };
 
 constexpr ItemRow kHardItems[] = {
-    {Make<items::OriginalItemWeaponShugouseki>, 32, KeepWithCapacity(5)},
-    {Make<items::OriginalItemWeaponNemuri>, 17, Keep()},
-    {Make<items::OriginalItemWeaponSenjinou>, 15, ForcedCapacity(6, 15)},
-    {Make<items::OriginalItemWeaponTakuminokiduchi>, 43},
-    {Make<items::OriginalItemWeaponMasen_kamaitachi>, 22},
-    {Make<items::OriginalItemWeaponMeitou_hitotsume>, 20, BaseStrength(8)},
-    {Make<items::OriginalItemWeaponGekkounoken>, 18},
-    {Make<items::OriginalItemWeaponUmihebinoken>, 42},
-    {Make<items::OriginalItemWeaponDorebasu>, 16},
-    {Make<items::OriginalItemWeaponSoranoyaiba>, 7},
-    {Make<items::OriginalItemWeaponZanku>, 40},
-    {Make<items::OriginalItemShieldShugouseki>, 73, Keep()},
-    {Make<items::OriginalItemShieldHaramochi2>, 77},
-    {Make<items::OriginalItemShieldBakuhatsunabari>, 78},
-    {Make<items::OriginalItemShieldKillercounter>, 79},
-    {Make<items::OriginalItemRingKaifuku2>, 113},
-    {Make<items::OriginalItemRingLevelkotei>, 112},
-    {Make<items::OriginalItemRingYayagaze>, 120},
-    {Make<items::OriginalItemScrollTekikasoku>, 227},
-    {Make<items::OriginalItemStaffTakatobi>, 382},
-    {Make<items::OriginalItemStaffMemawashi>, 380},
-    {Make<items::OriginalItemStaffKonran>, 383},
-    {Make<items::OriginalItemStaffFukoutane>, 381},
+    {MakeItem<items::OriginalItemWeaponShugouseki>, 32, KeepWithCapacity(5)},
+    {MakeItem<items::OriginalItemWeaponNemuri>, 17, Keep()},
+    {MakeItem<items::OriginalItemWeaponSenjinou>, 15, ForcedCapacity(6, 15)},
+    {MakeItem<items::OriginalItemWeaponTakuminokiduchi>, 43},
+    {MakeItem<items::OriginalItemWeaponMasen_kamaitachi>, 22},
+    {MakeItem<items::OriginalItemWeaponMeitou_hitotsume>, 20, BaseStrength(8)},
+    {MakeItem<items::OriginalItemWeaponGekkounoken>, 18},
+    {MakeItem<items::OriginalItemWeaponUmihebinoken>, 42},
+    {MakeItem<items::OriginalItemWeaponDorebasu>, 16},
+    {MakeItem<items::OriginalItemWeaponSoranoyaiba>, 7},
+    {MakeItem<items::OriginalItemWeaponZanku>, 40},
+    {MakeItem<items::OriginalItemShieldShugouseki>, 73, Keep()},
+    {MakeItem<items::OriginalItemShieldHaramochi2>, 77},
+    {MakeItem<items::OriginalItemShieldBakuhatsunabari>, 78},
+    {MakeItem<items::OriginalItemShieldKillercounter>, 79},
+    {MakeItem<items::OriginalItemRingKaifuku2>, 113},
+    {MakeItem<items::OriginalItemRingLevelkotei>, 112},
+    {MakeItem<items::OriginalItemRingYayagaze>, 120},
+    {MakeItem<items::OriginalItemScrollTekikasoku>, 227},
+    {MakeItem<items::OriginalItemStaffTakatobi>, 382},
+    {MakeItem<items::OriginalItemStaffMemawashi>, 380},
+    {MakeItem<items::OriginalItemStaffKonran>, 383},
+    {MakeItem<items::OriginalItemStaffFukoutane>, 381},
     {MakeDamageStaff<kHardStaffDamage>, 385},
-    {Make<items::OriginalItemTsuboOharai>, 403},
+    {MakeItem<items::OriginalItemTsuboOharai>, 403},
 };
 
 constexpr ItemRow kFrightNightItems[] = {
-    {Make<items::OriginalItemWeaponShugouseki>, 32, KeepWithCapacity(4)},
-    {Make<items::OriginalItemWeaponNemuri>, 17, Keep()},
-    {Make<items::OriginalItemWeaponSoranoyaiba>, 7},
-    {Make<items::OriginalItemWeaponMeitou_hitotsume>, 43, BaseStrength(8)},
-    {Make<items::OriginalItemWeaponGekkounoken>, 18},
-    {Make<items::OriginalItemWeaponUmihebinoken>, 42},
-    {Make<items::OriginalItemWeaponDorebasu>, 16},
-    {Make<items::OriginalItemWeaponZanku>, 39},
-    {Make<items::OriginalItemWeaponMasen_kamaitachi>, 15, BaseStrength(10)},
-    {Make<items::OriginalItemWeaponGin>, 38, Keep()},
-    {Make<items::OriginalItemShieldShugouseki>, 73, Keep()},
-    {Make<items::OriginalItemShieldGin>, 77, Keep()},
-    {Make<items::OriginalItemShieldBakuhatsunabari>, 78, BaseStrength(8)},
-    {Make<items::OriginalItemShieldKillercounter>, 79, BaseStrength(8)},
-    {Make<items::OriginalItemRingKaifuku2>, 113},
-    {Make<items::OriginalItemRingLevelkotei>, 112},
-    {Make<items::OriginalItemRingYayagaze>, 120},
-    {Make<items::OriginalItemRingHicchu>, 116},
-    {Make<items::OriginalItemRingMezamashi>, 114},
-    {Make<items::OriginalItemScrollTekikasoku>, 227},
-    {Make<items::OriginalItemStaffTakatobi>, 382},
-    {Make<items::OriginalItemStaffMemawashi>, 380},
-    {Make<items::OriginalItemStaffKonran>, 383},
-    {Make<items::OriginalItemStaffFukoutane>, 381},
+    {MakeItem<items::OriginalItemWeaponShugouseki>, 32, KeepWithCapacity(4)},
+    {MakeItem<items::OriginalItemWeaponNemuri>, 17, Keep()},
+    {MakeItem<items::OriginalItemWeaponSoranoyaiba>, 7},
+    {MakeItem<items::OriginalItemWeaponMeitou_hitotsume>, 43, BaseStrength(8)},
+    {MakeItem<items::OriginalItemWeaponGekkounoken>, 18},
+    {MakeItem<items::OriginalItemWeaponUmihebinoken>, 42},
+    {MakeItem<items::OriginalItemWeaponDorebasu>, 16},
+    {MakeItem<items::OriginalItemWeaponZanku>, 39},
+    {MakeItem<items::OriginalItemWeaponMasen_kamaitachi>, 15, BaseStrength(10)},
+    {MakeItem<items::OriginalItemWeaponGin>, 38, Keep()},
+    {MakeItem<items::OriginalItemShieldShugouseki>, 73, Keep()},
+    {MakeItem<items::OriginalItemShieldGin>, 77, Keep()},
+    {MakeItem<items::OriginalItemShieldBakuhatsunabari>, 78, BaseStrength(8)},
+    {MakeItem<items::OriginalItemShieldKillercounter>, 79, BaseStrength(8)},
+    {MakeItem<items::OriginalItemRingKaifuku2>, 113},
+    {MakeItem<items::OriginalItemRingLevelkotei>, 112},
+    {MakeItem<items::OriginalItemRingYayagaze>, 120},
+    {MakeItem<items::OriginalItemRingHicchu>, 116},
+    {MakeItem<items::OriginalItemRingMezamashi>, 114},
+    {MakeItem<items::OriginalItemScrollTekikasoku>, 227},
+    {MakeItem<items::OriginalItemStaffTakatobi>, 382},
+    {MakeItem<items::OriginalItemStaffMemawashi>, 380},
+    {MakeItem<items::OriginalItemStaffKonran>, 383},
+    {MakeItem<items::OriginalItemStaffFukoutane>, 381},
     {MakeDamageStaff<kFrightNightStaffDamage>, 385},
-    {Make<items::OriginalItemStaffJoubutsu>, 375},
-    {Make<items::OriginalItemStaffYarisugo2>, 378},
-    {Make<items::OriginalItemStaffSuimin>, 379},
-    {Make<items::OriginalItemStaffKiguni>, 384},
+    {MakeItem<items::OriginalItemStaffJoubutsu>, 375},
+    {MakeItem<items::OriginalItemStaffYarisugo2>, 378},
+    {MakeItem<items::OriginalItemStaffSuimin>, 379},
+    {MakeItem<items::OriginalItemStaffKiguni>, 384},
     {MakeOuen, 362},
-    {Make<items::OriginalItemTsuboOharai>, 403},
+    {MakeItem<items::OriginalItemTsuboOharai>, 403},
 };
 
 void RegisterItems(QuarterHamabe& hack, std::span<const ItemRow> rows) {
     for (const ItemRow& row : rows) {
         const ItemSetup setup = row.setup;
-        hack.AddOriginalItem(row.make(hack), row.kind, 1, hack::kToLastFloor,
+        hack.AddOriginalItem(row.make(), row.kind, 1, hack::kToLastFloor,
                              [setup](items::OriginalItem& item) { ApplySetup(item, setup); });
     }
 }
@@ -218,13 +212,6 @@ void RegisterFakeStairs(QuarterHamabe& hack, std::unique_ptr<items::OriginalTrap
 
 // ---- The support staff.
 
-// Element `index`, or element 0 past the end; an empty list stays as it is.
-template <typename T>
-void SetOperand(Data::Array<T>& list, std::uint32_t index, T value) {
-    if (list.empty()) return;
-    list[index < list.size() ? index : 0] = value;
-}
-
 constexpr game::FloorRange kDeepFloors{76, 99};
 constexpr std::uint16_t kOuenDeepValue = 100;
 constexpr std::uint16_t kOuenValue = 50;
@@ -234,10 +221,10 @@ constexpr std::array<std::uint8_t, 3> kOuenStates{80, 172, 66};
 void ChooseOuenOperands(Data::Array<std::uint8_t>& states, Data::Array<std::uint16_t>& values) {
     const std::uint16_t value =
         kDeepFloors.Holds(game::TheGameSnapshot().floorIndex) ? kOuenDeepValue : kOuenValue;
-    SetOperand(values, 0, value);
-    SetOperand(values, 1, value);
-    SetOperand(values, 2, kOuenThirdValue);
-    SetOperand(states, 2, kOuenStates[game::GetRandomBelow(kOuenStates.size())]);
+    items::SetOuenEntry(values, 0, value);
+    items::SetOuenEntry(values, 1, value);
+    items::SetOuenEntry(values, 2, kOuenThirdValue);
+    items::SetOuenEntry(states, 2, kOuenStates[game::GetRandomBelow(kOuenStates.size())]);
 }
 
 // ---- The hero.
@@ -260,6 +247,9 @@ constexpr auto kSpeedCounter = CharaRecord::StatusCounterAt(418);
 constexpr std::uint8_t kSlowSpeed = 1;
 constexpr std::uint16_t kSlowTurns = 8;
 constexpr std::uint8_t kNedayashiReset = 110;
+// The camp's bracelet swap prompt: asked, or the game's own.
+constexpr int kSwapPromptAsked = 1;
+constexpr int kSwapPromptPristine = 0;
 
 // Hard's caps.
 constexpr std::uint16_t kHardMaxStrength = 20;
@@ -395,7 +385,7 @@ int VeyraHackQuarterHamabe::Init() {
     return 0;
 }
 
-std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackQuarterHamabe::CreateOriginalTrapNiseKaidan() const {
+std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackQuarterHamabe::CreateOriginalTrapNiseKaidan() {
     return qs::FakeStairs<qs::kFakeStairsKinds>();
 }
 
@@ -417,8 +407,12 @@ VeyraHackQuarterHamabe::Mask VeyraHackQuarterHamabe::ObjConvertVeyra(ObjView obj
         mask |= game::WriteBack::kCharaBlock;
     }
 
-    // The camp's swap prompt: the game's own with a set, else patched.
-    if (hack::TurnCounterChanged()) game::PatchCampBraceletSwapPrompt(set ? 0 : 1);
+    // The camp's swap prompt: the game's own with a set, else patched; staged,
+    // so a turn that keeps it costs no write.
+    if (hack::TurnCounterChanged()) {
+        const game::StagedWrites staged;
+        game::PatchCampBraceletSwapPrompt(set ? qs::kSwapPromptPristine : qs::kSwapPromptAsked);
+    }
     if ((s.dungeonStateWord348 & 0xFF) == qs::kNedayashiReset) ResetNedayashi();
     return mask;
 }
@@ -441,6 +435,8 @@ VeyraHackQuarterHamabe::Mask VeyraHackQuarterHamabe::ObjConvertTrap(ObjView obj,
     return game::WriteBack::kTrapObject;
 }
 
+// The inventory hook's set bonuses reach the game in the pass's new-turn
+// write of record 9 +348 (switch 11), added to its values there.
 void VeyraHackQuarterHamabe::AddEquipSetBonus(hack::EquipStrength& strength) const {
     qs::AddSetBonus(strength, &qs::SetBonusRow::bonus);
 }
@@ -453,7 +449,7 @@ int VeyraHackQuarterHamabeHard::Init() {
     return 0;
 }
 
-std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackQuarterHamabeHard::CreateOriginalTrapNiseKaidan() const {
+std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackQuarterHamabeHard::CreateOriginalTrapNiseKaidan() {
     return qs::FakeStairs<qs::kHardFakeStairsKinds>();
 }
 
@@ -493,7 +489,7 @@ int VeyraHackQHFrightNight::Init() {
     return 0;
 }
 
-std::unique_ptr<items::OriginalItemStaffOuen> VeyraHackQHFrightNight::CreateOriginalItemStaffOuen() const {
+std::unique_ptr<items::OriginalItemStaffOuen> VeyraHackQHFrightNight::CreateOriginalItemStaffOuen() {
     auto staff = std::make_unique<items::OriginalItemStaffOuen>(qs::kOuenRoutine);
     staff->tickCallback = [](Data::Array<std::uint8_t>&, Data::Array<std::uint8_t>& states,
                              Data::Array<std::uint16_t>&, Data::Array<std::uint16_t>& values) {

@@ -17,7 +17,6 @@
 #include "game/records/trap_record.h"
 #include "game/script/script_bytes.h"
 #include "game/util/random.h"
-#include "hack/hack_in_dungeon.h"
 #include "items/original_item.h"
 #include "items/original_item_staff.h"
 #include "items/original_traps.h"
@@ -78,9 +77,8 @@ TEST_F(QuarterHamabeSetup, ClassTable) {
         hack::VeyraHack& hack = Play(c.hack);
         EXPECT_EQ(hack.GetHackName(), c.name);
         EXPECT_EQ(hack.GetVersion(), c.version);
-        // Type 1 runs every hack through the driver, whatever the class answers.
+        // Type 1 is the driver's own: the classes do not name it.
         for (int type = 0; type <= 48; ++type) {
-            if (type == hack::kEveryHackDungeonType) continue;
             EXPECT_EQ(hack.CanPlayDungeon(static_cast<std::uint8_t>(type)), c.dungeons.contains(type))
                 << "type " << type;
         }
@@ -180,6 +178,7 @@ TEST_F(QuarterHamabeSetup, InitRegistersInOrder) {
     const auto& traps = Play(Chain::kFrightNight).OriginalTraps();
     EXPECT_EQ(typeid(*traps[0].trap), typeid(items::OriginalTrapNormalTorabasami));
     EXPECT_EQ(std::pair(traps[0].firstFloor, traps[0].lastFloor), std::pair(1, 75));
+    EXPECT_EQ(traps[0].trap->trapDataValue, 5);
     EXPECT_EQ(typeid(*traps[1].trap), typeid(items::OriginalTrapFuuinbasami));
     EXPECT_EQ(std::pair(traps[1].firstFloor, traps[1].lastFloor), std::pair(76, 99));
     EXPECT_EQ(static_cast<const items::OriginalTrapFuuinbasami&>(*traps[1].trap).parameter, 0xFF);
@@ -342,11 +341,17 @@ TEST_F(QuarterHamabeSetup, BraceletSwapPrompt) {
         EXPECT_EQ(at(kVariable, 1), Bytes{0x01});
         EXPECT_EQ(at(kCalls1, 14), Bytes(14, game::kScriptNop));
         EXPECT_EQ(at(kCalls2, 12), Bytes(12, game::kScriptNop));
-        EXPECT_NE(at(kMessage, 30), Pristine(kMessage, 30));
+        const std::string asked = "腕輪をつけかえますか？　　　　";
+        EXPECT_EQ(at(kMessage, 30), Bytes(asked.begin(), asked.end()));
+        // A turn that keeps the prompt writes none of its sites.
+        NewTurn(13);
+        for (const auto& [offset, bytes] : BlockWrites()) {
+            EXPECT_FALSE(offset + bytes.size() > kVariable && offset < kCalls2 + 12) << std::hex << offset;
+        }
         sim::WearKinds(game, {28, 67});
         DriverTick();
         EXPECT_EQ(at(kVariable, 1), Bytes{0x01});
-        NewTurn(13);
+        NewTurn(14);
         EXPECT_TRUE(pristine());
     }
 }
@@ -381,14 +386,20 @@ TEST_F(QuarterHamabeSetup, HardCaps) {
         DriverTick();
         const bool hard = hack == Chain::kHard;
         EXPECT_EQ(HeroU8(354), hard ? 75 : 80);
-        EXPECT_LE(HeroU16(362), hard ? 400 : 500);
+        // Capped at 400 first, then each level down takes some.
+        if (hard) {
+            EXPECT_LT(HeroU16(362), 400);
+        } else {
+            EXPECT_EQ(HeroU16(362), 500);
+        }
         EXPECT_EQ(HeroU16(366), hard ? 20 : 25);
         EXPECT_EQ(HeroU16(364), hard ? 20 : 25);
         EXPECT_EQ(Mem().U32(HeroAt(128)), hard ? 2150000u : 3000000u);
     }
-    // A level byte beyond the game's levels ends the loop; 2,150,000 stays.
+    // A level byte beyond the game's levels ends the loop; the experience is
+    // capped all the same.
     Play(Chain::kHard);
-    game.Hero().Level(150).Hp(100).Set(CharaRecord::kMaxHp, 100).Set(CharaRecord::kExperience, 2150000);
+    game.Hero().Level(150).Hp(100).Set(CharaRecord::kMaxHp, 100).Set(CharaRecord::kExperience, 2150001);
     DriverTick();
     EXPECT_EQ(HeroU8(354), 150);
     EXPECT_EQ(Mem().U32(HeroAt(128)), 2150000u);
@@ -445,17 +456,22 @@ TEST_F(QuarterHamabeSetup, NightRule) {
         std::uint32_t turns;
         std::uint16_t floor;
         std::uint16_t c400, c402, c408;  // after a start at 3
+        std::uint16_t floorNumber = 0;   // F when it differs from C
     };
     const Case cases[] = {
         {16, 500, 40, 3, 3, 3},       {16, 501, 40, 50, 50, 20},     {16, 1999, 40, 50, 50, 20},
         {16, 1500, 40, 3, 3, 3},      {16, 501, 10, 3, 3, 3},        {16, 501, 11, 50, 50, 20},
         {16, 501, 76, 0xFFFF, 100, 30}, {16, 501, 99, 0xFFFF, 100, 30}, {16, 501, 100, 3, 3, 3},
         {27, 250, 40, 3, 3, 3},       {27, 251, 40, 50, 50, 20},     {15, 251, 40, 3, 3, 3},
+        // The night needs F 11-99; C picks the values.
+        {16, 501, 40, 3, 3, 3, 10},   {16, 501, 40, 3, 3, 3, 100},   {16, 501, 10, 3, 3, 3, 40},
+        {16, 501, 80, 0xFFFF, 100, 30, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " T " + std::to_string(c.turns) + " C " +
-                     std::to_string(c.floor));
+                     std::to_string(c.floor) + " F " + std::to_string(c.floorNumber));
         Play(Chain::kFrightNight, c.floor, c.type);
+        if (c.floorNumber != 0) SetFloorNumber(c.floorNumber);
         SetTotalTurns(c.turns);
         for (const std::uint16_t offset : {400, 402, 408}) SetHeroU16(offset, 3);
         for (const std::uint16_t offset : {430, 410, 440}) SetHeroU16(offset, 0);
@@ -541,12 +557,20 @@ TEST_F(QuarterHamabeSetup, SetBonusesInTheSealValues) {
         int writes = 0;
         for (const auto& [address, bytes] : Writes()) writes += address == SealValues().Value() ? 1 : 0;
         EXPECT_EQ(writes, 1);
+        // A turn on which the values stay writes neither them nor the hero's +376.
+        const Bytes values = Mem().Bytes(SealValues(), 12);
+        NewTurn(12);
+        EXPECT_EQ(Mem().Bytes(SealValues(), 12), values);
+        for (const auto& [address, bytes] : Writes()) {
+            EXPECT_FALSE(address + bytes.size() > SealValues().Value() && address < SealValues().Value() + 12);
+            EXPECT_NE(address, HeroAt(CharaRecord::kAttack2.Offset()).Value());
+        }
         // No write without a turn change, nor while +432 runs.
         Mem().SetBytes(SealValues(), Bytes(12, 0));
         DriverTick();
         EXPECT_EQ(Mem().Bytes(SealValues(), 12), Bytes(12, 0));
         SetHeroU16(432, 1);
-        NewTurn(12);
+        NewTurn(13);
         EXPECT_EQ(Mem().Bytes(SealValues(), 12), Bytes(12, 0));
         SetHeroU16(432, 0);
     }
