@@ -212,4 +212,12 @@ int AddIdentifiedItems(std::span<const IdentifiedItem> items) {
     return 1;
 }
 
+int AddIdentifiedItemsOtherwiseZero(std::span<const IdentifiedItem> items) {
+    for (const IdentifiedItem& item : items) {
+        game::AddItemToInventory(
+            {.kind = item.kind, .flags = game::ItemRecord::kFlagIdentified, .number = item.number});
+    }
+    return 1;
+}
+
 }  // namespace hacks

@@ -117,6 +117,9 @@ struct IdentifiedItem {
     std::int32_t number = 0;
 };
 int AddIdentifiedItems(std::span<const IdentifiedItem> items);
+// AddIdentifiedItems with every field the row does not name 0, the random id
+// among them: the seal capacity, +404, +406 and both gauges become 0.
+int AddIdentifiedItemsOtherwiseZero(std::span<const IdentifiedItem> items);
 
 // Cds1MonsterStatus: the routine words +2 and +8 to +16 a status takes from
 // another's (game::MonsterStatusAll::CopyRoutinesFrom).

@@ -69,7 +69,7 @@ void VeyraHackChest::Cds1Higi() {
     for (const game::HigiFieldValue& field : chest::kHigiFields) game::SetHigiField(field);
 }
 
-int VeyraHackChest::AddHaveItem() { return AddIdentifiedItems(chest::kStartingItems); }
+int VeyraHackChest::AddHaveItem() { return AddIdentifiedItemsOtherwiseZero(chest::kStartingItems); }
 
 void VeyraHackChest::ChangeHigi() { ClearAllHigiAtStartThenSet(chest::kHigiIds); }
 

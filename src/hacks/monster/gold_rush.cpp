@@ -105,6 +105,6 @@ void VeyraHackGoldRush::SetMonsterPopControlData() {
 
 void VeyraHackGoldRush::SetItemPopControlData() { SetItemPopDataEdited(itemPop, gold_rush::kItemWeights); }
 
-int VeyraHackGoldRush::AddHaveItem() { return AddIdentifiedItems(gold_rush::kStartingItems); }
+int VeyraHackGoldRush::AddHaveItem() { return AddIdentifiedItemsOtherwiseZero(gold_rush::kStartingItems); }
 
 }  // namespace hacks

@@ -219,13 +219,8 @@ constexpr ItemPopRow kItemEdits[] = {
     item_pop_rows::ChangeKind(kAllItemTables, kTrapScroll, kZangeScrollKind),
 };
 
-// Identified starting items: a sword +20 and two strength seeds. Every
-// other field is 0, the random id among them, so the seal capacity, +404,
-// +406 and both gauges are applied as 0.
-constexpr game::ItemData StartingItem(std::uint16_t kind, std::int32_t number) {
-    return {.kind = kind, .flags = game::ItemRecord::kFlagIdentified, .number = number};
-}
-constexpr game::ItemData kStartingItems[] = {StartingItem(6, 20), StartingItem(172, 0), StartingItem(172, 0)};
+// Identified starting items: a sword +20 and two strength seeds.
+constexpr IdentifiedItem kStartingItems[] = {{6, 20}, {172}, {172}};
 
 // The scroll kinds 191 to 225 the game has, of the table's 64.
 constexpr std::size_t kRealScrollKinds = 35;
@@ -324,8 +319,7 @@ void VeyraHackHatred::Cds3MonsterAttack() {
 void VeyraHackHatred::SetItemPopControlData() { SetItemPopDataEdited(itemPop, hatred::kItemEdits); }
 
 int VeyraHackHatred::AddHaveItem() {
-    for (const game::ItemData& item : hatred::kStartingItems) game::AddItemToInventory(item);
-    return 1;
+    return AddIdentifiedItemsOtherwiseZero(hatred::kStartingItems);
 }
 
 void VeyraHackHatred::ChangeShikibetsu() {

@@ -66,6 +66,6 @@ void VeyraHackMonsterHouse::SetTrapPopControlData() {
 
 void VeyraHackMonsterHouse::SetItemPopControlData() { SetItemPopDataEdited(itemPop, monster_house::kItemEdits); }
 
-int VeyraHackMonsterHouse::AddHaveItem() { return AddIdentifiedItems(monster_house::kStartingItems); }
+int VeyraHackMonsterHouse::AddHaveItem() { return AddIdentifiedItemsOtherwiseZero(monster_house::kStartingItems); }
 
 }  // namespace hacks

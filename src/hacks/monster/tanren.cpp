@@ -187,8 +187,8 @@ void VeyraHackTanren::SetTrapPopControlData() {
 void VeyraHackTanren::SetItemPopControlData() { SetItemPopDataEdited(itemPop, tanren::kItemEdits); }
 
 int VeyraHackTanren::AddHaveItem() {
-    for (const tanren::TrainedItem& trained : tanren::kTrainedItems) AddIdentifiedItem(trained.kind);
-    return 1;
+    constexpr IdentifiedItem kStartingItems[] = {{tanren::kTrainedSword}, {tanren::kTrainedShield}};
+    return AddIdentifiedItemsOtherwiseZero(kStartingItems);
 }
 
 }  // namespace hacks

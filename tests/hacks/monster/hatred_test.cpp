@@ -409,7 +409,7 @@ TEST_F(Hatred, StartingItemsWhileThereIsRoom) {
     struct Held {
         std::uint16_t kind;
         std::int32_t number;
-        std::array<std::uint16_t, 5> zeroed{};
+        sim::UnnamedFields unnamed{};
         bool operator==(const Held&) const = default;
     };
     const std::vector<Held> all = {{6, 20}, {172, 0}, {172, 0}};
@@ -424,9 +424,7 @@ TEST_F(Hatred, StartingItemsWhileThereIsRoom) {
         for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
             const game::ConstObjView item(record);
             EXPECT_NE(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 0);
-            given.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber],
-                             {item[ItemRecord::kSealCapacity], item[ItemRecord::kDurability],
-                              item[ItemRecord::kAuxValue], item[ItemRecord::kGauge], item[ItemRecord::kGaugeMax]}});
+            given.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber], sim::UnnamedFieldsOf(item)});
         }
         EXPECT_EQ(given, std::vector<Held>(all.begin(), all.begin() + std::min<std::size_t>(room, all.size())));
     }

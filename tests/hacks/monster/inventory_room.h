@@ -5,6 +5,7 @@
 // and the items it holds.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,15 @@ inline std::vector<game::ObjRecordBuffer> InventoryRecordsFrom(Game& game, std::
         std::copy(bytes.begin(), bytes.end(), record.begin());
     }
     return records;
+}
+
+// The fields of an item given with no values beyond kind, flags and number,
+// which it holds as 0: seal capacity, +404, +406 and both gauges.
+using UnnamedFields = std::array<std::uint16_t, 5>;
+inline UnnamedFields UnnamedFieldsOf(game::ConstObjView item) {
+    using game::ItemRecord;
+    return {item[ItemRecord::kSealCapacity], item[ItemRecord::kDurability], item[ItemRecord::kAuxValue],
+            item[ItemRecord::kGauge], item[ItemRecord::kGaugeMax]};
 }
 
 }  // namespace sim

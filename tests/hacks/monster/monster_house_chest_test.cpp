@@ -155,6 +155,7 @@ protected:
         std::uint16_t kind;
         std::int32_t number;
         std::uint8_t identified;
+        sim::UnnamedFields unnamed{};
         bool operator==(const Held&) const = default;
     };
     std::vector<Held> ItemsFrom(std::uint32_t row) {
@@ -162,7 +163,8 @@ protected:
         for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, row)) {
             const game::ConstObjView item(record);
             items.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber],
-                             static_cast<std::uint8_t>(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified)});
+                             static_cast<std::uint8_t>(item[ItemRecord::kFlags] & ItemRecord::kFlagIdentified),
+                             sim::UnnamedFieldsOf(item)});
         }
         return items;
     }

@@ -47,9 +47,12 @@ struct GivenItem {
     std::uint16_t kind = 0;
     std::int32_t number = 0;
     std::uint8_t flags = 0;
+    UnnamedFields unnamed{};
     bool operator==(const GivenItem&) const = default;
     friend void PrintTo(const GivenItem& item, std::ostream* os) {
-        *os << "kind " << item.kind << " number " << item.number << " flags " << static_cast<int>(item.flags);
+        *os << "kind " << item.kind << " number " << item.number << " flags " << static_cast<int>(item.flags)
+            << " unnamed";
+        for (const std::uint16_t value : item.unnamed) *os << ' ' << value;
     }
 };
 
@@ -116,7 +119,7 @@ protected:
         for (const game::ObjRecordBuffer& record : InventoryRecordsFrom(game, 0)) {
             const game::ConstObjView item(record);
             items.push_back({item[game::ItemRecord::kKind], item[game::ItemRecord::kNumber],
-                             item[game::ItemRecord::kFlags]});
+                             item[game::ItemRecord::kFlags], UnnamedFieldsOf(item)});
         }
         return items;
     }

@@ -229,8 +229,12 @@ TEST_F(TanrenTables, ItemListsExchangeKindsInFloorListsAndShops) {
 
 TEST_F(Tanren, StartsWithTheTrainedSwordAndShield) {
     constexpr std::uint8_t kIdentified = ItemRecord::kFlagIdentified;
-    EXPECT_EQ(StartingItems(20), (std::vector<sim::GivenItem>{{kSword, 0, kIdentified}, {kShield, 0, kIdentified}}));
-    EXPECT_EQ(StartingItems(1), (std::vector<sim::GivenItem>{{kSword, 0, kIdentified}}));
+    // Given with every other field 0; the pass then grows the seal capacity
+    // to 1 for no kills.
+    const sim::GivenItem sword{kSword, 0, kIdentified, {1}};
+    const sim::GivenItem shield{kShield, 0, kIdentified, {1}};
+    EXPECT_EQ(StartingItems(20), (std::vector<sim::GivenItem>{sword, shield}));
+    EXPECT_EQ(StartingItems(1), (std::vector<sim::GivenItem>{sword}));
 }
 
 }  // namespace
