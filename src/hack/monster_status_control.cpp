@@ -386,7 +386,8 @@ void MonsterStatusControl::WriteToGame() const {
                 stored.statusRecord);
         }
     }
-    game::WriteDifferingRuns(*region, held_, wanted_);
+    // `held_` was read in this frozen tick: the bytes between runs may go with them.
+    game::WriteDifferingRuns(*region, held_, wanted_, game::kBatchRunJoinGap);
 }
 
 void MonsterStatusControl::WriteLevelRow(const MonsterStatusAll& status, game::DataOffset row) {

@@ -289,6 +289,9 @@ void VeyraHack::UpdateEveryTick() {
 
     // A hook may have set the turn counter back.
     if (!TurnCounterChanged()) return;
+    // The tables are written again on every new turn: only their bytes that
+    // differ reach the game.
+    const game::StagedWrites staged;
     monsterPop.WriteToGame(PopWriteMoment::kNewTurn);
     trapPop.WriteToGame(PopWriteMoment::kNewTurn);
     itemPop.WriteToGame(PopWriteMoment::kNewTurn);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -276,28 +278,60 @@ public:
     }
 };
 
-TEST_F(HackDriver, ANewTurnHookThatResetsTheCounterSuppressesThePopWriteOuts) {
+// A dungeon of 30 monster rows whose tables the hack fills, entered and
+// started; its block's last page is whole, as the game's memory is mapped.
+class PopWriteOuts : public HackDriver {
+protected:
+    void EnterAndStart(RecordingHack& running) {
+        running.fillMonsterPop = true;
+        sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(kPlayedType);
+        spec.monsters.assign(30, {1, 5, 10, 80, 1});
+        dungeon.emplace(game, spec);
+        dungeon->Enter(1);
+        constexpr std::uint32_t kPage = 0x1000;
+        const auto blockEnd =
+            static_cast<std::uint32_t>(sim::kDefaultDungeonBlock.Value() + dungeon->Block().size());
+        Mem().Unmap(game::GameAddress(blockEnd));
+        Mem().Map(game::GameAddress(blockEnd), std::vector<std::uint8_t>(kPage - blockEnd % kPage));
+        SetTurns(0);
+        Tick([&] { running.Start(); });
+        rows = game::TheGameSnapshot().dungeonSections[game::kMonsterRowSection].Value();
+    }
+    // The writes at the monster rows of a tick on this turn.
+    std::size_t RowWritesOnTurn(RecordingHack& running, std::uint16_t turn) {
+        SetTurns(turn);
+        Tick([&] {
+            game.ClearWriteLog();
+            running.UpdateEveryTick();
+        });
+        return WritesAt(rows).size();
+    }
+
+    std::optional<sim::CustomDungeon> dungeon;
+    std::uint32_t rows = 0;
+};
+
+TEST_F(PopWriteOuts, ANewTurnHookThatResetsTheCounterSuppressesThem) {
     for (const bool reset : {false, true}) {
         SCOPED_TRACE(reset);
         std::vector<std::string> hookLog;
         std::unique_ptr<RecordingHack> running = reset ? std::make_unique<TurnResettingHack>(hookLog)
                                                        : std::make_unique<RecordingHack>(hookLog);
-        running->fillMonsterPop = true;
-        sim::DungeonBlockSpec spec = sim::SyntheticDungeonSpec(kPlayedType);
-        spec.monsters.assign(30, {1, 5, 10, 80, 1});
-        sim::CustomDungeon dungeon(game, spec);
-        dungeon.Enter(1);
-        SetTurns(0);
-        Tick([&] { running->Start(); });
-        SetTurns(1);
-        game.ClearWriteLog();
-        Tick([&] {
-            game.ClearWriteLog();
-            running->UpdateEveryTick();
-        });
-        const std::uint32_t rows = game::TheGameSnapshot().dungeonSections[game::kMonsterRowSection].Value();
-        EXPECT_EQ(WritesAt(rows).size(), reset ? 0u : 1u);
+        EnterAndStart(*running);
+        // The game lost the rows since.
+        Mem().Fill(game::GameAddress(rows), 6, 0);
+        EXPECT_EQ(RowWritesOnTurn(*running, 1), reset ? 0u : 1u);
+        dungeon.reset();
     }
+}
+
+// The tables are written out again on every new turn; bytes the game holds
+// already are not written.
+TEST_F(PopWriteOuts, ANewTurnThatKeepsTheTablesWritesNothingToThem) {
+    std::vector<std::string> hookLog;
+    RecordingHack running(hookLog);
+    EnterAndStart(running);
+    for (const std::uint16_t turn : {1, 2}) EXPECT_EQ(RowWritesOnTurn(running, turn), 0u) << "turn " << turn;
 }
 
 // Start's fixed writes at the master block, by offset.
@@ -515,6 +549,20 @@ TEST_F(StatusWrite, HeaderOnlyWhenChangedAndKindZeroSkipped) {
     ExpectHeld({BlockOf(unchanged)});
     ExpectWritesWithin(written);
     EXPECT_FALSE(BlockWrites().empty());
+}
+
+// The block was read in this frozen tick: changes a few records apart go
+// out in one write, the bytes between them as the game holds them.
+TEST_F(StatusWrite, NearbyChangesGoOutInOneWrite) {
+    game::MonsterStatusAll& first = control.GetOrCreate(game::Monster(57, 3));
+    game::MonsterStatusAll& second = control.GetOrCreate(game::Monster(58, 3));
+    first.Status().Set(game::MonsterStatusRecord::kMaxHp, 0x1234);
+    second.Status().Set(game::MonsterStatusRecord::kMaxHp, 0x4321);
+    ASSERT_LT(std::abs(first.levelRecordOffset - second.levelRecordOffset), 0x1000);
+    game.ClearWriteLog();
+    control.WriteToGame();
+    ExpectHeld({BlockOf(first), BlockOf(second)});
+    EXPECT_EQ(BlockWrites().size(), 1u);
 }
 
 TEST_F(StatusWrite, NothingWhileTheBlockIsUnknown) {

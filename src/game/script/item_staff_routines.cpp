@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/memory/patch_writers.h"
+#include "game/memory/staged_writes.h"
 #include "game/script/item_fragments.h"
 #include "game/script/script_emitters.h"
 #include "game/script/script_routines.h"
@@ -282,6 +283,8 @@ void PatchStaffOuenTick(StaffOuenRoutine routine, const Data::Array<std::uint8_t
                         const Data::Array<std::uint16_t>& b, const Data::Array<std::uint8_t>& c,
                         const Data::Array<std::uint16_t>& d) {
     if (routine.offset.IsZero() || AnyEmpty(a, b, c, d)) return;
+    // Every tick: only the bytes that changed reach the game.
+    const StagedWrites staged;
     PatchOuenGroup(routine.offset + kOuenFirstState, c, d);
     PatchOuenGroup(routine.offset + kOuenFirstState + kOuenSecondGroup, a, b);
 }

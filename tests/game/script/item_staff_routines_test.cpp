@@ -319,13 +319,21 @@ TEST_F(StaffRoutines, OuenTickPatchesItsEighteenBytes) {
 
     PatchStaffOuenTick(linked, kOuenA, kOuenB, kOuenC, kOuenD);
 
+    // The eighteen bytes change, in one write of their span.
     const std::uint32_t routine = FindScriptRoutine(kBank, 4063).offset.Value();
     const std::uint32_t at[] = {66, 69, 70, 77, 80, 81, 88, 91, 92, 109, 112, 113, 120, 123, 124, 131, 134, 135};
     const std::uint8_t bytes[] = {0x31, 0x00, 0x41, 0x32, 0x00, 0x43, 0x33, 0x00, 0x45,
                                   0x11, 0x00, 0x21, 0x12, 0x00, 0x23, 0x13, 0x00, 0x25};
-    std::vector<Write> expected;
-    for (std::size_t i = 0; i < std::size(at); ++i) expected.push_back({routine + at[i], {bytes[i]}});
-    EXPECT_EQ(BlockWrites(), expected);
+    const std::vector<Write> writes = BlockWrites();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].first, routine + at[0]);
+    EXPECT_EQ(writes[0].second.size(), at[std::size(at) - 1] - at[0] + 1);
+    const std::vector<std::uint8_t> after = RoutineBytes(4063, 139);
+    for (std::size_t i = 0; i < std::size(at); ++i) EXPECT_EQ(after[at[i]], bytes[i]) << "byte " << at[i];
+    // The same lists on the next tick write nothing.
+    game.ClearWriteLog();
+    PatchStaffOuenTick(linked, kOuenA, kOuenB, kOuenC, kOuenD);
+    EXPECT_TRUE(BlockWrites().empty());
     // The routine is now the one linked with these lists.
     EXPECT_EQ(RoutineBytes(4063, 139), listing::Bytes(OuenListing(kOuenEntries), routine));
 
