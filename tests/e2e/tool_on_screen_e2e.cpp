@@ -454,6 +454,9 @@ public:
         return query_ != nullptr && query_(worker.thread, kThreadSuspendCount, &count, sizeof count, nullptr) == 0 &&
                count > 0;
     }
+    bool AnyHeld() const {
+        return std::any_of(workers_.begin(), workers_.end(), [&](const Worker& worker) { return Held(worker); });
+    }
 
 private:
     using QueryThread = LONG(WINAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
@@ -518,6 +521,19 @@ FreezeWatch WatchFreezes(platform::ProcessHandle& game, const Workers& workers, 
     watch.counted = true;
     for (std::size_t i = 0; i < last.size(); ++i) watch.counted = watch.counted && last[i] != first[i];
     return watch;
+}
+
+// Until the tool's first tick holds a worker: it attaches once it has read
+// its data and selected its hack, which takes a while on a busy machine. A
+// freeze lasts well under a millisecond, so the workers are looked at
+// without a pause.
+// Answers the wait in ms, or nothing when no tick came.
+std::optional<std::uint64_t> WaitForFirstFreeze(const Workers& workers) {
+    const std::uint64_t start = platform::MonotonicMs();
+    for (std::uint64_t now = start; now < start + kWindowTimeoutMs; now = platform::MonotonicMs()) {
+        if (workers.AnyHeld()) return now - start;
+    }
+    return std::nullopt;
 }
 
 std::string Describe(const FreezeWatch& watch) {
@@ -585,10 +601,6 @@ std::string Utf8(const std::wstring& text);
 
 KilledTick KillToolInTick(const fs::path& exe, platform::ProcessHandle& game, const Workers& workers) {
     KilledTick result;
-    const auto anyHeld = [&workers] {
-        const std::vector<Worker>& all = workers.All();
-        return std::any_of(all.begin(), all.end(), [&](const Worker& worker) { return workers.Held(worker); });
-    };
     ToolProcess launcher;
     if (!launcher.Start(exe, L"")) {
         result.failure = "the launcher did not start";
@@ -612,10 +624,10 @@ KilledTick KillToolInTick(const fs::path& exe, platform::ProcessHandle& game, co
             if (main) guiThread = GetWindowThreadProcessId(main->handle, nullptr);
             continue;
         }
-        if (!anyHeld()) continue;
+        if (!workers.AnyHeld()) continue;
         const HeldThread held(guiThread);
         // The tick may have ended before the tool was held.
-        if (!held.Held() || !anyHeld()) continue;
+        if (!held.Held() || !workers.AnyHeld()) continue;
         killedAt = NowMs();
         result.killedInTick = TerminateProcess(tool, 99) != 0;
     }
@@ -834,6 +846,10 @@ int main() {
     const std::optional<ToolWindow> main = WaitForWindow(tool.Pid(), kMainWindowClass);
     if (!checks.Expect(main.has_value(), "main window shown")) return checks.Finish();
 
+    const std::optional<std::uint64_t> firstTick = WaitForFirstFreeze(workers);
+    checks.Expect(firstTick.has_value(),
+                  "the tool's first tick holds the stand-in" +
+                      (firstTick ? ", " + std::to_string(*firstTick) + " ms after its main window showed" : ""));
     const FreezeWatch attached = WatchFreezes(standIn.Process(), workers, kWatchMs);
     // A freeze lasts well under a millisecond: a counter may not be read twice
     // within one, so rereads are not required, only that none moved.
