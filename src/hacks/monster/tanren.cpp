@@ -75,6 +75,12 @@ constexpr TrainedItem kTrainedItems[] = {
     {kTrainedSword, {99, kSwordSteps}},
     {kTrainedShield, {99, kShieldSteps}},
 };
+// The hero starts with the trained items.
+constexpr auto kStartingItems = [] {
+    std::array<IdentifiedItem, std::size(kTrainedItems)> items{};
+    for (std::size_t k = 0; k < items.size(); ++k) items[k] = {kTrainedItems[k].kind};
+    return items;
+}();
 
 // From level 1, each step the remaining kills reach is taken.
 constexpr std::uint16_t GrowthLevel(const Growth& growth, std::uint32_t kills) {
@@ -187,8 +193,7 @@ void VeyraHackTanren::SetTrapPopControlData() {
 void VeyraHackTanren::SetItemPopControlData() { SetItemPopDataEdited(itemPop, tanren::kItemEdits); }
 
 int VeyraHackTanren::AddHaveItem() {
-    constexpr IdentifiedItem kStartingItems[] = {{tanren::kTrainedSword}, {tanren::kTrainedShield}};
-    return AddIdentifiedItemsOtherwiseZero(kStartingItems);
+    return AddIdentifiedItemsOtherwiseZero(tanren::kStartingItems);
 }
 
 }  // namespace hacks
