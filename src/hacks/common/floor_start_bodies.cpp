@@ -14,6 +14,7 @@
 #include "game/data/higi.h"
 #include "game/data/trap_data.h"
 #include "game/patches/chr_patches.h"
+#include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
@@ -98,6 +99,8 @@ void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds) {
 }
 
 void ClearItemWeight12() { game::SetSection1WeightRows(kItemWeight12Cleared); }
+
+void SetItem7A9DBTo1And2And5() { game::PatchItem7A9DB(1, 2, 5); }
 
 void SetSecondCountPairTo10And11() {
     const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);

@@ -24,6 +24,10 @@ void SetGameSeqC72D4To500();
 // Cds1Higi: the short call's arguments become 100 and 1.
 void TurnOnMainAF04();
 
+// Cds1Item: the byte operands of the three 1F-instructions on variable
+// 0xB002 in the ITEM code become 1, 2 and 5.
+void SetItem7A9DBTo1And2And5();
+
 // Cds1Trap: the u16 at +10 of each trap kind's record becomes 100, in the
 // order given.
 void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds);
