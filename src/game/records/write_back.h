@@ -29,6 +29,8 @@ struct WriteBack {
     static constexpr WriteBackMask kCharaBlock = 0x1000;
     // Record bytes +398..+399.
     static constexpr WriteBackMask kWord398 = 0x4000;
+    // A character's look, routine words and +342..+343.
+    static constexpr WriteBackMask kLookAndRoutines = 0x10000;
     // Record bytes +482..+483.
     static constexpr WriteBackMask kBytes482 = 0x20000;
     // A trap's fields: record +2, +38, +96..+99, +128..+131, +336..+339,

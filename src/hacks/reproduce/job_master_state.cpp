@@ -114,18 +114,25 @@ std::optional<JobStateArea::Values> JobStateArea::Read() {
 
 game::GameAddress JobStateArea::LevelAddress(int job) { return kStart + LevelIndex(job); }
 
-bool JobStateArea::WriteCurrentJob(int job) { return game::WriteGameValue(kCurrentJob, job); }
+bool JobStateArea::WriteCurrentJob(int job) { return game::WriteGameValueWhereDiffers(kCurrentJob, job); }
 
-bool JobStateArea::WriteExperience(std::uint16_t experience) { return game::WriteGameValue(kExperience, experience); }
+bool JobStateArea::WriteExperience(std::uint16_t experience) {
+    return game::WriteGameValueWhereDiffers(kExperience, experience);
+}
 
 bool JobStateArea::WriteLevel(int job, std::uint8_t level) {
-    return game::WriteGameValue(game::GameValueAt<std::uint8_t>(LevelAddress(job)), level);
+    return game::WriteGameValueWhereDiffers(game::GameValueAt<std::uint8_t>(LevelAddress(job)), level);
 }
 
 bool JobStateArea::Reset() {
-    const std::array<std::uint8_t, kAdventureBytes> zeros{};
-    if (!game::WriteGameMemory(kStart, zeros.data(), kAdventureBytes)) return false;
-    return WriteCurrentJob(VeyraHackJobMaster::kBoukensha) && WriteLevel(VeyraHackJobMaster::kBoukensha, 1);
+    std::array<std::uint8_t, kAdventureBytes> wanted{};
+    wanted[LevelIndex(VeyraHackJobMaster::kBoukensha)] = 1;
+    std::array<std::uint8_t, kAdventureBytes> held{};
+    if (!game::ReadGameMemory(kStart, held.data(), kAdventureBytes)) {
+        return game::WriteGameMemory(kStart, wanted.data(), kAdventureBytes);
+    }
+    game::WriteDifferingRuns(kStart, held, wanted);
+    return true;
 }
 
 std::string ToFullWidthDigits(const std::string& text) {
