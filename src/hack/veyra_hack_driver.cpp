@@ -272,11 +272,16 @@ void VeyraHack::Start() {
 }
 
 void VeyraHack::UpdateEveryTick() {
-    ForEachActive(
-        *this, [](OriginalItemBase& item, std::uint16_t kind) { item.OnTick(kind); },
-        [](OriginalTrap& trap, std::uint16_t kind) { trap.OnTick(kind); });
-    OnTick();
-    for (const HackHook hook : kCds2Series) (this->*hook)();
+    {
+        // The every-tick patches mostly write what the game holds already:
+        // only the bytes that differ reach it.
+        const game::StagedWrites staged;
+        ForEachActive(
+            *this, [](OriginalItemBase& item, std::uint16_t kind) { item.OnTick(kind); },
+            [](OriginalTrap& trap, std::uint16_t kind) { trap.OnTick(kind); });
+        OnTick();
+        for (const HackHook hook : kCds2Series) (this->*hook)();
+    }
     NetworkOnTick();
 
     if (!TurnCounterChanged()) return;

@@ -240,6 +240,7 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackMission", "VeyraHackOomedamaFC"}},
     {"1.0.22", {"VeyraHackFloorEnemy"}},
+    {"1.0.32", {"VeyraHackJobMaster"}},
     {"1.1.3",
      {
              "VeyraHackShareFloorTimeLimit", "VeyraHackShareStateShield", "VeyraHackShareStateWeapon",
