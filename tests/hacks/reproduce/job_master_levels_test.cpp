@@ -515,3 +515,44 @@ TEST_F(JobMasterLevels, KillsBecomeJobExperienceAndTheCounterZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's job state cannot be read: every byte around it can.
+class JobMasterUnreadableState : public JobMasterLevels {
+protected:
+    void UnmapJobStateArea() {
+        const std::uint32_t start = sim::kStaticRegion;
+        const std::uint32_t end = sim::kStaticRegion + sim::kStaticRegionSize;
+        const std::uint32_t holeStart = Area::kStart.Value() & ~0xFU;
+        const std::uint32_t holeEnd = Area::kStart.Value() + Area::kSize;
+        const std::vector<std::uint8_t> before = Mem().Bytes(start, holeStart - start);
+        const std::vector<std::uint8_t> after = Mem().Bytes(holeEnd, end - holeEnd);
+        Mem().Unmap(start);
+        Mem().Map(start, before);
+        Mem().Map(holeEnd, after);
+    }
+};
+
+TEST_F(JobMasterUnreadableState, NothingComputedFromItIsWritten) {
+    SetJobState(kSenshi, 55, {{kSenshi, 1}});
+    SetHero(10, 100);
+    DriverTick();
+    const std::string text = InfoText();
+    UnmapJobStateArea();
+    SetKills(5);
+    Job().itemUsedFlags[Hack::kUsedJobKeiken] = 1;
+    Job().itemUsedFlags[Hack::kUsedJobSenshi] = 1;
+    Job().itemUsedFlags[Hack::kUsedTenshoku] = 1;
+    const auto writes = DriverTick({3, 0});
+    for (const Write& w : writes) {
+        EXPECT_NE(w.first, game::kHigiFlags.address.Value());
+        EXPECT_FALSE(w.first >= HeroAt(0).Value() && w.first < HeroAt(512).Value()) << w.first - HeroAt(0).Value();
+    }
+    EXPECT_EQ(Strength(), 10);
+    EXPECT_EQ(Hp(), 100);
+    EXPECT_EQ(InfoText(), text);
+    EXPECT_TRUE(Job().eventText.empty());
+}
+
+}  // namespace
