@@ -441,6 +441,21 @@ TEST_F(JobMasterLevels, EachUsedFlagIsConsumedOnceWithItsEffect) {
     EXPECT_EQ(Job().itemUsedFlags[Hack::kUsedSeicho], 0);
 }
 
+TEST_F(JobMasterLevels, ReadingAJobScrollChangesTheJobOnTheNextPass) {
+    SetJobState(kBoukensha, 0, {{kBoukensha, 1}});
+    SetHero(10, 100);
+    // The scroll's routine set the technique variable 0xF10B to its number.
+    const GameAddress variable = game.ObjTable() + game::GameWorkArea::kEffectWords.Offset() + 8;
+    Mem().SetU16(variable, 3);
+    DriverTick();
+    DriverTick();
+    EXPECT_EQ(Mem().U16(variable), 0);
+    EXPECT_EQ(CurrentJob(), kSenshi);
+    EXPECT_EQ(Level(kSenshi), 1);
+    EXPECT_EQ(Strength(), 11);
+    EXPECT_EQ(Job().itemUsedFlags[Hack::kUsedJobSenshi], 0);
+}
+
 TEST_F(JobMasterLevels, TheGoldenMamulAtItsTopHoldsItsSpeedEveryTick) {
     SetJobState(kOugonMamuru, 6000, {{kOugonMamuru, 2}});
     for (int tick = 0; tick < 2; ++tick) {
