@@ -39,9 +39,7 @@ constexpr std::array<std::uint16_t, 15> kItemWeight12Cleared{kKeep, kKeep, kKeep
 constexpr std::uint32_t kCountPairWords = 350;
 constexpr std::array<std::uint16_t, 8> kSecondCountPair10And11{kKeep, kKeep, 10, 11, kKeep, kKeep, kKeep, kKeep};
 constexpr std::uint16_t kSection4RowWidth = 32;
-constexpr std::array<std::uint16_t, 17> kSection4FirstWord8{8,     kKeep, kKeep, kKeep, kKeep, kKeep,
-                                                            kKeep, kKeep, kKeep, kKeep, kKeep, kKeep,
-                                                            kKeep, kKeep, kKeep, kKeep, kKeep};
+constexpr std::size_t kSection4RowWords = 17;
 constexpr std::uint16_t kSection7RowWidth = 16;
 constexpr std::array<std::uint16_t, 9> kSection7Row10{10, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::uint16_t kLastFloorOfOwnSection7Rows = 20;
@@ -107,9 +105,14 @@ void SetSecondCountPairTo10And11() {
     game::WriteGameShorts(state + kCountPairWords, kSecondCountPair10And11);
 }
 
-void SetSection4RowsFirstWordTo8() {
-    game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kSection4RowWidth, kSection4FirstWord8);
+void SetSection4RowsFirstWord(std::uint16_t word) {
+    std::array<std::uint16_t, kSection4RowWords> row;
+    row.fill(kKeep);
+    row[0] = word;
+    game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kSection4RowWidth, row);
 }
+
+void SetSection4RowsFirstWordTo8() { SetSection4RowsFirstWord(8); }
 
 void BlankScriptAt90FE6() {
     Data::Array<std::uint8_t> noOps(kBlankedScriptLength);

@@ -44,7 +44,8 @@ void ClearItemWeight12();
 // Cds1Map: the dungeon state's second count pair (+354, +356) becomes 10
 // and 11, the other words kept.
 void SetSecondCountPairTo10And11();
-// Cds1Map: word 0 of every section-4 row becomes 8, the rest kept.
+// Cds1Map: word 0 of every section-4 row becomes `word`, the rest kept.
+void SetSection4RowsFirstWord(std::uint16_t word);
 void SetSection4RowsFirstWordTo8();
 // Cds1Equip, Cds1Text: the fifteen script bytes at 0x90FE6 become no-ops.
 void BlankScriptAt90FE6();

@@ -35,6 +35,9 @@ game::WriteBackMask ApplyProperties(game::ObjView item, game::GameAddress addres
         mask |= Changed(game::SetItemPrices(item, p.buy, p.sell, game::kKeepPrice));
     }
     if (p.firstSeal != kNoFirstSeal) mask |= Changed(PutFirstSeal(item, p.firstSeal));
+    if (p.sealCapacity != kKeepSealCapacity) mask |= Changed(game::SetSealCapacity(item, p.sealCapacity));
+    if (p.bit04 == Bit04::kClear) mask |= Changed(game::ClearItemBit04Of450(item));
+    if (p.ownSeal != kNoOwnSeal) mask |= Changed(game::SetOwnSeal(item, p.ownSeal));
     return mask;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Fixed properties a hack holds an item kind to, as a row: base strength,
-// texts, bit 0x20 of +450, prices and the seal of the first slot. Each part
-// is applied only when the row sets it, and only differing values change
-// the buffer.
+// texts, bits 0x20 and 0x04 of +450, prices, the seal of the first slot, the
+// seal capacity and the kind's own seal. Each part is applied only when the
+// row sets it, and only differing values change the buffer.
 
 #include <cstdint>
 
@@ -18,6 +18,9 @@ namespace hacks::item_properties {
 enum class Bit20 : std::uint8_t { kKeep, kSet, kClear };
 inline constexpr std::int32_t kKeepStrength = -1;
 inline constexpr std::uint8_t kNoFirstSeal = 0;
+enum class Bit04 : std::uint8_t { kKeep, kClear };
+inline constexpr int kKeepSealCapacity = -1;
+inline constexpr std::uint8_t kNoOwnSeal = 0;
 
 struct Properties {
     std::int32_t strength = kKeepStrength;
@@ -28,6 +31,11 @@ struct Properties {
     std::int64_t sell = game::kKeepPrice;
     // The id the first seal slot holds; the seals are then compacted and their bits rebuilt.
     std::uint8_t firstSeal = kNoFirstSeal;
+    // At most 16.
+    int sealCapacity = kKeepSealCapacity;
+    Bit04 bit04 = Bit04::kKeep;
+    // +444.
+    std::uint8_t ownSeal = kNoOwnSeal;
 };
 
 // Name and reading left as they are.
