@@ -31,6 +31,11 @@ void MonsterPopControl::AddOnFloorsWithPopNum(std::uint16_t firstFloor, std::uin
     AddEntry(0, firstFloor, lastFloor, popNumber, monster.kind, LevelByte(monster), extra);
 }
 
+void MonsterPopControl::SwitchMode(MonsterPopMode newMode) {
+    if (mode != newMode) enabled = true;
+    mode = newMode;
+}
+
 void MonsterPopControl::AddRows(const Data::Array<Data::Array<int>>& rows) {
     for (const Data::Array<int>& row : rows) {
         if (row.size() != 4) continue;

@@ -43,6 +43,9 @@ public:
     void ChangePopNum(const game::Monster& monster, const PopNumberFunction& fn);
     void Remove(const game::Monster& monster);
     void RemoveFromFloor(std::uint16_t firstFloor, std::uint16_t lastFloor, const game::Monster& monster);
+    // The mode from now on; a change sets `enabled`, so that the next
+    // write-out writes what the new mode selects.
+    void SwitchMode(MonsterPopMode newMode);
 
     // The merge by monster type ids 166-366.
     void Reorganization() override;

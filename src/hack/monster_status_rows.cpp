@@ -64,6 +64,7 @@ void StorePristineStatusRows(MonsterStatusControl& store, std::span<const Pristi
             if (row.words) SetWordPair(status, *row.words);
             if (row.routine) status.SetRoutine(row.routine->word, row.routine->id);
             if (row.sleep) SetSleepBytes(status, *row.sleep);
+            if (row.attributes) status.Status().Set(Rec::kWord28, *row.attributes);
         }
         store.Put(Monster(row.storedAs != 0 ? row.storedAs : row.type), status);
     }

@@ -118,7 +118,7 @@ struct LookCopy {
 // A type's pristine status, changed from floor number `fromFloor` on (below
 // it stored unchanged) and stored whole under `storedAs` (the type itself
 // when 0). The borrowed words first, then the look, values, drop, words,
-// routine word and sleep bytes.
+// routine word, sleep bytes and attribute bits.
 struct PristineStatusRow {
     int type;
     std::uint16_t fromFloor = 0;
@@ -130,6 +130,8 @@ struct PristineStatusRow {
     std::optional<StatusValues> values{};
     std::optional<SleepBytes> sleep{};
     std::optional<RoutineWord> routine{};
+    // Bytes +28 and +29, the attribute bits, as one word.
+    std::optional<std::uint16_t> attributes{};
 };
 // Each row into the store, in order, replacing what its key held.
 void StorePristineStatusRows(MonsterStatusControl& store, std::span<const PristineStatusRow> rows);

@@ -35,36 +35,21 @@ void BM_QuarterHamabeStatusNewTurnTick(benchmark::State& bench) {
     sim::TimeNewTurnTicks<Hack>(bench, kType, kFloor);
 }
 
-// The floor started; each run a new turn of the night (untimed), then inside
-// the tick's view the two new-turn hooks and the store's write, or the
-// store's write alone (every tick makes it) for the hooks' own share.
-enum class NewTurnRun : std::uint8_t { kHooks, kStoreWriteOnly };
-void TimeNewTurnHooks(benchmark::State& bench, NewTurnRun run) {
+// The floor started; each run a new turn of the night.
+void TimeNewTurnHooks(benchmark::State& bench, sim::NewTurnRun run) {
     constexpr std::uint32_t kNightTotalTurns = 1700;
     sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
         std::optional<FrightNight> hack;
         sim::SelectAsMenu(hack);
         sim::RunTick(*hack);
         game.SetWorkArea(game::GameWorkArea::kTotalTurns, kNightTotalTurns);
-        std::uint16_t turns = 1;
-        sim::TimeRuns(
-            bench, game, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); },
-            [&] {
-                const game::ObjTableView view;
-                hack->monsterStatus.HoldRegionInView();
-                game::ReadGameSnapshot();
-                if (run == NewTurnRun::kHooks) {
-                    hack->Cds3MonsterSetting();
-                    hack->Cds3MonsterStatus();
-                }
-                hack->monsterStatus.WriteToGame();
-            });
+        sim::TimeNewTurnStatusHooks(bench, game, *hack, run, 1);
     });
 }
 
-void BM_QHFrightNightStatusNewTurnHooks(benchmark::State& bench) { TimeNewTurnHooks(bench, NewTurnRun::kHooks); }
+void BM_QHFrightNightStatusNewTurnHooks(benchmark::State& bench) { TimeNewTurnHooks(bench, sim::NewTurnRun::kHooks); }
 void BM_QHFrightNightStatusNewTurnStoreWriteOnly(benchmark::State& bench) {
-    TimeNewTurnHooks(bench, NewTurnRun::kStoreWriteOnly);
+    TimeNewTurnHooks(bench, sim::NewTurnRun::kStoreWriteOnly);
 }
 
 void BM_QHFrightNightStatusBuilder(benchmark::State& bench) { sim::TimeStatusBuilder<FrightNight>(bench); }

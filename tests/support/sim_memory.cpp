@@ -56,6 +56,26 @@ void Memory::Unmap(Address address) {
     regions_.erase(address);
 }
 
+void Memory::UnmapRange(Address address, std::size_t size) {
+    auto it = regions_.upper_bound(address);
+    if (it == regions_.begin()) throw std::out_of_range("sim::Memory::UnmapRange: nothing at " + Hex(address));
+    --it;
+    const std::uint32_t start = it->first;
+    const std::size_t before = address - start;
+    if (size == 0 || before + size > it->second.bytes.size()) {
+        throw std::out_of_range("sim::Memory::UnmapRange: no region holds the range at " + Hex(address));
+    }
+    Region region = std::move(it->second);
+    regions_.erase(it);
+    const auto bytes = region.bytes.begin();
+    if (before > 0) Insert(start, std::vector<std::uint8_t>(bytes, bytes + before), region.readOnly);
+    const auto after = static_cast<std::ptrdiff_t>(before + size);
+    if (region.bytes.begin() + after != region.bytes.end()) {
+        Insert(address + static_cast<std::uint32_t>(size), std::vector<std::uint8_t>(bytes + after, region.bytes.end()),
+               region.readOnly);
+    }
+}
+
 void Memory::SetReadOnly(Address regionStart, bool readOnly) {
     auto it = regions_.find(regionStart);
     if (it == regions_.end()) {

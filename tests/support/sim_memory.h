@@ -33,6 +33,9 @@ public:
     void Map(Address address, std::span<const std::uint8_t> contents, bool readOnly = false);
     // Removes the region that starts at `address`.
     void Unmap(Address address);
+    // Removes [address, address + size) from the region that holds it whole;
+    // the region's bytes before and after it stay mapped.
+    void UnmapRange(Address address, std::size_t size);
     void SetReadOnly(Address regionStart, bool readOnly);
 
     // True when every byte of the range is mapped.

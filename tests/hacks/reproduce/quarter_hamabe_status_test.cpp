@@ -17,6 +17,7 @@
 #include "hack/monster_pop_control.h"
 #include "hacks/reproduce/quarter_hamabe_status_rows.h"
 #include "quarter_hamabe_fixture.h"
+#include "support/status_in_game.h"
 
 namespace {
 
@@ -28,37 +29,7 @@ using Header = game::MonsterStatusHeader;
 
 MonsterStatusAll PristineStatus(const Monster& key) { return MonsterStatusAll(key, DataSource::kPristine); }
 
-// A record as the tests expect it: a pristine record and the changes a case
-// names, written field by field.
-struct Expect {
-    game::MonsterStatusBuffer record;
-    explicit Expect(int source) : record(PristineStatus(Monster(source)).statusRecord) {}
-    Expect(std::uint16_t family, std::uint16_t level) : record(PristineStatus(Monster(family, level)).statusRecord) {}
-    game::MonsterStatusView View() { return game::MonsterStatusView(record); }
-    Expect& S(std::uint16_t hp, std::uint16_t attack, std::uint16_t defence, std::uint16_t speed, std::uint16_t exp) {
-        View().Set(Rec::kMaxHp, hp);
-        View().Set(Rec::kAttack, attack);
-        View().Set(Rec::kDefence, defence);
-        View().Set(Rec::kExp, exp);
-        View().Set(Rec::kSpeedClass, std::max(1, std::min<int>(speed, 8) / 2));
-        return *this;
-    }
-    Expect& W(game::StatusWord word, std::uint16_t value) {
-        View().Set(word, value);
-        return *this;
-    }
-    Expect& B(game::StatusField<std::uint8_t> byte, std::uint8_t value) {
-        View().Set(byte, value);
-        return *this;
-    }
-    // The words of another monster's pristine record.
-    Expect& From(std::initializer_list<game::StatusWord> words, int source) {
-        const MonsterStatusAll from = PristineStatus(Monster(source));
-        for (const game::StatusWord word : words) View().Set(word, from.Status()[word]);
-        return *this;
-    }
-    Expect& Drop(std::uint16_t item, std::uint8_t rate) { return W(Rec::kDropItem, item).B(Rec::kDropRate, rate); }
-};
+using Expect = sim::ExpectedStatus;
 
 constexpr std::initializer_list<game::StatusWord> k2To12{Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10,
                                                          Rec::kRoutine12};
@@ -69,25 +40,12 @@ protected:
     static std::uint32_t TableOffset(std::int32_t offset) {
         return game::kMonsterStatusTable.Value() + static_cast<std::uint32_t>(offset);
     }
-    game::MonsterStatusBuffer InGame(const Monster& key) {
-        const auto bytes = Mem().Bytes(Block() + TableOffset(PristineStatus(key).levelRecordOffset),
-                                       game::MonsterStatusLayout::kSize);
-        game::MonsterStatusBuffer record{};
-        std::copy(bytes.begin(), bytes.end(), record.begin());
-        return record;
-    }
+    game::MonsterStatusBuffer InGame(const Monster& key) { return sim::StatusRecordInGame(game, key); }
     game::MonsterStatusBuffer InGame(int type) { return InGame(Monster(type)); }
-    std::vector<std::uint8_t> HeaderInGame(int type) {
-        return Mem().Bytes(Block() + TableOffset(PristineStatus(Monster(type)).entryOffset),
-                           game::MonsterHeaderLayout::kSize);
-    }
+    std::vector<std::uint8_t> HeaderInGame(int type) { return sim::StatusHeaderInGame(game, Monster(type)); }
     // Experience, max HP, attack, second attack, defence of a level row.
     std::array<std::uint16_t, 5> LevelRowInGame(game::DataOffset rows, std::uint16_t level) {
-        std::array<std::uint16_t, 5> row{};
-        for (std::uint32_t v = 0; v < row.size(); ++v) {
-            row[v] = Mem().U16(Block() + rows.Value() + game::MonsterLevelRowLayout::kSize * level + 2 * v);
-        }
-        return row;
+        return sim::LevelRowInGame(game, rows, level);
     }
     static std::array<std::uint16_t, 5> PristineLevelRow(std::uint16_t family, std::uint16_t level) {
         const MonsterStatusAll status = PristineStatus(Monster(family, level));
