@@ -165,10 +165,7 @@ constexpr HouseRow kHouseRows[] = {{kAstralDevil, 1, 7}, {kAstralDevil, 48, 99},
 void VeyraHackChouhiHard::Cds3MonsterSetting() {
     using namespace chouhi_tables;
     const bool late = game::TheGameSnapshot().floorTurns >= kLateTurns;
-    const std::uint32_t mode = late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0;
-    if (monsterPop.mode == mode) return;
-    monsterPop.mode = mode;
-    monsterPop.enabled = true;
+    monsterPop.SwitchMode(late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
 }
 
 void VeyraHackChouhiHard::SetMonsterPopControlData() {

@@ -431,10 +431,7 @@ void VeyraHackOoikari::Cds3MonsterSetting() {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (s.dungeonType != game::kDungeonUraHakuja) return;
     const bool late = OnAnyOf(kLateMonsterFloors, s.floorIndex) && s.floorTurns >= kLateMonsterTurn;
-    const std::uint32_t mode = late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0;
-    if (monsterPop.mode == mode) return;
-    monsterPop.mode = mode;
-    monsterPop.enabled = true;
+    monsterPop.SwitchMode(late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
 }
 
 void VeyraHackOoikari::Cds3MonsterAttack() {

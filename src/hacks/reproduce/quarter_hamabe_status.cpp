@@ -292,12 +292,6 @@ void SetFloorBytes() {
     game::SetFloorByte15BE(level);
 }
 
-// The pop mode: the written flag set when it changes.
-void SwitchPopMode(hack::MonsterPopControl& pop, hack::MonsterPopMode mode) {
-    if (pop.mode != mode) pop.enabled = true;
-    pop.mode = mode;
-}
-
 // Body T: the late rows join after this many turns on the floor.
 constexpr std::uint16_t kLateRowsTurn = 1000;
 
@@ -334,7 +328,7 @@ void VeyraHackQuarterHamabe::Cds1MonsterStatus() {
 void VeyraHackQuarterHamabe::Cds3MonsterSetting() {
     using namespace quarter_hamabe_status;
     const bool late = game::TheGameSnapshot().floorTurns >= kLateRowsTurn;
-    SwitchPopMode(monsterPop, late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
+    monsterPop.SwitchMode(late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
 }
 
 void VeyraHackQuarterHamabeHard::Cds1MonsterStatus() {
@@ -370,7 +364,7 @@ void VeyraHackQHFrightNight::Cds3MonsterSetting() {
         const game::StagedWrites staged;
         game::PatchMain1000E(operands.test, operands.value);
     }
-    SwitchPopMode(monsterPop, night ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
+    monsterPop.SwitchMode(night ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
 }
 
 void VeyraHackQHFrightNight::Cds3MonsterStatus() {

@@ -68,6 +68,9 @@ protected:
         for (const auto& [j, level] : levels) SetLevel(j, level);
     }
 
+    // The job state can no longer be read (nor written); every byte around it can.
+    void MakeJobStateUnreadable() { Mem().UnmapRange(Area::kStart, Area::kSize); }
+
     // --- The hero.
     game::GameAddress HeroAt(std::uint16_t offset) { return game.Record(game::ObjTable::kHeroRecord) + offset; }
     std::uint16_t HeroU16(std::uint16_t offset) { return Mem().U16(HeroAt(offset)); }

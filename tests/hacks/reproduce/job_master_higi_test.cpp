@@ -305,14 +305,7 @@ TEST_F(JobMasterHigi, UnreadableJobStateWritesNothing) {
     SetJob(kSenshi, 0, 0);
     StartFloor(6);
     SetJob(kKenja, 8, 8);
-    // Every byte around the job state stays readable.
-    const std::uint32_t regionEnd = sim::kStaticRegion + sim::kStaticRegionSize;
-    const std::uint32_t holeEnd = Area::kStart.Value() + Area::kSize;
-    const Bytes before = Mem().Bytes(sim::kStaticRegion, Area::kStart.Value() - sim::kStaticRegion);
-    const Bytes after = Mem().Bytes(holeEnd, regionEnd - holeEnd);
-    Mem().Unmap(sim::kStaticRegion);
-    Mem().Map(sim::kStaticRegion, before);
-    Mem().Map(holeEnd, after);
+    MakeJobStateUnreadable();
 
     bool ran = false;
     EXPECT_TRUE(Run([&] {

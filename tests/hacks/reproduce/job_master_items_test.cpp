@@ -120,18 +120,6 @@ protected:
     std::vector<std::uint8_t> BlockBytes(std::uint32_t offset, std::uint32_t count) {
         return Mem().Bytes(Block() + offset, count);
     }
-
-    // The game's job state cannot be read: every byte around it can.
-    void UnmapJobState() {
-        const std::uint32_t start = sim::kStaticRegion;
-        const std::uint32_t end = sim::kStaticRegion + sim::kStaticRegionSize;
-        const std::uint32_t holeEnd = Area::kStart.Value() + Area::kSize;
-        const std::vector<std::uint8_t> before = Mem().Bytes(start, Area::kStart.Value() - start);
-        const std::vector<std::uint8_t> after = Mem().Bytes(holeEnd, end - holeEnd);
-        Mem().Unmap(start);
-        Mem().Map(start, before);
-        Mem().Map(holeEnd, after);
-    }
 };
 
 // --- Equipment aptitude.
@@ -453,7 +441,7 @@ TEST_F(JobMasterItems, SteadyTickOfAFullFloorWritesNothing) {
 TEST_F(JobMasterItems, UnreadableJobStateWritesNothing) {
     SetState(kOugonMamuru, {{kShounin, 8}});
     PlaceKnownItem(4);
-    UnmapJobState();
+    MakeJobStateUnreadable();
     EXPECT_TRUE(Run({&hack::VeyraHack::Cds1Map, &hack::VeyraHack::Cds2Veyra, &hack::VeyraHack::Cds2Item}).empty());
     Pass();
     EXPECT_FALSE(RecordWritten());

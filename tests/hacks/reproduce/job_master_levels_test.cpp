@@ -529,32 +529,12 @@ TEST_F(JobMasterLevels, KillsBecomeJobExperienceAndTheCounterZero) {
     EXPECT_EQ(Exp(), 65);
 }
 
-}  // namespace
-
-namespace {
-
-// The game's job state cannot be read: every byte around it can.
-class JobMasterUnreadableState : public JobMasterLevels {
-protected:
-    void UnmapJobStateArea() {
-        const std::uint32_t start = sim::kStaticRegion;
-        const std::uint32_t end = sim::kStaticRegion + sim::kStaticRegionSize;
-        const std::uint32_t holeStart = Area::kStart.Value() & ~0xFU;
-        const std::uint32_t holeEnd = Area::kStart.Value() + Area::kSize;
-        const std::vector<std::uint8_t> before = Mem().Bytes(start, holeStart - start);
-        const std::vector<std::uint8_t> after = Mem().Bytes(holeEnd, end - holeEnd);
-        Mem().Unmap(start);
-        Mem().Map(start, before);
-        Mem().Map(holeEnd, after);
-    }
-};
-
-TEST_F(JobMasterUnreadableState, NothingComputedFromItIsWritten) {
+TEST_F(JobMasterLevels, AnUnreadableJobStateChangesNothingComputedFromIt) {
     SetJobState(kSenshi, 55, {{kSenshi, 1}});
     SetHero(10, 100);
     DriverTick();
     const std::string text = InfoText();
-    UnmapJobStateArea();
+    MakeJobStateUnreadable();
     SetKills(5);
     Job().itemUsedFlags[Hack::kUsedJobKeiken] = 1;
     Job().itemUsedFlags[Hack::kUsedJobSenshi] = 1;

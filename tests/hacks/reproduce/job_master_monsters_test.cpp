@@ -219,7 +219,7 @@ TEST_F(JobMasterCompanions, UnchangedOrUnreadableStateWritesNothing) {
     SetJobState(kMonsterMaster, 0, {{kMonsterMaster, 8}});
     EXPECT_TRUE(TouchesARuleRecord(NextTurn()));
     EXPECT_FALSE(TouchesARuleRecord(NextTurn()));
-    Mem().UnmapRange(Area::kStart, Area::kSize);
+    MakeJobStateUnreadable();
     EXPECT_FALSE(TouchesARuleRecord(NextTurn()));
     ExpectDrops(8);
 }
