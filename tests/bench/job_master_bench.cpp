@@ -3,7 +3,7 @@
 // 武闘家 at level 4 with 商人 and 僧侶 mastered, so that most job patches are
 // on: the floor start as the hack is selected, a tick of the same turn and a
 // new turn. Against a hack of the same profile without rules, for the
-// hack's own share.
+// hack's own share; and its every-tick hooks alone.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,10 @@
 #include <optional>
 
 #include "full_floor_bench.h"
+#include "game/memory/obj_table_view.h"
+#include "game/memory/staged_writes.h"
+#include "game/records/obj_record_io.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "hacks/reproduce/job_master.h"
 #include "tick_timing.h"
 
@@ -65,6 +69,45 @@ void BM_JobMasterTick(benchmark::State& bench) {
                        [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
     });
 }
+
+// The every-tick hooks alone, as the driver runs them in a tick of the same
+// turn: the Cds2 hooks in the staged scope, then the hero hook on the hero's
+// record; against the tick's snapshot read alone.
+enum class Hooks : std::uint8_t { kNone, kEveryTick };
+
+template <Hooks hooks>
+void BM_JobMasterEveryTickHooks(benchmark::State& bench) {
+    const sim::FullFloor full{.type = 16, .floor = kFloor, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
+                              .wornWeapon = 6, .wornShield = 50};
+    sim::OnFullFloor(full, [&](sim::Game& game) {
+        SetJobState(game);
+        std::optional<JobMaster> hack;
+        sim::SelectAsMenu(hack);
+        sim::RunTick(*hack);
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, 12);
+        sim::RunTick(*hack);
+        sim::RunTick(*hack);
+        const game::GameAddress hero = game.Record(game::ObjTable::kHeroRecord);
+        sim::TimeRuns(bench, game, [] {}, [&] {
+            const game::ObjTableView view;
+            game::ReadGameSnapshot();
+            if (hooks == Hooks::kNone) return;
+            {
+                const game::StagedWrites staged;
+                hack->Cds2Veyra();
+                hack->Cds2Higi();
+                hack->Cds2Item();
+            }
+            game::ObjRecordBuffer record;
+            game::ObjExtBuffer ext{};
+            game::ReadObjRecord(hero, game::ObjView(record));
+            benchmark::DoNotOptimize(hack->ObjConvertVeyra(game::ObjView(record), game::ObjExtView(ext), hero));
+        });
+    });
+}
+
+BENCHMARK_TEMPLATE(BM_JobMasterEveryTickHooks, Hooks::kEveryTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_JobMasterEveryTickHooks, Hooks::kNone)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_TEMPLATE(BM_JobMasterTick, JobMaster, Run::kFloorStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_JobMasterTick, WithoutRules, Run::kFloorStart)->Unit(benchmark::kMicrosecond);

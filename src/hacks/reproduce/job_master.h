@@ -19,6 +19,7 @@
 #include <string>
 
 #include "game/memory/game_address.h"
+#include "hack/applied_since_start.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/veyra_hack.h"
 
@@ -184,6 +185,14 @@ public:
     // The type's drop: its own Ereki box at rate value - 1 once the
     // companion level reaches minimumLevel, else the pristine drop.
     void SetCompanionDrop(const JobStateArea::Values& state, int monsterType, int minimumLevel, int value);
+
+private:
+    // The per-tick patches as applied since the floor start: what decides
+    // Cds2Veyra's (the golden mamul current, the ranger mastered), Cds2Higi's
+    // value and Cds2Item's eight values.
+    hack::AppliedSinceStart<std::array<bool, 2>> veyraPatchesApplied_;
+    hack::AppliedSinceStart<std::uint8_t> higiPatchApplied_;
+    hack::AppliedSinceStart<std::array<int, 8>> itemPatchesApplied_;
 };
 
 }  // namespace hacks

@@ -303,7 +303,8 @@ void VeyraHackJobMaster::Cds1Higi() {
 void VeyraHackJobMaster::Cds2Higi() {
     const std::optional<JobStateArea::Values> state = JobStateArea::Read();
     if (!state) return;
-    game::PatchMainAEBC(HigiJobB004Value(*state));
+    const std::uint8_t value = HigiJobB004Value(*state);
+    if (higiPatchApplied_.Changed(value)) game::PatchMainAEBC(value);
 }
 
 }  // namespace hacks

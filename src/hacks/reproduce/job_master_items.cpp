@@ -351,17 +351,22 @@ void VeyraHackJobMaster::Cds2Veyra() {
     const std::optional<JobStateArea::Values> state = JobStateArea::Read();
     if (!state) return;
     const bool ougonMamuru = state->CurrentJob() == kOugonMamuru;
+    const bool ranger = state->IsMastered(kRanger);
+    if (!veyraPatchesApplied_.Changed({ougonMamuru, ranger})) return;
     game::ApplySwitch(kOugonMamuruSites, game::SwitchOf(ougonMamuru));
     const int chrValue = ougonMamuru ? kOugonMamuruChrValue : game::RestoreValue;
     game::PatchChr26199(chrValue, chrValue, chrValue);
-    game::ApplySwitch(kRangerSites, game::SwitchOf(state->IsMastered(kRanger)));
+    game::ApplySwitch(kRangerSites, game::SwitchOf(ranger));
 }
 
 void VeyraHackJobMaster::Cds2Item() {
     using namespace job_master_items;
     const std::optional<JobStateArea::Values> state = JobStateArea::Read();
     if (!state) return;
-    for (const JobPatch& patch : kJobPatches) Apply(patch, ValueOf(patch, *state));
+    std::array<int, std::size(kJobPatches)> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = ValueOf(kJobPatches[i], *state);
+    if (!itemPatchesApplied_.Changed(values)) return;
+    for (std::size_t i = 0; i < values.size(); ++i) Apply(kJobPatches[i], values[i]);
 }
 
 }  // namespace hacks

@@ -93,6 +93,9 @@ int VeyraHackJobMaster::Init() {
 }
 
 void VeyraHackJobMaster::OnFloorStart() {
+    veyraPatchesApplied_.Forget();
+    higiPatchApplied_.Forget();
+    itemPatchesApplied_.Forget();
     const game::GameSnapshot& snapshot = game::TheGameSnapshot();
     if (snapshot.currentFloor == 1 && snapshot.totalTurns <= kAdventureStartTurns) {
         JobStateArea::Reset();

@@ -273,8 +273,9 @@ TEST_F(JobMasterHigi, SteadyTickCostsNoWriteAndAChangeOneWrite) {
             return w.first < kB004Site + 5 && kB004Site < w.first + w.second.size();
         });
     };
-    // The hook alone, staged as the driver stages it: the one read of the
-    // site's page, no write.
+    // The hook alone, staged as the driver stages it: nothing while its value
+    // stays the one it applied; a new value costs the read of the site's page
+    // and one write.
     const auto hookCalls = [&] {
         sim::Process::Counts calls;
         Run([&] {
@@ -288,7 +289,7 @@ TEST_F(JobMasterHigi, SteadyTickCostsNoWriteAndAChangeOneWrite) {
         return calls;
     };
     const sim::Process::Counts steady = hookCalls();
-    EXPECT_EQ(steady.reads, 1);
+    EXPECT_EQ(steady.reads, 0);
     EXPECT_EQ(steady.writes, 0);
     DriverTick();
     EXPECT_EQ(siteWrites(), 0);
@@ -298,6 +299,19 @@ TEST_F(JobMasterHigi, SteadyTickCostsNoWriteAndAChangeOneWrite) {
     EXPECT_EQ(change.reads, 1);
     EXPECT_EQ(change.writes, 1);
     EXPECT_EQ(siteWrites(), 1);
+    EXPECT_EQ(B004Site(), SetB004(3));
+}
+
+// The value applied stays applied until the next floor start, which writes
+// it again whatever the game holds.
+TEST_F(JobMasterHigi, AFloorStartAppliesTheValueAfresh) {
+    SetJob(kKenja, 0, 0);
+    StartFloor(6);
+    ASSERT_EQ(B004Site(), SetB004(3));
+    Mem().SetBytes(Block() + kB004Site, SetB004(9));
+    NewTurn(1);
+    EXPECT_EQ(B004Site(), SetB004(9));
+    StartFloor(7);
     EXPECT_EQ(B004Site(), SetB004(3));
 }
 
