@@ -519,7 +519,11 @@ TEST_F(JobMasterLevels, KillsBecomeJobExperienceAndTheCounterZero) {
     SetJobState(kSenshi, 50, {{kSenshi, 1}});
     SetHero(10, 100);
     SetKills(5);  // factor 3: 15, level 2 at 60
+    // The hook writes the hero's block back this tick: the reward must be in it.
+    SetHeroU16(430, 1);
+    SetHeroU8(343, 0);
     DriverTick();
+    EXPECT_EQ(HeroU8(343), 0x08);
     EXPECT_EQ(Exp(), 65);
     EXPECT_EQ(Level(kSenshi), 2);
     EXPECT_EQ(Kills(), 0);
