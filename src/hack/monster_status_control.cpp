@@ -1,6 +1,7 @@
 #include "hack/monster_status_control.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cstring>
 #include <span>
@@ -356,8 +357,8 @@ void MonsterStatusControl::WriteToGame() const {
     if (targets_.size() != statuses_.size()) {
         targets_.clear();
         for (const auto& [key, stored] : statuses_) {
-            const MonsterStatusAll pristine(key, DataSource::kPristine);
-            targets_.push_back({pristine.kind, pristine.entryOffset, pristine.levelRecordOffset});
+            const std::optional<game::MonsterStatusLocation> at = game::LocateMonsterStatus(key);
+            targets_.push_back(at ? WriteTarget{key.kind, at->entryOffset, at->levelRecordOffset} : WriteTarget{});
         }
     }
     // Into the image when inside the region, else written as it is.

@@ -42,7 +42,9 @@ void SetJobState(sim::Game& game) {
     memory.SetU8(hacks::JobStateArea::LevelAddress(JobMaster::kSouryo), 8);
 }
 
-enum class Run : std::uint8_t { kFloorStart, kSameTurn, kNewTurn };
+// kFloorStart: the first tick after the selection; kNextFloorStart: the floor
+// start of a floor after it, as the player meets it on every floor.
+enum class Run : std::uint8_t { kFloorStart, kNextFloorStart, kSameTurn, kNewTurn };
 
 template <typename Hack, Run run>
 void BM_JobMasterTick(benchmark::State& bench) {
@@ -58,6 +60,10 @@ void BM_JobMasterTick(benchmark::State& bench) {
         }
         sim::SelectAsMenu(hack);
         sim::RunTick(*hack);
+        if (run == Run::kNextFloorStart) {
+            sim::TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, 0); });
+            return;
+        }
         std::uint16_t turns = 12;
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
         sim::RunTick(*hack);
@@ -111,6 +117,8 @@ BENCHMARK_TEMPLATE(BM_JobMasterEveryTickHooks, Hooks::kNone)->Unit(benchmark::kM
 
 BENCHMARK_TEMPLATE(BM_JobMasterTick, JobMaster, Run::kFloorStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_JobMasterTick, WithoutRules, Run::kFloorStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_JobMasterTick, JobMaster, Run::kNextFloorStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_JobMasterTick, WithoutRules, Run::kNextFloorStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_JobMasterTick, JobMaster, Run::kSameTurn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_JobMasterTick, WithoutRules, Run::kSameTurn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_JobMasterTick, JobMaster, Run::kNewTurn)->Unit(benchmark::kMicrosecond);

@@ -98,6 +98,37 @@ constexpr RoutineCopy kCopyRoutine16To14[] = {{MonsterStatusRecord::kRoutine14, 
 constexpr RoutineCopy kCopyRoutine14To16[] = {{MonsterStatusRecord::kRoutine16, MonsterStatusRecord::kRoutine14}};
 constexpr RoutineCopy kCopyRoutine16[] = {{MonsterStatusRecord::kRoutine16, MonsterStatusRecord::kRoutine16}};
 
+// Where the pristine block holds a key's status: its entry, and its level
+// record (0 for none: a family above kLastFamilyWithLevels or without level
+// records). Nothing when either lies outside the block.
+struct StatusPlace {
+    std::uint32_t entry = 0;
+    std::uint32_t record = 0;
+    const LevelRowFamily* rows = nullptr;
+};
+constexpr std::uint32_t kLevelRecordBytes = MonsterStatusLayout::kSize + MonsterStatusAll::kRawNameSize;
+
+std::optional<StatusPlace> PlaceOf(const StatusReader& reader, const Monster& monster) {
+    const std::uint32_t pointer = kMonsterStatusTable.Value() + 2u * monster.kind;
+    if (!reader.Inside(pointer, 2)) return std::nullopt;
+    StatusPlace place;
+    place.entry = pointer + reader.PristineU16(pointer);
+    if (!reader.Inside(place.entry, MonsterStatusHeader::kNameAfterMarker + MonsterStatusAll::kRawNameSize)) {
+        return std::nullopt;
+    }
+    if (monster.kind > kLastFamilyWithLevels) return place;
+    place.rows = LevelRowFamilyOf(monster.kind);
+    const std::uint8_t levelCount = reader.PristineByte(place.entry + MonsterStatusHeader::kLevelCount.Offset());
+    if (levelCount == 0) return place;
+    const std::uint32_t index = (place.rows != nullptr || levelCount >= MonsterStatusHeader::kOneRecordForAllLevels)
+                                    ? 1u
+                                    : std::min<std::uint32_t>(monster.level, levelCount);
+    const std::uint32_t slot = place.entry + MonsterHeaderLayout::kSize + 2u * (index - 1);
+    place.record = slot + reader.PristineByte(slot);
+    if (!reader.Inside(place.record, kLevelRecordBytes)) return std::nullopt;
+    return place;
+}
+
 }  // namespace
 
 Monster::Monster(int monsterId) {
@@ -132,10 +163,10 @@ bool MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
     const GameDataResource* resource = TheGameDataResource();
     if (!IsValidKey(monster) || resource == nullptr) return false;
     const StatusReader reader(resource->MasterBlock(), source);
+    const std::optional<StatusPlace> place = PlaceOf(reader, monster);
+    if (!place) return false;
     const std::uint32_t table = kMonsterStatusTable.Value();
-    const std::uint32_t pointer = table + 2u * monster.kind;
-    const std::uint32_t entry = pointer + reader.PristineU16(pointer);
-    if (!reader.Inside(entry, MonsterStatusHeader::kNameAfterMarker + kRawNameSize)) return false;
+    const std::uint32_t entry = place->entry;
 
     kind = monster.kind;
     level = monster.level;
@@ -158,24 +189,18 @@ bool MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
         return true;
     }
 
-    const LevelRowFamily* rows = LevelRowFamilyOf(kind);
-    const std::uint8_t levelCount = reader.PristineByte(entry + MonsterStatusHeader::kLevelCount.Offset());
-    if (levelCount == 0) {
+    const LevelRowFamily* rows = place->rows;
+    if (place->record == 0) {
         // A family without level records.
         statusRecord.fill(0);
         levelRecordOffset = 0;
         rawName.fill(0);
         return true;
     }
-    const std::uint32_t index = (rows != nullptr || levelCount >= MonsterStatusHeader::kOneRecordForAllLevels)
-                                    ? 1u
-                                    : std::min<std::uint32_t>(level, levelCount);
-    const std::uint32_t slot = entry + MonsterHeaderLayout::kSize + 2u * (index - 1);
-    const std::uint32_t record = slot + reader.PristineByte(slot);
+    const std::uint32_t record = place->record;
     std::array<std::uint8_t, MonsterStatusLayout::kSize + kRawNameSize> bytes;
     std::memcpy(bytes.data(), statusRecord.data(), statusRecord.size());
     std::memcpy(bytes.data() + statusRecord.size(), rawName.data(), rawName.size());
-    if (!reader.Inside(record, static_cast<std::uint32_t>(bytes.size()))) return false;
     levelRecordOffset = static_cast<std::int32_t>(record - table);
     reader.Read(record, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     std::memcpy(statusRecord.data(), bytes.data(), statusRecord.size());
@@ -214,9 +239,9 @@ bool MonsterStatusAll::ReadData(const Monster& monster, DataSource source) {
 }
 
 void MonsterStatusAll::SetRawName(std::string_view text) {
-    const std::string cut = CutSjisBytes(text.substr(0, text.find('\0')), kRawNameSize - 1);
+    const std::string_view name = text.substr(0, text.find('\0'));
     rawName.fill(0);
-    std::copy(cut.begin(), cut.end(), rawName.begin());
+    std::copy_n(name.begin(), SjisCutLength(name, kRawNameSize - 1), rawName.begin());
 }
 
 std::string MonsterStatusAll::RawName() const { return std::string(rawName.data()); }
@@ -302,6 +327,17 @@ void MonsterStatusAll::CopyLookFromWithOffset(const Monster& source, int add) {
         Header().Set(MonsterStatusHeader::kWord4, from.Header()[MonsterStatusHeader::kWord4]);
     }
     headerChanged = 1;
+}
+
+std::optional<MonsterStatusLocation> LocateMonsterStatus(const Monster& monster) {
+    const GameDataResource* resource = TheGameDataResource();
+    if (!IsValidKey(monster) || resource == nullptr) return std::nullopt;
+    const StatusReader reader(resource->MasterBlock(), DataSource::kPristine);
+    const std::optional<StatusPlace> place = PlaceOf(reader, monster);
+    if (!place) return std::nullopt;
+    const std::uint32_t table = kMonsterStatusTable.Value();
+    return MonsterStatusLocation{static_cast<std::int32_t>(place->entry - table),
+                                 place->record == 0 ? 0 : static_cast<std::int32_t>(place->record - table)};
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <span>
 #include <string>
@@ -131,6 +132,15 @@ struct RoutineCopy {
     StatusWord destination;
     StatusWord source;
 };
+
+// Where the pristine table holds a key's status, as Load finds it: offsets
+// from the table's start of its entry and of its level record (0 for none).
+// Nothing for a key Load leaves empty.
+struct MonsterStatusLocation {
+    std::int32_t entryOffset = 0;
+    std::int32_t levelRecordOffset = 0;
+};
+std::optional<MonsterStatusLocation> LocateMonsterStatus(const Monster& monster);
 
 class MonsterStatusAll : public Monster {
 public:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,25 @@ TEST_F(MonsterStatus, ReadsEachFamilysLevelRecordByItsLevelCount) {
         EXPECT_EQ(status.flagBit01Mode, -1);
         EXPECT_EQ(status.flagBit04Mode, -1);
     }
+}
+
+// The locator finds every key where a load finds it, without loading it.
+TEST_F(MonsterStatus, TheLocatorAgreesWithTheLoadOnEveryKey) {
+    int located = 0;
+    for (int kind = 0; kind <= 400; ++kind) {
+        for (const int level : {0, 1, 2, 7, 50, 99, 100}) {
+            const Monster key(static_cast<std::uint16_t>(kind), static_cast<std::uint16_t>(level));
+            const MonsterStatusAll loaded(key, DataSource::kPristine);
+            const std::optional<MonsterStatusLocation> at = LocateMonsterStatus(key);
+            SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(level));
+            ASSERT_EQ(at.has_value(), loaded.kind != 0);
+            if (!at) continue;
+            ++located;
+            EXPECT_EQ(at->entryOffset, loaded.entryOffset);
+            EXPECT_EQ(at->levelRecordOffset, loaded.levelRecordOffset);
+        }
+    }
+    EXPECT_GT(located, 1000);
 }
 
 TEST_F(MonsterStatus, InvalidKeysGiveTheEmptyStatus) {
