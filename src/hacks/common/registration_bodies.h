@@ -6,9 +6,12 @@
 //   int Init() override { return hacks::RegisterKaidanTrap(*this); }
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
+#include "game/util/random.h"
 #include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "items/original_item_grass.h"
@@ -65,6 +68,21 @@ inline int RegisterItemPlusStaffs(hack::VeyraHack& hack) {
     hack.AddOriginalItem(std::make_unique<items::OriginalItemStaffSuimin>(), 382, 1, hack::kToLastFloor);
     hack.AddOriginalItem(DamageStaff(4076, 25), 383, 1, hack::kToLastFloor);
     return 0;
+}
+
+// Fake stairs with trap data value 100 and an optional chooser of the game
+// trap kind they act as.
+inline std::unique_ptr<items::OriginalTrapNiseKaidan> MakeFakeStairs(std::function<std::uint16_t()> kindChooser) {
+    auto trap = std::make_unique<items::OriginalTrapNiseKaidan>();
+    trap->trapDataValue = 100;
+    trap->kindChooser = std::move(kindChooser);
+    return trap;
+}
+
+// Fake stairs acting as an entry of `kinds`, drawn as GetRandom() mod its size.
+template <const auto& kinds>
+std::unique_ptr<items::OriginalTrapNiseKaidan> FakeStairsDrawnFrom() {
+    return MakeFakeStairs([] { return kinds[game::GetRandomBelow(kinds.size())]; });
 }
 
 // The custom stairs trap as trap kind 22.

@@ -29,7 +29,6 @@
 #include "hacks/monster/ittidannketu.h"
 #include "hacks/monster/ittidannketu_hard.h"
 #include "hacks/monster/ittidannketu_very_hard.h"
-#include "hacks/monster/monsterplus/fake_stairs.h"
 #include "items/original_item_staff.h"
 
 namespace hacks {

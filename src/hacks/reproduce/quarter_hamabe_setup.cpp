@@ -185,7 +185,6 @@ void RegisterItems(QuarterHamabe& hack, std::span<const ItemRow> rows) {
 }
 
 constexpr std::uint16_t kFakeStairsTrapKind = 24;
-constexpr std::uint16_t kFakeStairsValue = 100;
 constexpr std::uint16_t kBearTrapKind = 10;
 constexpr std::uint16_t kBearTrapValue = 5;
 constexpr std::uint8_t kSealTrapParameter = 0xFF;
@@ -196,15 +195,6 @@ constexpr std::int32_t kLastSealTrapFloor = 99;
 constexpr std::array<std::uint16_t, 28> kFakeStairsKinds{6,  7,  30, 31, 39, 16, 34, 36, 28, 29, 25, 26, 27, 17,
                                                          5,  32, 18, 37, 19, 20, 21, 4,  8,  23, 38, 10, 33, 35};
 constexpr std::array<std::uint16_t, 12> kHardFakeStairsKinds{30, 31, 29, 18, 37, 19, 20, 21, 4, 8, 23, 38};
-
-// Fake stairs acting as a kind drawn from `kinds`.
-template <const auto& kinds>
-std::unique_ptr<items::OriginalTrapNiseKaidan> FakeStairs() {
-    auto trap = std::make_unique<items::OriginalTrapNiseKaidan>();
-    trap->trapDataValue = kFakeStairsValue;
-    trap->kindChooser = [] { return kinds[game::GetRandomBelow(kinds.size())]; };
-    return trap;
-}
 
 void RegisterFakeStairs(QuarterHamabe& hack, std::unique_ptr<items::OriginalTrapNiseKaidan> stairs) {
     hack.AddOriginalTrap(std::move(stairs), kFakeStairsTrapKind, 1, hack::kToLastFloor);
@@ -386,7 +376,7 @@ int VeyraHackQuarterHamabe::Init() {
 }
 
 std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackQuarterHamabe::CreateOriginalTrapNiseKaidan() {
-    return qs::FakeStairs<qs::kFakeStairsKinds>();
+    return FakeStairsDrawnFrom<qs::kFakeStairsKinds>();
 }
 
 VeyraHackQuarterHamabe::Mask VeyraHackQuarterHamabe::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
@@ -450,7 +440,7 @@ int VeyraHackQuarterHamabeHard::Init() {
 }
 
 std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackQuarterHamabeHard::CreateOriginalTrapNiseKaidan() {
-    return qs::FakeStairs<qs::kHardFakeStairsKinds>();
+    return FakeStairsDrawnFrom<qs::kHardFakeStairsKinds>();
 }
 
 VeyraHackQuarterHamabeHard::Mask VeyraHackQuarterHamabeHard::ObjConvertVeyra(ObjView obj, ObjExtView ext,

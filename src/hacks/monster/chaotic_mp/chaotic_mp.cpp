@@ -13,7 +13,6 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hacks/common/registration_bodies.h"
-#include "hacks/monster/monsterplus/fake_stairs.h"
 #include "items/original_item_ring.h"
 #include "items/original_item_shield.h"
 #include "items/original_item_staff.h"

@@ -9,7 +9,6 @@
 #include "game/util/random.h"
 #include "hack/pop_control.h"
 #include "hacks/common/registration_bodies.h"
-#include "hacks/monster/monsterplus/fake_stairs.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_kairo.h"
 #include "items/original_item_ring.h"

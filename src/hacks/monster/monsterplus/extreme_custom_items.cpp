@@ -5,7 +5,7 @@
 
 #include "game/util/random.h"
 #include "game/records/data_array.h"
-#include "hacks/monster/monsterplus/fake_stairs.h"
+#include "hacks/common/registration_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
@@ -91,7 +91,7 @@ constexpr ItemRegistration kExtremeItemRegistrations[] = {
 }  // namespace
 
 std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan() {
-    return MakeFakeStairs([] { return kExtremeFakeStairsKinds[game::GetRandomBelow(kExtremeFakeStairsKinds.size())]; });
+    return FakeStairsDrawnFrom<kExtremeFakeStairsKinds>();
 }
 
 std::unique_ptr<items::OriginalItemStaffOuen> CreateOriginalItemStaffOuen() {

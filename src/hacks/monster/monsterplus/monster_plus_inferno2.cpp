@@ -18,7 +18,7 @@
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
-#include "hacks/monster/monsterplus/fake_stairs.h"
+#include "hacks/common/registration_bodies.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
 #include "hacks/monster/monsterplus/inferno_rules.h"
 #include "hacks/monster/monsterplus/monster_plus_rules.h"

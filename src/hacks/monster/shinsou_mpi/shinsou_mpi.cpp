@@ -7,7 +7,6 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/registration_bodies.h"
-#include "hacks/monster/monsterplus/fake_stairs.h"
 #include "items/original_item_kairo.h"
 #include "items/original_item_ring.h"
 #include "items/original_item_ring_effects.h"
