@@ -268,6 +268,8 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
     {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
+    {"1.2.9", {"VeyraHackKobamidani30"}},
+    {"1.2.13", {"VeyraHackKobamidani"}},
     {"1.2.16",
      {
              "VeyraHackMonsterPlusExtreme2", "VeyraHackQuarterHamabeHard"}},

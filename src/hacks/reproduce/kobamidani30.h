@@ -1,21 +1,15 @@
 #pragma once
 
-#include "hacks/common/object_hooks.h"
-#include "hack/veyra_hack.h"
+#include "hacks/reproduce/kobamidani.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Kobamidani30". Its own rules are not built yet.
-class VeyraHackKobamidani30 : public hack::ProfiledHack<VeyraHackKobamidani30, hack::VeyraHackNormalHackBase> {
+// Menu "Reproduce" > "Kovra" > "Kobamidani30": Kobamidani100 ending at floor 30.
+class VeyraHackKobamidani30 : public hack::ProfiledHack<VeyraHackKobamidani30, VeyraHackKobamidani> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Kobamidani30", .dungeons = {game::kDungeonUraHakuja},
-        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+        .name = "Kobamidani30", .version = "1.2.9", .dungeons = {game::kDungeonUraHakuja}, .switches = kSwitches
     };
-
-    Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
-        return hacks::MoveFloorStateOffMapOnFloor99(obj, objAddress);
-    }
 };
 
 }  // namespace hacks
