@@ -32,6 +32,12 @@ std::unique_ptr<Grass> StatusGrass(std::uint16_t routineId, std::uint16_t status
     return grass;
 }
 
+// The vanishing grass as its class is built by default: routine 4064 puts
+// the eater in status 0x0754 for 10 turns.
+inline std::unique_ptr<items::OriginalItem> MakeStandardKiesari() {
+    return StatusGrass<items::OriginalItemGrassKiesari>(4064, 0x0754, 10, 10);
+}
+
 // A custom item of a hack's Init table: its maker, its kind and floors.
 struct ItemRegistrationRow {
     std::unique_ptr<items::OriginalItem> (*make)();
@@ -95,8 +101,7 @@ inline int RegisterKaidanTrap(hack::VeyraHack& hack) {
 // lightning staff (366), and kind 358 as the plain staff up to floor 67 and
 // the jump staff from floor 68.
 inline int Register2020Items(hack::VeyraHack& hack) {
-    hack.AddOriginalItem(StatusGrass<items::OriginalItemGrassKiesari>(4064, 0x0754, 10, 10), 185, 1,
-                         hack::kToLastFloor);
+    hack.AddOriginalItem(MakeStandardKiesari(), 185, 1, hack::kToLastFloor);
     hack.AddOriginalItem(StatusGrass<items::OriginalItemGrassIkari>(4063, 0x0756, 15, 15), 184, 1,
                          hack::kToLastFloor);
     auto ikazuchi = std::make_unique<items::OriginalItemStaffIkazuchiOrg>();

@@ -45,7 +45,7 @@ constexpr ItemRegistrationRow kKobamidaniItems[] = {
     {MakeItem<items::OriginalItemShieldMujirushi>, 69},
     {MakeItem<items::OriginalItemRingKaifuku3>, 113},
     {MakeItem<items::OriginalItemRingLevelkotei>, 112},
-    {MakeItem<items::OriginalItemGrassKiesari>, 180},
+    {MakeStandardKiesari, 180},
     {MakeItem<items::OriginalItemScrollTekikasoku>, 213},
     {MakeItem<items::OriginalItemStaffTakatobi>, 382},
     {MakeItem<items::OriginalItemStaffMemawashi>, 383},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "items/original_item_grass.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -127,6 +129,12 @@ TEST_F(KobamidaniSetup, BothClassesRegisterTheSameItemsAndTrapsInOrder) {
         const auto& riceBall = dynamic_cast<const items::OriginalTrapOnigiri&>(*selected.OriginalTraps()[1].trap);
         EXPECT_EQ(riceBall.parameter, 10);
         EXPECT_EQ(typeid(*selected.OriginalTraps()[0].trap), typeid(items::OriginalTrapNormalTorabasami));
+        // The vanishing grass as its class is built: its own routine and status row.
+        const auto& grass = dynamic_cast<const items::OriginalItemGrassKiesari&>(*selected.OriginalItems()[17].item);
+        EXPECT_EQ(grass.routineId, 4064);
+        EXPECT_EQ(grass.statusId, 0x0754);
+        EXPECT_EQ(grass.firstValue, 10);
+        EXPECT_EQ(grass.secondValue, 10);
     }
 }
 
