@@ -24,6 +24,10 @@ namespace sim {
 // Experience, max HP, attack, second attack, defence.
 using StatusLevelRow = std::array<std::uint16_t, 5>;
 
+inline game::MonsterStatusAll PristineStatus(const game::Monster& key) {
+    return game::MonsterStatusAll(key, game::DataSource::kPristine);
+}
+
 inline game::GameAddress StatusTableAt(Game& game, std::int32_t offset) {
     return game.DataBlock() + game::kMonsterStatusTable.Value() + static_cast<std::uint32_t>(offset);
 }

@@ -134,9 +134,6 @@ public:
     static std::string GetJobTitle(int job, int level);
     // "★" when mastered, the level in full-width digits, "－" when never taken.
     static std::string GetJobLevelText(const JobStateArea::Values& state, int job);
-    // The level byte; nothing when the area could not be read.
-    static std::optional<std::uint8_t> GetJobLevel(int job);
-    static bool IsJobMastered(int job);
     // The six lines of the job state, then eventText, as the hack
     // information text; nothing changes when the area cannot be read.
     void UpdateInfoText();

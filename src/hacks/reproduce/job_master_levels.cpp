@@ -65,6 +65,8 @@ struct JobLevelRewardRow {
     std::array<std::uint16_t, 5> higi;
     std::string_view statsText;
     std::string_view higiText;
+    // Above it the maximum HP is cut to it, the HP kept; 0: none.
+    int maxHpCut = 0;
 };
 constexpr JobLevelRewardRow kJobLevelRewards[] = {
     {0, 2, 5, 50, {320, 319, 314, 312, 317}, "ちからが 5 増えた  HPが 50 増えた", "インパス、トラマナ、キアリー、ベホイミ、霞飯 を覚えた！"},
@@ -180,7 +182,7 @@ constexpr JobLevelRewardRow kJobLevelRewards[] = {
     {15, 6, 10, 0, {259, 261}, "ちからが 10 増えた", "大魔神斬、五月雨剣 を覚えた！"},
     {15, 7, 2, 10, {}, "ちからが 2 増えた  HPが 10 増えた", ""},
     {15, 8, 10, 50, {333}, "ちからが 10 増えた  HPが 50 増えた", "死門 を覚えた！"},
-    {16, 1, -10, 0, {306, 307}, "ちからが 10 減った  HPが 10 になった", "ルーラ、アストロン を覚えた！"},
+    {16, 1, -10, 0, {306, 307}, "ちからが 10 減った  HPが 10 になった", "ルーラ、アストロン を覚えた！", 10},
     {16, 2, 30, 0, {}, "ちからが 30 増えた", ""},
 };
 
@@ -188,8 +190,6 @@ constexpr int kStrengthCap = 99;
 constexpr int kHpCap = 999;
 constexpr int kLeastHp = 15;
 constexpr int kLeastMaxHp = 10;
-// おうごんマムル at level 1: maximum HP cut to this, HP kept.
-constexpr int kOugonMaxHp = 10;
 
 // Further rewards: an item queued and a third text line; level 0 at every
 // level, kind 0 the level's companion box.
@@ -234,6 +234,8 @@ constexpr int kEarlyBonus = 2;
 constexpr std::uint8_t kKillExpSeal = 43;
 constexpr std::uint8_t kDoubleKillExpSeal = 44;
 constexpr std::uint16_t kSeichoStatusOffset = 448;
+// Its byte among the snapshot's status counters.
+constexpr std::size_t kSeichoStatusByte = kSeichoStatusOffset - CharaRecord::kStatusCounters.Offset();
 
 // The job experience scroll's draws.
 constexpr std::array<int, 6> kKeikenExp{1, 50, 100, 200, 400, 800};
@@ -267,8 +269,8 @@ constexpr std::uint16_t kSeichoTurns = 100;
 // The heroine takes routine word 476 of monster 33 while this effect word
 // (GameWorkArea +0x4061E) is set, else monster 1's.
 constexpr std::uint8_t kEffectWordOfRoutines = 16;
-constexpr int kMonster33 = 33;
-constexpr int kMonster1 = 1;
+constexpr int kRoutinesWhileEffect = 33;
+constexpr int kRoutinesOtherwise = 1;
 
 const JobLevelRewardRow* RewardOf(int job, int level) {
     for (const JobLevelRewardRow& row : kJobLevelRewards) {
@@ -297,10 +299,12 @@ std::string Line(std::string_view text) { return std::string(kLineStart) + std::
 
 int VeyraHackJobMaster::LevelThreshold(int type, int level) {
     if (type < 1 || type > static_cast<int>(kJobGrowthRows.size())) type = 1;
+    // Beyond a job's top level the increments are 0.
     const auto& increments = kJobGrowthRows[static_cast<std::size_t>(type - 1)];
-    const int top = type == 4 ? 2 : 8;
     int sum = 0;
-    for (int l = 0; l < std::min(level, top); ++l) sum += increments[static_cast<std::size_t>(l)];
+    for (int l = 0; l < std::min(level, static_cast<int>(increments.size())); ++l) {
+        sum += increments[static_cast<std::size_t>(l)];
+    }
     return sum;
 }
 
@@ -332,7 +336,7 @@ void VeyraHackJobMaster::AddKillExp() {
         if (snapshot.floorTurns <= kEarlyTurns) exp += kEarlyBonus;
         exp += game::CountEquippedSealBoth(kKillExpSeal);
         if (game::CountEquippedSealBoth(kDoubleKillExpSeal) != 0) exp *= 2;
-        if (snapshot.hero.statusCounters[kSeichoStatusOffset - CharaRecord::kStatusCounters.Offset()] != 0) exp *= 3;
+        if (snapshot.hero.statusCounters[kSeichoStatusByte] != 0) exp *= 3;
     }
     AddJobExp(exp);
 }
@@ -398,7 +402,7 @@ std::optional<int> VeyraHackJobMaster::GetExpToNextLevel(int job) {
     const std::optional<JobStateArea::Values> state = JobStateArea::Read();
     if (!state) return std::nullopt;
     const int level = state->Level(job);
-    if (state->IsMastered(job) || level >= GetTopLevel(job)) return 0;
+    if (level >= GetTopLevel(job)) return 0;
     return std::max(0, LevelThreshold(GetJobGrowthType(job), level + 1) - state->Experience());
 }
 
@@ -415,8 +419,8 @@ void VeyraHackJobMaster::GainJobLevel(int job, int level) {
             game::AddHeroHp(reward->hp, kHpCap, kLeastHp);
             game::AddHeroMaxHp(reward->hp, kHpCap, kLeastMaxHp);
         }
-        if (job == kOugonMamuru && level == 1 && snapshot.hero.maxHp > kOugonMaxHp) {
-            game::AddHeroMaxHp(0, kOugonMaxHp, kOugonMaxHp);
+        if (reward->maxHpCut != 0 && snapshot.hero.maxHp > reward->maxHpCut) {
+            game::AddHeroMaxHp(0, reward->maxHpCut, reward->maxHpCut);
         }
         for (const std::uint16_t id : reward->higi) {
             if (id != 0) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
@@ -482,9 +486,7 @@ hack::VeyraHack::Mask VeyraHackJobMaster::ObjConvertVeyra(ObjView obj, ObjExtVie
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     if (consume(kUsedSeicho)) {
         obj.Set(CharaRecord::StatusCounterAt(kSeichoStatusOffset), kSeichoTurns);
-        game::StoreSaturatedLE<std::uint16_t>(
-            snapshot.hero.statusCounters.data() + (kSeichoStatusOffset - CharaRecord::kStatusCounters.Offset()),
-            kSeichoTurns);
+        game::StoreSaturatedLE<std::uint16_t>(snapshot.hero.statusCounters.data() + kSeichoStatusByte, kSeichoTurns);
         mask = game::WriteBack::kCharaBlock;
     }
 
@@ -515,7 +517,7 @@ hack::VeyraHack::Mask VeyraHackJobMaster::ObjConvertVeyra(ObjView obj, ObjExtVie
             }
         }
     }
-    const int routinesOf = game::WorkEffectWord(kEffectWordOfRoutines) != 0 ? kMonster33 : kMonster1;
+    const int routinesOf = game::WorkEffectWord(kEffectWordOfRoutines) != 0 ? kRoutinesWhileEffect : kRoutinesOtherwise;
     if (game::ApplyMonsterToChara(obj, routinesOf, game::CharaChangeMode::kRoutine476From16)) {
         mask |= game::WriteBack::kLookAndRoutines;
     }

@@ -174,17 +174,6 @@ std::string VeyraHackJobMaster::GetJobLevelText(const JobStateArea::Values& stat
     return ToFullWidthDigits(std::to_string(level));
 }
 
-std::optional<std::uint8_t> VeyraHackJobMaster::GetJobLevel(int job) {
-    const std::optional<JobStateArea::Values> state = JobStateArea::Read();
-    if (!state) return std::nullopt;
-    return state->Level(job);
-}
-
-bool VeyraHackJobMaster::IsJobMastered(int job) {
-    const std::optional<JobStateArea::Values> state = JobStateArea::Read();
-    return state && state->IsMastered(job);
-}
-
 void VeyraHackJobMaster::UpdateInfoText() {
     const std::optional<JobStateArea::Values> state = JobStateArea::Read();
     if (!state) return;

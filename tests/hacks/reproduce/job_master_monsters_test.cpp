@@ -26,7 +26,7 @@ using Rec = game::MonsterStatusRecord;
 using Header = game::MonsterStatusHeader;
 using LevelRow = sim::StatusLevelRow;
 
-MonsterStatusAll PristineStatus(const Monster& key) { return MonsterStatusAll(key, DataSource::kPristine); }
+using sim::PristineStatus;
 
 using Expect = sim::ExpectedStatus;
 

@@ -27,7 +27,7 @@ using game::MonsterStatusAll;
 using Rec = game::MonsterStatusRecord;
 using Header = game::MonsterStatusHeader;
 
-MonsterStatusAll PristineStatus(const Monster& key) { return MonsterStatusAll(key, DataSource::kPristine); }
+using sim::PristineStatus;
 
 using Expect = sim::ExpectedStatus;
 
