@@ -5,6 +5,11 @@
 // rules:
 //
 // kobamidani_setup.cpp: identity, custom items and traps, the starting item.
+// kobamidani_floor.cpp: the floor map, item weights and module bytes, the end floor.
+// kobamidani_status.cpp: monster statuses, monster settings, the monsters' staffs.
+// kobamidani_pop.cpp: the monster, trap and monster-house tables.
+// kobamidani_items.cpp: item, equipment and hero rules.
+// kobamidani_monsters.cpp: the monsters on the floor.
 
 #include <cstdint>
 #include <memory>
@@ -48,9 +53,37 @@ public:
     // Fake stairs acting as trap kind 31, 21, 29 or 38.
     static std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
 
+    // kobamidani_floor.cpp
+    void Cds1Map() override;
+    void Cds1Item() override;
     Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
         return hacks::MoveFloorStateOffMapOnFloor99(obj, objAddress);
     }
+    // Floors whose map is drawn from the variant maps.
+    static bool IsMapVariantFloor(std::uint32_t floor);
+
+    // kobamidani_status.cpp
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterSetting() override;
+    void Cds3MonsterAttack() override;
+
+    // kobamidani_pop.cpp
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetMonsterHousePopData() override;
+    void Cds1House() override;
+
+    // kobamidani_items.cpp
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+    void Cds1Veyra() override;
+    enum class ItemVisit : std::uint8_t { kNewItem, kTurnChange };
+    // Seal capacity (new items only) and base strength of the ruled kinds; 1 when the buffer changed.
+    static int SetWeaponShieldData(ObjView item, ItemVisit visit);
+
+    // kobamidani_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
