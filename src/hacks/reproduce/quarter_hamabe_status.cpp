@@ -7,8 +7,10 @@
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/dungeon_types.h"
+#include "game/memory/patch_writers.h"
 #include "game/memory/staged_writes.h"
 #include "game/patches/main_module_patches.h"
+#include "game/records/item_definition.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "game/snapshot/game_snapshot.h"
@@ -33,12 +35,13 @@ constexpr std::uint16_t kLastLevel = 99;
 
 using CopyRoutines = void (MonsterStatusAll::*)(const Monster&);
 // By Words.
-constexpr std::array<CopyRoutines, 10> kCopies{
+constexpr std::array<CopyRoutines, 12> kCopies{
     &MonsterStatusAll::CopyRoutine2From,      &MonsterStatusAll::CopyRoutine4From,
     &MonsterStatusAll::CopyRoutine8From,      &MonsterStatusAll::CopyRoutine10From,
     &MonsterStatusAll::CopyRoutine12From,     &MonsterStatusAll::CopyRoutine14From,
     &MonsterStatusAll::CopyRoutine16From,     &MonsterStatusAll::CopyRoutines2To12From,
     &MonsterStatusAll::CopyRoutines8To12From, &MonsterStatusAll::CopyRoutine16To14From,
+    &MonsterStatusAll::CopyRoutine0From,      &MonsterStatusAll::CopyRoutine14To16From,
 };
 // Every word and byte of the record, by offset.
 constexpr game::FieldArray<game::MonsterStatusLayout, std::uint16_t, game::MonsterStatusLayout::kSize / 2>
@@ -66,6 +69,12 @@ void ApplyEdit(MonsterStatusAll& status, const Edit& edit) {
         case Op::kGitanWords: hack::SetWordPair(status, hack::kGitanWords); break;
         case Op::kScale: status.MultiplyValue(kRecordWords[edit.sub / 2u], edit.factor, kValueCap); break;
         case Op::kFromLevel: status.Load(Monster(status.kind, v[0]), game::DataSource::kPristine); break;
+        case Op::kBytes:
+            for (std::size_t at = 0; at < static_cast<std::size_t>(edit.args[0]); ++at) {
+                record.Set(kRecordBytes[edit.sub + at], static_cast<std::uint8_t>(v.at(at)));
+            }
+            break;
+        case Op::kCall: edit.call(edit); break;
         case Op::kTargets:
         case Op::kBuilt:
         case Op::kLevels:
@@ -118,6 +127,18 @@ void RunEntry(hack::VeyraHack& hack, MonsterStatusAll& work, const Edit& entry, 
 }
 
 }  // namespace
+
+namespace detail {
+
+void WriteBytesAt(const Edit& edit) {
+    Data::Array<std::uint8_t> bytes(static_cast<std::uint32_t>(edit.args[1]));
+    for (std::uint32_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<std::uint8_t>(edit.v.at(at));
+    game::WriteGameByteList(game::DataOffsets{game::DataOffset{static_cast<std::uint32_t>(edit.args[0])}}, bytes);
+}
+
+void WriteItemText(const Edit& edit) { game::SetItemDataText(edit.args[0], edit.args[1], edit.text); }
+
+}  // namespace detail
 
 void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits) {
     MonsterStatusAll work;

@@ -15,11 +15,18 @@
 //       Levels(95), Scale(Rec::kAttack, 1.3),
 //   };
 //   RunStatusEdits(hack, kTable);
+//
+// A game patch or write of an entry is a Call (ItemText, GameBytes) made at
+// its place in the body under its band: a store only fills the hack's store,
+// so a call last in the body is made after the finished record.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "game/records/monster_status.h"
 #include "hack/veyra_hack.h"
@@ -51,18 +58,28 @@ enum class Op : std::uint8_t {
     kGitanWords,
     kScale,
     kFromLevel,
+    kBytes,
+    kCall,
 };
 
 // Routine words copied from another monster's pristine record: one word, the
-// groups +2/+8/+10/+12 and +8/+10/+12, or +14 from the source's +16.
-enum class Words : std::uint8_t { k2, k4, k8, k10, k12, k14, k16, k2To12, k8To12, k16To14 };
+// groups +2/+8/+10/+12 and +8/+10/+12, +14 from the source's +16, or +16
+// from the source's +14.
+enum class Words : std::uint8_t { k2, k4, k8, k10, k12, k14, k16, k2To12, k8To12, k16To14, k0, k14To16 };
+
+struct Edit;
+using GameCall = void (*)(const Edit&);
 
 struct Edit {
     Op op = Op::kTargets;
-    // The Words, or the record offset of a word or byte.
+    // The Words, or the record offset of a word or the first byte.
     std::uint8_t sub = 0;
     std::array<std::uint16_t, 6> v{};
     double factor = 0;
+    // A Call and its arguments; the count of Bytes.
+    GameCall call = nullptr;
+    std::array<int, 4> args{};
+    std::string_view text{};
 };
 
 // --- Entries. Levels run over levels 1 to 99 of the family.
@@ -79,6 +96,8 @@ constexpr Edit Levels(std::uint16_t family) { return {Op::kLevels, 0, {family}};
 
 // --- Bands (floor numbers, both ends included).
 constexpr Edit In(std::uint16_t first, std::uint16_t last) { return {Op::kIn, 0, {first, last}}; }
+// Floor numbers from `first` on.
+constexpr Edit AtLeast(std::uint16_t first) { return In(first, 0xFFFF); }
 constexpr Edit Else() { return {Op::kElse}; }
 constexpr Edit Always() { return {Op::kAlways}; }
 
@@ -116,6 +135,61 @@ constexpr Edit GitanWords() { return {Op::kGitanWords}; }
 // A value times `factor`, truncated, at most 0x7FFF.
 constexpr Edit Scale(game::StatusWord word, double factor) {
     return {Op::kScale, static_cast<std::uint8_t>(word.Offset()), {}, factor};
+}
+
+namespace detail {
+// The bytes into the values; their count.
+constexpr int PutBytes(Edit& edit, std::initializer_list<std::uint8_t> bytes) {
+    std::size_t at = 0;
+    for (const std::uint8_t b : bytes) edit.v.at(at++) = b;
+    return static_cast<int>(at);
+}
+}  // namespace detail
+
+// Bytes from `first` on, in order.
+constexpr Edit Bytes(game::StatusField<std::uint8_t> first, std::initializer_list<std::uint8_t> bytes) {
+    Edit edit{Op::kBytes, static_cast<std::uint8_t>(first.Offset())};
+    edit.args[0] = detail::PutBytes(edit, bytes);
+    return edit;
+}
+
+// --- Calls.
+namespace detail {
+template <auto Patch, std::size_t... I>
+void CallWithArgs(const Edit& edit, std::index_sequence<I...>) {
+    Patch(edit.args[I]...);
+}
+template <auto Patch, std::size_t N>
+void CallPatch(const Edit& edit) {
+    CallWithArgs<Patch>(edit, std::make_index_sequence<N>{});
+}
+void WriteBytesAt(const Edit& edit);
+void WriteItemText(const Edit& edit);
+}  // namespace detail
+
+// Patch(args...), e.g. Call<game::PatchChr4C0A0>(127).
+template <auto Patch, typename... Args>
+constexpr Edit Call(Args... args) {
+    static_assert(sizeof...(Args) <= 4);
+    Edit edit{Op::kCall};
+    edit.call = &detail::CallPatch<Patch, sizeof...(Args)>;
+    edit.args = {static_cast<int>(args)...};
+    return edit;
+}
+// The bytes as one run at a master data block offset.
+constexpr Edit GameBytes(std::uint32_t offset, std::initializer_list<std::uint8_t> bytes) {
+    Edit edit{Op::kCall};
+    edit.call = &detail::WriteBytesAt;
+    edit.args = {static_cast<int>(offset), detail::PutBytes(edit, bytes)};
+    return edit;
+}
+// game::SetItemDataText(kind, offset, text).
+constexpr Edit ItemText(std::uint16_t kind, std::uint8_t offset, std::string_view text) {
+    Edit edit{Op::kCall};
+    edit.call = &detail::WriteItemText;
+    edit.args = {kind, offset};
+    edit.text = text;
+    return edit;
 }
 
 // Word +18 of the built monsters and their kin.

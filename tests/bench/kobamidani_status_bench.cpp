@@ -1,0 +1,76 @@
+// Kobamidani's monster statuses and settings: the floor start's share inside
+// the tick's view and staged as the floor start stages it (the floor bytes,
+// the main-module test, about 140 statuses with their patches, the turn-into
+// text, and the store's first write over the game's table as built); and the
+// new turn's staff draws, alone inside the tick's view and as the driver's
+// whole new-turn tick against the base hack.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "game/memory/obj_table_view.h"
+#include "game/memory/staged_writes.h"
+#include "game/records/obj_table.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "hack/veyra_hack.h"
+#include "hacks/reproduce/kobamidani.h"
+#include "object_pass_timing.h"
+#include "tick_timing.h"
+
+namespace {
+
+using Kobamidani = hacks::VeyraHackKobamidani;
+constexpr std::uint8_t kType = 16;
+// Inside the deep bands of the statuses and of the third staff list.
+constexpr std::uint16_t kFloor = 95;
+
+void BM_KobamidaniStatusFloorStart(benchmark::State& bench) {
+    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
+        Kobamidani hack;
+        // The store of the floor before: the view holds the region for it.
+        hack.Cds1MonsterStatus();
+        sim::TimeOverBuiltGame(bench, game, [&] {
+            const game::ObjTableView view;
+            hack.monsterStatus.HoldRegionInView();
+            game::ReadGameSnapshot();
+            {
+                const game::StagedWrites staged;
+                hack.monsterStatus.Clear();
+                hack.Cds1MonsterSetting();
+                hack.Cds1MonsterStatus();
+            }
+            hack.monsterStatus.WriteToGame();
+        });
+    });
+}
+
+// Each run a new turn; the hook alone inside the tick's view.
+void BM_KobamidaniStatusNewTurnStaffs(benchmark::State& bench) {
+    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
+        std::optional<Kobamidani> hack;
+        sim::SelectAsMenu(hack);
+        sim::RunTick(*hack);
+        std::uint16_t turns = 1;
+        sim::TimeRuns(
+            bench, game, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); },
+            [&] {
+                const game::ObjTableView view;
+                game::ReadGameSnapshot();
+                hack->Cds3MonsterAttack();
+            });
+    });
+}
+
+template <typename Hack>
+void BM_KobamidaniStatusNewTurnTick(benchmark::State& bench) {
+    sim::TimeNewTurnTicks<Hack>(bench, kType, kFloor);
+}
+
+BENCHMARK(BM_KobamidaniStatusFloorStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KobamidaniStatusNewTurnStaffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniStatusNewTurnTick, Kobamidani)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniStatusNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
