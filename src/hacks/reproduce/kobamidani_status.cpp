@@ -21,16 +21,16 @@
 #include "hacks/common/floor_bands.h"
 #include "hacks/reproduce/kobamidani.h"
 #include "hacks/reproduce/kobamidani30.h"
-#include "hacks/reproduce/quarter_hamabe_status_rows.h"
+#include "hacks/reproduce/monster_status_edits.h"
 
 namespace hacks {
 
-namespace quarter_hamabe_status::kobamidani {
+namespace monster_status_edits::kobamidani {
 namespace {
 
 constexpr int kKeep = game::KeepValue;
 // Byte +29 of the monsters that take routine 0 of another.
-constexpr std::uint8_t kRoutine0Byte29 = 16;
+constexpr std::uint8_t kKobamidaniRoutine0Byte29 = 16;
 
 // The rows in the order they are stored; each key once.
 constexpr Edit kKobamidaniStatusRows[] = {
@@ -77,7 +77,7 @@ constexpr Edit kKobamidaniStatusRows[] = {
     Target(201), S(5, 3, 2, 2, 3),
     Target(202), S(5, 85, 99, 2, 1000),
 
-    Target(204), S(5, 85, 99, 4, 2000), B(Rec::kByte29, kRoutine0Byte29), Routine18(), Copy(Words::k0, 200),
+    Target(204), S(5, 85, 99, 4, 2000), B(Rec::kByte29, kKobamidaniRoutine0Byte29), Routine18(), Copy(Words::k0, 200),
     Target(205), S(7, 5, 3, 2, 4),
     Target(206), S(10, 6, 4, 2, 10), Copy(Words::k8, 174),
     Target(207), S(25, 13, 15, 2, 75), Copy(Words::k8, 174),
@@ -207,9 +207,11 @@ constexpr Edit kKobamidaniStatusRows[] = {
                  Copy(Words::k8To12, 200), Copy(Words::k14, 200), Copy(Words::k16, 200), DropItem(0),
                  Bytes(Rec::kSleep, {0xC0, 0x03, 0xC0, 0xC0}),
     Target(256), S(45, 18, 12, 4, 130), W(Rec::kWord28, 193), Copy(Words::k2, 200), Copy(Words::k8To12, 200),
-                 Copy(Words::k14, 200), Copy(Words::k16, 200), DropItem(0), Bytes(Rec::kSleep, {0xC0, 0x03, 0xC0, 0xC0}),
+                 Copy(Words::k14, 200), Copy(Words::k16, 200), DropItem(0),
+                 Bytes(Rec::kSleep, {0xC0, 0x03, 0xC0, 0xC0}),
     Target(257), S(65, 33, 25, 4, 950), W(Rec::kWord28, 65), Copy(Words::k2, 200), Copy(Words::k8To12, 200),
-                 Copy(Words::k14, 200), Copy(Words::k16, 200), DropItem(0), Bytes(Rec::kSleep, {0xC0, 0x03, 0xC0, 0xC0}),
+                 Copy(Words::k14, 200), Copy(Words::k16, 200), DropItem(0),
+                 Bytes(Rec::kSleep, {0xC0, 0x03, 0xC0, 0xC0}),
     Target(258), S(77, 84, 56, 6, 3000), Copy(Words::k2, 193), Copy(Words::k8To12, 193), Copy(Words::k14, 193),
                  Copy(Words::k16, 193), W(Rec::kWord28, 0x80C1), DropItem(0),
                  Bytes(Rec::kSleep, {0xC0, 0x03, 0xC0, 0xC0}),
@@ -245,7 +247,7 @@ static_assert(IsWellFormed(kKobamidaniStatusRows));
 
 // Monster 50 after the floor's patches.
 constexpr Edit kKobamidaniMonster50Rows[] = {
-    Target(50), B(Rec::kByte29, kRoutine0Byte29), Copy(Words::k0, 46),
+    Target(50), B(Rec::kByte29, kKobamidaniRoutine0Byte29), Copy(Words::k0, 46),
 };
 static_assert(IsWellFormed(kKobamidaniMonster50Rows));
 
@@ -276,7 +278,7 @@ constexpr KobamidaniSpitBand kKobamidaniSpitBands[] = {
     {{0, 0xFFFF}, {30, 40, 50}},
 };
 
-void WriteTurnInto(std::uint16_t floor) {
+void WriteKobamidaniTurnInto(std::uint16_t floor) {
     bool weed = false;
     for (const game::FloorRange& floors : kTurnIntoWeedFloors) weed = weed || floors.Holds(floor);
     const KobamidaniTurnInto& into = weed ? kTurnIntoWeed : kTurnIntoRiceBall;
@@ -284,7 +286,7 @@ void WriteTurnInto(std::uint16_t floor) {
     game::WriteSiteTexts(std::span(&into.text, 1));
 }
 
-void PatchSpit(std::uint16_t floor) {
+void PatchKobamidaniSpit(std::uint16_t floor) {
     for (const KobamidaniSpitBand& band : kKobamidaniSpitBands) {
         if (!band.floors.Holds(floor)) continue;
         game::PatchChr1F413(band.values[0], band.values[1], band.values[2]);
@@ -306,37 +308,37 @@ constexpr std::uint16_t kMain10009Floors[] = {30, 99};
 constexpr std::uint8_t kMain1000ETest = 40;
 constexpr std::uint8_t kMain1000EValue = 10;
 
-bool IsOneOf(std::span<const std::uint16_t> floors, std::uint16_t floor) {
+bool IsKobamidaniFloorOf(std::span<const std::uint16_t> floors, std::uint16_t floor) {
     return std::ranges::find(floors, floor) != floors.end();
 }
 
-void SetFloorBytes(std::span<const FloorStep> steps15BE) {
+void SetKobamidaniFloorBytes(std::span<const FloorStep> steps15BE) {
     const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
     game::SetFloorByte15BE(ValueOnFloor(steps15BE, floor));
     game::SetFloorByte15C0(ValueOnFloor(kFloorByte15C0Steps, floor));
     game::SetFloorByte15C2(ValueOnFloor(kFloorByte15C2Steps, floor));
     game::SetFloorByte15AE(kFloorByte15AE);
-    if (IsOneOf(kFloorByte15BCFloors, floor)) game::SetFloorByte15BC(kFloorByte15BC);
+    if (IsKobamidaniFloorOf(kFloorByte15BCFloors, floor)) game::SetFloorByte15BC(kFloorByte15BC);
 }
 
 constexpr std::uint16_t kFirstDeepStaffFloor = 71;
 
 }  // namespace
-}  // namespace quarter_hamabe_status::kobamidani
+}  // namespace monster_status_edits::kobamidani
 
 void VeyraHackKobamidani::Cds1MonsterStatus() {
-    namespace rows = quarter_hamabe_status::kobamidani;
+    namespace rows = monster_status_edits::kobamidani;
     const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
-    quarter_hamabe_status::RunStatusEdits(*this, rows::kKobamidaniStatusRows);
-    rows::WriteTurnInto(floor);
-    rows::PatchSpit(floor);
-    quarter_hamabe_status::RunStatusEdits(*this, rows::kKobamidaniMonster50Rows);
+    monster_status_edits::RunStatusEdits(*this, rows::kKobamidaniStatusRows);
+    rows::WriteKobamidaniTurnInto(floor);
+    rows::PatchKobamidaniSpit(floor);
+    monster_status_edits::RunStatusEdits(*this, rows::kKobamidaniMonster50Rows);
 }
 
 void VeyraHackKobamidani::Cds1MonsterSetting() {
-    namespace rows = quarter_hamabe_status::kobamidani;
-    rows::SetFloorBytes(rows::kFloorByte15BESteps);
-    if (rows::IsOneOf(rows::kMain10009Floors, game::TheGameSnapshot().floorIndex)) {
+    namespace rows = monster_status_edits::kobamidani;
+    rows::SetKobamidaniFloorBytes(rows::kFloorByte15BESteps);
+    if (rows::IsKobamidaniFloorOf(rows::kMain10009Floors, game::TheGameSnapshot().floorIndex)) {
         game::PatchMain10009(true);
     } else {
         game::PatchMain1000E(rows::kMain1000ETest, rows::kMain1000EValue);
@@ -344,12 +346,12 @@ void VeyraHackKobamidani::Cds1MonsterSetting() {
 }
 
 void VeyraHackKobamidani30::Cds1MonsterSetting() {
-    namespace rows = quarter_hamabe_status::kobamidani;
-    rows::SetFloorBytes(rows::kFloorByte15BEOfKobamidani30);
+    namespace rows = monster_status_edits::kobamidani;
+    rows::SetKobamidaniFloorBytes(rows::kFloorByte15BEOfKobamidani30);
 }
 
 void VeyraHackKobamidani::Cds3MonsterAttack() {
-    namespace rows = quarter_hamabe_status::kobamidani;
+    namespace rows = monster_status_edits::kobamidani;
     // The staffs the three staff-giving routines hand out, one drawn per list.
     static const Data::Array<int> kStaffsOfLevel1{352, 382, 356, 363};
     static const Data::Array<int> kStaffsOfLevel2{358, 368, 383, 361};

@@ -5,7 +5,7 @@
 
 #include "hacks/reproduce/quarter_hamabe_status_rows.h"
 
-namespace hacks::quarter_hamabe_status {
+namespace hacks::monster_status_edits::quarter_hamabe {
 
 namespace fright_night {
 namespace {
@@ -239,4 +239,4 @@ static_assert(IsWellFormed(kRows));
 
 std::span<const Edit> FrightNightEdits() { return fright_night::kRows; }
 
-}  // namespace hacks::quarter_hamabe_status
+}  // namespace hacks::monster_status_edits::quarter_hamabe

@@ -7,10 +7,8 @@
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/dungeon_types.h"
-#include "game/memory/patch_writers.h"
 #include "game/memory/staged_writes.h"
 #include "game/patches/main_module_patches.h"
-#include "game/records/item_definition.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
 #include "game/snapshot/game_snapshot.h"
@@ -23,136 +21,9 @@
 
 namespace hacks {
 
-namespace quarter_hamabe_status {
+namespace monster_status_edits::quarter_hamabe {
 
 namespace {
-
-using game::Monster;
-using game::MonsterStatusAll;
-
-constexpr std::uint16_t kValueCap = 0x7FFF;
-constexpr std::uint16_t kLastLevel = 99;
-
-using CopyRoutines = void (MonsterStatusAll::*)(const Monster&);
-// By Words.
-constexpr std::array<CopyRoutines, 12> kCopies{
-    &MonsterStatusAll::CopyRoutine2From,      &MonsterStatusAll::CopyRoutine4From,
-    &MonsterStatusAll::CopyRoutine8From,      &MonsterStatusAll::CopyRoutine10From,
-    &MonsterStatusAll::CopyRoutine12From,     &MonsterStatusAll::CopyRoutine14From,
-    &MonsterStatusAll::CopyRoutine16From,     &MonsterStatusAll::CopyRoutines2To12From,
-    &MonsterStatusAll::CopyRoutines8To12From, &MonsterStatusAll::CopyRoutine16To14From,
-    &MonsterStatusAll::CopyRoutine0From,      &MonsterStatusAll::CopyRoutine14To16From,
-};
-// Every word and byte of the record, by offset.
-constexpr game::FieldArray<game::MonsterStatusLayout, std::uint16_t, game::MonsterStatusLayout::kSize / 2>
-    kRecordWords{0};
-constexpr game::FieldArray<game::MonsterStatusLayout, std::uint8_t, game::MonsterStatusLayout::kSize> kRecordBytes{
-    0};
-
-void ApplyEdit(MonsterStatusAll& status, const Edit& edit) {
-    const auto& v = edit.v;
-    const game::MonsterStatusView record = status.Status();
-    switch (edit.op) {
-        case Op::kStatus: status.SetStatus(v[0], v[1], v[2], v[3], v[4]); break;
-        case Op::kStatus2: status.SetStatusWithAttack2(v[0], v[1], v[2], v[3], v[4], v[5]); break;
-        case Op::kAttack2: status.SetAttack2(v[0], kValueCap); break;
-        case Op::kDrop: status.SetDropItem(v[0], static_cast<std::uint8_t>(v[1])); break;
-        case Op::kDropItem: record.Set(Rec::kDropItem, v[0]); break;
-        case Op::kWord: record.Set(kRecordWords[edit.sub / 2u], v[0]); break;
-        case Op::kByte: record.Set(kRecordBytes[edit.sub], static_cast<std::uint8_t>(v[0])); break;
-        case Op::kCopy: (status.*kCopies.at(edit.sub))(Monster(v[0])); break;
-        case Op::kLook: status.CopyLookFromWithOffset(Monster(v[0]), v[1]); break;
-        case Op::kLevelCount:
-            status.Header().Set(game::MonsterStatusHeader::kLevelCount, static_cast<std::uint8_t>(v[0]));
-            status.headerChanged = 1;
-            break;
-        case Op::kGitanWords: hack::SetWordPair(status, hack::kGitanWords); break;
-        case Op::kScale: status.MultiplyValue(kRecordWords[edit.sub / 2u], edit.factor, kValueCap); break;
-        case Op::kFromLevel: status.Load(Monster(status.kind, v[0]), game::DataSource::kPristine); break;
-        case Op::kBytes:
-            for (std::size_t at = 0; at < static_cast<std::size_t>(edit.args[0]); ++at) {
-                record.Set(kRecordBytes[edit.sub + at], static_cast<std::uint8_t>(v.at(at)));
-            }
-            break;
-        case Op::kCall: edit.call(edit); break;
-        case Op::kTargets:
-        case Op::kBuilt:
-        case Op::kLevels:
-        case Op::kIn:
-        case Op::kElse:
-        case Op::kAlways: break;
-    }
-}
-
-// The edits of an entry's body that its bands hold on this floor number.
-void ApplyBody(MonsterStatusAll& status, std::span<const Edit> body) {
-    bool active = true;
-    bool matched = false;
-    for (const Edit& edit : body) {
-        if (edit.op == Op::kIn) {
-            active = hack::IsFloorNumberInRange(edit.v[0], edit.v[1]);
-            matched = matched || active;
-        } else if (edit.op == Op::kElse) {
-            active = !matched;
-        } else if (edit.op == Op::kAlways) {
-            active = true;
-            matched = false;
-        } else if (active) {
-            ApplyEdit(status, edit);
-        }
-    }
-}
-
-void RunEntry(hack::VeyraHack& hack, MonsterStatusAll& work, const Edit& entry, std::span<const Edit> body) {
-    const auto& v = entry.v;
-    if (entry.op == Op::kLevels) {
-        for (std::uint16_t level = 1; level <= kLastLevel; ++level) {
-            work.Load(Monster(v[0], level), game::DataSource::kPristine);
-            ApplyBody(work, body);
-            hack.ChangeMonsterStatusAll(Monster(v[0], level), work);
-        }
-        return;
-    }
-    if (entry.op == Op::kBuilt) {
-        work.Load(Monster(v[2]), game::DataSource::kPristine);
-        ApplyBody(work, body);
-    }
-    for (std::uint16_t id = v[0]; id <= v[1]; ++id) {
-        if (entry.op == Op::kTargets) {
-            work.Load(Monster(id), game::DataSource::kPristine);
-            ApplyBody(work, body);
-        }
-        hack.ChangeMonsterStatusAll(Monster(id), work);
-    }
-}
-
-}  // namespace
-
-namespace detail {
-
-void WriteBytesAt(const Edit& edit) {
-    Data::Array<std::uint8_t> bytes(static_cast<std::uint32_t>(edit.args[1]));
-    for (std::uint32_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<std::uint8_t>(edit.v.at(at));
-    game::WriteGameByteList(game::DataOffsets{game::DataOffset{static_cast<std::uint32_t>(edit.args[0])}}, bytes);
-}
-
-void WriteItemText(const Edit& edit) { game::SetItemDataText(edit.args[0], edit.args[1], edit.text); }
-
-}  // namespace detail
-
-void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits) {
-    MonsterStatusAll work;
-    std::size_t at = 0;
-    while (at < edits.size()) {
-        std::size_t end = at + 1;
-        while (end < edits.size() && !IsEntry(edits[end].op)) ++end;
-        if (IsEntry(edits[at].op)) RunEntry(hack, work, edits[at], edits.subspan(at + 1, end - at - 1));
-        at = end;
-    }
-}
-
-namespace {
-
 
 // Families 95 and 94, the Hard hack's and QHFrightNight's: attack and max HP
 // x1.3 at every level.
@@ -338,43 +209,43 @@ constexpr std::uint8_t kRedrawnDropRate = 7;
 
 }  // namespace
 
-}  // namespace quarter_hamabe_status
+}  // namespace monster_status_edits::quarter_hamabe
 
 void VeyraHackQuarterHamabe::Cds1MonsterStatus() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     RunStatusEdits(*this, kSharedRows);
     RunStatusEdits(*this, kQuarterHamabeRows);
 }
 
 void VeyraHackQuarterHamabe::Cds3MonsterSetting() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     const bool late = game::TheGameSnapshot().floorTurns >= kLateRowsTurn;
     monsterPop.SwitchMode(late ? hack::kMonsterPopAll : hack::kMonsterPopVariant0);
 }
 
 void VeyraHackQuarterHamabeHard::Cds1MonsterStatus() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     RunStatusEdits(*this, kSharedRows);
     RunStatusEdits(*this, kHardRows);
     RunStatusEdits(*this, kStrongerFamilies);
 }
 
-void VeyraHackQuarterHamabeHard::Cds1MonsterSetting() { quarter_hamabe_status::SetFloorBytes(); }
+void VeyraHackQuarterHamabeHard::Cds1MonsterSetting() { monster_status_edits::quarter_hamabe::SetFloorBytes(); }
 
 void VeyraHackQHFrightNight::Cds1MonsterStatus() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     RunStatusEdits(*this, FrightNightEdits());
     RunStatusEdits(*this, kStrongerFamilies);
 }
 
 void VeyraHackQHFrightNight::Cds1MonsterSetting() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     SetFloorBytes();
     game::PatchMainFF79(hack::IsFloorNumberInRange(90, 99) ? kDeepFF79 : kPristineFF79);
 }
 
 void VeyraHackQHFrightNight::Cds3MonsterSetting() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const std::uint32_t from = s.dungeonType == game::kDungeonGachinkoManpokei ? kShortDayNightFrom : kNightFrom;
     const bool night = s.totalTurns % kNightCycle >= from && hack::IsFloorNumberInRange(11, 99);
@@ -389,7 +260,7 @@ void VeyraHackQHFrightNight::Cds3MonsterSetting() {
 }
 
 void VeyraHackQHFrightNight::Cds3MonsterStatus() {
-    using namespace quarter_hamabe_status;
+    using namespace monster_status_edits::quarter_hamabe;
     if (!hack::IsFloorNumberInRange(90, 99)) return;
     const auto draw = static_cast<std::uint32_t>(game::GetRandom());
     const std::uint16_t item = draw % 256 < 128 ? kLowDrawItem : kHighDrawItem;

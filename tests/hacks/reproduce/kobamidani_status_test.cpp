@@ -295,7 +295,8 @@ TEST_F(KobamidaniStatus, MonsterPatchesByFloor) {
 // Staff 368's text by 261's band, with its terminating zero.
 TEST_F(KobamidaniStatus, StaffTextOf261) {
     const std::uint32_t text = game::ItemDataEntryOf(368).value().Value() + 34;
-    for (const auto& [floor, expected] : {std::pair<std::uint16_t, std::string_view>{70, "25ダメの杖"}, {71, "40ダメの杖"}}) {
+    using Case = std::pair<std::uint16_t, std::string_view>;
+    for (const auto& [floor, expected] : {Case{70, "25ダメの杖"}, Case{71, "40ダメの杖"}}) {
         SCOPED_TRACE(floor);
         Started(Pair::k100, floor);
         Bytes bytes(expected.begin(), expected.end());

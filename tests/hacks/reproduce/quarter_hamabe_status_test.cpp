@@ -15,7 +15,7 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "hack/monster_pop_control.h"
-#include "hacks/reproduce/quarter_hamabe_status_rows.h"
+#include "hacks/reproduce/monster_status_edits.h"
 #include "quarter_hamabe_fixture.h"
 #include "support/status_in_game.h"
 
@@ -361,7 +361,7 @@ TEST_F(QuarterHamabeStatus, LevelFamiliesByBandAndScaled) {
 // A copy or look from a monster without data changes nothing; the other
 // edits are still stored and written.
 TEST_F(QuarterHamabeStatus, CopyFromMonsterWithoutDataStillStores) {
-    namespace qs = hacks::quarter_hamabe_status;
+    namespace qs = hacks::monster_status_edits;
     hacks::VeyraHackQuarterHamabe& hack = Started(Chain::kQuarterHamabe, 40);
     constexpr std::uint16_t kNoSuchMonster = 600;
     ASSERT_EQ(Monster(kNoSuchMonster).kind, 0);
