@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/patches/backpack_patches.h"
 #include "game/records/fixed_records.h"
@@ -43,8 +44,14 @@ struct BonusBytes {
     int operator[](BonusSite site) const { return bytes[static_cast<std::size_t>(site)]; }
 };
 
+// The stretch of the block the sites lie in: one read of it a tick serves
+// every later call of the tick.
+constexpr game::DataOffset kBonusSitesStart = std::ranges::min(kBonusSites);
+constexpr std::uint32_t kBonusSitesReach = std::ranges::max(kBonusSites).Value() - kBonusSitesStart.Value() + 1;
+
 // A byte that cannot be read is 0.
 BonusBytes ReadBonusBytes() {
+    game::HoldDataBlockRange(kBonusSitesStart, kBonusSitesReach);
     BonusBytes read;
     for (std::size_t k = 0; k < kBonusSites.size(); ++k) read.bytes[k] = game::ReadGameValue<std::uint8_t>(kBonusSites[k]);
     return read;

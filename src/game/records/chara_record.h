@@ -28,6 +28,8 @@ struct CharaRecord : ObjRecord {
     static constexpr ObjField<std::uint32_t> kWord200{200};  // hero
     static constexpr ObjField<std::uint32_t> kDeathTable{208};  // hero
     static constexpr ObjFieldArray<std::uint32_t, 5> kHeldItems{224};
+    // The game address of an object the character is bound to (an Ereki box it holds, a character it copies).
+    static constexpr ObjField<std::uint32_t> kBoundObject{244};
     static constexpr ObjField<std::uint8_t> kMove1{342};
     static constexpr ObjField<std::uint8_t> kMove2{343};
     static constexpr ObjField<std::uint16_t> kLevel{354};

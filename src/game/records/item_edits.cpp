@@ -8,6 +8,7 @@
 #include "game/memory/patch_writers.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
+#include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
 #include "game/records/identification.h"
 #include "game/records/inventory.h"
@@ -431,7 +432,6 @@ void SetItemDataBytePair(int a, int b) {
 
 namespace {
 
-constexpr ObjField<std::uint32_t> kHeldBoxAddress{244};
 constexpr std::uint8_t kSealCountedByHeldBox = 8;
 
 struct BoxBase {
@@ -447,7 +447,7 @@ int HeldErekiValue(ConstObjView object) {
     constexpr int kMost = 6;
     ObjRecordBuffer buffer{};
     const ObjView box(buffer);
-    if (!ReadTableRecord(GameAddress(object[kHeldBoxAddress]), box)) return kLeast;
+    if (!ReadTableRecord(GameAddress(object[CharaRecord::kBoundObject]), box)) return kLeast;
     const std::uint16_t kind = box[ObjRecord::kKind];
     const auto* found = std::find_if(std::begin(kBoxBases), std::end(kBoxBases),
                                      [kind](const BoxBase& row) { return row.kind == kind; });

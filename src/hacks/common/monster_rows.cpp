@@ -179,12 +179,17 @@ void MarkedStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaS
 
 WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
                         RowFamily& family) {
+    return ApplyRowsOf(table, record[CharaRecord::kSpecies], record, ext, visit, family);
+}
+
+WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::ObjView record, game::ObjExtView ext,
+                          const Visit& visit, RowFamily& family) {
     WriteBackMask mask = 0;
     bool rowTaken = false;
     bool active = false;
     bool skipping = false;
     std::uint16_t rowDraw = kNoDraw;
-    for (const Token& t : table.EntryOf(record[CharaRecord::kSpecies])) {
+    for (const Token& t : table.EntryOf(species)) {
         switch (t.op) {
         case Op::kRow:
             active = !rowTaken && Matches(t, record, visit);

@@ -432,6 +432,9 @@ public:
 // its edits changed (state and pair bytes, extension bytes).
 game::WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
                               RowFamily& family);
+// The same with the entry of `species` (a family the monster looks like).
+game::WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::ObjView record,
+                                game::ObjExtView ext, const Visit& visit, RowFamily& family);
 
 // Edits alone, in order, as a matching row runs them (its draw, the
 // IfDrawn, holding and chance tests; headers do nothing): the mask bits

@@ -75,9 +75,9 @@ game::WriteBackMask Family108Rule(game::ObjView record, std::uint16_t level) {
     return SpeedUnlessSet(record, 2);
 }
 
-game::WriteBackMask Family115TurnRule(game::ObjView r) {
-    if (r[game::CharaRecord::kHp] < r[game::CharaRecord::kMaxHp] / 4) return SpeedUnlessSet(r, 8);
-    if (r[game::CharaRecord::kSpeeds[0]] != 8) return 0;
+game::WriteBackMask Family115TurnRule(game::ObjView r, std::int16_t fastSpeed) {
+    if (r[game::CharaRecord::kHp] < r[game::CharaRecord::kMaxHp] / 4) return SpeedUnlessSet(r, fastSpeed);
+    if (r[game::CharaRecord::kSpeeds[0]] != static_cast<std::uint16_t>(fastSpeed)) return 0;
     game::SetCharaSpeed(r, 2);
     return game::WriteBack::kMainFields;
 }

@@ -30,9 +30,9 @@ game::WriteBackMask Family76TurnRule(game::ObjView record, std::uint16_t level, 
 // Family 108 at level 4 as the special variant (variant byte 1): speed 2.
 game::WriteBackMask Family108Rule(game::ObjView record, std::uint16_t level);
 
-// Family 115 at level 4 on a changed turn: speed 8 below a quarter of its
-// maximum HP, back to 2 above it.
-game::WriteBackMask Family115TurnRule(game::ObjView record);
+// Family 115 on a changed turn (the caller tests the level): `fastSpeed`
+// below a quarter of its maximum HP, back to 2 above it.
+game::WriteBackMask Family115TurnRule(game::ObjView record, std::int16_t fastSpeed = 8);
 
 // Family 120 at level 3 deep down on a changed turn: the monster the hero
 // faces (the hero's +208) takes the routine of type 294 and loses bit 0x80
