@@ -496,44 +496,47 @@ TEST_F(KobamidaniHeroCopy, OnlyFamilies17To71OnTheCopyRoutine) {
     }
 }
 
-// On the first new turn +498 becomes 1 and the bound object's +384 0 in the
-// game, when the bound address is a record of the table; nothing else is
-// written outside the copy's own record.
+// On the first new turn +498 becomes 1 and the word at the bound address +
+// 384 0 in the game, when that address is a record of the table: not inside
+// a record, nor in the master data block, nor at 0. Nothing else is written
+// there, and only once.
 TEST_F(KobamidaniHeroCopy, BoundObjectWrittenOnlyInsideTheTable) {
     constexpr std::uint32_t kBound = 302;
-    const auto bound384 = [&] { return Mem().Get(game.Record(kBound) + CharaRecord::kSpeeds[1]); };
     struct Case {
         std::uint32_t address;
         bool inTable;
     };
     const std::uint32_t record = game.Record(kBound).Value();
-    for (const Case c : {Case{record, true}, Case{record + 4, false}, Case{0x00123456, false}, Case{0, false}}) {
+    const std::uint32_t block = game.DataBlock().Value() + 0x100;
+    for (const Case c : {Case{record, true}, Case{record + 4, false}, Case{block, false}, Case{0, false}}) {
         SCOPED_TRACE(::testing::Message() << std::hex << c.address);
+        const auto word = game::GameAddress{c.address} + CharaRecord::kSpeeds[1];
+        const std::uint32_t at = word.address.Value();
         Start(20);
         Equip({10, 8}, 12, 3, 4, 6);
         ClearRecord(kBound);
-        Mem().Set(game.Record(kBound) + CharaRecord::kSpeeds[1], 7);
+        if (c.address != 0) Mem().Set(word, 7);
         PlaceCopy().Set(CharaRecord::kBoundObject, c.address);
         Pass();
         EXPECT_EQ(At(CharaRecord::kTierByte498), 0);
         const std::vector<Write> writes = NewTurnPass();
         EXPECT_EQ(At(CharaRecord::kTierByte498), 1);
-        EXPECT_EQ(bound384(), c.inTable ? 0 : 7);
-        // Of the bound record, and at the address + 384, only that word.
-        const std::uint32_t word = c.address + CharaRecord::kSpeeds[1].Offset();
+        if (c.address != 0) {
+            EXPECT_EQ(Mem().Get(word), c.inTable ? 0 : 7);
+        }
         for (const auto& [address, bytes] : writes) {
             const std::uint32_t end = address + static_cast<std::uint32_t>(bytes.size());
-            if (end > word && address < word + 2) {
-                EXPECT_TRUE(c.inTable && address == word && bytes == (std::vector<std::uint8_t>{0, 0}));
-            }
-            if (end > record && address < record + game::ObjLayout::kSize) {
-                EXPECT_TRUE(c.inTable && address == word) << std::hex << address;
+            const bool atWord = end > at && address < at + 2;
+            const bool inBound = end > record && address < record + game::ObjLayout::kSize;
+            if (atWord || inBound) {
+                EXPECT_TRUE(c.inTable && address == at && bytes == (std::vector<std::uint8_t>{0, 0}))
+                    << std::hex << address;
             }
         }
-        // Once only.
-        Mem().Set(game.Record(kBound) + CharaRecord::kSpeeds[1], 7);
+        if (c.address == 0) continue;
+        Mem().Set(word, 7);
         NewTurnPass();
-        EXPECT_EQ(bound384(), 7);
+        EXPECT_EQ(Mem().Get(word), 7);
     }
 }
 
