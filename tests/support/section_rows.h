@@ -34,6 +34,16 @@ inline std::vector<std::vector<std::uint16_t>> SectionRows(const Memory& mem, ga
     return rows;
 }
 
+// Byte 0 of floor records 1 .. count of the snapshot's dungeon block.
+inline std::vector<std::uint8_t> FloorRecordKinds(const Memory& mem, std::uint32_t count) {
+    const game::GameAddress block = game::TheGameSnapshot().dungeonSections[0];
+    std::vector<std::uint8_t> kinds;
+    for (std::uint32_t n = 1; n <= count; ++n) {
+        kinds.push_back(mem.U8((block + game::kDungeonFloorTableOffset + game::kDungeonFloorRecordSize * n).Value()));
+    }
+    return kinds;
+}
+
 // A section of floor-ranged rows (monsters, traps) of `width` bytes each, up
 // to the end mark (all `capacity` rows without one), each row as its bytes:
 // first floor, floor count, pop number, then the kind.

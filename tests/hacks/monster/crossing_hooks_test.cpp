@@ -75,14 +75,7 @@ protected:
         return words;
     }
     // Byte 0 of floor records 1 to 99.
-    Bytes FloorKinds() {
-        Bytes kinds;
-        for (std::uint32_t n = 1; n <= 99; ++n) {
-            kinds.push_back(
-                Mem().U8((Section(0) + game::kDungeonFloorTableOffset + game::kDungeonFloorRecordSize * n).Value()));
-        }
-        return kinds;
-    }
+    Bytes FloorKinds() { return sim::FloorRecordKinds(Mem(), 99); }
     Bytes Section9Head() { return Mem().Bytes(Section(game::kMapVariantSection), 8); }
     // The one id of the section-14 list that follows the section-9 head.
     std::uint16_t Section14Id() { return Mem().U16(Section(game::kMapVariantSection) + 8 + 6); }

@@ -1,0 +1,73 @@
+// The Kobamidani pair's floor start in the driver's tick as the menu selects
+// the hack, on a type-16 dungeon: floor 15 (drawn map variants), floor 40
+// and floor 99 (the last floor's rows). Against the same class with the
+// base's map and item hooks, for the floor rules' own share. Then the
+// new-turn tick on floor 40 at which Kobamidani30 moves the game to floor 99.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "game/records/fixed_records.h"
+#include "game/records/obj_table.h"
+#include "hack/hack_context.h"
+#include "hacks/reproduce/kobamidani.h"
+#include "hacks/reproduce/kobamidani30.h"
+#include "tick_timing.h"
+
+namespace {
+
+using Kobamidani = hacks::VeyraHackKobamidani;
+using Kobamidani30 = hacks::VeyraHackKobamidani30;
+
+// The class with the base's floor-start map and item hooks.
+template <typename Hack>
+class WithoutKobamidaniFloorRules : public Hack {
+public:
+    void Cds1Map() override { hack::VeyraHackNormalHackBase::Cds1Map(); }
+    void Cds1Item() override { hack::VeyraHackNormalHackBase::Cds1Item(); }
+};
+
+constexpr std::uint8_t kKobamidaniType = 16;
+
+template <typename Hack, std::uint16_t floor>
+void BM_KobamidaniFloorStart(benchmark::State& bench) {
+    sim::TimeFloorStartTicks<Hack>(bench, kKobamidaniType, floor, sim::FloorStartRun::kFirst);
+}
+BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, Kobamidani, 15)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, WithoutKobamidaniFloorRules<Kobamidani>, 15)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, Kobamidani, 40)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, WithoutKobamidaniFloorRules<Kobamidani>, 40)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, Kobamidani30, 99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, WithoutKobamidaniFloorRules<Kobamidani30>, 99)
+    ->Unit(benchmark::kMicrosecond);
+
+// A new-turn tick on floor 40 after the floor start: Kobamidani30 moves the
+// game to floor 99 (each run back on floor 40, untimed), Kobamidani100 keeps
+// the floor.
+template <typename Hack>
+void BM_KobamidaniEndOfRunTick(benchmark::State& bench) {
+    sim::OnDeepFloor(kKobamidaniType, 40, 0, [&](sim::Game& game) {
+        std::optional<Hack> hack;
+        sim::SelectAsMenu(hack);
+        sim::RunTick(*hack);
+        std::uint16_t turns = 1;
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
+        sim::RunTick(*hack);
+        const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
+        sim::TimeTicks(bench, game, *hack, [&] {
+            game.Mem().SetU16(state + game::DungeonStateRecord::kFloorIndex.Offset(), 40);
+            game.Mem().SetU16(state + game::DungeonStateRecord::kCurrentFloor.Offset(), 40);
+            game::ReadGameSnapshot();
+            hack::TheHackContext().floorNumberAtStart = 40;
+            game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
+        });
+    });
+}
+BENCHMARK_TEMPLATE(BM_KobamidaniEndOfRunTick, Kobamidani30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_KobamidaniEndOfRunTick, Kobamidani)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
