@@ -162,4 +162,19 @@ void CalcEquipSealBonus(EquipStrength& out, game::ConstObjView inventory, PairBo
     }
 }
 
+void WriteEquipStrength(game::ConstObjView inventory, game::GameAddress inventoryAddress,
+                        const EquipStrength& strength) {
+    constexpr auto kBlock = game::HeroInventoryRecord::kEquipStrength;
+    constexpr std::size_t kBlockSize = sizeof(std::uint16_t) * kBlock.kCount;
+    game::ObjRecordBuffer wanted{};
+    std::copy(inventory.Bytes().begin(), inventory.Bytes().end(), wanted.begin());
+    const game::ObjView view(wanted);
+    const std::array<std::int64_t, kBlock.kCount> words{strength.weaponBase,   strength.weaponNumber,
+                                                        strength.attack,       strength.shieldBase,
+                                                        strength.shieldNumber, strength.defence};
+    for (std::size_t k = 0; k < words.size(); ++k) view.Set(kBlock[k], static_cast<std::uint16_t>(words[k]));
+    game::WriteDifferingRuns(inventoryAddress + kBlock.Offset(), inventory.Bytes().subspan(kBlock.Offset(), kBlockSize),
+                             view.Bytes().subspan(kBlock.Offset(), kBlockSize));
+}
+
 }  // namespace hack

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 
 namespace hack {
@@ -30,5 +31,10 @@ enum class PairBonus { kCounted, kLeftOut };
 // threshold of seal 72 (1 without a hack for this dungeon) the shield stands
 // in for the weapon. Without equipped weapon and shield `out` is unchanged.
 void CalcEquipSealBonus(EquipStrength& out, game::ConstObjView inventory, PairBonus pairBonus);
+
+// The six words into the game at +348 of the inventory record at
+// `inventoryAddress`: only the bytes that differ from `inventory`, its buffer.
+void WriteEquipStrength(game::ConstObjView inventory, game::GameAddress inventoryAddress,
+                        const EquipStrength& strength);
 
 }  // namespace hack

@@ -41,4 +41,14 @@ game::WriteBackMask ApplyProperties(game::ObjView item, game::GameAddress addres
     return mask;
 }
 
+game::WriteBackMask ApplyKindProperties(game::ObjView item, game::GameAddress address,
+                                        std::span<const KindProperties> rows) {
+    const std::uint16_t kind = item[game::ItemRecord::kKind];
+    game::WriteBackMask mask = 0;
+    for (const KindProperties& row : rows) {
+        if (row.kind == kind) mask |= ApplyProperties(item, address, row.properties);
+    }
+    return mask;
+}
+
 }  // namespace hacks::item_properties

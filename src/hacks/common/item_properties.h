@@ -6,6 +6,7 @@
 // row sets it, and only differing values change the buffer.
 
 #include <cstdint>
+#include <span>
 
 #include "game/memory/game_address.h"
 #include "game/records/item_fields.h"
@@ -43,5 +44,14 @@ constexpr game::ItemTexts Description(std::string_view text) { return {{}, {}, t
 
 // WriteBack::kWholeRecord when the buffer changed, else 0.
 game::WriteBackMask ApplyProperties(game::ObjView item, game::GameAddress address, const Properties& properties);
+
+// The properties a hack holds one kind to.
+struct KindProperties {
+    std::uint16_t kind;
+    Properties properties;
+};
+// ApplyProperties with each row of the item's kind.
+game::WriteBackMask ApplyKindProperties(game::ObjView item, game::GameAddress address,
+                                        std::span<const KindProperties> rows);
 
 }  // namespace hacks::item_properties

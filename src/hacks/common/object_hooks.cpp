@@ -180,6 +180,33 @@ WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::Gam
     return 0;
 }
 
+BraceletRuleResult ApplyTwoBraceletRule(game::ObjView hero, std::uint32_t braceletTurn, BraceletTurnOrder order,
+                                        BraceletTurnStamp stamp) {
+    constexpr game::EquipSlot kBraceletSlots[] = {game::EquipSlot::kSlot2, game::EquipSlot::kSlot3};
+    constexpr auto kSpeedByte = game::LowByte(CharaRecord::kSpeeds[1]);
+    constexpr auto kSpeedCounter = CharaRecord::StatusCounterAt(418);
+    constexpr std::uint8_t kSlowSpeed = 1;
+    constexpr std::uint16_t kSlowTurns = 8;
+    const game::GameSnapshot& s = game::TheGameSnapshot();
+    for (const game::EquipSlot slot : kBraceletSlots) {
+        if (s.equippedItems[static_cast<std::size_t>(slot)].IsZero()) return {0, 0};
+    }
+    if (braceletTurn == 0 || stamp == BraceletTurnStamp::kEveryTick) return {s.floorTurns, 0};
+    bool away = false;
+    if (order == BraceletTurnOrder::kSigned) {
+        const auto remembered = static_cast<std::int32_t>(braceletTurn);
+        const std::int32_t turn = s.floorTurns;
+        away = remembered > turn + 1 || remembered < turn - 1;
+    } else {
+        const std::uint32_t turn = s.floorTurns;
+        away = braceletTurn > turn + 1 || braceletTurn < turn - 1;
+    }
+    if (!away) return {braceletTurn, 0};
+    hero.Set(kSpeedByte, kSlowSpeed);
+    hero.Set(kSpeedCounter, kSlowTurns);
+    return {braceletTurn, WriteBack::kCharaBlock};
+}
+
 bool SwitchSleepBraceletBySeals() {
     constexpr int kSleepBraceletKind = 101;
     constexpr int kAnswerOne = 1;

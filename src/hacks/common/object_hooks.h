@@ -49,6 +49,22 @@ game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& s
 // in the game). Answers 0.
 game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress);
 
+// The two-bracelet rule: while both bracelet slots are filled the floor turn
+// T is remembered (when none is, or on every tick for kEveryTick); a
+// remembered turn more than one away from T slows the hero (the speed word's
+// low byte 1, counter +418 8). An empty slot forgets the turn (0).
+enum class BraceletTurnOrder : std::uint8_t {
+    kSigned,    // as 32-bit signed values
+    kUnsigned,  // as uint32, T - 1 wrapping: at T = 0 any remembered turn is behind
+};
+enum class BraceletTurnStamp : std::uint8_t { kWhenForgotten, kEveryTick };
+struct BraceletRuleResult {
+    std::uint32_t braceletTurn;
+    game::WriteBackMask mask;
+};
+BraceletRuleResult ApplyTwoBraceletRule(game::ObjView hero, std::uint32_t braceletTurn, BraceletTurnOrder order,
+                                        BraceletTurnStamp stamp);
+
 // The equipped shield holding seal 74 or 85 directly followed by seal 89
 // makes every test of bracelet kind 101 answer 1; without them the tests are
 // the game's own. Only differing bytes are written. True when sealed.

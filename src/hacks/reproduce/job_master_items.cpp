@@ -146,11 +146,7 @@ constexpr std::uint32_t kChargeDraws = 3;
 // Blank scrolls carrying these kinds are blank again.
 const std::vector<std::uint16_t> kUnwrittenKinds{242, 248};
 
-struct KindProperties {
-    std::uint16_t kind;
-    item_properties::Properties properties;
-};
-constexpr KindProperties kKindProperties[] = {
+constexpr item_properties::KindProperties kKindProperties[] = {
     {22,
      {.texts = item_properties::Description("2マス分、攻撃がつらぬける。\n他武器に合成不可。"),
       .sealCapacity = 4,
@@ -325,10 +321,8 @@ hack::VeyraHack::Mask VeyraHackJobMaster::ObjConvertItem(ObjView obj, ObjExtView
     if (game::ResetWrittenBlankScroll(obj, kUnwrittenKinds, game::WrittenKinds::kInList)) {
         mask |= WriteBack::kWholeRecord;
     }
+    mask |= item_properties::ApplyKindProperties(obj, objAddress, kKindProperties);
     const std::uint16_t kind = obj[ItemRecord::kKind];
-    for (const KindProperties& row : kKindProperties) {
-        if (row.kind == kind) mask |= item_properties::ApplyProperties(obj, objAddress, row.properties);
-    }
     if (const std::optional<std::uint8_t> look = LookForJob(kind); look && game::SetItemLook(obj, *look)) {
         mask |= WriteBack::kWholeRecord;
     }

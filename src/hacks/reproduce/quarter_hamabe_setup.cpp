@@ -230,12 +230,9 @@ constexpr EquipPair kBraceletSets[] = {{1, 55}, {2, 46}, {5, 48}, {32, 73}, {28,
 constexpr EquipPair kEffectWordSet{19, 57};
 constexpr std::uint8_t kEffectWordIndex = 12;
 
-constexpr std::size_t kBraceletSlots[] = {2, 3};
-constexpr auto kSpeedByte = game::LowByte(CharaRecord::kSpeeds[1]);
 constexpr auto kSpeedWord = CharaRecord::kSpeeds[1];
 constexpr auto kSpeedCounter = CharaRecord::StatusCounterAt(418);
 constexpr std::uint8_t kSlowSpeed = 1;
-constexpr std::uint16_t kSlowTurns = 8;
 constexpr std::uint8_t kNedayashiReset = 110;
 // The camp's bracelet swap prompt: asked, or the game's own.
 constexpr int kSwapPromptAsked = 1;
@@ -385,17 +382,11 @@ VeyraHackQuarterHamabe::Mask VeyraHackQuarterHamabe::ObjConvertVeyra(ObjView obj
     bool set = false;
     for (const qs::EquipPair pair : qs::kBraceletSets) set = set || qs::Wears(pair);
 
-    bool bothBracelets = true;
-    for (const std::size_t slot : qs::kBraceletSlots) bothBracelets = bothBracelets && !s.equippedItems[slot].IsZero();
-    if (!bothBracelets) {
-        braceletTurn = 0;
-    } else if (braceletTurn == 0 || set) {
-        braceletTurn = s.floorTurns;
-    } else if (const int turn = s.floorTurns; braceletTurn > turn + 1 || braceletTurn < turn - 1) {
-        obj.Set(qs::kSpeedByte, qs::kSlowSpeed);
-        obj.Set(qs::kSpeedCounter, qs::kSlowTurns);
-        mask |= game::WriteBack::kCharaBlock;
-    }
+    const BraceletRuleResult bracelets =
+        ApplyTwoBraceletRule(obj, static_cast<std::uint32_t>(braceletTurn), BraceletTurnOrder::kSigned,
+                             set ? BraceletTurnStamp::kEveryTick : BraceletTurnStamp::kWhenForgotten);
+    braceletTurn = static_cast<std::int32_t>(bracelets.braceletTurn);
+    mask |= bracelets.mask;
 
     // The camp's swap prompt: the game's own with a set, else patched; staged,
     // so a turn that keeps it costs no write.

@@ -308,18 +308,7 @@ void WriteEquipStrength(game::ConstObjView inventory, game::GameAddress inventor
     hack::EquipStrength strength;
     hack::CalcEquipSealBonus(strength, inventory, hack::PairBonus::kLeftOut);
     AddSetBonus(strength);
-    game::ObjRecordBuffer wanted{};
-    std::copy(inventory.Bytes().begin(), inventory.Bytes().end(), wanted.begin());
-    const game::ObjView view(wanted);
-    const std::array<std::int64_t, 6> words{strength.weaponBase,  strength.weaponNumber, strength.attack,
-                                            strength.shieldBase, strength.shieldNumber, strength.defence};
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        view.Set(game::HeroInventoryRecord::kEquipStrength[k], static_cast<std::uint16_t>(words[k]));
-    }
-    constexpr auto kBlock = game::HeroInventoryRecord::kEquipStrength;
-    constexpr std::size_t kBlockSize = sizeof(std::uint16_t) * kBlock.kCount;
-    game::WriteDifferingRuns(inventoryAddress + kBlock.Offset(), inventory.Bytes().subspan(kBlock.Offset(), kBlockSize),
-                             view.Bytes().subspan(kBlock.Offset(), kBlockSize));
+    hack::WriteEquipStrength(inventory, inventoryAddress, strength);
 }
 
 }  // namespace
