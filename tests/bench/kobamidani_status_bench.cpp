@@ -2,8 +2,8 @@
 // the tick's view and staged as the floor start stages it (the floor bytes,
 // the main-module test, about 140 statuses with their patches, the turn-into
 // text, and the store's first write over the game's table as built); and the
-// new turn's staff draws, alone inside the tick's view and as the driver's
-// whole new-turn tick against the base hack.
+// new turn's staff draws, alone inside the tick's view (against the view
+// alone) and as the driver's whole new-turn tick against the base hack.
 
 #include <benchmark/benchmark.h>
 
@@ -46,8 +46,10 @@ void BM_KobamidaniStatusFloorStart(benchmark::State& bench) {
     });
 }
 
-// Each run a new turn; the hook alone inside the tick's view.
-void BM_KobamidaniStatusNewTurnStaffs(benchmark::State& bench) {
+// Each run a new turn; inside the tick's view the hook alone, or nothing for
+// the view's own share.
+enum class StaffRun : std::uint8_t { kHook, kViewOnly };
+void TimeNewTurnStaffs(benchmark::State& bench, StaffRun run) {
     sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
         std::optional<Kobamidani> hack;
         sim::SelectAsMenu(hack);
@@ -58,10 +60,13 @@ void BM_KobamidaniStatusNewTurnStaffs(benchmark::State& bench) {
             [&] {
                 const game::ObjTableView view;
                 game::ReadGameSnapshot();
-                hack->Cds3MonsterAttack();
+                if (run == StaffRun::kHook) hack->Cds3MonsterAttack();
             });
     });
 }
+
+void BM_KobamidaniStatusNewTurnStaffs(benchmark::State& bench) { TimeNewTurnStaffs(bench, StaffRun::kHook); }
+void BM_KobamidaniStatusNewTurnViewOnly(benchmark::State& bench) { TimeNewTurnStaffs(bench, StaffRun::kViewOnly); }
 
 template <typename Hack>
 void BM_KobamidaniStatusNewTurnTick(benchmark::State& bench) {
@@ -70,6 +75,7 @@ void BM_KobamidaniStatusNewTurnTick(benchmark::State& bench) {
 
 BENCHMARK(BM_KobamidaniStatusFloorStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KobamidaniStatusNewTurnStaffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KobamidaniStatusNewTurnViewOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_KobamidaniStatusNewTurnTick, Kobamidani)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_KobamidaniStatusNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
