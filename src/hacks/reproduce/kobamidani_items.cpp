@@ -37,7 +37,6 @@ using game::ItemClass;
 using game::ItemRecord;
 using game::WriteBack;
 using game::WriteBackMask;
-using Kobamidani = VeyraHackKobamidani;
 
 // ---- The hero.
 
