@@ -160,6 +160,7 @@ public:
 // Worn: the hero's level is held (+482 = 34). Taken off: released (32).
 class OriginalItemRingLevelkotei : public OriginalItemRingDefined<RingRow::kLevelkotei> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };

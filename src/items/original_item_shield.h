@@ -101,6 +101,8 @@ public:
 template <ShieldRow Row>
 class OriginalItemShieldHooked : public OriginalItemShieldDefined<Row> {
 public:
+    // Each row's hook acts on its own kind's items or on the hero.
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView,
                                    game::GameAddress) override {
         return this->HookOfRow(Row, kind, record);

@@ -131,6 +131,7 @@ public:
 // the first kind that cannot be added. Nothing without a function.
 class OriginalItemTsuboGaibara : public OriginalItemTsuboOf<TsuboRow::kGaibara> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 
@@ -206,6 +207,7 @@ public:
 // Fills its free capacity, up to ten contents, with identified landmines.
 class OriginalItemTsuboUppun : public OriginalItemTsuboOf<TsuboRow::kUppun> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };

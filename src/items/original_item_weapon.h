@@ -244,6 +244,7 @@ constexpr WeaponDefinition Zokusei3Definition(std::uint16_t baseKind, std::uint1
 template <WeaponRow Row>
 class OriginalItemWeaponZokusei3Of : public OriginalItemWeapon_Zokusei3 {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     void SetItemInfo() override { SetZokusei3Info(Row); }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView,
                                    game::GameAddress) override {

@@ -9,7 +9,9 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackIttidannketuNoEquipment"}},
     {hacks::ClearDropTypes181To183And259To264And286To288, {"VeyraHackOugiSaishokuShugi"}},
     {hacks::CopyType200RoutinesTo298To300, {"VeyraHackJaguar"}},
-    {nullptr, {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster"}},
+    {nullptr,
+     {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
+      "VeyraHackKobamidani", "VeyraHackKobamidani30"}},
 };
 
 }  // namespace
