@@ -1,5 +1,10 @@
 #pragma once
 
+// Naraku. Each file holds one share of its rules:
+//
+// naraku_setup.cpp: custom items, the floor rules, the hero and item rules.
+// naraku_monsters.cpp: monster settings, statuses and attacks, synthesis.
+
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -11,6 +16,10 @@ public:
         .name = "Naraku", .version = "1.0.14", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn, .statusRepairs = hack::kStatusRepairsWithoutBit1
     };
+
+    // naraku_setup.cpp
+
+    // naraku_monsters.cpp
 };
 
 }  // namespace hacks

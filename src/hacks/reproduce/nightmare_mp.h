@@ -1,5 +1,11 @@
 #pragma once
 
+// NightmareMP. Each file holds one share of its rules:
+//
+// nightmare_mp_setup.cpp: custom items and traps, the floor rules, synthesis.
+// nightmare_mp_monsters.cpp: monster statuses and attacks.
+// nightmare_mp_curse.cpp: the curse and the bells.
+
 #include <cstdint>
 
 #include "hack/veyra_hack.h"
@@ -25,6 +31,12 @@ public:
     NightmareCurse curse;
     std::int32_t trapFloor = 0;
     std::int32_t trapCounter = 0;
+
+    // nightmare_mp_setup.cpp
+
+    // nightmare_mp_monsters.cpp
+
+    // nightmare_mp_curse.cpp
 };
 
 }  // namespace hacks

@@ -1,5 +1,11 @@
 #pragma once
 
+// The Readjustment pair: Readjustment and ReadjustmentHard derived from it.
+// Each file holds one share of the two classes' rules:
+//
+// readjustment_setup.cpp: identity, custom items and traps, the floor, hero and technique rules.
+// readjustment_attacks.cpp: monster attacks.
+
 #include "hacks/common/pop_data_bodies.h"
 #include "hack/veyra_hack.h"
 
@@ -14,6 +20,10 @@ public:
 
     void SetItemPopControlData() override { hacks::SetItemPopDataType15Without399(itemPop); }
     void SetMonsterHousePopData() override { hacks::SetHousePopDataReadjustment(housePop); }
+
+    // readjustment_setup.cpp
+
+    // readjustment_attacks.cpp
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard". Its own rules are not built yet.
@@ -22,6 +32,10 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "ReadjustmentHard", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
     };
+
+    // readjustment_setup.cpp
+
+    // readjustment_attacks.cpp
 };
 
 }  // namespace hacks
