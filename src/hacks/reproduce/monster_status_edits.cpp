@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "game/memory/patch_writers.h"
 #include "game/records/item_definition.h"
@@ -24,6 +25,7 @@ using game::MonsterStatusAll;
 
 constexpr std::uint16_t kValueCap = 0x7FFF;
 constexpr std::uint16_t kLastLevel = 99;
+constexpr std::uint16_t kStatusEditTopSpeed = 8;
 
 using CopyRoutines = void (MonsterStatusAll::*)(const Monster&);
 // By Words.
@@ -66,6 +68,8 @@ void ApplyEdit(MonsterStatusAll& status, const Edit& edit) {
                 record.Set(kRecordBytes[edit.sub + at], static_cast<std::uint8_t>(v.at(at)));
             }
             break;
+        case Op::kSpeed: status.SetSpeed(v[0], kStatusEditTopSpeed); break;
+        case Op::kName: status.SetName(std::string(edit.text), v[0]); break;
         case Op::kCall: edit.call(edit); break;
         case Op::kTargets:
         case Op::kBuilt:

@@ -59,6 +59,8 @@ enum class Op : std::uint8_t {
     kScale,
     kFromLevel,
     kBytes,
+    kSpeed,
+    kName,
     kCall,
 };
 
@@ -150,6 +152,15 @@ constexpr int PutBytes(Edit& edit, std::initializer_list<std::uint8_t> bytes) {
 constexpr Edit Bytes(game::StatusField<std::uint8_t> first, std::initializer_list<std::uint8_t> bytes) {
     Edit edit{Op::kBytes, static_cast<std::uint8_t>(first.Offset())};
     edit.args[0] = detail::PutBytes(edit, bytes);
+    return edit;
+}
+
+// MonsterStatusAll::SetSpeed (at most 8).
+constexpr Edit Speed(std::uint16_t speed) { return {Op::kSpeed, 0, {speed}}; }
+// MonsterStatusAll::SetName (text, colour code).
+constexpr Edit Name(std::string_view text, std::uint16_t colour) {
+    Edit edit{Op::kName, 0, {colour}};
+    edit.text = text;
     return edit;
 }
 

@@ -35,6 +35,14 @@ public:
     // nightmare_mp_setup.cpp
 
     // nightmare_mp_monsters.cpp
+    void Cds1MonsterStatus() override;
+    // The floor rules on every status stored, then the base store.
+    void ChangeMonsterStatusAll(const game::Monster& key, const game::MonsterStatusAll& status) override;
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
+    void Cds3MonsterSetting() override;
+    // What the floor rules add to attack, second attack and defence on floor number `floor`.
+    static int GetFloorBonus(int floor);
 
     // nightmare_mp_curse.cpp
 };
