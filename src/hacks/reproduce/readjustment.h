@@ -6,34 +6,98 @@
 // readjustment_setup.cpp: identity, custom items and traps, the floor, hero and technique rules.
 // readjustment_attacks.cpp: monster attacks.
 
+#include <cstdint>
+#include <memory>
+
+#include "game/data/dungeon_types.h"
+#include "game/records/record_field.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hack/veyra_hack.h"
+#include "items/original_traps.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "Readjustment". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "Readjustment".
 class VeyraHackReadjustment : public hack::ProfiledHack<VeyraHackReadjustment, hack::VeyraHackNormalHackBase> {
 public:
+    static constexpr game::DungeonSet kDungeons{game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGinneko,
+                                                game::kDungeonChouhi};
     static constexpr hack::HackProfile kProfile{
-        .name = "Readjustment", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+        .name = "Readjustment", .version = "3.4.94", .dungeons = kDungeons,
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
     };
 
     void SetItemPopControlData() override { hacks::SetItemPopDataType15Without399(itemPop); }
     void SetMonsterHousePopData() override { hacks::SetHousePopDataReadjustment(housePop); }
 
     // readjustment_setup.cpp
+    // From the dungeon type at each floor start: 15 gives 1, 16 gives 0, 17
+    // gives 2, 22 gives 3; other types leave it.
+    std::int32_t dungeonMode = 0;
 
+    int Init() override;
+    void OnFloorStart() override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    // Stores through ChangeMonsterStatusAll of whichever hack calls it.
+    void Cds1MonsterStatus() override;
+    void Cds1House() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void ChangeHigi() override;
+    void ChangeShikibetsu() override;
+
+    // A technique-book kind drawn for the item; reads only its place state
+    // and stamp copy.
+    static int RandomHigiBookKind(game::ConstObjView item);
+    static int RandomShieldKind();
+    static int RandomWeaponKind();
+    // Items come identified (and the monsters' staffs flagged so): dungeon
+    // mode 2, or mode 3 with technique 320 learned.
+    bool IsIdentifyMode() const;
+
+protected:
+    // The monsters of types 171-173 with the gitan words: R keeps what this
+    // floor cached already, H replaces it.
+    enum class GitanStore : std::uint8_t { kKeepCached, kReplace };
+    void StoreReadjustedStatuses(GitanStore store);
+
+public:
     // readjustment_attacks.cpp
 };
 
-// Menu "Reproduce" > "Other" > "ReadjustmentHard". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "ReadjustmentHard".
 class VeyraHackReadjustmentHard : public hack::ProfiledHack<VeyraHackReadjustmentHard, VeyraHackReadjustment> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ReadjustmentHard", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+        .name = "ReadjustmentHard", .version = "1.1.20", .dungeons = kDungeons,
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
     };
 
     // readjustment_setup.cpp
+    // Trap kind 10 as the seal trap, or as the plain bear trap while the
+    // hero's +400 counter runs; inactive in dungeon type 17.
+    class OriginalTrapFuuinbasami_l : public items::OriginalTrapFuuinbasami {
+    public:
+        game::WriteBackMask ObjConvert(std::uint16_t trapKind, game::ObjView record, game::ObjExtView ext,
+                                       game::GameAddress recordAddress) override;
+        void OnTick(std::uint16_t trapKind) override;
+    };
+    // Fake stairs whose kind depends on the dungeon state's +440 word.
+    static std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
+
+    int Init() override;
+    void Cds1Veyra() override;
+    void Cds1Higi() override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1MonsterStatus() override;
+    void Cds3Item() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    static void SetTrapsDungeon22();
+    // The hero's caps of dungeon types 15 and 16, and of 17 and 22.
+    static Mask CapHeroLow(ObjView hero);
+    static Mask CapHeroHigh(ObjView hero);
 
     // readjustment_attacks.cpp
 };
