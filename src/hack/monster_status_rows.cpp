@@ -24,7 +24,9 @@ void SetSleepBytes(MonsterStatusAll& status, SleepBytes bytes) {
 
 void ChangeSleepWakeRows(MonsterStatusControl& store, std::span<const SleepWakeRow> rows) {
     for (const SleepWakeRow& row : rows) {
-        const SleepBytes& bytes = IsFloorNumberInRange(row.first, row.last) ? row.inside : row.outside;
+        const bool inside = row.floor == BandFloor::kCurrentFloor ? IsFloorInRange(row.first, row.last)
+                                                                  : IsFloorNumberInRange(row.first, row.last);
+        const SleepBytes& bytes = inside ? row.inside : row.outside;
         store.ChangeSleepWake(row.type, bytes.sleep1, bytes.sleep2, bytes.sleep3);
     }
 }

@@ -30,12 +30,21 @@ struct SleepBytes {
 };
 inline constexpr SleepBytes kAllFF{0xFF, 0xFF, 0xFF};
 
+// The floor a row's band is tested on.
+enum class BandFloor : std::uint8_t { kFloorNumber, kCurrentFloor };
+
 // Sleep bytes of a type: `inside` on floor numbers first to last, `outside`
 // on the others.
 struct SleepWakeRow {
     int type;
     std::uint16_t first, last;
     SleepBytes inside, outside;
+    BandFloor floor = BandFloor::kFloorNumber;
+
+    // The band tested on the current floor instead.
+    constexpr SleepWakeRow OnCurrentFloor() const {
+        return {type, first, last, inside, outside, BandFloor::kCurrentFloor};
+    }
 };
 constexpr SleepWakeRow Always(int type, SleepBytes bytes) { return {type, 0, kHighestFloor, bytes, bytes}; }
 // `upTo` on floor numbers up to `bound`, `above` above it.
@@ -52,9 +61,6 @@ struct StatusDrop {
     std::uint16_t item;
     std::uint8_t rate;
 };
-
-// The floor a drop's band is tested on.
-enum class BandFloor : std::uint8_t { kFloorNumber, kCurrentFloor };
 
 // A drop on every floor but those of the band, which take `inBand`.
 struct FloorDrop {

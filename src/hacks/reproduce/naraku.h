@@ -20,6 +20,11 @@ public:
     // naraku_setup.cpp
 
     // naraku_monsters.cpp
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks
