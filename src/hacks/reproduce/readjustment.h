@@ -64,6 +64,9 @@ protected:
 
 public:
     // readjustment_attacks.cpp
+    void Cds1MonsterAttack() override;
+    // The staff kinds of both staff families by type and floor; type 17's trap byte by the hero's level.
+    void Cds3MonsterAttack() override;
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard".
@@ -100,6 +103,8 @@ public:
     static Mask CapHeroHigh(ObjView hero);
 
     // readjustment_attacks.cpp
+    // Also the three attack values, by floor.
+    void Cds1MonsterAttack() override;
 };
 
 }  // namespace hacks
