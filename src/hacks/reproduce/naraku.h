@@ -5,11 +5,15 @@
 // naraku_setup.cpp: custom items, the floor rules, the hero and item rules.
 // naraku_monsters.cpp: monster settings, statuses and attacks, synthesis.
 
+#include <cstdint>
+
+#include "game/records/hero_status.h"
 #include "hack/veyra_hack.h"
+#include "items/original_item.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Naraku". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "Naraku".
 class VeyraHackNaraku : public hack::ProfiledHack<VeyraHackNaraku, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -18,13 +22,40 @@ public:
     };
 
     // naraku_setup.cpp
+    // The hack's own arms; their definitions are not given yet.
+    class OriginalItemWeaponKonbou_naraku : public items::OriginalItem {};
+    class OriginalItemWeaponMinoono_naraku : public items::OriginalItem {};
+    class OriginalItemWeaponNyoibou_naraku : public items::OriginalItem {};
+    class OriginalItemWeaponKiduti_naraku : public items::OriginalItem {};
+    class OriginalItemShieldHuuma_naraku : public items::OriginalItem {};
+    class OriginalItemShieldHoko_naraku : public items::OriginalItem {};
+
+    // Each 1 while the hack holds the hero flag bit it set: +102 bit 0x10,
+    // +101 bit 0x02, +101 bit 0x01.
+    std::int32_t heroFlag10Owned = 0;
+    std::int32_t heroFlag02Owned = 0;
+    std::int32_t heroFlag01Owned = 0;
+    // The work effect words 6 and 18 saved while their pairs are worn.
+    std::int32_t savedEffectWord6 = game::kNothingSaved;
+    std::int32_t savedEffectWord18 = game::kNothingSaved;
+    // Weapon 13 and shield 54 are both worn.
+    std::uint8_t trapSightSet = 0;
+
+    int Init() override;
+    void Cds1Veyra() override;
+    void Cds1Higi() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1House() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    enum class ArmVisit : std::uint8_t { kNewItem, kNewTurn };
+    // Seal capacity (new items only) and base strength of the ruled kinds; 1 when the buffer changed.
+    static int SetArmBaseValues(ObjView item, ArmVisit visit);
+    // The charges of a staff kind that has a draw.
+    static void SetStaffCharges(ObjView item);
 
     // naraku_monsters.cpp
-    void Cds1MonsterSetting() override;
-    void Cds1MonsterStatus() override;
-    void Cds1MonsterAttack() override;
-    void Cds3MonsterAttack() override;
-    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks
