@@ -268,6 +268,7 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
     {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
+    {"1.1.20", {"VeyraHackReadjustmentHard"}},
     {"1.2.9", {"VeyraHackKobamidani30"}},
     {"1.2.13", {"VeyraHackKobamidani"}},
     {"1.2.16",
@@ -278,6 +279,7 @@ const VersionRow kVersionRows[] = {
     {"1.3.60", {"VeyraHackShinsouMPI"}},
     {"1.4.15", {"VeyraHackQuarterHamabe"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
+    {"3.4.94", {"VeyraHackReadjustment"}},
 };
 
 // Dungeon types besides 1.
@@ -287,6 +289,7 @@ struct DungeonRow {
 };
 const DungeonRow kDungeonRows[] = {
     {{13, 14, 16}, {"VeyraHackHimitsuNoHanazono"}},
+    {{15, 16, 17, 22}, {"VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
     {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
     {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
     {{15, 16},

@@ -22,6 +22,7 @@
 #include "game/util/random.h"
 #include "items/original_item_staff.h"
 #include "readjustment_fixture.h"
+#include "support/section_rows.h"
 
 namespace {
 
@@ -164,6 +165,42 @@ TEST_F(ReadjustmentSetup, ItemMapAndHouseBytes) {
             EXPECT_EQ(Mem().U16(state + 350 + 2 * k), set ? 3 : 0x7777) << k;
         }
     }
+}
+
+// Type 17's section-7 rows, their first value 15 from floor 51; other types keep theirs.
+TEST_F(ReadjustmentSetup, GinnekoHouseRows) {
+    const std::pair<std::uint16_t, std::uint16_t> cases[] = {{50, 30}, {51, 15}};
+    for (const auto& [floor, first] : cases) {
+        Play<Hard>(kGinneko, floor - 1);
+        StartFloor(floor);
+        const std::vector<std::uint16_t> expected{first, 1, 1, 1, 1, 0, 0, 1, 1};
+        for (const auto& row : sim::SectionRows(Mem(), game::kSection7, 6, 9)) EXPECT_EQ(row, expected) << floor;
+    }
+    Play<Readjustment>(kHakuja, 51);
+    const auto before = sim::SectionRows(Mem(), game::kSection7, 6, 9);
+    StartFloor(52);
+    EXPECT_EQ(sim::SectionRows(Mem(), game::kSection7, 6, 9), before);
+}
+
+// Hard's turn limit word by dungeon type and its technique fields.
+TEST_F(ReadjustmentSetup, HardVeyraAndTechniquePatches) {
+    const std::pair<std::uint8_t, std::vector<std::uint8_t>> cases[] = {
+        {kHakuja, {0x00, 0xFA}}, {kUraHakuja, {0x00, 0xFA}}, {kGinneko, {0x01, 0x5E}}, {kChouhi, {0x01, 0x5E}}};
+    for (const auto& [type, bytes] : cases) {
+        Play<Hard>(type);
+        StartFloor(6);
+        EXPECT_EQ(Mem().Bytes(Block() + 0xC72D4, 2), bytes) << int{type};
+        std::array<int, 3> fields{};
+        Run([&] {
+            fields = {game::HigiValueAt(296, game::DataOffset{4}, 2), game::HigiValueAt(297, game::DataOffset{4}, 2),
+                      game::HigiValueAt(293, game::DataOffset{4}, 2)};
+        });
+        EXPECT_EQ(fields, (std::array<int, 3>{5, 10, 8})) << int{type};
+    }
+    Play<Readjustment>(kHakuja);
+    const std::vector<std::uint8_t> before = Mem().Bytes(Block() + 0xC72D4, 2);
+    StartFloor(6);
+    EXPECT_EQ(Mem().Bytes(Block() + 0xC72D4, 2), before);
 }
 
 // Hard draws the ITEM byte at every new turn, GetRandom() % 11 + 10.

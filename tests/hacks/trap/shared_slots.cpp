@@ -7,6 +7,8 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackWheelDrop"}},
+    // Readjustment's statuses, inherited.
+    {nullptr, {"VeyraHackSuiminwanaShine", "VeyraHackTrapCrasher"}},
 };
 
 }  // namespace
