@@ -29,19 +29,9 @@ constexpr std::uint16_t kFloor = 95;
 void BM_KobamidaniStatusFloorStart(benchmark::State& bench) {
     sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
         Kobamidani hack;
-        // The store of the floor before: the view holds the region for it.
-        hack.Cds1MonsterStatus();
-        sim::TimeOverBuiltGame(bench, game, [&] {
-            const game::ObjTableView view;
-            hack.monsterStatus.HoldRegionInView();
-            game::ReadGameSnapshot();
-            {
-                const game::StagedWrites staged;
-                hack.monsterStatus.Clear();
-                hack.Cds1MonsterSetting();
-                hack.Cds1MonsterStatus();
-            }
-            hack.monsterStatus.WriteToGame();
+        sim::TimeStatusFloorStartShare(bench, game, hack, [&] {
+            hack.Cds1MonsterSetting();
+            hack.Cds1MonsterStatus();
         });
     });
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "game/memory/obj_table_view.h"
+#include "game/memory/staged_writes.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
@@ -93,6 +94,27 @@ void TimeTicks(benchmark::State& bench, sim::Game& game, hack::VeyraHack& hack, 
     TimeRuns(bench, game, between, [&] { RunTick(hack); });
 }
 
+// A hack's floor-start status share over the game as built, timed as the
+// floor start runs it: inside the tick's view holding the store's region,
+// the snapshot read, the store emptied and `hooks` run staged, then the
+// store's write. The store of a floor before is made first (untimed), so
+// that the view holds the region for it.
+template <typename Hack, typename Hooks>
+void TimeStatusFloorStartShare(benchmark::State& bench, Game& game, Hack& hack, Hooks hooks) {
+    hack.Cds1MonsterStatus();
+    TimeOverBuiltGame(bench, game, [&] {
+        const game::ObjTableView view;
+        hack.monsterStatus.HoldRegionInView();
+        game::ReadGameSnapshot();
+        {
+            const game::StagedWrites staged;
+            hack.monsterStatus.Clear();
+            hooks();
+        }
+        hack.monsterStatus.WriteToGame();
+    });
+}
+
 // A hack's floor start on `floor` of a dungeon of `type`: its first tick
 // after the menu selects it, or the ticks that repeat it while the turn
 // counter stays 0.
@@ -132,6 +154,25 @@ void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t 
         std::uint16_t turns = 1;
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
         TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
+    });
+}
+
+// The floor started, then at each new turn `hooks` on the hack alone,
+// inside the tick's view with the snapshot read.
+template <typename Hack, typename Hooks>
+void TimeNewTurnHooks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor, Hooks hooks) {
+    OnDeepFloor(type, floor, 0, [&](Game& game) {
+        std::optional<Hack> hack;
+        SelectAsMenu(hack);
+        RunTick(*hack);
+        std::uint16_t turns = 1;
+        TimeRuns(
+            bench, game, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); },
+            [&] {
+                const game::ObjTableView view;
+                game::ReadGameSnapshot();
+                hooks(*hack);
+            });
     });
 }
 

@@ -43,6 +43,8 @@ public:
     void Cds3MonsterSetting() override;
     // What the floor rules add to attack, second attack and defence on floor number `floor`.
     static int GetFloorBonus(int floor);
+    // The status the floor rules work on, kept for its buffers.
+    game::MonsterStatusAll ruledStatus;
 
     // nightmare_mp_curse.cpp
 };

@@ -256,7 +256,8 @@ void VeyraHackNightmareMP::ChangeMonsterStatusAll(const game::Monster& key, cons
     namespace rows = monster_status_edits::nightmare_mp;
     using Rec = game::MonsterStatusRecord;
     const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
-    game::MonsterStatusAll ruled = status;
+    game::MonsterStatusAll& ruled = ruledStatus;
+    ruled = status;
     // Sums and products held at the cap rather than wrapped in 16 bits.
     if (floor >= rows::kFloorRulesFirstFloor) ruled.MultiplyMaxHp(2, rows::kNightmareValueCap);
     const auto bonus = static_cast<std::uint16_t>(GetFloorBonus(floor));
