@@ -167,6 +167,29 @@ TEST_F(ReadjustmentSetup, ItemMapAndHouseBytes) {
     }
 }
 
+// The item argument at 0x77DF7 of each class; Hard in type 22 takes item
+// category 10 out of every section-1 row, the other weights kept.
+TEST_F(ReadjustmentSetup, ItemArgumentAndHardWeights) {
+    for (const std::uint8_t type : {kHakuja, kChouhi}) {
+        for (const bool hard : {false, true}) {
+            SCOPED_TRACE(std::to_string(type) + (hard ? " H" : " R"));
+            if (hard) {
+                Play<Hard>(type);
+            } else {
+                Play<Readjustment>(type);
+            }
+            auto rows = sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15);
+            StartFloor(6);
+            EXPECT_EQ(BlockByte(0x77DF7), hard ? 100 : 255);
+            if (hard && type == kChouhi) {
+                ASSERT_NE(rows.front()[10], 0);
+                for (auto& row : rows) row[10] = 0;
+            }
+            EXPECT_EQ(sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15), rows);
+        }
+    }
+}
+
 // Type 17's section-7 rows, their first value 15 from floor 51; other types keep theirs.
 TEST_F(ReadjustmentSetup, GinnekoHouseRows) {
     const std::pair<std::uint16_t, std::uint16_t> cases[] = {{50, 30}, {51, 15}};
