@@ -7,11 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
-#include "game/memory/obj_table_view.h"
-#include "game/records/obj_table.h"
-#include "game/snapshot/snapshot_reader.h"
 #include "hacks/reproduce/nightmare_mp.h"
 #include "tick_timing.h"
 
@@ -37,19 +33,9 @@ void BM_NightmareMonstersFloorStartTick(benchmark::State& bench) {
 }
 
 void BM_NightmareMonstersNewTurnDraws(benchmark::State& bench) {
-    sim::OnDeepFloor(kNightmareType, kNightmareFloor, 0, [&](sim::Game& game) {
-        std::optional<NightmareMP> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        sim::TimeRuns(
-            bench, game, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); },
-            [&] {
-                const game::ObjTableView view;
-                game::ReadGameSnapshot();
-                hack->Cds3MonsterSetting();
-                hack->Cds3MonsterAttack();
-            });
+    sim::TimeNewTurnHooks<NightmareMP>(bench, kNightmareType, kNightmareFloor, [](NightmareMP& hack) {
+        hack.Cds3MonsterSetting();
+        hack.Cds3MonsterAttack();
     });
 }
 
