@@ -380,16 +380,35 @@ TEST_F(ReadjustmentSetup, HeroRulesOfReadjustment) {
     EXPECT_EQ(HeroU16(434), 0xFFFF);
 
     for (const bool learned : {false, true}) {
-        SCOPED_TRACE(learned ? "learned" : "not learned");
-        Play<Readjustment>(kChouhi);
-        if (learned) LearnTechniques({324, 328, 325, 326, 327});
-        game.Hero().Set(CharaRecord::kFlagByte101, 0);
-        for (const std::uint8_t index : {0, 16, 18, 20}) Mem().SetU16(EffectWord(index), 5);
-        StartFloor(6);
-        EXPECT_EQ(Mem().U8(HeroAt(101)) & 0x01, learned ? 1 : 0);
-        for (const std::uint8_t index : {0, 16, 18, 20}) {
-            EXPECT_EQ(Mem().U16(EffectWord(index)), learned ? 0xFFFF : 5) << int{index};
+        for (const bool hard : {false, true}) {
+            SCOPED_TRACE(std::string(learned ? "learned" : "not learned") + (hard ? " H" : " R"));
+            if (hard) {
+                Play<Hard>(kChouhi);
+            } else {
+                Play<Readjustment>(kChouhi);
+            }
+            if (learned) LearnTechniques({324, 328, 325, 326, 327});
+            game.Hero().Set(CharaRecord::kFlagByte101, 0);
+            for (const std::uint8_t index : {0, 16, 18, 20}) Mem().SetU16(EffectWord(index), 5);
+            StartFloor(6);
+            EXPECT_EQ(Mem().U8(HeroAt(101)) & 0x01, learned ? 1 : 0);
+            for (const std::uint8_t index : {0, 16, 18, 20}) {
+                EXPECT_EQ(Mem().U16(EffectWord(index)), learned ? 0xFFFF : 5) << int{index};
+            }
         }
+    }
+    // Technique 317: 50 thousandths of fullness a turn.
+    for (const bool learned : {false, true}) {
+        Play<Readjustment>(kChouhi);
+        if (learned) LearnTechniques({317});
+        DriverTick();
+        game.Hero()
+            .Set(CharaRecord::kFullness, 40)
+            .Set(CharaRecord::kFullnessThousandths, 900)
+            .Set(CharaRecord::kMaxFullness, 100);
+        NewTurn(13);
+        EXPECT_EQ(HeroU16(368), learned ? 41 : 40);
+        EXPECT_EQ(HeroU16(370), learned ? 50 : 900);
     }
     // Outside the floor start the techniques of the floor start do nothing.
     Play<Readjustment>(kChouhi);
