@@ -11,7 +11,8 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::CopyType200RoutinesTo298To300, {"VeyraHackJaguar"}},
     {nullptr,
      {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
-      "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
+      "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
+      "VeyraHackNightmareMP"}},
 };
 
 }  // namespace
