@@ -268,6 +268,7 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
     {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
+    {"1.1.18", {"VeyraHackNightmareMP"}},
     {"1.1.20", {"VeyraHackReadjustmentHard"}},
     {"1.2.9", {"VeyraHackKobamidani30"}},
     {"1.2.13", {"VeyraHackKobamidani"}},

@@ -3,10 +3,12 @@
 // The row tables of the current dungeon block's sections, and its
 // appearance rows and item lists, as the simulated game holds them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
@@ -32,6 +34,24 @@ inline std::vector<std::vector<std::uint16_t>> SectionRows(const Memory& mem, ga
         rows.push_back(values);
     }
     return rows;
+}
+
+// A logged game write: its address and bytes.
+using LoggedWrite = std::pair<std::uint32_t, std::vector<std::uint8_t>>;
+// Whether a logged write touches the `count` bytes at `at`.
+inline bool WritesTouch(const std::vector<LoggedWrite>& writes, game::GameAddress at, std::uint32_t count) {
+    return std::ranges::any_of(writes, [&](const LoggedWrite& write) {
+        return write.first < at.Value() + count && at.Value() < write.first + write.second.size();
+    });
+}
+// The same for a section's row table (the rows SectionRows reads).
+inline bool WritesTouchRows(const std::vector<LoggedWrite>& writes, game::DungeonSection section, int countIndex,
+                            int words) {
+    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    const auto rows = static_cast<std::uint32_t>(
+        game::DungeonTableRowCounts(snapshot.dungeonType)[static_cast<std::size_t>(countIndex)] + 1);
+    return WritesTouch(writes, snapshot.dungeonSections[section],
+                       2 * rows + rows * 2 * static_cast<std::uint32_t>(words));
 }
 
 // Byte 0 of floor records 1 .. count of the snapshot's dungeon block.

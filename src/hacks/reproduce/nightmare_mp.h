@@ -7,8 +7,13 @@
 // nightmare_mp_curse.cpp: the curse and the bells.
 
 #include <cstdint>
+#include <memory>
 
 #include "hack/veyra_hack.h"
+
+namespace items {
+class OriginalTrapNiseKaidan;
+}  // namespace items
 
 namespace hacks {
 
@@ -20,11 +25,11 @@ struct NightmareCurse {
     std::int32_t effect = 0;
 };
 
-// Menu "Reproduce" > "Other" > "NightmareMP". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "NightmareMP".
 class VeyraHackNightmareMP : public hack::ProfiledHack<VeyraHackNightmareMP, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "NightmareMP", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {30, 10},
+        .name = "NightmareMP", .version = "1.1.18", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {30, 10},
         .tsuboMerge = game::TsuboMergeMode::kEmptyIfFits
     };
 
@@ -33,6 +38,14 @@ public:
     std::int32_t trapCounter = 0;
 
     // nightmare_mp_setup.cpp
+    int Init() override;
+    // Fake stairs acting as trap kind 31, 21, 29 or 38.
+    static std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
+    void Cds1Higi() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1House() override;
+    void InitTokushuGouseiTable() override;
 
     // nightmare_mp_monsters.cpp
     void Cds1MonsterStatus() override;

@@ -53,15 +53,12 @@ protected:
     Bytes BlockBytes(std::uint32_t offset, std::uint32_t count) { return Mem().Bytes(Block() + offset, count); }
     // Whether a logged write touches the `count` bytes at `at`.
     static bool Overlaps(const std::vector<Write>& writes, GameAddress at, std::uint32_t count) {
-        return std::ranges::any_of(writes, [&](const Write& write) {
-            return write.first < at.Value() + count && at.Value() < write.first + write.second.size();
-        });
+        return sim::WritesTouch(writes, at, count);
     }
     // The same for the row table of a section (as sim::SectionRows reads it).
-    bool OverlapsRows(const std::vector<Write>& writes, game::DungeonSection section, int countIndex, int words) {
-        const auto rows = static_cast<std::uint32_t>(
-            game::DungeonTableRowCounts(game::TheGameSnapshot().dungeonType)[static_cast<std::size_t>(countIndex)] + 1);
-        return Overlaps(writes, Section(section), 2 * rows + rows * 2 * static_cast<std::uint32_t>(words));
+    static bool OverlapsRows(const std::vector<Write>& writes, game::DungeonSection section, int countIndex,
+                             int words) {
+        return sim::WritesTouchRows(writes, section, countIndex, words);
     }
     // The logged writes that touch the floor index or the current floor.
     std::vector<Write> FloorWrites(const std::vector<Write>& writes) {
