@@ -1,5 +1,8 @@
 #include "hack/tick_state.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/attach/after_release.h"
 
 namespace hack {
@@ -11,6 +14,10 @@ void TickState::AfterTick(AfterTickJob job) {
         job();
     }
 }
+
+void TickState::HoldFrozenFor(std::uint32_t ms) { frozenHoldMs_ = std::max(frozenHoldMs_, ms); }
+
+std::uint32_t TickState::TakeFrozenHold() { return std::exchange(frozenHoldMs_, 0); }
 
 TickScope::TickScope(TickState& state) : state_(state), entered_(!state.inProgress_) {
     if (entered_) state_.inProgress_ = true;

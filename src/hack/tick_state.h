@@ -8,6 +8,7 @@
 //   tick loop:  hack::TickScope scope(context.tick); ...tick...; scope.End(); game::TheAfterRelease().Run(report);
 //   handler:    context.tick.AfterTick([this] { ...select a hack... });
 
+#include <cstdint>
 #include <functional>
 
 namespace hack {
@@ -20,10 +21,17 @@ public:
     // Runs the job at once outside a tick; inside one, queues it for after
     // the tick's release.
     void AfterTick(AfterTickJob job);
+    // Asks the tick loop to keep the game frozen for `ms` after the window
+    // pass, handling window messages meanwhile; the longest ask holds.
+    void HoldFrozenFor(std::uint32_t ms);
+    // The hold asked for since the last call; none afterwards.
+    std::uint32_t TakeFrozenHold();
+    std::uint32_t FrozenHoldMs() const { return frozenHoldMs_; }
 
 private:
     friend class TickScope;
     bool inProgress_ = false;
+    std::uint32_t frozenHoldMs_ = 0;
 };
 
 // One tick for its life. A scope opened while a tick is in progress is not

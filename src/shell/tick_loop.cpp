@@ -1,5 +1,7 @@
 #include "shell/tick_loop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 
@@ -13,6 +15,7 @@ namespace shell {
 namespace {
 
 constexpr std::uint32_t kAfterTickSleepMs = 10;
+constexpr std::uint32_t kHoldStepMs = 10;
 
 }  // namespace
 
@@ -71,6 +74,8 @@ bool TickLoop::RunFrozenTick() {
     try {
         // The co-op thread reads the snapshot inside the hack, under the hack
         // lock: the attach may reset it, the freeze takes it.
+        hack::TickState& tickState = hack::TheHackContext().tick;
+        tickState.TakeFrozenHold();
         std::unique_lock hackLock(hack::TheHackContext().hackLock);
         game::GameTickGuard tick(game_);
         hackLock.unlock();
@@ -79,11 +84,28 @@ bool TickLoop::RunFrozenTick() {
         // A game that could not be frozen is left alone for this tick.
         if (!tick.Freeze()) return false;
         hackLock.unlock();
-        return windows_.Update();
+        const bool quit = windows_.Update();
+        HoldFrozen(tickState.TakeFrozenHold());
+        return quit;
     } catch (...) {
         ReportError(game::CurrentExceptionText());
     }
     return false;
+}
+
+void TickLoop::HoldFrozen(std::uint32_t ms) {
+    if (ms == 0) return;
+    const std::uint64_t until = clock_.NowMs() + ms;
+    for (std::uint64_t now = clock_.NowMs(); now < until; now = clock_.NowMs()) {
+        while (windowSystem_.HasMessage()) {
+            int exitCode = 0;
+            if (!windowSystem_.DispatchOne(exitCode)) {
+                windowSystem_.PostQuit(exitCode);
+                return;
+            }
+        }
+        clock_.SleepMs(static_cast<std::uint32_t>(std::min<std::uint64_t>(kHoldStepMs, until - now)));
+    }
 }
 
 void TickLoop::ReportError(const std::string& detail) {

@@ -48,6 +48,9 @@ private:
     bool RunTick();
     // The tick up to the release; an error is reported and the game is released.
     bool RunFrozenTick();
+    // Keeps the frozen game so for `ms` on the loop's clock, handling window
+    // messages meanwhile; a quit ends it and waits for the loop.
+    void HoldFrozen(std::uint32_t ms);
     void ReportError(const std::string& detail);
     // Shows the exception being handled, from a failed message handler.
     void ReportHandlerError() noexcept;

@@ -173,6 +173,54 @@ TEST_F(TickLoop, AHacksBoxesAndPauseStayInsideTheFrozenTickOnTheHarnessClock) {
     EXPECT_EQ(times, (std::vector<std::uint64_t>{0, 2010}));
 }
 
+// A hold asked for in the window pass keeps the game frozen on the loop's
+// clock after it; messages are handled meanwhile, no window work runs.
+TEST_F(TickLoop, AHeldTickKeepsTheGameFrozenWhileMessagesAreHandled) {
+    std::vector<std::uint64_t> times;
+    std::vector<std::uint64_t> handled;
+    windows.onPreUpdate = [&](int) { times.push_back(clock.now); };
+    QuitAfterTick(1, [&](int tick) {
+        if (tick != 0) return;
+        hack::TheHackContext().tick.HoldFrozenFor(500);
+        hack::TheHackContext().tick.HoldFrozenFor(2000);
+        windowSystem.Post([&] {
+            EXPECT_EQ(SuspendCounts(), kFrozen);
+            handled.push_back(clock.now);
+            // One posted while held is handled while held too.
+            windowSystem.Post([&] {
+                EXPECT_EQ(SuspendCounts(), kFrozen);
+                handled.push_back(clock.now);
+                clock.now += 30;
+            });
+        });
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(handled, (std::vector<std::uint64_t>{0, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "update", "message", "message", "pre", "update"}));
+    // Held for the longest ask, then the usual 10 ms after the tick.
+    EXPECT_EQ(times, (std::vector<std::uint64_t>{0, 2010}));
+    EXPECT_EQ(SuspendCounts(), kRunning);
+}
+
+// A quit while held ends the hold and the loop after the tick; an ask left
+// from outside a tick holds nothing.
+TEST_F(TickLoop, AQuitEndsAHoldAndAStaleAskIsDropped) {
+    hack::TheHackContext().tick.HoldFrozenFor(5000);
+    windows.onUpdate = [this](int tick) {
+        if (tick == 1) {
+            hack::TheHackContext().tick.HoldFrozenFor(2000);
+            windowSystem.PostQuit(3);
+        }
+        return false;
+    };
+    std::vector<std::uint64_t> times;
+    windows.onPreUpdate = [&](int) { times.push_back(clock.now); };
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(times, (std::vector<std::uint64_t>{0, 110}));
+    EXPECT_EQ(log.back(), "quit");
+    EXPECT_EQ(SuspendCounts(), kRunning);
+}
+
 TEST_F(TickLoop, WaitingMessagesAreAllHandledBeforeATick) {
     windowSystem.Post();
     windowSystem.Post([this] { windowSystem.Post(); });  // a message that posts another
