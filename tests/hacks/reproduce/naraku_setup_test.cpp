@@ -15,12 +15,15 @@
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/seals.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/original_item_base.h"
 #include "naraku_fixture.h"
+#include "support/house_lists.h"
 #include "support/section_rows.h"
 
 namespace {
@@ -215,6 +218,35 @@ TEST_F(NarakuSetup, HouseRowsLastWordByFloor) {
                 EXPECT_EQ(rows[i], (Words{before[i][0], 1, 1, 1, 1, 0, 1, 1, static_cast<std::uint16_t>(zero ? 0 : 1)}));
             }
         }
+    }
+}
+
+// Each house kind takes its support table; kind 4 table 15 up to floor 59, table 16 deeper.
+TEST_F(NarakuSetup, HousesFromTheirSupportTables) {
+    constexpr std::size_t kHouseRows = 10;
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
+    for (auto& list : spec.houseLists) list.assign(kHouseRows, {10, 73, 1});
+    Naraku& hack = SelectIn<Naraku>(spec, 5);
+    // Table t holds the monster of family 70 + t, level 1.
+    const auto monsterOf = [](int table) {
+        return static_cast<std::uint16_t>(game::MonsterIdOfFamilyLevel(static_cast<std::uint16_t>(70 + table), 1));
+    };
+    const auto rowsOf = [&](int table) {
+        return sim::HouseRowsOf(std::vector<sim::HouseMonster>{{monsterOf(table)}}, kHouseRows);
+    };
+    for (int table = 9; table <= 16; ++table) hack.housePop.Add(table, game::Monster(static_cast<int>(monsterOf(table))));
+    const std::pair<int, int> written[] = {{1, 9}, {2, 10}, {3, 11}, {6, 14}, {7, 12}, {8, 13}};
+    for (const std::uint16_t floor : {59, 60}) {
+        SCOPED_TRACE(floor);
+        Dungeon().Enter(floor);
+        Tick();
+        const Bytes ownRows5 = sim::HouseListRows(Mem(), 5);
+        Run(&hack::VeyraHack::Cds1House);
+        for (const auto& [house, table] : written) {
+            EXPECT_EQ(sim::HouseListRows(Mem(), house), rowsOf(table)) << "house " << house;
+        }
+        EXPECT_EQ(sim::HouseListRows(Mem(), 4), rowsOf(floor <= 59 ? 15 : 16));
+        EXPECT_EQ(sim::HouseListRows(Mem(), 5), ownRows5);
     }
 }
 
