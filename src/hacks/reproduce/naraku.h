@@ -56,6 +56,11 @@ public:
     static void SetStaffCharges(ObjView item);
 
     // naraku_monsters.cpp
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks
