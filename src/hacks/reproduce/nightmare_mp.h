@@ -23,6 +23,15 @@ struct NightmareCurse {
     std::int32_t lastTurnCount = 0;
     // 0 = no curse in force.
     std::int32_t effect = 0;
+
+    // The curse in force on one record of the pass: the hero, the equipped
+    // weapon and shield, or a monster on the map.
+    game::WriteBackMask ApplyEffect(game::ObjView obj, game::ObjExtView ext, game::GameAddress objAddress);
+    // The message of the curse in force as the last line.
+    void ShowEffectMessage();
+    // Each bell whose total turns were passed since the last check, alone
+    // after line 1; the last one holds the game frozen.
+    void RingBells();
 };
 
 // Menu "Reproduce" > "Other" > "NightmareMP".
@@ -60,6 +69,8 @@ public:
     game::MonsterStatusAll ruledStatus;
 
     // nightmare_mp_curse.cpp
+    Mask ObjConvertAll(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
