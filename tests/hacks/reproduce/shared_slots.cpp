@@ -12,7 +12,11 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
-      "VeyraHackNightmareMP"}},
+      "VeyraHackNightmareMP", "VeyraHackNaraku"}},
+};
+
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackNaraku"}},
 };
 
 }  // namespace
