@@ -20,6 +20,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/hack_context.h"
+#include "hacks/common/misfortune_wards.h"
 #include "hacks/common/object_hooks.h"
 #include "hacks/monster/ooikari_nightmare_mpx.h"
 
@@ -109,47 +110,12 @@ constexpr Bell kBells[] = {
     {500, "遠くで鐘が何回も鳴り、死んだような静けさの中へ消えていった。", 2000},
 };
 
-// ---- Wards: a bracelet worn, a seal on the equipped weapon or shield, or a
-// flag bit of the hero's byte +101 lets an even chance ward a misfortune off.
+// ---- Wards.
 
-constexpr std::uint8_t kNoSeal = 0;
-constexpr std::uint8_t kNoFlag = 0;
-struct Ward {
-    std::uint16_t bracelet;
-    std::array<std::uint8_t, 2> seals;
-    std::uint8_t heroFlag;
-    std::string_view message;
-};
-constexpr std::string_view kLevelKept = " → しかし、レベルは下がらなかった！";
-constexpr std::string_view kStrengthKept = " → しかし、ちからは下がらなかった！";
-// ドレインよけの腕輪, ねむらずの腕輪, サビよけの腕輪.
-constexpr std::uint16_t kDrainBracelet = 107;
-constexpr std::uint16_t kSleeplessBracelet = 101;
-constexpr std::uint16_t kRustBracelet = 83;
-constexpr Ward kLevelWard{kDrainBracelet, {kNoSeal, kNoSeal}, kNoFlag, kLevelKept};
-constexpr Ward kSleepWard{kSleeplessBracelet, {kNoSeal, kNoSeal}, 0x01, " → しかし、眠らなかった！"};
-// 消 or う.
-constexpr Ward kStrengthWard{kDrainBracelet, {95, 66}, 0x04, kStrengthKept};
-constexpr Ward kFullnessWard{kDrainBracelet, {kNoSeal, kNoSeal}, 0x02, " → しかし、満腹度は下がらなかった！"};
-// 消 only.
-constexpr Ward kMaxStrengthWard{kDrainBracelet, {95, kNoSeal}, kNoFlag, kStrengthKept};
-// 金 (the weapon's and the shield's).
-constexpr Ward kWeaponWard{kRustBracelet, {11, 12}, kNoFlag, " → しかし、武器の修正値は下がらなかった！"};
-constexpr Ward kShieldWard{kRustBracelet, {62, 63}, kNoFlag, " → しかし、盾の修正値は下がらなかった！"};
+namespace wards = misfortune_wards;
 
-bool Holds(const Ward& ward, std::uint8_t heroFlags) {
-    if ((heroFlags & ward.heroFlag) != 0) return true;
-    if (game::CountEquippedKind(ward.bracelet, game::EquipSlots::kAll) != 0) return true;
-    return std::ranges::any_of(ward.seals, [](std::uint8_t seal) {
-        return seal != kNoSeal && game::CountEquippedSeal(seal, game::SealedEquipment::kBoth) != 0;
-    });
-}
-
-// When the ward holds and an even chance comes, its message is shown.
-bool WardedOff(EventState& state, const Ward& ward, std::uint8_t heroFlags = 0) {
-    if (!Holds(ward, heroFlags) || !EvenChance()) return false;
-    state.lines.Push(std::string(ward.message));
-    return true;
+bool WardedOff(EventState& state, const MisfortuneWard& ward, std::uint8_t heroFlags = 0) {
+    return MisfortuneWardedOff(state.lines, ward, heroFlags);
 }
 
 // ---- The misfortunes on the hero.
@@ -185,11 +151,6 @@ Mask LoseLevels(game::ObjView hero, int count) {
     return WriteBack::kCharaBlock;
 }
 
-template <typename T>
-void Lower(game::ObjView hero, game::ObjField<T> field, int amount, int lowest) {
-    hero.Set(field, std::max<int>(hero[field] - amount, lowest));
-}
-
 Mask ApplyToHero(EventState& state, game::ObjView hero, Misfortune misfortune) {
     const std::uint8_t flags = hero[CharaRecord::kFlagByte101];
     switch (misfortune) {
@@ -204,7 +165,7 @@ Mask ApplyToHero(EventState& state, game::ObjView hero, Misfortune misfortune) {
             if (floor >= from.fromFloor) step = &from;
         }
         for (int k = 0; k < step->repeats; ++k) state.PushEventMessage();
-        Lower(hero, CharaRecord::kHp, step->damage, kLowestHp);
+        LowerFieldToAtLeast(hero, CharaRecord::kHp, step->damage, kLowestHp);
         return WriteBack::kCharaBlock;
     }
     case Misfortune::kMissing:
@@ -218,25 +179,25 @@ Mask ApplyToHero(EventState& state, game::ObjView hero, Misfortune misfortune) {
         hero.Set(CharaRecord::kSealedCounter, kStatusTurns);
         return WriteBack::kCharaBlock;
     case Misfortune::kLevelLoss:
-        if (WardedOff(state, kLevelWard)) return 0;
+        if (WardedOff(state, wards::kLevel)) return 0;
         return LoseLevels(hero, game::ChooseWeightedIndex(kLevelLossWeights) + 1);
     case Misfortune::kSleep:
-        if (!WardedOff(state, kSleepWard, flags)) hero.Set(CharaRecord::kSleepCounter, kSleepTurns);
+        if (!WardedOff(state, wards::kSleep, flags)) hero.Set(CharaRecord::kSleepCounter, kSleepTurns);
         return WriteBack::kCharaBlock;
     case Misfortune::kStrengthLoss:
-        if (WardedOff(state, kStrengthWard, flags)) return 0;
-        Lower(hero, CharaRecord::kStrength, kStrengthLoss, 0);
+        if (WardedOff(state, wards::kStrength, flags)) return 0;
+        LowerFieldToAtLeast(hero, CharaRecord::kStrength, kStrengthLoss, 0);
         return WriteBack::kCharaBlock;
     case Misfortune::kFullnessLoss:
-        if (!WardedOff(state, kFullnessWard, flags)) Lower(hero, CharaRecord::kFullness, kFullnessLoss, 0);
+        if (!WardedOff(state, wards::kFullness, flags)) LowerFieldToAtLeast(hero, CharaRecord::kFullness, kFullnessLoss, 0);
         return WriteBack::kCharaBlock;
     case Misfortune::kEverythingLoss: {
         Mask mask = 0;
-        if (!WardedOff(state, kMaxStrengthWard)) {
-            Lower(hero, CharaRecord::kMaxStrength, 1, 0);
+        if (!WardedOff(state, wards::kMaxStrength)) {
+            LowerFieldToAtLeast(hero, CharaRecord::kMaxStrength, 1, 0);
             mask = WriteBack::kCharaBlock;
         }
-        if (!WardedOff(state, kLevelWard)) mask = LoseLevels(hero, 1);
+        if (!WardedOff(state, wards::kLevel)) mask = LoseLevels(hero, 1);
         return mask;
     }
     case Misfortune::kNone:
@@ -249,7 +210,7 @@ Mask ApplyToHero(EventState& state, game::ObjView hero, Misfortune misfortune) {
 // ---- The misfortunes on the equipped weapon and shield.
 
 // One number lower, while it stays above minus the item's base strength.
-Mask LowerUnlessWarded(EventState& state, game::ObjView item, const Ward& ward) {
+Mask LowerUnlessWarded(EventState& state, game::ObjView item, const MisfortuneWard& ward) {
     if (WardedOff(state, ward)) return 0;
     const std::int32_t number = item[ItemRecord::kNumber];
     if (number <= -std::int32_t{item[ItemRecord::kBaseStrength]}) return 0;
@@ -262,8 +223,8 @@ Mask ApplyToEquipment(EventState& state, game::ObjView item, game::GameAddress a
     constexpr auto kWeaponSlot = static_cast<std::size_t>(game::EquipSlot::kWeapon);
     constexpr auto kShieldSlot = static_cast<std::size_t>(game::EquipSlot::kShield);
     Mask mask = 0;
-    if (address == s.equippedItems[kWeaponSlot]) mask |= LowerUnlessWarded(state, item, kWeaponWard);
-    if (address == s.equippedItems[kShieldSlot]) mask |= LowerUnlessWarded(state, item, kShieldWard);
+    if (address == s.equippedItems[kWeaponSlot]) mask |= LowerUnlessWarded(state, item, wards::kWeapon);
+    if (address == s.equippedItems[kShieldSlot]) mask |= LowerUnlessWarded(state, item, wards::kShield);
     return mask;
 }
 

@@ -22,6 +22,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/hack_context.h"
+#include "hacks/common/misfortune_wards.h"
 #include "hacks/reproduce/nightmare_mp.h"
 
 namespace hacks {
@@ -49,10 +50,6 @@ constexpr std::uint16_t kCurseTurns = 1000;
 constexpr std::uint16_t kCurseCountStartsOver = 1;
 constexpr std::uint32_t kAgainOutOf = 256;
 constexpr std::uint32_t kAgainChance = 85;
-
-// A protection wards a curse off on an even chance.
-constexpr std::uint32_t kWardOutOf = 256;
-constexpr std::uint32_t kWardChance = 128;
 
 // ---- The curses, numbered from 1 in row order.
 
@@ -113,48 +110,12 @@ constexpr CurseBell kCurseBells[] = {
     {kCurseTurns, "遠くで鐘が何回も鳴り、死んだような静けさの中へ消えていった。", 2000},
 };
 
-// ---- Protections: a bracelet worn, a seal on the equipped weapon or
-// shield, or a bit of the hero's byte +101.
+// ---- Protections.
 
-constexpr std::uint8_t kCurseNoSeal = 0;
-constexpr std::uint8_t kCurseNoHeroBit = 0;
-struct CurseWard {
-    std::uint16_t bracelet;
-    std::array<std::uint8_t, 2> seals;
-    std::uint8_t heroBit;
-    std::string_view message;
-};
-constexpr std::string_view kLevelKeptText = " → しかし、レベルは下がらなかった！";
-constexpr std::string_view kStrengthKeptText = " → しかし、ちからは下がらなかった！";
-// ドレインよけの腕輪, ねむらずの腕輪, サビよけの腕輪.
-constexpr std::uint16_t kDrainWardBracelet = 107;
-constexpr std::uint16_t kSleepWardBracelet = 101;
-constexpr std::uint16_t kRustWardBracelet = 83;
-constexpr CurseWard kLevelCurseWard{kDrainWardBracelet, {kCurseNoSeal, kCurseNoSeal}, kCurseNoHeroBit, kLevelKeptText};
-constexpr CurseWard kSleepCurseWard{kSleepWardBracelet, {kCurseNoSeal, kCurseNoSeal}, 0x01, " → しかし、眠らなかった！"};
-// 消 or う.
-constexpr CurseWard kStrengthCurseWard{kDrainWardBracelet, {95, 66}, 0x04, kStrengthKeptText};
-constexpr CurseWard kFullnessCurseWard{kDrainWardBracelet, {kCurseNoSeal, kCurseNoSeal}, 0x02,
-                                       " → しかし、満腹度は下がらなかった！"};
-// 消 only.
-constexpr CurseWard kMaxStrengthCurseWard{kDrainWardBracelet, {95, kCurseNoSeal}, kCurseNoHeroBit, kStrengthKeptText};
-// 金 (the weapon's and the shield's).
-constexpr CurseWard kWeaponCurseWard{kRustWardBracelet, {11, 12}, kCurseNoHeroBit, " → しかし、武器の修正値は下がらなかった！"};
-constexpr CurseWard kShieldCurseWard{kRustWardBracelet, {62, 63}, kCurseNoHeroBit, " → しかし、盾の修正値は下がらなかった！"};
+namespace wards = misfortune_wards;
 
-bool CurseWardHolds(const CurseWard& ward, std::uint8_t heroBits) {
-    if ((heroBits & ward.heroBit) != 0) return true;
-    if (game::CountEquippedKind(ward.bracelet, game::EquipSlots::kAll) != 0) return true;
-    return std::ranges::any_of(ward.seals, [](std::uint8_t seal) {
-        return seal != kCurseNoSeal && game::CountEquippedSeal(seal, game::SealedEquipment::kBoth) != 0;
-    });
-}
-
-// The roll is made only while the ward holds; a ward off shows its message.
-bool CurseWardedOff(NightmareCurse& curse, const CurseWard& ward, std::uint8_t heroBits = 0) {
-    if (!CurseWardHolds(ward, heroBits) || game::GetRandomBelow(kWardOutOf) >= kWardChance) return false;
-    curse.lines.Push(std::string(ward.message));
-    return true;
+bool CurseWardedOff(NightmareCurse& curse, const MisfortuneWard& ward, std::uint8_t heroBits = 0) {
+    return MisfortuneWardedOff(curse.lines, ward, heroBits);
 }
 
 // ---- The curses on the hero.
@@ -194,33 +155,28 @@ Mask LoseCurseLevels(game::ObjView hero, int count) {
     return mask;
 }
 
-template <typename T>
-void LowerAtLeast(game::ObjView hero, game::ObjField<T> field, int amount, int lowest) {
-    hero.Set(field, std::max<int>(hero[field] - amount, lowest));
-}
-
 Mask CurseHero(NightmareCurse& curse, game::ObjView hero, Curse kind) {
     const std::uint8_t bits = hero[CharaRecord::kFlagByte101];
     switch (kind) {
     case Curse::kStrengthLoss:
-        if (CurseWardedOff(curse, kStrengthCurseWard, bits)) return 0;
-        LowerAtLeast(hero, CharaRecord::kStrength, kCurseStrengthLoss, 0);
+        if (CurseWardedOff(curse, wards::kStrength, bits)) return 0;
+        LowerFieldToAtLeast(hero, CharaRecord::kStrength, kCurseStrengthLoss, 0);
         return WriteBack::kCharaBlock;
     case Curse::kEverythingLoss: {
         Mask mask = 0;
-        if (!CurseWardedOff(curse, kMaxStrengthCurseWard)) {
-            LowerAtLeast(hero, CharaRecord::kMaxStrength, 1, 0);
+        if (!CurseWardedOff(curse, wards::kMaxStrength)) {
+            LowerFieldToAtLeast(hero, CharaRecord::kMaxStrength, 1, 0);
             mask = WriteBack::kCharaBlock;
         }
-        if (!CurseWardedOff(curse, kLevelCurseWard)) mask |= LoseCurseLevels(hero, 1);
+        if (!CurseWardedOff(curse, wards::kLevel)) mask |= LoseCurseLevels(hero, 1);
         return mask;
     }
     case Curse::kLevelLoss:
-        if (CurseWardedOff(curse, kLevelCurseWard)) return 0;
+        if (CurseWardedOff(curse, wards::kLevel)) return 0;
         return LoseCurseLevels(hero, game::ChooseWeightedIndex(kCurseLevelLossWeights) + 1);
     case Curse::kFullnessLoss:
-        if (!CurseWardedOff(curse, kFullnessCurseWard, bits)) {
-            LowerAtLeast(hero, CharaRecord::kFullness, kCurseFullnessLoss, 0);
+        if (!CurseWardedOff(curse, wards::kFullness, bits)) {
+            LowerFieldToAtLeast(hero, CharaRecord::kFullness, kCurseFullnessLoss, 0);
         }
         return WriteBack::kCharaBlock;
     case Curse::kExplosion:
@@ -235,7 +191,7 @@ Mask CurseHero(NightmareCurse& curse, game::ObjView hero, Curse kind) {
             damage += step.damage;
             curse.ShowEffectMessage();
         }
-        LowerAtLeast(hero, CharaRecord::kHp, damage, kCurseLowestHp);
+        LowerFieldToAtLeast(hero, CharaRecord::kHp, damage, kCurseLowestHp);
         return WriteBack::kCharaBlock;
     }
     case Curse::kMissing:
@@ -249,7 +205,7 @@ Mask CurseHero(NightmareCurse& curse, game::ObjView hero, Curse kind) {
         hero.Set(CharaRecord::kSealedCounter, kCurseStatusTurns);
         return WriteBack::kCharaBlock;
     case Curse::kSleep:
-        if (!CurseWardedOff(curse, kSleepCurseWard, bits)) hero.Set(CharaRecord::kSleepCounter, kCurseSleepTurns);
+        if (!CurseWardedOff(curse, wards::kSleep, bits)) hero.Set(CharaRecord::kSleepCounter, kCurseSleepTurns);
         return WriteBack::kCharaBlock;
     case Curse::kNone:
     case Curse::kEquipmentLoss:
@@ -263,7 +219,7 @@ Mask CurseHero(NightmareCurse& curse, game::ObjView hero, Curse kind) {
 
 // One number lower while it stays above minus the item's base strength
 // (signed: a base strength above 99 still bounds it).
-Mask LowerCursedNumber(NightmareCurse& curse, game::ObjView item, const CurseWard& ward) {
+Mask LowerCursedNumber(NightmareCurse& curse, game::ObjView item, const MisfortuneWard& ward) {
     if (CurseWardedOff(curse, ward)) return 0;
     const std::int32_t number = game::GetItemNumber(item);
     if (number <= -std::int32_t{item[ItemRecord::kBaseStrength]}) return 0;
@@ -274,10 +230,10 @@ Mask LowerCursedNumber(NightmareCurse& curse, game::ObjView item, const CurseWar
 Mask CurseEquipment(NightmareCurse& curse, game::ObjView item, game::GameAddress address) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (address == s.equippedItems[static_cast<std::size_t>(game::EquipSlot::kWeapon)]) {
-        return LowerCursedNumber(curse, item, kWeaponCurseWard);
+        return LowerCursedNumber(curse, item, wards::kWeapon);
     }
     if (address == s.equippedItems[static_cast<std::size_t>(game::EquipSlot::kShield)]) {
-        return LowerCursedNumber(curse, item, kShieldCurseWard);
+        return LowerCursedNumber(curse, item, wards::kShield);
     }
     return 0;
 }
