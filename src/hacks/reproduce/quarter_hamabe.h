@@ -10,6 +10,15 @@
 // quarter_hamabe_item_pop.cpp: the item tables.
 // quarter_hamabe_monster_pop.cpp: the monster tables.
 // quarter_hamabe_trap_pop.cpp: the trap and monster-house tables.
+// quarter_hamabe_floor.cpp: the floor map, trap values, techniques, house
+// assignment and the night cycle.
+// quarter_hamabe_item_patches.cpp: the item data patches of the floor start
+// and of new turns.
+// quarter_hamabe_items.cpp: the item hook, bracelets and weapon growth.
+// quarter_hamabe_monsters.cpp: the monster hook and its first-visit rules.
+// quarter_hamabe_monster_turns.cpp: the monsters' new-turn rules.
+// quarter_hamabe_attacks.cpp: the monsters' special attacks.
+// quarter_hamabe_synthesis.cpp: the special synthesis rows and rule.
 
 #include <cstdint>
 #include <memory>
@@ -65,6 +74,22 @@ public:
     // quarter_hamabe_trap_pop.cpp
     void SetTrapPopControlData() override;
     void SetMonsterHousePopData() override;
+
+    // quarter_hamabe_floor.cpp
+
+    // quarter_hamabe_item_patches.cpp
+
+    // quarter_hamabe_items.cpp
+
+    // quarter_hamabe_monsters.cpp
+
+    // quarter_hamabe_monster_turns.cpp
+    // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
+    Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
+
+    // quarter_hamabe_attacks.cpp
+
+    // quarter_hamabe_synthesis.cpp
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
@@ -109,6 +134,22 @@ public:
     void SetTrapPopControlDataType15();
     void SetTrapPopControlDataType16();
     void SetTrapPopControlDataType22();
+
+    // quarter_hamabe_floor.cpp
+
+    // quarter_hamabe_item_patches.cpp
+
+    // quarter_hamabe_items.cpp
+
+    // quarter_hamabe_monsters.cpp
+
+    // quarter_hamabe_monster_turns.cpp
+    // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
+    Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
+
+    // quarter_hamabe_attacks.cpp
+
+    // quarter_hamabe_synthesis.cpp
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
@@ -158,6 +199,22 @@ public:
     // Each appends its dungeon type's whole trap list; type 27 takes type 16's.
     void SetTrapPopControlDataType15();
     void SetTrapPopControlDataType16();
+
+    // quarter_hamabe_floor.cpp
+
+    // quarter_hamabe_item_patches.cpp
+
+    // quarter_hamabe_items.cpp
+
+    // quarter_hamabe_monsters.cpp
+
+    // quarter_hamabe_monster_turns.cpp
+    // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
+    Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
+
+    // quarter_hamabe_attacks.cpp
+
+    // quarter_hamabe_synthesis.cpp
 };
 
 }  // namespace hacks
