@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "game/memory/game_address.h"
 #include "game/util/bytes.h"
@@ -129,6 +130,19 @@ inline void ApplyValueMember(const ValueMember& member, std::initializer_list<in
 // picks as its arguments in list order; a null list draws nothing and keeps
 // its sites (KeepValue). A pick is PickRandomElement: an empty list gives 0.
 void ApplyRandomPicks(const ValueMember& member, std::initializer_list<const Data::Array<int>*> lists);
+
+// A patch function of int arguments called with the first values of a row,
+// as many as it takes: rows of steps name the function and hold its values.
+template <typename... Args>
+constexpr std::size_t PatchArityOf(void (*)(Args...)) {
+    return sizeof...(Args);
+}
+template <auto Patch>
+void CallPatchWithValues(std::span<const int> values) {
+    if (values.size() < PatchArityOf(Patch)) return;
+    [&]<std::size_t... I>(std::index_sequence<I...>) { Patch(values[I]...); }(
+        std::make_index_sequence<PatchArityOf(Patch)>{});
+}
 
 // Script tests that ask the game a question (1A var var cmd ...) of one
 // size: answer 0-255 makes each a set of its own result variable to the

@@ -88,6 +88,8 @@ public:
     Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
 
     // quarter_hamabe_attacks.cpp
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
 };
@@ -148,6 +150,8 @@ public:
     Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
 
     // quarter_hamabe_attacks.cpp
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
 };
@@ -213,6 +217,10 @@ public:
     Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
 
     // quarter_hamabe_attacks.cpp
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterAttack() override;
+    // The blinding operand 30 and the three 0x079E operands the game's.
+    void SetDayAttackValues();
 
     // quarter_hamabe_synthesis.cpp
 };
