@@ -92,6 +92,9 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
+    // Appends the rule shared by the chain: a shield, then grass 159.
+    void InitTokushuGouseiTableCommon();
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
@@ -154,6 +157,7 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
@@ -223,6 +227,7 @@ public:
     void SetDayAttackValues();
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks
