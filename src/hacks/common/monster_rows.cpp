@@ -36,7 +36,8 @@ bool IsSpecial(const Token& special, const Visit& visit) {
 // Level, floor and word first; a special row draws only when they match.
 bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
     // Floor 0 gets each species' deepest band.
-    const std::uint16_t floor = visit.currentFloor == 0 ? 0xFFFF : visit.currentFloor;
+    const std::uint16_t tested = header.bandOnFloorNumber ? visit.floorNumber : visit.currentFloor;
+    const std::uint16_t floor = tested == 0 ? 0xFFFF : tested;
     if (visit.level < header.levelLo || visit.level > header.levelHi) return false;
     if (floor < header.floorLo || floor > header.floorHi) return false;
     if (visit.floorTurns < header.turnLo) return false;
@@ -144,6 +145,9 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         if (r[CharaRecord::kExtAddress] == 0) return 0;
         ext.Set(game::ObjExtRecord::kByte0, t.v[0]);
         return game::WriteBack::kExtByte0 | game::WriteBack::kExtBytes;
+    case Op::kAnnounce:
+        if (game::IsCharaChanged(r)) family.Announce(t.text);
+        return 0;
     default: return 0;
     }
 }
@@ -158,38 +162,14 @@ WriteBackMask Step(const Token& t, game::ObjView r, game::ObjExtView ext, const 
     return Allows(t, r, visit, rowDraw) ? Edit(t, r, ext, visit, family) : 0;
 }
 
-}  // namespace
-
-std::uint16_t RowFamily::Experience(const Exp& exp) { return exp.values[0]; }
-
-void PlainStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
-    game::SetCharaStatus(record, values);
-}
-void PlainStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
-                                       std::uint16_t attack2) {
-    if (game::SetCharaStatus(record, values)) record.Set(CharaRecord::kAttack2, attack2);
-}
-void MarkedStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
-    game::SetCharaStatusMarked(record, values);
-}
-void MarkedStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
-                                        std::uint16_t attack2) {
-    game::SetCharaStatusWithAttack2Marked(record, values, attack2);
-}
-
-WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
-                        RowFamily& family) {
-    return ApplyRowsOf(table, record[CharaRecord::kSpecies], record, ext, visit, family);
-}
-
-WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::ObjView record, game::ObjExtView ext,
-                          const Visit& visit, RowFamily& family) {
+WriteBackMask ApplyEntry(std::span<const Token> entry, game::ObjView record, game::ObjExtView ext,
+                         const Visit& visit, RowFamily& family) {
     WriteBackMask mask = 0;
     bool rowTaken = false;
     bool active = false;
     bool skipping = false;
     std::uint16_t rowDraw = kNoDraw;
-    for (const Token& t : table.EntryOf(species)) {
+    for (const Token& t : entry) {
         switch (t.op) {
         case Op::kRow:
             active = !rowTaken && Matches(t, record, visit);
@@ -218,6 +198,54 @@ WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::Ob
     return mask;
 }
 
+// The variant byte's first visit with the entry `entryOf` gives for the rule level.
+template <typename EntryOf>
+WriteBackMask FirstVisitWithVariantByte(game::ObjView record, game::ObjExtView ext, const Visit& where,
+                                        RowFamily& family, EntryOf entryOf) {
+    if (!game::IsCharaNameUnmarked(record)) return 0;
+    Visit visit = where;
+    visit.level = RuleLevel(record);
+    visit.variantByte = record[CharaRecord::kTierByte498];
+    record.Set(CharaRecord::kTierByte498, kVariantByteDone);
+    const WriteBackMask mask = ApplyEntry(entryOf(visit.level), record, ext, visit, family);
+    return mask | game::AppendCharaNameText(record, "", true);
+}
+
+}  // namespace
+
+std::uint16_t RowFamily::Experience(const Exp& exp) { return exp.values[0]; }
+void RowFamily::Announce(std::string_view) {}
+
+void PlainStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
+    game::SetCharaStatus(record, values);
+}
+void PlainStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                                       std::uint16_t attack2) {
+    if (game::SetCharaStatus(record, values)) record.Set(CharaRecord::kAttack2, attack2);
+}
+void MarkedStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
+    game::SetCharaStatusMarked(record, values);
+}
+void MarkedStatus::SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
+                                        std::uint16_t attack2) {
+    game::SetCharaStatusWithAttack2Marked(record, values, attack2);
+}
+
+WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game::ObjExtView ext, const Visit& visit,
+                        RowFamily& family) {
+    return ApplyRowsOf(table, record[CharaRecord::kSpecies], record, ext, visit, family);
+}
+
+WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::ObjView record, game::ObjExtView ext,
+                          const Visit& visit, RowFamily& family) {
+    return ApplyEntry(table.EntryOf(species), record, ext, visit, family);
+}
+
+WriteBackMask ApplyRowsOf(const MonsterIdRowTable& table, std::uint32_t id, game::ObjView record,
+                          game::ObjExtView ext, const Visit& visit, RowFamily& family) {
+    return ApplyEntry(table.EntryOf(id), record, ext, visit, family);
+}
+
 WriteBackMask ApplyEdits(std::span<const Token> edits, game::ObjView record, game::ObjExtView ext,
                          const Visit& visit, RowFamily& family) {
     WriteBackMask mask = 0;
@@ -228,14 +256,17 @@ WriteBackMask ApplyEdits(std::span<const Token> edits, game::ObjView record, gam
 
 WriteBackMask RunFirstVisit(const RowTable& table, game::ObjView record, game::ObjExtView ext,
                             std::uint16_t currentFloor, ChanceColumn column, RowFamily& family) {
-    if (!game::IsCharaNameUnmarked(record)) return 0;
-    const Visit visit{.level = RuleLevel(record),
-                      .variantByte = record[CharaRecord::kTierByte498],
-                      .currentFloor = currentFloor,
-                      .column = column};
-    record.Set(CharaRecord::kTierByte498, kVariantByteDone);
-    WriteBackMask mask = ApplyRows(table, record, ext, visit, family);
-    return mask | game::AppendCharaNameText(record, "", true);
+    const std::uint16_t species = record[CharaRecord::kSpecies];
+    return FirstVisitWithVariantByte(record, ext, {.currentFloor = currentFloor, .column = column}, family,
+                                     [&](std::uint16_t) { return table.EntryOf(species); });
+}
+
+WriteBackMask RunFirstVisit(const MonsterIdRowTable& table, game::ObjView record, game::ObjExtView ext,
+                            const Visit& where, RowFamily& family) {
+    const std::uint16_t species = record[CharaRecord::kSpecies];
+    return FirstVisitWithVariantByte(record, ext, where, family, [&](std::uint16_t level) {
+        return table.EntryOf(game::MonsterIdOfFamilyLevel(species, level));
+    });
 }
 
 std::uint16_t RuleLevel(game::ConstObjView record) {

@@ -1,10 +1,10 @@
 #pragma once
 
 // First-visit rows of the deep-dungeon monster families: one entry per
-// species (73 to 170) in a flat table of tokens, and the one applier that
-// runs an entry on a monster's record. A family's table is data; what
-// differs between families (its status setter, its experience forms) is
-// its RowFamily.
+// species (73 to 170), or per monster type id, in a flat table of tokens,
+// and the one applier that runs an entry on a monster's record. A family's
+// table is data; what differs between families (its status setter, its
+// experience forms, its announcements) is its RowFamily.
 //
 // An entry's rows are tried in order against the level and the current
 // floor (floor 0 counts as deeper than every band): the first matching
@@ -13,7 +13,8 @@
 // special variant (variant byte 1, or 0 and a draw below its chance), so
 // the rows after it serve the others. Inside a row, a Special section runs
 // instead of the rest of the row when the monster is (or is drawn as) the
-// special variant. Stop ends the entry where it stands.
+// special variant. Stop ends the entry where it stands. A header's floor
+// band tests the floor number (+336) instead when it says so.
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,7 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 
@@ -34,7 +36,7 @@ using game::ObjField;
 
 enum class Op : std::uint8_t {
     // Headers.
-    kSpecies,  // v[0] and, when not 0, v[1]
+    kSpecies,  // v[0] and, when not 0, v[1] and v[2]
     kRow,      // a status row: the first matching one of the species
     kEvery,    // a clause: every matching one
     kSpecial,  // the rest of the row up to kElse runs for the special variant only
@@ -72,6 +74,7 @@ enum class Op : std::uint8_t {
     kFlag99,         // SetCharaFlag99ByType(v[0])
     kEnhance,        // EnhanceCharaByFlags(v[0] | v[1] << 16)
     kExtByte0,       // extension byte 0 = v[0], when the record has an extension record
+    kAnnounce,       // the family's announcement of `text`, for a changed monster only
 };
 
 enum class ExpForm : std::uint8_t { kFixed, kE2, kE3, kE4 };
@@ -128,6 +131,7 @@ struct Token {
     std::uint16_t levelHi = 0xFFFF;
     std::uint16_t floorLo = 0;
     std::uint16_t floorHi = 0xFFFF;
+    bool bandOnFloorNumber = false;
     // The floor turn counter from which they match.
     std::uint16_t turnLo = 0;
     bool wordTest = false;
@@ -158,6 +162,12 @@ struct Token {
         return t;
     }
     constexpr Token From(std::uint16_t floor) const { return F(floor, 0xFFFF); }
+    // The band on the floor number (+336) instead of the current floor.
+    constexpr Token FloorNumber(std::uint16_t lo, std::uint16_t hi) const {
+        Token t = F(lo, hi);
+        t.bandOnFloorNumber = true;
+        return t;
+    }
     // A header that matches only from this floor turn on.
     constexpr Token FromTurn(std::uint16_t turn) const {
         Token t = *this;
@@ -223,6 +233,10 @@ constexpr Token Make(Op op, std::array<std::uint16_t, 5> v = {}) {
 
 // --- Headers.
 constexpr Token Species(std::uint16_t species, std::uint16_t twin = 0) { return Make(Op::kSpecies, {species, twin}); }
+// An entry of a table keyed by monster type id, shared by up to three ids.
+constexpr Token MonsterId(std::uint16_t id, std::uint16_t also = 0, std::uint16_t third = 0) {
+    return Make(Op::kSpecies, {id, also, third});
+}
 constexpr Token Row() { return Make(Op::kRow); }
 constexpr Token Every() { return Make(Op::kEvery); }
 // The special variant: variant byte 1, or 0 and a draw below the chance
@@ -323,6 +337,7 @@ constexpr Token Enhance(std::uint32_t flags) {
     return Make(Op::kEnhance, {static_cast<std::uint16_t>(flags), static_cast<std::uint16_t>(flags >> 16)});
 }
 constexpr Token ExtByte0(std::uint8_t value) { return Make(Op::kExtByte0, {value}); }
+constexpr Token Announce(std::string_view text) { return WithText(Op::kAnnounce, text); }
 
 // Tokens and arrays of tokens as one array, in order:
 //   constexpr auto kSteps = Steps(Ap(179, 1), kMarks, Speed(3));
@@ -351,30 +366,32 @@ constexpr Token Chance2362() { return W(kWord486, 2362).Chance(4); }
 inline constexpr std::uint16_t kFirstSpecies = 73;
 inline constexpr std::uint16_t kLastSpecies = 170;
 
-// A family's table with the place of each species' tokens.
-class RowTable {
+// A family's table with the place of each key's tokens (a species, or a
+// monster type id).
+template <std::uint16_t FirstKey, std::uint16_t LastKey>
+class KeyedRowTable {
 public:
-    // A species outside 73-170, or listed twice, is not a constant expression.
-    consteval explicit RowTable(std::span<const Token> tokens) : tokens_(tokens) {
+    // A key outside the range, or listed twice, is not a constant expression.
+    consteval explicit KeyedRowTable(std::span<const Token> tokens) : tokens_(tokens) {
         const std::size_t size = tokens.size();
         for (std::size_t at = 0; at < size; ++at) {
             if (tokens[at].op != Op::kSpecies) continue;
             std::size_t end = at + 1;
             while (end < size && tokens[end].op != Op::kSpecies) ++end;
-            for (const std::uint16_t species : {tokens[at].v[0], tokens[at].v[1]}) {
-                if (species == 0) continue;
-                if (species < kFirstSpecies || species > kLastSpecies) throw "species";
-                Entry& entry = entries_[species - kFirstSpecies];
-                if (entry.count != 0) throw "species twice";
+            for (const std::uint16_t key : {tokens[at].v[0], tokens[at].v[1], tokens[at].v[2]}) {
+                if (key == 0) continue;
+                if (key < FirstKey || key > LastKey) throw "key";
+                Entry& entry = entries_[key - FirstKey];
+                if (entry.count != 0) throw "key twice";
                 entry = {static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(end - at - 1)};
             }
         }
     }
 
-    // Empty for a species without an entry.
-    constexpr std::span<const Token> EntryOf(std::uint16_t species) const {
-        if (species < kFirstSpecies || species > kLastSpecies) return {};
-        const Entry& entry = entries_[species - kFirstSpecies];
+    // Empty for a key without an entry.
+    constexpr std::span<const Token> EntryOf(std::uint32_t key) const {
+        if (key < FirstKey || key > LastKey) return {};
+        const Entry& entry = entries_[key - FirstKey];
         return tokens_.subspan(entry.first, entry.count);
     }
 
@@ -384,8 +401,13 @@ private:
         std::uint16_t count = 0;
     };
     std::span<const Token> tokens_;
-    std::array<Entry, kLastSpecies - kFirstSpecies + 1> entries_{};
+    std::array<Entry, LastKey - FirstKey + 1> entries_{};
 };
+
+// Keyed by species.
+using RowTable = KeyedRowTable<kFirstSpecies, kLastSpecies>;
+// Keyed by monster type id (game::MonsterIdOfFamilyLevel).
+using MonsterIdRowTable = KeyedRowTable<1, game::kMonsterIndexCount>;
 
 // What a first visit knows besides the record.
 struct Visit {
@@ -394,6 +416,8 @@ struct Visit {
     // The variant byte +498 as found.
     std::uint8_t variantByte = 0;
     std::uint16_t currentFloor = 0;
+    // The floor number (+336), for the bands that test it.
+    std::uint16_t floorNumber = 0;
     std::uint16_t floorTurns = 0;
     ChanceColumn column = kNormalColumn;
 };
@@ -407,6 +431,8 @@ public:
     virtual void SetStatus(game::ObjView record, const game::CharaStatusValues& values) = 0;
     virtual void SetStatusWithAttack2(game::ObjView record, const game::CharaStatusValues& values,
                                       std::uint16_t attack2) = 0;
+    // An Announce edit on a changed monster; nothing by default.
+    virtual void Announce(std::string_view text);
 
 protected:
     ~RowFamily() = default;
@@ -435,6 +461,9 @@ game::WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game:
 // The same with the entry of `species` (a family the monster looks like).
 game::WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::ObjView record,
                                 game::ObjExtView ext, const Visit& visit, RowFamily& family);
+// The entry of monster type `id` on the record.
+game::WriteBackMask ApplyRowsOf(const MonsterIdRowTable& table, std::uint32_t id, game::ObjView record,
+                                game::ObjExtView ext, const Visit& visit, RowFamily& family);
 
 // Edits alone, in order, as a matching row runs them (its draw, the
 // IfDrawn, holding and chance tests; headers do nothing): the mask bits
@@ -447,6 +476,10 @@ game::WriteBackMask ApplyEdits(std::span<const Token> edits, game::ObjView recor
 // the name is marked. Answers the mask, 0 for a marked monster.
 game::WriteBackMask RunFirstVisit(const RowTable& table, game::ObjView record, game::ObjExtView ext,
                                   std::uint16_t currentFloor, ChanceColumn column, RowFamily& family);
+// The same keyed by the monster type id of the species at the rule level;
+// `where` gives the floors and the column.
+game::WriteBackMask RunFirstVisit(const MonsterIdRowTable& table, game::ObjView record, game::ObjExtView ext,
+                                  const Visit& where, RowFamily& family);
 
 // The level the rules use: the level field, or value / 10 for a variant
 // byte of 11 to 49.

@@ -16,8 +16,7 @@ const sim::SharedStatusRows kStatusRows{
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn,
-     {"VeyraHackNaraku", "VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackNaraku"}},
 };
 
 }  // namespace
