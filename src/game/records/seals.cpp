@@ -135,6 +135,14 @@ bool RemoveSeal(ObjView item, std::uint16_t id, int n) {
 
 bool RemoveSealAll(ObjView item, std::uint16_t id) { return RemoveSeal(item, id, kSealSlotCount); }
 
+bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to) {
+    const auto counted = Slots(item).first(SealCountOf(item));
+    const auto found = std::find(counted.begin(), counted.end(), from);
+    if (found == counted.end()) return false;
+    *found = to;
+    return true;
+}
+
 void CompactSeals(ObjView item) {
     const auto slots = Slots(item);
     const std::uint8_t capacity = CapacityOf(item);

@@ -51,6 +51,8 @@ bool RemoveRandomSeal(ObjView item);
 // (at least one); kAllSeals empties every slot. True when any was removed.
 bool RemoveSeal(ObjView item, std::uint16_t id, int n);
 bool RemoveSealAll(ObjView item, std::uint16_t id);
+// The first of the counted slots holding `from` gets `to`; false when none does.
+bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to);
 
 // Moves the seals to the front in their order, keeping at most the capacity.
 void CompactSeals(ObjView item);

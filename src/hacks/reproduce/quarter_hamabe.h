@@ -82,9 +82,6 @@ public:
     // quarter_hamabe_items.cpp
 
     // quarter_hamabe_monsters.cpp
-    // Each unmarked monster renamed once by its type id and floor, then the
-    // new-turn rules.
-    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
     // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
@@ -95,6 +92,9 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
+    // Appends the rule shared by the chain: a shield, then grass 159.
+    void InitTokushuGouseiTableCommon();
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
@@ -147,9 +147,6 @@ public:
     // quarter_hamabe_items.cpp
 
     // quarter_hamabe_monsters.cpp
-    // Each unmarked monster renamed once by its type id and floor, then the
-    // new-turn rules.
-    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
     // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
@@ -160,6 +157,7 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
@@ -217,9 +215,6 @@ public:
     // quarter_hamabe_items.cpp
 
     // quarter_hamabe_monsters.cpp
-    // Each unmarked monster renamed once by its type id and floor, then the
-    // new-turn rules.
-    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
     // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
@@ -232,6 +227,7 @@ public:
     void SetDayAttackValues();
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <tuple>
 
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_types.h"
@@ -123,9 +124,7 @@ constexpr AttackStep Routine3418() {
 }
 template <auto Patch>
 constexpr AttackStep PatchStep(ClassChoices classes) {
-    for (const AttackChoice& choice : classes) {
-        if (choice.written && game::PatchArityOf(Patch) > AttackValues{}.size()) throw "too many arguments";
-    }
+    static_assert(game::PatchArityOf(Patch) <= std::tuple_size_v<AttackValues>);
     return {.write = AttackWrite::kPatch, .patch = game::CallPatchWithValues<Patch>, .classes = classes};
 }
 constexpr AttackStep OffsetStep(AttackWrite write, std::initializer_list<std::uint32_t> offsets,

@@ -16,7 +16,8 @@ const sim::SharedStatusRows kStatusRows{
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackNaraku"}},
+    {sim::SynthesisRules::kOwn,
+     {"VeyraHackNaraku", "VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight"}},
 };
 
 }  // namespace
