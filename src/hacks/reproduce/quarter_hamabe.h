@@ -76,12 +76,17 @@ public:
     void SetMonsterHousePopData() override;
 
     // quarter_hamabe_floor.cpp
+    void Cds1Map() override;
+    void Cds1House() override;
 
     // quarter_hamabe_item_patches.cpp
 
     // quarter_hamabe_items.cpp
 
     // quarter_hamabe_monsters.cpp
+    // Each unmarked monster renamed once by its type id and floor, then the
+    // new-turn rules.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
     // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
@@ -92,9 +97,6 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
-    void InitTokushuGouseiTable() override;
-    // Appends the rule shared by the chain: a shield, then grass 159.
-    void InitTokushuGouseiTableCommon();
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
@@ -141,12 +143,19 @@ public:
     void SetTrapPopControlDataType22();
 
     // quarter_hamabe_floor.cpp
+    void Cds1Veyra() override;
+    void Cds1Higi() override;
+    void Cds1Map() override;
+    void Cds1House() override;
 
     // quarter_hamabe_item_patches.cpp
 
     // quarter_hamabe_items.cpp
 
     // quarter_hamabe_monsters.cpp
+    // Each unmarked monster renamed once by its type id and floor, then the
+    // new-turn rules.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
     // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
@@ -157,7 +166,6 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
-    void InitTokushuGouseiTable() override;
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
@@ -209,12 +217,23 @@ public:
     void SetTrapPopControlDataType16();
 
     // quarter_hamabe_floor.cpp
+    // The Hard hack's game-sequence and technique values do not apply.
+    void Cds1Veyra() override {}
+    void Cds1Higi() override {}
+    void Cds1Trap() override;
+    void Cds1Map() override;
+    // The night cycle, its messages and dawnPending; the trap value of the night.
+    void OnNewTurn() override;
+    void Cds3Trap() override;
 
     // quarter_hamabe_item_patches.cpp
 
     // quarter_hamabe_items.cpp
 
     // quarter_hamabe_monsters.cpp
+    // Each unmarked monster renamed once by its type id and floor, then the
+    // new-turn rules.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
     // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
@@ -227,7 +246,6 @@ public:
     void SetDayAttackValues();
 
     // quarter_hamabe_synthesis.cpp
-    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks
