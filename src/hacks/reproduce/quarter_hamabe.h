@@ -97,6 +97,9 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
+    // Appends the rule shared by the chain: a shield, then grass 159.
+    void InitTokushuGouseiTableCommon();
 };
 
 // Menu "Reproduce" > "Kovra" > "QuarterHamabeHard".
@@ -166,6 +169,7 @@ public:
     void Cds3MonsterAttack() override;
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 // Menu "Reproduce" > "Kovra" > "QHFrightNight".
@@ -246,6 +250,7 @@ public:
     void SetDayAttackValues();
 
     // quarter_hamabe_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks
