@@ -80,6 +80,8 @@ public:
     void Cds1House() override;
 
     // quarter_hamabe_item_patches.cpp
+    void Cds1Item() override;
+    void Cds3Item() override;
 
     // quarter_hamabe_items.cpp
 
@@ -152,6 +154,8 @@ public:
     void Cds1House() override;
 
     // quarter_hamabe_item_patches.cpp
+    void Cds1Item() override;
+    void Cds3Item() override;
 
     // quarter_hamabe_items.cpp
 
@@ -231,6 +235,10 @@ public:
     void Cds3Trap() override;
 
     // quarter_hamabe_item_patches.cpp
+    void Cds1Item() override;
+    void Cds3Item() override;
+    // The five item values of the day.
+    void SetDayItemValues();
 
     // quarter_hamabe_items.cpp
 

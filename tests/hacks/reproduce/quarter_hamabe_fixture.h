@@ -11,6 +11,7 @@
 //   }
 
 #include <cstdint>
+#include <string>
 
 #include "hacks/reproduce/quarter_hamabe.h"
 #include "support/monster_hacks.h"
@@ -22,6 +23,15 @@ class QuarterHamabeTest : public MonsterHackTest {
 protected:
     enum class Chain : std::uint8_t { kQuarterHamabe, kHard, kFrightNight };
     static constexpr Chain kChain[] = {Chain::kQuarterHamabe, Chain::kHard, Chain::kFrightNight};
+    // The class's name in a trace.
+    static std::string ChainName(Chain hack) {
+        switch (hack) {
+            case Chain::kHard: return "Hard";
+            case Chain::kFrightNight: return "FrightNight";
+            case Chain::kQuarterHamabe: break;
+        }
+        return "QuarterHamabe";
+    }
 
     // The class selected on `floor` of a deep dungeon of `type`, the floor
     // turn counter at 10.
