@@ -469,10 +469,10 @@ bool EnhanceCharaByFlags(ObjView r, std::uint32_t flags) {
     return true;
 }
 
-int CureCharaStatus(ObjView r) {
+int CureCharaStatus(ObjView r, AngerCure anger) {
     int changes = 0;
     for (std::size_t i = 0; i < kAilmentCounterCount; ++i) {
-        if (i == CounterIndex(404) || i == CounterIndex(442)) continue;
+        if (i == CounterIndex(404) || (i == CounterIndex(442) && anger == AngerCure::kKept)) continue;
         if (r[C::kStatusCounters[i]] > 1) {
             r.Set(C::kStatusCounters[i], 1);
             ++changes;

@@ -206,9 +206,11 @@ struct EnhanceFlag {
 bool EnhanceCharaByFlags(ObjView r, std::uint32_t flags);
 
 // States.
-// Counters other than +404 and +442 above 1 become 1, and bits 0x04 and 0x08
-// of flag byte +102 are cleared; answers the number of changes.
-int CureCharaStatus(ObjView r);
+// Whether a cure also ends the anger counter +442.
+enum class AngerCure : std::uint8_t { kKept, kEnded };
+// Counters other than +404 (and +442 unless ended) above 1 become 1, and bits
+// 0x04 and 0x08 of flag byte +102 are cleared; answers the number of changes.
+int CureCharaStatus(ObjView r, AngerCure anger = AngerCure::kKept);
 // A running counter (above 1) ends, that is becomes 1 and runs out at the
 // character's next turn, when a new draw r(256) is below `chanceOf256`; a
 // counter of 0 or 1 takes no draw. True when it ended.

@@ -2,6 +2,7 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
+#include "game/records/inventory.h"
 #include "game/snapshot/game_snapshot.h"
 
 namespace hacks {
@@ -33,6 +34,19 @@ WriteBackMask Hurry76(game::ObjView r) {
     }
     return WriteBack::kMainFields;
 }
+
+constexpr std::uint16_t kLootKind = 178;
+constexpr std::uint8_t kLootFlags = 0x01;
+constexpr std::uint8_t kFledWithLoot = 2;
+struct ThiefRoutine {
+    int type;
+    CharaChangeMode mode;
+};
+constexpr ThiefRoutine kBigThiefRoutines[] = {{206, CharaChangeMode::kRoutine474From14},
+                                              {206, CharaChangeMode::kRoutine476From16},
+                                              {206, CharaChangeMode::kRoutine466},
+                                              {206, CharaChangeMode::kRoutines468To472},
+                                              {268, CharaChangeMode::kRoutine468}};
 
 constexpr std::uint8_t kGhostByte60Held = 8;
 constexpr std::uint8_t kGhostExtByte0Held = 17;
@@ -91,6 +105,22 @@ game::WriteBackMask Family120TurnRule(game::ObjView r, game::GameAddress address
         game::SetCharaMovePakorepu(r);
     }
     return game::WriteBack::kMainFields;
+}
+
+game::WriteBackMask ThiefLootTurnRule(game::ObjView r) {
+    using namespace monster_turn_rules;
+    if (r[CharaRecord::kPairByte504] != kFledWithLoot || game::GetCharaHeldItemAddress(r).IsZero()) return 0;
+    game::SetCharaHeldItemKindMain(kLootKind, kLootFlags, 0, r);
+    r.Set(CharaRecord::kPairByte504, 0);
+    return WriteBack::kPairBytes;
+}
+
+game::WriteBackMask BigThiefLootTurnRule(game::ObjView r) {
+    using namespace monster_turn_rules;
+    const WriteBackMask mask = ThiefLootTurnRule(r);
+    if (mask == 0) return 0;
+    for (const ThiefRoutine& routine : kBigThiefRoutines) game::ApplyMonsterToChara(r, routine.type, routine.mode);
+    return mask | WriteBack::kMainFields;
 }
 
 }  // namespace hacks

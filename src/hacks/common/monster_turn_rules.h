@@ -39,4 +39,13 @@ game::WriteBackMask Family115TurnRule(game::ObjView record, std::int16_t fastSpe
 // of both movement bytes; any other moves as Pakorepu.
 game::WriteBackMask Family120TurnRule(game::ObjView record, game::GameAddress address);
 
+// A thief that fled with its loot (+504 at 2) and holds an item, on a
+// changed turn: the item becomes an onigiri (kind 178, flags 1) and +504 0;
+// WriteBack::kPairBytes. 0 for any other.
+game::WriteBackMask ThiefLootTurnRule(game::ObjView record);
+// The same for the big thieves, which then take the routines of monster
+// types 206 (modes 10, 13, 2 and 3) and 268 (mode 4); kPairBytes and
+// kMainFields.
+game::WriteBackMask BigThiefLootTurnRule(game::ObjView record);
+
 }  // namespace hacks

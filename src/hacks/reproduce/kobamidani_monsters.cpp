@@ -177,7 +177,6 @@ namespace hacks {
 namespace kobamidani_monsters {
 namespace {
 
-using game::CharaChangeMode;
 using game::CharaRecord;
 using game::ObjExtRecord;
 using game::WriteBack;
@@ -242,28 +241,11 @@ WriteBackMask HurryWhenHurtRule(game::ObjView r, game::ObjExtView, const Monster
 }
 
 // The thieves' loot becomes an onigiri once they have fled with it.
-constexpr std::uint16_t kLootKind = 178;
-constexpr std::uint8_t kFledWithLoot = 2;
 WriteBackMask ThiefLootRule(game::ObjView r, game::ObjExtView, const MonsterFacts& facts) {
-    if (!facts.turnChanged || r[CharaRecord::kPairByte504] != kFledWithLoot || !Holds(r)) return 0;
-    game::SetCharaHeldItemKind(kLootKind, 1, 0, 0, r);
-    r.Set(CharaRecord::kPairByte504, 0);
-    return WriteBack::kPairBytes;
+    return facts.turnChanged ? ThiefLootTurnRule(r) : 0;
 }
-struct ThiefRoutine {
-    int type;
-    CharaChangeMode mode;
-};
-constexpr ThiefRoutine kThiefRoutines[] = {{206, CharaChangeMode::kRoutine474From14},
-                                           {206, CharaChangeMode::kRoutine476From16},
-                                           {206, CharaChangeMode::kRoutine466},
-                                           {206, CharaChangeMode::kRoutines468To472},
-                                           {268, CharaChangeMode::kRoutine468}};
-WriteBackMask BigThiefLootRule(game::ObjView r, game::ObjExtView ext, const MonsterFacts& facts) {
-    const WriteBackMask mask = ThiefLootRule(r, ext, facts);
-    if (mask == 0) return 0;
-    for (const ThiefRoutine& routine : kThiefRoutines) game::ApplyMonsterToChara(r, routine.type, routine.mode);
-    return mask | WriteBack::kMainFields;
+WriteBackMask BigThiefLootRule(game::ObjView r, game::ObjExtView, const MonsterFacts& facts) {
+    return facts.turnChanged ? BigThiefLootTurnRule(r) : 0;
 }
 
 struct TickRule {

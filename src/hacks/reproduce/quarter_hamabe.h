@@ -248,8 +248,21 @@ public:
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // quarter_hamabe_monster_turns.cpp
-    // The new-turn rules of the monster's id; the monster hook calls them on a new turn.
+    // The new-turn rules of the monster's id and those of every monster; the
+    // monster hook calls them on a new turn.
     Mask MonsterNewTurnRules(ObjView obj, ObjExtView ext, GameAddress objAddress);
+    // The monsters 282 on the floor, counted once for a new turn's pass: at
+    // its first monster 282, kept while the pass meets the later ones.
+    struct TurnCount {
+        std::uint16_t floor = 0;
+        std::uint16_t floorTurns = 0;
+        std::uint32_t totalTurns = 0;
+        // The index of the record that asked last.
+        std::uint32_t lastRecord = 0;
+        int count = 0;
+        bool counted = false;
+    };
+    TurnCount shineBirdCount;
 
     // quarter_hamabe_attacks.cpp
     void Cds1MonsterAttack() override;

@@ -292,6 +292,10 @@ TEST_F(CharaRecords, CureLeavesWeaknessAndAngerAlone) {
     EXPECT_EQ(r[C::kStatusCounters[3]], 0);
     EXPECT_EQ(r[C::kFlagByte102], 0x03);
     EXPECT_EQ(CureCharaStatus(r), 0);
+    // Ending the anger counter too: only +442 is left to cure.
+    EXPECT_EQ(CureCharaStatus(r, AngerCure::kEnded), 1);
+    EXPECT_EQ(r[C::kStatusCounters[21]], 1);
+    EXPECT_EQ(r[C::kStatusCounters[2]], 5);
 }
 
 TEST_F(CharaRecords, FlagAndStateSwitchesAnswerTheirMasks) {
