@@ -81,17 +81,19 @@ constexpr AttackChoice On(game::FloorRange first, std::initializer_list<int> fir
             AttackValuesOf(otherwise)};
 }
 
-constexpr game::FloorRange kFloors1To25{1, 25};
-constexpr game::FloorRange kFloors26To50{26, 50};
-constexpr game::FloorRange kFloors51To75{51, 75};
-constexpr game::FloorRange kFloors1To75{1, 75};
-constexpr game::FloorRange kFloors76To78{76, 78};
-constexpr game::FloorRange kFloors76To89{76, 89};
-constexpr game::FloorRange kFloors76To99{76, 99};
-constexpr game::FloorRange kFloors90To99{90, 99};
-constexpr game::FloorRange kFloors92To99{92, 99};
+// The floor-number bands of the steps (floor 0 and floors past 99 are in none).
+constexpr game::FloorRange kFirstQuarterFloors{1, 25};
+constexpr game::FloorRange kSecondQuarterFloors{26, 50};
+constexpr game::FloorRange kThirdQuarterFloors{51, 75};
+constexpr game::FloorRange kShallowFloors{1, 75};
+constexpr game::FloorRange kGameBlindingFloors{76, 78};
+constexpr game::FloorRange kUpperDeepFloors{76, 89};
+constexpr game::FloorRange kDeepFloors{76, 99};
+constexpr game::FloorRange kLowerDeepFloors{90, 99};
+constexpr game::FloorRange kWeedFloors{92, 99};
 
-constexpr std::uint16_t kAttackRoutine3418 = 3418;
+// The routine monster 254 runs on the deep floors.
+constexpr std::uint16_t kLinkedRoutineId = 3418;
 
 // --- Kinds of step --------------------------------------------------------------
 
@@ -181,67 +183,67 @@ constexpr int kGameText = 1;
 // Columns: QuarterHamabe, QuarterHamabeHard, QHFrightNight.
 constexpr AttackStep kQuarterHamabeAttackSteps[] = {
     Routine3418(),
-    PatchStep<game::PatchItem83021>({On(kFloors76To99, {50, kKeep}, {30, kKeep}),
-                                     On(kFloors76To99, {50, kKeep}, {30, kKeep}),
-                                     On(kFloors76To99, {60, kKeep}, {30, kKeep})}),
+    PatchStep<game::PatchItem83021>({On(kDeepFloors, {50, kKeep}, {30, kKeep}),
+                                     On(kDeepFloors, {50, kKeep}, {30, kKeep}),
+                                     On(kDeepFloors, {60, kKeep}, {30, kKeep})}),
     BytesStep({0x2E206, 0x2E207, 0x2E208, 0x2E209},
               {Always({0x70, 0x02, 0x00, 0x69}), Always({0x70, 0x02, 0x00, 0x69}), Always({0x70, 0x02, 0x00, 0x69})}),
     PatchStep<game::PatchChr243B2>({kNotWritten, kNotWritten, Always({kKeep, kKeep, kKeep, -10})}),
-    PatchStep<game::PatchChr243D3>({On(kFloors90To99, {kKeep, 198}, {kKeep, 201}),
-                                    On(kFloors90To99, {kKeep, 198}, {kKeep, 201}),
-                                    On(kFloors90To99, {kKeep, 198}, {kKeep, 201})}),
-    TextStep(kFullnessTexts, {On(kFloors90To99, {kChangedText}, {kGameText}),
-                              On(kFloors90To99, {kChangedText}, {kGameText}),
-                              On(kFloors90To99, {kChangedText}, {kGameText})}),
-    BytesStep({0x2246E}, {On(kFloors90To99, {179}, {174}), On(kFloors90To99, {179}, {174}),
-                          On(kFloors90To99, {179}, {174})}),
-    BytesStep({0x1F19D, 0x1ED56}, {On(kFloors90To99, {6, 6}, {5, 5}), On(kFloors90To99, {6, 6}, {5, 5}),
-                                   On(kFloors90To99, {6, 6}, {5, 5})}),
+    PatchStep<game::PatchChr243D3>({On(kLowerDeepFloors, {kKeep, 198}, {kKeep, 201}),
+                                    On(kLowerDeepFloors, {kKeep, 198}, {kKeep, 201}),
+                                    On(kLowerDeepFloors, {kKeep, 198}, {kKeep, 201})}),
+    TextStep(kFullnessTexts, {On(kLowerDeepFloors, {kChangedText}, {kGameText}),
+                              On(kLowerDeepFloors, {kChangedText}, {kGameText}),
+                              On(kLowerDeepFloors, {kChangedText}, {kGameText})}),
+    BytesStep({0x2246E}, {On(kLowerDeepFloors, {179}, {174}), On(kLowerDeepFloors, {179}, {174}),
+                          On(kLowerDeepFloors, {179}, {174})}),
+    BytesStep({0x1F19D, 0x1ED56}, {On(kLowerDeepFloors, {6, 6}, {5, 5}), On(kLowerDeepFloors, {6, 6}, {5, 5}),
+                                   On(kLowerDeepFloors, {6, 6}, {5, 5})}),
     PatchStep<game::PatchChr1DFDA>(
-        {On(kFloors90To99, {kKeep, kKeep, 30}, {kKeep, kKeep, kRestore}),
-         On(kFloors76To89, {kKeep, kKeep, 40}, kFloors90To99, {kKeep, kKeep, 60}, {kKeep, kKeep, kRestore}),
-         On(kFloors76To89, {kKeep, kKeep, 50}, kFloors90To99, {kKeep, kKeep, 60}, {kKeep, kKeep, 30})}),
+        {On(kLowerDeepFloors, {kKeep, kKeep, 30}, {kKeep, kKeep, kRestore}),
+         On(kUpperDeepFloors, {kKeep, kKeep, 40}, kLowerDeepFloors, {kKeep, kKeep, 60}, {kKeep, kKeep, kRestore}),
+         On(kUpperDeepFloors, {kKeep, kKeep, 50}, kLowerDeepFloors, {kKeep, kKeep, 60}, {kKeep, kKeep, 30})}),
     DataValuesStep({0x4C8B1, 0x4C8C3, 0x4C8CB},
-                   {kNotWritten, On(kFloors1To75, {20, 30, 40}, {40, 40, 40}), On(kFloors1To75, {20, 30, 40}, {40, 40, 40})}),
-    PatchStep<game::PatchChr4C0A0>({kNotWritten, On(kFloors1To75, {50}, {80}), On(kFloors1To75, {50}, {100})}),
-    RunStep(0x1E79B, 5, {kNotWritten, On(kFloors1To75, {0x1F, 0xB0, 0x02, 0x70, 0x09}, {0x1F, 0xB0, 0x02, 0x00, 0x04}),
-                          On(kFloors1To75, {0x1F, 0xB0, 0x02, 0x70, 0x09}, {0x1F, 0xB0, 0x02, 0x00, 0x04})}),
+                   {kNotWritten, On(kShallowFloors, {20, 30, 40}, {40, 40, 40}), On(kShallowFloors, {20, 30, 40}, {40, 40, 40})}),
+    PatchStep<game::PatchChr4C0A0>({kNotWritten, On(kShallowFloors, {50}, {80}), On(kShallowFloors, {50}, {100})}),
+    RunStep(0x1E79B, 5, {kNotWritten, On(kShallowFloors, {0x1F, 0xB0, 0x02, 0x70, 0x09}, {0x1F, 0xB0, 0x02, 0x00, 0x04}),
+                          On(kShallowFloors, {0x1F, 0xB0, 0x02, 0x70, 0x09}, {0x1F, 0xB0, 0x02, 0x00, 0x04})}),
     PatchStep<game::PatchChr4B987>(
-        {kNotWritten, On(kFloors76To99, {kKeep, kKeep, 2}, {kKeep, kKeep, 3}), Always({kKeep, kKeep, 2})}),
+        {kNotWritten, On(kDeepFloors, {kKeep, kKeep, 2}, {kKeep, kKeep, 3}), Always({kKeep, kKeep, 2})}),
     PatchStep<game::PatchChr26199>(
-        {kNotWritten, On(kFloors76To99, {kKeep, kKeep, 30}, {kKeep, kKeep, 10}), Always({10, 20, 40})}),
+        {kNotWritten, On(kDeepFloors, {kKeep, kKeep, 30}, {kKeep, kKeep, 10}), Always({10, 20, 40})}),
     PatchStep<game::PatchChr48025>({kNotWritten, kNotWritten, Always({127})}),
     PatchStep<game::PatchChr3A22B>(
-        {kNotWritten, kNotWritten, On(kFloors76To99, {kKeep, kKeep, kKeep, 20}, {kKeep, kKeep, kKeep, 10})}),
-    PatchStep<game::PatchChr27A9E>({kNotWritten, kNotWritten, On(kFloors1To75, {376, 363, 377}, {362, 377, 377})}),
+        {kNotWritten, kNotWritten, On(kDeepFloors, {kKeep, kKeep, kKeep, 20}, {kKeep, kKeep, kKeep, 10})}),
+    PatchStep<game::PatchChr27A9E>({kNotWritten, kNotWritten, On(kShallowFloors, {376, 363, 377}, {362, 377, 377})}),
     PatchStep<game::PatchChr1F6B0>(
-        {kNotWritten, kNotWritten, On(kFloors1To75, {kKeep, kKeep, 13}, {kKeep, kKeep, 26})}),
+        {kNotWritten, kNotWritten, On(kShallowFloors, {kKeep, kKeep, 13}, {kKeep, kKeep, 26})}),
     PatchStep<game::PatchChr1CA90>({kNotWritten, kNotWritten, Always({kKeep, kKeep, 50})}),
     PatchStep<game::PatchChr1CCFB>({kNotWritten, kNotWritten,
-                                    On(kFloors1To75, {kKeep, kKeep, kKeep, kKeep, 127, 6000},
+                                    On(kShallowFloors, {kKeep, kKeep, kKeep, kKeep, 127, 6000},
                                        {kKeep, kKeep, kKeep, kKeep, 127, 2000})}),
     PatchStep<game::PatchChr3C86D>({kNotWritten, kNotWritten, Always({127})}),
     BytesStep({0x48CC6}, {kNotWritten, kNotWritten, Always({35})}),
     DataValuesStep({0x1F413, 0x1F42A, 0x1F432},
                    {kNotWritten, kNotWritten,
                     AttackChoice{true,
-                                 {AttackBand{kFloors1To25, {20, kKeep, kKeep}},
-                                  AttackBand{kFloors26To50, {30, kKeep, kKeep}},
-                                  AttackBand{kFloors51To75, {40, kKeep, kKeep}},
-                                  AttackBand{kFloors76To99, {60, kKeep, kKeep}}},
+                                 {AttackBand{kFirstQuarterFloors, {20, kKeep, kKeep}},
+                                  AttackBand{kSecondQuarterFloors, {30, kKeep, kKeep}},
+                                  AttackBand{kThirdQuarterFloors, {40, kKeep, kKeep}},
+                                  AttackBand{kDeepFloors, {60, kKeep, kKeep}}},
                                  4,
                                  {20, kKeep, kKeep}}}),
     BytesStep({0x1E4FB}, {kNotWritten, Always({1}), Always({1})}),
-    BytesStep({0x34C3A}, {On(kFloors1To75, {37}, {116}), On(kFloors1To75, {37}, {116}),
-                          On(kFloors1To75, {37}, {116})}),
-    PatchStep<game::PatchChr3AB95>({Always({82}), Always({82}), On(kFloors76To78, {70}, {82})}),
+    BytesStep({0x34C3A}, {On(kShallowFloors, {37}, {116}), On(kShallowFloors, {37}, {116}),
+                          On(kShallowFloors, {37}, {116})}),
+    PatchStep<game::PatchChr3AB95>({Always({82}), Always({82}), On(kGameBlindingFloors, {70}, {82})}),
     PatchStep<game::PatchChr3AB99>({Always({20}), Always({30}), kNotWritten}),
     TextStep(kBlindingTexts, {Always({kChangedText}), Always({kChangedText}),
-                              On(kFloors76To78, {kGameText}, {kChangedText})}),
-    BytesStep({0x2189B, 0x2189C}, {kNotWritten, On(kFloors92To99, {0x00, 0xB2}, {0x00, 0x94}),
-                                   On(kFloors92To99, {0x00, 0xB2}, {0x00, 0x94})}),
-    TextStep(kTurnIntoTexts, {kNotWritten, On(kFloors92To99, {kChangedText}, {kGameText}),
-                              On(kFloors92To99, {kChangedText}, {kGameText})}),
+                              On(kGameBlindingFloors, {kGameText}, {kChangedText})}),
+    BytesStep({0x2189B, 0x2189C}, {kNotWritten, On(kWeedFloors, {0x00, 0xB2}, {0x00, 0x94}),
+                                   On(kWeedFloors, {0x00, 0xB2}, {0x00, 0x94})}),
+    TextStep(kTurnIntoTexts, {kNotWritten, On(kWeedFloors, {kChangedText}, {kGameText}),
+                              On(kWeedFloors, {kChangedText}, {kGameText})}),
     DayValuesStep(),
 };
 
@@ -265,7 +267,7 @@ static_assert(AttackStepsWellFormed());
 
 void ApplyAttackStep(const AttackStep& step, const AttackValues& values, VeyraHackQHFrightNight* frightNight) {
     switch (step.write) {
-        case AttackWrite::kRoutine3418: game::WriteChrRoutine3418(kAttackRoutine3418); break;
+        case AttackWrite::kRoutine3418: game::WriteChrRoutine3418(kLinkedRoutineId); break;
         case AttackWrite::kPatch: step.patch(values); break;
         case AttackWrite::kBytes:
             for (std::size_t i = 0; i < step.offsetCount; ++i) {
@@ -363,8 +365,8 @@ constexpr std::uint8_t kDayBlindingOperand = 30;
 constexpr std::uint8_t kNightBlindingOperand = 50;
 constexpr std::uint8_t kNightGameBlindingOperand = 255;
 constexpr int kNightOperand079E = 50;
-constexpr game::FloorRange kFloors75To99{75, 99};
-constexpr game::FloorRange kFloors79To99{79, 99};
+constexpr game::FloorRange kNightOperandFloors{75, 99};
+constexpr game::FloorRange kNightBlindingFloors{79, 99};
 
 // QHFrightNight's night: the last turns of every thousand from the
 // threshold (251 in dungeon type 27, else 501), on floors 11-99 only.
@@ -405,14 +407,14 @@ void VeyraHackQuarterHamabe::Cds3MonsterAttack() {
     static const Data::Array<int> kShallowStaffs{361};
     // A drawn kind the game holds already costs no write.
     const game::StagedWrites staged;
-    game::PatchChr27551Level3(rows::kFloors76To99.Holds(game::TheGameSnapshot().floorIndex) ? kDeepStaffs
+    game::PatchChr27551Level3(rows::kDeepFloors.Holds(game::TheGameSnapshot().floorIndex) ? kDeepStaffs
                                                                                               : kShallowStaffs);
 }
 
 void VeyraHackQuarterHamabeHard::Cds3MonsterAttack() {
     namespace rows = quarter_hamabe_attacks;
     static const Data::Array<int> kDeepStaffs = rows::StaffListOf({{361, 6}, {369, 2}, {374}, {381}});
-    const bool deep = rows::kFloors76To99.Holds(game::TheGameSnapshot().floorIndex);
+    const bool deep = rows::kDeepFloors.Holds(game::TheGameSnapshot().floorIndex);
     const game::StagedWrites staged;
     game::PatchChr27525Level1(rows::HardStaffsOfLevel1());
     game::PatchChr27540Level2(rows::HardStaffsOfLevel2());
@@ -424,7 +426,7 @@ void VeyraHackQHFrightNight::Cds3MonsterAttack() {
     namespace rows = quarter_hamabe_attacks;
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const std::uint16_t floor = s.floorIndex;
-    const bool deep = rows::kFloors76To99.Holds(floor);
+    const bool deep = rows::kDeepFloors.Holds(floor);
     const bool night = rows::IsFrightNightAttackNight(s);
     const game::StagedWrites staged;
     game::PatchChr27525Level1(rows::HardStaffsOfLevel1());
@@ -435,7 +437,7 @@ void VeyraHackQHFrightNight::Cds3MonsterAttack() {
     } else {
         game::PatchChr27551Level3(rows::HardShallowStaffsOfLevel3());
     }
-    if (night && rows::kFloors76To78.Holds(floor)) {
+    if (night && rows::kGameBlindingFloors.Holds(floor)) {
         game::WriteGameByteList(game::DataOffsets{rows::kBlindingOperand}, {rows::kNightGameBlindingOperand});
     }
     rows::WriteFrightNightB002Sets(
@@ -444,10 +446,10 @@ void VeyraHackQHFrightNight::Cds3MonsterAttack() {
         SetDayAttackValues();
         return;
     }
-    if (rows::kFloors79To99.Holds(floor)) {
+    if (rows::kNightBlindingFloors.Holds(floor)) {
         game::WriteGameByteList(game::DataOffsets{rows::kBlindingOperand}, {rows::kNightBlindingOperand});
     }
-    if (rows::kFloors75To99.Holds(floor)) {
+    if (rows::kNightOperandFloors.Holds(floor)) {
         game::PatchChr39AD2(rows::kNightOperand079E, rows::kNightOperand079E, rows::kNightOperand079E);
     }
 }
