@@ -84,6 +84,11 @@ public:
     void Cds3Item() override;
 
     // quarter_hamabe_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // A bracelet worn down to 20 or less gets 60; kWholeRecord when it did.
+    static Mask RefillBraceletDurability(ObjView item);
+    // Weapons and shields grow by their +N after the class's table.
+    static Mask ApplyWeaponGrowth(ObjView item);
 
     // quarter_hamabe_monsters.cpp
     // Each unmarked monster renamed once by its type id and floor, then the
@@ -158,6 +163,8 @@ public:
     void Cds3Item() override;
 
     // quarter_hamabe_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    static Mask ApplyWeaponGrowth(ObjView item);
 
     // quarter_hamabe_monsters.cpp
     // Each unmarked monster renamed once by its type id and floor, then the
@@ -241,6 +248,8 @@ public:
     void SetDayItemValues();
 
     // quarter_hamabe_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    static Mask ApplyWeaponGrowth(ObjView item);
 
     // quarter_hamabe_monsters.cpp
     // Each unmarked monster renamed once by its type id and floor, then the
