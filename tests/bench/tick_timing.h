@@ -144,10 +144,13 @@ void TimeSameTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t
     });
 }
 
-// The floor started, then a tick at each new turn.
+// The floor started, then a tick at each new turn; the adventure's total
+// turn count at `totalTurns` when given.
 template <typename Hack>
-void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor) {
+void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor,
+                      std::optional<std::uint32_t> totalTurns = {}) {
     OnDeepFloor(type, floor, 0, [&](Game& game) {
+        if (totalTurns) game.SetWorkArea(game::GameWorkArea::kTotalTurns, *totalTurns);
         std::optional<Hack> hack;
         SelectAsMenu(hack);
         RunTick(*hack);
