@@ -83,16 +83,28 @@ constexpr std::optional<MonsterIndexEntry> MonsterIndexEntryOf(std::uint32_t mon
     return kMonsterIndexTable[monsterId - 1];
 }
 
+namespace monster_index_detail {
+
+// The id before each family's first entry, and one past the last family.
+constexpr std::array<std::uint16_t, kLastMonsterFamily + 2> BuildIdsBefore() {
+    std::array<std::uint16_t, kLastMonsterFamily + 2> before{};
+    for (std::uint16_t family = 1; family <= kLastMonsterFamily; ++family) {
+        before[family + 1] = static_cast<std::uint16_t>(before[family] + LevelCountOf(family));
+    }
+    return before;
+}
+inline constexpr std::array<std::uint16_t, kLastMonsterFamily + 2> kIdsBefore = BuildIdsBefore();
+
+}  // namespace monster_index_detail
+
 // The id of the family at the level; at a level the family does not have,
 // the id of its highest level; 0 for a family without entries.
 constexpr std::uint32_t MonsterIdOfFamilyLevel(std::uint16_t family, std::uint16_t level) {
-    std::uint32_t highest = 0;
-    for (const MonsterIndexEntry& entry : kMonsterIndexTable) {
-        if (entry.family != family) continue;
-        if (entry.level == level) return entry.monsterId;
-        highest = entry.monsterId;
-    }
-    return highest;
+    if (family == 0 || family > kLastMonsterFamily) return 0;
+    const std::uint32_t before = monster_index_detail::kIdsBefore[family];
+    const std::uint32_t levels = monster_index_detail::kIdsBefore[family + 1] - before;
+    if (levels == 0) return 0;
+    return before + (level >= 1 && level <= levels ? level : levels);
 }
 
 // The table's telling rows.
@@ -109,5 +121,15 @@ static_assert(MonsterIndexEntryOf(171) == MonsterIndexEntry{1, 76, 171});
 static_assert(MonsterIndexEntryOf(313) == MonsterIndexEntry{2, 127, 313});
 static_assert(MonsterIndexEntryOf(328) == MonsterIndexEntry{3, 132, 328});
 static_assert(MonsterIndexEntryOf(329) == MonsterIndexEntry{1, 133, 329});
+static_assert(MonsterIdOfFamilyLevel(93, 2) == 215 && MonsterIdOfFamilyLevel(93, 0) == 216 &&
+              MonsterIdOfFamilyLevel(93, 9) == 216 && MonsterIdOfFamilyLevel(2, 1) == 0 &&
+              MonsterIdOfFamilyLevel(311, 1) == 505 && MonsterIdOfFamilyLevel(312, 1) == 0);
+// Every entry found again by its family and level.
+static_assert([] {
+    for (const MonsterIndexEntry& entry : kMonsterIndexTable) {
+        if (MonsterIdOfFamilyLevel(entry.family, entry.level) != entry.monsterId) return false;
+    }
+    return true;
+}());
 
 }  // namespace game

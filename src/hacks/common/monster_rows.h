@@ -2,9 +2,9 @@
 
 // First-visit rows of the deep-dungeon monster families: one entry per
 // species (73 to 170), or per monster type id, in a flat table of tokens,
-// and the one applier that runs an entry on a monster's record. A family's table is data; what
-// differs between families (its status setter, its experience forms) is
-// its RowFamily.
+// and the one applier that runs an entry on a monster's record. A family's
+// table is data; what differs between families (its status setter, its
+// experience forms, its announcements) is its RowFamily.
 //
 // An entry's rows are tried in order against the level and the current
 // floor (floor 0 counts as deeper than every band): the first matching

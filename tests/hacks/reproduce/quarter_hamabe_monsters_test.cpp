@@ -214,6 +214,30 @@ TEST_F(QuarterHamabeMonsters, SecondPassOfATurnWritesNothing) {
     }
 }
 
+// The new-turn rules follow the first visit in the same call, and reach a
+// handled monster on every new turn only: monster 297 on turn 17 takes colour
+// 141 from its first visit, then 149 from the turn's colour cycle.
+TEST_F(QuarterHamabeMonsters, NewTurnRulesAfterTheFirstVisit) {
+    for (const Chain hack : kChain) {
+        SCOPED_TRACE(NameOf(hack));
+        Start(hack, 80);
+        MonsterOfId(297);
+        Pass();
+        EXPECT_EQ(At(CharaRecord::kByte497), 141);
+        MonsterOfId(297);
+        SetTurns(17);
+        Pass();
+        EXPECT_EQ(At(CharaRecord::kByte497), 149);
+        EXPECT_EQ(Name(), hack == Chain::kQuarterHamabe ? "偽フォーリー+" : "偽フォーリー3+");
+        SetTurns(18);
+        Pass();
+        EXPECT_EQ(At(CharaRecord::kByte497), 149);
+        // Same turn: nothing.
+        Pass();
+        EXPECT_TRUE(RecordWrites().empty());
+    }
+}
+
 // ---- Held items: replaced only when held, on a draw.
 
 TEST_F(QuarterHamabeMonsters, HeldItemsReplacedOnADrawWhenHeld) {
