@@ -148,7 +148,8 @@ constexpr int kRabbitOwnRoutine = 178;
 constexpr std::uint32_t kRabbitFastChance = 32;
 constexpr std::uint8_t kRabbitWard = 74;
 constexpr std::uint16_t kHealingCap = 999;
-constexpr std::uint16_t kFrightNightUnmovedFamily = 101;
+// The family whose +99 bit 0x02 stays on floors 90-99.
+constexpr std::uint16_t kDeepFlagKeptFamily = 101;
 
 // What the rules of one call know besides the record.
 struct TurnFacts {
@@ -264,7 +265,7 @@ constexpr int kFlag99Cleared = 0;
 
 WriteBackMask FrightNightEveryTurn(game::ObjView r, game::ObjExtView ext, const TurnFacts& facts) {
     WriteBackMask mask = 0;
-    if (facts.currentFloor >= 90 && facts.currentFloor <= 99 && r[CharaRecord::kSpecies] != kFrightNightUnmovedFamily) {
+    if (facts.currentFloor >= 90 && facts.currentFloor <= 99 && r[CharaRecord::kSpecies] != kDeepFlagKeptFamily) {
         mask |= game::SetCharaFlag99ByType(kFlag99Cleared, r, ext);
     }
     if (r[kFrightNightByte405] > kByte405Highest) {
