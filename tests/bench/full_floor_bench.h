@@ -2,8 +2,10 @@
 
 // A full floor for the per-object pass benchmarks: 60 monsters seen for the
 // first time with their stored statuses, 200 new items of the kinds given,
-// and a worn weapon and shield.
+// a worn weapon and shield, and 40 loose sealed weapons when given kinds.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -30,11 +32,16 @@ struct FullFloor {
     std::span<const std::uint16_t> itemKinds;
     std::uint16_t wornWeapon;
     std::uint16_t wornShield;
+    // Identified, each holding the seals; none without kinds.
+    std::span<const std::uint16_t> sealedWeaponKinds{};
+    std::span<const std::uint8_t> weaponSeals{};
 
     static constexpr std::uint32_t kFirstMonster = 20;
     static constexpr std::uint32_t kMonsterCount = 60;
     static constexpr std::uint32_t kFirstItem = 100;
     static constexpr std::uint32_t kItemCount = 200;
+    static constexpr std::uint32_t kFirstSealedWeapon = 300;
+    static constexpr std::uint32_t kSealedWeaponCount = 40;
     static constexpr std::uint32_t kFirstWorn = 400;
 };
 
@@ -63,6 +70,22 @@ inline void FillFullFloor(sim::Game& game, const FullFloor& floor) {
             .WithExtRecord()
             .Set(ItemRecord::kSealCapacity, 12)
             .Set(ItemRecord::kDurability, 40);
+    }
+    std::array<std::uint8_t, ItemRecord::kSealIds.kCount> seals{};
+    std::copy(floor.weaponSeals.begin(), floor.weaponSeals.end(), seals.begin());
+    for (std::uint32_t k = 0; !floor.sealedWeaponKinds.empty() && k < FullFloor::kSealedWeaponCount; ++k) {
+        const game::GameAddress weapon =
+            game.Item(FullFloor::kFirstSealedWeapon + k)
+                .Kind(floor.sealedWeaponKinds[k % floor.sealedWeaponKinds.size()])
+                .Number(5)
+                .At(static_cast<std::uint8_t>(1 + k), 12)
+                .PlaceState(ItemRecord::kPlaceState16)
+                .WithExtRecord()
+                .Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified)
+                .Set(ItemRecord::kSealCapacity, 12)
+                .Set(ItemRecord::kSealCount, static_cast<std::int64_t>(floor.weaponSeals.size()))
+                .Address();
+        game.Mem().SetBytes(weapon + ItemRecord::kSealIds.Offset(), seals);
     }
     const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
     const std::uint16_t worn[] = {floor.wornWeapon, floor.wornShield};

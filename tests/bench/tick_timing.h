@@ -115,6 +115,18 @@ void TimeStatusFloorStartShare(benchmark::State& bench, Game& game, Hack& hack, 
     });
 }
 
+// Floor-start hooks over the game as built, as the floor start runs them:
+// inside the tick's view with the snapshot read, staged.
+template <typename Hooks>
+void TimeStagedFloorStartHooks(benchmark::State& bench, Game& game, Hooks hooks) {
+    TimeOverBuiltGame(bench, game, [&] {
+        const game::ObjTableView view;
+        game::ReadGameSnapshot();
+        const game::StagedWrites staged;
+        hooks();
+    });
+}
+
 // A hack's floor start on `floor` of a dungeon of `type`: its first tick
 // after the menu selects it, or the ticks that repeat it while the turn
 // counter stays 0.
