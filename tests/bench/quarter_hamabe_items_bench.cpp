@@ -28,36 +28,22 @@ constexpr std::uint32_t kMonsterIds[] = {169, 177, 189, 199, 209, 216, 217, 230,
 // Pots and staffs with new numbers, the blessed book, a bracelet, the kinds
 // of the turn's texts and of floors 90-99, grass and a scroll.
 constexpr std::uint16_t kItemKinds[] = {388, 390, 401, 360, 371, 278, 100, 214, 11, 14, 150, 191};
+constexpr std::uint16_t kLooseKinds[] = {1, 4, 45, 61};
+constexpr std::uint8_t kLooseSeals[] = {26, 7, 7, 5};
 constexpr sim::FullFloor kFloor{.type = 16, .floor = 95, .monsterIds = kMonsterIds, .itemKinds = kItemKinds,
-                                .wornWeapon = 6, .wornShield = 50};
+                                .wornWeapon = 6, .wornShield = 50, .sealedWeaponKinds = kLooseKinds,
+                                .weaponSeals = kLooseSeals};
 constexpr std::uint32_t kTotalTurnsAtNight = 1600;
-constexpr std::uint32_t kFirstLoose = 300;
-constexpr std::uint32_t kLooseCount = 40;
-constexpr std::uint16_t kLooseKinds[] = {4, 9, 45, 61};
-const std::vector<std::uint8_t> kLooseSeals{26, 7, 7, 5};
 
+// The loose weapons' seals as the floor laid them.
 void LayLooseSeals(sim::Game& game) {
     std::vector<std::uint8_t> slots(ItemRecord::kSealIds.kCount, 0);
-    std::copy(kLooseSeals.begin(), kLooseSeals.end(), slots.begin());
-    for (std::uint32_t k = 0; k < kLooseCount; ++k) {
-        const game::GameAddress record = game.Record(kFirstLoose + k);
+    std::copy(std::begin(kLooseSeals), std::end(kLooseSeals), slots.begin());
+    for (std::uint32_t k = 0; k < sim::FullFloor::kSealedWeaponCount; ++k) {
+        const game::GameAddress record = game.Record(sim::FullFloor::kFirstSealedWeapon + k);
         game.Mem().SetBytes(record + ItemRecord::kSealIds.Offset(), slots);
-        game.Mem().Set(record + ItemRecord::kSealCount, static_cast<std::int64_t>(kLooseSeals.size()));
+        game.Mem().Set(record + ItemRecord::kSealCount, static_cast<std::int64_t>(std::size(kLooseSeals)));
     }
-}
-
-void AddLooseWeapons(sim::Game& game) {
-    for (std::uint32_t k = 0; k < kLooseCount; ++k) {
-        game.Item(kFirstLoose + k)
-            .Kind(kLooseKinds[k % std::size(kLooseKinds)])
-            .Number(16)
-            .At(static_cast<std::uint8_t>(1 + k), 12)
-            .PlaceState(ItemRecord::kPlaceState16)
-            .WithExtRecord()
-            .Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified)
-            .Set(ItemRecord::kSealCapacity, 8);
-    }
-    LayLooseSeals(game);
 }
 
 // The floor's 200 items as the pass has never stamped them.
@@ -88,7 +74,6 @@ template <typename Hack, Run run>
 void BM_QuarterHamabeItemsTick(benchmark::State& bench) {
     sim::OnFullFloor(kFloor, [&](sim::Game& game) {
         game.SetWorkArea(game::GameWorkArea::kTotalTurns, kTotalTurnsAtNight);
-        AddLooseWeapons(game);
         std::optional<Hack> hack;
         sim::SelectAsMenu(hack);
         sim::RunTick(*hack);
