@@ -28,6 +28,10 @@
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 
+namespace game {
+struct GameSnapshot;
+}  // namespace game
+
 namespace items {
 class OriginalItemStaffOuen;
 class OriginalTrapNiseKaidan;
@@ -197,6 +201,13 @@ public:
     hack::VeyraHackSubWindowMessageControl messageControl;
 
     // quarter_hamabe_setup.cpp
+    // The turn of the adventure's current cycle of 1000 turns.
+    static std::uint32_t NightCycleTurn(const game::GameSnapshot& s);
+    // The cycle turn from which it is night: 251 in dungeon type 27, else 501.
+    static std::uint32_t NightStartTurn(std::uint8_t dungeonType);
+    // Night by the turn alone, and night where its rules apply: floor numbers 11-99.
+    static bool IsNightTurn(const game::GameSnapshot& s);
+    static bool IsNight(const game::GameSnapshot& s);
     // The night cycle's phase: 0 day, 1 dusk warned, 2 night, 3 shortly before dawn.
     std::int32_t nightPhase = 0;
     // Set when the night ends; the hero hook cuts the status counters once.

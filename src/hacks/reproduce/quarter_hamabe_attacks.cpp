@@ -368,17 +368,6 @@ constexpr int kNightOperand079E = 50;
 constexpr game::FloorRange kNightOperandFloors{75, 99};
 constexpr game::FloorRange kNightBlindingFloors{79, 99};
 
-// QHFrightNight's night: the last turns of every thousand from the
-// threshold (251 in dungeon type 27, else 501), on floors 11-99 only.
-constexpr std::uint32_t kFrightNightAttackCycle = 1000;
-constexpr std::uint32_t kFrightNightAttackNightFrom = 501;
-constexpr std::uint32_t kFrightNightAttackShortNightFrom = 251;
-constexpr game::FloorRange kFrightNightAttackNightFloors{11, 99};
-bool IsFrightNightAttackNight(const game::GameSnapshot& s) {
-    const std::uint32_t from = s.dungeonType == game::kDungeonGachinkoManpokei ? kFrightNightAttackShortNightFrom
-                                                                              : kFrightNightAttackNightFrom;
-    return s.totalTurns % kFrightNightAttackCycle >= from && kFrightNightAttackNightFloors.Holds(s.floorIndex);
-}
 
 }  // namespace
 }  // namespace quarter_hamabe_attacks
@@ -427,7 +416,7 @@ void VeyraHackQHFrightNight::Cds3MonsterAttack() {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const std::uint16_t floor = s.floorIndex;
     const bool deep = rows::kDeepFloors.Holds(floor);
-    const bool night = rows::IsFrightNightAttackNight(s);
+    const bool night = VeyraHackQHFrightNight::IsNight(s);
     const game::StagedWrites staged;
     game::PatchChr27525Level1(rows::HardStaffsOfLevel1());
     game::PatchChr27540Level2(rows::HardStaffsOfLevel2());

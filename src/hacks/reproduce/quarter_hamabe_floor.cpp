@@ -251,13 +251,8 @@ void WriteHouses(hack::HousePopSupport& houses, std::span<const HouseAssignment>
 
 // ---- The night cycle, by the turn of the adventure's cycles of 1000.
 
-constexpr std::uint32_t kCycleTurns = 1000;
-struct NightThresholds {
-    std::uint32_t dusk;
-    std::uint32_t night;
-};
-constexpr NightThresholds kGachinkoNight{201, 251};
-constexpr NightThresholds kOtherNight{451, 501};
+// Dusk comes 50 turns before the night.
+constexpr std::uint32_t kDuskTurns = 50;
 constexpr std::uint32_t kShortlyBeforeDawn = 951;
 constexpr std::uint32_t kFirstNightTurn = 400;
 constexpr FloorRange kNightFloors{11, 99};
@@ -269,10 +264,6 @@ constexpr const char* kDuskMessage = "辺りが暗くなってきた。";
 constexpr const char* kNightMessage = "夜になり、何やら不穏な気配が漂ってきた。";
 constexpr const char* kBeforeDawnMessage = "もう少しで夜が明けそうだ。";
 
-NightThresholds NightThresholdsOf(std::uint8_t type) {
-    return type == game::kDungeonGachinkoManpokei ? kGachinkoNight : kOtherNight;
-}
-std::uint32_t CycleTurn() { return game::TheGameSnapshot().totalTurns % kCycleTurns; }
 
 }  // namespace
 }  // namespace quarter_hamabe_floor
@@ -325,17 +316,18 @@ void VeyraHackQHFrightNight::OnNewTurn() {
         dawnPending = 0;
         return;
     }
-    const qfloor::NightThresholds thresholds = qfloor::NightThresholdsOf(s.dungeonType);
-    const std::uint32_t r = qfloor::CycleTurn();
-    if (r < thresholds.dusk && nightPhase != qfloor::kDay) {
+    const std::uint32_t night = NightStartTurn(s.dungeonType);
+    const std::uint32_t dusk = night - qfloor::kDuskTurns;
+    const std::uint32_t r = NightCycleTurn(s);
+    if (r < dusk && nightPhase != qfloor::kDay) {
         nightPhase = qfloor::kDay;
         messageControl.Clear();
         messageControl.AddMessage(qfloor::kDawnMessage);
         dawnPending = 1;
-    } else if (r >= thresholds.dusk && nightPhase == qfloor::kDay) {
+    } else if (r >= dusk && nightPhase == qfloor::kDay) {
         nightPhase = qfloor::kDusk;
         messageControl.AddMessage(qfloor::kDuskMessage);
-    } else if (r >= thresholds.night && nightPhase == qfloor::kDusk) {
+    } else if (r >= night && nightPhase == qfloor::kDusk) {
         nightPhase = qfloor::kNight;
         messageControl.Clear();
         messageControl.AddMessage(qfloor::kNightMessage);
@@ -348,7 +340,7 @@ void VeyraHackQHFrightNight::OnNewTurn() {
 void VeyraHackQHFrightNight::Cds3Trap() {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     std::uint8_t operand = qfloor::kDayTrapOperand;
-    if (qfloor::CycleTurn() >= qfloor::NightThresholdsOf(s.dungeonType).night) {
+    if (IsNightTurn(s)) {
         if (qfloor::kDayTrapFloors.Holds(s.floorIndex)) return;
         if (qfloor::kNightTrapFloors.Holds(s.floorIndex)) operand = qfloor::kNightTrapOperandValue;
     }

@@ -119,18 +119,7 @@ void WriteFrightNightItemValues(FrightNightTime time) {
     }
 }
 
-// The night: T mod 1000 from 501, from 251 in dungeon type 27.
-constexpr std::uint32_t kItemNightCycle = 1000;
-constexpr std::uint32_t kItemNightStart = 501;
-constexpr std::uint32_t kItemShortNightStart = 251;
-constexpr game::FloorRange kItemNightFloors{11, 99};
 constexpr game::FloorRange kItemNightValueFloors{75, 99};
-
-bool IsFrightNightItemNight() {
-    const game::GameSnapshot& s = game::TheGameSnapshot();
-    const std::uint32_t start = s.dungeonType == game::kDungeonGachinkoManpokei ? kItemShortNightStart : kItemNightStart;
-    return s.totalTurns % kItemNightCycle >= start;
-}
 
 // Weapon 17 with bracelet 101: MAIN 0x6129 := 4 and 0x612F := 1, 0x613A and
 // 0x613E restored; without them all four restored.
@@ -209,10 +198,10 @@ void VeyraHackQHFrightNight::SetDayItemValues() { qh_item_patches::WriteFrightNi
 void VeyraHackQHFrightNight::Cds3Item() {
     const game::StagedWrites staged;
     qh_item_patches::WriteCampB0764Rule();
-    const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
-    if (!qh_item_patches::IsFrightNightItemNight() || !qh_item_patches::kItemNightFloors.Holds(floor)) {
+    const game::GameSnapshot& s = game::TheGameSnapshot();
+    if (!IsNight(s)) {
         SetDayItemValues();
-    } else if (qh_item_patches::kItemNightValueFloors.Holds(floor)) {
+    } else if (qh_item_patches::kItemNightValueFloors.Holds(s.floorIndex)) {
         qh_item_patches::WriteFrightNightItemValues(qh_item_patches::FrightNightTime::kNight);
     }
     qh_item_patches::WriteScript613ARule();

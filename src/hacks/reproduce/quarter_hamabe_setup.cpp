@@ -264,6 +264,10 @@ constexpr std::uint32_t kNightCycle = 1000;
 constexpr std::uint32_t kNightStart = 501;
 constexpr std::uint32_t kShortNightStart = 251;
 
+constexpr std::uint32_t NightStartTurnOf(std::uint8_t dungeonType) {
+    return dungeonType == game::kDungeonGachinkoManpokei ? kShortNightStart : kNightStart;
+}
+
 // The counters cut at dawn: each of 2 or more becomes `value`.
 enum class DawnCut : std::uint8_t { kAlways, kAtSlowSpeed };
 struct DawnCounter {
@@ -283,9 +287,7 @@ constexpr DawnCounter kDawnCounters[] = {
 
 WriteBackMask ApplyNightRule(game::ObjView hero) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
-    const std::uint32_t nightStart =
-        s.dungeonType == game::kDungeonGachinkoManpokei ? kShortNightStart : kNightStart;
-    if (s.totalTurns % kNightCycle < nightStart || !kNightFloors.Holds(s.floorIndex)) return 0;
+    if (!VeyraHackQHFrightNight::IsNight(s)) return 0;
     WriteBackMask mask = 0;
     for (const NightBand& band : kNightBands) {
         if (!band.floors.Holds(s.currentFloor)) continue;
@@ -363,6 +365,19 @@ constexpr std::uint32_t kFakeStairsDraw = 3;
 }  // namespace quarter_hamabe_setup
 
 namespace qs = quarter_hamabe_setup;
+
+std::uint32_t VeyraHackQHFrightNight::NightCycleTurn(const game::GameSnapshot& s) {
+    return s.totalTurns % qs::kNightCycle;
+}
+std::uint32_t VeyraHackQHFrightNight::NightStartTurn(std::uint8_t dungeonType) {
+    return qs::NightStartTurnOf(dungeonType);
+}
+bool VeyraHackQHFrightNight::IsNightTurn(const game::GameSnapshot& s) {
+    return NightCycleTurn(s) >= NightStartTurn(s.dungeonType);
+}
+bool VeyraHackQHFrightNight::IsNight(const game::GameSnapshot& s) {
+    return IsNightTurn(s) && qs::kNightFloors.Holds(s.floorIndex);
+}
 
 // ---- VeyraHackQuarterHamabe ----
 

@@ -187,11 +187,6 @@ void SetFloorBytes() {
 // Body T: the late rows join after this many turns on the floor.
 constexpr std::uint16_t kLateRowsTurn = 1000;
 
-// The night of QHFrightNight: turns from the threshold to 999 of every
-// thousand, on floor numbers 11 to 99.
-constexpr std::uint32_t kNightCycle = 1000;
-constexpr std::uint32_t kNightFrom = 501;
-constexpr std::uint32_t kShortDayNightFrom = 251;
 struct NightOperands {
     std::uint8_t test, value;
 };
@@ -247,8 +242,7 @@ void VeyraHackQHFrightNight::Cds1MonsterSetting() {
 void VeyraHackQHFrightNight::Cds3MonsterSetting() {
     using namespace monster_status_edits::quarter_hamabe;
     const game::GameSnapshot& s = game::TheGameSnapshot();
-    const std::uint32_t from = s.dungeonType == game::kDungeonGachinkoManpokei ? kShortDayNightFrom : kNightFrom;
-    const bool night = s.totalTurns % kNightCycle >= from && hack::IsFloorNumberInRange(11, 99);
+    const bool night = IsNight(s);
     const NightOperands operands =
         !night ? kDayOperands : (hack::IsFloorNumberInRange(90, 99) ? kDeepNightOperands : kNightOperands);
     {
