@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_module_patches.h"
+#include "game/patches/patch_family.h"
 #include "game/script/chained_value_row.h"
 #include "game/script/chr_breath_fragments.h"
 #include "game/script/chr_chance_routines.h"
@@ -102,16 +104,7 @@ private:
 // --- Kinds of step -----------------------------------------------------------
 
 // A CHR or ITEM patch member called with the first values, as many as it takes.
-using Patcher = void (*)(const Values&);
-template <typename... Args>
-constexpr std::size_t ArityOf(void (*)(Args...)) {
-    return sizeof...(Args);
-}
-template <auto Member>
-void CallMember(const Values& values) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) { Member(values[I]...); }(
-        std::make_index_sequence<ArityOf(Member)>{});
-}
+using Patcher = void (*)(std::span<const int>);
 
 struct PatchStep {
     Patcher patch;
@@ -119,7 +112,7 @@ struct PatchStep {
 };
 template <auto Member>
 constexpr PatchStep Patch(ByFloor values) {
-    return {CallMember<Member>, values};
+    return {game::CallPatchWithValues<Member>, values};
 }
 
 // The guard-chain routines whose list is one monster parameter.

@@ -6,13 +6,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "game/memory/patch_writers.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_edits.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/main_module_patches.h"
+#include "game/patches/patch_family.h"
 #include "game/patches/monster_status_patches.h"
 #include "game/records/item_edits.h"
 #include "game/script/chr_guard_chain_routines.h"
@@ -75,16 +75,6 @@ constexpr int kAtkKeep = game::KeepValue;
 
 // A patch member called with the values of a row, whatever its arity.
 using ExtremeAttackMemberCall = void (*)(std::span<const int>);
-template <typename... Args>
-constexpr int ExtremeAttackArityOf(void (*)(Args...)) {
-    return static_cast<int>(sizeof...(Args));
-}
-template <auto Member>
-void CallExtremeAttackMember(std::span<const int> values) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        Member(values[I]...);
-    }(std::make_index_sequence<static_cast<std::size_t>(ExtremeAttackArityOf(Member))>{});
-}
 
 // One class's values for a row; not written when it has none.
 struct ExtremeAttackValues {
@@ -146,8 +136,8 @@ constexpr ExtremeAttackWrite AtkRoutine(ExtremeAttackValues extreme2, ExtremeAtt
 template <auto Member>
 constexpr ExtremeAttackWrite AtkMember(ExtremeAttackValues extreme2, ExtremeAttackValues insane) {
     return {.kind = ExtremeAttackWriteKind::kMember,
-            .member = &CallExtremeAttackMember<Member>,
-            .arity = ExtremeAttackArityOf(Member),
+            .member = &game::CallPatchWithValues<Member>,
+            .arity = static_cast<int>(game::PatchArityOf(Member)),
             .extreme2 = extreme2,
             .insane = insane};
 }
