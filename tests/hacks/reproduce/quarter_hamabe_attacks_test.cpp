@@ -44,10 +44,6 @@ Bytes U16BE(std::uint16_t value) { return {static_cast<std::uint8_t>(value >> 8)
 
 class QuarterHamabeAttacks : public sim::QuarterHamabeTest {
 protected:
-    static const char* NameOf(Chain hack) {
-        if (hack == Chain::kHard) return "QuarterHamabeHard";
-        return hack == Chain::kFrightNight ? "QHFrightNight" : "QuarterHamabe";
-    }
     Bytes GameBytes(std::uint32_t offset, std::uint32_t count) { return Mem().Bytes(Block() + offset, count); }
     std::uint8_t GameByte(std::uint32_t offset) { return Mem().U8(Block() + offset); }
     void Fill(std::uint32_t offset, std::uint32_t count, std::uint8_t byte = kUntouched) {
@@ -140,7 +136,7 @@ TEST_F(QuarterHamabeAttacks, FloorStartSitesByClassAndFloor) {
         });
         ASSERT_FALSE(routine.empty());
         for (const std::uint16_t floor : kFloors) {
-            SCOPED_TRACE(testing::Message() << NameOf(hack) << " floor " << floor);
+            SCOPED_TRACE(testing::Message() << ChainName(hack) << " floor " << floor);
             StartFloor(floor);
             for (const Site& site : kFloorStartSites) Fill(site.offset, site.count);
             for (const auto& [offset, bytes] : routine) Fill(offset, static_cast<std::uint32_t>(bytes.size()), 0);
@@ -212,7 +208,7 @@ TEST_F(QuarterHamabeAttacks, NewTurnStaffKindsAndB002Constant) {
         {Chain::kFrightNight, 75, {1, 6, 5, 0}, {357, 385, 383}, kUntouched},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << NameOf(c.hack) << " floor " << c.floor << " draw " << c.draws[0]);
+        SCOPED_TRACE(testing::Message() << ChainName(c.hack) << " floor " << c.floor << " draw " << c.draws[0]);
         Play(c.hack, c.floor);
         for (const std::uint32_t site : kStaffSites) Fill(site, 2, 0);
         Fill(kB002Constant, 1);

@@ -49,15 +49,6 @@ public:
 
 class QuarterHamabeMonsterPop : public sim::WrittenPopRows<sim::QuarterHamabeTest, kMonsterRows, kTrapRows> {
 protected:
-    static std::string NameOf(Chain hack) {
-        switch (hack) {
-            case Chain::kHard: return "QuarterHamabeHard";
-            case Chain::kFrightNight: return "QHFrightNight";
-            case Chain::kQuarterHamabe: break;
-        }
-        return "QuarterHamabe";
-    }
-
     // The class selected on `floor` of the test's block of `type`.
     hacks::VeyraHackQuarterHamabe& PlayOwn(Chain hack, std::uint8_t type, std::uint16_t floor = 5) {
         const sim::DungeonBlockSpec spec = OwnBlock(type);
@@ -98,7 +89,7 @@ TEST_F(QuarterHamabeMonsterPop, RowsByClassAndType) {
         {Chain::kFrightNight, kType16, 260, 16},  {Chain::kFrightNight, kType22, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " in type " + std::to_string(c.type));
+        SCOPED_TRACE(ChainName(c.hack) + " in type " + std::to_string(c.type));
         hacks::VeyraHackQuarterHamabe& hack = PlayOwn(c.hack, c.type);
         hack.monsterPop.mode = hack::kMonsterPopAll;
         hack.monsterPop.enabled = false;
@@ -160,7 +151,7 @@ TEST_F(QuarterHamabeMonsterPop, FloorStartWritesTheFloorsRows) {
         {Chain::kFrightNight, kType16, 99, frightNight99},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " in type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
+        SCOPED_TRACE(ChainName(c.hack) + " in type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
         PlayOwn(c.hack, c.type);
         StartFloor(c.floor);
         EXPECT_EQ(MonstersOn(c.floor), c.weights);
@@ -168,7 +159,7 @@ TEST_F(QuarterHamabeMonsterPop, FloorStartWritesTheFloorsRows) {
 
     // Kind 82 level 2 on floors 26 and 27 in the other two classes' tables.
     for (const Chain hack : {Chain::kHard, Chain::kFrightNight}) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         PlayOwn(hack, kType16);
         StartFloor(26);
         EXPECT_EQ(WeightOf(MonstersOn(26), 82, 2), 1u);
@@ -195,7 +186,7 @@ TEST_F(QuarterHamabeMonsterPop, SpecialRowsOnlyInMode0) {
         {Chain::kFrightNight, 99, 11, 1600, {{{149, 1}, 7}, {{163, 1}, 5}, {{147, 1}, 3}, {{137, 1}, 1}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " floor " + std::to_string(c.floor));
+        SCOPED_TRACE(ChainName(c.hack) + " floor " + std::to_string(c.floor));
         hacks::VeyraHackQuarterHamabe& hack = PlayOwn(c.hack, kType16);
         SetTotalTurns(100);
         StartFloor(c.floor);
@@ -252,7 +243,7 @@ TEST_F(QuarterHamabeMonsterPop, TableKeptOrBuiltAgain) {
         {Chain::kFrightNight, kType22, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " in type " + std::to_string(c.type));
+        SCOPED_TRACE(ChainName(c.hack) + " in type " + std::to_string(c.type));
         hacks::VeyraHackQuarterHamabe& selected = PlayOwn(c.hack, c.type);
         const sim::PopRows own = MonsterRowsHeld();
         StartFloor(30);

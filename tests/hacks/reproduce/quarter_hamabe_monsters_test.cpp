@@ -45,15 +45,6 @@ class QuarterHamabeMonsters : public sim::QuarterHamabeTest {
 protected:
     static constexpr std::uint32_t kHeldItem = 310;
 
-    static const char* NameOf(Chain hack) {
-        switch (hack) {
-            case Chain::kHard: return "Hard";
-            case Chain::kFrightNight: return "FrightNight";
-            case Chain::kQuarterHamabe: break;
-        }
-        return "QuarterHamabe";
-    }
-
     // The class selected, then the current floor C and the floor number F as
     // the game holds them for the next pass; an inventory item is the
     // snapshot's template of new held items.
@@ -145,7 +136,7 @@ TEST_F(QuarterHamabeMonsters, FirstVisitByIdAndFloorInEachClass) {
         {kQ, 173, 80, kLongNameMarked, 0, 2},
     };
     for (const FirstVisitCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << NameOf(c.hack) << " id " << c.id << " floor " << c.floor);
+        SCOPED_TRACE(testing::Message() << ChainName(c.hack) << " id " << c.id << " floor " << c.floor);
         Start(c.hack, c.floor);
         MonsterOfId(c.id);
         // A draw above every variant threshold.
@@ -174,7 +165,7 @@ TEST_F(QuarterHamabeMonsters, FirstVisitOnFloor0AndAbove99) {
         {kF, 213, 90, kLongNameMarked, 0, 7},
     };
     for (const FirstVisitCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << NameOf(c.hack) << " id " << c.id << " floor " << c.floor);
+        SCOPED_TRACE(testing::Message() << ChainName(c.hack) << " id " << c.id << " floor " << c.floor);
         hacks::VeyraHackQuarterHamabe& hack = Start(c.hack, c.floor);
         MonsterOfId(c.id);
         game::ObjRecordBuffer record = ReadRecord();
@@ -193,7 +184,7 @@ TEST_F(QuarterHamabeMonsters, FirstVisitOnFloor0AndAbove99) {
 TEST_F(QuarterHamabeMonsters, MarkedMonsterIsLeftAlone) {
     for (const Chain hack : kChain) {
         for (const std::uint16_t floor : {std::uint16_t{76}, std::uint16_t{94}}) {
-            SCOPED_TRACE(testing::Message() << NameOf(hack) << " floor " << floor);
+            SCOPED_TRACE(testing::Message() << ChainName(hack) << " floor " << floor);
             Start(hack, floor);
             MonsterOfId(183, "ケルナ+").Set(CharaRecord::kByte497, 7);
             Pass({0});
@@ -207,7 +198,7 @@ TEST_F(QuarterHamabeMonsters, MarkedMonsterIsLeftAlone) {
 // Once handled, the next pass of the same turn writes nothing.
 TEST_F(QuarterHamabeMonsters, SecondPassOfATurnWritesNothing) {
     for (const Chain hack : kChain) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         Start(hack, 94);
         MonsterOfId(183);
         Pass({255});
@@ -222,7 +213,7 @@ TEST_F(QuarterHamabeMonsters, SecondPassOfATurnWritesNothing) {
 // 141 from its first visit, then 149 from the turn's colour cycle.
 TEST_F(QuarterHamabeMonsters, NewTurnRulesAfterTheFirstVisit) {
     for (const Chain hack : kChain) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         Start(hack, 80);
         MonsterOfId(297);
         Pass();
@@ -266,7 +257,7 @@ TEST_F(QuarterHamabeMonsters, HeldItemsReplacedOnADrawWhenHeld) {
         {kF, 296, false, 0, {}, 1},      {kQ, 295, true, 0, kept, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << NameOf(c.hack) << " id " << c.id << " holds " << c.holds << " draw "
+        SCOPED_TRACE(testing::Message() << ChainName(c.hack) << " id " << c.id << " holds " << c.holds << " draw "
                                         << c.draw);
         Start(c.hack, c.id == 177 ? 95 : 80);
         MonsterOfId(c.id);
@@ -320,7 +311,7 @@ TEST_F(QuarterHamabeMonsters, Monster209FollowsTheFloorNumber) {
         {kF, 75, "ンバルーン+", 157, 2},   {kF, 99, kLongNameMarked, 0, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << NameOf(c.hack) << " floor " << c.floor);
+        SCOPED_TRACE(testing::Message() << ChainName(c.hack) << " floor " << c.floor);
         Start(c.hack, c.floor, static_cast<std::uint16_t>(c.floor + 1));
         MonsterOfId(209).Set(CharaRecord::kSpeeds[0], 3).Set(CharaRecord::kSpeeds[1], 3).Set(CharaRecord::kSpeeds[2], 3);
         Pass();

@@ -34,15 +34,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 class QuarterHamabeSetup : public sim::QuarterHamabeTest {
 protected:
-    static std::string NameOf(Chain hack) {
-        switch (hack) {
-            case Chain::kHard: return "Hard";
-            case Chain::kFrightNight: return "FrightNight";
-            case Chain::kQuarterHamabe: break;
-        }
-        return "QuarterHamabe";
-    }
-
     game::GameAddress HeroAt(std::uint16_t offset) { return game.Record(game::ObjTable::kHeroRecord) + offset; }
     std::uint16_t HeroU16(std::uint16_t offset) { return Mem().U16(HeroAt(offset)); }
     std::uint8_t HeroU8(std::uint16_t offset) { return Mem().U8(HeroAt(offset)); }
@@ -146,7 +137,7 @@ TEST_F(QuarterHamabeSetup, InitRegistersInOrder) {
          {10, 10, 24}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack));
+        SCOPED_TRACE(ChainName(c.hack));
         const hack::VeyraHack& hack = Play(c.hack);
         ASSERT_EQ(hack.OriginalItems().size(), c.items.size());
         for (std::size_t i = 0; i < c.items.size(); ++i) {
@@ -197,7 +188,7 @@ TEST_F(QuarterHamabeSetup, SealCapacityOnNewTurn) {
     };
     const Case cases[] = {{Chain::kHard, 15, 6}, {Chain::kFrightNight, 32, 2}, {Chain::kHard, 32, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " kind " + std::to_string(c.kind));
+        SCOPED_TRACE(ChainName(c.hack) + " kind " + std::to_string(c.kind));
         Play(c.hack);
         PlaceItem(c.kind);
         NewTurn(11);
@@ -220,7 +211,7 @@ TEST_F(QuarterHamabeSetup, FakeStairsKindSelectors) {
         {Chain::kFrightNight, 5, 19},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " draw " + std::to_string(c.draw));
+        SCOPED_TRACE(ChainName(c.hack) + " draw " + std::to_string(c.draw));
         const auto& stairs = static_cast<const items::OriginalTrapNiseKaidan&>(*Play(c.hack).OriginalTraps().back().trap);
         game::ScriptRandom({c.draw});
         EXPECT_EQ(stairs.kindChooser(), c.kind);
@@ -291,7 +282,7 @@ TEST_F(QuarterHamabeSetup, BraceletRule) {
     };
     for (const Chain hack : kChain) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(NameOf(hack) + " " + c.name);
+            SCOPED_TRACE(ChainName(hack) + " " + c.name);
             Play(hack);
             for (const Step& step : c.steps) {
                 SCOPED_TRACE("turn " + std::to_string(step.turn));
@@ -329,7 +320,7 @@ TEST_F(QuarterHamabeSetup, BraceletSwapPrompt) {
                at(kCalls2, 12) == Pristine(kCalls2, 12) && at(kMessage, 30) == Pristine(kMessage, 30);
     };
     for (const Chain hack : kChain) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         Play(hack);
         sim::WearKinds(game, {32, 73});
         NewTurn(11);
@@ -361,7 +352,7 @@ TEST_F(QuarterHamabeSetup, NedayashiValue110IsCleared) {
         {110, 0xFFFF}, {0x0A6E, 0xFFFF}, {0xFFFF, 0xFFFF}, {111, 111}, {0x6E00, 0x6E00}};
     for (const Chain hack : kChain) {
         for (const auto& [value, expected] : cases) {
-            SCOPED_TRACE(NameOf(hack) + " value " + std::to_string(value));
+            SCOPED_TRACE(ChainName(hack) + " value " + std::to_string(value));
             Play(hack);
             Mem().Set(DungeonState(game::DungeonStateRecord::kWord348), value);
             Tick();
@@ -374,7 +365,7 @@ TEST_F(QuarterHamabeSetup, NedayashiValue110IsCleared) {
 // Hard's caps on one tick; FrightNight leaves them.
 TEST_F(QuarterHamabeSetup, HardCaps) {
     for (const Chain hack : {Chain::kHard, Chain::kFrightNight}) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         Play(hack);
         game.Hero()
             .Level(80)
@@ -417,7 +408,7 @@ TEST_F(QuarterHamabeSetup, FightCounterDefaultByFloor) {
         {Chain::kQuarterHamabe, 40, 0xFFFF, 0xFFFF},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " C " + std::to_string(c.floor));
+        SCOPED_TRACE(ChainName(c.hack) + " C " + std::to_string(c.floor));
         Play(c.hack, c.floor);
         SetHeroU16(434, c.before);
         Tick();
@@ -430,7 +421,7 @@ TEST_F(QuarterHamabeSetup, FightCounterDefaultByFloor) {
 // worn, and comes back after; a word the hack never saved stays.
 TEST_F(QuarterHamabeSetup, EffectWordWithSet1957) {
     for (const Chain hack : {Chain::kHard, Chain::kFrightNight}) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         Play(hack);
         Mem().SetU16(EffectWord12(), 37);
         DriverTick();
@@ -541,7 +532,7 @@ TEST_F(QuarterHamabeSetup, SetBonusesInTheSealValues) {
         {Chain::kFrightNight, {28, 67}, 3, 3},   {Chain::kQuarterHamabe, {6, 49}, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(NameOf(c.hack) + " " + std::to_string(c.worn[0]) + "/" + std::to_string(c.worn[1]));
+        SCOPED_TRACE(ChainName(c.hack) + " " + std::to_string(c.worn[0]) + "/" + std::to_string(c.worn[1]));
         Play(c.hack);
         sim::WearKinds(game, c.worn);
         game.Item(400).Set(ItemRecord::kBaseStrength, 4);
@@ -648,7 +639,7 @@ TEST_F(QuarterHamabeTraps, WriteBackAndSkips) {
     EXPECT_FALSE(RecordWritten(kFirstTrap + 2));
 
     for (const Chain hack : {Chain::kHard, Chain::kFrightNight}) {
-        SCOPED_TRACE(NameOf(hack));
+        SCOPED_TRACE(ChainName(hack));
         Play(hack, 95);
         PlaceTraps({12, 13}, 9);
         Pass({2});
