@@ -285,6 +285,10 @@ void VeyraHack::UpdateEveryTick() {
     NetworkOnTick();
 
     if (!TurnCounterChanged()) return;
+    // The new turn's patches and tables, like the every-tick ones, are
+    // staged together: one read of their pages, and only the bytes that
+    // differ reach the game.
+    const game::StagedWrites staged;
     ForEachActive(
         *this, [](OriginalItemBase& item, std::uint16_t kind) { item.OnNewTurn(kind); },
         [](OriginalTrap& trap, std::uint16_t kind) { trap.OnNewTurn(kind); });
@@ -294,9 +298,6 @@ void VeyraHack::UpdateEveryTick() {
 
     // A hook may have set the turn counter back.
     if (!TurnCounterChanged()) return;
-    // The tables are written again on every new turn: only their bytes that
-    // differ reach the game.
-    const game::StagedWrites staged;
     monsterPop.WriteToGame(PopWriteMoment::kNewTurn);
     trapPop.WriteToGame(PopWriteMoment::kNewTurn);
     itemPop.WriteToGame(PopWriteMoment::kNewTurn);
