@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "game/records/record_field.h"
@@ -51,6 +53,36 @@ constexpr MisfortuneWard kShield{kRustBracelet, {62, 63}, kNoHeroBit, " → し�
 // The ward holds, and the even chance is rolled only then: its message goes
 // to `lines` and true is answered.
 bool MisfortuneWardedOff(hack::InfoTextLines& lines, const MisfortuneWard& ward, std::uint8_t heroBits = 0);
+
+// A misfortune numbered from 1 in its table: its chance by weight and its message.
+struct MisfortuneRow {
+    std::uint32_t weight;
+    std::string_view message;
+};
+template <std::size_t N>
+constexpr std::array<std::uint32_t, N> MisfortuneWeights(const MisfortuneRow (&rows)[N]) {
+    std::array<std::uint32_t, N> weights{};
+    for (std::size_t k = 0; k < N; ++k) weights[k] = rows[k].weight;
+    return weights;
+}
+// The message of misfortune `number` pushed to `lines`; nothing for a number outside the table.
+void PushMisfortuneMessage(hack::InfoTextLines& lines, std::span<const MisfortuneRow> rows, std::int32_t number);
+
+// A bell that rings once the adventure's total turns reach its count; a
+// pause holds the player on its text.
+struct MisfortuneBell {
+    std::int32_t totalTurns;
+    std::string_view text;
+    std::uint32_t pauseMs = 0;
+};
+// The lines a bell's text clears: all of them, or all but the first.
+enum class BellClears : std::uint8_t { kAllLines, kBelowFirst };
+// Each bell whose count lies after `lastTotalTurns` and up to `totalTurns`,
+// in order: its text alone in the last line of `lines`, shown, then its
+// pause (if any) through `pause`.
+void RingMisfortuneBells(std::span<const MisfortuneBell> bells, std::int32_t lastTotalTurns,
+                         std::int32_t totalTurns, hack::InfoTextLines& lines, BellClears clears,
+                         void (*pause)(std::uint32_t ms));
 
 // The field lowered by `amount`, never below `lowest`.
 template <typename T>

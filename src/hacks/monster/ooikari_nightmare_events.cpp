@@ -70,11 +70,7 @@ enum class Misfortune : std::int32_t {
     kEverythingLoss,
 };
 
-struct EventRow {
-    std::uint32_t weight;
-    std::string_view message;
-};
-constexpr EventRow kEvents[] = {
+constexpr MisfortuneRow kEvents[] = {
     {3, "ケルナが爆発した。"},
     {3, "50のダメージを受けた。"},
     {2, "からぶり状態(100T)になった。"},
@@ -89,20 +85,11 @@ constexpr EventRow kEvents[] = {
 };
 constexpr std::size_t kEventCount = std::size(kEvents);
 static_assert(kEventCount == static_cast<std::size_t>(Misfortune::kEverythingLoss));
-constexpr auto kEventWeights = [] {
-    std::array<std::uint32_t, kEventCount> weights{};
-    for (std::size_t k = 0; k < kEventCount; ++k) weights[k] = kEvents[k].weight;
-    return weights;
-}();
+constexpr auto kEventWeights = MisfortuneWeights(kEvents);
 
 // ---- The bells.
 
-struct Bell {
-    std::int32_t totalTurns;
-    std::string_view text;
-    std::uint32_t pauseMs = 0;
-};
-constexpr Bell kBells[] = {
+constexpr MisfortuneBell kBells[] = {
     {400, "遠くで不気味な鐘の音が鳴った。"},
     {425, "遠くで鐘が二回鳴った。"},
     {450, "遠くで鐘が三回鳴った。"},
@@ -234,20 +221,13 @@ Mask ApplyToEquipment(EventState& state, game::ObjView item, game::GameAddress a
 void VeyraHackOoikariNightmareMPX::EventState::RingBells() {
     using namespace nightmare_events;
     const auto totalTurns = static_cast<std::int32_t>(game::TheGameSnapshot().totalTurns);
-    for (const Bell& bell : kBells) {
-        if (lastTotalTurns >= bell.totalTurns || bell.totalTurns > totalTurns) continue;
-        for (std::string& line : lines.lines) line.clear();
-        lines.lines.back() = bell.text;
-        lines.Show();
-        if (bell.pauseMs != 0) hack::TheHackContext().SleepMs(bell.pauseMs);
-    }
+    RingMisfortuneBells(kBells, lastTotalTurns, totalTurns, lines, BellClears::kAllLines,
+                        [](std::uint32_t ms) { hack::TheHackContext().SleepMs(ms); });
     lastTotalTurns = totalTurns;
 }
 
 void VeyraHackOoikariNightmareMPX::EventState::PushEventMessage() {
-    using namespace nightmare_events;
-    if (event < 1 || static_cast<std::size_t>(event) > kEventCount) return;
-    lines.Push(std::string(kEvents[static_cast<std::size_t>(event) - 1].message));
+    PushMisfortuneMessage(lines, nightmare_events::kEvents, event);
 }
 
 VeyraHackOoikariNightmareMPX::Mask VeyraHackOoikariNightmareMPX::EventState::Apply(ObjView obj, ObjExtView,

@@ -69,11 +69,7 @@ enum class Curse : std::int32_t {
     kAngerAll,
 };
 
-struct CurseRow {
-    std::uint32_t weight;
-    std::string_view message;
-};
-constexpr CurseRow kCurseRows[] = {
+constexpr MisfortuneRow kCurseRows[] = {
     {3, "ケルナが爆発した。"},
     {3, "50のダメージを受けた。"},
     {2, "からぶり状態(100T)になった。"},
@@ -89,20 +85,11 @@ constexpr CurseRow kCurseRows[] = {
 };
 constexpr std::size_t kCurseCount = std::size(kCurseRows);
 static_assert(kCurseCount == static_cast<std::size_t>(Curse::kAngerAll));
-constexpr auto kCurseWeights = [] {
-    std::array<std::uint32_t, kCurseCount> weights{};
-    for (std::size_t k = 0; k < kCurseCount; ++k) weights[k] = kCurseRows[k].weight;
-    return weights;
-}();
+constexpr auto kCurseWeights = MisfortuneWeights(kCurseRows);
 
 // ---- The bells.
 
-struct CurseBell {
-    std::int32_t totalTurns;
-    std::string_view text;
-    std::uint32_t holdMs = 0;
-};
-constexpr CurseBell kCurseBells[] = {
+constexpr MisfortuneBell kCurseBells[] = {
     {900, "遠くで不気味な鐘の音が鳴った。"},
     {925, "遠くで鐘が二回鳴った。"},
     {950, "遠くで鐘が三回鳴った。"},
@@ -244,20 +231,13 @@ Mask CurseEquipment(NightmareCurse& curse, game::ObjView item, game::GameAddress
 void NightmareCurse::RingBells() {
     using namespace nightmare_curse;
     const auto totalTurns = static_cast<std::int32_t>(game::TheGameSnapshot().totalTurns);
-    for (const CurseBell& bell : kCurseBells) {
-        if (lastTurnCount >= bell.totalTurns || bell.totalTurns > totalTurns) continue;
-        for (std::size_t line = 1; line < lines.lines.size(); ++line) lines.lines[line].clear();
-        lines.lines.back() = bell.text;
-        lines.Show();
-        if (bell.holdMs != 0) hack::TheHackContext().tick.HoldFrozenFor(bell.holdMs);
-    }
+    RingMisfortuneBells(kCurseBells, lastTurnCount, totalTurns, lines, BellClears::kBelowFirst,
+                        [](std::uint32_t ms) { hack::TheHackContext().tick.HoldFrozenFor(ms); });
     lastTurnCount = totalTurns;
 }
 
 void NightmareCurse::ShowEffectMessage() {
-    using namespace nightmare_curse;
-    if (effect < 1 || static_cast<std::size_t>(effect) > kCurseCount) return;
-    lines.Push(std::string(kCurseRows[static_cast<std::size_t>(effect) - 1].message));
+    PushMisfortuneMessage(lines, nightmare_curse::kCurseRows, effect);
 }
 
 game::WriteBackMask NightmareCurse::ApplyEffect(game::ObjView obj, game::ObjExtView, game::GameAddress objAddress) {
