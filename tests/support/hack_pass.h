@@ -32,6 +32,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
+#include "game/records/seals.h"
 #include "game/util/random.h"
 #include "hack/current_hack.h"
 #include "hack/hack_context.h"
@@ -178,6 +179,31 @@ protected:
             .Set(ItemRecord::kFlags, flags)
             .Set(ItemRecord::kKindStamp, 0)
             .Set(ItemRecord::kKindStampCopy, 0);
+    }
+    // An item the pass has stamped before, lying on the floor.
+    ItemBuilder PlaceKnownItem(std::uint16_t kind, std::int32_t number = 0, std::uint32_t index = kRecord) {
+        using game::ItemRecord;
+        ClearRecord(index);
+        return game.Item(index)
+            .Kind(kind)
+            .Number(number)
+            .At(4, 4)
+            .PlaceState(ItemRecord::kPlaceState16)
+            .Set(ItemRecord::kKindStamp, kind)
+            .Set(ItemRecord::kKindStampCopy, kind);
+    }
+    game::GameAddress Item(std::uint32_t index = kRecord) { return game.Record(index); }
+    template <game::GameScalar T>
+    T ItemValue(game::ObjField<T> field, std::uint32_t index = kRecord) {
+        return Mem().Get(Item(index) + field);
+    }
+    // Seal ids in slot order, and their count.
+    void SetSeals(const std::vector<std::uint8_t>& ids, std::uint32_t index = kRecord) {
+        using game::ItemRecord;
+        std::vector<std::uint8_t> slots(game::kSealSlotCount, 0);
+        std::copy(ids.begin(), ids.end(), slots.begin());
+        Mem().SetBytes(Item(index) + ItemRecord::kSealIds.Offset(), slots);
+        Mem().Set(Item(index) + ItemRecord::kSealCount, static_cast<std::int64_t>(ids.size()));
     }
     // The record as the game holds it.
     game::ObjRecordBuffer ReadRecord(std::uint32_t index = kRecord) {

@@ -49,34 +49,14 @@ protected:
         SetHeroU16(CharaRecord::kMaxStrength, strength);
     }
 
-    game::GameAddress Item(std::uint32_t index = kRecord) { return game.Record(index); }
-    template <game::GameScalar T>
-    T ItemValue(game::ObjField<T> field, std::uint32_t index = kRecord) {
-        return Mem().Get(Item(index) + field);
-    }
     // The seal slots of the first count.
     Bytes Seals(std::uint32_t index = kRecord) {
         const Bytes slots = Mem().Bytes(Item(index) + ItemRecord::kSealIds.Offset(), game::kSealSlotCount);
         return Bytes(slots.begin(), slots.begin() + ItemValue(ItemRecord::kSealCount, index));
     }
-    // An item the pass has stamped before, lying on the floor.
+    // An item the pass has stamped before, lying on the floor, with 8 seal slots.
     sim::ItemBuilder PlaceKnownItem(std::uint16_t kind, std::int32_t number = 0, std::uint32_t index = kRecord) {
-        ClearRecord(index);
-        return game.Item(index)
-            .Kind(kind)
-            .Number(number)
-            .At(4, 4)
-            .PlaceState(ItemRecord::kPlaceState16)
-            .Set(ItemRecord::kSealCapacity, 8)
-            .Set(ItemRecord::kKindStamp, kind)
-            .Set(ItemRecord::kKindStampCopy, kind);
-    }
-    // Seal ids in slot order, and their count.
-    void SetSeals(const std::vector<std::uint8_t>& ids, std::uint32_t index = kRecord) {
-        Bytes slots(game::kSealSlotCount, 0);
-        std::copy(ids.begin(), ids.end(), slots.begin());
-        Mem().SetBytes(Item(index) + ItemRecord::kSealIds.Offset(), slots);
-        Mem().Set(Item(index) + ItemRecord::kSealCount, static_cast<std::int64_t>(ids.size()));
+        return HackPassTest::PlaceKnownItem(kind, number, index).Set(ItemRecord::kSealCapacity, 8);
     }
     void Equip(game::EquipSlot slot, std::uint32_t index) {
         const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);

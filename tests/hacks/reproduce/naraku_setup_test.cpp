@@ -62,28 +62,6 @@ protected:
         RunDrawing(draws, &hack::VeyraHack::Cds1Map);
     }
 
-    GameAddress Item(std::uint32_t index = kRecord) { return game.Record(index); }
-    template <game::GameScalar T>
-    T ItemValue(game::ObjField<T> field, std::uint32_t index = kRecord) {
-        return Mem().Get(Item(index) + field);
-    }
-    // An item the pass has stamped before, lying on the floor.
-    sim::ItemBuilder PlaceKnownItem(std::uint16_t kind, std::int32_t number = 0, std::uint32_t index = kRecord) {
-        ClearRecord(index);
-        return game.Item(index)
-            .Kind(kind)
-            .Number(number)
-            .At(4, 4)
-            .PlaceState(ItemRecord::kPlaceState16)
-            .Set(ItemRecord::kKindStamp, kind)
-            .Set(ItemRecord::kKindStampCopy, kind);
-    }
-    void SetSeals(const std::vector<std::uint8_t>& ids, std::uint32_t index = kRecord) {
-        Bytes slots(game::kSealSlotCount, 0);
-        std::copy(ids.begin(), ids.end(), slots.begin());
-        Mem().SetBytes(Item(index) + ItemRecord::kSealIds.Offset(), slots);
-        Mem().Set(Item(index) + ItemRecord::kSealCount, static_cast<std::int64_t>(ids.size()));
-    }
     // A pot of `kind` at record `index` holding the item at kRecord.
     void PlacePotHoldingTheItem(std::uint16_t kind, std::uint32_t index) {
         PlaceKnownItem(kind, 3, index).Set(ItemRecord::kPotCount, 1).Set(ItemRecord::kPotContents[0], Item().Value());

@@ -83,12 +83,12 @@ const std::vector<ItemSite>& FloorStartSites() {
 constexpr std::uint32_t kKeptSites[] = {0x7927E, 0x77DE0, 0x77DF3, 0x78230, 0x78243, 0x5FC3, 0x5FC8};
 
 // QHFrightNight's five item values: day, night.
-struct ItemValue {
+struct DayNightItemValue {
     std::uint32_t offset;
     std::uint8_t day;
     std::uint8_t night;
 };
-constexpr ItemValue kItemValues[] = {
+constexpr DayNightItemValue kItemValues[] = {
     {0x87627, 20, 50}, {0x86A87, 10, 255}, {0x77C2F, 20, 50}, {0x7B60D, 10, 20}, {0x882A8, 10, 20},
 };
 
@@ -136,7 +136,7 @@ TEST_F(QuarterHamabeItemPatches, SyntheticGameHoldsThePristineSites) {
             EXPECT_EQ(pristine == bytes, held) << std::hex << site.offset;
         }
     }
-    for (const ItemValue& value : kItemValues) EXPECT_EQ(Pristine(value.offset, 1), Bytes{value.day}) << std::hex << value.offset;
+    for (const DayNightItemValue& value : kItemValues) EXPECT_EQ(Pristine(value.offset, 1), Bytes{value.day}) << std::hex << value.offset;
     EXPECT_EQ(Pristine(kSite6129, 1), Bytes{8});
     EXPECT_EQ(Pristine(kCampB0764, 1), Bytes{0x1A});
     EXPECT_EQ(Pristine(kCampB0764 + 3, 8), (Bytes{0x33, 0x00, 0x56, 0x65, 0x10, 0x01, 0x00, 0x5F}));
@@ -273,13 +273,13 @@ TEST_F(QuarterHamabeItemPatches, FrightNightDayAndNightValues) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " floor " + std::to_string(c.floor) + " turns " +
                      std::to_string(c.totalTurns));
         Play(Chain::kFrightNight, c.floor, c.type);
-        for (const ItemValue& value : kItemValues) Mark(value.offset);
+        for (const DayNightItemValue& value : kItemValues) Mark(value.offset);
         StartFloor(c.floor);
-        for (const ItemValue& value : kItemValues) EXPECT_EQ(BlockBytes(value.offset, 1), Bytes{value.day});
-        for (const ItemValue& value : kItemValues) Mark(value.offset);
+        for (const DayNightItemValue& value : kItemValues) EXPECT_EQ(BlockBytes(value.offset, 1), Bytes{value.day});
+        for (const DayNightItemValue& value : kItemValues) Mark(value.offset);
         SetTotalTurns(c.totalTurns);
         const std::vector<Write> writes = NewTurn(11);
-        for (const ItemValue& value : kItemValues) {
+        for (const DayNightItemValue& value : kItemValues) {
             const std::uint8_t expected =
                 c.expect == Expect::kNight ? value.night : c.expect == Expect::kDay ? value.day : kMarker;
             EXPECT_EQ(BlockBytes(value.offset, 1), Bytes{expected}) << std::hex << value.offset;
@@ -303,7 +303,7 @@ TEST_F(QuarterHamabeItemPatches, NewTurnThatChangesNothingWritesNothing) {
         const std::vector<Write> again = NewTurn(12);
         EXPECT_FALSE(Touches(again, kSite6129, kSite613E - kSite6129 + 1));
         EXPECT_FALSE(Touches(again, kCampB0764, kCampB0764Size));
-        for (const ItemValue& value : kItemValues) EXPECT_FALSE(Touches(again, value.offset)) << std::hex << value.offset;
+        for (const DayNightItemValue& value : kItemValues) EXPECT_FALSE(Touches(again, value.offset)) << std::hex << value.offset;
         for (const ItemSite& site : FloorStartSites()) {
             EXPECT_FALSE(Touches(again, site.offset)) << std::hex << site.offset;
         }
