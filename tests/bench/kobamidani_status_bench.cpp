@@ -40,18 +40,8 @@ void BM_KobamidaniStatusFloorStart(benchmark::State& bench) {
 // the view's own share.
 enum class StaffRun : std::uint8_t { kHook, kViewOnly };
 void TimeNewTurnStaffs(benchmark::State& bench, StaffRun run) {
-    sim::OnDeepFloor(kType, kFloor, 0, [&](sim::Game& game) {
-        std::optional<Kobamidani> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        sim::TimeRuns(
-            bench, game, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); },
-            [&] {
-                const game::ObjTableView view;
-                game::ReadGameSnapshot();
-                if (run == StaffRun::kHook) hack->Cds3MonsterAttack();
-            });
+    sim::TimeNewTurnHooks<Kobamidani>(bench, kType, kFloor, [&](Kobamidani& hack) {
+        if (run == StaffRun::kHook) hack.Cds3MonsterAttack();
     });
 }
 

@@ -41,20 +41,7 @@ void BM_QHFrightNightAttacksFloorStart(benchmark::State& bench) {
 // The floor started; each run a new turn of the night, `hooks` alone.
 template <typename Hooks>
 void TimeNightNewTurnHooks(benchmark::State& bench, Hooks hooks) {
-    sim::OnDeepFloor(kAttacksType, kAttacksFloor, 0, [&](sim::Game& game) {
-        game.SetWorkArea(game::GameWorkArea::kTotalTurns, kAttacksNightTotalTurns);
-        std::optional<FrightNight> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        sim::TimeRuns(
-            bench, game, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); },
-            [&] {
-                const game::ObjTableView view;
-                game::ReadGameSnapshot();
-                hooks(*hack);
-            });
-    });
+    sim::TimeNewTurnHooks<FrightNight>(bench, kAttacksType, kAttacksFloor, hooks, kAttacksNightTotalTurns);
 }
 
 void BM_QHFrightNightAttacksNewTurn(benchmark::State& bench) {

@@ -173,10 +173,13 @@ void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t 
 }
 
 // The floor started, then at each new turn `hooks` on the hack alone,
-// inside the tick's view with the snapshot read.
+// inside the tick's view with the snapshot read; the adventure's total turn
+// count at `totalTurns` when given.
 template <typename Hack, typename Hooks>
-void TimeNewTurnHooks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor, Hooks hooks) {
+void TimeNewTurnHooks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor, Hooks hooks,
+                      std::optional<std::uint32_t> totalTurns = {}) {
     OnDeepFloor(type, floor, 0, [&](Game& game) {
+        if (totalTurns) game.SetWorkArea(game::GameWorkArea::kTotalTurns, *totalTurns);
         std::optional<Hack> hack;
         SelectAsMenu(hack);
         RunTick(*hack);
