@@ -1,5 +1,21 @@
 #pragma once
 
+// The skill-tree hack: the player buys nodes of a tree with tree points over
+// the local HTTP route, the hack buys enemy nodes with enemy points every
+// fifth floor, and the hooks turn acquired nodes into items, hero values,
+// seal effects, map, pop and monster changes. The tree's state is kept in
+// the game's memory and read back after a selection. Each file holds one
+// share of the rules:
+//
+// tree_nodes.cpp: the nodes and their rewards, the rebuild, the enemy pick,
+// the state block written into the game.
+// tree_setup.cpp: selection, floor starts, the tick's save, hero bonuses and
+// seal effects.
+// tree_floor.cpp: item rows, map counts, the spawn interval and the monster
+// statuses of the floor start.
+// tree_objects.cpp: the pop tables and the item and monster hooks.
+
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -10,7 +26,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "Tree". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "Tree".
 class VeyraHackTree : public hack::ProfiledHack<VeyraHackTree, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -24,6 +40,22 @@ public:
         std::int32_t value = 0;
         std::int32_t code = 0;
     };
+
+    // --- tree_nodes.cpp
+    // Rebuilds the tree: every node, initialPoint and initialEnemyPoint, the
+    // roots available.
+    void initTree();
+    // Buys one random affordable enemy node with enemy points, if any.
+    void AcquireRandomEnemyNode();
+    // Writes the 24-byte state block at stateAddress; false without a
+    // process or when the write failed.
+    bool WriteTreeState();
+
+    // --- tree_setup.cpp
+
+    // --- tree_floor.cpp
+
+    // --- tree_objects.cpp
 
     // Tree points and enemy points a rebuilt tree starts with.
     std::int32_t initialPoint = 5;
