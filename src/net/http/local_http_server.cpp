@@ -196,11 +196,25 @@ void Info(const GuiQueue& gui, Response& res) {
         FailureBody::kJson);
 }
 
+// A body of type text/plain (any case, any parameters): a page of another
+// site may post it without the browser asking first, and it can hold JSON.
+bool IsPlainTextBody(const Request& req) {
+    const std::string type = Lower(req.get_header_value("Content-Type"));
+    const std::string_view media = std::string_view(type).substr(0, type.find(';'));
+    const std::size_t first = media.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    return media.substr(first, media.find_last_not_of(" \t") + 1 - first) == "text/plain";
+}
+
 // Refusals before any route or file.
 httplib::Server::HandlerResponse Screen(const fs::path& staticFolder, const Request& req, Response& res) {
     const bool foreignOrigin = req.has_header("Origin") && !IsLocalOrigin(req.get_header_value("Origin"));
     if (!IsLocalHost(req.get_header_value("Host")) || foreignOrigin) {
         AnswerEmptyJson(res, 403);
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    if (req.method == "POST" && IsPlainTextBody(req)) {
+        AnswerEmptyJson(res, 415);
         return httplib::Server::HandlerResponse::Handled;
     }
     const bool unsafePath = req.path.find_first_of(std::string_view("\\:\0", 3)) != std::string::npos ||

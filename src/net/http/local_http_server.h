@@ -9,7 +9,8 @@
 //
 // Refused before anything else: a Host other than localhost or 127.0.0.1
 // (any port, any case), an Origin other than http:// one of those (403,
-// "{}"); a body above kMaxBodyBytes (413). Static paths holding "\", NUL,
+// "{}"); a POST whose Content-Type is text/plain, any case, any parameters
+// (415, "{}"); a body above kMaxBodyBytes (413). Static paths holding "\", NUL,
 // ":" or a ".." segment, and files that resolve outside the folder, are
 // never served (404).
 //

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <string>
+
 namespace nettest {
 
 HttpReply SendHttp(std::uint16_t port, const HttpAsk& ask) {
@@ -10,9 +12,13 @@ HttpReply SendHttp(std::uint16_t port, const HttpAsk& ask) {
     client.set_connection_timeout(5);
     client.set_read_timeout(20);
     httplib::Headers headers(ask.headers.begin(), ask.headers.end());
-    httplib::Result result = ask.method == "POST"
-                                 ? client.Post(ask.path.c_str(), headers, ask.body, "application/json")
-                                 : client.Get(ask.path.c_str(), headers);
+    std::string bodyType = "application/json";
+    if (const auto given = headers.find("Content-Type"); given != headers.end()) {
+        bodyType = given->second;
+        headers.erase(given);
+    }
+    httplib::Result result = ask.method == "POST" ? client.Post(ask.path.c_str(), headers, ask.body, bodyType)
+                                                  : client.Get(ask.path.c_str(), headers);
     HttpReply reply;
     if (!result) return reply;
     reply.status = result->status;

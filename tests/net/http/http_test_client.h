@@ -19,7 +19,8 @@ struct HttpAsk {
     std::string method;
     // Sent as it stands (no encoding).
     std::string path;
-    // Replaces the client's own header of that name (Host...).
+    // Replaces the client's own header of that name (Host...); a POST's
+    // "Content-Type" replaces application/json, an empty one sends none.
     HttpHeaders headers;
     std::string body;
 };

@@ -160,6 +160,40 @@ TEST_F(LocalHttp, HostileRequestsAreRefusedAndTheStaticFolderServesOnlyItsOwnFil
     EXPECT_EQ(option.jobs.Queued(), 0u);
 }
 
+TEST_F(LocalHttp, APlainTextPostIsRefused415BeforeAnyRouteAndOtherBodyTypesReachTheRoute) {
+    RunHack(&echo);
+    const struct {
+        // Also the body; empty: no Content-Type (the client sends its own
+        // text/plain with any body).
+        const char* type;
+        int status;
+    } cases[] = {
+        {"text/plain", 415},
+        {"Text/Plain; charset=UTF-8", 415},
+        {" TEXT/PLAIN ;charset=utf-8", 415},
+        {"", 200},
+        {"application/json", 200},
+        {"application/x-www-form-urlencoded", 200},
+        {"text/plainer", 200},
+        {"text/html", 200},
+    };
+    std::vector<std::string> reached;
+    for (const auto& c : cases) {
+        const HttpReply reply = Ask({"POST", "/api/hackData", {{"Content-Type", c.type}}, c.type});
+        EXPECT_EQ(reply.status, c.status) << c.type;
+        if (c.status == 415) {
+            EXPECT_EQ(reply.body, "{}") << c.type;
+            EXPECT_EQ(reply.contentType, kJsonType) << c.type;
+        } else {
+            reached.push_back(c.type);
+        }
+    }
+    // Nor a static path, nor a job.
+    EXPECT_EQ(nettest::SendHttp(port, {"POST", "/", {{"Content-Type", "text/plain"}}}).status, 415);
+    EXPECT_EQ(option.jobs.Queued(), 0u);
+    EXPECT_EQ(echo.calls, reached);
+}
+
 class LocalHttpShortWait : public LocalHttp {
 protected:
     LocalHttpShortWait() : LocalHttp(300) {}
