@@ -87,12 +87,14 @@ private:
     bool empty_ = true;
 };
 
-// Node ids compared as their decimal texts, the order of the group's members.
-bool TreeJsonKeyLess(std::int32_t left, std::int32_t right) {
-    TreeJsonDigits leftDigits;
-    TreeJsonDigits rightDigits;
-    return TreeJsonDecimal(left, leftDigits) < TreeJsonDecimal(right, rightDigits);
-}
+// A node of a group with its member name, the id in decimal.
+struct TreeJsonMember {
+    const SkillTreeNode* node = nullptr;
+    TreeJsonDigits digits{};
+    std::size_t length = 0;
+
+    std::string_view Name() const { return {digits.data(), length}; }
+};
 
 // The id in the request's "acquire"; throws for anything else.
 std::int32_t TreeJsonAcquireId(std::string_view body) {
@@ -137,18 +139,17 @@ void HttpApiTree::TreeToJson(std::string& out) const {
 }
 
 void HttpApiTree::GroupToJson(std::int32_t group, std::string& out) const {
-    std::vector<const SkillTreeNode*> members;
+    std::vector<TreeJsonMember> members;
     members.reserve(nodes.size());
     for (const auto& [id, node] : nodes) {
-        if (node.group == group) members.push_back(&node);
+        if (node.group != group) continue;
+        TreeJsonMember& member = members.emplace_back(TreeJsonMember{.node = &node});
+        member.length = TreeJsonDecimal(node.id, member.digits).size();
     }
     std::sort(members.begin(), members.end(),
-              [](const SkillTreeNode* left, const SkillTreeNode* right) { return TreeJsonKeyLess(left->id, right->id); });
+              [](const TreeJsonMember& left, const TreeJsonMember& right) { return left.Name() < right.Name(); });
     TreeJsonScope object(out, '{', '}');
-    for (const SkillTreeNode* node : members) {
-        TreeJsonDigits digits;
-        NodeToJson(*node, object.Member(TreeJsonDecimal(node->id, digits)));
-    }
+    for (const TreeJsonMember& member : members) NodeToJson(*member.node, object.Member(member.Name()));
 }
 
 void HttpApiTree::NodeToJson(const SkillTreeNode& node, std::string& out) {
