@@ -165,10 +165,10 @@ WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext) {
 }
 
 WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
-                                       game::ObjExtView ext) {
+                                       game::ObjExtView ext, MarkedTypes320To328 types320To328) {
     if (!game::IsCharaNameUnmarked(monster)) return 0;
     return statuses.ApplyToMonster(monster, hack::StatusApply::kAll, ext) |
-           game::AppendCharaNameText(monster, "", true);
+           game::AppendCharaNameText(monster, "", types320To328 == MarkedTypes320To328::kLiveStatus);
 }
 
 WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {

@@ -7,6 +7,8 @@
 // only MoveFloorStateOffMapOnFloor99 and SwitchSleepBraceletBySeals write
 // to the game themselves.
 
+#include <cstdint>
+
 #include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
@@ -40,10 +42,16 @@ game::WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAd
 // A plain trap not yet shown whose kind differs from its stamp becomes shown.
 game::WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext);
 
+// What the mark does to monster types 320-328 after their stored status.
+enum class MarkedTypes320To328 : std::uint8_t {
+    kLiveStatus,   // they take their own live status again
+    kKeepStored,   // they keep the stored status just applied
+};
 // A monster whose name carries no change mark gets the hack's stored status
 // and the mark; a marked one is left alone.
 game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
-                                             game::ObjExtView ext);
+                                             game::ObjExtView ext,
+                                             MarkedTypes320To328 types320To328 = MarkedTypes320To328::kLiveStatus);
 
 // On current floor 99 the floor-state object leaves the map (moved to 0, 0
 // in the game). Answers 0.

@@ -56,6 +56,16 @@ public:
     // --- tree_floor.cpp
 
     // --- tree_objects.cpp
+    // On a new turn a ヤリ gets its piercing description, bit 0x20 of +450
+    // cleared.
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // A monster not yet marked gets its stored status and the mark.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // The dungeon's own monsters; node 146 adds the guard of floors 50-99,
+    // each of nodes 135-138 one more weight to every pelican.
+    void SetMonsterPopControlData() override;
+    // The dungeon's own items without the reward kinds and a few more.
+    void SetItemPopControlData() override;
 
     // Tree points and enemy points a rebuilt tree starts with.
     std::int32_t initialPoint = 5;
