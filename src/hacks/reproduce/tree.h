@@ -16,6 +16,7 @@
 // tree_objects.cpp: the pop tables and the item and monster hooks.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -47,9 +48,18 @@ public:
     void initTree();
     // Buys one random affordable enemy node with enemy points, if any.
     void AcquireRandomEnemyNode();
-    // Writes the 24-byte state block at stateAddress; false without a
-    // process or when the write failed.
+    // Writes the state block at stateAddress; false without a process or
+    // when the write failed.
     bool WriteTreeState();
+    // The state block kept in the game: byte 0 tree points, byte 1 enemy
+    // points (low bits), then bit StateBitOf(id) of byte StateByteOf(id) for
+    // each acquired node id 1 to kLastStateId; the rest zero.
+    using TreeStateBlock = std::array<std::uint8_t, 24>;
+    static constexpr std::int32_t kLastStateId = 147;
+    static constexpr std::size_t StateByteOf(std::int32_t id) { return 2 + static_cast<std::size_t>(id / 8); }
+    static constexpr std::uint8_t StateBitOf(std::int32_t id) { return static_cast<std::uint8_t>(1u << (id % 8)); }
+    // The block for the store as it stands.
+    TreeStateBlock TreeState() const;
 
     // --- tree_setup.cpp
 
