@@ -41,6 +41,8 @@ struct StagedPage {
 struct StagedWritesState {
     int scopes = 0;
     bool staging = false;
+    // Open ImmediateWrites spans: writes skip the image's staging.
+    int immediate = 0;
     // Pages of earlier scopes are reused: a tick allocates nothing.
     std::vector<std::unique_ptr<StagedPage>> pool;
     std::size_t used = 0;
@@ -203,9 +205,13 @@ StagedWrites::~StagedWrites() {
     state.used = 0;
 }
 
+ImmediateWrites::ImmediateWrites() { ++TheStaging().immediate; }
+
+ImmediateWrites::~ImmediateWrites() { --TheStaging().immediate; }
+
 bool StageWrite(GameAddress address, const void* buffer, std::uint32_t size) {
     StagedWritesState& state = TheStaging();
-    if (!state.staging || size == 0) return false;
+    if (!state.staging || state.immediate > 0 || size == 0) return false;
     const std::uint64_t start = address.Value();
     if (start + size > kAddressSpaceEnd) return false;
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);

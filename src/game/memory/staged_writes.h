@@ -33,6 +33,20 @@ public:
     StagedWrites& operator=(const StagedWrites&) = delete;
 };
 
+// Inside an open scope, a span of writes that go to the game at once (the
+// staged image takes them too), for a caller that must know whether the game
+// took a write. Does nothing outside a scope.
+//
+//   const game::ImmediateWrites immediate;
+//   if (WriteState()) changed = false;   // false when the game refused it
+class ImmediateWrites {
+public:
+    ImmediateWrites();
+    ~ImmediateWrites();
+    ImmediateWrites(const ImmediateWrites&) = delete;
+    ImmediateWrites& operator=(const ImmediateWrites&) = delete;
+};
+
 // For the game reads and writes (game_memory.cpp) only.
 // True when an open scope took the write into its image; false when it goes
 // to the game.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/memory/game_address.h"
+#include "hack/applied_since_start.h"
 #include "hack/veyra_hack.h"
 #include "hacks/reproduce/http_api_tree.h"
 
@@ -62,6 +63,24 @@ public:
     TreeStateBlock TreeState() const;
 
     // --- tree_setup.cpp
+    // Makes the store the hack's HTTP handler and builds the tree.
+    int Init() override;
+    // The state read back at the first floor start; every fifth floor
+    // points, enemy points and one enemy node; a fresh tree at the start of
+    // an adventure.
+    void OnFloorStart() override;
+    // Writes the state block while the store is marked changed.
+    void OnTick() override;
+    // Applies the queued hero bonuses, then the seal effects of nodes 37-40.
+    void Cds2Veyra() override;
+    // The state block read from the game into the store (points, acquired
+    // nodes without their rewards); false, the store unchanged, when the
+    // read failed.
+    bool ReadBackTreeState();
+    // The bonuses taken out of the queue, applied outside its lock.
+    std::vector<HeroBonus> bonusBatch;
+    // Seal counts of the seal effects applied since the floor start.
+    hack::AppliedSinceStart<std::array<int, 4>> sealCountsApplied;
 
     // --- tree_floor.cpp
 

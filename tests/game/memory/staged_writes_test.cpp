@@ -116,6 +116,31 @@ TEST_F(StagedWritesTest, AFailedWriteAtTheEndFailsAsADirectOneDoes) {
     EXPECT_EQ(ReadU8(locked + 5), 0);
 }
 
+TEST_F(StagedWritesTest, ImmediateWritesReachTheGameAtOnceAndTellAFailure) {
+    const GameAddress at{game.WorkArea().Value() + 0x10};
+    const GameAddress locked{0x06100000};
+    Mem().Map(locked, 0x1000, 0, true);
+    Mem().SetBytes(at, std::vector<std::uint8_t>{0, 4, 0});
+    game.ClearWriteLog();
+    {
+        const StagedWrites staged;
+        EXPECT_EQ(ReadU8(at + 1), 4);  // the page read into the image
+        WriteU8(at, 1);
+        {
+            const ImmediateWrites immediate;
+            EXPECT_TRUE(WriteU8(at + 1, 2));
+            EXPECT_FALSE(WriteU8(locked + 5, 9));
+        }
+        EXPECT_EQ(Writes(), (std::vector<Write>{{at.Value() + 1, {2}}}));
+        EXPECT_EQ(ReadU8(at + 1), 2);
+        WriteU8(at + 2, 3);  // staged again
+        EXPECT_EQ(Mem().U8(at + 2), 0);
+    }
+    // The immediate byte is not written twice.
+    EXPECT_EQ(Writes(), (std::vector<Write>{{at.Value() + 1, {2}}, {at.Value(), {1, 2, 3}}}));
+    EXPECT_EQ(Mem().U8(locked + 5), 0);
+}
+
 TEST_F(StagedWritesTest, ReadsThroughTheTicksViewSeeTheStagedBytes) {
     const GameAddress record = ObjRecordAddress(300);
     game.Monster(300, 40).Hp(20);
