@@ -246,6 +246,8 @@ struct FloorCountPairs {
     // of the floor index) of the current dungeon type; all zero where
     // ParseFloorRecordOf gives zero.
     static std::array<std::uint8_t, kFloorRecordCountPairsSize> Read();
+    // The same of the pristine record `floorIndex` (its low byte) of `type`.
+    static std::array<std::uint8_t, kFloorRecordCountPairsSize> Read(std::uint8_t type, std::uint16_t floorIndex);
     // The eight values widened to u16, in one write of 16 bytes at dungeon
     // state +350.
     static void Write(const std::array<std::uint8_t, kFloorRecordCountPairsSize>& pairs);

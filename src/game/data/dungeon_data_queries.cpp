@@ -161,7 +161,12 @@ std::optional<ParsedFloorRecord> FindFloorRecordOf(std::uint8_t type, std::uint1
 
 std::array<std::uint8_t, kFloorRecordCountPairsSize> FloorCountPairs::Read() {
     const GameSnapshot& snapshot = TheGameSnapshot();
-    const auto record = PristineFloorRecord(snapshot.dungeonType, static_cast<std::uint8_t>(snapshot.floorIndex));
+    return Read(snapshot.dungeonType, snapshot.floorIndex);
+}
+
+std::array<std::uint8_t, kFloorRecordCountPairsSize> FloorCountPairs::Read(std::uint8_t type,
+                                                                           std::uint16_t floorIndex) {
+    const auto record = PristineFloorRecord(type, static_cast<std::uint8_t>(floorIndex));
     std::array<std::uint8_t, kFloorRecordCountPairsSize> pairs{};
     if (!record.empty()) {
         std::copy_n(record.begin() + kFloorRecordCountPairsOffset, pairs.size(), pairs.begin());

@@ -83,6 +83,16 @@ public:
     hack::AppliedSinceStart<std::array<int, 4>> sealCountsApplied;
 
     // --- tree_floor.cpp
+    // Every row of section 5 one fixed row.
+    void Cds1Item() override;
+    // Count values 2 and 4 of the floor's pairs, PatchMainFF79's value and
+    // word 0 of the section-4 rows, raised by nodes.
+    void Cds1Map() override;
+    // The pop table, then the spawn interval shortened by nodes.
+    void Cds1MonsterSetting() override;
+    // Every enemy status raised by the acquired enemy nodes from floor 25
+    // on, and three attack values with them.
+    void Cds1MonsterStatus() override;
 
     // --- tree_objects.cpp
     // On a new turn a ヤリ gets its piercing description, bit 0x20 of +450
