@@ -11,6 +11,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "allocation_count.h"
 #include "full_floor_bench.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "hack/veyra_hack.h"
@@ -46,17 +47,24 @@ void AcquireTreeFloorBenchNodes(Tree& hack) {
     for (std::int32_t id = kTreeFloorBenchFirstEnemyNode; id <= kTreeFloorBenchLastEnemyNode; ++id) acquire(id);
 }
 
+// Also the allocations of the status hook's last run (the store's nodes
+// are kept from the floor start before).
 void BM_TreeFloorStartShare(benchmark::State& bench) {
     sim::OnFullFloor(kTreeFloorBenchFull, [&](sim::Game& game) {
         std::optional<Tree> hack;
         sim::SelectAsMenu(hack);
         AcquireTreeFloorBenchNodes(*hack);
+        bench::Allocations statusAllocations;
         sim::TimeStatusFloorStartShare(bench, game, *hack, [&] {
             hack->Cds1Item();
             hack->Cds1Map();
             hack->Cds1MonsterSetting();
+            const bench::Allocations before = bench::AllocationsNow();
             hack->Cds1MonsterStatus();
+            statusAllocations = bench::AllocationsNow() - before;
         });
+        bench.counters["statusAllocations"] = static_cast<double>(statusAllocations.count);
+        bench.counters["statuses"] = static_cast<double>(hack->monsterStatus.Statuses().size());
     });
 }
 
