@@ -35,14 +35,10 @@ constexpr sim::FullFloor kTreeFloorBenchFull{.type = 15, .floor = kTreeFloorBenc
                                              .itemKinds = kTreeFloorBenchItemKinds, .wornWeapon = 2,
                                              .wornShield = 50};
 
-// The 60 nodes acquired as the read-back marks them; a node the tree lacks
-// is added first.
+// The 60 nodes acquired as the read-back marks them.
 void AcquireTreeFloorBenchNodes(Tree& hack) {
     hacks::HttpApiTree& store = hack.treeApi;
-    const auto acquire = [&](std::int32_t id) {
-        store.AddNode(9, id, {}, "", "", 0, 0, {});
-        store.FindNode(id).acquired = true;
-    };
+    const auto acquire = [&](std::int32_t id) { store.nodes.at(id).acquired = true; };
     acquire(kTreeFloorBenchItemNode);
     for (std::int32_t id = kTreeFloorBenchFirstEnemyNode; id <= kTreeFloorBenchLastEnemyNode; ++id) acquire(id);
 }

@@ -32,15 +32,11 @@ constexpr sim::FullFloor kTreeFloor{.type = 15, .floor = 52, .monsterIds = kTree
                                     .itemKinds = kTreeItemKinds, .wornWeapon = 3, .wornShield = 49};
 constexpr std::int32_t kAcquiredNodes = 60;
 
-// Nodes 1-60 acquired as the read-back marks them; an id the tree lacks is
-// added first.
+// Nodes 1-60 acquired as the read-back marks them.
 void AcquireNodes(Tree& tree) {
     hacks::HttpApiTree& store = tree.treeApi;
     const std::lock_guard lock(store.storeMutex);
-    for (std::int32_t id = 1; id <= kAcquiredNodes; ++id) {
-        store.AddNode(0, id, {}, "", "", 0, 0, {});
-        store.nodes.at(id).acquired = true;
-    }
+    for (std::int32_t id = 1; id <= kAcquiredNodes; ++id) store.nodes.at(id).acquired = true;
 }
 
 template <typename Hack>

@@ -40,18 +40,9 @@ protected:
     hacks::VeyraHackTree& Started(std::uint16_t floor, std::initializer_list<std::int32_t> nodes,
                                   std::uint8_t type = 15) {
         hacks::VeyraHackTree& tree = Play(floor, type);
-        Acquire(nodes);
+        MarkAcquired(nodes);
         StartFloor(floor);
         return tree;
-    }
-    // Nodes acquired as the read-back marks them; a node the tree lacks is
-    // added first.
-    void Acquire(std::initializer_list<std::int32_t> nodes) {
-        hacks::HttpApiTree& store = Tree().treeApi;
-        for (const std::int32_t id : nodes) {
-            store.AddNode(9, id, {}, "", "", 0, 0, {});
-        }
-        MarkAcquired(nodes);
     }
 
     // The hack selected on `floor` of type 15, whose records each hold
@@ -147,7 +138,7 @@ TEST_F(TreeFloor, CountsAndShopValueByNodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "F " << c.floor << ", x " << int{c.x} << ", y " << int{c.y});
         PlayCounted(c.floor);
-        Acquire(c.nodes);
+        MarkAcquired(c.nodes);
         const auto rows4 = sim::SectionRows(Mem(), game::kSection4, 2, 17);
         MarkStateWords350();
         StartFloor(c.floor);
@@ -174,7 +165,7 @@ TEST_F(TreeFloor, CountsAndShopValueByNodes) {
 // Value 4 is a byte: the addition wraps as the game's byte would.
 TEST_F(TreeFloor, CountAdditionsAreByteAdditions) {
     PlayCounted(7, 250);
-    Acquire({44, 97, 115});
+    MarkAcquired({44, 97, 115});
     StartFloor(7);
     EXPECT_EQ(StateWords350(), (Words{7, 17, 29, 37, 8, 57, 67, 77}));
 }
@@ -182,7 +173,7 @@ TEST_F(TreeFloor, CountAdditionsAreByteAdditions) {
 // Type 1 has no floor table: the pairs stay, the rest is written.
 TEST_F(TreeFloor, DungeonWithoutFloorTableKeepsThePairs) {
     Select<hacks::VeyraHackTree>();
-    Acquire({44, 142});
+    MarkAcquired({44, 142});
     game.EnterDungeon(1, 7);
     SetTurns(0);
     Tick();

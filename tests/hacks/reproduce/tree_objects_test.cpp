@@ -59,13 +59,6 @@ class TreeObjects : public sim::WrittenPopRows<sim::TreeTest, kTreeMonsterRows, 
 protected:
     hacks::VeyraHackTree& PlayOwn(std::uint16_t floor) { return SelectIn<hacks::VeyraHackTree>(TreeOwnBlock(), floor); }
 
-    // Nodes acquired as the read-back marks them; an id the tree lacks is
-    // added first (cost 0, no reward).
-    void Acquired(std::initializer_list<std::int32_t> ids) {
-        for (const std::int32_t id : ids) Tree().treeApi.AddNode(9, id, {}, "", "", 0, 0, {});
-        MarkAcquired(ids);
-    }
-
     // The record with its name field holding `name`.
     static game::ObjRecordBuffer Named(game::ObjRecordBuffer record, const std::string& name) {
         const game::ObjView view(record);
@@ -104,7 +97,7 @@ TEST_F(TreeObjects, MonsterTableByAcquiredNodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor << ", " << c.nodes.size() << " nodes");
         PlayOwn(c.floor);
-        for (const std::int32_t node : c.nodes) Acquired({node});
+        for (const std::int32_t node : c.nodes) MarkAcquired({node});
         StartFloor(c.floor);
         EXPECT_EQ(MonstersOn(c.floor), c.weights);
     }
