@@ -5,6 +5,11 @@
 //
 // readjustment_setup.cpp: identity, custom items and traps, the floor, hero and technique rules.
 // readjustment_attacks.cpp: monster attacks.
+// readjustment_monsters.cpp: the monster hook's frame and families 73-99.
+// readjustment_disguise.cpp: families 100-122 and the disguised monsters' names.
+// readjustment_items.cpp: the item rules of each dungeon type.
+// readjustment_pop.cpp: the monster and trap tables, the trap hook and the
+// fake stairs' selector.
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +72,14 @@ public:
     void Cds1MonsterAttack() override;
     // The staff kinds of both staff families by type and floor; type 17's trap byte by the hero's level.
     void Cds3MonsterAttack() override;
+
+    // readjustment_monsters.cpp
+
+    // readjustment_disguise.cpp
+
+    // readjustment_items.cpp
+
+    // readjustment_pop.cpp
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard".
@@ -105,6 +118,14 @@ public:
     // readjustment_attacks.cpp
     // Also the three attack values, by floor.
     void Cds1MonsterAttack() override;
+
+    // readjustment_monsters.cpp
+
+    // readjustment_disguise.cpp
+
+    // readjustment_items.cpp
+
+    // readjustment_pop.cpp
 };
 
 }  // namespace hacks
