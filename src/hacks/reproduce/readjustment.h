@@ -76,6 +76,15 @@ public:
     // readjustment_monsters.cpp
 
     // readjustment_disguise.cpp
+    // How a disguised monster is named after the family and level it looks
+    // like (+450, +452), without the mark: from the table of one of eight
+    // draws (the common variants', a dummy, the lookalikes', the small
+    // tank's; the other four name no one) with that table's colour; from the
+    // rare variants' table, else with "?" appended; or one of the game's
+    // character names.
+    enum class DisguiseNaming : std::uint8_t { kDrawnTable, kRareTable, kCharacterName };
+    // False when no name was given.
+    static bool NameDisguisedMonster(ObjView r, DisguiseNaming naming);
 
     // readjustment_items.cpp
 
