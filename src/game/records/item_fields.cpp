@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/bytes.h"
 #include "game/util/random.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
@@ -92,6 +93,8 @@ constexpr SpriteClass kSpriteClasses[] = {
 };
 constexpr std::uint16_t kSpriteClassKept = 10;
 constexpr std::uint16_t kTrapItemSprite = 260;
+// The second and fourth sprite words lie one frame before the first.
+constexpr std::int64_t kPreviousSpriteStep = 8;
 
 std::uint16_t SpriteOffsetOf(std::uint16_t code) {
     for (const SpriteOffset& row : kSpriteOffsets) {
@@ -271,9 +274,13 @@ bool IsState16Item(ConstObjView item) {
 }
 
 WriteBackMask SetObjExtSprite(ObjExtView ext, std::uint16_t spriteCode) {
-    const std::uint32_t sprite = ext[ObjExtRecord::kSpriteTable] + SpriteOffsetOf(spriteCode);
+    return SetObjExtSpriteAt(ext, SpriteOffsetOf(spriteCode));
+}
+
+WriteBackMask SetObjExtSpriteAt(ObjExtView ext, std::uint32_t offset) {
+    const std::uint32_t sprite = SaturateToU32(std::int64_t{ext[ObjExtRecord::kSpriteTable]} + offset);
     if (ext[ObjExtRecord::kSprites[0]] == sprite) return 0;
-    const std::uint32_t previous = sprite - 8;
+    const std::uint32_t previous = SaturateToU32(std::int64_t{sprite} - kPreviousSpriteStep);
     ext.Set(ObjExtRecord::kSprites[0], sprite);
     ext.Set(ObjExtRecord::kSprites[1], previous);
     ext.Set(ObjExtRecord::kSprites[2], sprite);

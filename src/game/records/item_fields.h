@@ -119,6 +119,8 @@ bool IsState16Item(ConstObjView item);
 // Points the four sprite addresses at the sprite of a code in the object's
 // sprite table; WriteBack::kSprites when they changed, else 0.
 WriteBackMask SetObjExtSprite(ObjExtView ext, std::uint16_t spriteCode);
+// The same at an offset into the sprite table, the sums saturated to 32 bits.
+WriteBackMask SetObjExtSpriteAt(ObjExtView ext, std::uint32_t offset);
 // The sprite of the item's sprite class (+474) (trap items: code 260; class
 // 10 keeps its sprite), for items in place state 16 or 80 other than kind 569.
 WriteBackMask UpdateItemSprite(ConstObjView item, ObjExtView ext);
