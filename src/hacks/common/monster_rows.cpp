@@ -1,11 +1,15 @@
 #include "hacks/common/monster_rows.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/data_array.h"
 #include "game/records/inventory.h"
+#include "game/records/seals.h"
 #include "game/util/random.h"
 #include "hack/veyra_hack.h"
 
@@ -104,9 +108,21 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         return 0;
     case Op::kSlot: game::SetCharaHeldItemKind(t.v[1], static_cast<std::uint8_t>(t.v[2]), 0, t.v[0], r); return 0;
     case Op::kEquip: {
-        const Data::Array<std::uint8_t> seals =
-            t.v[3] == 0 ? Data::Array<std::uint8_t>{} : Data::Array<std::uint8_t>{static_cast<std::uint8_t>(t.v[3])};
+        // The item keeps no more seals than its slots.
+        const std::size_t count =
+            t.v[3] == 0 ? 0 : std::min<std::size_t>(t.v[4] == 0 ? 1 : t.v[4], game::kSealSlotCount);
+        const Data::Array<std::uint8_t> seals(std::vector<std::uint8_t>(count, static_cast<std::uint8_t>(t.v[3])));
         game::SetCharaMainHeldEquip(t.v[0], static_cast<std::uint8_t>(t.v[1]), 0, t.v[2], seals, r);
+        return 0;
+    }
+    case Op::kHoldMarked:
+        game::SetCharaMainHeldItem(t.v[0], static_cast<std::uint8_t>(t.v[3]), static_cast<std::int16_t>(t.v[1]), r);
+        return 0;
+    case Op::kHoldStaff: {
+        const std::uint16_t kind = t.pick != nullptr ? t.pick() : t.v[0];
+        const std::uint8_t flags = (t.v[2] & kStaffFlags) != 0 ? family.StaffFlags() : static_cast<std::uint8_t>(t.v[3]);
+        const std::int32_t number = (t.v[2] & kStaffCharges) != 0 ? family.StaffCharges() : t.v[1];
+        game::SetCharaHeldItemKindMain(kind, flags, number, r);
         return 0;
     }
     case Op::kTrapItems:
@@ -215,6 +231,8 @@ WriteBackMask FirstVisitWithVariantByte(game::ObjView record, game::ObjExtView e
 
 std::uint16_t RowFamily::Experience(const Exp& exp) { return exp.values[0]; }
 void RowFamily::Announce(std::string_view) {}
+std::uint8_t RowFamily::StaffFlags() { return 0; }
+std::int32_t RowFamily::StaffCharges() { return 0; }
 
 void PlainStatus::SetStatus(game::ObjView record, const game::CharaStatusValues& values) {
     game::SetCharaStatus(record, values);

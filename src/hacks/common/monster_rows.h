@@ -59,7 +59,9 @@ enum class Op : std::uint8_t {
     kPakorepu,       // SetCharaMovePakorepu
     kHold,           // held item v[0], number v[1] (signed) + r(v[2]) when v[2] is not 0, flags v[3]
     kSlot,           // held-item slot v[0] (1-5) of kind v[1], flags v[2]
-    kEquip,          // held equipment v[0], flags v[1], capacity v[2], seal v[3] (0: none)
+    kEquip,          // held equipment v[0], flags v[1], capacity v[2], seal v[3] (0: none) v[4] times (0: once)
+    kHoldMarked,     // SetCharaMainHeldItem(v[0], flags v[3], number v[1])
+    kHoldStaff,      // held item v[0] (pick() when set), number v[1], flags v[3]; the family's by v[2]'s StaffPart bits
     kTrapItems,      // each of the five held-item slots a random trap item
     kState,          // ChangeCharaStateByType(v[0])
     kPair,           // +148 = 1, +504 = 2
@@ -302,12 +304,27 @@ constexpr Token Hold(std::uint16_t kind, std::int16_t number = 0, std::uint16_t 
 constexpr Token HoldFlagged(std::uint16_t kind, std::uint16_t flags, std::int16_t number = 0) {
     return Make(Op::kHold, {kind, static_cast<std::uint16_t>(number), 0, flags});
 }
+// The same as the marked current held item.
+constexpr Token HoldMarked(std::uint16_t kind, std::uint16_t flags, std::int16_t number = 0) {
+    return Make(Op::kHoldMarked, {kind, static_cast<std::uint16_t>(number), 0, flags});
+}
 // slot j k [flags f].
 constexpr Token Slot(std::uint16_t slot, std::uint16_t kind, std::uint16_t flags = 0) {
     return Make(Op::kSlot, {slot, kind, flags});
 }
 constexpr Token Equip(std::uint16_t kind, std::uint16_t flags, std::uint16_t capacity, std::uint16_t seal) {
     return Make(Op::kEquip, {kind, flags, capacity, seal});
+}
+// equip k with `count` seals q.
+constexpr Token EquipSeals(std::uint16_t kind, std::uint16_t flags, std::uint16_t capacity, std::uint16_t seal,
+                           std::uint16_t count) {
+    return Make(Op::kEquip, {kind, flags, capacity, seal, count});
+}
+// What a staff given by kHoldStaff takes from the family instead of the token.
+enum StaffPart : std::uint16_t { kStaffFlags = 1, kStaffCharges = 2 };
+// held k with the family's staff flags and/or charges; the rest as given.
+constexpr Token HoldStaff(std::uint16_t kind, std::uint16_t parts, std::uint16_t flags = 0, std::int16_t number = 0) {
+    return Make(Op::kHoldStaff, {kind, static_cast<std::uint16_t>(number), parts, flags});
 }
 // equip k seals q.
 constexpr Token EquipSealed(std::uint16_t kind, std::uint16_t seal) { return Equip(kind, 1, 1, seal); }
@@ -331,6 +348,10 @@ constexpr Token ApPicked(std::uint16_t (*pick)(), std::uint16_t mode) {
 constexpr Token HoldPicked(std::uint16_t (*pick)(), std::uint16_t flags, std::int16_t number = 0,
                            std::uint16_t drawnAdd = 0) {
     return WithPick(Op::kHoldPicked, pick, {0, static_cast<std::uint16_t>(number), drawnAdd, flags});
+}
+// The same with the kind pick() draws.
+constexpr Token HoldStaffPicked(std::uint16_t (*pick)(), std::uint16_t parts, std::uint16_t flags = 0) {
+    return WithPick(Op::kHoldStaff, pick, {0, 0, parts, flags});
 }
 constexpr Token Flag99(std::uint16_t type) { return Make(Op::kFlag99, {type}); }
 constexpr Token Enhance(std::uint32_t flags) {
@@ -433,6 +454,9 @@ public:
                                       std::uint16_t attack2) = 0;
     // An Announce edit on a changed monster; nothing by default.
     virtual void Announce(std::string_view text);
+    // The flags and the charges of a kHoldStaff staff; 0 by default.
+    virtual std::uint8_t StaffFlags();
+    virtual std::int32_t StaffCharges();
 
 protected:
     ~RowFamily() = default;

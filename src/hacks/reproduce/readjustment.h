@@ -74,6 +74,17 @@ public:
     void Cds3MonsterAttack() override;
 
     // readjustment_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // What the Hard hack changes in the monster rules: its staffs' charges
+    // are never raised in dungeon mode 2, and its monsters' +442 counter is
+    // turned off on a new turn.
+    enum class StaffChargesInMode2 : std::uint8_t { kRaised, kPlain };
+    enum class AngerOnNewTurn : std::uint8_t { kKept, kTurnedOff };
+    struct MonsterPolicy {
+        StaffChargesInMode2 charges;
+        AngerOnNewTurn anger;
+    };
+    Mask ConvertReadjustedMonster(ObjView obj, ObjExtView ext, MonsterPolicy policy);
 
     // readjustment_disguise.cpp
     // How a disguised monster is named after the family and level it looks
@@ -87,21 +98,6 @@ public:
     static bool NameDisguisedMonster(ObjView r, DisguiseNaming naming);
 
     // readjustment_items.cpp
-    // The rules of dungeon types 16, 15, 17 and 22, then ObjConvertItemReadjust.
-    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    // New items of kinds 357, 360, 361, 363, 376, 377 and 566 written back as they are.
-    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    // Every item, new or not: held scrolls and books blessed, rice balls back to 155.
-    virtual Mask ObjConvertItemReadjust(ObjView obj, ObjExtView ext, GameAddress objAddress);
-    // Twice the kind's initial number.
-    static void DoubleInitialNumber(ObjView item);
-    // Hard leaves numbers to its own ObjConvertItemReadjust and keeps type 22's pots.
-    enum class ItemRuleSet : std::uint8_t { kReadjustment, kHard };
-
-protected:
-    Mask ConvertItemOfDungeon(ObjView obj, ObjExtView ext, ItemRuleSet rules);
-
-public:
 
     // readjustment_pop.cpp
 };
@@ -144,14 +140,11 @@ public:
     void Cds1MonsterAttack() override;
 
     // readjustment_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // readjustment_disguise.cpp
 
     // readjustment_items.cpp
-    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    // New staffs' charges and pots' capacities; on a new turn the caps of
-    // bracelet uses, arms' values and pot sizes.
-    Mask ObjConvertItemReadjust(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // readjustment_pop.cpp
 };
