@@ -98,6 +98,21 @@ public:
     static bool NameDisguisedMonster(ObjView r, DisguiseNaming naming);
 
     // readjustment_items.cpp
+    // The rules of dungeon types 16, 15, 17 and 22, then ObjConvertItemReadjust.
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // New items of kinds 357, 360, 361, 363, 376, 377 and 566 written back as they are.
+    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Every item, new or not: held scrolls and books blessed, rice balls back to 155.
+    virtual Mask ObjConvertItemReadjust(ObjView obj, ObjExtView ext, GameAddress objAddress);
+    // Twice the kind's initial number.
+    static void DoubleInitialNumber(ObjView item);
+    // Hard leaves numbers to its own ObjConvertItemReadjust and keeps type 22's pots.
+    enum class ItemRuleSet : std::uint8_t { kReadjustment, kHard };
+
+protected:
+    Mask ConvertItemOfDungeon(ObjView obj, ObjExtView ext, ItemRuleSet rules);
+
+public:
 
     // readjustment_pop.cpp
 };
@@ -145,6 +160,10 @@ public:
     // readjustment_disguise.cpp
 
     // readjustment_items.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // New staffs' charges and pots' capacities; on a new turn the caps of
+    // bracelet uses, arms' values and pot sizes.
+    Mask ObjConvertItemReadjust(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // readjustment_pop.cpp
 };
