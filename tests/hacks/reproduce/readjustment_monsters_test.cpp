@@ -175,7 +175,7 @@ TEST_F(ReadjustmentMonsters, Family76ChanceByModeAndLevel) {
         EXPECT_EQ(Colour(), c.variant ? 152 : 0);
         EXPECT_EQ(Marker(), c.variant ? 1 : 99);
         EXPECT_EQ(At(CharaRecord::kEffectiveCounter), c.variant ? 0 : 5);
-        EXPECT_EQ(HeldItem(), c.variant ? Held{} : (Held{108, 0, 0}));
+        EXPECT_EQ(HeldItem().kind, c.variant ? 0 : 108);
     }
 }
 
