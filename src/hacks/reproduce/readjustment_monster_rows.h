@@ -213,5 +213,8 @@ struct FamilyCode {
 // Families 73-99 (readjustment_monsters.cpp).
 extern const FamilyRuleTable kReadjustLines73To99;
 extern const std::span<const FamilyCode> kReadjustCodes73To99;
+// Families 100-122 (readjustment_disguise.cpp).
+extern const FamilyRuleTable kReadjustLines100To122;
+extern const std::span<const FamilyCode> kReadjustCodes100To122;
 
 }  // namespace hacks::readjustment_rows

@@ -450,6 +450,7 @@ struct ReadjustFamilySource {
 };
 const ReadjustFamilySource kReadjustFamilySources[] = {
     {&rr::kReadjustLines73To99, &rr::kReadjustCodes73To99},
+    {&rr::kReadjustLines100To122, &rr::kReadjustCodes100To122},
 };
 
 constexpr std::uint8_t kMarkerKept = 98;
