@@ -225,6 +225,155 @@ TEST_F(ReadjustmentMonsters, Family82DragonsByMode) {
     }
 }
 
+// The telling rows of families 79-99 byte for byte in the record, on both
+// sides of their draws: name, strength, colour, marker, level, held item.
+TEST_F(ReadjustmentMonsters, FamilyRowsByModeFloorAndDraw) {
+    struct Case {
+        const char* what;
+        std::uint16_t family, level;
+        std::int32_t mode;
+        std::uint16_t floor;
+        std::uint8_t marker;
+        bool holding;
+        std::vector<int> draws;
+        std::string name;
+        Strength strength;
+        std::uint8_t colour, markerAfter;
+        std::uint16_t levelAfter;
+        Held held;
+        std::size_t drawsLeft = 0;
+    };
+    const Strength u = kUntouched;
+    const Held none{};
+    const Held kept{108, 0, 0};
+    constexpr std::uint16_t kStaffKind = 370;
+    const Case cases[] = {
+        {"79 mode 2 any floor, staff with staff flags", 79, 3, 2, 30, 0, false, {0, 32}, "シューベル系Lv4+",
+         {200, 70, 15, 2, 6000}, 160, 32, 2, {370, 99, 1}},
+        {"79 mode 0 floor 30: no chance", 79, 3, 0, 30, 0, false, {0}, "ケルナ+", u, 0, 99, 3, none, 1},
+        {"79 mode 0 floor 85: level 2", 79, 3, 0, 85, 0, false, {0, 33}, "シューベル系Lv4+", {200, 70, 15, 2, 6000},
+         160, 32, 2, none},
+        {"79 mode 1 floor 85: no chance", 79, 3, 1, 85, 0, false, {0}, "ケルナ+", u, 0, 99, 3, none, 1},
+        {"79 mode 1 floor 80: level 1", 79, 3, 1, 80, 0, false, {0, 32}, "シューベル系Lv4+",
+         {200, 70, 15, 2, 6000}, 160, 32, 1, {370, 99, 0}},
+        {"79 marker 32 on floor 30 of mode 0", 79, 1, 0, 30, 32, false, {33}, "シューベル系Lv4+",
+         {200, 70, 15, 2, 6000}, 160, 32, 1, none},
+        {"80 level 2 variant", 80, 2, 0, 30, 0, true, {31}, "初代タウロス+", {95, 35, 2, 2, 120}, 0, 1, 2, none},
+        {"80 level 2 default drops in mode 3", 80, 2, 3, 30, 0, true, {32, 167}, "ケルナ+", {120, 55, 5, 2, 450}, 0,
+         99, 2, none},
+        {"80 level 2 default keeps on 168", 80, 2, 3, 30, 0, true, {32, 168}, "ケルナ+", {120, 55, 5, 2, 450}, 0, 99,
+         2, kept},
+        {"81 デブードン", 81, 3, 0, 30, 0, false, {0, 32}, "デブードン+", {130, 60, 15, 8, 6000}, 160, 2, 3,
+         {142, 99, 1}},
+        {"83 黄金トド on floor 60", 83, 3, 0, 60, 0, false, {0, 0}, "黄金トド+", {80, 0, 8, 8, 8000}, 160, 32, 3,
+         {300, 0, 65}},
+        {"83 ゴットドファーザ", 83, 3, 0, 60, 0, false, {1, 15}, "ゴットドファーザ+", {80, 30, 8, 2, 200}, 152, 31, 2,
+         none},
+        {"83 黒トド in mode 4", 83, 3, 4, 60, 0, false, {1, 16}, "黒トド+", {20, 7, 5, 2, 0}, 0, 99, 2, none},
+        {"83 nothing in mode 0", 83, 3, 0, 60, 0, false, {1, 16}, "ケルナ+", u, 0, 99, 3, none},
+        {"83 プラチナトド by marker", 83, 3, 0, 80, 33, false, {}, "プラチナトド+", {80, 0, 8, 2, 6000}, 160, 33, 3,
+         {59, 0, 1}},
+        {"84 mode 2 variant on 127", 84, 2, 2, 30, 0, false, {127}, "GB2パコレプキーナ+", {80, 45, 10, 2, 150}, 152, 1,
+         2, none},
+        {"84 mode 2 default on 128", 84, 2, 2, 30, 0, false, {128}, "ケルナ+", {80, 40, 10, 3, 180}, 0, 99, 2, none},
+        {"86 ちびタンク", 86, 1, 0, 30, 0, false, {63, 64, 1}, "ちびタンク+", {35, 6, 11, 2, 30}, 115, 1, 1, none},
+        {"86 初代ちびタンク", 86, 1, 0, 30, 0, false, {63, 64, 2}, "初代ちびタンク+", {35, 6, 11, 4, 30}, 116, 1, 1,
+         none},
+        {"86 初代コドモ戦車", 86, 1, 0, 30, 0, false, {63, 63}, "初代コドモ戦車+", {30, 5, 11, 4, 28}, 152, 2, 1, none},
+        {"86 default on 64", 86, 1, 0, 30, 0, false, {64}, "ケルナ+", {30, 5, 11, 2, 28}, 0, 99, 1, none},
+        {"86 marker 2", 86, 1, 0, 30, 2, false, {}, "初代コドモ戦車+", {30, 5, 11, 4, 28}, 152, 2, 1, none},
+        {"86 marker 99", 86, 1, 0, 30, 99, false, {}, "ケルナ+", {30, 5, 11, 2, 28}, 0, 99, 1, none},
+        {"87 初代イッテツ戦車", 87, 2, 0, 30, 0, false, {47, 32}, "初代イッテツ戦車+", {60, 255, 11, 4, 800}, 116, 2,
+         2, none},
+        {"87 ガンコ戦車", 87, 2, 0, 30, 0, false, {47, 31}, "ガンコ戦車+", {60, 15, 11, 2, 300}, 152, 3, 2, none},
+        {"87 unchanged on 48", 87, 2, 0, 30, 0, false, {48}, "ケルナ+", u, 0, 99, 2, none},
+        {"87 marker 3", 87, 2, 0, 30, 3, false, {}, "ガンコ戦車+", {60, 15, 11, 2, 300}, 152, 3, 2, none},
+        {"89 level 1 on 31", 89, 1, 0, 30, 0, true, {31}, "ケルナ+", u, 0, 99, 1, {566, 5963, 65}},
+        {"89 level 2 on 32", 89, 2, 0, 30, 0, true, {32}, "ケルナ+", u, 0, 99, 2, {566, 7777, 1}},
+        {"89 holding nothing", 89, 1, 0, 30, 0, false, {0}, "ケルナ+", u, 0, 99, 1, none, 1},
+        {"90 level 3 variant drops", 90, 3, 0, 30, 0, true, {15}, "GBにぎり親方+", {40, 25, 15, 2, 108}, 152, 1, 3,
+         none},
+        {"90 level 3 plain drops", 90, 3, 0, 30, 0, true, {16}, "ケルナ+", u, 0, 99, 3, none},
+        {"90 にぎり会長", 90, 4, 0, 30, 0, false, {0, 32}, "にぎり会長+", {120, 50, 15, 6, 6000}, 160, 2, 4,
+         {17, 0, 1}},
+        {"90 GBにぎり元締め", 90, 4, 0, 30, 0, false, {1, 15}, "GBにぎり元締め+", {60, 50, 15, 2, 1600}, 152, 1, 4,
+         none},
+        {"92 level 1 code 2", 92, 1, 0, 30, 0, false, {64, 63}, "DSエーテルデビル+", {50, 30, 15, 2, 95}, 152, 2, 1,
+         none},
+        {"92 level 1 code 3", 92, 1, 0, 30, 0, false, {64, 64, 63}, "初代エーテルデビル+", {50, 30, 15, 2, 95}, 116, 3,
+         1, none},
+        {"92 level 1 default", 92, 1, 0, 30, 0, false, {64, 64, 64}, "ケルナ+", {50, 25, 15, 3, 95}, 0, 99, 1, none},
+        {"92 level 2 marker 3 as 2", 92, 2, 0, 30, 3, false, {}, "ホルムデーモン+", {75, 45, 15, 2, 500}, 152, 2, 2,
+         none},
+        {"92 level 3 もどき in mode 2", 92, 3, 2, 30, 0, false, {127}, "ミラージュもどき+", {100, 60, 20, 2, 200}, 114,
+         1, 3, none},
+        {"92 level 4 from floor 84", 92, 4, 0, 84, 0, false, {0, 63}, "DSアストラルデビル+", {150, 60, 20, 4, 3600},
+         152, 2, 4, none},
+        {"93 level 2 on floor 17", 93, 2, 0, 17, 0, false, {}, "めまわす大根+", {64, 23, 13, 2, 15}, 0, 1, 2, none},
+        {"93 level 3 on floor 77", 93, 3, 0, 77, 0, false, {}, "ケルナ+", u, 0, 99, 3, none},
+        {"94 level 2", 94, 2, 0, 30, 0, false, {}, "ケルナ+", {20, 7, 5, 2, 65}, 0, 99, 2, none},
+        {"96 level 2 variant", 96, 2, 0, 30, 0, false, {31}, "GB2はんにゃ武者+", {43, 20, 11, 2, 92}, 152, 1, 2,
+         none},
+        {"99 ジャガリーヌ王女", 99, 3, 0, 30, 0, false, {0, 32}, "ジャガリーヌ王女+", {150, 35, 15, 8, 6666}, 160, 1, 3,
+         {297, 0, 65}},
+        {"99 level 2 drops", 99, 2, 0, 30, 0, true, {}, "ケルナ+", {90, 30, 10, 2, 100}, 0, 99, 2, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start<Readjustment>(c.mode, c.floor);
+        PlaceMonster(c.family, c.level).Set(CharaRecord::kTierByte498, c.marker);
+        if (c.holding) GiveItem();
+        Pass(c.draws);
+        EXPECT_EQ(drawsLeft, c.drawsLeft);
+        EXPECT_EQ(Name(), c.name);
+        EXPECT_EQ(StrengthNow(), c.strength);
+        EXPECT_EQ(Colour(), c.colour);
+        EXPECT_EQ(Marker(), c.markerAfter);
+        EXPECT_EQ(At(CharaRecord::kLevel), c.levelAfter);
+        // The item rules may flag a kept item and a new staff afterwards.
+        const Held held = HeldItem();
+        EXPECT_EQ(held.kind, c.held.kind);
+        EXPECT_EQ(held.number, c.held.number);
+        if (c.held.kind != kept.kind && c.held.kind != kStaffKind) {
+            EXPECT_EQ(held.flags, c.held.flags);
+        }
+    }
+}
+
+// The edits beside the strength: routine and counter words, flag bits.
+TEST_F(ReadjustmentMonsters, FamilyRowsSetTheirWordsAndBits) {
+    Start<Readjustment>(0);
+    PlaceMonster(83, 1).Set(CharaRecord::kEffectiveCounter, 5);
+    Pass({15});
+    EXPECT_EQ(Name(), "ワルットド+");
+    EXPECT_EQ(At(CharaRecord::kEffectiveCounter), 0);
+    EXPECT_EQ(At(CharaRecord::kRoutineWords[11]), 2358);
+
+    Start<Readjustment>(0);
+    PlaceMonster(85, 1);
+    Pass({31});
+    EXPECT_EQ(Name(), "クロスボウヤー+");
+    EXPECT_EQ(StrengthNow(), (Strength{25, 10, 6, 2, 15}));
+    EXPECT_EQ(At(CharaRecord::kAttack2), 9);
+
+    Start<Readjustment>(0);
+    PlaceMonster(92, 1).Set(CharaRecord::kFlagByte103, 0x05);
+    Pass({64, 63});
+    EXPECT_EQ(At(CharaRecord::kFlagByte103), 0x01);
+    EXPECT_EQ(At(CharaRecord::kMove2) & 0x08, 0x08);
+
+    Start<Readjustment>(0, 17);
+    PlaceMonster(93, 2).Set(CharaRecord::kMove1, 0x03);
+    Pass();
+    EXPECT_EQ(At(CharaRecord::StatusCounterAt(410)), kOff);
+    EXPECT_EQ(At(CharaRecord::kMove1), 0x02);
+
+    Start<Readjustment>(0);
+    PlaceMonster(95, 1);
+    Pass();
+    EXPECT_EQ(At(game::ObjField<std::uint8_t>{480}), 3);
+}
+
 // ---- Per-turn rules.
 
 // Hard turns a running +442 off on a new turn, marked or not; Readjustment
