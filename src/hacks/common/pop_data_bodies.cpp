@@ -63,7 +63,9 @@ void SetItemPopDataType15Without399(hack::ItemPopControl& items) {
 }
 
 void SetHousePopDataReadjustment(hack::HousePopSupport& houses) {
-    SetHousePopDataDefault(houses);
+    // Emptied first, so that a return to a dungeon type does not add its lists twice.
+    ResetHousePopKinds(houses, 1, 8);
+    houses.LoadDefault(CurrentDungeonType());
     houses.RemoveFromKind(7, Monster(85, 1));
     houses.RemoveFromKind(7, Monster(86, 1));
     houses.Add(7, Monster(93, 2));

@@ -6,7 +6,8 @@
 //
 // Each fills its control for the current dungeon type (the snapshot's), mode
 // 0 unless stated, enabled. The item, monster and trap bodies empty the
-// control first; the house body appends to what it holds.
+// control first; the house bodies append to what it holds, but for
+// SetHousePopDataReadjustment.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +33,8 @@ void SetItemPopDataWithout182(hack::ItemPopControl& items);
 // Dungeon type 15 only: its own rows without item kind 399 on floors 98-99.
 // In any other type every table stays empty, so the game's rows stay.
 void SetItemPopDataType15Without399(hack::ItemPopControl& items);
-// The dungeon's own houses; support kind 7 trades 85/1 and 86/1 for 93/2
-// and 93/3, kind 8 trades 79/1-3 for 78/1-3.
+// Support kinds 1-8 emptied, then the dungeon's own houses; support kind 7
+// trades 85/1 and 86/1 for 93/2 and 93/3, kind 8 trades 79/1-3 for 78/1-3.
 void SetHousePopDataReadjustment(hack::HousePopSupport& houses);
 // The support set for the current dungeon type, mode 0, enabled; its
 // entries and messages stay.

@@ -115,6 +115,14 @@ protected:
 public:
 
     // readjustment_pop.cpp
+    // The dungeon's monsters without the 大根 of levels 2 and 3, which come
+    // back on chosen floors of types 15, 16 and 22.
+    void SetMonsterPopControlData() override;
+    // Types 22 and 17: the dungeon's traps trimmed; other types: empty.
+    void SetTrapPopControlData() override;
+    // Type 22: a trap whose kind the hack changed is written back, and shown
+    // once technique 319 is known.
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 // Menu "Reproduce" > "Other" > "ReadjustmentHard".
@@ -166,6 +174,11 @@ public:
     Mask ObjConvertItemReadjust(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // readjustment_pop.cpp
+    // Its own table in types 15, 16, 17 and 22; other types: empty.
+    void SetTrapPopControlData() override;
+    // The fake stairs' display flag: true on 5 draws in 100 while the
+    // dungeon state's +440 word is 1, on 95 otherwise.
+    static bool FakeStairsShownAsStairs();
 };
 
 }  // namespace hacks

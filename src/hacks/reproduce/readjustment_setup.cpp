@@ -71,10 +71,6 @@ constexpr std::uint8_t kSealTrapParameter = 0xFF;
 constexpr std::uint16_t kSealTrapChouhiValue = 100;
 constexpr std::uint8_t kSealTrapShownAsBearTrap = 7;
 constexpr std::uint16_t kFakeStairsKind = 24;
-// The fake stairs act as trap kind 1 on 5 draws in 100 while +440 is 1, on 95 otherwise.
-constexpr std::uint16_t kFakeStairsLook = 1;
-constexpr std::uint32_t kFakeStairsDraw = 100;
-constexpr std::uint32_t kFakeStairsOdds = 95;
 
 // ---- Floor start.
 
@@ -400,11 +396,9 @@ void VeyraHackReadjustmentHard::OriginalTrapFuuinbasami_l::OnTick(std::uint16_t)
 }
 
 std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackReadjustmentHard::CreateOriginalTrapNiseKaidan() {
-    return MakeFakeStairs([]() -> std::uint16_t {
-        const bool rare = hack::IsDungeonStateWord440One();
-        const bool high = game::GetRandomBelow(rs::kFakeStairsDraw) >= rs::kFakeStairsOdds;
-        return high == rare ? rs::kFakeStairsLook : 0;
-    });
+    auto stairs = MakeFakeStairs({});
+    stairs->displayFunction = [] { return std::uint16_t{FakeStairsShownAsStairs()}; };
+    return stairs;
 }
 
 int VeyraHackReadjustmentHard::Init() {

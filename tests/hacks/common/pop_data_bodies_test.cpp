@@ -166,14 +166,21 @@ TEST_F(PopDataBodies, HouseBodyTradesKindsSevenAndEight) {
     sim::CustomDungeon dungeon(game, spec);
     dungeon.Enter(3);
 
+    // Kinds 1-8 are emptied first, every other kind is kept; a second call
+    // gives the same lists.
     HousePopSupport houses;
     houses.GetTable(7)->push_back(Entry(1, 5, 3, Monster(40, 1)));
-    SetHousePopDataReadjustment(houses);
-    ExpectFilledFor(houses, 2, 0);
-    EXPECT_EQ(houses.tables[7], (PopTable{Entry(1, 5, 3, Monster(40, 1)), Entry(1, 9999, 20, Monster(50, 1)),
-                                          Entry(1, 9999, 20, Monster(93, 2)), Entry(1, 9999, 20, Monster(93, 3))}));
-    EXPECT_EQ(houses.tables[8], (PopTable{Entry(1, 9999, 20, Monster(51, 2)), Entry(1, 9999, 20, Monster(78, 1)),
-                                          Entry(1, 9999, 20, Monster(78, 2)), Entry(1, 9999, 20, Monster(78, 3))}));
+    houses.GetTable(9)->push_back(Entry(1, 5, 3, Monster(41, 1)));
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(testing::Message() << "call " << call);
+        SetHousePopDataReadjustment(houses);
+        ExpectFilledFor(houses, 2, 0);
+        EXPECT_EQ(houses.tables[7], (PopTable{Entry(1, 9999, 20, Monster(50, 1)), Entry(1, 9999, 20, Monster(93, 2)),
+                                              Entry(1, 9999, 20, Monster(93, 3))}));
+        EXPECT_EQ(houses.tables[8], (PopTable{Entry(1, 9999, 20, Monster(51, 2)), Entry(1, 9999, 20, Monster(78, 1)),
+                                              Entry(1, 9999, 20, Monster(78, 2)), Entry(1, 9999, 20, Monster(78, 3))}));
+        EXPECT_EQ(houses.tables[9], (PopTable{Entry(1, 5, 3, Monster(41, 1))}));
+    }
 }
 
 }  // namespace

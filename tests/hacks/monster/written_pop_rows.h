@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/obj_table.h"
+#include "hack/trap_pop_control.h"
 #include "support/dungeon_block_builder.h"
 #include "support/section_rows.h"
 
@@ -31,6 +33,16 @@ using PopWeights = std::map<PopKey, std::uint32_t>;
 inline PopKey TypeKey(int typeId) {
     const game::Monster monster(typeId);
     return {monster.kind, monster.level};
+}
+
+// A trap table's entries in order: kind, first floor, last floor, pop number.
+using TrapTable = std::vector<std::tuple<int, int, int, int>>;
+inline TrapTable TrapTableOf(const hack::TrapPopControl& traps) {
+    TrapTable table;
+    for (const hack::PopData& entry : traps.table) {
+        table.emplace_back(entry.id, entry.firstFloor, entry.LastFloor(), entry.popNumber);
+    }
+    return table;
 }
 
 inline constexpr std::size_t kMonsterRowWidth = 6;

@@ -59,15 +59,6 @@ protected:
     }
 };
 
-using TrapTable = std::vector<std::tuple<int, int, int, int>>;  // kind, first floor, last floor, pop number
-TrapTable TableOf(const hack::TrapPopControl& traps) {
-    TrapTable table;
-    for (const hack::PopData& entry : traps.table) {
-        table.emplace_back(entry.id, entry.firstFloor, entry.LastFloor(), entry.popNumber);
-    }
-    return table;
-}
-
 // The slot alone: the header and the row count of each column.
 TEST_F(QuarterHamabeTrapPop, TrapTableByClassAndDungeonType) {
     struct Case {
@@ -80,7 +71,7 @@ TEST_F(QuarterHamabeTrapPop, TrapTableByClassAndDungeonType) {
         {kHard, 15, 42}, {kHard, 16, 40}, {kHard, 22, 32}, {kHard, 27, 0},
         {kFrightNight, 15, 42}, {kFrightNight, 16, 41}, {kFrightNight, 27, 41}, {kFrightNight, 22, 0},
     };
-    std::map<std::pair<Chain, std::uint8_t>, TrapTable> tables;
+    std::map<std::pair<Chain, std::uint8_t>, sim::TrapTable> tables;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(c.hack) << ", type " << int{c.type});
         hacks::VeyraHackQuarterHamabe& hack = PlayOwn(c.hack, c.type);
@@ -94,7 +85,7 @@ TEST_F(QuarterHamabeTrapPop, TrapTableByClassAndDungeonType) {
         EXPECT_EQ(hack.trapPop.mode, 0u);
         EXPECT_EQ(hack.trapPop.lastChoiceFloor, 0u);
         EXPECT_TRUE(hack.trapPop.enabled);
-        tables[{c.hack, c.type}] = TableOf(hack.trapPop);
+        tables[{c.hack, c.type}] = sim::TrapTableOf(hack.trapPop);
     }
     EXPECT_EQ((tables[{kFrightNight, 27}]), (tables[{kFrightNight, 16}]));
     EXPECT_NE((tables[{kFrightNight, 15}]), (tables[{kFrightNight, 16}]));

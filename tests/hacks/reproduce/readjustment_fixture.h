@@ -8,7 +8,11 @@
 //   StartFloor(31);
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
+#include "game/data/higi.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "hacks/reproduce/readjustment.h"
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
@@ -27,6 +31,12 @@ protected:
     template <typename Hack>
     Hack& Play(std::uint8_t type, std::uint16_t floor = 5, std::uint16_t turns = 10) {
         return SelectIn<Hack>(DeepDungeonSpec(type), floor, turns);
+    }
+    // The hero knows these techniques and no other.
+    void LearnTechniques(std::initializer_list<std::uint16_t> ids) {
+        game::HigiFlags flags{};
+        for (const std::uint16_t id : ids) game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kSet);
+        Mem().SetBytes(game::kHigiFlags.address, std::vector<std::uint8_t>(flags.begin(), flags.end()));
     }
 };
 

@@ -50,11 +50,6 @@ protected:
         Run([&] { value = game::TrapDataValueAt(kind, game::DataOffset{10}, 2); });
         return value;
     }
-    void LearnTechniques(std::initializer_list<std::uint16_t> ids) {
-        game::HigiFlags flags{};
-        for (const std::uint16_t id : ids) game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kSet);
-        Mem().SetBytes(game::kHigiFlags.address, std::vector<std::uint8_t>(flags.begin(), flags.end()));
-    }
     game::GameAddress EffectWord(std::uint8_t index) {
         return (game.ObjTable() + game::GameWorkArea::kEffectWords).address + index;
     }
@@ -488,25 +483,6 @@ TEST_F(ReadjustmentSetup, SealTrapTextsByCounter) {
     NewTurn(11);
     EXPECT_EQ(bearTrapName(), before);
     EXPECT_EQ(dynamic_cast<Hard::OriginalTrapFuuinbasami_l&>(*ginneko.OriginalTraps()[0].trap).trapDataValue, 5);
-}
-
-// The fake stairs act as kind 1 on draws 95-99 while +440 is 1, on 0-94 otherwise.
-TEST_F(ReadjustmentSetup, FakeStairsKindByWord440) {
-    const auto chooser =
-        dynamic_cast<const items::OriginalTrapNiseKaidan&>(*Play<Hard>(kHakuja).OriginalTraps()[1].trap).kindChooser;
-    const game::GameAddress word440 = game.Record(game::ObjTable::kDungeonStateRecord) + 440;
-    struct Case {
-        std::uint16_t word;
-        int draw;
-        std::uint16_t kind;
-    };
-    const Case cases[] = {{1, 95, 1}, {1, 94, 0}, {0, 94, 1}, {0, 95, 0}, {2, 0, 1}, {2, 199, 0}};
-    for (const Case& c : cases) {
-        Mem().SetU16(word440, c.word);
-        std::uint16_t kind = 0xFFFF;
-        RunDrawing({c.draw}, [&] { kind = chooser(); });
-        EXPECT_EQ(kind, c.kind) << c.word << " " << c.draw;
-    }
 }
 
 TEST_F(ReadjustmentSetup, RandomKinds) {
