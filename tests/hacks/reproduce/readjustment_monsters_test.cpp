@@ -374,6 +374,32 @@ TEST_F(ReadjustmentMonsters, FamilyRowsSetTheirWordsAndBits) {
     EXPECT_EQ(At(game::ObjField<std::uint8_t>{480}), 3);
 }
 
+// Staffs given by a variant have 3-5 charges, 5-7 in Readjustment's mode 2
+// (family 110 at level 2 by its marker, holding an item).
+TEST_F(ReadjustmentMonsters, StaffChargesByClassAndMode) {
+    struct Case {
+        bool hard;
+        std::int32_t mode;
+        int draw;
+        std::int32_t charges;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 3}, {false, 0, 2, 5}, {false, 2, 0, 5}, {false, 2, 2, 7},
+        {true, 2, 0, 3},  {true, 2, 2, 5},  {true, 3, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.hard ? "Hard" : "Readjustment") << " mode " << c.mode << " draw "
+                                          << c.draw);
+        StartEither(c.hard, c.mode, 60);
+        PlaceMonster(110, 2).Set(CharaRecord::kTierByte498, 21);
+        GiveItem();
+        Pass({c.draw});
+        EXPECT_EQ(Name(), "64エビルカンガルー+");
+        EXPECT_EQ(HeldItem().kind, 367);
+        EXPECT_EQ(HeldItem().number, c.charges);
+    }
+}
+
 // ---- Per-turn rules.
 
 // Hard turns a running +442 off on a new turn, marked or not; Readjustment
