@@ -93,6 +93,22 @@ TEST_F(ReadjustmentMonsters, FrameOverBothClassesAndEveryMode) {
     }
 }
 
+// The mark fits in the name field with the longest name, and a variant's
+// name replaces it whole.
+TEST_F(ReadjustmentMonsters, LongestNamesKeepTheMarkInTheField) {
+    const std::string longest = "アイウエオカキクケコサシスセA";
+    ASSERT_EQ(longest.size(), game::kCharaNameMax);
+    Start<Readjustment>(0);
+    PlaceMonster(77, 1, 20, 20, longest);
+    Pass();
+    EXPECT_EQ(Name(), "アイウエオカキクケコサシスセ+");
+
+    Start<Readjustment>(0);
+    PlaceMonster(84, 1, 20, 20, longest);
+    Pass({0});
+    EXPECT_EQ(Name(), "GB2パコレプキン+");
+}
+
 // The shopkeepers take their status whatever the name mark says, and give
 // no experience in mode 2.
 TEST_F(ReadjustmentMonsters, ShopkeepersByLevelAndMode) {
