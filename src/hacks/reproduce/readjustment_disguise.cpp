@@ -164,6 +164,7 @@ using monster_rows::W;
 using rr::Byte482;
 using rr::Default;
 using rr::DropHeld;
+using rr::HoldsNothingAndMayHold;
 using rr::Fired;
 using rr::kStaffFlagsAndCharges;
 using rr::LevelTo;
@@ -179,9 +180,6 @@ constexpr std::uint16_t kDisguiseAnyLevel = 0xFFFF;
 constexpr std::uint16_t kDisguiseHeldChance = 33;
 constexpr std::uint8_t kDisguiseNoVariant = 99;
 
-bool DisguiseHoldsNothingAndMayHold(game::ConstObjView r) {
-    return game::GetCharaHeldItemAddress(r).IsZero() && r[CharaRecord::kLevelAtCreation] != 0;
-}
 // The floor number the floor was made for (the dungeon state's +336).
 bool DisguiseMadeAboveFloor9(game::ConstObjView) { return hack::IsFloorNumberInRange(10, 0xFFFF); }
 bool DisguiseMadeUpToFloor9(game::ConstObjView r) { return !DisguiseMadeAboveFloor9(r); }
@@ -393,15 +391,15 @@ constexpr RuleLine kDisguiseFamilyLines[] = {
         Ap(200, 12), Ap(200, 2), Ap(200, 3), Colour(152), DropHeld(), Marker(1),
     Default(118, 1), S(75, 32, 10, 2, 200),
     Default(118, 1).Odds(ModeOdds::Only({4, 5, 6, 7}, 169)), DropHeld(),
-    Default(118, 1).If(DisguiseHoldsNothingAndMayHold).Odds(ModeOdds::Only({2}, 65)), HoldFlagged(23, 1),
+    Default(118, 1).If(HoldsNothingAndMayHold).Odds(ModeOdds::Only({2}, 65)), HoldFlagged(23, 1),
     Variant(118, 2, 1).Odds(ModeOdds(128).In({0, 1}, 32)), S(110, 43, 15, 2, 400), Named({"初代チェインヘッド+"}),
         Off(CharaRecord::kSealedCounter), Colour(152), DropHeld(), Marker(1),
     Default(118, 2), S(110, 38, 15, 2, 400),
-    Default(118, 2).If(DisguiseHoldsNothingAndMayHold).Odds(ModeOdds::Only({2}, 4)), HoldFlagged(23, 1),
+    Default(118, 2).If(HoldsNothingAndMayHold).Odds(ModeOdds::Only({2}, 4)), HoldFlagged(23, 1),
     Variant(118, 3, 1).Odds(ModeOdds(128).In({0, 1}, 32)), S(140, 85, 30, 2, 3500), Named({"初代ギガヘッド+"}),
         Off(CharaRecord::kSealedCounter), Colour(152), DropHeld(), Marker(1),
     Default(118, 3), S(140, 80, 30, 2, 3500),
-    Default(118, 3).If(DisguiseHoldsNothingAndMayHold).Odds(ModeOdds::Only({2}, 4)), HoldFlagged(23, 1),
+    Default(118, 3).If(HoldsNothingAndMayHold).Odds(ModeOdds::Only({2}, 4)), HoldFlagged(23, 1),
     // ムーロン, イェンロン, シンロン.
     StepAt(119, 1, 2), DropHeld(),
     Variant(119, 3, 1).Odds(ModeOdds(16).In({2}, 8).InTrapModes(8)), S(150, 40, 14, 6, 3000), Named({"神龍+"}),

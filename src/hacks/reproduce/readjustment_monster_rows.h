@@ -33,6 +33,7 @@
 #include <span>
 
 #include "game/records/chara_record.h"
+#include "game/records/inventory.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "hacks/common/monster_rows.h"
@@ -139,6 +140,11 @@ constexpr Token Off(game::ObjField<std::uint16_t> counter) { return monster_rows
 constexpr Token Zero(game::ObjField<std::uint16_t> counter) { return monster_rows::W(counter, 0); }
 constexpr Token DropHeld() { return monster_rows::Hold(0); }
 inline constexpr std::uint16_t kStaffFlagsAndCharges = monster_rows::kStaffFlags | monster_rows::kStaffCharges;
+// The axes and heads of mode 2 go only to a monster that holds nothing and
+// may hold something.
+inline bool HoldsNothingAndMayHold(game::ConstObjView r) {
+    return game::GetCharaHeldItemAddress(r).IsZero() && r[game::CharaRecord::kLevelAtCreation] != 0;
+}
 
 inline constexpr std::uint16_t kFirstRuleFamily = 73;
 inline constexpr std::uint16_t kLastRuleFamily = 132;

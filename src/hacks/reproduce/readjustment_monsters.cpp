@@ -119,7 +119,29 @@ WriteBackMask RunVariant(std::span<const RuleLine> lines, std::uint8_t code, Mon
 namespace readjustment_monsters {
 namespace {
 
-using namespace readjustment_rows;  // NOLINT: the lines' vocabulary
+using game::CharaRecord;
+using game::WriteBackMask;
+using readjustment_rows::Always;
+using readjustment_rows::Byte482;
+using readjustment_rows::Default;
+using readjustment_rows::DropHeld;
+using readjustment_rows::FamilyCode;
+using readjustment_rows::FamilyRuleTable;
+using readjustment_rows::HoldsNothingAndMayHold;
+using readjustment_rows::Fired;
+using readjustment_rows::LevelTo;
+using readjustment_rows::Marker;
+using readjustment_rows::ModeOdds;
+using readjustment_rows::MonsterVisit;
+using readjustment_rows::Off;
+using readjustment_rows::RuleLine;
+using readjustment_rows::StepAt;
+using readjustment_rows::Variant;
+using readjustment_rows::Zero;
+using readjustment_rows::kEffect420;
+using readjustment_rows::kFloorsOn;
+using readjustment_rows::kStaffFlagsAndCharges;
+using readjustment_rows::kStagger440;
 using monster_rows::Ap;
 using monster_rows::ApStar;
 using monster_rows::B;
@@ -145,8 +167,6 @@ using monster_rows::W;
 
 bool HoldsNothing(game::ConstObjView r) { return game::GetCharaHeldItemAddress(r).IsZero(); }
 bool HoldsSomething(game::ConstObjView r) { return !HoldsNothing(r); }
-// The axes and heads of mode 2 go only to a monster that may hold one.
-bool HoldsNothingAndMayHold(game::ConstObjView r) { return HoldsNothing(r) && r[CharaRecord::kLevelAtCreation] != 0; }
 
 // Chances by dungeon mode.
 constexpr ModeOdds kOdds76Low = ModeOdds(32).In({2}, 0).InTrapModes(16);

@@ -8,7 +8,6 @@
 //   StartFloor(31);
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "game/data/higi.h"
@@ -33,7 +32,7 @@ protected:
         return SelectIn<Hack>(DeepDungeonSpec(type), floor, turns);
     }
     // The hero knows these techniques and no other.
-    void LearnTechniques(std::initializer_list<std::uint16_t> ids) {
+    void LearnTechniques(const std::vector<std::uint16_t>& ids) {
         game::HigiFlags flags{};
         for (const std::uint16_t id : ids) game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kSet);
         Mem().SetBytes(game::kHigiFlags.address, std::vector<std::uint8_t>(flags.begin(), flags.end()));

@@ -63,11 +63,6 @@ protected:
         }
         DriverTick();
     }
-    void Learn(const std::vector<std::uint16_t>& ids) {
-        game::HigiFlags flags{};
-        for (const std::uint16_t id : ids) game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kSet);
-        Mem().SetBytes(game::kHigiFlags.address, std::vector<std::uint8_t>(flags.begin(), flags.end()));
-    }
     std::uint8_t Flags() { return ItemValue(ObjRecord::kFlags); }
 
     // One case: the item placed new, one driver tick with its draws, every draw taken.
@@ -263,14 +258,14 @@ TEST_F(ReadjustmentItems, DungeonType22PotsAndIdentification) {
         for (const Which which : kBoth) {
             SCOPED_TRACE(NameOf(which) + " " + std::to_string(c.kind) + (c.knows320 ? " 320" : ""));
             PlayPast(which, kChouhi, 5);
-            Learn(c.knows320 ? std::vector<std::uint16_t>{320} : std::vector<std::uint16_t>{});
+            LearnTechniques(c.knows320 ? std::vector<std::uint16_t>{320} : std::vector<std::uint16_t>{});
             PlaceItem(c.kind, 0, kIdentified);
             DriverTick();
             EXPECT_EQ((Flags() & kIdentified) != 0, c.identified);
         }
     }
     PlayPast(Which::kHard, kChouhi, 5);
-    Learn({});
+    LearnTechniques({});
     PlaceItem(355, 0, kIdentified);
     DriverTick({0});
     EXPECT_EQ(Flags() & kIdentified, 0);
@@ -303,7 +298,7 @@ TEST_F(ReadjustmentItems, DungeonType22Books) {
         for (const Case& c : cases) {
             SCOPED_TRACE(NameOf(which) + " " + std::to_string(c.kind));
             PlayPast(which, kChouhi, 5);
-            Learn(c.known);
+            LearnTechniques(c.known);
             PlaceItem(c.kind);
             DriverTick(c.draws);
             EXPECT_EQ(ItemValue(ItemRecord::kKind), c.wanted);
@@ -337,11 +332,11 @@ TEST_F(ReadjustmentItems, DungeonType22EveryItem) {
     PlaceKnownItem(569).Set(ObjRecord::kSubState, 4);
     DriverTick();
     EXPECT_EQ(ItemValue(ObjRecord::kSubState), 4);
-    Learn({319});
+    LearnTechniques({319});
     DriverTick();
     EXPECT_EQ(ItemValue(ObjRecord::kSubState), 5);
     // A cursed new item loses the curse once 316 is known, and -1 becomes 0.
-    Learn({316});
+    LearnTechniques({316});
     PlaceItem(3, -1, kCursed);
     DriverTick();
     EXPECT_EQ(Flags() & kCursed, 0);
