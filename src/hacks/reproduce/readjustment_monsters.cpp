@@ -583,10 +583,12 @@ VeyraHackReadjustment::Mask VeyraHackReadjustment::ConvertReadjustedMonster(ObjV
         const std::uint16_t family = obj[CharaRecord::kSpecies];
         mask = rjm::ApplyReadjustFamily(family, visit);
         if (family >= rjm::kFirstMarkedFamily && family <= rjm::kLastMarkedFamily) {
+            // After the mark, which gives monsters 320-328 their own status
+            // back: in the trap modes none of these gives experience.
+            mask |= game::AppendCharaNameText(obj, "", true);
             if (dungeonMode >= rjm::kFirstTrapMode && dungeonMode <= rjm::kLastTrapMode) {
                 obj.Set(CharaRecord::kExperienceGiven, 0);
             }
-            mask |= game::AppendCharaNameText(obj, "", true);
         } else if (family >= readjustment_rows::kFirstRuleFamily && family <= rjm::kLastOwnMaskFamily) {
             mask |= game::WriteBack::kMainFields;
         }

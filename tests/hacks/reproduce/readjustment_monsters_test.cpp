@@ -73,12 +73,13 @@ TEST_F(ReadjustmentMonsters, FrameOverBothClassesAndEveryMode) {
             EXPECT_EQ(Colour(), 152);
             EXPECT_EQ(Marker(), 1);
 
-            // Monster ids 320-328 first take their own status back.
+            // Monster ids 320-328 first take their own status back, then
+            // give no experience in the trap modes.
             StartEither(hard, mode);
             PlaceMonster(132, 1);
             Pass();
             EXPECT_EQ(Name(), "ケルナ+");
-            EXPECT_EQ(StrengthNow(), (Strength{1321, 397, 133, 4, 667}));
+            EXPECT_EQ(StrengthNow(), (Strength{1321, 397, 133, 4, trap ? std::uint16_t{0} : std::uint16_t{667}}));
 
             for (const std::uint16_t family : {77, 78, 91, 101, 123}) {
                 SCOPED_TRACE(family);
