@@ -236,7 +236,7 @@ std::vector<FactoryCase> Cases() {
              EXPECT_EQ(nightmare.curse.lastTurnCount, 0);
              EXPECT_EQ(nightmare.curse.effect, 0);
              EXPECT_EQ(nightmare.trapFloor, 0);
-             EXPECT_EQ(nightmare.trapCounter, 0);
+             EXPECT_EQ(nightmare.trapCountdown, 0);
          }},
         {"Isekai", kOrdinary, MakeFactory<VeyraHackIsekai>(), ExpectIsekaiStart},
         {"JobMaster", kOrdinary, MakeFactory<VeyraHackJobMaster>(),

@@ -12,6 +12,7 @@
 // job_master_higi.cpp: the techniques.
 // job_master_items.cpp: equipment aptitude, the item hook, the job patches.
 // job_master_monsters.cpp: monster statuses, companion drops, the pop mode.
+// job_master_pop.cpp: the item and monster tables, the monster hook.
 
 #include <array>
 #include <cstdint>
@@ -181,7 +182,9 @@ public:
     void Cds3MonsterStatus() override;
     // The type's drop: its own Ereki box at rate value - 1 once the
     // companion level reaches minimumLevel, else the pristine drop.
-    void SetCompanionDrop(const JobStateArea::Values& state, int monsterType, int minimumLevel, int value);
+    void ChangeDropItemByJobLevel(const JobStateArea::Values& state, int monsterType, int minimumLevel, int value);
+
+    // --- Tables and the monster hook (job_master_pop.cpp).
 
 private:
     // The per-tick patches as applied since the floor start: what decides

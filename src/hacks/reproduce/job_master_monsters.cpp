@@ -147,11 +147,11 @@ void VeyraHackJobMaster::Cds3MonsterStatus() {
     const std::optional<JobStateArea::Values> state = JobStateArea::Read();
     if (!state) return;
     for (const CompanionDropRow& row : kCompanionDropRows) {
-        SetCompanionDrop(*state, row.type, row.minimumLevel, row.value);
+        ChangeDropItemByJobLevel(*state, row.type, row.minimumLevel, row.value);
     }
 }
 
-void VeyraHackJobMaster::SetCompanionDrop(const JobStateArea::Values& state, int monsterType, int minimumLevel,
+void VeyraHackJobMaster::ChangeDropItemByJobLevel(const JobStateArea::Values& state, int monsterType, int minimumLevel,
                                           int value) {
     const Monster key(monsterType);
     if (CompanionLevel(state) >= minimumLevel) {

@@ -4,6 +4,9 @@
 //
 // naraku_setup.cpp: custom items, the floor rules, the hero and item rules.
 // naraku_monsters.cpp: monster settings, statuses and attacks, synthesis.
+// naraku_monster_rules.cpp: the monster hook.
+// naraku_arms.cpp: the custom arms, arm values, staff charges, trap sight.
+// naraku_pop.cpp: the monster, trap and item tables and the houses.
 
 #include <cstdint>
 
@@ -22,14 +25,6 @@ public:
     };
 
     // naraku_setup.cpp
-    // The hack's own arms; their definitions are not given yet.
-    class OriginalItemWeaponKonbou_naraku : public items::OriginalItem {};
-    class OriginalItemWeaponMinoono_naraku : public items::OriginalItem {};
-    class OriginalItemWeaponNyoibou_naraku : public items::OriginalItem {};
-    class OriginalItemWeaponKiduti_naraku : public items::OriginalItem {};
-    class OriginalItemShieldHuuma_naraku : public items::OriginalItem {};
-    class OriginalItemShieldHoko_naraku : public items::OriginalItem {};
-
     // Each 1 while the hack holds the hero flag bit it set: +102 bit 0x10,
     // +101 bit 0x02, +101 bit 0x01.
     std::int32_t heroFlag10Owned = 0;
@@ -39,7 +34,7 @@ public:
     std::int32_t savedEffectWord6 = game::kNothingSaved;
     std::int32_t savedEffectWord18 = game::kNothingSaved;
     // Weapon 13 and shield 54 are both worn.
-    std::uint8_t trapSightSet = 0;
+    std::uint8_t trapSight = 0;
 
     int Init() override;
     void Cds1Veyra() override;
@@ -49,11 +44,6 @@ public:
     void Cds1House() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    enum class ArmVisit : std::uint8_t { kNewItem, kNewTurn };
-    // Seal capacity (new items only) and base strength of the ruled kinds; 1 when the buffer changed.
-    static int SetArmBaseValues(ObjView item, ArmVisit visit);
-    // The charges of a staff kind that has a draw.
-    static void SetStaffCharges(ObjView item);
 
     // naraku_monsters.cpp
     void Cds1MonsterSetting() override;
@@ -61,6 +51,24 @@ public:
     void Cds1MonsterAttack() override;
     void Cds3MonsterAttack() override;
     void InitTokushuGouseiTable() override;
+
+    // naraku_monster_rules.cpp
+
+    // naraku_arms.cpp
+    // The hack's own arms.
+    class OriginalItemWeaponKonbou_naraku : public items::OriginalItem {};
+    class OriginalItemWeaponMinoono_naraku : public items::OriginalItem {};
+    class OriginalItemWeaponNyoibou_naraku : public items::OriginalItem {};
+    class OriginalItemWeaponKiduti_naraku : public items::OriginalItem {};
+    class OriginalItemShieldHuuma_naraku : public items::OriginalItem {};
+    class OriginalItemShieldHoko_naraku : public items::OriginalItem {};
+    enum class ArmVisit : std::uint8_t { kNewItem, kNewTurn };
+    // Seal capacity (new items only) and base strength of the ruled kinds; 1 when the buffer changed.
+    static int SetArmBaseValues(ObjView item, ArmVisit visit);
+    // The charges of a staff kind that has a draw.
+    static void SetStaffCharges(ObjView item);
+
+    // naraku_pop.cpp
 };
 
 }  // namespace hacks

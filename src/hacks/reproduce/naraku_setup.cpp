@@ -720,7 +720,7 @@ VeyraHackNaraku::Mask VeyraHackNaraku::ObjConvertVeyra(ObjView obj, ObjExtView, 
                                      ns::kNarakuStrengthCap);
     mask |= ns::ApplyNarakuCounters(obj, game::TheGameSnapshot().currentFloor);
     const ns::NarakuWornEffects worn = ns::NarakuWornPairEffects();
-    trapSightSet = worn.trapSight ? 1 : 0;
+    trapSight = worn.trapSight ? 1 : 0;
     mask |= game::SwitchStatusBit(obj, ns::NarakuSwitch(worn.bit10), &heroFlag10Owned,
                                   CharaRecord::kFlagByte102.Offset(), 0x10);
     game::SwitchWorkEffectWord(ns::NarakuSwitch(worn.effectWord6), &savedEffectWord6, ns::kNarakuEffectWord6);

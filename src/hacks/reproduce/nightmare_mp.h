@@ -5,6 +5,8 @@
 // nightmare_mp_setup.cpp: custom items and traps, the floor rules, synthesis.
 // nightmare_mp_monsters.cpp: monster statuses and attacks.
 // nightmare_mp_curse.cpp: the curse and the bells.
+// nightmare_mp_objects.cpp: the item, trap and monster hooks.
+// nightmare_mp_pop.cpp: the monster, trap and item tables.
 
 #include <cstdint>
 #include <memory>
@@ -43,8 +45,9 @@ public:
     };
 
     NightmareCurse curse;
+    // The floor trapCountdown was drawn for, and how many more one-way traps become kind 24 there.
     std::int32_t trapFloor = 0;
-    std::int32_t trapCounter = 0;
+    std::int32_t trapCountdown = 0;
 
     // nightmare_mp_setup.cpp
     int Init() override;
@@ -71,6 +74,10 @@ public:
     // nightmare_mp_curse.cpp
     Mask ObjConvertAll(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+    // nightmare_mp_objects.cpp
+
+    // nightmare_mp_pop.cpp
 };
 
 }  // namespace hacks

@@ -350,10 +350,10 @@ TEST_F(NarakuSetup, TrapSightWithWeapon13AndShield54) {
     Naraku& hack = Play();
     sim::WearKinds(game, {13, 54});
     DriverTick();
-    EXPECT_EQ(hack.trapSightSet, 1);
+    EXPECT_EQ(hack.trapSight, 1);
     sim::WearKinds(game, {13});
     DriverTick();
-    EXPECT_EQ(hack.trapSightSet, 0);
+    EXPECT_EQ(hack.trapSight, 0);
 }
 
 TEST_F(NarakuSetup, SteadyHeroTickWritesNothing) {
