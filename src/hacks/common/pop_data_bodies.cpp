@@ -180,7 +180,7 @@ void SetHousePopDataDefault(hack::HousePopSupport& houses) {
 void AppendMonsterRows(hack::MonsterPopControl& monsters, std::span<const MonsterPopRow> rows) {
     monsters.table.reserve(monsters.table.size() + rows.size());
     for (const MonsterPopRow& row : rows) {
-        monsters.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.weight, Monster(int{row.typeId}), 0);
+        monsters.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.weight, Monster(int{row.typeId}), row.extra);
     }
 }
 

@@ -76,16 +76,18 @@ void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters);
 void SetMonsterPopData2020(hack::MonsterPopControl& monsters);
 
 // Fixed monster rows: each appends one entry {first floor, floor count,
-// weight, family, level, extra 0} of the type id's family and level.
+// weight, family, level, extra} of the type id's family and level.
 struct MonsterPopRow {
     // Key of the monster index table.
     std::uint16_t typeId = 0;
     std::uint16_t firstFloor = 0;
     std::uint16_t lastFloor = 0;
     std::uint8_t weight = 0;
+    // The variant set; 0 for the base rows.
+    std::uint32_t extra = 0;
 };
-// In row order, as MonsterPopControl::AddRows appends them, without building
-// its row arrays.
+// In row order, as MonsterPopControl::AddRows appends them (with their
+// extra), without building its row arrays.
 void AppendMonsterRows(hack::MonsterPopControl& monsters, std::span<const MonsterPopRow> rows);
 // Fixed trap rows, appended in row order.
 struct TrapRow {
@@ -148,6 +150,11 @@ constexpr ItemPopRow AddOnAllFloors(int popType, std::uint16_t kind, std::uint16
 }
 constexpr ItemPopRow ChangeKind(int group, std::uint16_t kind, std::uint16_t newKind) {
     return {.edit = ItemPopEdit::kChangeType, .kind = kind, .newKind = newKind, .group = group};
+}
+// Every entry of the kind in the group weighs P % of its pop number.
+template <std::int32_t P>
+constexpr ItemPopRow PopPercent(int group, std::uint16_t kind) {
+    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = PopNumPercent<P>, .group = group};
 }
 }  // namespace item_pop_rows
 // The dungeon's own traps, their kinds changed pair by pair in order

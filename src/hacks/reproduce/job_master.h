@@ -185,6 +185,11 @@ public:
     void ChangeDropItemByJobLevel(const JobStateArea::Values& state, int monsterType, int minimumLevel, int value);
 
     // --- Tables and the monster hook (job_master_pop.cpp).
+    void SetItemPopControlData() override;
+    void SetMonsterPopControlData() override;
+    // Once per monster (the name mark): the metal names by look, the held
+    // job scrolls and gitan, the metal mark.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
 private:
     // The per-tick patches as applied since the floor start: what decides

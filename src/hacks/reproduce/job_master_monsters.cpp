@@ -88,8 +88,9 @@ constexpr CompanionDropRow kCompanionDropRows[] = {
     {281, 7, 8},  {282, 7, 8},  {285, 7, 16}, {207, 7, 8},  {228, 7, 8},  {238, 7, 8},  {263, 7, 8},
     {180, 8, 32}, {169, 8, 4},  {188, 8, 12}, {225, 8, 16}, {325, 8, 32}, {328, 8, 32}, {195, 8, 16},
 };
-// A mastered monster master wins every companion under any job.
-constexpr int kMasteredCompanionLevel = 8;
+// A monster master's level byte from this one on wins every companion
+// under any job.
+constexpr std::uint8_t kMasteredCompanionLevel = 8;
 
 // The pop mode: every row for the first turns of a floor, then the base rows.
 constexpr std::uint16_t kBaseRowsFromTurn = 2;
@@ -104,7 +105,7 @@ void AddFloorSteps(MonsterStatusAll& status, bool withMaxHp) {
 }
 
 int CompanionLevel(const JobStateArea::Values& state) {
-    if (state.IsMastered(MonstersHack::kMonsterMaster)) return kMasteredCompanionLevel;
+    if (state.Level(MonstersHack::kMonsterMaster) >= kMasteredCompanionLevel) return kMasteredCompanionLevel;
     const int job = state.CurrentJob();
     if (job == MonstersHack::kMonsterMaster || job == MonstersHack::kYuusha) return state.Level(job);
     return 0;
