@@ -78,6 +78,11 @@ public:
     // nightmare_mp_objects.cpp
 
     // nightmare_mp_pop.cpp
+    // Mode 2: the dungeon's rows, moved and added ones (extra 0) and every
+    // (family, level) spread down to floor 1 (extra 1).
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

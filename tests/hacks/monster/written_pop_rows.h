@@ -110,4 +110,26 @@ inline void AddOwnItemLists(DungeonBlockSpec& spec, const std::map<int, std::vec
     }
 }
 
+// One list per pop type: the test's own {weight, kind} entries, then
+// weight-1 filler kinds fillerKind + k up to `rows` entries (`normalShopRows`
+// in the normal shop's, the first shop list), then the end mark. Filler
+// kinds past the item kinds are dropped by the merge, so the written lists
+// hold the own kinds alone.
+inline void AddPaddedItemLists(DungeonBlockSpec& spec, const std::map<int, std::vector<PopEntrySpec>>& own, int rows,
+                               int normalShopRows, std::uint16_t fillerKind) {
+    OneItemListPerPopType(spec, rows, normalShopRows);
+    for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
+        const auto found = own.find(popType);
+        std::vector<PopEntrySpec> list = found == own.end() ? std::vector<PopEntrySpec>{} : found->second;
+        const int count = popType == game::kFirstShopPopType ? normalShopRows : rows;
+        for (int k = static_cast<int>(list.size()); k < count; ++k) {
+            list.push_back({1, static_cast<std::uint16_t>(fillerKind + k)});
+        }
+        list.push_back({0xFFFF, 0xFFFF});
+        const bool shop = popType >= game::kFirstShopPopType;
+        (shop ? spec.shops.lists[static_cast<std::size_t>(popType - game::kFirstShopPopType)]
+              : spec.items.lists[static_cast<std::size_t>(popType)]) = std::move(list);
+    }
+}
+
 }  // namespace sim

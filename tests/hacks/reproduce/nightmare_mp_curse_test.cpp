@@ -18,6 +18,7 @@
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
 #include "hacks/reproduce/nightmare_mp.h"
+#include "hacks/reproduce/nightmare_mp_fixture.h"
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
 
@@ -82,7 +83,7 @@ protected:
     // The hack selected on `floor` of a deep type-16 dungeon, the hero's
     // housekeeping bits as the hack keeps them.
     hacks::VeyraHackNightmareMP& Play(std::uint16_t floor = 5) {
-        auto& hack = SelectIn<hacks::VeyraHackNightmareMP>(sim::DeepDungeonSpec(16), floor);
+        auto& hack = SelectIn<hacks::VeyraHackNightmareMP>(sim::NightmareMPTablesUndrawnBlock(), floor);
         game.Hero()
             .Set(CharaRecord::kFlagByte102, 0x20)
             .Set(CharaRecord::kFightCounter, 0)
