@@ -55,18 +55,43 @@ public:
     // naraku_monster_rules.cpp
 
     // naraku_arms.cpp
-    // The hack's own arms.
-    class OriginalItemWeaponKonbou_naraku : public items::OriginalItem {};
-    class OriginalItemWeaponMinoono_naraku : public items::OriginalItem {};
-    class OriginalItemWeaponNyoibou_naraku : public items::OriginalItem {};
-    class OriginalItemWeaponKiduti_naraku : public items::OriginalItem {};
-    class OriginalItemShieldHuuma_naraku : public items::OriginalItem {};
-    class OriginalItemShieldHoko_naraku : public items::OriginalItem {};
+    // The hack's own arms: kind 29 on the strengths of kind 1, shield 60 on
+    // the defence of kind 50, the others on their own kind's.
+    class OriginalItemWeaponKonbou_naraku : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+    class OriginalItemWeaponMinoono_naraku : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+    class OriginalItemWeaponNyoibou_naraku : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+    class OriginalItemWeaponKiduti_naraku : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+    class OriginalItemShieldHuuma_naraku : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
+    class OriginalItemShieldHoko_naraku : public items::OriginalItem {
+    public:
+        void SetItemInfo() override;
+    };
     enum class ArmVisit : std::uint8_t { kNewItem, kNewTurn };
-    // Seal capacity (new items only) and base strength of the ruled kinds; 1 when the buffer changed.
-    static int SetArmBaseValues(ObjView item, ArmVisit visit);
+    // Seal capacity (new items only) and base strength of the ruled kinds.
+    // True when the buffer is to be written back: always for a new item, on
+    // a new turn only when the base strength changed.
+    static bool SetArmBaseValues(ObjView item, ArmVisit visit);
     // The charges of a staff kind that has a draw.
     static void SetStaffCharges(ObjView item);
+    // While trapSight is set, plain traps not yet shown are shown.
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // New staffs 363 and 376 tagged 8 get their charges.
+    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // naraku_pop.cpp
 };

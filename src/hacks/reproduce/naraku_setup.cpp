@@ -626,51 +626,13 @@ WriteBackMask ConvertNarakuItemOnNewTurn(game::ObjView item, game::GameAddress a
         changed |= game::LimitTsuboTotalSize(item, kind == kNarakuSmallPot ? kNarakuSmallPotSize : kNarakuPotSize);
     }
     if (arm) {
-        changed |= Naraku::SetArmBaseValues(item, Naraku::ArmVisit::kNewTurn) != 0;
+        changed |= Naraku::SetArmBaseValues(item, Naraku::ArmVisit::kNewTurn);
         if (!game::IsEquippedWeaponOrShield(address) && item[ItemRecord::kSealIds][0] != 0) {
             changed |= EvolveNarakuArm(item);
         }
     }
     changed |= TurnNarakuPotContent(item, address);
     return changed ? WriteBack::kWholeRecord : 0;
-}
-
-// ---- Arms and staffs.
-
-struct NarakuKindValue {
-    std::array<std::uint16_t, 5> kinds;
-    std::uint16_t value;
-};
-constexpr NarakuKindValue kNarakuSealCapacities[] = {
-    {{2, 13, 29}, 5}, {{4, 24}, 6}, {{5, 48, 52, 69}, 4}, {{6, 17, 56}, 3}, {{57}, 1},
-};
-constexpr NarakuKindValue kNarakuBaseStrengths[] = {
-    {{3, 13, 31}, 9}, {{4}, 12},  {{5}, 14},  {{6}, 20}, {{7, 46, 75}, 6}, {{9, 69}, 11},
-    {{14, 37, 64, 65, 66}, 7}, {{17}, 4}, {{24}, 13}, {{53}, 2}, {{57}, 35}, {{58}, 8}, {{59}, 5},
-};
-
-enum class NarakuCharges : std::uint8_t { kThreeToSix, kFourToSeven, kSixToNine, kThreeToFive, kNone, kKept };
-struct NarakuStaffCharges {
-    std::array<std::uint16_t, 8> kinds;
-    NarakuCharges charges;
-};
-constexpr NarakuStaffCharges kNarakuStaffCharges[] = {
-    {{352, 356, 359, 362, 364, 366, 368, 373}, NarakuCharges::kFourToSeven},
-    {{363, 367, 370, 376, 377}, NarakuCharges::kSixToNine},
-    {{355, 360}, NarakuCharges::kThreeToFive},
-    {{371}, NarakuCharges::kNone},
-    {{375, 378, 379, 380, 381, 384}, NarakuCharges::kKept},
-};
-constexpr FloorRange kNarakuChargedStaffs{352, 385};
-constexpr std::array<std::uint32_t, 4> kNarakuFourChargeWeights{15, 40, 40, 5};
-constexpr std::array<std::uint32_t, 3> kNarakuThreeChargeWeights{40, 40, 20};
-
-std::int32_t FirstNarakuCharge(NarakuCharges charges) {
-    switch (charges) {
-        case NarakuCharges::kFourToSeven: return 4;
-        case NarakuCharges::kSixToNine: return 6;
-        default: return 3;
-    }
 }
 
 }  // namespace
@@ -740,36 +702,6 @@ VeyraHackNaraku::Mask VeyraHackNaraku::ObjConvertItem(ObjView obj, ObjExtView ex
     }
     if (hack::TurnCounterChanged()) mask |= ns::ConvertNarakuItemOnNewTurn(obj, objAddress);
     return mask;
-}
-
-int VeyraHackNaraku::SetArmBaseValues(ObjView item, ArmVisit visit) {
-    const std::uint16_t kind = item[game::ItemRecord::kKind];
-    bool changed = false;
-    if (visit == ArmVisit::kNewItem) {
-        if (const auto* row = ns::NarakuRowOf<ns::NarakuKindValue>(ns::kNarakuSealCapacities, kind)) {
-            changed |= game::SetSealCapacity(item, row->value);
-        }
-    }
-    if (const auto* row = ns::NarakuRowOf<ns::NarakuKindValue>(ns::kNarakuBaseStrengths, kind)) {
-        changed |= game::SetItemBaseStrength(item, row->value);
-    }
-    return changed ? 1 : 0;
-}
-
-void VeyraHackNaraku::SetStaffCharges(ObjView item) {
-    const std::uint16_t kind = item[game::ItemRecord::kKind];
-    if (!ns::kNarakuChargedStaffs.Holds(kind)) return;
-    const auto* row = ns::NarakuRowOf<ns::NarakuStaffCharges>(ns::kNarakuStaffCharges, kind);
-    const ns::NarakuCharges charges = row != nullptr ? row->charges : ns::NarakuCharges::kThreeToSix;
-    if (charges == ns::NarakuCharges::kKept) return;
-    if (charges == ns::NarakuCharges::kNone) {
-        game::SetItemNumber(item, 0);
-        return;
-    }
-    const int index = charges == ns::NarakuCharges::kThreeToFive
-                          ? game::ChooseWeightedIndex(ns::kNarakuThreeChargeWeights)
-                          : game::ChooseWeightedIndex(ns::kNarakuFourChargeWeights);
-    game::SetItemNumber(item, ns::FirstNarakuCharge(charges) + index);
 }
 
 }  // namespace hacks
