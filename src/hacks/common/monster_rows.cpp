@@ -37,7 +37,12 @@ bool IsSpecial(const Token& special, const Visit& visit) {
     return visit.variantByte == 0 && Drawn(special, visit);
 }
 
-// Level, floor and word first; a special row draws only when they match.
+bool HoldingMatches(Holding holding, game::ConstObjView r) {
+    if (holding == Holding::kAny) return true;
+    return game::GetCharaHeldItemAddress(r).IsZero() == (holding == Holding::kNothing);
+}
+
+// Level, floor, word and held item first; a special row draws only when they match.
 bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
     // Floor 0 gets each species' deepest band.
     const std::uint16_t tested = header.bandOnFloorNumber ? visit.floorNumber : visit.currentFloor;
@@ -46,6 +51,7 @@ bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
     if (floor < header.floorLo || floor > header.floorHi) return false;
     if (visit.floorTurns < header.turnLo) return false;
     if (header.wordTest && r[header.word] != header.v[0]) return false;
+    if (!HoldingMatches(header.holding, r)) return false;
     return !header.specialRow || IsSpecial(header, visit);
 }
 
@@ -53,10 +59,7 @@ bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
 // that fails draws nothing.
 bool Allows(const Token& edit, game::ConstObjView r, const Visit& visit, std::uint16_t rowDraw) {
     if (edit.plainOnly && visit.variantByte != 0) return false;
-    if (edit.holding != Holding::kAny) {
-        const bool holds = !game::GetCharaHeldItemAddress(r).IsZero();
-        if (holds != (edit.holding == Holding::kSomething)) return false;
-    }
+    if (!HoldingMatches(edit.holding, r)) return false;
     if (edit.drawnHi != kNoDraw && (rowDraw < edit.drawnLo || rowDraw > edit.drawnHi)) return false;
     return Drawn(edit, visit);
 }

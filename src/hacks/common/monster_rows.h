@@ -128,7 +128,8 @@ struct Token {
     std::array<std::uint16_t, 5> v{};
     Exp exp{0};
     // Headers: the levels and current floors they match, and a word the
-    // record must hold.
+    // record must hold (and, with IfHolding or IfHoldsNothing, its held item
+    // when the header is reached).
     std::uint16_t levelLo = 0;
     std::uint16_t levelHi = 0xFFFF;
     std::uint16_t floorLo = 0;

@@ -53,6 +53,7 @@ public:
     void InitTokushuGouseiTable() override;
 
     // naraku_monster_rules.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // naraku_arms.cpp
     // The hack's own arms: kind 29 on the strengths of kind 1, shield 60 on
