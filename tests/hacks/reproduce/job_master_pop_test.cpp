@@ -328,6 +328,26 @@ TEST_F(JobMasterMonsterHook, MarkedMonsterIsLeftAlone) {
     }
 }
 
+// A held-item address that is no record of the object table counts as
+// held but is never written: 168's scroll goes into a record of the table.
+TEST_F(JobMasterMonsterHook, HeldAddressOutsideTheTableIsNeverWritten) {
+    const game::GameAddress outside = game.DataBlock() + 0x100;
+    for (const int type : {166, 168, 334}) {
+        SCOPED_TRACE(type);
+        PlaceType(type, false);
+        Mem().Set(game.Record(kRecord) + CharaRecord::kHeldItems[0], outside.Value());
+        const std::vector<Write> writes = Pass({0, 0});
+        EXPECT_FALSE(sim::WritesTouch(writes, outside, game::ObjLayout::kSize));
+        const game::GameAddress held{At(CharaRecord::kHeldItems[0])};
+        if (type == 166) {
+            EXPECT_EQ(held, outside);
+            continue;
+        }
+        EXPECT_NE(held, outside);
+        EXPECT_EQ(HeldItem().kind, type == 168 ? 248 : 566);
+    }
+}
+
 // A monster mimicking a metal's look takes its name, but neither its mark
 // nor its rules.
 TEST_F(JobMasterMonsterHook, NameFollowsTheLook) {
