@@ -11,6 +11,8 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/inventory.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_index_table.h"
 #include "game/snapshot/game_snapshot.h"
@@ -73,11 +75,12 @@ constexpr std::uint8_t kJobMasterScarceScrollDungeon = 16;
 constexpr JobMasterScrollPops kScarceScrollPops{20, 15, 200};
 constexpr JobMasterScrollPops kUsualScrollPops{30, 20, 300};
 
-constexpr std::uint16_t kFloorsOneToTen = 10;
+// The last floor of the early entries.
+constexpr std::uint16_t kJobMasterEarlyLastFloor = 10;
 
 // The edits in order, over the dungeon's own tables.
 constexpr auto JobMasterItemRows(JobMasterScrollPops pops) {
-    constexpr std::uint16_t kLast = kFloorsOneToTen;
+    constexpr std::uint16_t kLast = kJobMasterEarlyLastFloor;
     return std::to_array<ItemPopRow>({
         PopPercent<20>(kAll, 25),
         PopPercent<50>(kAll, 10),
@@ -161,16 +164,14 @@ struct JobMasterHeldDraw {
     std::uint16_t kind;
     std::int32_t number = 0;
 };
-constexpr std::uint16_t kGitan = 566;
 constexpr JobMasterHeldDraw kJobMasterHeldDraws[] = {
     {166, Holding::kNothing, 64, kJobKeiken},
     {167, Holding::kNothing, 128, kJobKeiken},
     {168, Holding::kAny, monster_rows::kAlways, kJobKeiken2},
     {204, Holding::kAny, 4, kJobOugonmamuru},
-    {334, Holding::kSomething, 128, kGitan, 5000},
+    {334, Holding::kSomething, 128, game::ItemKind::kGitanPile, 5000},
     {334, Holding::kSomething, 128, kJobKeiken},
 };
-constexpr std::uint8_t kIdentified = 1;
 
 // The metal mark by the monster's own type, with a speed (0: kept).
 struct JobMasterMetal {
@@ -192,7 +193,7 @@ void GiveJobMasterHeldItem(game::ObjView monster, std::uint32_t type) {
     for (const JobMasterHeldDraw& draw : kJobMasterHeldDraws) {
         if (draw.type != type || !HoldingMatches(draw.holding, monster)) continue;
         if (draw.chanceOf256 < monster_rows::kAlways && game::GetRandomBelow(256) >= draw.chanceOf256) continue;
-        game::SetCharaHeldItemKindMain(draw.kind, kIdentified, draw.number, monster);
+        game::SetCharaHeldItemKindMain(draw.kind, game::ItemRecord::kFlagIdentified, draw.number, monster);
         return;
     }
 }
