@@ -76,6 +76,13 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // nightmare_mp_objects.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    enum class ArmVisit : std::uint8_t { kNewItem, kNewTurn };
+    // Seal capacity (new items only) and base strength of the ruled kinds;
+    // true for every new item, else when the buffer changed.
+    static bool SetArmBaseValues(ObjView item, ArmVisit visit);
 
     // nightmare_mp_pop.cpp
     // Mode 2: the dungeon's rows, moved and added ones (extra 0) and every

@@ -507,7 +507,8 @@ TEST_F(NightmareCurse, MonstersOnTheMapTurnAngry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "x " << int{c.x} << " turns " << c.floorTurns);
         Play();
-        PlaceMonster(100, 5).At(c.x, 6).Set(CharaRecord::kAngerCounter, 3);
+        // Marked, so that the monster hook's own rules leave it.
+        PlaceMonster(100, 5, 20, 20, "ケルナ+").At(c.x, 6).Set(CharaRecord::kAngerCounter, 3);
         SetTurns(c.floorTurns);
         Tick();
         game::ObjRecordBuffer expected = ReadRecord();
