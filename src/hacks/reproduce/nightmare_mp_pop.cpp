@@ -9,7 +9,6 @@
 
 #include "game/records/monster.h"
 #include "game/records/monster_index_table.h"
-#include "game/snapshot/game_snapshot.h"
 #include "hack/monster_pop_control.h"
 #include "hack/pop_control.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -130,9 +129,8 @@ static_assert(std::size(kNightmareItemEdits) == 21);
 // writes the first set.
 void VeyraHackNightmareMP::SetMonsterPopControlData() {
     using namespace nightmare_mp_pop;
-    ResetAndEnable(monsterPop);
+    SetMonsterPopDataDefault(monsterPop);
     monsterPop.mode = hack::kMonsterPopVariant0;
-    monsterPop.LoadDefault(game::TheGameSnapshot().dungeonType);
     for (const std::uint16_t typeId : kNightmareRemovedMonsters) monsterPop.Remove(game::Monster(int{typeId}));
     AppendMonsterRows(monsterPop, kNightmareMonsterRows);
     AppendNightmareSpreadRows(monsterPop);
