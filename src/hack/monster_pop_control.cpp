@@ -1,5 +1,10 @@
 #include "hack/monster_pop_control.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "game/snapshot/game_snapshot.h"
 #include "game/data/dungeon_data.h"
 #include "game/records/fixed_records.h"
@@ -20,6 +25,17 @@ constexpr int kLastMergedId = 366;
 static_assert(kLastMergedId <= static_cast<int>(game::kMonsterIndexCount));
 
 std::uint8_t LevelByte(const game::Monster& monster) { return static_cast<std::uint8_t>(monster.level); }
+
+// The family's level 1 is one of the merge's ids.
+bool IsMergedFamily(std::uint16_t family) {
+    const std::uint32_t id = game::MonsterIdOfFamilyLevel(family, 1);
+    return id >= kFirstMergedId && id <= kLastMergedId;
+}
+// The index holds the family at this level.
+bool MergedFamilyLevelHasId(std::uint16_t family, std::uint16_t level) {
+    const auto entry = game::MonsterIndexEntryOf(game::MonsterIdOfFamilyLevel(family, level));
+    return entry && entry->family == family && entry->level == level;
+}
 
 }  // namespace
 
@@ -57,7 +73,18 @@ void MonsterPopControl::RemoveFromFloor(std::uint16_t firstFloor, std::uint16_t 
 }
 
 void MonsterPopControl::Reorganization() {
-    MergeById_({0}, kFirstMergedId, kLastMergedId, [](int id) {
+    // A level the index lacks of a merged family (a variant some hacks' rules
+    // make) is a key of its own, merged after the ids.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> ownLevels;
+    for (const PopData& entry : table) {
+        if (entry.extra != 0 || entry.level == 0 || !IsMergedFamily(entry.id)) continue;
+        if (MergedFamilyLevelHasId(entry.id, entry.level)) continue;
+        const std::pair<std::uint16_t, std::uint16_t> key{entry.id, entry.level};
+        if (std::ranges::find(ownLevels, key) == ownLevels.end()) ownLevels.push_back(key);
+    }
+    const int lastKey = kLastMergedId + static_cast<int>(ownLevels.size());
+    MergeById_({0}, kFirstMergedId, lastKey, [&](int id) {
+        if (id > kLastMergedId) return ownLevels[static_cast<std::size_t>(id - kLastMergedId - 1)];
         const game::Monster monster(id);
         return std::pair<std::uint16_t, std::uint16_t>{monster.kind, monster.level};
     });

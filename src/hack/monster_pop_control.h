@@ -47,7 +47,8 @@ public:
     // write-out writes what the new mode selects.
     void SwitchMode(MonsterPopMode newMode);
 
-    // The merge by monster type ids 166-366.
+    // The merge by monster type ids 166-366, then by the levels of their
+    // families that the index lacks, each a key of its own.
     void Reorganization() override;
 
     // The mode-1 choice for lastChoiceFloor; popNumber 0 when the floor had

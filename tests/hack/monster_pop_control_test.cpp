@@ -52,6 +52,14 @@ TEST(MonsterPopMerge, SumsPerFloorAndOrdersByTypeId) {
         {"another level is another key", {Entry(1, 5, 2, Monster(a.kind, 2)), Entry(1, 5, 3, a)},
          {Entry(1, 5, 3, a), Entry(1, 5, 2, Monster(a.kind, 2))}},
         {"kinds outside the ids disappear", {Entry(1, 5, 2, outsideTheRange)}, {}},
+        // Family 137 has only its level 1 in the index; 127 only levels 1-2.
+        {"a level the index lacks is a key of its own, after the ids",
+         {Entry(1, 5, 2, Monster(137, 2)), Entry(3, 9, 1, Monster(137, 2)), Entry(1, 5, 4, Monster(127, 3)),
+          Entry(1, 5, 1, a)},
+         {Entry(1, 5, 1, a), Entry(1, 2, 2, Monster(137, 2)), Entry(3, 5, 3, Monster(137, 2)),
+          Entry(6, 9, 1, Monster(137, 2)), Entry(1, 5, 4, Monster(127, 3))}},
+        {"level 0 of a merged family disappears", {Entry(1, 5, 2, Monster(137, 0)), Entry(1, 5, 3, a)},
+         {Entry(1, 5, 3, a)}},
     };
     for (const Case& c : cases) {
         MonsterPopControl control;

@@ -166,8 +166,9 @@ void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lis
     for (const HouseList& list : lists) {
         houses.SetMessage(list.supportKind, std::string(list.message));
         for (const HouseListEntry& entry : list.entries) {
-            houses.AddOnFloorsWithPopNum(list.supportKind, entry.firstFloor, entry.lastFloor, entry.popNumber,
-                                         game::Monster(static_cast<int>(entry.monsterId)));
+            game::Monster monster(static_cast<int>(entry.monsterId));
+            if (entry.level != 0) monster.level = entry.level;
+            houses.AddOnFloorsWithPopNum(list.supportKind, entry.firstFloor, entry.lastFloor, entry.popNumber, monster);
         }
     }
 }

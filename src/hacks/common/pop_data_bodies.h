@@ -50,6 +50,9 @@ struct HouseListEntry {
     std::uint16_t firstFloor = 1;
     std::uint16_t lastFloor = hack::kLastFloorOfAll;
     std::uint16_t popNumber = 20;
+    // Nonzero: the id's family at this level, a key outside the monster
+    // index (a variant that a hack's monster rules make).
+    std::uint16_t level = 0;
 };
 struct HouseList {
     int supportKind;

@@ -95,6 +95,10 @@ public:
     Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // naraku_pop.cpp
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
+    void SetMonsterHousePopData() override;
 };
 
 }  // namespace hacks
