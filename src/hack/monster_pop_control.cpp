@@ -31,11 +31,6 @@ bool IsMergedFamily(std::uint16_t family) {
     const std::uint32_t id = game::MonsterIdOfFamilyLevel(family, 1);
     return id >= kFirstMergedId && id <= kLastMergedId;
 }
-// The index holds the family at this level.
-bool MergedFamilyLevelHasId(std::uint16_t family, std::uint16_t level) {
-    const auto entry = game::MonsterIndexEntryOf(game::MonsterIdOfFamilyLevel(family, level));
-    return entry && entry->family == family && entry->level == level;
-}
 
 }  // namespace
 
@@ -78,7 +73,7 @@ void MonsterPopControl::Reorganization() {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> ownLevels;
     for (const PopData& entry : table) {
         if (entry.extra != 0 || entry.level == 0 || !IsMergedFamily(entry.id)) continue;
-        if (MergedFamilyLevelHasId(entry.id, entry.level)) continue;
+        if (game::IsIndexedFamilyLevel(entry.id, entry.level)) continue;
         const std::pair<std::uint16_t, std::uint16_t> key{entry.id, entry.level};
         if (std::ranges::find(ownLevels, key) == ownLevels.end()) ownLevels.push_back(key);
     }

@@ -107,6 +107,12 @@ constexpr std::uint32_t MonsterIdOfFamilyLevel(std::uint16_t family, std::uint16
     return before + (level >= 1 && level <= levels ? level : levels);
 }
 
+// The index holds the family at the level (not the id of another level).
+constexpr bool IsIndexedFamilyLevel(std::uint16_t family, std::uint16_t level) {
+    if (family == 0 || family > kLastMonsterFamily || level == 0) return false;
+    return level <= monster_index_detail::kIdsBefore[family + 1] - monster_index_detail::kIdsBefore[family];
+}
+
 // The table's telling rows.
 static_assert(MonsterIndexTable().size() == 505);
 static_assert(kMonsterIndexTable.back() == MonsterIndexEntry{1, 311, 505});
@@ -124,6 +130,8 @@ static_assert(MonsterIndexEntryOf(329) == MonsterIndexEntry{1, 133, 329});
 static_assert(MonsterIdOfFamilyLevel(93, 2) == 215 && MonsterIdOfFamilyLevel(93, 0) == 216 &&
               MonsterIdOfFamilyLevel(93, 9) == 216 && MonsterIdOfFamilyLevel(2, 1) == 0 &&
               MonsterIdOfFamilyLevel(311, 1) == 505 && MonsterIdOfFamilyLevel(312, 1) == 0);
+static_assert(IsIndexedFamilyLevel(93, 3) && !IsIndexedFamilyLevel(93, 4) && !IsIndexedFamilyLevel(93, 0) &&
+              !IsIndexedFamilyLevel(2, 1) && !IsIndexedFamilyLevel(312, 1));
 // Every entry found again by its family and level.
 static_assert([] {
     for (const MonsterIndexEntry& entry : kMonsterIndexTable) {

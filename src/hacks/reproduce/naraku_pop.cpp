@@ -111,14 +111,10 @@ constexpr std::uint8_t kNarakuLastOwnLevelFamily = 167;
 constexpr game::Monster kNarakuUnindexedMonsters[] = {game::Monster(127, 3)};
 constexpr std::uint8_t kNarakuLastMonsterFloor = 99;
 
-constexpr bool NarakuIndexedMonster(std::uint16_t family, std::uint16_t level) {
-    const auto entry = game::MonsterIndexEntryOf(game::MonsterIdOfFamilyLevel(family, level));
-    return entry && entry->family == family && entry->level == level;
-}
 constexpr bool NarakuMonsterKeyIsKnown(const NarakuMonsterPopRow& row) {
-    if (NarakuIndexedMonster(row.family, row.level)) return true;
+    if (game::IsIndexedFamilyLevel(row.family, row.level)) return true;
     if (row.family >= kNarakuFirstOwnLevelFamily && row.family <= kNarakuLastOwnLevelFamily) {
-        return NarakuIndexedMonster(row.family, 1);
+        return game::IsIndexedFamilyLevel(row.family, 1);
     }
     for (const game::Monster& monster : kNarakuUnindexedMonsters) {
         if (monster == game::Monster(row.family, row.level)) return true;
@@ -135,7 +131,8 @@ constexpr bool NarakuMonsterRowsAreValid(std::span<const NarakuMonsterPopRow> ro
     return true;
 }
 static_assert(std::size(kNarakuMonsterPopRows) == 203 && NarakuMonsterRowsAreValid(kNarakuMonsterPopRows));
-static_assert(!NarakuIndexedMonster(127, 3) && !NarakuIndexedMonster(137, 2) && NarakuIndexedMonster(153, 1));
+static_assert(!game::IsIndexedFamilyLevel(127, 3) && !game::IsIndexedFamilyLevel(137, 2) &&
+              game::IsIndexedFamilyLevel(153, 1));
 
 // --- Traps, appended in order.
 
@@ -261,7 +258,7 @@ constexpr int kNarakuLastHouseTable = 16;
 // compile.
 constexpr HouseListEntry NarakuHoused(std::uint8_t family, std::uint8_t level, std::uint16_t firstFloor = 1,
                                       std::uint16_t lastFloor = hack::kLastFloorOfAll) {
-    if (!NarakuIndexedMonster(family, level)) throw "house row: no such monster";
+    if (!game::IsIndexedFamilyLevel(family, level)) throw "house row: no such monster";
     return {static_cast<std::uint16_t>(game::MonsterIdOfFamilyLevel(family, level)), firstFloor, lastFloor};
 }
 // The entry at another weight.
