@@ -106,6 +106,22 @@ inline void ForgetMonsters(sim::Game& game) {
     }
 }
 
+// The full floor's monsters as a monster hook has never seen them: families
+// in turn from `families`, levels 1-3, marker 0, full HP 20, a plain name.
+inline void LayUnseenMonsters(sim::Game& game, std::span<const std::uint16_t> families) {
+    using game::CharaRecord;
+    std::array<std::uint8_t, CharaRecord::kName.kCount> name{'K', 'e', 'r', 'n', 'a'};
+    for (std::uint32_t k = 0; k < FullFloor::kMonsterCount; ++k) {
+        const game::GameAddress record = game.Record(FullFloor::kFirstMonster + k);
+        game.Mem().Set(record + CharaRecord::kSpecies, families[k % families.size()]);
+        game.Mem().Set(record + CharaRecord::kLevel, static_cast<std::uint16_t>(1 + k % 3));
+        game.Mem().Set(record + CharaRecord::kTierByte498, 0);
+        game.Mem().Set(record + CharaRecord::kHp, 20);
+        game.Mem().Set(record + CharaRecord::kMaxHp, 20);
+        game.Mem().SetBytes(record + CharaRecord::kName.Offset(), name);
+    }
+}
+
 // The statuses of the floor's monsters stored as the game holds them.
 inline void StorePristineStatuses(hack::VeyraHack& hack, const FullFloor& floor) {
     for (const std::uint32_t id : floor.monsterIds) {
