@@ -1,10 +1,12 @@
 #pragma once
 
+// Nigeki: its rules are in nigeki.cpp.
+
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Nigeki". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "Nigeki".
 class VeyraHackNigeki : public hack::ProfiledHack<VeyraHackNigeki, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{.name = "Nigeki", .version = "1.1.7", .dungeons = game::kDungeonGroupA};

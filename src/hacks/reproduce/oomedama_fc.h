@@ -1,11 +1,17 @@
 #pragma once
 
+// OomedamaFC. Each file holds one share of its rules:
+//
+// oomedama_fc_items.cpp: custom items, item rules, floor-start patches, item tables.
+// oomedama_fc_monsters.cpp: monster statuses and names, the monster hook, monster and house tables.
+// oomedama_fc_synthesis.cpp: the special synthesis.
+
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "OomedamaFC". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "OomedamaFC".
 class VeyraHackOomedamaFC : public hack::ProfiledHack<VeyraHackOomedamaFC, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -15,6 +21,12 @@ public:
 
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKind17); }
     void Cds1House() override { housePop.WriteHouses(); }
+
+    // oomedama_fc_items.cpp
+
+    // oomedama_fc_monsters.cpp
+
+    // oomedama_fc_synthesis.cpp
 };
 
 }  // namespace hacks

@@ -1,12 +1,14 @@
 #pragma once
 
+// Treasure: its rules are in treasure.cpp.
+
 #include <cstdint>
 
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Treasure". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "Treasure".
 class VeyraHackTreasure : public hack::ProfiledHack<VeyraHackTreasure, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{

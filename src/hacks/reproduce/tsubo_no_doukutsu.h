@@ -1,11 +1,13 @@
 #pragma once
 
+// TsuboNoDoukutsu: its rules are in tsubo_no_doukutsu.cpp.
+
 #include "game/records/identification.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "TsuboNoDoukutsu". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "TsuboNoDoukutsu".
 class VeyraHackTsuboNoDoukutsu : public hack::ProfiledHack<VeyraHackTsuboNoDoukutsu, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
