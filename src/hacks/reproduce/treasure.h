@@ -24,6 +24,17 @@ public:
     std::uint8_t stairsDone = 0;
     // Set when the stage was 5 at this floor start.
     std::uint8_t lastRunFloor = 0;
+
+    // The last run floor, or a stage other than 0.
+    bool IsTreasureFloor() const;
+
+    int Init() override;
+    void OnFloorStart() override;
+    void OnTick() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
 };
 
 }  // namespace hacks

@@ -1,0 +1,194 @@
+// Treasure through the real driver and per-object pass with scripted draws:
+// the golden stairs on the search floors, the run they start over five floor
+// starts, the next floor number while it starts, the hero's colour and the
+// gitan piles of the treasure floors.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
+#include "game/records/item_number.h"
+#include "game/records/item_record.h"
+#include "game/records/item_kind.h"
+#include "items/original_traps.h"
+#include "treasure_fixture.h"
+
+namespace {
+
+using game::DungeonStateRecord;
+using GoldStairs = items::OriginalTrapGoldKaidan;
+
+class TreasureStages : public sim::TreasureTest {
+protected:
+    // The golden stairs' record revealed, then a pass.
+    void RevealStairs(std::uint32_t i = 0) {
+        Mem().SetU8(game.Record(kFirstTrap + i) + GoldStairs::kStage.Offset(), GoldStairs::kRevealed);
+        Pass();
+    }
+    std::uint16_t FloorNumber() { return Mem().U16(DungeonStateAt(DungeonStateRecord::kFloorIndex.Offset())); }
+    // A new floor without the traps of the one before.
+    void StartTrapFloor(std::uint16_t floor, const std::vector<int>& draws = {}) {
+        for (std::uint32_t i = 0; i < 3; ++i) ClearRecord(kFirstTrap + i);
+        StartFloor(floor, draws);
+    }
+    // The hack in `stage` after its first floor start on `floor`.
+    Treasure& PlayInStage(std::uint16_t floor, std::int32_t stage) {
+        auto& hack = Play(floor);
+        DriverTick();
+        hack.stage = stage;
+        return hack;
+    }
+};
+
+// Stairs are due only on a first start of a search floor in stage 0, with a
+// draw below 40 of 100.
+TEST_F(TreasureStages, StairsDueOnFirstStartsOfSearchFloors) {
+    struct Case {
+        std::uint16_t floor;
+        int draw;
+        std::int32_t stage;
+        std::uint8_t stairsDone;
+    };
+    const Case cases[] = {
+        {6, 0, 0, 1},   {7, 39, 0, 0},  {7, 40, 0, 1},  {11, 139, 0, 0}, {12, 0, 0, 1}, {24, 0, 0, 1},
+        {25, 0, 0, 0},  {30, 0, 0, 0},  {31, 0, 0, 1},  {79, 0, 0, 1},   {80, 0, 0, 0}, {86, 0, 0, 0},
+        {87, 0, 0, 1},  {9, 0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        auto& hack = Play(3);
+        hack.stage = c.stage;
+        StartFloor(c.floor, {c.draw});
+        EXPECT_EQ(hack.stairsDone, c.stairsDone) << c.floor << " " << c.draw;
+        EXPECT_EQ(hack.lastFloorNumber, c.floor);
+    }
+}
+
+// The first plain trap of a floor with stairs due becomes the stairs; their
+// reveal starts the run, which points the next floor number back while the
+// stage is 1 and runs out over five floor starts.
+TEST_F(TreasureStages, StairsStartARunOfFiveFloorStarts) {
+    auto& hack = Play(5);
+    StartFloor(8, {0});
+    ASSERT_EQ(hack.stairsDone, 0);
+    PlaceTrap(9, 0);  // not plain
+    PlaceTrap(12, 1);
+    PlaceTrap(13, 2);
+    Pass();
+    EXPECT_EQ(TrapKind(0), 9);
+    EXPECT_EQ(TrapKind(1), hack.goldenStairsKind);
+    EXPECT_EQ(TrapKind(2), 13);
+    EXPECT_EQ(hack.stairsDone, 1);
+    EXPECT_EQ(hack.stage, 0);
+    EXPECT_EQ(HeroU8(game::CharaRecord::kByte497.Offset()), 112);
+
+    RevealStairs(1);
+    EXPECT_EQ(hack.stage, 1);
+    EXPECT_FALSE(hack.IsTreasureFloor() && hack.lastRunFloor != 0);
+    // No new turn yet: the floor number stays.
+    EXPECT_EQ(FloorNumber(), 8);
+    NewTurn(11);
+    EXPECT_EQ(FloorNumber(), 6);
+    EXPECT_EQ(hack.lastFloorNumber, 0);
+    EXPECT_EQ(HeroU8(game::CharaRecord::kByte497.Offset()), 156);
+    // Set already: the next new turn leaves the record.
+    NewTurn(12);
+    EXPECT_FALSE(RecordWritten(game::ObjTable::kDungeonStateRecord));
+
+    struct Step {
+        std::uint16_t floor;
+        std::int32_t stage;
+        std::uint8_t lastRunFloor;
+    };
+    const Step steps[] = {{6, 2, 0}, {7, 3, 0}, {8, 4, 0}, {9, 5, 0}, {10, 0, 1}, {11, 0, 0}};
+    for (const Step& s : steps) {
+        StartTrapFloor(s.floor, {0});
+        EXPECT_EQ(hack.stage, s.stage) << s.floor;
+        EXPECT_EQ(hack.lastRunFloor, s.lastRunFloor) << s.floor;
+        EXPECT_EQ(hack.IsTreasureFloor(), s.stage != 0 || s.lastRunFloor != 0) << s.floor;
+        // Stairs again only once the run is over.
+        EXPECT_EQ(hack.stairsDone, s.floor == 11 ? 0 : 1) << s.floor;
+    }
+    Pass();
+    EXPECT_EQ(HeroU8(game::CharaRecord::kByte497.Offset()), 112);
+}
+
+// While the stage is 1 each new turn points the floor number by the current
+// floor's range; elsewhere it stays.
+TEST_F(TreasureStages, NextFloorNumberByRange) {
+    const std::uint16_t cases[][2] = {{7, 6}, {11, 6}, {25, 25}, {30, 25}, {80, 81}, {86, 81}, {12, 12}, {50, 50}};
+    for (const auto& [floor, next] : cases) {
+        PlayInStage(floor, 1);
+        NewTurn(20);
+        EXPECT_EQ(FloorNumber(), next) << floor;
+    }
+}
+
+// The same floor number twice does not advance the stage, but in stage 1
+// after the first turns it does; floor 1 resets a run.
+TEST_F(TreasureStages, RepeatedFloorNumbersAndFloor1) {
+    auto& hack = PlayInStage(5, 2);
+    StartFloor(20);
+    EXPECT_EQ(hack.stage, 3);
+    StartFloor(20);
+    EXPECT_EQ(hack.stage, 3);
+
+    hack.stage = 1;
+    NewTurn(1);
+    EXPECT_EQ(hack.lastFloorNumber, 20);
+    NewTurn(2);
+    EXPECT_EQ(hack.lastFloorNumber, 0);
+    StartFloor(20);
+    EXPECT_EQ(hack.stage, 2);
+
+    hack.stage = 4;
+    StartFloor(1);
+    EXPECT_EQ(hack.stage, 0);
+    EXPECT_EQ(hack.lastRunFloor, 0);
+}
+
+// Traps with both bits 0x08 and 0x10 of +96, and traps already stamped, are
+// never turned.
+TEST_F(TreasureStages, LeftTraps) {
+    auto& hack = Play(5);
+    StartFloor(25, {0});
+    PlaceTrap(12, 0);
+    game.Trap(kFirstTrap, 12).Set(game::ObjRecord::kPlaceState, 0x18);
+    PlaceTrap(13, 1);
+    game.Trap(kFirstTrap + 1, 13).Set(game::TrapRecord::kKindWord492, 13);
+    Pass();
+    EXPECT_EQ(TrapKind(0), 12);
+    EXPECT_EQ(TrapKind(1), 13);
+    EXPECT_EQ(hack.stairsDone, 0);
+}
+
+// ---- Gitan.
+
+class TreasureGitan : public sim::TreasureTest {};
+
+// New piles of a treasure floor's start get 1000-2000 or 10; a normal
+// floor's and a later turn's keep their amount.
+TEST_F(TreasureGitan, PilesOfTreasureFloorStarts) {
+    struct Case {
+        std::int32_t stage;
+        std::uint16_t turns;
+        std::vector<int> draws;
+        std::int32_t number;
+    };
+    const Case cases[] = {
+        {0, 1, {0, 0}, 77},        {2, 1, {199, 500}, 1500}, {2, 0, {455, 1000}, 2000},
+        {2, 1, {200, 500}, 10},    {5, 1, {0, 0}, 1000},     {2, 10, {0, 0}, 77},
+    };
+    for (const Case& c : cases) {
+        auto& hack = Play(5, c.turns);
+        DriverTick();
+        hack.stage = c.stage;
+        PlaceItem(game::ItemKind::kGitanPile, 77);
+        Pass(c.draws);
+        EXPECT_EQ(game::GetItemNumber(game::ConstObjView(ReadRecord())), c.number) << c.stage << " " << c.turns << " " << c.draws[0];
+    }
+}
+
+}  // namespace
