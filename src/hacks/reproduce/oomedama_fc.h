@@ -25,6 +25,10 @@ public:
     // oomedama_fc_items.cpp
 
     // oomedama_fc_monsters.cpp
+    void Cds1MonsterStatus() override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void SetMonsterPopControlData() override;
+    void SetMonsterHousePopData() override;
 
     // oomedama_fc_synthesis.cpp
 };
