@@ -31,6 +31,7 @@ public:
     void SetMonsterHousePopData() override;
 
     // oomedama_fc_synthesis.cpp
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks

@@ -17,7 +17,8 @@ const sim::SharedStatusRows kStatusRows{
 
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn,
-     {"VeyraHackNaraku", "VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight"}},
+     {"VeyraHackNaraku", "VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight",
+      "VeyraHackOomedamaFC"}},
 };
 
 }  // namespace
