@@ -12,7 +12,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
-      "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree"}},
+      "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
