@@ -35,6 +35,17 @@ public:
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
+
+    // The tables and the floor's map, by the stage.
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterStatus() override;
+    void Cds3Map() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

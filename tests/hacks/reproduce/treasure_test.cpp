@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "game/records/chara_record.h"
@@ -14,6 +16,8 @@
 #include "game/records/item_record.h"
 #include "game/records/item_kind.h"
 #include "items/original_traps.h"
+#include "hacks/monster/written_pop_rows.h"
+#include "support/synthetic_resource.h"
 #include "treasure_fixture.h"
 
 namespace {
@@ -93,9 +97,11 @@ TEST_F(TreasureStages, StairsStartARunOfFiveFloorStarts) {
     EXPECT_EQ(FloorNumber(), 6);
     EXPECT_EQ(hack.lastFloorNumber, 0);
     EXPECT_EQ(HeroU8(game::CharaRecord::kByte497.Offset()), 156);
-    // Set already: the next new turn leaves the record.
+    // Set already: the next new turn leaves it.
     NewTurn(12);
-    EXPECT_FALSE(RecordWritten(game::ObjTable::kDungeonStateRecord));
+    for (const auto& [offset, size] : RecordWrites(game::ObjTable::kDungeonStateRecord)) {
+        EXPECT_FALSE(offset <= DungeonStateRecord::kFloorIndex.Offset() && DungeonStateRecord::kFloorIndex.Offset() < offset + size);
+    }
 
     struct Step {
         std::uint16_t floor;
@@ -189,6 +195,86 @@ TEST_F(TreasureGitan, PilesOfTreasureFloorStarts) {
         Pass(c.draws);
         EXPECT_EQ(game::GetItemNumber(game::ConstObjView(ReadRecord())), c.number) << c.stage << " " << c.turns << " " << c.draws[0];
     }
+}
+
+
+// ---- Tables.
+
+constexpr std::size_t kTreasureMonsterRows = 40;
+constexpr std::size_t kTreasureTrapRows = 40;
+constexpr int kTreasureListRows = 16;
+constexpr std::uint16_t kTreasureFillerKind = 1000;
+constexpr int kTreasurePopTypeWithoutList = 13;
+
+sim::DungeonBlockSpec TreasurePopBlock() {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
+    spec.monsters = {{1, 99, 7, 100, 1}, {5, 10, 8, 88, 1}};
+    spec.monsters.resize(kTreasureMonsterRows, {150, 1, 1, 1, 1});
+    spec.traps = {{1, 99, 5, 9}, {1, 99, 3, 29}};
+    spec.traps.resize(kTreasureTrapRows, {150, 1, 1, 1});
+    sim::AddPaddedItemLists(spec, {{0, {{10, 32}, {10, 197}, {10, 198}}}, {15, {{10, 32}, {10, 396}}}},
+                            kTreasureListRows, kTreasureListRows, kTreasureFillerKind);
+    return spec;
+}
+
+class TreasureTables : public sim::WrittenPopRows<sim::TreasureTest, kTreasureMonsterRows, kTreasureTrapRows> {
+protected:
+    Treasure& PlayOwn(std::uint16_t floor, std::int32_t stage) {
+        auto& hack = SelectIn<Treasure>(TreasurePopBlock(), floor);
+        DriverTick();
+        hack.stage = stage;
+        return hack;
+    }
+    std::map<int, std::uint32_t> Weights(std::uint16_t kind) { return ItemWeights(kind, kTreasurePopTypeWithoutList); }
+};
+
+// A normal floor: the dungeon's monsters, trap 29 at 10, the item edits.
+TEST_F(TreasureTables, NormalFloor) {
+    PlayOwn(5, 0);
+    StartFloor(6);
+    EXPECT_EQ(MonstersOn(6), (sim::PopWeights{{{100, 1}, 7}, {{88, 1}, 8}}));
+    EXPECT_EQ(TrapsOn(6), (sim::PopWeights{{{9, 0}, 5}, {{29, 0}, 10}}));
+    using W = std::map<int, std::uint32_t>;
+    EXPECT_EQ(Weights(32), (W{{0, 10}, {15, 10}}));
+    EXPECT_EQ(Weights(197), (W{{0, 40}}));
+    EXPECT_EQ(Weights(198), W{});
+    EXPECT_EQ(Weights(396), W{});
+    EXPECT_EQ(Weights(566), W{});
+}
+
+// The run's floors, to the last inclusive: the treasure monsters by floor,
+// trap 29 at 40, floor table 0 holding the list of the floor number alone.
+TEST_F(TreasureTables, TreasureFloors) {
+    using W = std::map<int, std::uint32_t>;
+    PlayOwn(5, 2);
+    StartFloor(11);
+    EXPECT_EQ(MonstersOn(11), (sim::PopWeights{{sim::TypeKey(265), 14}, {sim::TypeKey(255), 14},
+                                               {sim::TypeKey(299), 13}, {sim::TypeKey(233), 13},
+                                               {sim::TypeKey(219), 13}, {sim::TypeKey(283), 13}}));
+    EXPECT_EQ(TrapsOn(11), (sim::PopWeights{{{9, 0}, 5}, {{29, 0}, 40}}));
+    EXPECT_EQ(Weights(32), (W{{15, 10}}));
+    EXPECT_EQ(Weights(214), (W{{0, 10}}));
+    EXPECT_EQ(Weights(197), W{});
+    EXPECT_EQ(Weights(566), W{});
+
+    auto& hack = Hack();
+    hack.stage = 5;
+    StartFloor(30);
+    ASSERT_EQ(hack.lastRunFloor, 1);
+    EXPECT_EQ(MonstersOn(30), (sim::PopWeights{{sim::TypeKey(188), 22}, {sim::TypeKey(225), 22},
+                                               {sim::TypeKey(284), 22}, {sim::TypeKey(277), 14}}));
+    EXPECT_EQ(Weights(53), (W{{0, 10}}));
+    EXPECT_EQ(Weights(214), W{});
+
+    StartFloor(40);
+    EXPECT_EQ(hack.IsTreasureFloor(), false);
+    EXPECT_EQ(Weights(566), W{});
+    EXPECT_EQ(TrapsOn(40), (sim::PopWeights{{{9, 0}, 5}, {{29, 0}, 10}}));
+
+    hack.stage = 3;
+    StartFloor(50);
+    EXPECT_EQ(Weights(566), (W{{0, 100}}));
+    EXPECT_EQ(Weights(4), (W{{0, 20}}));
 }
 
 }  // namespace
