@@ -12,7 +12,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
-      "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC"}},
+      "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
