@@ -12,7 +12,8 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
-      "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki"}},
+      "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki",
+      "VeyraHackTreasure", "VeyraHackTsuboNoDoukutsu"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
