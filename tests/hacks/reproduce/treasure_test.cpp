@@ -5,18 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/memory/staged_writes.h"
+#include "game/patches/main_module_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/records/item_kind.h"
 #include "items/original_traps.h"
 #include "hacks/monster/written_pop_rows.h"
+#include "support/section_rows.h"
+#include "support/status_in_game.h"
 #include "support/synthetic_resource.h"
 #include "treasure_fixture.h"
 
@@ -198,6 +208,22 @@ TEST_F(TreasureGitan, PilesOfTreasureFloorStarts) {
 }
 
 
+// Kind 215 written as 198 is rebuilt as a plain 215; written as another kind
+// it is left.
+TEST_F(TreasureGitan, Kind215WrittenAs198Rebuilt) {
+    Play(5);
+    DriverTick();
+    PlaceItem(215).Set(game::ItemRecord::kWrittenKind, 100);
+    Pass();
+    EXPECT_EQ(ItemValue(game::ItemRecord::kWrittenKind), 100);
+    Pass();
+    EXPECT_FALSE(RecordWritten());
+    PlaceItem(215).Set(game::ItemRecord::kWrittenKind, 198);
+    Pass();
+    EXPECT_EQ(ItemValue(game::ObjRecord::kKind), 215);
+    EXPECT_NE(ItemValue(game::ItemRecord::kWrittenKind), 198);
+}
+
 // ---- Tables.
 
 constexpr std::size_t kTreasureMonsterRows = 40;
@@ -275,6 +301,134 @@ TEST_F(TreasureTables, TreasureFloors) {
     StartFloor(50);
     EXPECT_EQ(Weights(566), (W{{0, 100}}));
     EXPECT_EQ(Weights(4), (W{{0, 20}}));
+}
+
+// ---- The floor's map and statuses.
+
+constexpr std::uint16_t kTreasureMarker = 0x7777;
+using TreasureWords = std::vector<std::uint16_t>;
+
+class TreasureMap : public sim::TreasureTest {
+protected:
+    game::GameAddress State() { return game.Record(game::ObjTable::kDungeonStateRecord); }
+    TreasureWords StateWords350() {
+        TreasureWords words;
+        for (std::uint32_t k = 0; k < 8; ++k) words.push_back(Mem().U16(State() + 350 + 2 * k));
+        return words;
+    }
+    void MarkStateWords350() {
+        for (std::uint32_t k = 0; k < 8; ++k) Mem().SetU16(State() + 350 + 2 * k, kTreasureMarker);
+    }
+    std::uint8_t Section9HeadByte() {
+        return Mem().U8(game::TheGameSnapshot().dungeonSections[game::kMapVariantSection] + 4);
+    }
+    std::pair<std::uint16_t, std::uint8_t> DropInGame(int type) {
+        const game::MonsterStatusBuffer record = sim::StatusRecordInGame(game, game::Monster(type));
+        const game::ConstMonsterStatusView view(record);
+        return {view[game::MonsterStatusRecord::kDropItem], view[game::MonsterStatusRecord::kDropRate]};
+    }
+    // What the patch writes of bytes that differ.
+    std::vector<Write> Staged(void (*patch)()) {
+        return Run([patch] {
+            const game::StagedWrites staged;
+            patch();
+        });
+    }
+    std::uint16_t MaxHpInGame(int type) {
+        const game::MonsterStatusBuffer record = sim::StatusRecordInGame(game, game::Monster(type));
+        return game::ConstMonsterStatusView(record)[game::MonsterStatusRecord::kMaxHp];
+    }
+};
+
+// Sections 4 and 3 and the words at +350 by the stage the floor start
+// leaves; type 277's status and the drops of 260 and 261 with them.
+TEST_F(TreasureMap, RowsAndStatusesByStage) {
+    const TreasureWords base4{6, 3, 1, 4, 4, 1, 2, 0, 6, 4, 2, 16, 4, 0, 2, 2, 0};
+    TreasureWords run4 = base4;
+    run4[8] = run4[14] = run4[15] = 0;
+    const TreasureWords zeros(17, 0);
+    TreasureWords first3(17, 0);
+    first3[0] = 200;
+    TreasureWords last3(17, 0);
+    last3[13] = 100;
+    const TreasureWords marked(8, kTreasureMarker);
+    const TreasureWords lastWords{kTreasureMarker, kTreasureMarker, 1, 0, 0, 0, 0, 0};
+    struct Case {
+        std::int32_t stageBefore;
+        std::uint16_t floor;
+        TreasureWords section4;
+        TreasureWords section3;  // empty: the floor's own rows
+        TreasureWords words350;
+        std::uint16_t hp277;
+        std::pair<std::uint16_t, std::uint8_t> drop277;
+        std::uint16_t drop260;
+        std::uint16_t drop261;
+    };
+    const Case cases[] = {
+        {0, 12, base4, {}, marked, 200, {0, 3}, 360, 361},
+        {0, 8, base4, first3, marked, 200, {0, 3}, 360, 361},
+        {2, 20, run4, first3, marked, 150, {0, 100}, 361, 374},
+        {5, 21, zeros, last3, lastWords, 150, {0, 100}, 361, 374},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("floor " + std::to_string(c.floor));
+        auto& hack = Play(5);
+        DriverTick();
+        hack.stage = c.stageBefore;
+        Dungeon().Enter(c.floor);
+        MarkStateWords350();
+        const auto own3 = sim::SectionRows(Mem(), game::kSection3, 3, 17);
+        StartFloor(c.floor, {0});
+        for (const TreasureWords& row : sim::SectionRows(Mem(), game::kSection4, 2, 17)) EXPECT_EQ(row, c.section4);
+        const auto rows3 = sim::SectionRows(Mem(), game::kSection3, 3, 17);
+        if (c.section3.empty()) {
+            // Every row the floor's own.
+            ASSERT_FALSE(rows3.empty());
+            EXPECT_NE(std::ranges::find(own3, rows3[0]), own3.end());
+            for (const TreasureWords& row : rows3) EXPECT_EQ(row, rows3[0]);
+        } else {
+            for (const TreasureWords& row : rows3) EXPECT_EQ(row, c.section3);
+        }
+        EXPECT_EQ(StateWords350(), c.words350);
+        EXPECT_GE(Section9HeadByte(), 24);
+        EXPECT_LE(Section9HeadByte(), 33);
+        EXPECT_EQ(MaxHpInGame(277), c.hp277);
+        EXPECT_EQ(DropInGame(277), c.drop277);
+        EXPECT_EQ(DropInGame(260), (std::pair<std::uint16_t, std::uint8_t>{c.drop260, 8}));
+        EXPECT_EQ(DropInGame(261), (std::pair<std::uint16_t, std::uint8_t>{c.drop261, 8}));
+    }
+}
+
+// Floor-record bytes on each new turn: 84 in stages 1 to 4, else 83; a
+// repeated new turn writes nothing.
+TEST_F(TreasureMap, FloorRecordBytesByStage) {
+    const std::pair<std::int32_t, std::uint8_t> cases[] = {{0, 83}, {1, 84}, {4, 84}, {5, 83}};
+    std::uint16_t turns = 20;
+    auto& hack = Play(40);
+    DriverTick();
+    for (const auto& [stage, kind] : cases) {
+        hack.stage = stage;
+        NewTurn(++turns);
+        EXPECT_EQ(sim::FloorRecordKinds(Mem(), 99), std::vector<std::uint8_t>(99, kind)) << stage;
+        EXPECT_TRUE(NewTurn(++turns).empty()) << stage;
+    }
+}
+
+// On the last run floor the module patch is on from its start and further
+// ticks write nothing; the next floor start puts the pristine operands back.
+TEST_F(TreasureMap, LastRunFloorPatch) {
+    auto& hack = Play(5);
+    DriverTick();
+    hack.stage = 5;
+    StartFloor(20);
+    ASSERT_EQ(hack.lastRunFloor, 1);
+    EXPECT_TRUE(Staged([] { game::PatchMain10009(true); }).empty());
+    EXPECT_TRUE(DriverTick().empty());
+
+    StartFloor(21);
+    EXPECT_EQ(hack.lastRunFloor, 0);
+    EXPECT_TRUE(Staged([] { game::PatchMain1000E(40, 10); }).empty());
+    EXPECT_FALSE(Staged([] { game::PatchMain10009(true); }).empty());
 }
 
 }  // namespace
