@@ -52,18 +52,7 @@ void LayNewNigekiObjects(sim::Game& game) {
 }
 
 // The class with the base's hero, item and monster hooks.
-class NigekiWithoutObjectHooks : public hacks::VeyraHackNigeki {
-public:
-    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertVeyra(obj, ext, objAddress);
-    }
-    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertItem(obj, ext, objAddress);
-    }
-    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return hack::VeyraHack::ObjConvertMonster(obj, ext, objAddress);
-    }
-};
+using NigekiWithoutObjectHooks = sim::WithoutObjectRules<hacks::VeyraHackNigeki>;
 
 enum class NigekiObjectsRun : std::uint8_t { kNewObjects, kSecondTick };
 
