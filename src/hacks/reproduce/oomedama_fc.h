@@ -8,6 +8,7 @@
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/veyra_hack.h"
+#include "items/original_item_staff.h"
 
 namespace hacks {
 
@@ -23,6 +24,22 @@ public:
     void Cds1House() override { housePop.WriteHouses(); }
 
     // oomedama_fc_items.cpp
+    // The recovery staff: always one charge, always identified.
+    class OriginalItemStaffKaifuku : public items::OriginalItemStaff {
+    public:
+        void SetItemInfo() override;
+        game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
+                                       game::GameAddress recordAddress) override;
+    };
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Item() override;
+    void Cds1Equip() override;
+    // The three starting items; always 1.
+    int AddHaveItem() override;
+    void Cds1MonsterAttack() override;
+    void SetItemPopControlData() override;
 
     // oomedama_fc_monsters.cpp
     void Cds1MonsterStatus() override;
