@@ -255,10 +255,10 @@ TEST_F(OomedamaFCItems, FloorStartChrBytesByFloorNumber) {
     const std::string paralysis = "のかなしばり攻撃";
     struct Case {
         std::uint16_t floor;
-        std::uint8_t byte1F413;
+        std::uint8_t byte1F413, byte4C0A0;
     };
     Play();
-    for (const Case& c : {Case{20, 7}, Case{21, 20}}) {
+    for (const Case& c : {Case{12, 7, 30}, Case{20, 7, 50}, Case{21, 20, 50}, Case{72, 20, 30}, Case{73, 20, 50}}) {
         SCOPED_TRACE(c.floor);
         StartFloor(c.floor);
         EXPECT_EQ(BlockBytes(0x43442, 1)[0], 0xC5);
@@ -270,6 +270,9 @@ TEST_F(OomedamaFCItems, FloorStartChrBytesByFloorNumber) {
         EXPECT_EQ(BlockBytes(0x3AB56, paralysis.size() + 1),
                   Bytes(paralysis.c_str(), paralysis.c_str() + paralysis.size() + 1));
         EXPECT_EQ(BlockBytes(0x1F413, 1)[0], c.byte1F413);
+        EXPECT_EQ(BlockBytes(0x4C0A0, 1)[0], c.byte4C0A0);
+        EXPECT_EQ(BlockBytes(0x3AB95, 1)[0], 155);
+        EXPECT_EQ(BlockBytes(0x3AB99, 1)[0], 40);
     }
 }
 
