@@ -125,7 +125,17 @@ constexpr game::NopRange kTsuboEquipScriptNops[] = {{DataOffset{0xA26AF}, 8}};
 
 namespace tsubo_status {
 
-using namespace monster_status_edits;
+using monster_status_edits::B;
+using monster_status_edits::Copy;
+using monster_status_edits::DropItem;
+using monster_status_edits::Edit;
+using monster_status_edits::IsWellFormed;
+using monster_status_edits::Rec;
+using monster_status_edits::Routine18;
+using monster_status_edits::S;
+using monster_status_edits::Target;
+using monster_status_edits::W;
+using monster_status_edits::Words;
 
 constexpr std::uint16_t kCaveSleep = 192;
 constexpr std::uint8_t kCaveDropRate = 3;
