@@ -15,6 +15,8 @@ struct TrapRecord : ObjRecord {
     static constexpr std::uint16_t kNotPlainKind = 9;
     // +96: the trap has been seen.
     static constexpr std::uint8_t kShown = 0x80;
+    // +96: both bits set, the trap hooks leave the trap alone.
+    static constexpr std::uint8_t kLeftAloneBits = 0x08 | 0x10;
     // +2 of a shown trap.
     static constexpr std::uint8_t kStateShown = 1;
     // +38 of a revealed hidden trap.
@@ -34,6 +36,10 @@ struct TrapRecord : ObjRecord {
     static constexpr ExtField<std::uint8_t> kExtValue0A{17};
     static constexpr ExtField<std::uint8_t> kExtValue0B{18};
 };
+
+inline bool IsTrapLeftAlone(ConstObjView trap) {
+    return (trap[TrapRecord::kPlaceState] & TrapRecord::kLeftAloneBits) == TrapRecord::kLeftAloneBits;
+}
 
 struct FloorStateRecord : ObjRecord {
     static constexpr std::uint16_t kKind1 = 1;

@@ -158,8 +158,7 @@ WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAddress)
 }
 
 WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext) {
-    constexpr std::uint8_t kBothBits = 0x08 | 0x10;
-    if ((trap[game::TrapRecord::kPlaceState] & kBothBits) == kBothBits) return 0;
+    if (game::IsTrapLeftAlone(trap)) return 0;
     if (!game::IsObjKindChanged(trap, game::KindStamp::kFirst) || !game::IsPlainTrapKind(trap)) return 0;
     return game::SetObjectShownFlags(trap, ext);
 }

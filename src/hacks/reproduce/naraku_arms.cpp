@@ -128,7 +128,6 @@ constexpr std::uint16_t kNarakuTaggedStaffs[] = {363, 376};
 
 // ---- Trap sight: traps with both bits of +96 are left alone.
 
-constexpr std::uint8_t kNarakuTrapLeftAloneBits = 0x08 | 0x10;
 
 }  // namespace
 }  // namespace naraku_arms
@@ -183,7 +182,7 @@ void VeyraHackNaraku::SetStaffCharges(ObjView item) {
 
 VeyraHackNaraku::Mask VeyraHackNaraku::ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) {
     using game::TrapRecord;
-    if ((obj[TrapRecord::kPlaceState] & na::kNarakuTrapLeftAloneBits) == na::kNarakuTrapLeftAloneBits) return 0;
+    if (game::IsTrapLeftAlone(obj)) return 0;
     if (trapSight == 0 || !game::IsPlainTrapKind(obj) || obj[TrapRecord::kState] == TrapRecord::kStateShown) return 0;
     return game::SetObjectShownFlags(obj, ext);
 }

@@ -50,8 +50,6 @@ std::uint16_t PickNaraku() {
     return Kinds[game::GetRandomBelow(std::size(Kinds))];
 }
 
-constexpr std::uint16_t kNarakuTop = 0xFFFF;
-
 // clang-format off
 constexpr auto kNarakuMonsterTable = Steps(
     Species(73),

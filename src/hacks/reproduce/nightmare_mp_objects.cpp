@@ -184,7 +184,6 @@ WriteBackMask ConvertNightmareItemOnNewTurn(game::ObjView item, game::GameAddres
 
 // ---- Traps.
 
-constexpr std::uint8_t kNightmareTrapSkipBits = 0x08 | 0x10;
 constexpr std::uint32_t kNightmareCountdownSpread = 6;
 constexpr std::int32_t kNightmareCountdownFirst = 5;
 constexpr std::uint16_t kNightmareFirstOneWayKind = 12;
@@ -262,7 +261,7 @@ bool VeyraHackNightmareMP::SetArmBaseValues(ObjView item, ArmVisit visit) {
 
 VeyraHackNightmareMP::Mask VeyraHackNightmareMP::ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) {
     using game::TrapRecord;
-    if ((obj[TrapRecord::kPlaceState] & nmo::kNightmareTrapSkipBits) == nmo::kNightmareTrapSkipBits) return 0;
+    if (game::IsTrapLeftAlone(obj)) return 0;
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
     if (trapFloor != floor) {
         trapFloor = floor;

@@ -101,7 +101,6 @@ std::size_t ReadjustTrapColumnOf(std::uint8_t type) {
 }
 
 // --- The trap hook: traps left alone by the game (both bits of +96 set).
-constexpr std::uint8_t kReadjustTrapLeftAloneBits = 0x18;
 constexpr std::uint16_t kReadjustTrapSightTechnique = 319;
 
 bool ReadjustHeroKnows(std::uint16_t technique) {
@@ -150,7 +149,7 @@ void VeyraHackReadjustment::SetTrapPopControlData() {
 VeyraHackReadjustment::Mask VeyraHackReadjustment::ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) {
     if (rp::ReadjustDungeonType() != game::kDungeonChouhi) return 0;
     using game::TrapRecord;
-    if ((obj[TrapRecord::kPlaceState] & rp::kReadjustTrapLeftAloneBits) == rp::kReadjustTrapLeftAloneBits) return 0;
+    if (game::IsTrapLeftAlone(obj)) return 0;
     if (obj[TrapRecord::kKind] == obj[TrapRecord::kKindWord492]) return 0;
     Mask mask = game::WriteBack::kTrapObject;
     if (game::IsPlainTrapKind(obj) && rp::ReadjustHeroKnows(rp::kReadjustTrapSightTechnique)) {

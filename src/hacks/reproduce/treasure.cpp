@@ -23,6 +23,7 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_classify.h"
 #include "game/records/obj_record.h"
+#include "game/records/trap_record.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
@@ -50,7 +51,6 @@ constexpr std::int32_t kTreasureStageLast = 5;
 constexpr std::uint16_t kTreasureFirstFloor = 1;
 
 // Traps with both bits of +96 are left as they are.
-constexpr std::uint8_t kTreasureUntouchedTrapBits = 0x08 | 0x10;
 
 constexpr std::uint8_t kTreasureRunHeroColour = 156;
 constexpr std::uint8_t kTreasureHeroColour = 112;
@@ -230,7 +230,7 @@ VeyraHackTreasure::Mask VeyraHackTreasure::ObjConvertItem(ObjView obj, ObjExtVie
 }
 
 VeyraHackTreasure::Mask VeyraHackTreasure::ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) {
-    if ((obj[game::ObjRecord::kPlaceState] & kTreasureUntouchedTrapBits) == kTreasureUntouchedTrapBits) return 0;
+    if (game::IsTrapLeftAlone(obj)) return 0;
     Mask mask = 0;
     if (stairsDone == 0 && game::IsObjKindChanged(obj, game::KindStamp::kFirst) && game::IsPlainTrapKind(obj)) {
         mask = game::ApplyTrapDataToObject(obj, ext, goldenStairsKind, game::HiddenTrap::kKeep);

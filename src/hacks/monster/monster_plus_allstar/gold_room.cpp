@@ -5,6 +5,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_classify.h"
 #include "game/records/obj_record.h"
+#include "game/records/trap_record.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "game/util/random.h"
@@ -19,7 +20,6 @@ using GoldStairs = items::OriginalTrapGoldKaidan;
 constexpr std::uint8_t kFoundValue = 1;
 constexpr std::uint8_t kNotFoundValue = 0;
 // Traps with both of these bits of +96 are never turned into golden stairs.
-constexpr std::uint8_t kUntouchedTrapBits = 0x08 | 0x10;
 constexpr std::uint32_t kPercent = 100;
 
 std::int32_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
@@ -115,7 +115,7 @@ void GoldRoomControl::StartFloor() {
 }
 
 game::WriteBackMask GoldRoomControl::ConvertTrap(game::ObjView record, game::ObjExtView ext) {
-    if ((record[game::ObjRecord::kPlaceState] & kUntouchedTrapBits) == kUntouchedTrapBits) return 0;
+    if (game::IsTrapLeftAlone(record)) return 0;
     game::WriteBackMask mask = 0;
     if (!stairsDone && game::IsObjKindChanged(record, game::KindStamp::kFirst) && game::IsPlainTrapKind(record)) {
         mask |= game::ApplyTrapDataToObject(record, ext, kGoldStairsTrapKind, game::HiddenTrap::kKeep);

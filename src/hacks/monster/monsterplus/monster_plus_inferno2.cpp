@@ -158,7 +158,6 @@ struct Inferno2ShownTrap {
 constexpr Inferno2ShownTrap kInferno2ShownTraps[] = {
     {5, 50}, {7, 50}, {38, 19}, {18, 72}, {28, 72}, {29, 72}, {31, 72}, {39, 72},
 };
-constexpr std::uint8_t kInferno2TrapDoneBits = 0x08 | 0x10;
 
 // Trap data +10 by kind: `from` on generation floors fromFloor to 9999, else `below`.
 struct Inferno2TrapField {
@@ -352,7 +351,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusInferno2::ObjConvertItem(ObjView obj, 
 }
 
 hack::VeyraHack::Mask VeyraHackMonsterPlusInferno2::ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) {
-    if ((obj[game::TrapRecord::kPlaceState] & kInferno2TrapDoneBits) == kInferno2TrapDoneBits) return 0;
+    if (game::IsTrapLeftAlone(obj)) return 0;
     const std::uint16_t kind = obj[game::TrapRecord::kKind];
     if (kind == obj[game::TrapRecord::kKindWord492]) return 0;
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
