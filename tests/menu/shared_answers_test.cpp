@@ -96,6 +96,7 @@ struct VersionRow {
     Classes classes;
 };
 const VersionRow kVersionRows[] = {
+    {"0.0.10", {"VeyraHackIsekai"}},
     {"4.1", {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
     {"1.0.1",
      {
@@ -443,6 +444,7 @@ const WindowRow kWindowRows[] = {
     {{20, 3}, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
     {{28, 10}, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy", "VeyraHackShareDead"}},
     {{15, 47}, {"VeyraHackHatred"}},
+    {{20, 5}, {"VeyraHackIsekai"}},
 };
 
 // Every other class sends with the send pot (411).

@@ -1,17 +1,27 @@
 #pragma once
 
+// Isekai. Each file holds one share of its rules:
+//
+// isekai_companions.cpp: the monster hook, companion updates and orders.
+// isekai_window.cpp: the hero hook, the window text and the order menu.
+// isekai_items.cpp: custom items, the item hook, special synthesis, the starting item.
+// isekai_floor.cpp: the floor-start patches and the monster, trap and item tables.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "Isekai". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "Isekai".
 class VeyraHackIsekai : public hack::ProfiledHack<VeyraHackIsekai, hack::VeyraHackNormalHackBase> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "Isekai", .dungeons = {game::kDungeonUraHakuja}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "Isekai", .version = "0.0.10", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {20, 5}
+    };
 
     // One companion slot; these defaults are a free slot.
     struct Entry {
@@ -30,6 +40,15 @@ public:
         std::uint8_t dirty = 1;
         // Apply the order on the next pass even without a new turn.
         std::uint8_t refresh = 0;
+
+        void Reset() { *this = Entry{}; }
+
+        // isekai_companions.cpp
+
+        // isekai_window.cpp
+        // The order's menu and window text; empty for an order the slot's
+        // hero level does not offer yet, or for no order at all.
+        std::string_view GetOrderText(std::int32_t orderValue) const;
     };
 
     static constexpr std::size_t kCompanionCount = 5;
@@ -37,6 +56,14 @@ public:
     std::array<Entry, kCompanionCount> companions{};
     // Gitan piles counted since the hero hook last reset it.
     std::int32_t gitanCounter = 0;
+
+    // isekai_companions.cpp
+
+    // isekai_window.cpp
+
+    // isekai_items.cpp
+
+    // isekai_floor.cpp
 };
 
 }  // namespace hacks

@@ -13,13 +13,14 @@ const sim::SharedStatusRows kStatusRows{
      {"VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight", "VeyraHackJobMaster",
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
       "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki",
-      "VeyraHackTreasure", "VeyraHackTsuboNoDoukutsu"}},
+      "VeyraHackTreasure", "VeyraHackTsuboNoDoukutsu", "VeyraHackIsekai", "VeyraHackIsshokuSokuhatsu",
+      "VeyraHackOyajiIsekai"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn,
      {"VeyraHackNaraku", "VeyraHackQuarterHamabe", "VeyraHackQuarterHamabeHard", "VeyraHackQHFrightNight",
-      "VeyraHackOomedamaFC"}},
+      "VeyraHackOomedamaFC", "VeyraHackIsekai"}},
 };
 
 }  // namespace
