@@ -44,6 +44,17 @@ public:
         void Reset() { *this = Entry{}; }
 
         // isekai_companions.cpp
+        // What an update takes of the tick besides the record.
+        struct OrderTick {
+            std::uint8_t heroLevel = 0;
+            // The floor's turn counter.
+            std::uint16_t floorTurns = 0;
+        };
+        // Applies the order when the slot holds the record at `at` already,
+        // else takes it with order 1; then notes where it stands.
+        void Update(game::ObjView record, game::GameAddress at, const OrderTick& tick);
+        // The order's routines, speed and held gitan into the record buffer.
+        void ApplyOrder(game::ObjView record, const OrderTick& tick) const;
 
         // isekai_window.cpp
         // The order's menu and window text; empty for an order the slot's
@@ -58,6 +69,7 @@ public:
     std::int32_t gitanCounter = 0;
 
     // isekai_companions.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // isekai_window.cpp
 
