@@ -19,6 +19,9 @@ public:
     // oyaji_isekai.cpp
 
     // oyaji_isekai_pop.cpp
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks
