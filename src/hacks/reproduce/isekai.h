@@ -76,6 +76,19 @@ public:
     // isekai_items.cpp
 
     // isekai_floor.cpp
+    void Cds1Trap() override;
+    // Item weights, section-5 rows, circuit prices, the equip refusal and
+    // the arrows' data bytes.
+    void Cds1Item() override;
+    // Dungeon state words, section-3 and section-4 rows and the section-9
+    // variant by floor number.
+    void Cds1Map() override;
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+    void Cds1House() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks
