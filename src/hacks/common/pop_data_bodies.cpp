@@ -189,6 +189,14 @@ void AppendTrapRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows) 
     for (const TrapRow& row : rows) traps.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.weight, row.kind);
 }
 
+void AppendItemTables(hack::ItemPopControl& items, std::span<const ItemTableRows> tables) {
+    for (const ItemTableRows& table : tables) {
+        for (const ItemTableRow& row : table.rows) {
+            items.AddOnFloorsWithPopNum(table.popType, row.firstFloor, row.lastFloor, row.popNumber, row.kind);
+        }
+    }
+}
+
 void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters) {
     ResetAndEnable(monsters);
     monsters.LoadDefault(CurrentDungeonType());

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "hack/house_pop_support.h"
 #include "hack/item_pop_control.h"
@@ -62,14 +63,19 @@ struct HouseList {
 };
 // Each list's message set, then its entries appended.
 void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists);
-// List i holds counts[i] entries, as many lists as counts (a table's check
-// of its transcription, for static_assert).
-constexpr bool HouseListsHaveCounts(std::span<const HouseList> lists, std::span<const std::size_t> counts) {
+// List i holds counts[i] rows (its span `rows`), as many lists as counts (a
+// table's check of its transcription, for static_assert).
+template <typename List, typename Row>
+constexpr bool ListsHaveCounts(std::span<const std::type_identity_t<List>> lists, std::span<const Row> List::*rows,
+                               std::span<const std::size_t> counts) {
     if (lists.size() != counts.size()) return false;
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i].entries.size() != counts[i]) return false;
+        if ((lists[i].*rows).size() != counts[i]) return false;
     }
     return true;
+}
+constexpr bool HouseListsHaveCounts(std::span<const HouseList> lists, std::span<const std::size_t> counts) {
+    return ListsHaveCounts(lists, &HouseList::entries, counts);
 }
 
 // The dungeon's own monsters with 123/1-3 at pop number 5 or more.
@@ -100,6 +106,19 @@ struct TrapRow {
     std::uint16_t weight;
 };
 void AppendTrapRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows);
+// Fixed item rows of one pop type's table, appended in row order.
+struct ItemTableRow {
+    std::uint16_t kind;
+    std::uint16_t popNumber;
+    std::uint16_t firstFloor = 1;
+    std::uint16_t lastFloor = hack::kLastFloorOfAll;
+};
+struct ItemTableRows {
+    int popType;
+    std::span<const ItemTableRow> rows;
+};
+// Table by table in order.
+void AppendItemTables(hack::ItemPopControl& items, std::span<const ItemTableRows> tables);
 
 // The dungeon's own items, houses (appended), monsters and traps.
 void SetItemPopDataDefault(hack::ItemPopControl& items);

@@ -22,6 +22,9 @@ public:
     // isshoku_sokuhatsu.cpp
 
     // isshoku_sokuhatsu_pop.cpp
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks
