@@ -20,6 +20,15 @@ public:
     void Cds1House() override { hacks::FillSection7RowsWith10(); }
 
     // isshoku_sokuhatsu.cpp
+    // Names the special monsters by type and floor, and marks every monster once.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // The current floor 44 leads to floor 99 on a new turn.
+    Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    // Every enemy type with word +18 of its own, the 火炎入道, ンドゥバ and tengu remakes.
+    void Cds1MonsterStatus() override;
 
     // isshoku_sokuhatsu_pop.cpp
     void SetMonsterPopControlData() override;
