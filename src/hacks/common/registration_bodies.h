@@ -5,17 +5,22 @@
 //
 //   int Init() override { return hacks::RegisterKaidanTrap(*this); }
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <utility>
 
+#include "game/records/item_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_record.h"
 #include "game/util/random.h"
 #include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_staff.h"
+#include "items/original_item_tsubo.h"
 #include "items/original_traps.h"
 
 namespace hacks {
@@ -57,6 +62,28 @@ inline void RegisterItems(hack::VeyraHack& hack, std::span<const ItemRegistratio
     for (const ItemRegistrationRow& row : rows) {
         hack.AddOriginalItem(row.make(), row.kind, row.firstFloor, row.lastFloor);
     }
+}
+
+// A treasure pot's content function: a content of no kind of `prizes`
+// becomes the entry GetRandom() mod their count, rolled afresh and stamped
+// (1); a prize stays as it is (0).
+template <const auto& prizes>
+int ConvertPotContentToPrize(unsigned char* bytes) {
+    const game::ObjView content(bytes);
+    if (std::ranges::find(prizes, content[game::ItemRecord::kKind]) != std::end(prizes)) return 0;
+    const std::uint16_t kind = prizes[game::GetRandomBelow(static_cast<std::uint32_t>(std::size(prizes)))];
+    game::ChangeItemKind(content, kind);
+    game::RerollItemState(content);
+    game::StampItemKind(content, game::KindStamp::kFirst);
+    return 1;
+}
+
+// The treasure pot with that function.
+template <const auto& prizes>
+std::unique_ptr<items::OriginalItemTsuboTakara> MakePrizePot() {
+    auto pot = std::make_unique<items::OriginalItemTsuboTakara>();
+    pot->contentFunction = ConvertPotContentToPrize<prizes>;
+    return pot;
 }
 
 // A damage staff with its routine and damage.

@@ -47,16 +47,6 @@ constexpr std::uint16_t kShieldKind = 79;
 // What the treasure pot turns its contents into.
 constexpr std::array<std::uint16_t, 1> kPotTargets{279};
 
-int ConvertToTechniqueBook(unsigned char* bytes) {
-    const game::ObjView content(bytes);
-    if (std::ranges::find(kPotTargets, content[ItemRecord::kKind]) != kPotTargets.end()) return 0;
-    const std::uint16_t kind = kPotTargets[game::GetRandomBelow(static_cast<std::uint32_t>(kPotTargets.size()))];
-    game::ChangeItemKind(content, kind);
-    game::RerollItemState(content);
-    game::StampItemKind(content, game::KindStamp::kFirst);
-    return 1;
-}
-
 // ---- Held status counters: running ones are made endless.
 
 constexpr auto kHeldCounter = CharaRecord::kNoFlyCounter;
@@ -297,9 +287,7 @@ WriteBackMask FollowHero(game::ObjView record, const Variant& variant) {
 }  // namespace tiger_uhorn
 
 std::unique_ptr<items::OriginalItemTsuboTakara> VeyraHackTigerUhorn::CreateOriginalItemTsuboTakara() {
-    auto pot = std::make_unique<items::OriginalItemTsuboTakara>();
-    pot->contentFunction = tiger_uhorn::ConvertToTechniqueBook;
-    return pot;
+    return MakePrizePot<tiger_uhorn::kPotTargets>();
 }
 
 int VeyraHackTigerUhorn::Init() {

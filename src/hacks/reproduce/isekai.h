@@ -10,9 +10,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "game/records/tokushu_gousei.h"
 #include "hack/veyra_hack.h"
+#include "items/original_item_tsubo.h"
 
 namespace hacks {
 
@@ -74,6 +77,15 @@ public:
     // isekai_window.cpp
 
     // isekai_items.cpp
+    // The 宝の壺, turning what is put into it into a prize.
+    static std::unique_ptr<items::OriginalItemTsuboTakara> CreateOriginalItemTsuboTakara();
+    // Appends the two gauge-refill rules of the synthesis monsters to a
+    // hack's table; other hacks call it on their own table.
+    static void AppendGaugeRefillRules(game::TokushuGouseiEntries& table);
+    int Init() override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void InitTokushuGouseiTable() override;
+    int AddHaveItem() override;
 
     // isekai_floor.cpp
     void Cds1Trap() override;
