@@ -92,7 +92,7 @@ TEST_F(IsekaiCompanions, AlliesTakeFreeSlotsWithOrderOneAndASixthIsLeftOut) {
     // Neither an enemy on the hero's side nor an ally of another side is taken.
     PlaceAt(310, 74, 1);
     PlaceAt(311, 71, 1, 0);
-    hack.companions[2].order = 3;  // a free slot keeps its defaults but this one
+    hack.companions[2].order = 3;  // taking a slot sets order 1 whatever it held
     NewTurn(11);
     for (std::uint32_t k = 0; k < Isekai::kCompanionCount; ++k) {
         SCOPED_TRACE(k);
