@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
@@ -16,6 +17,7 @@
 #include "game/patches/item_text_patches.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_definition.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_tables.h"
 #include "game/records/monster.h"
 #include "game/snapshot/game_snapshot.h"
@@ -250,9 +252,13 @@ void VeyraHackIsekai::SetItemPopControlData() {
     SetItemPopDataDefault(itemPop);
     itemPop.forceEmpty[kIsekaiWeaponTable] = true;
     itemPop.forceEmpty[kIsekaiShieldTable] = true;
-    for (int kind = kIsekaiArmKinds.first; kind <= kIsekaiArmKinds.last; ++kind) {
-        itemPop.Remove(kAllItemTables, static_cast<std::uint16_t>(kind));
+    // Weapons and shields leave every table, in one pass.
+    for (const int popType : game::ExpandItemPopTypes(kAllItemTables)) {
+        if (hack::PopTable* table = itemPop.GetTable(popType)) {
+            std::erase_if(*table, [](const hack::PopData& entry) { return kIsekaiArmKinds.Holds(entry.id); });
+        }
     }
+    itemPop.dirty = true;
     ApplyItemPopEdits(itemPop, kIsekaiItemEdits);
 }
 
