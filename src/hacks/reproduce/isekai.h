@@ -75,6 +75,15 @@ public:
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // isekai_window.cpp
+    // Resets the gitan counter, keeps the window text and, on a new turn,
+    // frees the slots that track a record twice or no longer hold their
+    // companion.
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // The companions' order menu: ids 10000 + 10 x slot + order.
+    int SubWindowMenu(hack::HackMenuCommand& command) override;
+    // The chosen order, while the companion stands beside the hero and the
+    // hero is not sealed; otherwise a message box says why not.
+    void ChangeCompanionOrder(std::int32_t commandId);
 
     // isekai_items.cpp
     // The 宝の壺, turning what is put into it into a prize.

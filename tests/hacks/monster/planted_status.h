@@ -4,11 +4,14 @@
 // the monster hacks read and plant them:
 //
 //   const sim::PlantedStatus planted(250, 5, 0x4000);   // the program's resource, changed
+//   const sim::PlantedStatus named(game::Monster(31, 1), "ロケットイノシシ");  // its raw name
 //   EXPECT_EQ(GameBytes(sim::StatusRecordOffset(250), 52), ...);
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,14 +43,27 @@ public:
         : previous_(game::TheGameDataResource()), bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
         const game::MonsterStatusView record(bytes_.data() + StatusRecordOffset(type));
         for (const Word& word : words) record.Set(word.field, word.value);
-        resource_ = std::move(game::GameDataResource::View(bytes_).resource);
-        game::SetGameDataResource(&*resource_);
+        Use();
+    }
+    // The raw name after a key's record (at most its 20 bytes, zero-padded).
+    PlantedStatus(const game::Monster& key, std::string_view rawName)
+        : previous_(game::TheGameDataResource()), bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
+        const auto at = bytes_.begin() + SyntheticStatusEntryOf(key.kind).records.at(key.level - 1u) +
+                        game::MonsterStatusLayout::kSize;
+        std::fill_n(at, game::MonsterStatusAll::kRawNameSize, 0);
+        std::copy_n(rawName.begin(), std::min(rawName.size(), game::MonsterStatusAll::kRawNameSize), at);
+        Use();
     }
     ~PlantedStatus() { game::SetGameDataResource(previous_); }
     PlantedStatus(const PlantedStatus&) = delete;
     PlantedStatus& operator=(const PlantedStatus&) = delete;
 
 private:
+    void Use() {
+        resource_ = std::move(game::GameDataResource::View(bytes_).resource);
+        game::SetGameDataResource(&*resource_);
+    }
+
     const game::GameDataResource* previous_;
     std::vector<std::uint8_t> bytes_;
     std::optional<game::GameDataResource> resource_;
