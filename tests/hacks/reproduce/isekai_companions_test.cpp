@@ -62,6 +62,14 @@ protected:
         for (std::size_t k = 0; k < 3; ++k) monster.Set(CharaRecord::kSpeeds[k], 1);
         return monster;
     }
+    // The companion at the first record, taken into slot 0 on a new turn.
+    Isekai::Entry& TakeCompanion(std::uint16_t species, std::uint16_t level) {
+        Isekai& hack = Play(5, 10);
+        PlaceAt(kFirstCompanion, species, level);
+        NewTurn(11);
+        EXPECT_EQ(hack.companions[0].address, Address(kFirstCompanion));
+        return hack.companions[0];
+    }
     template <game::GameScalar T>
     T At(game::ObjField<T> field, std::uint32_t index = kFirstCompanion) {
         return Mem().Get(game.Record(index) + field);
@@ -116,11 +124,7 @@ TEST_F(IsekaiCompanions, AlliesTakeFreeSlotsWithOrderOneAndASixthIsLeftOut) {
 }
 
 TEST_F(IsekaiCompanions, TrackedCompanionIsUpdatedOnANewTurnOrWhileRefreshed) {
-    Isekai& hack = Play(5, 10);
-    PlaceAt(kFirstCompanion, 40, 2);
-    NewTurn(11);
-    Isekai::Entry& slot = hack.companions[0];
-    ASSERT_EQ(slot.address, Address(kFirstCompanion));
+    Isekai::Entry& slot = TakeCompanion(40, 2);
     slot.order = 2;
     slot.dirty = 0;
 
@@ -140,6 +144,38 @@ TEST_F(IsekaiCompanions, TrackedCompanionIsUpdatedOnANewTurnOrWhileRefreshed) {
     // Once applied, the same tick again writes nothing.
     DriverTick();
     EXPECT_FALSE(RecordWritten(kFirstCompanion));
+}
+
+// A slot whose record died or changed is freed on a new turn, and a record
+// still on the hero's side is taken again with order 1 in the same pass.
+TEST_F(IsekaiCompanions, ChangedOrDeadCompanionIsRetakenOrFreed) {
+    enum class Change : std::uint8_t { kLevel, kSpecies, kFreed };
+    struct Case {
+        Change change;
+        bool retaken;
+        std::uint16_t species, level;
+    };
+    const Case cases[] = {
+        {Change::kLevel, true, 40, 3},
+        {Change::kSpecies, true, 41, 2},
+        {Change::kFreed, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.change));
+        Isekai::Entry& slot = TakeCompanion(40, 2);
+        slot.order = 2;
+        const game::GameAddress record = game.Record(kFirstCompanion);
+        switch (c.change) {
+        case Change::kLevel: Mem().Set(record + CharaRecord::kLevel, 3); break;
+        case Change::kSpecies: Mem().Set(record + CharaRecord::kSpecies, 41); break;
+        case Change::kFreed: game.Free(kFirstCompanion); break;
+        }
+        NewTurn(12);
+        EXPECT_EQ(slot.address, c.retaken ? Address(kFirstCompanion) : 0u);
+        EXPECT_EQ(slot.order, 1);
+        EXPECT_EQ(slot.species, c.species);
+        EXPECT_EQ(slot.level, c.level);
+    }
 }
 
 // ---- Orders.
