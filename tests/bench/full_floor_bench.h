@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "game/records/chara_record.h"
@@ -22,6 +23,7 @@
 #include "support/custom_dungeon.h"
 #include "support/synthetic_resource.h"
 #include "support/sim_game_builder.h"
+#include "tick_timing.h"
 
 namespace sim {
 
@@ -187,5 +189,26 @@ public:
         return hack::VeyraHack::ObjConvertHaveItem(obj, objAddress);
     }
 };
+
+// The full floor started by the hack as the menu selects it and its
+// monsters marked by a first new turn; then ticks of that turn, or a tick at
+// each new turn.
+enum class MarkedFloorRun : std::uint8_t { kSameTurn, kNewTurns };
+template <typename Hack>
+void TimeMarkedFullFloorTicks(benchmark::State& bench, const FullFloor& floor, MarkedFloorRun run) {
+    OnFullFloor(floor, [&](Game& game) {
+        std::optional<Hack> hack;
+        SelectAsMenu(hack);
+        RunTick(*hack);
+        std::uint16_t turns = 12;
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
+        RunTick(*hack);
+        if (run == MarkedFloorRun::kSameTurn) {
+            TimeTicks(bench, game, *hack, [] {});
+            return;
+        }
+        TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
+    });
+}
 
 }  // namespace sim

@@ -15,28 +15,16 @@
 
 namespace {
 
+using sim::MarkedFloorRun;
+
 constexpr std::uint32_t kIsshokuBenchMonsters[] = {360, 332, 334, 348, 350, 358, 359, 200, 198, 246, 256, 181};
 constexpr std::uint16_t kIsshokuBenchItems[] = {1, 45, 81, 147, 191, 352, 389, 202};
 constexpr sim::FullFloor kIsshokuBenchFloor{.type = 16, .floor = 17, .monsterIds = kIsshokuBenchMonsters,
                                             .itemKinds = kIsshokuBenchItems, .wornWeapon = 3, .wornShield = 48};
 
-enum class IsshokuRun : std::uint8_t { kSameTurn, kNewTurns };
-
-template <typename Hack, IsshokuRun run>
+template <typename Hack, MarkedFloorRun run>
 void BM_IsshokuSokuhatsuMarkedTick(benchmark::State& bench) {
-    sim::OnFullFloor(kIsshokuBenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 12;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
-        sim::RunTick(*hack);
-        if (run == IsshokuRun::kSameTurn) {
-            sim::TimeTicks(bench, game, *hack, [] {});
-            return;
-        }
-        sim::TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
-    });
+    sim::TimeMarkedFullFloorTicks<Hack>(bench, kIsshokuBenchFloor, run);
 }
 
 template <typename Hack>
@@ -49,11 +37,11 @@ void BM_IsshokuSokuhatsuFloorStart(benchmark::State& bench) {
 
 using Isshoku = hacks::VeyraHackIsshokuSokuhatsu;
 
-BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, Isshoku, IsshokuRun::kSameTurn)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, sim::WithoutObjectRules<Isshoku>, IsshokuRun::kSameTurn)
+BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, Isshoku, MarkedFloorRun::kSameTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, sim::WithoutObjectRules<Isshoku>, MarkedFloorRun::kSameTurn)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, Isshoku, IsshokuRun::kNewTurns)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, sim::WithoutObjectRules<Isshoku>, IsshokuRun::kNewTurns)
+BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, Isshoku, MarkedFloorRun::kNewTurns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuMarkedTick, sim::WithoutObjectRules<Isshoku>, MarkedFloorRun::kNewTurns)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_IsshokuSokuhatsuFloorStart, Isshoku)->Unit(benchmark::kMicrosecond);
 
