@@ -399,29 +399,14 @@ constexpr TrapRow kTsuboTrapRows[] = {
     {4, 3, 97, 10}, {19, 3, 97, 10}, {8, 1, 99, 10}, {17, 1, 99, 10}, {23, 1, 99, 10}, {35, 1, 99, 10},
 };
 
-struct TsuboItemPopRow {
-    std::uint16_t kind;
-    std::uint16_t firstFloor;
-    std::uint16_t lastFloor;
-    std::uint16_t weight;
+// {kind, pop number, first floor, last floor}; the shop takes the same rows.
+constexpr ItemTableRow kTsuboItemPopRows[] = {
+    {81, 6, 6, 99}, {87, 6, 1, 99}, {89, 6, 1, 9}, {106, 6, 1, 99}, {147, 7, 6, 99},
+    {159, 8, 1, 99}, {176, 6, 1, 99}, {192, 8, 1, 99}, {352, 4, 1, 99}, {356, 4, 1, 99},
+    {357, 3, 1, 99}, {358, 2, 1, 99}, {389, 10, 1, 99}, {391, 40, 1, 99}, {278, 2, 1, 99},
 };
-constexpr TsuboItemPopRow kTsuboItemPopRows[] = {
-    {81, 6, 99, 6},   {87, 1, 99, 6},   {89, 1, 9, 6},    {106, 1, 99, 6},  {147, 6, 99, 7},
-    {159, 1, 99, 8},  {176, 1, 99, 6},  {192, 1, 99, 8},  {352, 1, 99, 4},  {356, 1, 99, 4},
-    {357, 1, 99, 3},  {358, 1, 99, 2},  {389, 1, 99, 10}, {391, 1, 99, 40}, {278, 1, 99, 2},
-};
-constexpr int kTsuboFloorItemTable = 2;
-constexpr int kTsuboShopItemTable = 15;
-// The shop takes all rows but the last, then that one as its own entry.
-constexpr std::size_t kTsuboShopRows = std::size(kTsuboItemPopRows) - 1;
-constexpr TsuboItemPopRow kTsuboShopLastRow = kTsuboItemPopRows[kTsuboShopRows];
+constexpr ItemTableRows kTsuboItemTables[] = {{2, kTsuboItemPopRows}, {15, kTsuboItemPopRows}};
 constexpr std::size_t kTsuboEmptiedItemTables = 2;
-
-void AddTsuboItemRows(hack::ItemPopControl& items, int popType, std::span<const TsuboItemPopRow> rows) {
-    for (const TsuboItemPopRow& row : rows) {
-        items.AddOnFloorsWithPopNum(popType, row.firstFloor, row.lastFloor, row.weight, row.kind);
-    }
-}
 
 const TsuboMapPair& TsuboMapPairOn(std::uint16_t floorNumber) {
     const auto pair = std::ranges::find_if(kTsuboMapPairs,
@@ -538,10 +523,7 @@ void VeyraHackTsuboNoDoukutsu::SetTrapPopControlData() {
 void VeyraHackTsuboNoDoukutsu::SetItemPopControlData() {
     ResetItemPopData(itemPop);
     for (std::size_t table = 0; table < kTsuboEmptiedItemTables; ++table) itemPop.forceEmpty[table] = true;
-    AddTsuboItemRows(itemPop, kTsuboFloorItemTable, kTsuboItemPopRows);
-    AddTsuboItemRows(itemPop, kTsuboShopItemTable, std::span(kTsuboItemPopRows).first(kTsuboShopRows));
-    itemPop.AddOnFloorsWithPopNum(kTsuboShopItemTable, kTsuboShopLastRow.firstFloor, kTsuboShopLastRow.lastFloor,
-                                  kTsuboShopLastRow.weight, kTsuboShopLastRow.kind);
+    AppendItemTables(itemPop, kTsuboItemTables);
 }
 
 void VeyraHackTsuboNoDoukutsu::Cds3Veyra() {
