@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_edits.h"
 #include "game/patches/work_area_routines.h"
 #include "game/records/chara_record.h"
@@ -90,15 +89,16 @@ struct OyajiColour {
     std::uint8_t colour;
     std::string_view name{};
 };
-constexpr std::uint8_t kOyajiColour141 = 141;
-constexpr std::uint8_t kOyajiColour117 = 117;
+// The code most rows give, and the one of "タイガーウホホ2+".
+constexpr std::uint8_t kOyajiCommonColour = 141;
+constexpr std::uint8_t kOyajiUhoho2Colour = 117;
 constexpr OyajiColour kOyajiColours[] = {
-    {215, 71, kOyajiHighestFloor, kOyajiColour141},
-    {216, 71, kOyajiHighestFloor, kOyajiColour141},
-    {246, 0, 80, kOyajiColour141},
-    {266, 56, 69, kOyajiColour141},
-    {266, 70, kOyajiHighestFloor, kOyajiColour117, "タイガーウホホ2+"},
-    {276, 0, 20, kOyajiColour141},
+    {215, 71, kOyajiHighestFloor, kOyajiCommonColour},
+    {216, 71, kOyajiHighestFloor, kOyajiCommonColour},
+    {246, 0, 80, kOyajiCommonColour},
+    {266, 56, 69, kOyajiCommonColour},
+    {266, 70, kOyajiHighestFloor, kOyajiUhoho2Colour, "タイガーウホホ2+"},
+    {276, 0, 20, kOyajiCommonColour},
 };
 
 consteval bool OyajiNamesFit() {
@@ -169,7 +169,6 @@ struct OyajiFloors {
     constexpr bool Holds(std::uint16_t floor) const { return floor >= first && floor <= last; }
 };
 
-constexpr std::uint16_t kOyajiRowWidth32 = 32;
 constexpr std::array<std::uint16_t, 17> kOyajiSection4Row{6, 3, 1, 4, 4, 1, 2, 2, 6, 4, 2, 16, 3, 0, 2, 2, 0};
 constexpr OyajiFloors kOyajiVariantFloors{46, 50};
 constexpr std::size_t kOyajiSection4VariantWord = 7;
@@ -189,9 +188,9 @@ constexpr std::uint16_t kOyajiFloorByte448 = 1;
 constexpr std::uint16_t kOyajiFloorByte450 = 20;
 constexpr std::uint16_t kOyajiFloorByte444 = 0;
 
-// The floors of the one-weight and three-weight section-3 rows take the
-// default section-7 row.
-constexpr bool IsOyajiDefaultHouseFloor(std::uint16_t floor) {
+// The floors of the one-weight and three-weight section-3 rows: one house
+// row of 10 with no monster.
+constexpr bool IsOyajiHallFloor(std::uint16_t floor) {
     return std::ranges::find(kOyajiSingleWeightFloors, floor) != kOyajiSingleWeightFloors.end() ||
            kOyajiTripleWeightFloors.Holds(floor);
 }
@@ -313,7 +312,7 @@ void VeyraHackOyajiIsekai::Cds1Map() {
     std::array<std::uint16_t, 17> section4 = kOyajiSection4Row;
     if (variant) section4[kOyajiSection4VariantWord] = kOyajiSection4Raised;
     if (IsPrizeFloor()) section4[kOyajiSection4PrizeWord] = kOyajiSection4Raised;
-    game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kOyajiRowWidth32, section4);
+    game::FillSection4Rows(section4);
 
     std::array<std::uint16_t, 17> section3 = kOyajiSection3Row;
     if (std::ranges::find(kOyajiSingleWeightFloors, floor) != kOyajiSingleWeightFloors.end()) {
@@ -321,7 +320,7 @@ void VeyraHackOyajiIsekai::Cds1Map() {
     } else if (kOyajiTripleWeightFloors.Holds(floor)) {
         section3 = OyajiFullWeightRow(kOyajiTripleWeightWords);
     }
-    game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, kOyajiRowWidth32, section3);
+    game::FillSection3Rows(section3);
 
     game::SetSection9Variant(variant);
 }
@@ -337,7 +336,7 @@ void VeyraHackOyajiIsekai::Cds1MonsterSetting() {
 void VeyraHackOyajiIsekai::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, oyaji::kOyajiStatusEdits); }
 
 void VeyraHackOyajiIsekai::Cds1House() {
-    if (oyaji::IsOyajiDefaultHouseFloor(oyaji::OyajiFloorNumber())) {
+    if (oyaji::IsOyajiHallFloor(oyaji::OyajiFloorNumber())) {
         FillSection7RowsWith10();
     } else {
         game::SetSection7Rows(game::RowSource::kFloorsOwn);
