@@ -4,12 +4,21 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "KakezikuUra". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "KakezikuUra". Its rules are in
+// kakeziku_ura.cpp: the custom items, the starting bracelet, scrolls and
+// grass known from the start, and its own monster, trap and item tables.
 class VeyraHackKakezikuUra : public hack::ProfiledHack<VeyraHackKakezikuUra, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "KakezikuUra", .version = "1.0.10", .dungeons = {game::kDungeonUraHakuja}
     };
+
+    int Init() override;
+    int AddHaveItem() override;
+    void ChangeShikibetsu() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -1,0 +1,111 @@
+// KakezikuUra: its custom items, the starting bracelet, scrolls and grass
+// known from the start, and its own monster, trap and item tables.
+
+#include <cstdint>
+
+#include "game/records/identification.h"
+#include "game/records/item_data.h"
+#include "game/records/item_edits.h"
+#include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "hack/item_pop_control.h"
+#include "hack/monster_pop_control.h"
+#include "hack/pop_control.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/pop_numbers.h"
+#include "hacks/common/registration_bodies.h"
+#include "hacks/reproduce/kakeziku_ura.h"
+#include "items/original_item_staff.h"
+#include "items/original_item_tsubo.h"
+
+namespace hacks {
+
+namespace {
+
+constexpr ItemRegistrationRow kKakezikuItems[] = {
+    {MakeItem<items::OriginalItemStaffTakatobi>, 382},
+    {MakeItem<items::OriginalItemStaffMemawashi>, 383},
+    {MakeItem<items::OriginalItemStaffSuimin>, 385},
+    {MakeItem<items::OriginalItemTsuboUppun>, 405},
+};
+
+// ワナ師の腕輪, identified and corrosion-proof.
+constexpr std::uint16_t kKakezikuStartBracelet = 102;
+constexpr std::uint8_t kKakezikuStartBraceletFlags =
+    game::ItemRecord::kFlagIdentified | game::ItemRecord::kFlagCorrosionProof;
+
+// 怪盗ペリカン: at least 4 on levels 1-3, at least 10 on level 4.
+constexpr std::uint8_t kKakezikuPelicanFamily = 123;
+constexpr std::uint8_t kKakezikuPelicanLastLowLevel = 3;
+constexpr std::uint8_t kKakezikuPelicanTopLevel = 4;
+
+// 転び石, 一方通行のワナ, 木の矢のワナ, 鉄の矢のワナ.
+constexpr std::uint16_t kKakezikuRemovedTraps[] = {17, 11, 25, 26};
+
+// The bracelet table is written empty.
+constexpr std::size_t kKakezikuBraceletTable = 2;
+
+// {kind, pop number} on all floors, table by table.
+constexpr ItemTableRow kKakezikuWeaponRows[] = {{1, 200}, {2, 200}, {3, 200}, {8, 100}, {5, 600}};
+constexpr ItemTableRow kKakezikuShieldRows[] = {{58, 100}, {51, 100}, {46, 100}, {48, 100},
+                                                {57, 100}, {54, 100}, {55, 100}};
+constexpr ItemTableRow kKakezikuGrassRows[] = {{157, 200}, {158, 400}, {163, 100}, {164, 80}};
+constexpr ItemTableRow kKakezikuScrollRows[] = {{206, 400}, {191, 200}, {192, 60},
+                                                {202, 100}, {197, 40},  {198, 40}};
+constexpr ItemTableRow kKakezikuStaffRows[] = {{352, 200}, {356, 200}, {357, 100}};
+constexpr ItemTableRow kKakezikuArrowRows[] = {{129, 50}};
+constexpr ItemTableRow kKakezikuRiceRows[] = {{147, 200}, {148, 200}, {149, 100}};
+// clang-format off
+constexpr ItemTableRow kKakezikuShopRows[] = {
+    {2, 60}, {3, 60}, {5, 30},
+    {58, 60}, {51, 60}, {46, 60}, {48, 60}, {57, 60}, {54, 60}, {55, 60}, {47, 60},
+    {157, 200}, {158, 400}, {163, 50}, {164, 80}, {171, 120}, {172, 60},
+    {206, 400}, {191, 200}, {192, 60}, {202, 100}, {197, 40}, {198, 40}, {203, 100}, {204, 100},
+    {352, 200}, {356, 200}, {357, 100}, {389, 100}, {395, 70},
+    {129, 50}, {147, 200}, {148, 200}, {149, 100},
+};
+// clang-format on
+constexpr ItemTableRows kKakezikuItemTables[] = {
+    {0, kKakezikuWeaponRows}, {1, kKakezikuShieldRows}, {6, kKakezikuGrassRows},  {7, kKakezikuScrollRows},
+    {9, kKakezikuStaffRows},  {3, kKakezikuArrowRows},  {5, kKakezikuRiceRows},   {15, kKakezikuShopRows},
+};
+
+}  // namespace
+
+int VeyraHackKakezikuUra::Init() {
+    RegisterItems(*this, kKakezikuItems);
+    return 0;
+}
+
+int VeyraHackKakezikuUra::AddHaveItem() {
+    game::AddItemToInventory(game::ItemData::Plain(kKakezikuStartBracelet, kKakezikuStartBraceletFlags, 0));
+    return 1;
+}
+
+void VeyraHackKakezikuUra::ChangeShikibetsu() {
+    game::MarkScrollsIdentified();
+    game::MarkGrassIdentified();
+    game::WriteScrollIdentification();
+    game::WriteGrassIdentification();
+}
+
+void VeyraHackKakezikuUra::SetMonsterPopControlData() {
+    SetMonsterPopDataDefault(monsterPop);
+    for (std::uint8_t level = 1; level <= kKakezikuPelicanLastLowLevel; ++level) {
+        monsterPop.ChangePopNum(game::Monster(kKakezikuPelicanFamily, level), PopNumAtLeast<4>);
+    }
+    monsterPop.ChangePopNum(game::Monster(kKakezikuPelicanFamily, kKakezikuPelicanTopLevel), PopNumAtLeast<10>);
+}
+
+void VeyraHackKakezikuUra::SetTrapPopControlData() {
+    SetTrapPopDataDefault(trapPop);
+    for (const std::uint16_t kind : kKakezikuRemovedTraps) trapPop.Remove(kind);
+}
+
+void VeyraHackKakezikuUra::SetItemPopControlData() {
+    ResetItemPopData(itemPop);
+    itemPop.forceEmpty[kKakezikuBraceletTable] = true;
+    AppendItemTables(itemPop, kKakezikuItemTables);
+}
+
+}  // namespace hacks
