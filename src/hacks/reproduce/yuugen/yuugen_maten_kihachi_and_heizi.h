@@ -1,16 +1,24 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include <array>
+#include <span>
+
+#include "hacks/reproduce/yuugen/yuugen_maten.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenKihachiAndHeizi". Its own rules are not built yet.
+// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenKihachiAndHeizi".
 class VeyraHackYuugenMatenKihachiAndHeizi
-    : public hack::ProfiledHack<VeyraHackYuugenMatenKihachiAndHeizi, hack::VeyraHackNormalHackBase> {
+    : public hack::ProfiledHack<VeyraHackYuugenMatenKihachiAndHeizi, VeyraHackYuugenMaten> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "YuugenMatenKihachiAndHeizi", .dungeons = {game::kDungeonIttidannketu}
-    };
+        .name = "YuugenMatenKihachiAndHeizi", .version = "1.1.2", .dungeons = {game::kDungeonIttidannketu}};
+
+protected:
+    std::span<const YuugenCompanion> KeptCompanions() const override { return kKept; }
+
+private:
+    static constexpr std::array<YuugenCompanion, 2> kKept{YuugenCompanion::kKihachi, YuugenCompanion::kHeizi};
 };
 
 }  // namespace hacks

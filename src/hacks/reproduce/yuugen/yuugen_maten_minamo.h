@@ -1,14 +1,23 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include <array>
+#include <span>
+
+#include "hacks/reproduce/yuugen/yuugen_maten.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamo". Its own rules are not built yet.
-class VeyraHackYuugenMatenMinamo
-    : public hack::ProfiledHack<VeyraHackYuugenMatenMinamo, hack::VeyraHackNormalHackBase> {
+// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamo".
+class VeyraHackYuugenMatenMinamo : public hack::ProfiledHack<VeyraHackYuugenMatenMinamo, VeyraHackYuugenMaten> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "YuugenMatenMinamo", .dungeons = {game::kDungeonIttidannketu}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "YuugenMatenMinamo", .version = "1.1.2", .dungeons = {game::kDungeonIttidannketu}};
+
+protected:
+    std::span<const YuugenCompanion> KeptCompanions() const override { return kKept; }
+
+private:
+    static constexpr std::array<YuugenCompanion, 1> kKept{YuugenCompanion::kMinamo};
 };
 
 }  // namespace hacks

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include <array>
+#include <span>
+
+#include "hacks/reproduce/yuugen/yuugen_maten.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamoAndZinpachi". Its own rules are not built
-// yet.
+// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamoAndZinpachi".
 class VeyraHackYuugenMatenMinamoAndZinpachi
-    : public hack::ProfiledHack<VeyraHackYuugenMatenMinamoAndZinpachi, hack::VeyraHackNormalHackBase> {
+    : public hack::ProfiledHack<VeyraHackYuugenMatenMinamoAndZinpachi, VeyraHackYuugenMaten> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "YuugenMatenMinamoAndZinpachi", .dungeons = {game::kDungeonIttidannketu}
-    };
+        .name = "YuugenMatenMinamoAndZinpachi", .version = "1.1.2", .dungeons = {game::kDungeonIttidannketu}};
+
+protected:
+    std::span<const YuugenCompanion> KeptCompanions() const override { return kKept; }
+
+private:
+    static constexpr std::array<YuugenCompanion, 2> kKept{YuugenCompanion::kMinamo, YuugenCompanion::kZinpachi};
 };
 
 }  // namespace hacks

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include <array>
+#include <span>
+
+#include "hacks/reproduce/yuugen/yuugen_maten.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenZinpachi". Its own rules are not built yet.
-class VeyraHackYuugenMatenZinpachi
-    : public hack::ProfiledHack<VeyraHackYuugenMatenZinpachi, hack::VeyraHackNormalHackBase> {
+// Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenZinpachi".
+class VeyraHackYuugenMatenZinpachi : public hack::ProfiledHack<VeyraHackYuugenMatenZinpachi, VeyraHackYuugenMaten> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "YuugenMatenZinpachi", .dungeons = {game::kDungeonIttidannketu}
-    };
+        .name = "YuugenMatenZinpachi", .version = "1.1.2", .dungeons = {game::kDungeonIttidannketu}};
+
+protected:
+    std::span<const YuugenCompanion> KeptCompanions() const override { return kKept; }
+
+private:
+    static constexpr std::array<YuugenCompanion, 1> kKept{YuugenCompanion::kZinpachi};
 };
 
 }  // namespace hacks
