@@ -242,6 +242,10 @@ const VersionRow kVersionRows[] = {
              "VeyraHackMission", "VeyraHackOomedamaFC"}},
     {"1.0.22", {"VeyraHackFloorEnemy"}},
     {"1.0.32", {"VeyraHackJobMaster"}},
+    {"1.1.2",
+     {
+             "VeyraHackYuugenMatenHeizi", "VeyraHackYuugenMatenKihachi", "VeyraHackYuugenMatenKihachiAndHeizi",
+             "VeyraHackYuugenMatenMinamo", "VeyraHackYuugenMatenMinamoAndZinpachi", "VeyraHackYuugenMatenZinpachi"}},
     {"1.1.3",
      {
              "VeyraHackShareFloorTimeLimit", "VeyraHackShareStateShield", "VeyraHackShareStateWeapon",
