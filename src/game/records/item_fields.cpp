@@ -333,23 +333,28 @@ bool IsAnyKindEquipped(std::span<const std::uint16_t> kinds) {
     return false;
 }
 
-bool TurnMovedItemIntoGitan(ObjView item, FloorMoment moment) {
-    const std::uint16_t position =
-        static_cast<std::uint16_t>(item[ObjRecord::kX] | (item[ObjRecord::kY] << 8));
-    const std::uint8_t place = item[ObjRecord::kPlaceState];
-    const bool followed = (place & ItemRecord::kPlaceFollowed) != 0;
-    if (moment == FloorMoment::kFloorStart) {
-        if (!followed) return false;
-        item.Set(ItemRecord::kRememberedPosition, position);
-        return true;
-    }
-    bool changed = false;
+std::uint16_t ItemPosition(ConstObjView item) {
+    return static_cast<std::uint16_t>(item[ObjRecord::kX] | (item[ObjRecord::kY] << 8));
+}
+
+bool RememberItemPosition(ObjView item) {
+    if ((item[ObjRecord::kPlaceState] & ItemRecord::kPlaceFollowed) == 0) return false;
+    item.Set(ItemRecord::kRememberedPosition, ItemPosition(item));
+    return true;
+}
+
+bool ForgetLeftItemPosition(ObjView item) {
     const std::uint16_t remembered = item[ItemRecord::kRememberedPosition];
-    if (remembered != 0 && !(place != 0 && position == remembered)) {
-        item.Set(ItemRecord::kRememberedPosition, 0);
-        changed = true;
-    }
-    if (followed && position != item[ItemRecord::kRememberedPosition] &&
+    if (remembered == 0 || (item[ObjRecord::kPlaceState] != 0 && ItemPosition(item) == remembered)) return false;
+    item.Set(ItemRecord::kRememberedPosition, 0);
+    return true;
+}
+
+bool TurnMovedItemIntoGitan(ObjView item, FloorMoment moment) {
+    if (moment == FloorMoment::kFloorStart) return RememberItemPosition(item);
+    const bool changed = ForgetLeftItemPosition(item);
+    const bool followed = (item[ObjRecord::kPlaceState] & ItemRecord::kPlaceFollowed) != 0;
+    if (followed && ItemPosition(item) != item[ItemRecord::kRememberedPosition] &&
         ChangeItemKind(item, ItemKind::kGitanPile)) {
         SetItemNumber(item, 0);
         return true;

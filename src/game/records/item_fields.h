@@ -106,6 +106,14 @@ bool StampItemKindOnce(ObjView item, KindStamp stamp);
 // The first stamp's copy (+492) is not 0.
 bool HasKindStampCopy(ConstObjView item);
 
+// The map position as the remembered position holds it (+498): x | y << 8.
+std::uint16_t ItemPosition(ConstObjView item);
+// Remembers the position of an item whose position is followed; true when it wrote.
+bool RememberItemPosition(ObjView item);
+// Forgets a remembered position the item left, or that of an item of place
+// state 0; true when it wrote.
+bool ForgetLeftItemPosition(ObjView item);
+
 // Whether the floor has just started (the hack layer's IsFloorStart).
 enum class FloorMoment : std::uint8_t { kFloorStart, kLater };
 // At floor start an item whose position is followed remembers it (+498);
