@@ -124,10 +124,8 @@ void ClearFloorByte15BC() { game::SetFloorByte15BC(0); }
 
 void SetFloorByte15AETo3() { game::SetFloorByte15AE(3); }
 
-void WriteGameSeqRoutine1ByFloor() {
-    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    const std::uint16_t floor = snapshot.currentFloor;
-    const auto record = floor == 1 ? std::nullopt : game::FindFloorRecordOf(snapshot.dungeonType, floor & 0xFF);
+void WriteGameSeqRoutine1OfFloorRecord(std::uint16_t floor) {
+    const auto record = game::FindFloorRecordOf(game::TheGameSnapshot().dungeonType, floor & 0xFF);
     if (!record) {
         game::WriteGameSeqRoutine1(0, {}, 1, {});
         return;
@@ -138,6 +136,15 @@ void WriteGameSeqRoutine1ByFloor() {
     const std::uint32_t extra = game::GetRandomBelow(static_cast<std::uint32_t>(record->values[kSpread]));
     const game::Monster first(kGameSeqFirstType);
     game::WriteGameSeqRoutine1(static_cast<std::uint8_t>(base + extra), {first.kind, first.level}, 1, {});
+}
+
+void WriteGameSeqRoutine1ByFloor() {
+    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
+    if (floor == 1) {
+        game::WriteGameSeqRoutine1(0, {}, 1, {});
+        return;
+    }
+    WriteGameSeqRoutine1OfFloorRecord(floor);
 }
 
 void ChangeDrops(hack::MonsterStatusControl& statuses, std::span<const RatedDrop> drops) {

@@ -1,16 +1,23 @@
 // KakezikuUra: its custom items, the starting bracelet, scrolls and grass
 // known from the start, and its own monster, trap and item tables.
 
+#include <array>
 #include <cstdint>
 
+#include "game/data/dungeon_edits.h"
+#include "game/data/trap_data.h"
 #include "game/records/identification.h"
+#include "game/records/item_definition.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
+#include "game/script/camp_routines.h"
 #include "hack/item_pop_control.h"
 #include "hack/monster_pop_control.h"
 #include "hack/pop_control.h"
+#include "game/snapshot/game_snapshot.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
 #include "hacks/common/registration_bodies.h"
@@ -28,6 +35,32 @@ constexpr ItemRegistrationRow kKakezikuItems[] = {
     {MakeItem<items::OriginalItemStaffSuimin>, 385},
     {MakeItem<items::OriginalItemTsuboUppun>, 405},
 };
+
+// Trap field 10 cleared for kTrapKindsOfField10, in its order.
+constexpr std::uint16_t kKakezikuTrapField = 10;
+
+// Item categories 0-14.
+constexpr std::array<std::uint16_t, 15> kKakezikuCategoryWeights{15, 15, 0, 5, 0, 20, 50, 50, 0, 30, 0, 0, 20, 0, 0};
+constexpr std::array<std::uint16_t, 13> kKakezikuSection5Row{100};
+// 毒矢's item data: 16-bit writes at bytes 22 and 23, in this order.
+struct KakezikuItemDataWrite {
+    int kind;
+    int offset;
+    std::uint16_t value;
+};
+constexpr KakezikuItemDataWrite kKakezikuItemDataWrites[] = {{134, 22, 238}, {134, 23, 15}};
+
+// Section-4 rows: words 2 and 5 by the last floor, the others kept.
+constexpr std::uint16_t kKakezikuLastFloor = 99;
+constexpr std::array<std::uint16_t, 17> KakezikuSection4Row(std::uint16_t floorValue) {
+    std::array<std::uint16_t, 17> row{};
+    row.fill(game::kKeepRowWord);
+    row[2] = floorValue;
+    row[5] = floorValue;
+    return row;
+}
+constexpr auto kKakezikuSection4LastFloorRow = KakezikuSection4Row(0);
+constexpr auto kKakezikuSection4OtherRow = KakezikuSection4Row(1);
 
 // ワナ師の腕輪, identified and corrosion-proof.
 constexpr std::uint16_t kKakezikuStartBracelet = 102;
@@ -87,6 +120,33 @@ void VeyraHackKakezikuUra::ChangeShikibetsu() {
     game::MarkGrassIdentified();
     game::WriteScrollIdentification();
     game::WriteGrassIdentification();
+}
+
+void VeyraHackKakezikuUra::Cds1Trap() {
+    for (const std::uint16_t kind : kTrapKindsOfField10) game::SetTrapDataField(kind, kKakezikuTrapField, 0);
+}
+
+void VeyraHackKakezikuUra::Cds1Item() {
+    game::SetSection1WeightRows(kKakezikuCategoryWeights);
+    game::FillSection5Rows(kKakezikuSection5Row);
+    for (const KakezikuItemDataWrite& write : kKakezikuItemDataWrites) {
+        game::SetItemDataField(write.kind, write.offset, write.value);
+    }
+}
+
+void VeyraHackKakezikuUra::Cds1Map() {
+    const bool lastFloor = game::TheGameSnapshot().floorIndex == kKakezikuLastFloor;
+    game::FillSection4Rows(lastFloor ? kKakezikuSection4LastFloorRow : kKakezikuSection4OtherRow);
+}
+
+// On the last floor the routine makes the passes of its pristine record
+// (restored when the dungeon type has none); elsewhere it is restored.
+void VeyraHackKakezikuUra::Cds1MonsterSetting() {
+    if (game::TheGameSnapshot().floorIndex == kKakezikuLastFloor) {
+        WriteGameSeqRoutine1OfFloorRecord(kKakezikuLastFloor);
+    } else {
+        game::WriteGameSeqRoutine1(0, {}, 1, {});
+    }
 }
 
 void VeyraHackKakezikuUra::SetMonsterPopControlData() {

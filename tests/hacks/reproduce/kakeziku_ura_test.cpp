@@ -1,6 +1,6 @@
 // KakezikuUra's tables as floor starts through the driver write them into a
-// block of the test's own (room for every row, so that nothing is drawn), and
-// the identification at the adventure's start.
+// block of the test's own (room for every row, so that nothing is drawn), the
+// identification at the adventure's start and the floor-start patches.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
+#include "game/data/dungeon_data.h"
+#include "game/data/trap_data.h"
+#include "game/records/item_definition.h"
+#include "game/records/monster.h"
+#include "game/script/camp_routines.h"
+#include "game/script/script_routines.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/snapshot/snapshot_reader.h"
+#include "game/util/random.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/monster/written_pop_rows.h"
 #include "kakeziku_ura_fixture.h"
 #include "support/section_rows.h"
@@ -94,6 +104,94 @@ TEST_F(KakezikuUraSetup, ScrollsAndGrassIdentifiedAtTheStart) {
     EXPECT_EQ(Mem().Bytes(game::kScrollIdentification.address, 64), std::vector<std::uint8_t>(64, 0xFF));
     EXPECT_EQ(Mem().Bytes(game::kGrassIdentification.address, 33), std::vector<std::uint8_t>(33, 0xFF));
     EXPECT_EQ(Mem().U8(game::kStaffIdentification.address), 6);
+}
+
+class KakezikuUraFloorStart : public sim::KakezikuUraTest {
+protected:
+    // Words `first` .. `first + count - 1` of every row of a section.
+    std::vector<std::vector<std::uint16_t>> RowWords(game::DungeonSection section, int countIndex, int words) {
+        const game::GameAddress start = game::TheGameSnapshot().dungeonSections[section];
+        const int last = game::DungeonTableRowCounts(16)[countIndex];
+        std::vector<std::vector<std::uint16_t>> rows;
+        for (int row = 0; row <= last; ++row) {
+            std::vector<std::uint16_t> values;
+            for (int k = 0; k < words; ++k) values.push_back(Mem().U16(start + 2 * (last + 1) + row * 2 * words + 2 * k));
+            rows.push_back(values);
+        }
+        return rows;
+    }
+};
+
+// Field 10 of the 33 trap kinds cleared; section-4 words 2 and 5 are 0 on
+// the last floor only, the other words kept; section 5, the category
+// weights and 毒矢's data bytes.
+TEST_F(KakezikuUraFloorStart, PatchesOfEveryFloorStart) {
+    Play();
+    for (const std::uint16_t kind : hacks::kTrapKindsOfField10) {
+        Mem().SetU8(Block() + game::TrapData::Pristine(kind)->record.Value() + 10, 7);
+    }
+    for (const std::uint16_t floor : {20, 99}) {
+        SCOPED_TRACE(floor);
+        StartFloor(floor);
+        for (const std::uint16_t kind : hacks::kTrapKindsOfField10) {
+            EXPECT_EQ(Mem().U8(Block() + game::TrapData::Pristine(kind)->record.Value() + 10), 0) << kind;
+        }
+        const std::uint16_t word = floor == 99 ? 0 : 1;
+        const auto section4 = RowWords(game::kSection4, 2, 17);
+        ASSERT_FALSE(section4.empty());
+        for (const auto& row : section4) {
+            EXPECT_EQ(row[2], word);
+            EXPECT_EQ(row[5], word);
+        }
+        for (const auto& row : RowWords(game::kSection5, 4, 13)) {
+            EXPECT_EQ(row, (std::vector<std::uint16_t>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        }
+        for (const auto& row : RowWords(game::kItemWeightSection, 0, 15)) {
+            EXPECT_EQ(row, (std::vector<std::uint16_t>{15, 15, 0, 5, 0, 20, 50, 50, 0, 30, 0, 0, 20, 0, 0}));
+        }
+        const game::GameAddress poisonArrow = Block() + game::ItemDataEntryOf(134)->Value();
+        EXPECT_EQ(Mem().Bytes(poisonArrow + 22, 3), (std::vector<std::uint8_t>{238, 15, 0}));
+    }
+}
+
+// Section-4 words other than 2 and 5 keep the game's values.
+TEST_F(KakezikuUraFloorStart, Section4KeepsItsOtherWords) {
+    Play();
+    const auto before = RowWords(game::kSection4, 2, 17);
+    StartFloor(30);
+    auto expected = before;
+    for (auto& row : expected) row[2] = row[5] = 1;
+    EXPECT_EQ(RowWords(game::kSection4, 2, 17), expected);
+}
+
+// The routine from floor 99's pristine record on the last floor; restored
+// on other floors and where the dungeon type has no pristine block.
+TEST_F(KakezikuUraFloorStart, GameSeqRoutineOnTheLastFloor) {
+    const game::ScriptRoutine routine = game::FindScriptRoutine(game::kGameSeqBank, 1);
+    const std::vector<Write> restored{{routine.offset.Value(), Pristine(routine.offset.Value(), routine.length)}};
+    Kakeziku& hack = Play(99);
+    StartFloor(99);
+    const auto record = game::FindFloorRecordOf(16, 99);
+    ASSERT_TRUE(record.has_value());
+    game::SeedRandom(5);
+    const game::Monster first(334);
+    const auto passes = static_cast<std::uint8_t>(
+        record->values[game::ParsedFloorRecord::kFirstCountPair + 6] +
+        game::GetRandomBelow(static_cast<std::uint32_t>(record->values[game::ParsedFloorRecord::kFirstCountPair + 7])));
+    Run([&] { game::WriteGameSeqRoutine1(passes, {first.kind, first.level}, 1, {}); });
+    const std::vector<Write> expected = BlockWrites();
+    ASSERT_NE(expected, restored);
+    game::SeedRandom(5);
+    Run([&] { hack.Cds1MonsterSetting(); });
+    EXPECT_EQ(BlockWrites(), expected);
+
+    StartFloor(98);
+    Run([&] { hack.Cds1MonsterSetting(); });
+    EXPECT_EQ(BlockWrites(), restored);
+
+    OnFloor(1, 99);
+    Run([&] { hack.Cds1MonsterSetting(); });
+    EXPECT_EQ(BlockWrites(), restored);
 }
 
 }  // namespace
