@@ -10,9 +10,15 @@
 #include "game/records/item_definition.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/obj_record_io.h"
+#include "game/records/obj_table.h"
+#include "game/records/write_back.h"
 #include "game/records/monster.h"
 #include "game/script/camp_routines.h"
+#include "hack/floor_queries.h"
 #include "hack/item_pop_control.h"
 #include "hack/monster_pop_control.h"
 #include "hack/pop_control.h"
@@ -61,6 +67,14 @@ constexpr std::array<std::uint16_t, 17> KakezikuSection4Row(std::uint16_t floorV
 }
 constexpr auto kKakezikuSection4LastFloorRow = KakezikuSection4Row(0);
 constexpr auto kKakezikuSection4OtherRow = KakezikuSection4Row(1);
+
+// The floor before the last, where the last floor leads back to.
+constexpr std::uint16_t kKakezikuFloorBefore = 98;
+
+// The hero's let-pass counter: held at 20 while he is neither pinned nor
+// invisible, the pinned counter at 0xFFFF meanwhile.
+constexpr std::uint16_t kKakezikuLetPassTurns = 20;
+constexpr std::uint16_t kKakezikuCounterHeld = 0xFFFF;
 
 // ワナ師の腕輪, identified and corrosion-proof.
 constexpr std::uint16_t kKakezikuStartBracelet = 102;
@@ -147,6 +161,45 @@ void VeyraHackKakezikuUra::Cds1MonsterSetting() {
     } else {
         game::WriteGameSeqRoutine1(0, {}, 1, {});
     }
+}
+
+VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
+    using game::CharaRecord;
+    Mask mask = 0;
+    if (obj[CharaRecord::kLetPassCounter] != 0 && obj[CharaRecord::kPinnedCounter] == 0 &&
+        obj[CharaRecord::kInvisibleCounter] == 0) {
+        obj.Set(CharaRecord::kLetPassCounter, kKakezikuLetPassTurns);
+        obj.Set(CharaRecord::kPinnedCounter, kKakezikuCounterHeld);
+        mask |= WriteBack::kCharaBlock;
+    } else if (obj[CharaRecord::kLetPassCounter] == 0 && obj[CharaRecord::kPinnedCounter] != 0) {
+        obj.Set(CharaRecord::kPinnedCounter, 0);
+        mask |= WriteBack::kCharaBlock;
+    }
+    if (carrierAddress != 0 && carrierAddress != kCarrierGone && hack::TurnCounterChanged()) {
+        // An address the game holds is followed only while it is a record of
+        // the table; inside the tick the read is served by its view.
+        const game::GameAddress carrier{static_cast<std::uint32_t>(carrierAddress)};
+        game::ObjRecordBuffer buffer;
+        const game::ObjView record(buffer);
+        const bool isChara = game::ObjRecordIndexAt(carrier) && game::ReadObjRecord(carrier, record) &&
+                             record[CharaRecord::kType] == game::ObjType::kChara;
+        if (!isChara) carrierAddress = kCarrierGone;
+    }
+    return mask;
+}
+
+VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertDungeonState(ObjView obj, GameAddress) {
+    using game::DungeonStateRecord;
+    const std::uint16_t floor = obj[DungeonStateRecord::kFloorIndex];
+    if (floor != kKakezikuLastFloor && floor != kKakezikuFloorBefore) carrierAddress = 0;
+    if (floor == kKakezikuLastFloor && carrierAddress != kCarrierGone) carrierAddress = 0;
+    if (!hack::TurnCounterChanged() || obj[DungeonStateRecord::kCurrentFloor] != kKakezikuLastFloor) return 0;
+    if (carrierAddress == kCarrierGone) {
+        obj.Set(DungeonStateRecord::kFloorIndex, kKakezikuLastFloor);
+    } else if (game::TheGameSnapshot().floorTurns >= 1) {
+        obj.Set(DungeonStateRecord::kFloorIndex, kKakezikuFloorBefore);
+    }
+    return WriteBack::kFloorChange | WriteBack::kSkipKindSync;
 }
 
 void VeyraHackKakezikuUra::SetMonsterPopControlData() {

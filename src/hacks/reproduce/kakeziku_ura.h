@@ -1,18 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "KakezikuUra". Its rules are in
 // kakeziku_ura.cpp: the custom items, the starting bracelet, scrolls and
-// grass known from the start, the floor-start patches and its own monster,
-// trap and item tables.
+// grass known from the start, the floor-start patches, the hero's counters,
+// the last floor leading back while the pot's carrier lives, and its own
+// monster, trap and item tables.
 class VeyraHackKakezikuUra : public hack::ProfiledHack<VeyraHackKakezikuUra, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "KakezikuUra", .version = "1.0.10", .dungeons = {game::kDungeonUraHakuja}
     };
+
+    // The game address of the monster record that was given the pot on the
+    // last floor; 0 none yet, kCarrierGone once that record is no character.
+    std::int32_t carrierAddress = 0;
+    static constexpr std::int32_t kCarrierGone = -1;
 
     int Init() override;
     int AddHaveItem() override;
@@ -21,6 +29,8 @@ public:
     void Cds1Item() override;
     void Cds1Map() override;
     void Cds1MonsterSetting() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
     void SetMonsterPopControlData() override;
     void SetTrapPopControlData() override;
     void SetItemPopControlData() override;

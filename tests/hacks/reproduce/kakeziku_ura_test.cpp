@@ -1,6 +1,8 @@
 // KakezikuUra's tables as floor starts through the driver write them into a
 // block of the test's own (room for every row, so that nothing is drawn), the
-// identification at the adventure's start and the floor-start patches.
+// identification at the adventure's start, the floor-start patches, the
+// hero's counters and the last floor leading back while the pot's carrier
+// lives.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,11 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/trap_data.h"
+#include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_definition.h"
+#include "game/records/obj_record_io.h"
+#include "game/records/write_back.h"
 #include "game/records/monster.h"
 #include "game/script/camp_routines.h"
 #include "game/script/script_routines.h"
@@ -192,6 +198,108 @@ TEST_F(KakezikuUraFloorStart, GameSeqRoutineOnTheLastFloor) {
     OnFloor(1, 99);
     Run([&] { hack.Cds1MonsterSetting(); });
     EXPECT_EQ(BlockWrites(), restored);
+}
+
+class KakezikuUraLastFloor : public sim::KakezikuUraTest {
+protected:
+    std::uint16_t NextFloor() { return Mem().U16(State() + game::DungeonStateRecord::kFloorIndex.Offset()); }
+    std::int32_t MonsterAddress() { return static_cast<std::int32_t>(game.Record(kRecord).Value()); }
+};
+
+// With the carrier alive the last floor leads to 98 from turn 1 on; once its
+// record is no character (seen by the hero hook on a new turn) it leads to 99.
+TEST_F(KakezikuUraLastFloor, LeadsBackUntilTheCarrierIsGone) {
+    Kakeziku& hack = Play(99, 10);
+    PlaceMonster(50, 1);
+    hack.carrierAddress = MonsterAddress();
+    NewTurn(11);
+    EXPECT_EQ(NextFloor(), 98);
+    EXPECT_EQ(hack.carrierAddress, 0);
+
+    // Floor 98 as the next floor keeps the carrier; still alive, still 98.
+    hack.carrierAddress = MonsterAddress();
+    NewTurn(12);
+    EXPECT_EQ(NextFloor(), 98);
+    EXPECT_EQ(hack.carrierAddress, MonsterAddress());
+
+    ClearRecord();
+    NewTurn(13);
+    EXPECT_EQ(hack.carrierAddress, Kakeziku::kCarrierGone);
+    EXPECT_EQ(NextFloor(), 99);
+    NewTurn(14);
+    EXPECT_EQ(NextFloor(), 99);
+    EXPECT_EQ(hack.carrierAddress, Kakeziku::kCarrierGone);
+}
+
+// An address outside the table is never read: the carrier counts as gone.
+TEST_F(KakezikuUraLastFloor, CarrierOutsideTheTableIsGone) {
+    Kakeziku& hack = Play(98, 10);
+    hack.carrierAddress = MonsterAddress() + 1;
+    NewTurn(11);
+    EXPECT_EQ(hack.carrierAddress, Kakeziku::kCarrierGone);
+}
+
+// Turn 0 of the last floor leaves the next floor but still answers the
+// floor-change mask; the same turn answers nothing; away from 98-99 the
+// carrier is forgotten.
+TEST_F(KakezikuUraLastFloor, StateHookAnswers) {
+    struct Case {
+        std::uint16_t floor;
+        std::uint16_t turns;
+        std::int32_t carrier;
+        std::uint16_t next;
+        game::WriteBackMask mask;
+        std::int32_t carrierAfter;
+    };
+    constexpr game::WriteBackMask kChange = game::WriteBack::kFloorChange | game::WriteBack::kSkipKindSync;
+    const Case cases[] = {
+        {99, 0, 0, 99, kChange, 0},
+        {99, 1, 0, 98, kChange, 0},
+        {99, 10, 0, 99, 0, 0},  // not a new turn
+        {99, 1, -1, 99, kChange, -1},
+        {98, 1, 1234, 98, 0, 1234},
+        {97, 1, 1234, 97, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + " turn " + std::to_string(c.turns));
+        Kakeziku& hack = Play(c.floor, 10);
+        hack.carrierAddress = c.carrier;
+        SetTurns(c.turns);
+        game::ObjRecordBuffer buffer;
+        const game::ObjView state(buffer);
+        game::WriteBackMask mask = 0;
+        Run([&] {
+            ASSERT_TRUE(game::ReadObjRecord(State(), state));
+            mask = hack.ObjConvertDungeonState(state, State());
+        });
+        EXPECT_EQ(mask, c.mask);
+        EXPECT_EQ(state[game::DungeonStateRecord::kFloorIndex], c.next);
+        EXPECT_EQ(hack.carrierAddress, c.carrierAfter);
+    }
+}
+
+// The let-pass counter held at 20 (pinned counter 0xFFFF) while the hero is
+// neither pinned nor invisible; a pinned counter without it cleared.
+TEST_F(KakezikuUraLastFloor, HeroCounters) {
+    using game::CharaRecord;
+    struct Case {
+        std::uint16_t letPass, pinned, invisible;
+        std::uint16_t letPassAfter, pinnedAfter;
+    };
+    const Case cases[] = {
+        {5, 0, 0, 20, 0xFFFF}, {20, 0xFFFF, 0, 20, 0xFFFF}, {0, 7, 0, 0, 0}, {5, 0, 3, 5, 0}, {0, 0, 0, 0, 0},
+    };
+    Play(20);
+    const game::GameAddress hero = game.Record(game::ObjTable::kHeroRecord);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.letPass) + " " + std::to_string(c.pinned) + " " + std::to_string(c.invisible));
+        Mem().SetU16(hero + CharaRecord::kLetPassCounter.Offset(), c.letPass);
+        Mem().SetU16(hero + CharaRecord::kPinnedCounter.Offset(), c.pinned);
+        Mem().SetU16(hero + CharaRecord::kInvisibleCounter.Offset(), c.invisible);
+        DriverTick();
+        EXPECT_EQ(Mem().U16(hero + CharaRecord::kLetPassCounter.Offset()), c.letPassAfter);
+        EXPECT_EQ(Mem().U16(hero + CharaRecord::kPinnedCounter.Offset()), c.pinnedAfter);
+    }
 }
 
 }  // namespace
