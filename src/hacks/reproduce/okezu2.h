@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "hack/veyra_hack.h"
+#include "items/original_traps.h"
 
 namespace hacks {
 
@@ -10,6 +14,26 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "Okezu2", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja}
     };
+
+    // Registers the fake stairs as trap kind 24.
+    int Init() override;
+    // Fake stairs acting as a trap kind drawn from 27.
+    static std::unique_ptr<items::OriginalTrapNiseKaidan> CreateOriginalTrapNiseKaidan();
+    // Pickaxes of a new kind lose their durability by chance; carried items
+    // are remembered at floor start and turn into gitan piles once moved.
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Computes specialFloor once per floor number.
+    void OnFloorStart() override;
+    void Cds1Trap() override { SetTrapPopControlData(); }
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
+
+    // 1 while the current floor number is one of the special floors.
+    std::uint8_t specialFloor = 0;
+    // The floor number for which specialFloor was last computed.
+    std::uint32_t lastFloorNumber = 0;
 };
 
 }  // namespace hacks

@@ -1,0 +1,122 @@
+#include "hacks/reproduce/okezu2.h"
+
+#include <array>
+#include <cstdint>
+
+#include "game/data/dungeon_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_record.h"
+#include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
+#include "hack/floor_queries.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/registration_bodies.h"
+#include "hacks/reproduce/okezu.h"
+
+namespace hacks {
+
+namespace {
+
+using game::WriteBack;
+
+constexpr std::uint16_t kOkezu2FakeStairsTrapKind = 24;
+constexpr std::array<std::uint16_t, 27> kOkezu2FakeStairsKinds{6,  7,  30, 31, 39, 16, 34, 36, 29, 25, 26, 27, 17, 5,
+                                                               32, 18, 37, 19, 20, 21, 4,  8,  23, 38, 10, 33, 35};
+
+constexpr std::uint16_t kOkezu2Pickaxe = 8;
+constexpr std::uint32_t kOkezu2PickaxeDraw = 256;
+constexpr std::uint32_t kOkezu2PickaxeWornBelow = 128;
+constexpr std::uint16_t kOkezu2WornDurability = 1;
+
+constexpr std::uint16_t kOkezu2Keep = 0xFFFF;
+constexpr std::uint16_t kOkezu2FirstFloorOfMonsterSetting = 25;
+
+bool IsOkezu2SpecialFloor(std::uint32_t floor) {
+    return floor == 7 || floor == 8 || (floor >= 14 && floor <= 16) || (floor >= 20 && floor <= 24) || floor == 47 ||
+           floor == 48;
+}
+
+// Section 4: word 0 and word 11 by the kind of floor, the rest kept.
+struct Okezu2Section4Words {
+    std::uint16_t first, twelfth;
+};
+constexpr Okezu2Section4Words kOkezu2Section4Plain{6, 16};
+constexpr Okezu2Section4Words kOkezu2Section4Special{31, 0};
+constexpr std::size_t kOkezu2TwelfthWord = 11;
+
+constexpr std::array<std::uint16_t, 17> kOkezu2SpecialSection3{200, 0, 0, 0, 10, 10, 10, 10, 0, 0, 0, 0, 0, 0, 0, 4, 0};
+
+// {kind, first floor, last floor, pop number} in the order appended.
+constexpr TrapRow kOkezu2Traps[] = {
+    {4, 1, 100, 10},  {5, 1, 100, 10},  {6, 5, 100, 10},  {7, 10, 100, 10}, {8, 1, 100, 10},  {10, 1, 100, 10},
+    {11, 1, 100, 10}, {16, 1, 100, 10}, {18, 1, 100, 10}, {19, 1, 100, 10}, {20, 1, 20, 1},   {20, 21, 100, 10},
+    {21, 1, 100, 10}, {23, 1, 100, 10}, {25, 1, 100, 1},  {26, 1, 100, 1},  {27, 1, 100, 1},  {24, 90, 99, 10},
+    {29, 1, 100, 10}, {30, 1, 100, 10}, {31, 1, 100, 10}, {32, 1, 100, 10}, {33, 1, 100, 10}, {34, 1, 100, 10},
+    {35, 1, 100, 10}, {36, 6, 100, 10}, {37, 1, 100, 10}, {39, 11, 100, 10},
+};
+// Pitfalls, left off the special floors.
+constexpr TrapRow kOkezu2Pitfalls{28, 11, 86, 10};
+
+constexpr ItemPopRow kOkezu2ItemRows[] = {
+    item_pop_rows::Remove(kFloorItemTables, 103), item_pop_rows::Remove(kShopItemTables, 105),
+    item_pop_rows::Remove(kAllItemTables, 99),    item_pop_rows::Remove(kAllItemTables, 198),
+    item_pop_rows::Remove(kAllItemTables, 197),
+};
+
+}  // namespace
+
+int VeyraHackOkezu2::Init() {
+    AddOriginalTrap(CreateOriginalTrapNiseKaidan(), kOkezu2FakeStairsTrapKind, 1, hack::kToLastFloor);
+    return 0;
+}
+
+std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackOkezu2::CreateOriginalTrapNiseKaidan() {
+    return FakeStairsDrawnFrom<kOkezu2FakeStairsKinds>();
+}
+
+VeyraHackOkezu2::Mask VeyraHackOkezu2::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
+    Mask mask = 0;
+    if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) && obj[game::ObjRecord::kKind] == kOkezu2Pickaxe &&
+        game::GetRandomBelow(kOkezu2PickaxeDraw) < kOkezu2PickaxeWornBelow) {
+        obj.Set(game::ItemRecord::kDurability, kOkezu2WornDurability);
+        mask = WriteBack::kWholeRecord;
+    }
+    return mask | OkezuPositionRule(obj, hack::IsFloorStart() ? OkezuPositionStep::kStamp : OkezuPositionStep::kCheck);
+}
+
+void VeyraHackOkezu2::OnFloorStart() {
+    const std::uint32_t floor = game::TheGameSnapshot().floorIndex;
+    if (floor == lastFloorNumber) return;
+    specialFloor = IsOkezu2SpecialFloor(floor) ? 1 : 0;
+    lastFloorNumber = floor;
+}
+
+void VeyraHackOkezu2::Cds1Map() {
+    const Okezu2Section4Words words = specialFloor != 0 ? kOkezu2Section4Special : kOkezu2Section4Plain;
+    std::array<std::uint16_t, 17> row;
+    row.fill(kOkezu2Keep);
+    row[0] = words.first;
+    row[kOkezu2TwelfthWord] = words.twelfth;
+    game::FillSection4Rows(row);
+    if (specialFloor != 0) {
+        game::FillSection3Rows(kOkezu2SpecialSection3);
+    } else {
+        game::RestoreSection3Rows(game::RowSource::kFloorsOwn);
+    }
+}
+
+void VeyraHackOkezu2::Cds1MonsterSetting() {
+    const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
+    if (floor >= kOkezu2FirstFloorOfMonsterSetting) game::SetFloorByte15C2(floor);
+}
+
+void VeyraHackOkezu2::SetTrapPopControlData() {
+    ResetAndEnable(trapPop);
+    AppendTrapRows(trapPop, kOkezu2Traps);
+    if (specialFloor == 0) AppendTrapRows(trapPop, {&kOkezu2Pitfalls, 1});
+}
+
+void VeyraHackOkezu2::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kOkezu2ItemRows); }
+
+}  // namespace hacks
