@@ -27,7 +27,9 @@
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
 #include "hacks/common/registration_bodies.h"
+#include "game/util/random.h"
 #include "hacks/reproduce/kakeziku_ura.h"
+#include "hacks/reproduce/monster_status_edits.h"
 #include "items/original_item_staff.h"
 #include "items/original_item_tsubo.h"
 
@@ -67,6 +69,34 @@ constexpr std::array<std::uint16_t, 17> KakezikuSection4Row(std::uint16_t floorV
 }
 constexpr auto kKakezikuSection4LastFloorRow = KakezikuSection4Row(0);
 constexpr auto kKakezikuSection4OtherRow = KakezikuSection4Row(1);
+
+// The pot's carrier, built on マムル.
+namespace kes = monster_status_edits;
+constexpr kes::Edit kKakezikuCarrierStatus[] = {
+    kes::Built(334, 200),
+    kes::Name("ガイバラ", 0),
+    kes::Look(438),
+    kes::S(1, 0, 0, 0, 0),
+    kes::Copy(kes::Words::k16, 171),
+    kes::Copy(kes::Words::k2, 350),
+    kes::Copy(kes::Words::k8To12, 350),
+    kes::Routine18(),
+    kes::B(kes::Rec::kSleep, 0),
+    kes::B(kes::Rec::kDropRate, 255),
+    kes::W(kes::kWakeWord, 0),
+    kes::DropItem(594),
+};
+
+// Fixed drops; kind 0 gives no item.
+constexpr RatedDrop kKakezikuDrops[] = {
+    {259, 357, 63}, {260, 360, 63}, {261, 361, 63}, {262, 0, 20}, {263, 0, 20}, {264, 0, 20},
+    {286, 0, 20},   {287, 0, 3},    {288, 0, 3},    {295, 0, 32}, {296, 0, 7},  {297, 0, 8},
+};
+
+// Redrawn each new turn, one kind for the three.
+constexpr std::uint16_t kKakezikuRedrawnStaffs[] = {361, 383, 385, 382};
+constexpr int kKakezikuRedrawnTypes[] = {259, 260, 261};
+constexpr std::uint8_t kKakezikuRedrawnRate = 31;
 
 // The floor before the last, where the last floor leads back to.
 constexpr std::uint16_t kKakezikuFloorBefore = 98;
@@ -160,6 +190,18 @@ void VeyraHackKakezikuUra::Cds1MonsterSetting() {
         WriteGameSeqRoutine1OfFloorRecord(kKakezikuLastFloor);
     } else {
         game::WriteGameSeqRoutine1(0, {}, 1, {});
+    }
+}
+
+void VeyraHackKakezikuUra::Cds1MonsterStatus() {
+    kes::RunStatusEdits(*this, kKakezikuCarrierStatus);
+    ChangeDrops(monsterStatus, kKakezikuDrops);
+}
+
+void VeyraHackKakezikuUra::Cds3MonsterStatus() {
+    const auto draw = static_cast<std::uint32_t>(game::GetRandom()) & 3u;
+    for (const int type : kKakezikuRedrawnTypes) {
+        monsterStatus.ChangeDropItem(type, kKakezikuRedrawnStaffs[draw], kKakezikuRedrawnRate);
     }
 }
 

@@ -8,7 +8,8 @@ namespace hacks {
 
 // Menu "Reproduce" > "Kovra" > "KakezikuUra". Its rules are in
 // kakeziku_ura.cpp: the custom items, the starting bracelet, scrolls and
-// grass known from the start, the floor-start patches, the hero's counters,
+// grass known from the start, the floor-start patches, the statuses and
+// drops, the hero's counters,
 // the last floor leading back while the pot's carrier lives, and its own
 // monster, trap and item tables.
 class VeyraHackKakezikuUra : public hack::ProfiledHack<VeyraHackKakezikuUra, hack::VeyraHackNormalHackBase> {
@@ -29,6 +30,8 @@ public:
     void Cds1Item() override;
     void Cds1Map() override;
     void Cds1MonsterSetting() override;
+    void Cds1MonsterStatus() override;
+    void Cds3MonsterStatus() override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
     void SetMonsterPopControlData() override;

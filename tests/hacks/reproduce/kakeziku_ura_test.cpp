@@ -1,6 +1,7 @@
 // KakezikuUra's tables as floor starts through the driver write them into a
 // block of the test's own (room for every row, so that nothing is drawn), the
-// identification at the adventure's start, the floor-start patches, the
+// identification at the adventure's start, the floor-start patches and
+// statuses, the
 // hero's counters and the last floor leading back while the pot's carrier
 // lives.
 
@@ -18,6 +19,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_definition.h"
+#include "game/records/monster_status.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/write_back.h"
 #include "game/records/monster.h"
@@ -30,6 +32,7 @@
 #include "hacks/monster/written_pop_rows.h"
 #include "kakeziku_ura_fixture.h"
 #include "support/section_rows.h"
+#include "support/status_in_game.h"
 
 namespace {
 
@@ -299,6 +302,70 @@ TEST_F(KakezikuUraLastFloor, HeroCounters) {
         DriverTick();
         EXPECT_EQ(Mem().U16(hero + CharaRecord::kLetPassCounter.Offset()), c.letPassAfter);
         EXPECT_EQ(Mem().U16(hero + CharaRecord::kPinnedCounter.Offset()), c.pinnedAfter);
+    }
+}
+
+using KakezikuUraStatus = sim::KakezikuUraTest;
+using StatusRec = game::MonsterStatusRecord;
+
+std::uint16_t DropItemOf(const game::MonsterStatusBuffer& record) {
+    return game::ConstMonsterStatusView(record)[StatusRec::kDropItem];
+}
+std::uint8_t DropRateOf(const game::MonsterStatusBuffer& record) {
+    return game::ConstMonsterStatusView(record)[StatusRec::kDropRate];
+}
+
+// The carrier's status is マムル's with its own values; the fixed drops.
+TEST_F(KakezikuUraStatus, CarrierStatusAndFixedDrops) {
+    Play();
+    StartFloor(20);
+    const auto expected = sim::ExpectedStatus(200)
+                              .S(1, 0, 0, 0, 0)
+                              .From({StatusRec::kRoutine16}, 171)
+                              .From({StatusRec::kRoutine2, StatusRec::kRoutine8, StatusRec::kRoutine10,
+                                     StatusRec::kRoutine12},
+                                    350)
+                              .W(StatusRec::kRoutine18, 2348)
+                              .B(StatusRec::kSleep, 0)
+                              .B(StatusRec::kDropRate, 255)
+                              .B(StatusRec::kWake46, 0)
+                              .B(StatusRec::kWake47, 0)
+                              .W(StatusRec::kDropItem, 594);
+    const game::MonsterStatusBuffer carrier = sim::StatusRecordInGame(game, game::Monster(334));
+    for (const game::StatusWord word : {StatusRec::kMaxHp, StatusRec::kRoutine2, StatusRec::kRoutine16,
+                                        StatusRec::kRoutine18, StatusRec::kDropItem}) {
+        EXPECT_EQ(game::ConstMonsterStatusView(carrier)[word], game::ConstMonsterStatusView(expected.record)[word])
+            << word.Offset();
+    }
+    EXPECT_EQ(DropRateOf(carrier), 255);
+    struct Drop {
+        int type;
+        std::uint16_t item;
+        std::uint8_t rate;
+    };
+    for (const Drop d : {Drop{260, 360, 63}, Drop{261, 361, 63}, Drop{286, 0, 20}, Drop{288, 0, 3},
+                         Drop{297, 0, 8}}) {
+        const game::MonsterStatusBuffer record = sim::StatusRecordInGame(game, game::Monster(d.type));
+        if (d.item != 0) {
+            EXPECT_EQ(DropItemOf(record), d.item) << d.type;
+        }
+        EXPECT_EQ(DropRateOf(record), d.rate) << d.type;
+    }
+}
+
+// パ王's drop redrawn each new turn from the four staffs, always at 31.
+TEST_F(KakezikuUraStatus, StaffDropRedrawnEachNewTurn) {
+    Play();
+    StartFloor(20);
+    std::uint16_t turn = 1;
+    for (const auto& [draw, item] : {std::pair{0, 361}, std::pair{5, 383}, std::pair{2, 385}, std::pair{7, 382}}) {
+        SCOPED_TRACE(draw);
+        NewTurn(++turn, {draw});
+        for (const int type : {259, 260, 261}) {
+            const game::MonsterStatusBuffer record = sim::StatusRecordInGame(game, game::Monster(type));
+            EXPECT_EQ(DropItemOf(record), item) << type;
+            EXPECT_EQ(DropRateOf(record), 31) << type;
+        }
     }
 }
 
