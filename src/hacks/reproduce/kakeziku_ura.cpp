@@ -15,6 +15,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
+#include "game/records/trap_record.h"
 #include "game/records/write_back.h"
 #include "game/records/monster.h"
 #include "game/script/camp_routines.h"
@@ -242,6 +243,14 @@ VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertDungeonState(ObjView 
         obj.Set(DungeonStateRecord::kFloorIndex, kKakezikuFloorBefore);
     }
     return WriteBack::kFloorChange | WriteBack::kSkipKindSync;
+}
+
+// Every trap gets both bits that show it.
+VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertTrap(ObjView obj, ObjExtView, GameAddress) {
+    using game::TrapRecord;
+    if (game::IsTrapLeftAlone(obj)) return 0;
+    obj.Set(TrapRecord::kPlaceState, static_cast<std::uint8_t>(obj[TrapRecord::kPlaceState] | TrapRecord::kLeftAloneBits));
+    return WriteBack::kTrapObject;
 }
 
 void VeyraHackKakezikuUra::SetMonsterPopControlData() {

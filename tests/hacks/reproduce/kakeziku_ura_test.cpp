@@ -21,6 +21,7 @@
 #include "game/records/item_definition.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_record_io.h"
+#include "game/records/trap_record.h"
 #include "game/records/write_back.h"
 #include "game/records/monster.h"
 #include "game/script/camp_routines.h"
@@ -366,6 +367,19 @@ TEST_F(KakezikuUraStatus, StaffDropRedrawnEachNewTurn) {
             EXPECT_EQ(DropItemOf(record), item) << type;
             EXPECT_EQ(DropRateOf(record), 31) << type;
         }
+    }
+}
+
+// Both sight bits set on any trap, its other bits kept; a trap that holds
+// both is not written again.
+TEST_F(KakezikuUraLastFloor, EveryTrapShown) {
+    Play(20);
+    for (const std::uint8_t place : {0x00, 0x08, 0x10, 0x80}) {
+        SCOPED_TRACE(int{place});
+        game.Trap(kRecord, 7).At(3, 3).PlaceState(place);
+        DriverTick();
+        EXPECT_EQ(Mem().U8(game.Record(kRecord) + game::TrapRecord::kPlaceState.Offset()), place | 0x18);
+        EXPECT_TRUE(DriverTick().empty());
     }
 }
 
