@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "game/data/dungeon_edits.h"
+#include "game/records/inventory.h"
+#include "game/records/item_data.h"
+#include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
@@ -57,6 +60,14 @@ constexpr TrapRow kOkezu2Traps[] = {
 };
 // Pitfalls, left off the special floors.
 constexpr TrapRow kOkezu2Pitfalls{28, 11, 86, 10};
+
+// Family 106 leaves; type 305 comes as variant 1, drawn in mode 0 only.
+constexpr int kOkezu2LeftOutFamily = 106;
+constexpr MonsterPopRow kOkezu2LateMonster{.typeId = 305, .firstFloor = 1, .lastFloor = 9999, .weight = 20, .extra = 1};
+constexpr std::uint16_t kOkezu2LateTurns = 1000;
+
+constexpr std::uint16_t kOkezu2Bracelet = 104;
+constexpr std::uint8_t kOkezu2BraceletFlags = 0x09;
 
 constexpr ItemPopRow kOkezu2ItemRows[] = {
     item_pop_rows::Remove(kFloorItemTables, 103), item_pop_rows::Remove(kShopItemTables, 105),
@@ -115,6 +126,29 @@ void VeyraHackOkezu2::SetTrapPopControlData() {
     ResetAndEnable(trapPop);
     AppendTrapRows(trapPop, kOkezu2Traps);
     if (specialFloor == 0) AppendTrapRows(trapPop, {&kOkezu2Pitfalls, 1});
+}
+
+void VeyraHackOkezu2::Cds3MonsterSetting() {
+    monsterPop.SwitchMode(game::TheGameSnapshot().floorTurns < kOkezu2LateTurns ? hack::kMonsterPopVariant0
+                                                                                : hack::kMonsterPopAll);
+}
+
+void VeyraHackOkezu2::SetMonsterPopControlData() {
+    SetMonsterPopDataDefault(monsterPop);
+    monsterPop.Remove(game::Monster(kOkezu2LeftOutFamily, 0));
+    AppendMonsterRows(monsterPop, {&kOkezu2LateMonster, 1});
+}
+
+int VeyraHackOkezu2::AddHaveItem() {
+    const game::GameAddress entry = game::FindFreeInventorySlot();
+    if (!entry.IsZero()) {
+        game::PutItemRecord({.kind = kOkezu2Bracelet,
+                             .flags = kOkezu2BraceletFlags,
+                             .secondGauge = game::ItemData::kKeep,
+                             .randomId = game::ItemData::kNoRandomId},
+                            game::GameValueAt<std::uint32_t>{entry});
+    }
+    return 1;
 }
 
 void VeyraHackOkezu2::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kOkezu2ItemRows); }

@@ -27,8 +27,13 @@ public:
     void Cds1Trap() override { SetTrapPopControlData(); }
     void Cds1Map() override;
     void Cds1MonsterSetting() override;
+    // Monster type 305 is drawn only from the 1,000th floor turn on.
+    void Cds3MonsterSetting() override;
+    void SetMonsterPopControlData() override;
     void SetTrapPopControlData() override;
     void SetItemPopControlData() override;
+    // A bracelet when the inventory has room; 1 in any case.
+    int AddHaveItem() override;
 
     // 1 while the current floor number is one of the special floors.
     std::uint8_t specialFloor = 0;

@@ -13,6 +13,10 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/monster_index_table.h"
+#include "game/records/obj_table.h"
+#include "game/memory/game_memory.h"
+#include "game/snapshot/game_snapshot.h"
 #include "okezu_fixture.h"
 #include "support/section_rows.h"
 
@@ -161,6 +165,70 @@ TEST_F(Okezu2Rules, ItemTablesLoseFiveKinds) {
     }
     EXPECT_EQ(found, 12);
     EXPECT_TRUE(hack.itemPop.enabled);
+}
+
+TEST_F(Okezu2Rules, MonsterTableLosesFamily106AndDrawsType305FromTurn1000) {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kDungeonType);
+    spec.monsters.push_back({0, 99, 10, 106, 1});
+    spec.monsters.push_back({0, 99, 10, 106, 3});
+    auto& hack = SelectIn<hacks::VeyraHackOkezu2>(spec, 5);
+    hack::MonsterPopControl own;
+    Run([&] { hacks::SetMonsterPopDataDefault(own); });
+    Run(&hack::VeyraHack::SetMonsterPopControlData);
+    ASSERT_EQ(hack.monsterPop.table.size(), own.table.size() - 2 + 1);
+    for (const hack::PopData& row : hack.monsterPop.table) EXPECT_NE(row.id, 106);
+    const hack::PopData& late = hack.monsterPop.table.back();
+    const game::MonsterIndexEntry type305 = *game::MonsterIndexEntryOf(305);
+    EXPECT_EQ(late.id, type305.family);
+    EXPECT_EQ(late.level, type305.level);
+    EXPECT_EQ(late.popNumber, 20);
+    EXPECT_EQ(late.extra, 1u);
+    EXPECT_EQ(late.firstFloor, 1);
+    EXPECT_EQ(late.LastFloor(), 9999);
+
+    struct Case {
+        std::uint16_t turns;
+        std::uint32_t mode;
+    };
+    for (const Case c : {Case{999, hack::kMonsterPopVariant0}, Case{1000, hack::kMonsterPopAll},
+                         Case{1001, hack::kMonsterPopAll}, Case{20, hack::kMonsterPopVariant0}}) {
+        SCOPED_TRACE(c.turns);
+        hack.monsterPop.dirty = false;
+        const std::uint32_t before = hack.monsterPop.mode;
+        NewTurn(c.turns);
+        EXPECT_EQ(hack.monsterPop.mode, c.mode);
+        if (before == c.mode) {
+            EXPECT_FALSE(hack.monsterPop.dirty);
+        }
+    }
+}
+
+TEST_F(Okezu2Rules, StartingBraceletWhenTheInventoryHasRoom) {
+    auto& hack = Play2();
+    const game::GameAddress capacity = *game::ResolveDataOffset(game::DataOffset{0xCE6F3});
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    for (const std::uint8_t room : {20, 0}) {
+        SCOPED_TRACE(int{room});
+        Mem().Set(game::GameValueAt<std::uint8_t>(capacity), room);
+        Mem().Set(game::GameValueAt<std::uint32_t>(inventory + 192), std::uint32_t{0});
+        int answer = 0;
+        Run([&] {
+            auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
+            itemTemplate.fill(0);
+            itemTemplate[0] = game::ObjType::kItem;
+            answer = hack.AddHaveItem();
+        });
+        EXPECT_EQ(answer, 1);
+        const game::GameAddress item{Mem().U32((inventory + 192).Value())};
+        if (room == 0) {
+            EXPECT_TRUE(item.IsZero());
+            continue;
+        }
+        ASSERT_FALSE(item.IsZero());
+        EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), 104);
+        EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), 0x09);
+        EXPECT_EQ(Mem().Get(item + ItemRecord::kNumber), 0);
+    }
 }
 
 }  // namespace
