@@ -69,6 +69,51 @@ constexpr std::uint16_t kOkezu2LateTurns = 1000;
 constexpr std::uint16_t kOkezu2Bracelet = 104;
 constexpr std::uint8_t kOkezu2BraceletFlags = 0x09;
 
+// The support kinds of the themed houses; species 94 joins kind 17 at the
+// floor number's level.
+constexpr int kOkezu2FirstSupportKind = 9;
+constexpr int kOkezu2LastSupportKind = 18;
+constexpr int kOkezu2BlastSupportKind = 17;
+constexpr std::uint16_t kOkezu2BlastSpecies = 94;
+constexpr std::uint16_t kOkezu2BlastLastFloor = 99;
+constexpr std::uint16_t kOkezu2HousePopNumber = 20;
+
+// {type id, first floor, last floor}, pop number 20.
+// clang-format off
+constexpr HouseListEntry kOkezu2House9[] = {{193, 1, 24}, {194, 1, 49}, {195, 25, 99}, {210, 1, 24}, {211, 1, 49}, {212, 25, 99}, {213, 50, 99}, {214, 1, 24}, {215, 1, 49}, {216, 25, 99}, {219, 1, 24}, {220, 1, 49}, {221, 25, 99}, {222, 1, 24}, {283, 1, 24}, {284, 1, 49}, {285, 25, 99}, {292, 1, 24}, {293, 1, 49}, {294, 25, 99}};
+constexpr HouseListEntry kOkezu2House10[] = {{181, 1, 24}, {182, 1, 49}, {183, 25, 99}, {265, 1, 24}, {266, 1, 49}, {267, 25, 99}, {272, 1, 24}, {273, 1, 49}, {274, 25, 99}, {275, 1, 24}, {276, 1, 49}, {277, 25, 99}, {286, 1, 24}, {287, 1, 49}, {288, 25, 99}};
+constexpr HouseListEntry kOkezu2House11[] = {{174, 1, 24}, {232, 1, 24}, {233, 1, 49}, {234, 25, 99}, {235, 50, 99}, {236, 1, 24}, {237, 1, 49}, {238, 25, 99}, {239, 50, 99}, {268, 1, 24}, {269, 1, 49}, {270, 25, 99}, {271, 50, 99}};
+constexpr HouseListEntry kOkezu2House12[] = {{175, 1, 24}, {176, 1, 49}, {177, 25, 99}, {286, 1, 24}, {287, 1, 49}, {288, 25, 99}, {317, 1, 24}, {318, 1, 49}, {319, 25, 99}};
+constexpr HouseListEntry kOkezu2House13[] = {{187, 1, 24}, {188, 1, 49}, {189, 25, 99}, {223, 1, 24}, {224, 1, 49}, {225, 25, 99}, {275, 1, 24}, {276, 1, 49}, {277, 25, 99}, {283, 1, 24}, {284, 1, 49}, {285, 25, 99}, {289, 1, 24}, {290, 1, 49}, {291, 25, 99}, {323, 1, 24}, {324, 1, 49}, {325, 25, 99}};
+constexpr HouseListEntry kOkezu2House14[] = {{184, 1, 24}, {185, 1, 49}, {186, 25, 99}, {196, 1, 24}, {197, 1, 49}, {198, 25, 99}, {199, 50, 99}, {252, 1, 24}, {253, 1, 49}, {254, 25, 99}, {255, 1, 24}, {256, 1, 49}, {257, 25, 99}, {258, 50, 99}, {265, 1, 24}, {266, 1, 49}, {267, 25, 99}};
+constexpr HouseListEntry kOkezu2House15[] = {{178, 1, 24}, {179, 1, 49}, {180, 25, 99}, {259, 1, 24}, {260, 1, 49}, {261, 25, 99}, {262, 1, 24}, {263, 1, 49}, {264, 25, 99}, {292, 1, 24}, {293, 1, 49}, {294, 25, 99}, {298, 1, 24}, {299, 1, 49}, {300, 25, 99}};
+constexpr HouseListEntry kOkezu2House16[] = {{295, 1, 24}, {296, 1, 49}, {297, 25, 99}, {289, 1, 24}, {290, 1, 49}, {291, 25, 99}, {193, 1, 24}, {194, 1, 49}, {195, 25, 99}, {210, 1, 24}, {211, 1, 49}, {212, 25, 99}, {213, 50, 99}, {282, 1, 24}};
+constexpr HouseListEntry kOkezu2House17[] = {{198, 1, 24}, {199, 25, 99}, {282, 1, 24}, {187, 1, 24}, {188, 1, 49}, {189, 25, 99}, {246, 1, 24}, {247, 1, 49}, {248, 25, 99}};
+constexpr HouseListEntry kOkezu2House18[] = {{262, 1, 24}, {263, 1, 49}, {264, 25, 99}, {205, 1, 24}, {206, 1, 49}, {207, 25, 99}, {208, 50, 99}, {175, 1, 24}, {176, 1, 49}, {177, 25, 99}, {236, 1, 24}, {237, 1, 49}, {238, 25, 99}, {239, 50, 99}, {214, 1, 24}, {215, 1, 49}, {216, 25, 99}};
+constexpr HouseList kOkezu2Houses[] = {
+    {9, "ゴーストハウスだ！", kOkezu2House9},
+    {10, "パワーハウスだ！", kOkezu2House10},
+    {11, "ドレインハウスだ！", kOkezu2House11},
+    {12, "一ツ目ハウスだ！", kOkezu2House12},
+    {13, "ドラゴンハウスだ！", kOkezu2House13},
+    {14, "投げ物ハウスだ！", kOkezu2House14},
+    {15, "マジックハウスだ！", kOkezu2House15},
+    {16, "スカイハウスだ！", kOkezu2House16},
+    {17, "爆炎ハウスだ！", kOkezu2House17},
+    {18, "嫌がらせハウスだ！", kOkezu2House18},
+};
+
+// clang-format on
+constexpr std::size_t kOkezu2HouseCounts[] = {20, 15, 13, 9, 18, 17, 15, 14, 9, 17};
+static_assert(HouseListsHaveCounts(kOkezu2Houses, kOkezu2HouseCounts));
+
+// {house kind, support kind} on odd and on even floor numbers; house kind 5 stays the game's.
+struct Okezu2HouseWrite {
+    int houseKind, oddSupportKind, evenSupportKind;
+};
+constexpr Okezu2HouseWrite kOkezu2HouseWrites[] = {{1, 9, 9},   {2, 10, 16}, {3, 11, 17}, {4, 12, 12},
+                                                   {6, 13, 18}, {7, 14, 14}, {8, 15, 15}};
+
 constexpr ItemPopRow kOkezu2ItemRows[] = {
     item_pop_rows::Remove(kFloorItemTables, 103), item_pop_rows::Remove(kShopItemTables, 105),
     item_pop_rows::Remove(kAllItemTables, 99),    item_pop_rows::Remove(kAllItemTables, 198),
@@ -149,6 +194,24 @@ int VeyraHackOkezu2::AddHaveItem() {
                             game::GameValueAt<std::uint32_t>{entry});
     }
     return 1;
+}
+
+// Emptied first: a later call (every floor start, a change of dungeon type)
+// does not add the rows twice.
+void VeyraHackOkezu2::SetMonsterHousePopData() {
+    ResetHousePopKinds(housePop, kOkezu2FirstSupportKind, kOkezu2LastSupportKind);
+    AddHouseLists(housePop, kOkezu2Houses);
+    housePop.AddOnFloorsWithPopNum(kOkezu2BlastSupportKind, 1, kOkezu2BlastLastFloor, kOkezu2HousePopNumber,
+                                   game::Monster(kOkezu2BlastSpecies, game::TheGameSnapshot().floorIndex));
+}
+
+void VeyraHackOkezu2::Cds1House() {
+    SetMonsterHousePopData();
+    const bool odd = game::TheGameSnapshot().floorIndex % 2 != 0;
+    for (const Okezu2HouseWrite& write : kOkezu2HouseWrites) {
+        housePop.WriteHouse(write.houseKind, odd ? write.oddSupportKind : write.evenSupportKind,
+                            hack::HouseLastFloor::kDeepRunsToTheEnd);
+    }
 }
 
 void VeyraHackOkezu2::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kOkezu2ItemRows); }

@@ -32,6 +32,10 @@ public:
     void SetMonsterPopControlData() override;
     void SetTrapPopControlData() override;
     void SetItemPopControlData() override;
+    // The ten themed house lists, refilled.
+    void SetMonsterHousePopData() override;
+    // Refills the house lists and writes them by odd or even floor number.
+    void Cds1House() override;
     // A bracelet when the inventory has room; 1 in any case.
     int AddHaveItem() override;
 

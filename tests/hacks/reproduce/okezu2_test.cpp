@@ -231,4 +231,34 @@ TEST_F(Okezu2Rules, StartingBraceletWhenTheInventoryHasRoom) {
     }
 }
 
+TEST_F(Okezu2Rules, HouseListsRefilledNotDoubled) {
+    auto& hack = Play2(5);
+    const auto sizes = [&] {
+        std::vector<std::size_t> counts;
+        for (int kind = 9; kind <= 18; ++kind) counts.push_back(hack.housePop.GetTable(kind)->size());
+        return counts;
+    };
+    const std::vector<std::size_t> wanted{20, 15, 13, 9, 18, 17, 15, 14, 10, 17};
+    for (const std::uint16_t floor : {5, 6, 6}) {
+        SCOPED_TRACE(floor);
+        StartFloor(floor);
+        EXPECT_EQ(sizes(), wanted);
+        const hack::PopData& blast = hack.housePop.GetTable(17)->back();
+        EXPECT_EQ(blast.id, 94);
+        EXPECT_EQ(blast.level, floor);
+        EXPECT_EQ(blast.popNumber, 20);
+        EXPECT_EQ(blast.LastFloor(), 99);
+    }
+    // A change of dungeon type refills them too.
+    hack.housePop.dungeonType = 15;
+    Run(&hack::VeyraHack::SetMonsterHousePopData);
+    EXPECT_EQ(sizes(), wanted);
+    EXPECT_EQ(hack.housePop.dungeonType, kDungeonType);
+    const hack::PopData& first = hack.housePop.GetTable(9)->front();
+    const game::MonsterIndexEntry type193 = *game::MonsterIndexEntryOf(193);
+    EXPECT_EQ(first.id, type193.family);
+    EXPECT_EQ(first.level, type193.level);
+    EXPECT_EQ(first.LastFloor(), 24);
+}
+
 }  // namespace
