@@ -1,8 +1,10 @@
 // KakezikuUra: its custom items, the starting bracelet, scrolls and grass
 // known from the start, and its own monster, trap and item tables.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/trap_data.h"
@@ -12,7 +14,11 @@
 #include "game/records/item_edits.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_number.h"
 #include "game/records/item_record.h"
+#include "game/records/seals.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
@@ -106,6 +112,103 @@ constexpr std::uint16_t kKakezikuFloorBefore = 98;
 // invisible, the pinned counter at 0xFFFF meanwhile.
 constexpr std::uint16_t kKakezikuLetPassTurns = 20;
 constexpr std::uint16_t kKakezikuCounterHeld = 0xFFFF;
+
+// Items.
+constexpr std::uint16_t kKakezikuMinotaurAxe = 11;
+constexpr int kKakezikuAxeSeals = 4;
+constexpr std::uint16_t kKakezikuAxeStrength = 4;
+constexpr std::uint16_t kKakezikuHealingSword = 30;
+constexpr std::uint16_t kKakezikuHealingSwordBecomes = 1;
+constexpr std::uint16_t kKakezikuTemperedShield = 47;
+constexpr std::uint8_t kKakezikuShieldSeal = 62;
+constexpr std::uint32_t kKakezikuShieldNumbers = 4;
+constexpr std::uint16_t kKakezikuWoodenArrow = 129;
+constexpr std::int32_t kKakezikuArrowsFirst = 10;
+constexpr std::uint32_t kKakezikuArrowsSpread = 11;
+constexpr std::uint16_t kKakezikuBlessedGrass[] = {157, 158};
+constexpr std::uint32_t kKakezikuBlessDraw = 256;
+constexpr std::uint32_t kKakezikuBlessOdds = 64;
+constexpr std::uint16_t kKakezikuChargedStaffs[] = {352, 356, 357, 361, 382, 383, 385};
+constexpr std::int32_t kKakezikuChargesFirst = 5;
+constexpr std::uint32_t kKakezikuChargesSpread = 3;
+// From this current floor on grass may be blessed and arms lose their seals
+// of a class; below it weapons lose 命, the pickaxe also 堀.
+constexpr std::uint16_t kKakezikuDeepFloor = 36;
+constexpr std::uint16_t kKakezikuWeaponSealsLast = 52;
+constexpr std::uint16_t kKakezikuShieldSealsFirst = 53;
+constexpr std::uint16_t kKakezikuShieldSealsLast = 95;
+constexpr std::uint16_t kKakezikuLifeSeal = 45;
+constexpr std::uint16_t kKakezikuPickaxe = 8;
+constexpr std::uint16_t kKakezikuDigSeal = 1;
+
+template <std::size_t N>
+constexpr bool KakezikuListHolds(const std::uint16_t (&kinds)[N], std::uint16_t kind) {
+    return std::ranges::find(kinds, kind) != std::end(kinds);
+}
+
+// The rules of a new or changed item; true when it changed.
+bool ConvertNewKakezikuItem(game::ObjView item) {
+    using game::ItemRecord;
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    if (kind == kKakezikuMinotaurAxe) return game::SetSealCapacity(item, kKakezikuAxeSeals);
+    if (kind == kKakezikuHealingSword) return game::ChangeItemKind(item, kKakezikuHealingSwordBecomes);
+    if (kind == kKakezikuTemperedShield) {
+        // AddSeal stops at the 16 slots whatever the capacity says.
+        game::AddSeal(item, kKakezikuShieldSeal);
+        game::RebuildSealBits(item);
+        item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(item[ItemRecord::kFlags] & ~ItemRecord::kFlagIdentified));
+        if (game::GetItemNumber(item) > 1) {
+            game::SetItemNumber(item, static_cast<std::int32_t>(game::GetRandomBelow(kKakezikuShieldNumbers)));
+        }
+        return true;
+    }
+    if (kind == kKakezikuWoodenArrow) {
+        if (!game::IsItemNumber2To15(item)) return false;
+        game::SetItemNumber(item, kKakezikuArrowsFirst + static_cast<std::int32_t>(game::GetRandomBelow(kKakezikuArrowsSpread)));
+        return true;
+    }
+    if (KakezikuListHolds(kKakezikuBlessedGrass, kind)) {
+        if (game::TheGameSnapshot().currentFloor < kKakezikuDeepFloor ||
+            game::GetRandomBelow(kKakezikuBlessDraw) >= kKakezikuBlessOdds) {
+            return false;
+        }
+        const auto flags = static_cast<std::uint8_t>((item[ItemRecord::kFlags] | ItemRecord::kFlagBlessed) &
+                                                     ~ItemRecord::kFlagCursed);
+        item.Set(ItemRecord::kFlags, flags);
+        return true;
+    }
+    if (KakezikuListHolds(kKakezikuChargedStaffs, kind)) {
+        game::SetItemNumber(item, kKakezikuChargesFirst + static_cast<std::int32_t>(game::GetRandomBelow(kKakezikuChargesSpread)));
+        return true;
+    }
+    return false;
+}
+
+bool RemoveKakezikuSealRange(game::ObjView item, std::uint16_t first, std::uint16_t last) {
+    bool removed = false;
+    for (std::uint16_t id = first; id <= last; ++id) removed |= game::RemoveSeal(item, id, game::kSealSlotCount);
+    return removed;
+}
+
+// A new turn strips seals from arms; true when any was removed.
+bool StripKakezikuSeals(game::ObjView item) {
+    using game::ItemRecord;
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    const bool weapon = game::IsWeaponKind(kind);
+    if ((!weapon && !game::IsShieldKind(kind)) || item[ItemRecord::kSealIds][0] == 0) return false;
+    bool removed = false;
+    if (game::TheGameSnapshot().currentFloor >= kKakezikuDeepFloor) {
+        removed = weapon ? RemoveKakezikuSealRange(item, 1, kKakezikuWeaponSealsLast)
+                         : RemoveKakezikuSealRange(item, kKakezikuShieldSealsFirst, kKakezikuShieldSealsLast);
+    } else if (weapon) {
+        removed = game::RemoveSeal(item, kKakezikuLifeSeal, game::kSealSlotCount);
+        if (kind == kKakezikuPickaxe) removed |= game::RemoveSeal(item, kKakezikuDigSeal, game::kSealSlotCount);
+    }
+    if (!removed) return false;
+    game::CompactSeals(item);
+    game::RebuildSealBits(item);
+    return true;
+}
 
 // ワナ師の腕輪, identified and corrosion-proof.
 constexpr std::uint16_t kKakezikuStartBracelet = 102;
@@ -243,6 +346,17 @@ VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertDungeonState(ObjView 
         obj.Set(DungeonStateRecord::kFloorIndex, kKakezikuFloorBefore);
     }
     return WriteBack::kFloorChange | WriteBack::kSkipKindSync;
+}
+
+VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
+    using game::ItemRecord;
+    bool changed = game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) && ConvertNewKakezikuItem(obj);
+    if (obj[ItemRecord::kKind] == kKakezikuMinotaurAxe) {
+        changed |= obj.Set(ItemRecord::kFlags2, static_cast<std::uint16_t>(obj[ItemRecord::kFlags2] & ~ItemRecord::kFlags2Bit04));
+        changed |= obj.Set(ItemRecord::kBaseStrength, kKakezikuAxeStrength);
+    }
+    if (hack::TurnCounterChanged()) changed |= StripKakezikuSeals(obj);
+    return changed ? WriteBack::kWholeRecord : 0;
 }
 
 // Every trap gets both bits that show it.

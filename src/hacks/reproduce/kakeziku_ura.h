@@ -9,7 +9,7 @@ namespace hacks {
 // Menu "Reproduce" > "Kovra" > "KakezikuUra". Its rules are in
 // kakeziku_ura.cpp: the custom items, the starting bracelet, scrolls and
 // grass known from the start, the floor-start patches, the statuses and
-// drops, the hero's counters, every trap shown,
+// drops, the hero's counters, every trap shown, the item rules and seals,
 // the last floor leading back while the pot's carrier lives, and its own
 // monster, trap and item tables.
 class VeyraHackKakezikuUra : public hack::ProfiledHack<VeyraHackKakezikuUra, hack::VeyraHackNormalHackBase> {
@@ -35,6 +35,7 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void SetMonsterPopControlData() override;
     void SetTrapPopControlData() override;
     void SetItemPopControlData() override;

@@ -19,6 +19,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_definition.h"
+#include "game/records/item_record.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_record_io.h"
 #include "game/records/trap_record.h"
@@ -380,6 +381,100 @@ TEST_F(KakezikuUraLastFloor, EveryTrapShown) {
         DriverTick();
         EXPECT_EQ(Mem().U8(game.Record(kRecord) + game::TrapRecord::kPlaceState.Offset()), place | 0x18);
         EXPECT_TRUE(DriverTick().empty());
+    }
+}
+
+class KakezikuUraItems : public sim::KakezikuUraTest {
+protected:
+    game::GameAddress ItemAt(std::uint16_t offset) { return game.Record(kRecord) + offset; }
+    std::vector<std::uint8_t> SealsOf() { return Mem().Bytes(ItemAt(game::ItemRecord::kSealIds.Offset()), 16); }
+    static std::vector<std::uint8_t> Slots(std::initializer_list<std::uint8_t> ids) {
+        std::vector<std::uint8_t> slots(ids);
+        slots.resize(16, 0);
+        return slots;
+    }
+};
+
+// 鍛えた木の盾 gets seal 62 while a slot is free; full, it gets none but still
+// loses its identified bit and a number above 1 is redrawn.
+TEST_F(KakezikuUraItems, TemperedShield) {
+    using game::ItemRecord;
+    struct Case {
+        std::vector<std::uint8_t> seals;
+        std::vector<std::uint8_t> after;
+    };
+    const std::vector<std::uint8_t> full{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 18, 19};
+    const Case cases[] = {{{5}, Slots({5, 62})}, {full, full}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seals.size());
+        Play(20);
+        ClearRecord();
+        game.Item(kRecord).Kind(47).At(3, 3).Number(9).Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified);
+        Mem().SetBytes(ItemAt(ItemRecord::kSealIds.Offset()), c.seals);
+        Mem().SetU8(ItemAt(ItemRecord::kSealCount.Offset()), static_cast<std::uint8_t>(c.seals.size()));
+        Mem().SetU16(ItemAt(ItemRecord::kSealCapacity.Offset()), 16);
+        DriverTick({2});
+        EXPECT_EQ(SealsOf(), c.after);
+        EXPECT_EQ(Mem().U8(ItemAt(ItemRecord::kFlags.Offset())) & ItemRecord::kFlagIdentified, 0);
+        EXPECT_LT(Mem().U16(ItemAt(ItemRecord::kNumber.Offset())), 4);
+    }
+}
+
+// On a new turn a weapon with seals 45 and 11 keeps 11 below floor 36 and
+// loses both from 36 on; a shield below 36 keeps its seals.
+TEST_F(KakezikuUraItems, SealsStrippedOnNewTurns) {
+    using game::ItemRecord;
+    struct Case {
+        std::uint16_t floor;
+        std::uint16_t kind;
+        std::vector<std::uint8_t> after;
+    };
+    const Case cases[] = {
+        {20, 2, Slots({11})}, {36, 2, Slots({})}, {20, 8, Slots({11})}, {20, 50, Slots({45, 11})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + " kind " + std::to_string(c.kind));
+        Play(c.floor);
+        ClearRecord();
+        game.Item(kRecord).Kind(c.kind).At(3, 3).Seals({45, 11});
+        Mem().SetU16(ItemAt(ItemRecord::kSealCapacity.Offset()), 5);
+        DriverTick();
+        EXPECT_EQ(SealsOf(), Slots({45, 11}));
+        NewTurn(11);
+        EXPECT_EQ(SealsOf(), c.after);
+        EXPECT_EQ(Mem().U8(ItemAt(ItemRecord::kSealCount.Offset())), c.after[0] == 0 ? 0 : c.after[1] == 0 ? 1 : 2);
+    }
+}
+
+// New items by kind: 回復の剣 becomes こんぼう, the axe's capacity and
+// strength, arrows of 2-15 and staffs redrawn in their ranges.
+TEST_F(KakezikuUraItems, NewItemsByKind) {
+    using game::ItemRecord;
+    struct Case {
+        std::uint16_t kind;
+        std::int32_t number;
+        std::uint16_t kindAfter;
+        std::int32_t low, high;  // the number after
+    };
+    const Case cases[] = {
+        {30, 0, 1, 0, 0}, {129, 5, 129, 10, 20}, {129, 1, 129, 1, 1}, {129, 16, 129, 16, 16},
+        {352, 0, 352, 5, 7}, {385, 0, 385, 5, 7}, {11, 0, 11, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.number));
+        Play(20);
+        ClearRecord();
+        game.Item(kRecord).Kind(c.kind).At(3, 3).Number(c.number).Set(ItemRecord::kFlags2, 0x05);
+        DriverTick();
+        EXPECT_EQ(Mem().U16(ItemAt(ItemRecord::kKind.Offset())), c.kindAfter);
+        const auto number = static_cast<std::int32_t>(Mem().U32(ItemAt(ItemRecord::kNumber.Offset())));
+        EXPECT_GE(number, c.low);
+        EXPECT_LE(number, c.high);
+        if (c.kind == 11) {
+            EXPECT_EQ(Mem().U16(ItemAt(ItemRecord::kSealCapacity.Offset())), 4);
+            EXPECT_EQ(Mem().U16(ItemAt(ItemRecord::kBaseStrength.Offset())), 4);
+            EXPECT_EQ(Mem().U16(ItemAt(ItemRecord::kFlags2.Offset())), 0x01);
+        }
     }
 }
 
