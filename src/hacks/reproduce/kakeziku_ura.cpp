@@ -13,6 +13,9 @@
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
+#include "game/records/inventory.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
@@ -27,6 +30,7 @@
 #include "game/script/camp_routines.h"
 #include "hack/floor_queries.h"
 #include "hack/item_pop_control.h"
+#include "hack/monster_status_control.h"
 #include "hack/monster_pop_control.h"
 #include "hack/pop_control.h"
 #include "game/snapshot/game_snapshot.h"
@@ -104,6 +108,19 @@ constexpr RatedDrop kKakezikuDrops[] = {
 constexpr std::uint16_t kKakezikuRedrawnStaffs[] = {361, 383, 385, 382};
 constexpr int kKakezikuRedrawnTypes[] = {259, 260, 261};
 constexpr std::uint8_t kKakezikuRedrawnRate = 31;
+
+// The carrier gets the pot (3-5) in holder slot 2.
+constexpr std::uint32_t kKakezikuCarrierType = 334;
+constexpr std::uint16_t kKakezikuCarriedPot = 405;
+constexpr std::int32_t kKakezikuPotFirst = 3;
+constexpr std::uint32_t kKakezikuPotSpread = 3;
+constexpr int kKakezikuPotSlot = 2;
+// Species 98 holds bit 0x80 of +342.
+constexpr std::uint16_t kKakezikuFlaggedSpecies = 98;
+constexpr std::uint8_t kKakezikuSpeciesBit = 0x80;
+// Monster counters: the let-pass counter held at 20 (its partner +420 at
+// 0xFFFF meanwhile); the paralysis counter never runs down.
+constexpr std::uint16_t kKakezikuMonsterLetPass = 20;
 
 // The floor before the last, where the last floor leads back to.
 constexpr std::uint16_t kKakezikuFloorBefore = 98;
@@ -307,6 +324,43 @@ void VeyraHackKakezikuUra::Cds3MonsterStatus() {
     for (const int type : kKakezikuRedrawnTypes) {
         monsterStatus.ChangeDropItem(type, kKakezikuRedrawnStaffs[draw], kKakezikuRedrawnRate);
     }
+}
+
+VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertMonster(ObjView obj, ObjExtView ext,
+                                                                    GameAddress objAddress) {
+    using game::CharaRecord;
+    Mask mask = 0;
+    if (game::IsCharaNameUnmarked(obj)) {
+        if (game::MonsterIdOfFamilyLevel(obj[CharaRecord::kSpecies], obj[CharaRecord::kLevel]) ==
+            kKakezikuCarrierType) {
+            const game::ItemData pot = game::ItemData::Plain(
+                kKakezikuCarriedPot, game::ItemRecord::kFlagIdentified,
+                kKakezikuPotFirst + static_cast<std::int32_t>(game::GetRandomBelow(kKakezikuPotSpread)));
+            game::SetCharaHeldItem(&pot, game::HeldMark::kNone, kKakezikuPotSlot, obj);
+            carrierAddress = static_cast<std::int32_t>(objAddress.Value());
+            mask |= WriteBack::kMainFields;
+        }
+        mask |= monsterStatus.ApplyToMonster(obj, hack::StatusApply::kAll, ext);
+        mask |= game::AppendCharaNameText(obj, {}, true);
+    }
+    if (obj[CharaRecord::kSpecies] == kKakezikuFlaggedSpecies &&
+        obj.Set(CharaRecord::kMove1, static_cast<std::uint8_t>(obj[CharaRecord::kMove1] | kKakezikuSpeciesBit))) {
+        mask |= WriteBack::kMainFields;
+    }
+    const std::uint16_t letPass = obj[CharaRecord::kLetPassCounter];
+    if (letPass != 0 && letPass != kKakezikuCounterHeld && obj[CharaRecord::kEffectiveCounter] == 0) {
+        obj.Set(CharaRecord::kLetPassCounter, kKakezikuMonsterLetPass);
+        obj.Set(CharaRecord::kEffectiveCounter, kKakezikuCounterHeld);
+        mask |= WriteBack::kMainFields;
+    } else if (letPass == 0 && obj.Set(CharaRecord::kEffectiveCounter, 0)) {
+        mask |= WriteBack::kMainFields;
+    }
+    const std::uint16_t paralysis = obj[CharaRecord::kParalysisCounter];
+    if (paralysis != 0 && paralysis != kKakezikuCounterHeld) {
+        obj.Set(CharaRecord::kParalysisCounter, kKakezikuCounterHeld);
+        mask |= WriteBack::kMainFields;
+    }
+    return mask;
 }
 
 VeyraHackKakezikuUra::Mask VeyraHackKakezikuUra::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {

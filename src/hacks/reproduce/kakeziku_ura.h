@@ -9,7 +9,8 @@ namespace hacks {
 // Menu "Reproduce" > "Kovra" > "KakezikuUra". Its rules are in
 // kakeziku_ura.cpp: the custom items, the starting bracelet, scrolls and
 // grass known from the start, the floor-start patches, the statuses and
-// drops, the hero's counters, every trap shown, the item rules and seals,
+// drops, the monsters' and hero's counters, every trap shown, the item rules
+// and seals, the pot given to its carrier,
 // the last floor leading back while the pot's carrier lives, and its own
 // monster, trap and item tables.
 class VeyraHackKakezikuUra : public hack::ProfiledHack<VeyraHackKakezikuUra, hack::VeyraHackNormalHackBase> {
@@ -32,6 +33,7 @@ public:
     void Cds1MonsterSetting() override;
     void Cds1MonsterStatus() override;
     void Cds3MonsterStatus() override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

@@ -478,4 +478,39 @@ TEST_F(KakezikuUraItems, NewItemsByKind) {
     }
 }
 
+// The type-334 monster becomes the carrier, once (its name marked); other
+// monsters are not carriers.
+TEST_F(KakezikuUraLastFloor, CarrierMarkedOnce) {
+    const game::Monster carrier(334);
+    for (const std::uint16_t species : {carrier.kind, std::uint16_t{50}}) {
+        SCOPED_TRACE(species);
+        Kakeziku& hack = Play(98);
+        PlaceMonster(species, species == carrier.kind ? carrier.level : 1);
+        DriverTick();
+        EXPECT_EQ(hack.carrierAddress, species == carrier.kind ? MonsterAddress() : 0);
+        hack.carrierAddress = 0;
+        DriverTick();
+        EXPECT_EQ(hack.carrierAddress, 0);
+    }
+}
+
+// Monster counters: the let-pass counter held at 20, the paralysis counter at
+// 0xFFFF; species 98 gets bit 0x80 of +342.
+TEST_F(KakezikuUraLastFloor, MonsterCounters) {
+    using game::CharaRecord;
+    Play(20);
+    PlaceMonster(98, 1);
+    const game::GameAddress monster = game.Record(kRecord);
+    Mem().SetU16(monster + CharaRecord::kLetPassCounter.Offset(), 3);
+    Mem().SetU16(monster + CharaRecord::kParalysisCounter.Offset(), 4);
+    DriverTick();
+    EXPECT_EQ(Mem().U16(monster + CharaRecord::kLetPassCounter.Offset()), 20);
+    EXPECT_EQ(Mem().U16(monster + CharaRecord::kEffectiveCounter.Offset()), 0xFFFF);
+    EXPECT_EQ(Mem().U16(monster + CharaRecord::kParalysisCounter.Offset()), 0xFFFF);
+    EXPECT_EQ(Mem().U8(monster + CharaRecord::kMove1.Offset()) & 0x80, 0x80);
+    Mem().SetU16(monster + CharaRecord::kLetPassCounter.Offset(), 0);
+    DriverTick();
+    EXPECT_EQ(Mem().U16(monster + CharaRecord::kEffectiveCounter.Offset()), 0);
+}
+
 }  // namespace
