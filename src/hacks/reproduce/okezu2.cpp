@@ -9,12 +9,14 @@
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
+#include "game/records/chara_records.h"
 #include "game/records/obj_record.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
+#include "hacks/reproduce/monster_status_edits.h"
 #include "hacks/reproduce/okezu.h"
 
 namespace hacks {
@@ -114,6 +116,26 @@ struct Okezu2HouseWrite {
 constexpr Okezu2HouseWrite kOkezu2HouseWrites[] = {{1, 9, 9},   {2, 10, 16}, {3, 11, 17}, {4, 12, 12},
                                                    {6, 13, 18}, {7, 14, 14}, {8, 15, 15}};
 
+namespace okezu2_status {
+using namespace monster_status_edits;
+// clang-format off
+constexpr Edit kOkezu2Statuses[] = {
+    // Family 123, levels 1-4.
+    Targets(301, 304), Copy(Words::k2To12, 200), Copy(Words::k14To16, 301),
+    Target(305), Look(336), Copy(Words::k2To12, 259), Copy(Words::k16, 259), W(Rec::kWord28, 0x0040),
+        W(Rec::kRoutine6, 0x0A01),
+        In(0, 24), Name("ひとくいデビル", 0), S(50, 23, 12, 4, 100), Drop(0, 26),
+        In(25, 49), Name("むらぐいデビル", 0), S(75, 60, 25, 4, 1000), Drop(0, 77),
+        In(50, 74), Name("やまぐいデビル", 0), S(100, 90, 40, 4, 6000), Drop(0, 102),
+        AtLeast(75), Name("しまぐいデビル", 0), S(150, 120, 60, 4, 9000), Drop(0, 128),
+        Always(), B(Rec::kSleep, 0xFF), W(kWakeWord, kNeverWakes), Routine18(),
+    // Family 105, levels 2 and 3.
+    Targets(247, 248), Copy(Words::k4, 246),
+};
+// clang-format on
+static_assert(IsWellFormed(kOkezu2Statuses));
+}  // namespace okezu2_status
+
 constexpr ItemPopRow kOkezu2ItemRows[] = {
     item_pop_rows::Remove(kFloorItemTables, 103), item_pop_rows::Remove(kShopItemTables, 105),
     item_pop_rows::Remove(kAllItemTables, 99),    item_pop_rows::Remove(kAllItemTables, 198),
@@ -194,6 +216,13 @@ int VeyraHackOkezu2::AddHaveItem() {
                             game::GameValueAt<std::uint32_t>{entry});
     }
     return 1;
+}
+
+void VeyraHackOkezu2::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, okezu2_status::kOkezu2Statuses); }
+
+VeyraHackOkezu2::Mask VeyraHackOkezu2::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) {
+    if (!game::IsCharaNameUnmarked(obj)) return 0;
+    return monsterStatus.ApplyToMonster(obj, hack::StatusApply::kAll, ext);
 }
 
 // Emptied first: a later call (every floor start, a change of dungeon type)

@@ -22,6 +22,10 @@ public:
     // Pickaxes of a new kind lose their durability by chance; carried items
     // are remembered at floor start and turn into gitan piles once moved.
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // The status cache on monsters whose name is not marked.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Types 301-305, 247 and 248; type 305's name and values by floor number.
+    void Cds1MonsterStatus() override;
     // Computes specialFloor once per floor number.
     void OnFloorStart() override;
     void Cds1Trap() override { SetTrapPopControlData(); }

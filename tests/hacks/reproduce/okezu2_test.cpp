@@ -17,7 +17,9 @@
 #include "game/records/obj_table.h"
 #include "game/memory/game_memory.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/records/monster_status.h"
 #include "okezu_fixture.h"
+#include "support/status_in_game.h"
 #include "support/section_rows.h"
 
 namespace {
@@ -259,6 +261,55 @@ TEST_F(Okezu2Rules, HouseListsRefilledNotDoubled) {
     EXPECT_EQ(first.id, type193.family);
     EXPECT_EQ(first.level, type193.level);
     EXPECT_EQ(first.LastFloor(), 24);
+}
+
+TEST_F(Okezu2Rules, StatusesOfTypes301To305And247To248) {
+    using Rec = game::MonsterStatusRecord;
+    using game::Monster;
+    const auto word = [](int type, game::StatusWord w) { return sim::ExpectedStatus(type).View()[w]; };
+    const auto devil = [&](std::uint16_t hp, std::uint16_t attack, std::uint16_t defence, std::uint16_t exp,
+                           std::uint8_t rate) {
+        return sim::ExpectedStatus(305)
+            .From({Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12, Rec::kRoutine16}, 259)
+            .W(Rec::kWord28, 0x0040)
+            .W(Rec::kRoutine6, 0x0A01)
+            .S(hp, attack, defence, 4, exp)
+            .Drop(0, rate)
+            .B(Rec::kSleep, 0xFF)
+            .B(Rec::kWake46, 0xFF)
+            .B(Rec::kWake47, 0xFF)
+            .W(Rec::kRoutine18, 2348);
+    };
+    const auto family123 = [&](int type) {
+        return sim::ExpectedStatus(type)
+            .From({Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12}, 200)
+            .W(Rec::kRoutine16, word(301, Rec::kRoutine14));
+    };
+    struct Case {
+        std::uint16_t floor;
+        int type;
+        sim::ExpectedStatus expected;
+        std::string name;
+    };
+    const Case cases[] = {
+        {24, 305, devil(50, 23, 12, 100, 26), "ひとくいデビル"},
+        {25, 305, devil(75, 60, 25, 1000, 77), "むらぐいデビル"},
+        {74, 305, devil(100, 90, 40, 6000, 102), "やまぐいデビル"},
+        {75, 305, devil(150, 120, 60, 9000, 128), "しまぐいデビル"},
+        {5, 301, family123(301), ""},
+        {5, 304, family123(304), ""},
+        {5, 247, sim::ExpectedStatus(247).From({Rec::kRoutine4}, 246), ""},
+        {5, 248, sim::ExpectedStatus(248).From({Rec::kRoutine4}, 246), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " floor " << c.floor);
+        auto& hack = Play2(c.floor - 1);
+        StartFloor(c.floor);
+        EXPECT_EQ(sim::StatusRecordInGame(game, Monster(c.type)), c.expected.record);
+        if (!c.name.empty()) {
+            EXPECT_EQ(hack.monsterStatus.GetOrCreate(Monster(c.type)).name, c.name);
+        }
+    }
 }
 
 }  // namespace
