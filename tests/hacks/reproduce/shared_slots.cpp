@@ -14,7 +14,7 @@ const sim::SharedStatusRows kStatusRows{
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
       "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki",
       "VeyraHackTreasure", "VeyraHackTsuboNoDoukutsu", "VeyraHackIsekai", "VeyraHackIsshokuSokuhatsu",
-      "VeyraHackOyajiIsekai", "VeyraHackKakezikuUra"}},
+      "VeyraHackOyajiIsekai", "VeyraHackKakezikuUra", "VeyraHackOkezu2"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
