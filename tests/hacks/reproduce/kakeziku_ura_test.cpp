@@ -513,4 +513,17 @@ TEST_F(KakezikuUraLastFloor, MonsterCounters) {
     EXPECT_EQ(Mem().U16(monster + CharaRecord::kEffectiveCounter.Offset()), 0);
 }
 
+// A tick of the same turn after the rules have run writes nothing: a
+// monster of species 98, an axe, a trap and the hero's held counters.
+TEST_F(KakezikuUraLastFloor, SteadyTickWritesNothing) {
+    Play(20);
+    PlaceMonster(98, 1);
+    game.Item(kRecord + 1).Kind(11).At(4, 4);
+    game.Trap(kRecord + 2, 7).At(5, 5).PlaceState(0);
+    const game::GameAddress hero = game.Record(game::ObjTable::kHeroRecord);
+    Mem().SetU16(hero + game::CharaRecord::kLetPassCounter.Offset(), 5);
+    DriverTick();
+    EXPECT_TRUE(DriverTick().empty());
+}
+
 }  // namespace
