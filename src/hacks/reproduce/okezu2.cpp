@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/data/dungeon_edits.h"
+#include "game/memory/patch_writers.h"
 #include "game/records/inventory.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
@@ -33,6 +34,9 @@ constexpr std::uint16_t kOkezu2Pickaxe = 8;
 constexpr std::uint32_t kOkezu2PickaxeDraw = 256;
 constexpr std::uint32_t kOkezu2PickaxeWornBelow = 128;
 constexpr std::uint16_t kOkezu2WornDurability = 1;
+
+// Four script bytes of a monster attack, one byte at each site.
+constexpr std::uint32_t kOkezu2AttackSite = 0x2E206;
 
 constexpr std::uint16_t kOkezu2Keep = 0xFFFF;
 constexpr std::uint16_t kOkezu2FirstFloorOfMonsterSetting = 25;
@@ -182,6 +186,12 @@ void VeyraHackOkezu2::Cds1Map() {
     } else {
         game::RestoreSection3Rows(game::RowSource::kFloorsOwn);
     }
+}
+
+void VeyraHackOkezu2::Cds1MonsterAttack() {
+    game::WriteGameBytes(game::DataOffsets{kOkezu2AttackSite, kOkezu2AttackSite + 1, kOkezu2AttackSite + 2,
+                                           kOkezu2AttackSite + 3},
+                         {0x70, 0x02, 0x00, 0x69});
 }
 
 void VeyraHackOkezu2::Cds1MonsterSetting() {

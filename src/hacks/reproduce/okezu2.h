@@ -8,7 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Okezu2". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "Okezu2".
 class VeyraHackOkezu2 : public hack::ProfiledHack<VeyraHackOkezu2, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -30,6 +30,7 @@ public:
     void OnFloorStart() override;
     void Cds1Trap() override { SetTrapPopControlData(); }
     void Cds1Map() override;
+    void Cds1MonsterAttack() override;
     void Cds1MonsterSetting() override;
     // Monster type 305 is drawn only from the 1,000th floor turn on.
     void Cds3MonsterSetting() override;

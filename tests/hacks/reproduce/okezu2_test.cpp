@@ -71,6 +71,13 @@ TEST_F(Okezu2Rules, SpecialFloorsTakeTheFixedRowsAndLosePitfalls) {
     }
 }
 
+TEST_F(Okezu2Rules, AttackScriptBytesAtFloorStart) {
+    Play2();
+    StartFloor(6);
+    EXPECT_EQ(Mem().Bytes(Block() + 0x2E205, 6),
+              (std::vector<std::uint8_t>{Pristine(0x2E205, 1)[0], 0x70, 0x02, 0x00, 0x69, Pristine(0x2E20A, 1)[0]}));
+}
+
 TEST_F(Okezu2Rules, TrapTableInItsOrder) {
     hacks::VeyraHackOkezu2& hack = Play2(6);
     Run(&hack::VeyraHack::SetTrapPopControlData);
