@@ -121,7 +121,25 @@ constexpr Okezu2HouseWrite kOkezu2HouseWrites[] = {{1, 9, 9},   {2, 10, 16}, {3,
                                                    {6, 13, 18}, {7, 14, 14}, {8, 15, 15}};
 
 namespace okezu2_status {
-using namespace monster_status_edits;
+using monster_status_edits::Always;
+using monster_status_edits::AtLeast;
+using monster_status_edits::B;
+using monster_status_edits::Copy;
+using monster_status_edits::Drop;
+using monster_status_edits::Edit;
+using monster_status_edits::In;
+using monster_status_edits::IsWellFormed;
+using monster_status_edits::kNeverWakes;
+using monster_status_edits::kWakeWord;
+using monster_status_edits::Look;
+using monster_status_edits::Name;
+using monster_status_edits::Rec;
+using monster_status_edits::Routine18;
+using monster_status_edits::S;
+using monster_status_edits::Target;
+using monster_status_edits::Targets;
+using monster_status_edits::W;
+using monster_status_edits::Words;
 // clang-format off
 constexpr Edit kOkezu2Statuses[] = {
     // Family 123, levels 1-4.
