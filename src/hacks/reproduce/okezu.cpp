@@ -1,3 +1,7 @@
+// Okezu: carried items remember where they are and turn into gitan piles of
+// 0 when moved; late on a floor monsters speed up once. The remembered-position
+// rule is shared with Okezu2.
+
 #include "hacks/reproduce/okezu.h"
 
 #include <array>
@@ -36,7 +40,13 @@ constexpr std::uint16_t kOkezuSpedUp = 0xFFFF;
 constexpr int kOkezuSpeedStep = 2;
 constexpr int kOkezuSpeedCap = 8;
 
-constexpr std::uint16_t kOkezuKeep = 0xFFFF;
+// The first section-4 word by dungeon type; any other type takes the last row.
+struct OkezuSection4Row {
+    std::uint8_t dungeonType;
+    std::uint16_t firstWord;
+};
+constexpr OkezuSection4Row kOkezuSection4Rows[] = {{22, 0}, {18, 26}, {17, 16}};
+constexpr std::uint16_t kOkezuSection4OtherFirst = 14;
 
 bool OkezuLateOnFloor() { return game::TheGameSnapshot().floorTurns > kOkezuLateTurns; }
 
@@ -53,12 +63,10 @@ bool IsOkezuSingleThrown(game::ConstObjView item) {
 }
 
 constexpr std::uint16_t OkezuSection4First(std::uint8_t dungeonType) {
-    switch (dungeonType) {
-    case 22: return 0;
-    case 18: return 26;
-    case 17: return 16;
-    default: return 14;
+    for (const OkezuSection4Row& row : kOkezuSection4Rows) {
+        if (row.dungeonType == dungeonType) return row.firstWord;
     }
+    return kOkezuSection4OtherFirst;
 }
 
 }  // namespace
@@ -86,8 +94,8 @@ VeyraHackOkezu::Mask VeyraHackOkezu::ObjConvertItem(ObjView obj, ObjExtView, Gam
 
 VeyraHackOkezu::Mask VeyraHackOkezu::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     using game::CharaRecord;
-    if (!game::IsMonsterPlaced(obj) || !(game::IsSpecies73To75(obj) || game::IsEnemyMonsterKind(obj) || game::IsBossChara(obj)))
-        return 0;
+    const bool handled = game::IsSpecies73To75(obj) || game::IsEnemyMonsterKind(obj) || game::IsBossChara(obj);
+    if (!game::IsMonsterPlaced(obj) || !handled) return 0;
     if (!OkezuLateOnFloor() || obj[CharaRecord::kAngerCounter] == kOkezuSpedUp) return 0;
     obj.Set(CharaRecord::kAngerCounter, kOkezuSpedUp);
     game::AddCharaSpeed(obj, kOkezuSpeedStep, kOkezuSpeedCap);
@@ -96,7 +104,7 @@ VeyraHackOkezu::Mask VeyraHackOkezu::ObjConvertMonster(ObjView obj, ObjExtView, 
 
 void VeyraHackOkezu::Cds1Map() {
     std::array<std::uint16_t, 17> row;
-    row.fill(kOkezuKeep);
+    row.fill(game::kKeepRowWord);
     row[0] = OkezuSection4First(game::TheGameSnapshot().dungeonType);
     game::FillSection4Rows(row);
 }

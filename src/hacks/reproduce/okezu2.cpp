@@ -1,8 +1,13 @@
+// Okezu2: the remembered-position rule of Okezu, fake stairs of drawn trap
+// kinds, special floors, its statuses, tables and themed houses.
+
 #include "hacks/reproduce/okezu2.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
 #include "game/memory/patch_writers.h"
 #include "game/records/inventory.h"
@@ -38,12 +43,14 @@ constexpr std::uint16_t kOkezu2WornDurability = 1;
 // Four script bytes of a monster attack, one byte at each site.
 constexpr std::uint32_t kOkezu2AttackSite = 0x2E206;
 
-constexpr std::uint16_t kOkezu2Keep = 0xFFFF;
 constexpr std::uint16_t kOkezu2FirstFloorOfMonsterSetting = 25;
 
+constexpr game::FloorRange kOkezu2SpecialFloors[] = {{7, 8}, {14, 16}, {20, 24}, {47, 48}};
+
 bool IsOkezu2SpecialFloor(std::uint32_t floor) {
-    return floor == 7 || floor == 8 || (floor >= 14 && floor <= 16) || (floor >= 20 && floor <= 24) || floor == 47 ||
-           floor == 48;
+    return std::ranges::any_of(kOkezu2SpecialFloors, [floor](const game::FloorRange& floors) {
+        return floor <= 0xFFFF && floors.Holds(static_cast<std::uint16_t>(floor));
+    });
 }
 
 // Section 4: word 0 and word 11 by the kind of floor, the rest kept.
@@ -195,7 +202,7 @@ void VeyraHackOkezu2::OnFloorStart() {
 void VeyraHackOkezu2::Cds1Map() {
     const Okezu2Section4Words words = specialFloor != 0 ? kOkezu2Section4Special : kOkezu2Section4Plain;
     std::array<std::uint16_t, 17> row;
-    row.fill(kOkezu2Keep);
+    row.fill(game::kKeepRowWord);
     row[0] = words.first;
     row[kOkezu2TwelfthWord] = words.twelfth;
     game::FillSection4Rows(row);
