@@ -1,44 +1,17 @@
 #pragma once
 
-// OyajiIsekai selected as the menu selects it on a floor of a dungeon of type
-// 16 whose block reaches the deep floors: floor starts and new turns through the
-// driver, with scripted random draws; the block's tables take the hack's
-// without draws.
+// OyajiIsekai selected as the menu selects it on a deep block of type 16.
 //
 //   hacks::VeyraHackOyajiIsekai& hack = Play(55);
-//   StartFloor(56);
-//   PlaceMonster(111, 2);
 
-#include <cstdint>
-
-#include "game/memory/game_address.h"
-#include "game/records/obj_table.h"
 #include "hacks/reproduce/oyaji_isekai.h"
-#include "nightmare_mp_fixture.h"
-#include "support/monster_hacks.h"
-#include "support/synthetic_resource.h"
+#include "ura_hakuja_hack_fixture.h"
 
 namespace sim {
 
-class OyajiIsekaiTest : public MonsterHackTest {
+class OyajiIsekaiTest : public UraHakujaHackTest<hacks::VeyraHackOyajiIsekai> {
 protected:
     using Oyaji = hacks::VeyraHackOyajiIsekai;
-
-    OyajiIsekaiTest() : MonsterHackTest(16, 5) {}
-
-    // The hack selected on `floor`, the floor turn counter at `turns`.
-    Oyaji& Play(std::uint16_t floor = 5, std::uint16_t turns = 10) {
-        return SelectIn<Oyaji>(NightmareMPTablesUndrawnBlock(), floor, turns);
-    }
-    Oyaji& Hack() { return Selected<Oyaji>(); }
-
-    game::GameAddress HeroAt(std::uint16_t offset) { return game.Record(game::ObjTable::kHeroRecord) + offset; }
-    std::uint16_t HeroU16(std::uint16_t offset) { return Mem().U16(HeroAt(offset)); }
-    void SetHeroU16(std::uint16_t offset, std::uint16_t value) { Mem().SetU16(HeroAt(offset), value); }
-    void SetHeroU8(std::uint16_t offset, std::uint8_t value) { Mem().SetU8(HeroAt(offset), value); }
-    game::GameAddress DungeonStateAt(std::uint16_t offset) {
-        return game.Record(game::ObjTable::kDungeonStateRecord) + offset;
-    }
 };
 
 }  // namespace sim

@@ -1,0 +1,42 @@
+#pragma once
+
+// A hack of dungeon type 16 selected as the menu selects it on a floor of a
+// block that reaches the deep floors: floor starts and new turns through the
+// driver, with scripted random draws; the block's tables take the hack's
+// without draws. The hero's and the dungeon state's records at hand.
+//
+//   class IsekaiTest : public UraHakujaHackTest<hacks::VeyraHackIsekai> {};
+//   auto& hack = Play(30);
+//   NewTurn(11);
+
+#include <cstdint>
+
+#include "game/memory/game_address.h"
+#include "game/records/obj_table.h"
+#include "nightmare_mp_fixture.h"
+#include "support/monster_hacks.h"
+#include "support/synthetic_resource.h"
+
+namespace sim {
+
+template <typename HackClass>
+class UraHakujaHackTest : public MonsterHackTest {
+protected:
+    UraHakujaHackTest() : MonsterHackTest(16, 5) {}
+
+    // The hack selected on `floor`, the floor turn counter at `turns`.
+    HackClass& Play(std::uint16_t floor = 5, std::uint16_t turns = 10) {
+        return SelectIn<HackClass>(NightmareMPTablesUndrawnBlock(), floor, turns);
+    }
+    HackClass& Hack() { return Selected<HackClass>(); }
+
+    game::GameAddress HeroAt(std::uint16_t offset) { return game.Record(game::ObjTable::kHeroRecord) + offset; }
+    std::uint16_t HeroU16(std::uint16_t offset) { return Mem().U16(HeroAt(offset)); }
+    void SetHeroU16(std::uint16_t offset, std::uint16_t value) { Mem().SetU16(HeroAt(offset), value); }
+    void SetHeroU8(std::uint16_t offset, std::uint8_t value) { Mem().SetU8(HeroAt(offset), value); }
+    game::GameAddress DungeonStateAt(std::uint16_t offset) {
+        return game.Record(game::ObjTable::kDungeonStateRecord) + offset;
+    }
+};
+
+}  // namespace sim
