@@ -1,15 +1,25 @@
 #pragma once
 
+#include <cstdint>
+
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "GentenKaiki". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "GentenKaiki".
 class VeyraHackGentenKaiki : public hack::ProfiledHack<VeyraHackGentenKaiki, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "GentenKaiki", .version = "1.0.16", .dungeons = game::kHakujaAndUraHakuja
     };
+
+    // genten_kaiki.cpp
+
+    // genten_kaiki_monsters.cpp
+
+    // The floor turn counter when the hero was first seen wearing two
+    // bracelets; 0 while fewer are worn.
+    std::uint32_t twoBraceletsSince = 0;
 };
 
 }  // namespace hacks

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
 #include "hacks/common/registration_bodies.h"
+#include "hacks/reproduce/genten_kaiki.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "GentenKaikiHard". Its own rules are not built yet.
-class VeyraHackGentenKaikiHard : public hack::ProfiledHack<VeyraHackGentenKaikiHard, hack::VeyraHackNormalHackBase> {
+// Menu "Reproduce" > "Kovra" > "GentenKaikiHard": GentenKaiki without the
+// strengthening pot, its monsters of fixed statuses by level.
+class VeyraHackGentenKaikiHard : public hack::ProfiledHack<VeyraHackGentenKaikiHard, VeyraHackGentenKaiki> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "GentenKaikiHard", .version = "1.0.6", .dungeons = game::kHakujaAndUraHakuja
     };
 
     int Init() override { return RegisterItemPlusStaffs(*this); }
+
+    // genten_kaiki_monsters.cpp
 };
 
 }  // namespace hacks

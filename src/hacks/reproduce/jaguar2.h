@@ -2,21 +2,27 @@
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/object_hooks.h"
+#include "hacks/reproduce/jaguar.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Reproduce" > "Kovra" > "Jaguar2". Its own rules are not built yet.
+// Menu "Reproduce" > "Kovra" > "Jaguar2".
 class VeyraHackJaguar2 : public hack::ProfiledHack<VeyraHackJaguar2, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "Jaguar2", .version = "1.0.4", .dungeons = {game::kDungeonUraHakuja}
     };
 
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override { return ApplyJaguarHeroLimits(obj); }
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) override {
         return hacks::ApplyStatusOnceToMonster(monsterStatus, obj, ext);
     }
     void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
+
+    // jaguar2_floor.cpp
+
+    // jaguar2.cpp
 };
 
 }  // namespace hacks

@@ -10,6 +10,10 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MottoGentenKaiki", .version = "1.1.7", .dungeons = {game::kDungeonUraHakuja}
     };
+
+    // motto_genten_kaiki.cpp
+
+    // motto_genten_kaiki_monsters.cpp
 };
 
 }  // namespace hacks
