@@ -14,7 +14,8 @@ const sim::SharedStatusRows kStatusRows{
       "VeyraHackKobamidani", "VeyraHackKobamidani30", "VeyraHackReadjustment", "VeyraHackReadjustmentHard",
       "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki",
       "VeyraHackTreasure", "VeyraHackTsuboNoDoukutsu", "VeyraHackIsekai", "VeyraHackIsshokuSokuhatsu",
-      "VeyraHackOyajiIsekai", "VeyraHackKakezikuUra", "VeyraHackOkezu2"}},
+      "VeyraHackOyajiIsekai", "VeyraHackKakezikuUra", "VeyraHackOkezu2", "VeyraHackMottoGentenKaiki",
+      "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackJaguar2"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
