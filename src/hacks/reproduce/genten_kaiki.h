@@ -16,6 +16,7 @@ public:
     // genten_kaiki.cpp
 
     // genten_kaiki_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 
     // The floor turn counter when the hero was first seen wearing two
     // bracelets; 0 while fewer are worn.

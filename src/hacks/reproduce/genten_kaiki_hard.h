@@ -16,6 +16,7 @@ public:
     int Init() override { return RegisterItemPlusStaffs(*this); }
 
     // genten_kaiki_monsters.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
