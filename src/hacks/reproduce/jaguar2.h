@@ -23,6 +23,19 @@ public:
     // jaguar2_floor.cpp
 
     // jaguar2.cpp
+    // Registers the custom pot and the rice-ball trap.
+    int Init() override;
+    // Types 298-300, 199, 208, 247 and 248; some by floor number.
+    void Cds1MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
+    // The seven themed house lists, refilled.
+    void SetMonsterHousePopData() override;
+    // House kinds 1-4 and 6-8 from the themed lists; kind 5 stays the game's.
+    void Cds1House() override;
+    // A bracelet when the inventory has room; 1 in any case.
+    int AddHaveItem() override;
 };
 
 }  // namespace hacks
