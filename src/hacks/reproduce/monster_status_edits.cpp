@@ -99,11 +99,13 @@ void ApplyBody(MonsterStatusAll& status, std::span<const Edit> body) {
     }
 }
 
-void RunEntry(hack::VeyraHack& hack, MonsterStatusAll& work, const Edit& entry, std::span<const Edit> body) {
+void RunEntry(hack::VeyraHack& hack, MonsterStatusAll& work, const Edit& entry, std::span<const Edit> first,
+              std::span<const Edit> body) {
     const auto& v = entry.v;
     if (entry.op == Op::kLevels) {
         for (std::uint16_t level = 1; level <= kLastLevel; ++level) {
             work.Load(Monster(v[0], level), game::DataSource::kPristine);
+            ApplyBody(work, first);
             ApplyBody(work, body);
             hack.ChangeMonsterStatusAll(Monster(v[0], level), work);
         }
@@ -111,11 +113,13 @@ void RunEntry(hack::VeyraHack& hack, MonsterStatusAll& work, const Edit& entry, 
     }
     if (entry.op == Op::kBuilt) {
         work.Load(Monster(v[2]), game::DataSource::kPristine);
+        ApplyBody(work, first);
         ApplyBody(work, body);
     }
     for (std::uint16_t id = v[0]; id <= v[1]; ++id) {
         if (entry.op == Op::kTargets) {
             work.Load(Monster(id), game::DataSource::kPristine);
+            ApplyBody(work, first);
             ApplyBody(work, body);
         }
         hack.ChangeMonsterStatusAll(Monster(id), work);
@@ -136,13 +140,15 @@ void WriteItemText(const Edit& edit) { game::SetItemDataText(edit.args[0], edit.
 
 }  // namespace detail
 
-void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits) {
+void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits, std::span<const Edit> everyEntryFirst) {
     MonsterStatusAll work;
     std::size_t at = 0;
     while (at < edits.size()) {
         std::size_t end = at + 1;
         while (end < edits.size() && !IsEntry(edits[end].op)) ++end;
-        if (IsEntry(edits[at].op)) RunEntry(hack, work, edits[at], edits.subspan(at + 1, end - at - 1));
+        if (IsEntry(edits[at].op)) {
+            RunEntry(hack, work, edits[at], everyEntryFirst, edits.subspan(at + 1, end - at - 1));
+        }
         at = end;
     }
 }

@@ -237,7 +237,9 @@ constexpr bool IsWellFormed(std::span<const Edit> edits) {
 // Runs the entries in order: each loads its pristine record, applies the
 // edits its bands hold on this floor number and stores the result under its
 // keys through the hack's ChangeMonsterStatusAll, also where no band holds
-// (the pristine record then).
-void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits);
+// (the pristine record then). The edits of `everyEntryFirst` (no entries)
+// apply to each loaded record before the entry's own.
+void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits,
+                    std::span<const Edit> everyEntryFirst = {});
 
 }  // namespace hacks::monster_status_edits
