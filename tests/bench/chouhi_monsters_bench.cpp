@@ -7,13 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 #include "full_floor_bench.h"
-#include "game/records/monster_index_table.h"
 #include "hack/hack_context.h"
 #include "hacks/monster/chouhi_hard2.h"
 
@@ -24,19 +21,7 @@ using ChouhiHard2 = hacks::VeyraHackChouhiHard2;
 constexpr std::uint16_t kFirstFamily = 73;
 constexpr std::uint16_t kLastFamily = 155;
 
-// The monster ids of families 73 to 155, every level, thinned evenly to
-// the floor's 60 monsters.
-constexpr auto kMonsterIds = [] {
-    std::array<std::uint32_t, game::kMonsterIndexCount> all{};
-    std::size_t count = 0;
-    for (std::uint32_t id = 1; id <= game::kMonsterIndexCount; ++id) {
-        const std::uint16_t family = game::MonsterIndexEntryOf(id)->family;
-        if (family >= kFirstFamily && family <= kLastFamily) all[count++] = id;
-    }
-    std::array<std::uint32_t, sim::FullFloor::kMonsterCount> ids{};
-    for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = all[k * count / ids.size()];
-    return ids;
-}();
+constexpr auto kMonsterIds = sim::MonsterIdsOfFamilies(kFirstFamily, kLastFamily);
 // Weapons, shields, bracelets, grass, scrolls, staffs, pots and gitan.
 constexpr std::uint16_t kItemKinds[] = {1,   2,   25,  28,  29,  47,  53,  89,  95,  131,
                                         149, 150, 372, 390, 396, 398, 404, 405, 566};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -46,6 +47,21 @@ struct FullFloor {
     static constexpr std::uint32_t kSealedWeaponCount = 40;
     static constexpr std::uint32_t kFirstWorn = 400;
 };
+
+// The monster ids of families `first` to `last`, every level, thinned
+// evenly to the floor's monsters.
+consteval std::array<std::uint32_t, FullFloor::kMonsterCount> MonsterIdsOfFamilies(std::uint16_t first,
+                                                                                    std::uint16_t last) {
+    std::array<std::uint32_t, game::kMonsterIndexCount> all{};
+    std::size_t count = 0;
+    for (std::uint32_t id = 1; id <= game::kMonsterIndexCount; ++id) {
+        const std::uint16_t family = game::MonsterIndexEntryOf(id)->family;
+        if (family >= first && family <= last) all[count++] = id;
+    }
+    std::array<std::uint32_t, FullFloor::kMonsterCount> ids{};
+    for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = all[k * count / ids.size()];
+    return ids;
+}
 
 inline void FillFullFloor(sim::Game& game, const FullFloor& floor) {
     using game::CharaRecord;
