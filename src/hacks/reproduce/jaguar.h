@@ -20,6 +20,9 @@ public:
     void Cds1MonsterStatus() override { hacks::CopyType200RoutinesTo298To300(monsterStatus); }
 
     // jaguar.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -21,6 +21,12 @@ public:
     void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
 
     // jaguar2_floor.cpp
+    // Trap field 10 of kind 17, and TRAP bytes scaled by the floor number's tens.
+    void Cds1Trap() override;
+    // Special-attack strengths, some by floor number.
+    void Cds1MonsterAttack() override;
+    // Only grass at the first turns of every 10th floor.
+    void Cds3Item() override;
 
     // jaguar2.cpp
     // Registers the custom pot and the rice-ball trap.
