@@ -39,6 +39,16 @@ public:
     void SetItemPopControlData() override;
 
     // motto_genten_kaiki_monsters.cpp
+    // Species fixes and the cached statuses on unmarked monsters; species 76
+    // and 83 on each new turn; counter +402 held at 0xFFFF.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // The 30 kinds' statuses and names.
+    void Cds1MonsterStatus() override;
+    // Kind 174 instead of 142 in a monster action and its texts, staff kinds,
+    // the dance texts.
+    void Cds1MonsterAttack() override;
+    // Each monster on its floors and on their mirror around floor 50.
+    void SetMonsterPopControlData() override;
 };
 
 }  // namespace hacks
