@@ -8,7 +8,7 @@
 
 namespace hacks {
 
-// Menu "Reproduce" > "Other" > "MottoGentenKaiki". Its own rules are not built yet.
+// Menu "Reproduce" > "Other" > "MottoGentenKaiki".
 class VeyraHackMottoGentenKaiki : public hack::ProfiledHack<VeyraHackMottoGentenKaiki, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
