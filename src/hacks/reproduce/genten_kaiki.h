@@ -14,6 +14,12 @@ public:
     };
 
     // genten_kaiki.cpp
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Veyra() override;
+    void Cds1MonsterStatus() override;
+    void Cds3MonsterAttack() override;
 
     // genten_kaiki_monsters.cpp
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

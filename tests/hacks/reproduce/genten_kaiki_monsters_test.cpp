@@ -43,9 +43,13 @@ class GentenKaikiMonstersOn : public Fixture {
 protected:
     static constexpr std::uint32_t kHeldRecord = 310;
 
-    // The monster holds item record 310 of kind 108.
+    // The monster holds item record 310 of kind 108, stamped as seen by the
+    // pass, so that the item rules leave it alone.
     void GiveItem() {
-        this->game.Item(kHeldRecord).Kind(kFormerItemKind);
+        this->game.Item(kHeldRecord)
+            .Kind(kFormerItemKind)
+            .Set(ItemRecord::kKindStamp, kFormerItemKind)
+            .Set(ItemRecord::kKindStampCopy, kFormerItemKind);
         this->Mem().Set(this->game.Record(Fixture::kRecord) + CharaRecord::kHeldItems[0],
                         this->game.Record(kHeldRecord).Value());
     }
