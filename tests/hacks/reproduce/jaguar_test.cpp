@@ -284,6 +284,8 @@ TEST_F(Jaguar2Weights, GrassOnlyAtTheFirstTurnsOfEvery10thFloor) {
     StartFloor(31);
     NewTurn(1);
     EXPECT_EQ(WeightRows(), Each(normal, rows));
+    // Weights the game holds already are not written again.
+    EXPECT_EQ(NewTurn(2), std::vector<Write>{});
 }
 
 }  // namespace
