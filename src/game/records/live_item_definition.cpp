@@ -10,11 +10,11 @@ namespace game {
 
 namespace {
 
-// The definitions read while the view's data serial stays the same, by kind:
-// a pass changes many items to the same few kinds. Outside a view, the last
-// one read.
+// The definitions read while the view's data serial stays the same, one slot
+// per kind: a pass changes many items to the same kinds. Outside a view, the
+// last one read.
 struct LiveDefinitions {
-    static constexpr std::size_t kSlots = 32;
+    static constexpr std::size_t kSlots = kItemKindCount;
     std::uint64_t serial = 0;
     std::array<std::uint16_t, kSlots> kinds{};  // 0: empty
     std::array<ItemDefinition, kSlots> definitions;
