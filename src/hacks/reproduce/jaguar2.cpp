@@ -10,6 +10,7 @@
 
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
+#include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/reproduce/monster_status_edits.h"
@@ -26,7 +27,6 @@ constexpr std::uint16_t kJaguar2RiceBallTrapValue = 5;
 constexpr std::uint8_t kJaguar2RiceBallTrapParameter = 10;
 
 constexpr std::uint16_t kJaguar2Bracelet = 108;
-constexpr std::uint8_t kJaguar2BraceletFlags = 0x01;
 
 namespace jaguar2_status {
 using monster_status_edits::Always;
@@ -174,7 +174,7 @@ void VeyraHackJaguar2::Cds1House() {
 }
 
 int VeyraHackJaguar2::AddHaveItem() {
-    game::AddItemToInventory(game::ItemData::Plain(kJaguar2Bracelet, kJaguar2BraceletFlags, 0));
+    game::AddItemToInventory(game::ItemData::Plain(kJaguar2Bracelet, game::ItemRecord::kFlagIdentified, 0));
     return 1;
 }
 

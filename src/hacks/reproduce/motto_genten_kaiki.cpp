@@ -78,8 +78,8 @@ constexpr ItemRegistrationRow kMottoItems[] = {
 // From this current floor on, followed items not in bit 0x40 get bit 0x01 of
 // +96 at the floor start.
 constexpr std::uint16_t kMottoDeepFloor = 71;
-constexpr std::uint8_t kMottoPlaceBit40 = 0x40;
-constexpr std::uint8_t kMottoPlaceBit01 = 0x01;
+constexpr std::uint8_t kMottoDeepSkippedBit = 0x40;
+constexpr std::uint8_t kMottoDeepMarkBit = 0x01;
 
 struct MottoStrengthRow {
     std::uint16_t kind;
@@ -119,8 +119,8 @@ void ConvertNewMottoItem(game::ObjView item) {
     }
     const std::uint8_t place = item[ItemRecord::kPlaceState];
     if (game::TheGameSnapshot().currentFloor >= kMottoDeepFloor && hack::IsFloorStart() &&
-        (place & ItemRecord::kPlaceFollowed) != 0 && (place & kMottoPlaceBit40) == 0) {
-        item.Set(ItemRecord::kPlaceState, static_cast<std::uint8_t>(place | kMottoPlaceBit01));
+        (place & ItemRecord::kPlaceFollowed) != 0 && (place & kMottoDeepSkippedBit) == 0) {
+        item.Set(ItemRecord::kPlaceState, static_cast<std::uint8_t>(place | kMottoDeepMarkBit));
     }
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (const MottoStrengthRow* row = MottoRowOf(kMottoStrengths, kind)) game::SetItemBaseStrength(item, row->strength);
@@ -204,7 +204,7 @@ struct MottoWordStep {
     std::uint16_t lastFloor;
     MottoWordPair words;
 };
-constexpr MottoWordPair kMottoWords354UpTo30{5, 3};
+constexpr MottoWordPair kMottoWords354Shallow{5, 3};
 constexpr MottoWordPair kMottoWords354Deeper{0, 0};
 constexpr std::uint16_t kMottoWords354LastFloor = 30;
 constexpr MottoWordPair kMottoWords358{5, 3};
@@ -333,7 +333,7 @@ void VeyraHackMottoGentenKaiki::Cds1Item() {
 
 void VeyraHackMottoGentenKaiki::Cds1Map() {
     const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
-    const MottoWordPair words354 = floor <= kMottoWords354LastFloor ? kMottoWords354UpTo30 : kMottoWords354Deeper;
+    const MottoWordPair words354 = floor <= kMottoWords354LastFloor ? kMottoWords354Shallow : kMottoWords354Deeper;
     const MottoWordPair words362 =
         std::ranges::find_if(kMottoWords362, [floor](const MottoWordStep& step) { return floor <= step.lastFloor; })
             ->words;
