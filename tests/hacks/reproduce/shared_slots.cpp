@@ -15,7 +15,8 @@ const sim::SharedStatusRows kStatusRows{
       "VeyraHackNightmareMP", "VeyraHackNaraku", "VeyraHackTree", "VeyraHackOomedamaFC", "VeyraHackNigeki",
       "VeyraHackTreasure", "VeyraHackTsuboNoDoukutsu", "VeyraHackIsekai", "VeyraHackIsshokuSokuhatsu",
       "VeyraHackOyajiIsekai", "VeyraHackKakezikuUra", "VeyraHackOkezu2", "VeyraHackMottoGentenKaiki",
-      "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackJaguar2"}},
+      "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackJaguar2", "VeyraHackJiyuKeizaiHard",
+      "VeyraHackShinpiNoHokora", "VeyraHackTetsugoku", "VeyraHackRivaSumoguri"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
