@@ -136,9 +136,11 @@ void SetMonsterPopData2020(hack::MonsterPopControl& monsters) {
                      });
 }
 
-void SetItemPopDataDefault(hack::ItemPopControl& items) {
+void SetItemPopDataDefault(hack::ItemPopControl& items) { SetItemPopDataOfType(items, CurrentDungeonType()); }
+
+void SetItemPopDataOfType(hack::ItemPopControl& items, std::int32_t rowsType) {
     ResetItemPopData(items);
-    items.LoadDefault(CurrentDungeonType());
+    items.LoadDefault(rowsType);
 }
 
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {

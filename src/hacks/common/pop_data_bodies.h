@@ -122,6 +122,8 @@ void AppendItemTables(hack::ItemPopControl& items, std::span<const ItemTableRows
 
 // The dungeon's own items, houses (appended), monsters and traps.
 void SetItemPopDataDefault(hack::ItemPopControl& items);
+// The item rows of dungeon type `rowsType` under the current type's header.
+void SetItemPopDataOfType(hack::ItemPopControl& items, std::int32_t rowsType);
 void SetHousePopDataDefault(hack::HousePopSupport& houses);
 void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters);
 void SetTrapPopDataDefault(hack::TrapPopControl& traps);
