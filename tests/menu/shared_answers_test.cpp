@@ -298,6 +298,7 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 17, 22}, {"VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
     {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
     {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
+    {{15}, {"VeyraHackHakuzyaHard"}},
     {{15, 16},
      {
              "VeyraHackFloorEnemy", "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackGrassPot",
