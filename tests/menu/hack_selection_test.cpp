@@ -229,6 +229,13 @@ TEST(HackReselection, SelectsTheSavedHackOnlyWhenItsEntryStillHoldsIt) {
         {"before the April shift on 1 April", kAprilFirst, 5, "MonsterPlusHard", ReselectResult::kSelected, 5},
         {"ItemPlus on its own day", kOrdinaryDay, 103, "ItemPlus", ReselectResult::kSelected, 103},
         {"ItemPlus's index on 1 April", kAprilFirst, 103, "ItemPlus", ReselectResult::kNameChanged, -1},
+        {"a ChangeOrder leaf by its index and name", kOrdinaryDay, 245, "ChangeOrder M-M-M-M",
+         ReselectResult::kSelected, 245},
+        {"the last ChangeOrder leaf", kOrdinaryDay, 662, "ChangeOrder H-H-H-H", ReselectResult::kSelected, 662},
+        {"a ChangeOrder index under its neighbour's name", kOrdinaryDay, 246, "ChangeOrder M-M-M-M",
+         ReselectResult::kNameChanged, -1},
+        {"ChangeOrder's first leaf on 1 April", kAprilFirst, 249, "ChangeOrder M-M-M-M", ReselectResult::kSelected,
+         249},
     };
     for (const ReselectCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,12 +1,21 @@
 #include "hacks/reproduce/change_order.h"
 
+#include "game/memory/patch_writers.h"
+#include "game/records/data_array.h"
+#include "game/util/bytes.h"
+
 namespace hacks {
 
 namespace {
 
 // "?" for an index outside the table.
-std::string_view LetterOf(std::uint8_t companion) {
+std::string_view ChangeOrderLetterOf(std::uint8_t companion) {
     return companion < kCompanionTable.size() ? kCompanionTable[companion].letter : std::string_view("?");
+}
+
+// The companion's species, or KeepValue for an index outside the table.
+int ChangeOrderSpeciesOf(std::uint8_t companion) {
+    return companion < kCompanionTable.size() ? kCompanionTable[companion].species : game::KeepValue;
 }
 
 }  // namespace
@@ -21,12 +30,20 @@ VeyraHackChangeOrder::VeyraHackChangeOrder(std::int32_t first, std::int32_t seco
 std::string VeyraHackChangeOrder::GetHackName() const {
     std::string name(kProfile.name);
     name += ' ';
-    name += LetterOf(firstCompanion);
+    name += ChangeOrderLetterOf(firstCompanion);
     for (std::uint8_t companion : {secondCompanion, thirdCompanion, fourthCompanion}) {
         name += '-';
-        name += LetterOf(companion);
+        name += ChangeOrderLetterOf(companion);
     }
     return name;
+}
+
+void VeyraHackChangeOrder::Cds1Text() {
+    const auto [first, second, third, fourth] = kCompanionSlotOffsets;
+    game::WriteDataValues(game::DataOffsets{first, second, third, fourth},
+                          {ChangeOrderSpeciesOf(firstCompanion), ChangeOrderSpeciesOf(secondCompanion),
+                           ChangeOrderSpeciesOf(thirdCompanion), ChangeOrderSpeciesOf(fourthCompanion)},
+                          1, game::ByteOrder::kLittleEndian);
 }
 
 void WriteChangeOrderGroup(hack::HackTable table, int& index) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/memory/game_address.h"
 #include "hack/hack_menu_table.h"
 #include "hack/veyra_hack.h"
 
@@ -14,16 +15,22 @@ namespace hacks {
 struct Companion {
     std::string_view menuText;  // the submenu caption of the choice
     std::string_view letter;    // its initial in the hack's name
+    std::uint8_t species;       // the species byte its slot takes
 };
 inline constexpr std::array<Companion, 4> kCompanionTable{{
-    {"Minamo", "M"},
-    {"Zinpachi", "Z"},
-    {"Kihachi", "K"},
-    {"Heizi", "H"},
+    {"Minamo", "M", 5},
+    {"Zinpachi", "Z", 7},
+    {"Kihachi", "K", 9},
+    {"Heizi", "H", 10},
 }};
 
+// The species operands of the four companion instructions of the MAIN
+// script, first slot first; the game's own order is companions 0, 1, 2, 3.
+inline constexpr std::array<game::DataOffset, 4> kCompanionSlotOffsets{
+    game::DataOffset{0xFD73}, game::DataOffset{0xFD88}, game::DataOffset{0xFD9D}, game::DataOffset{0xFDB2}};
+
 // Menu "Reproduce" > "Veyra" > "ChangeOrder": one hack per combination of four companion choices, made from
-// the choices of its menu leaf. Its own rules are not built yet.
+// the choices of its menu leaf, whose companions fill the four companion slots.
 class VeyraHackChangeOrder : public hack::ProfiledHack<VeyraHackChangeOrder, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -34,6 +41,9 @@ public:
 
     // The profile's name, a space and the four initials joined by "-", e.g. "ChangeOrder Z-M-H-K".
     std::string GetHackName() const override;
+    // Each slot takes the species of its choice; a choice outside the table
+    // leaves its slot alone.
+    void Cds1Text() override;
 
     std::uint8_t firstCompanion;
     std::uint8_t secondCompanion;
