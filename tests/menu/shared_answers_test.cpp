@@ -298,7 +298,7 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 17, 22}, {"VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
     {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
     {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
-    {{15}, {"VeyraHackHakuzyaHard"}},
+    {{15}, {"VeyraHackHakuzyaHard", "VeyraHackShinpiNoHokora"}},
     {{15, 16},
      {
              "VeyraHackFloorEnemy", "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackGrassPot",
