@@ -53,6 +53,7 @@ constexpr std::uint16_t kHokoraGhostSpecies = 92;
 constexpr std::uint16_t kHokoraFirstDeepFloor = 4;
 constexpr std::uint8_t kHokoraGhostColour = 114;
 constexpr std::uint16_t kHokoraPermanent = 0xFFFF;
+constexpr std::uint16_t kHokoraAnyDeeperFloor = 0xFFFF;
 // Changed monsters of these species stay sealed.
 constexpr std::uint16_t kHokoraSealedSpecies[] = {81, 82, 93, 110, 123};
 constexpr game::ObjField<std::uint16_t> kHokoraPermanentCounters[] = {
@@ -104,7 +105,8 @@ void ConvertNewHokoraItem(game::ObjView item) {
     }
     if (game::IsStaffKind(kind())) {
         HokoraBecomeOneOf(item, kHokoraStaffs);
-        game::SetItemNumber(item, kHokoraLeastCharges + static_cast<std::int32_t>(game::GetRandomBelow(kHokoraChargeSpread)));
+        const auto spread = static_cast<std::int32_t>(game::GetRandomBelow(kHokoraChargeSpread));
+        game::SetItemNumber(item, kHokoraLeastCharges + spread);
     }
     for (const HokoraClassKind& row : kHokoraClassKinds) {
         if (row.isClass(kind())) HokoraBecome(item, row.kind);
@@ -126,6 +128,9 @@ constexpr Edit kHokoraStatuses[] = {
 };
 static_assert(IsWellFormed(kHokoraStatuses));
 }  // namespace hokora_status
+
+// ---- Floor bytes +448 and +450 from floor 4.
+constexpr std::uint16_t kHokoraDeepFloorBytes = 99;
 
 // ---- Tables.
 constexpr std::uint16_t kHokoraLastShallowFloor = 3;
@@ -177,7 +182,7 @@ VeyraHackShinpiNoHokora::Mask VeyraHackShinpiNoHokora::ObjConvertMonster(ObjView
     Mask mask = 0;
     if (game::IsCharaChanged(obj)) {
         const std::uint16_t species = obj[CharaRecord::kSpecies];
-        if (species == kHokoraNdobaSpecies && hack::IsFloorInRange(kHokoraFirstDeepFloor, 0xFFFF)) {
+        if (species == kHokoraNdobaSpecies && hack::IsFloorInRange(kHokoraFirstDeepFloor, kHokoraAnyDeeperFloor)) {
             game::EnhanceCharaByFlags(obj, game::EnhanceFlag::kAttackHalf);
         } else if (species == kHokoraGhostSpecies) {
             obj.Set(CharaRecord::kByte497, kHokoraGhostColour);
@@ -199,8 +204,8 @@ VeyraHackShinpiNoHokora::Mask VeyraHackShinpiNoHokora::ObjConvertMonster(ObjView
 void VeyraHackShinpiNoHokora::Cds1MonsterSetting() {
     game::SetFloorByte15BC(0);
     if (hack::IsFloorNumberInRange(kHokoraFirstDeepFloor, hack::kLastFloorOfAll)) {
-        game::SetFloorByte15C0(99);
-        game::SetFloorByte15C2(99);
+        game::SetFloorByte15C0(kHokoraDeepFloorBytes);
+        game::SetFloorByte15C2(kHokoraDeepFloorBytes);
     }
 }
 
