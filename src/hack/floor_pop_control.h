@@ -47,6 +47,9 @@ public:
     // Appends the dungeon's own rows; a last floor of 99 or more runs to
     // 9999. Nothing for a type without data.
     void LoadDefault(std::int32_t dungeonType);
+    // Every entry replaced in place by what `replace` returns.
+    using PopControlBase::Replacement;
+    void ReplaceEveryEntry(const Replacement& replace) { ReplaceEntries_({0}, 0, 0, replace); }
 
     // Merges the table when it was edited, then writes the rows of `mode`
     // and the floor's weight total. No rows on a new turn while not

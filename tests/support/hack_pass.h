@@ -33,6 +33,7 @@
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/seals.h"
+#include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/current_hack.h"
 #include "hack/hack_context.h"
@@ -116,6 +117,18 @@ protected:
         });
     }
     std::vector<Write> Run(Step step) { return Run({step}); }
+    // The current hack's AddHaveItem in a run whose snapshot takes a blank
+    // item record as the template of new items; its answer.
+    int RunAddHaveItem() {
+        int answer = 0;
+        Run([&] {
+            auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
+            itemTemplate.fill(0);
+            itemTemplate[0] = game::ObjType::kItem;
+            answer = Current().AddHaveItem();
+        });
+        return answer;
+    }
     // The random engine restarted from seed 1, with `draws` answered first:
     // the run is the same whatever ran before it. drawsLeft: the given draws
     // it did not take.

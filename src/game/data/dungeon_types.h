@@ -52,6 +52,11 @@ public:
         set.bits_ = bits_ | other.bits_;
         return set;
     }
+    constexpr DungeonSet Without(std::uint8_t type) const {
+        DungeonSet set = *this;
+        set.bits_ &= ~Bit(type);
+        return set;
+    }
     constexpr bool operator==(const DungeonSet&) const = default;
 
 private:
