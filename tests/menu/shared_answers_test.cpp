@@ -411,6 +411,8 @@ const DungeonRow kDungeonRows[] = {
      {
              "VeyraHackSkillMaster", "VeyraHackSkillMasterDaraku", "VeyraHackSkillMasterEasy",
              "VeyraHackTimeLimitForMoney"}},
+    {{15, 16, 17, 19, 20, 22, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackEnkiMaten", "VeyraHackMonsterTableEnki"}},
+    {{15, 16, 18, 19, 20, 22, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackMonsterTableGinneko"}},
     {{15, 16, 17, 18, 19, 20, 22, 23, 27, 28, 29, 30, 31, 33},
      {
              "VeyraHackBunretsuNoTsubo", "VeyraHackChangeLoop", "VeyraHackChangeMoveChildTank",
