@@ -170,13 +170,17 @@ WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuse
            game::AppendCharaNameText(monster, "", types320To328 == MarkedTypes320To328::kLiveStatus);
 }
 
+WriteBackMask MoveFloorStateOffMapOnFloors(game::ConstObjView record, game::GameAddress recordAddress,
+                                           std::uint16_t first, std::uint16_t last) {
+    constexpr game::ObjField<std::uint16_t> kPosition{34};
+    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
+    if (first <= floor && floor <= last && record[kPosition] != 0) game::MoveObjectTo(recordAddress, 0, 0);
+    return 0;
+}
+
 WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {
     constexpr std::uint16_t kOffMapFloor = 99;
-    constexpr game::ObjField<std::uint16_t> kPosition{34};
-    if (game::TheGameSnapshot().currentFloor == kOffMapFloor && record[kPosition] != 0) {
-        game::MoveObjectTo(recordAddress, 0, 0);
-    }
-    return 0;
+    return MoveFloorStateOffMapOnFloors(record, recordAddress, kOffMapFloor, kOffMapFloor);
 }
 
 BraceletRuleResult ApplyTwoBraceletRule(game::ObjView hero, std::uint32_t braceletTurn, BraceletTurnOrder order,

@@ -53,8 +53,11 @@ game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& s
                                              game::ObjExtView ext,
                                              MarkedTypes320To328 types320To328 = MarkedTypes320To328::kLiveStatus);
 
-// On current floor 99 the floor-state object leaves the map (moved to 0, 0
-// in the game). Answers 0.
+// On current floors `first` to `last` the floor-state object leaves the map
+// (moved to 0, 0 in the game; nothing while it stands there). Answers 0.
+game::WriteBackMask MoveFloorStateOffMapOnFloors(game::ConstObjView record, game::GameAddress recordAddress,
+                                                 std::uint16_t first, std::uint16_t last);
+// The same on current floor 99.
 game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress);
 
 // The two-bracelet rule: while both bracelet slots are filled the floor turn
