@@ -452,6 +452,7 @@ const WindowRow kWindowRows[] = {
     {{28, 10}, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy", "VeyraHackShareDead"}},
     {{15, 47}, {"VeyraHackHatred"}},
     {{20, 5}, {"VeyraHackIsekai"}},
+    {{30, 1}, {"VeyraHackTetsugoku"}},
 };
 
 // Every other class sends with the send pot (411).

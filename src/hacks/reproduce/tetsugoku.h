@@ -14,7 +14,7 @@ class VeyraHackTetsugoku : public hack::ProfiledHack<VeyraHackTetsugoku, hack::V
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "Tetsugoku", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja},
-        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn, .subWindow = {30, 1}
     };
 
     // 1 once the current floor's quest monster is chosen; 0 again at the
