@@ -12,13 +12,29 @@
 
 namespace sim {
 
-CustomDungeon::CustomDungeon(Game& game, DungeonBlockSpec spec) : game_(game), type_(spec.type) {
-    const game::DungeonBlockEntry* entry = game::FindDungeonBlockEntry(type_);
+namespace {
+
+const game::DungeonBlockEntry& BlockEntryOf(std::uint8_t type) {
+    const game::DungeonBlockEntry* entry = game::FindDungeonBlockEntry(type);
     if (entry == nullptr) throw std::invalid_argument("CustomDungeon: a type without a block");
-    spec.size = entry->size;
-    block_ = BuildDungeonBlock(spec, &layout_);
+    return *entry;
+}
+
+}  // namespace
+
+CustomDungeon::CustomDungeon(Game& game, DungeonBlockSpec spec, std::span<const DungeonBlockSpec> pristineOnly)
+    : game_(game), type_(spec.type) {
     resourceBytes_ = SyntheticResource();
-    std::copy(block_.begin(), block_.end(), resourceBytes_.begin() + entry->offset);
+    for (DungeonBlockSpec other : pristineOnly) {
+        const game::DungeonBlockEntry& otherEntry = BlockEntryOf(other.type);
+        other.size = otherEntry.size;
+        const std::vector<std::uint8_t> otherBlock = BuildDungeonBlock(other, nullptr);
+        std::copy(otherBlock.begin(), otherBlock.end(), resourceBytes_.begin() + otherEntry.offset);
+    }
+    const game::DungeonBlockEntry& entry = BlockEntryOf(type_);
+    spec.size = entry.size;
+    block_ = BuildDungeonBlock(spec, &layout_);
+    std::copy(block_.begin(), block_.end(), resourceBytes_.begin() + entry.offset);
     game::GameDataResource::LoadResult loaded = game::GameDataResource::View(resourceBytes_);
     if (!loaded.Ok()) throw std::runtime_error("CustomDungeon: the resource copy does not load");
     resource_ = std::move(loaded.resource);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/data/game_data_resource.h"
@@ -23,7 +24,9 @@ namespace sim {
 class CustomDungeon {
 public:
     // The spec's size is the type's block size (the content must fit).
-    CustomDungeon(Game& game, DungeonBlockSpec spec);
+    // `pristineOnly` are blocks of other types that go into the resource
+    // copy alone (as the tables a hack loads from another type).
+    CustomDungeon(Game& game, DungeonBlockSpec spec, std::span<const DungeonBlockSpec> pristineOnly = {});
     // The synthetic resource is the program's again.
     ~CustomDungeon();
     CustomDungeon(const CustomDungeon&) = delete;

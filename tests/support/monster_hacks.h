@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/records/obj_table.h"
@@ -65,9 +66,10 @@ protected:
 
     // The dungeon type's block is `spec` from now on (a deep one reaches the
     // floors past the synthetic block's end).
-    void UseDungeon(const DungeonBlockSpec& spec) {
+    // `pristineOnly`: blocks of other types in the resource alone.
+    void UseDungeon(const DungeonBlockSpec& spec, std::span<const DungeonBlockSpec> pristineOnly = {}) {
         dungeon_.reset();
-        dungeon_.emplace(game, spec);
+        dungeon_.emplace(game, spec, pristineOnly);
     }
     CustomDungeon& Dungeon() { return *dungeon_; }
     // `Hack` selected as the menu selects it on `floor` of a dungeon whose

@@ -42,4 +42,18 @@ constexpr std::uint16_t ValueOnFloor(std::span<const FloorBand> bands, std::uint
     return otherwise;
 }
 
+// A value drawn on a range of floors (a map-variant pick).
+struct FloorDraw {
+    game::FloorRange floors;
+    std::uint16_t (*draw)();
+};
+// The draw of the first band that holds the floor, else `otherwise` (nothing
+// drawn).
+inline std::uint16_t DrawOnFloor(std::span<const FloorDraw> bands, std::uint16_t floor, std::uint16_t otherwise) {
+    for (const FloorDraw& band : bands) {
+        if (band.floors.Holds(floor)) return band.draw();
+    }
+    return otherwise;
+}
+
 }  // namespace hacks

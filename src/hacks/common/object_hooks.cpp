@@ -12,6 +12,7 @@
 #include "game/patches/bracelet_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
+#include "game/records/fixed_records.h"
 #include "game/records/hero_status.h"
 #include "game/records/identification.h"
 #include "game/records/item_definition.h"
@@ -170,17 +171,38 @@ WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuse
            game::AppendCharaNameText(monster, "", types320To328 == MarkedTypes320To328::kLiveStatus);
 }
 
-WriteBackMask MoveFloorStateOffMapOnFloors(game::ConstObjView record, game::GameAddress recordAddress,
-                                           std::uint16_t first, std::uint16_t last) {
+WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {
+    constexpr std::uint16_t kOffMapFloor = 99;
     constexpr game::ObjField<std::uint16_t> kPosition{34};
-    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
-    if (first <= floor && floor <= last && record[kPosition] != 0) game::MoveObjectTo(recordAddress, 0, 0);
+    if (game::TheGameSnapshot().currentFloor == kOffMapFloor && record[kPosition] != 0) {
+        game::MoveObjectTo(recordAddress, 0, 0);
+    }
     return 0;
 }
 
-WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {
-    constexpr std::uint16_t kOffMapFloor = 99;
-    return MoveFloorStateOffMapOnFloors(record, recordAddress, kOffMapFloor, kOffMapFloor);
+WriteBackMask JumpToFloor99OnNewTurn(game::ObjView state, game::FloorRange floors) {
+    using game::DungeonStateRecord;
+    constexpr std::uint16_t kExitFloor = 99;
+    if (!hack::TurnCounterChanged() || !floors.Holds(game::TheGameSnapshot().currentFloor) ||
+        state[DungeonStateRecord::kFloorIndex] == kExitFloor) {
+        return 0;
+    }
+    state.Set(DungeonStateRecord::kFloorIndex, kExitFloor);
+    state.Set(DungeonStateRecord::kCurrentFloor, kExitFloor);
+    return WriteBack::kFloorChange | WriteBack::kSkipKindSync;
+}
+
+WriteBackMask SetKind358RoutineByFloor(game::ObjView item) {
+    constexpr std::uint16_t kKind = 358;
+    constexpr std::uint16_t kRoutineFloor = 99;
+    constexpr std::uint16_t kRoutineOnRoutineFloor = 3997;
+    constexpr std::uint16_t kRoutineElsewhere = 3998;
+    if (item[ItemRecord::kKind] != kKind) return 0;
+    const std::uint16_t routine =
+        game::TheGameSnapshot().currentFloor == kRoutineFloor ? kRoutineOnRoutineFloor : kRoutineElsewhere;
+    if (item[ItemRecord::kScriptRoutine] == routine) return 0;
+    item.Set(ItemRecord::kScriptRoutine, routine);
+    return WriteBack::kWholeRecord;
 }
 
 BraceletRuleResult ApplyTwoBraceletRule(game::ObjView hero, std::uint32_t braceletTurn, BraceletTurnOrder order,

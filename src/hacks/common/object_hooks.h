@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "game/data/dungeon_data.h"
 #include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
@@ -53,12 +54,18 @@ game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& s
                                              game::ObjExtView ext,
                                              MarkedTypes320To328 types320To328 = MarkedTypes320To328::kLiveStatus);
 
-// On current floors `first` to `last` the floor-state object leaves the map
-// (moved to 0, 0 in the game; nothing while it stands there). Answers 0.
-game::WriteBackMask MoveFloorStateOffMapOnFloors(game::ConstObjView record, game::GameAddress recordAddress,
-                                                 std::uint16_t first, std::uint16_t last);
-// The same on current floor 99.
+// On current floor 99 the floor-state object leaves the map (moved to 0, 0
+// in the game). Answers 0.
 game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress);
+
+// On a new turn on a current floor of `floors` the dungeon state moves to
+// floor 99 (floor number and current floor, a floor change); nothing once
+// its floor number is 99.
+game::WriteBackMask JumpToFloor99OnNewTurn(game::ObjView state, game::FloorRange floors);
+
+// Item kind 358 takes script routine 3997 on current floor 99 and 3998
+// elsewhere; the whole record when the routine changed.
+game::WriteBackMask SetKind358RoutineByFloor(game::ObjView item);
 
 // The two-bracelet rule: while both bracelet slots are filled the floor turn
 // T is remembered (when none is, or on every tick for kEveryTick); a

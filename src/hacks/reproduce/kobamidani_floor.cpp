@@ -126,11 +126,7 @@ constexpr FloorBand kKobamidaniHeadBands[] = {
 constexpr std::uint16_t kKobamidaniDrawnHead = 0;
 
 // The section-14 map id by floor; the record's default map elsewhere.
-struct KobamidaniMapIdBand {
-    FloorRange floors;
-    std::uint16_t (*pick)();
-};
-constexpr KobamidaniMapIdBand kKobamidaniMapIdBands[] = {
+constexpr FloorDraw kKobamidaniMapIdBands[] = {
     {{2, 2}, game::PickMapVariantIdA},   {{3, 4}, game::PickMapVariantIdE},   {{15, 16}, game::PickMapVariantIdG},
     {{23, 23}, game::PickMapVariantIdB}, {{24, 25}, game::PickMapVariantIdC}, {{26, 26}, game::PickMapVariantIdD},
     {{27, 29}, game::PickMapVariantIdH}, {{51, 52}, game::PickMapVariantIdF},
@@ -146,9 +142,7 @@ void WriteKobamidaniMapVariants(std::uint16_t floor) {
     game::WriteSection9Head(head != kKobamidaniDrawnHead ? static_cast<std::uint8_t>(head)
                                                          : game::PickMapVariantByte(game::ExtraVariants::kWith));
     game::RedirectSection14();
-    const auto band = std::ranges::find_if(kKobamidaniMapIdBands,
-                                           [floor](const KobamidaniMapIdBand& b) { return b.floors.Holds(floor); });
-    game::WriteSection14Record(band != std::end(kKobamidaniMapIdBands) ? band->pick() : kKobamidaniDefaultMapId);
+    game::WriteSection14Record(DrawOnFloor(kKobamidaniMapIdBands, floor, kKobamidaniDefaultMapId));
 }
 
 constexpr std::uint16_t kKobamidaniExitFloor = 99;
@@ -222,14 +216,7 @@ void VeyraHackKobamidani::Cds1Item() { WriteKobamidaniItemRules({}); }
 void VeyraHackKobamidani30::Cds1Item() { WriteKobamidaniItemRules(kKobamidani30ItemBytes); }
 
 VeyraHackKobamidani30::Mask VeyraHackKobamidani30::ObjConvertDungeonState(ObjView obj, GameAddress) {
-    using game::DungeonStateRecord;
-    if (!hack::TurnCounterChanged() || !kKobamidani30ClosedFloors.Holds(game::TheGameSnapshot().currentFloor) ||
-        obj[DungeonStateRecord::kFloorIndex] == kKobamidaniExitFloor) {
-        return 0;
-    }
-    obj.Set(DungeonStateRecord::kFloorIndex, kKobamidaniExitFloor);
-    obj.Set(DungeonStateRecord::kCurrentFloor, kKobamidaniExitFloor);
-    return game::WriteBack::kFloorChange | game::WriteBack::kSkipKindSync;
+    return JumpToFloor99OnNewTurn(obj, kKobamidani30ClosedFloors);
 }
 
 }  // namespace hacks

@@ -141,11 +141,6 @@ constexpr item_properties::KindProperties kTurnProperties[] = {
     {175, {.buy = 5000, .sell = 2500}},
 };
 
-constexpr std::uint16_t kRoutineKind = 358;
-constexpr std::uint16_t kRoutineFloor = 99;
-constexpr std::uint16_t kRoutineOnRoutineFloor = 3997;
-constexpr std::uint16_t kRoutineElsewhere = 3998;
-
 // ---- Seals of weapons and shields not worn.
 
 constexpr std::uint8_t kDroppedSeals[] = {38, 39, 45, 46, 82, 83, 84, 89};
@@ -301,14 +296,7 @@ VeyraHackKobamidani::Mask VeyraHackKobamidani::ObjConvertItem(ObjView obj, ObjEx
         if (game::RefreshRingDurability(obj)) mask |= game::WriteBack::kWholeRecord;
         mask |= item_properties::ApplyKindProperties(obj, objAddress, ki::kTurnProperties);
         const std::uint16_t kind = obj[game::ItemRecord::kKind];
-        if (kind == ki::kRoutineKind) {
-            const std::uint16_t routine =
-                s.currentFloor == ki::kRoutineFloor ? ki::kRoutineOnRoutineFloor : ki::kRoutineElsewhere;
-            if (obj[game::ItemRecord::kScriptRoutine] != routine) {
-                obj.Set(game::ItemRecord::kScriptRoutine, routine);
-                mask |= game::WriteBack::kWholeRecord;
-            }
-        }
+        mask |= SetKind358RoutineByFloor(obj);
         if (ki::IsWeaponOrShieldKind(kind) && !game::IsEquippedWeaponOrShield(objAddress)) {
             mask |= ki::ConvertLooseSeals(obj);
         }
