@@ -199,6 +199,7 @@ bool SetItemBit20Of450(ObjView item) { return SetFlags2Bits(item, ItemRecord::kF
 bool ClearItemBit20Of450(ObjView item) { return SetFlags2Bits(item, ItemRecord::kFlags2Bit20, false); }
 bool SetItemBit04Of450(ObjView item) { return SetFlags2Bits(item, ItemRecord::kFlags2Bit04, true); }
 bool ClearItemBit04Of450(ObjView item) { return SetFlags2Bits(item, ItemRecord::kFlags2Bit04, false); }
+bool SetItemMarkBitOf450(ObjView item) { return SetFlags2Bits(item, ItemRecord::kFlags2Marked, true); }
 
 bool SetItemPrices(ObjView item, std::int64_t buy, std::int64_t sell, std::int64_t step) {
     bool changed = false;

@@ -75,11 +75,12 @@ bool RemoveBlessingElseCurse(ObjView item);
 // Look 19, +450 bit 0x40, the curse removed, identified.
 bool SetItemMarkAndIdentify(ObjView item);
 
-// Bits 0x20 and 0x04 of +450.
+// Bits 0x20, 0x04 and the mark (0x40) of +450.
 bool SetItemBit20Of450(ObjView item);
 bool ClearItemBit20Of450(ObjView item);
 bool SetItemBit04Of450(ObjView item);
 bool ClearItemBit04Of450(ObjView item);
+bool SetItemMarkBitOf450(ObjView item);
 
 // Keeps the stored price or step.
 inline constexpr std::int64_t kKeepPrice = -1;

@@ -36,6 +36,7 @@
 #include "game/util/random.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/reproduce/monster_status_edits.h"
@@ -254,13 +255,9 @@ constexpr TsuboErekiBox kTsuboErekiBoxes[] = {
 };
 
 constexpr std::uint16_t kTsuboNotBoxed = 0xFFFF;
-constexpr std::uint8_t kTsuboBoxFlags = 1;
-constexpr std::uint16_t kTsuboBoxedMark = 1;
-constexpr std::uint16_t kTsuboBoxedCounter404 = 0x1005;
 constexpr ObjField<std::uint16_t> kTsuboWord128{128};
 constexpr ObjField<std::uint16_t> kTsuboWord424{424};
 constexpr ObjField<std::uint8_t> kTsuboByte399{399};
-constexpr ObjField<std::uint16_t> kTsuboWord404{404};
 
 constexpr FloorRange kTsuboWakingKinds{76, 132};
 constexpr FloorRange kTsuboWakingByte399{17, 71};
@@ -300,25 +297,13 @@ void CalmOrHasten(ObjView monster) {
     }
 }
 
-// The monster dies holding its box.
-void TurnIntoBox(ObjView monster, const TsuboErekiBox& box) {
-    game::SetCharaHeldItemKind(box.box, kTsuboBoxFlags, 0, 0, monster);
-    monster.Set(CharaRecord::kLetPassCounter, kTsuboBoxedMark);
-    monster.Set(CharaRecord::kDeadMark, kTsuboBoxedMark);
-    monster.Set(CharaRecord::kDeathTable, game::ObjRecordAddress(game::ObjTable::kHeroRecord).Value());
-    monster.Set(CharaRecord::kHp, std::uint16_t{0});
-    monster.Set(kTsuboWord404, kTsuboBoxedCounter404);
-    monster.Set(CharaRecord::kExperienceGiven, std::uint16_t{0});
-}
-
 WriteBackMask ConvertTsuboMonsterOnNewTurn(ObjView monster) {
     WriteBackMask mask = 0;
     const std::uint16_t kind = monster[CharaRecord::kSpecies];
     const std::uint16_t level = monster[CharaRecord::kLevel];
     if (monster[CharaRecord::kLetPassCounter] == kTsuboNotBoxed) {
         if (const TsuboErekiBox* box = TsuboBoxOfMonster(kind, level)) {
-            TurnIntoBox(monster, *box);
-            mask |= WriteBack::kMainFields;
+            mask |= LeaveErekiBox(monster, box->box);
         }
     }
     if (kTsuboWakingKinds.Holds(kind) && kTsuboWakingByte399.Holds(monster[kTsuboByte399])) {
