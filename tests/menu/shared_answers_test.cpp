@@ -407,6 +407,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackShieldAndMattock", "VeyraHackSyoumen", "VeyraHackTanren", "VeyraHackTen",
              "VeyraHackToniNige", "VeyraHackTorazuniIkeruka", "VeyraHackVarietyMix", "VeyraHackWaterRoute",
              "VeyraHackWaverItem", "VeyraHackWeaponAndShieldRestriction"}},
+    {{15, 16, 19, 20, 23, 27, 28, 29, 30, 31}, {"VeyraHackJiyuKeizai", "VeyraHackJiyuKeizaiHard"}},
     {{15, 16, 17, 18, 19, 20, 23, 27, 28, 29, 30, 31},
      {
              "VeyraHackSkillMaster", "VeyraHackSkillMasterDaraku", "VeyraHackSkillMasterEasy",
