@@ -15,7 +15,6 @@
 #include "game/records/fixed_records.h"
 #include "game/records/hero_status.h"
 #include "game/records/identification.h"
-#include "game/records/inventory.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
@@ -23,7 +22,6 @@
 #include "game/records/item_record.h"
 #include "game/records/item_texts.h"
 #include "game/records/obj_classify.h"
-#include "game/records/obj_table.h"
 #include "game/records/seals.h"
 #include "game/records/trap_record.h"
 #include "hack/floor_queries.h"
@@ -173,13 +171,17 @@ WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuse
            game::AppendCharaNameText(monster, "", types320To328 == MarkedTypes320To328::kLiveStatus);
 }
 
+WriteBackMask MoveFloorStateOffMapOnFloors(game::ConstObjView record, game::GameAddress recordAddress,
+                                           std::uint16_t first, std::uint16_t last) {
+    constexpr game::ObjField<std::uint16_t> kPosition{34};
+    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
+    if (first <= floor && floor <= last && record[kPosition] != 0) game::MoveObjectTo(recordAddress, 0, 0);
+    return 0;
+}
+
 WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress) {
     constexpr std::uint16_t kOffMapFloor = 99;
-    constexpr game::ObjField<std::uint16_t> kPosition{34};
-    if (game::TheGameSnapshot().currentFloor == kOffMapFloor && record[kPosition] != 0) {
-        game::MoveObjectTo(recordAddress, 0, 0);
-    }
-    return 0;
+    return MoveFloorStateOffMapOnFloors(record, recordAddress, kOffMapFloor, kOffMapFloor);
 }
 
 WriteBackMask JumpToFloor99OnNewTurn(game::ObjView state, game::FloorRange floors) {
@@ -244,21 +246,6 @@ bool SwitchSleepBraceletBySeals() {
     const bool sealed = game::HasSealSequence(shield, {{74, 85}, {89}});
     game::PatchBraceletSites(kSleepBraceletKind, sealed ? kAnswerOne : kRestore);
     return sealed;
-}
-
-WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind) {
-    constexpr std::uint8_t kBoxFlags = ItemRecord::kFlagIdentified;
-    constexpr std::uint16_t kBoxedMark = 1;
-    constexpr std::uint16_t kBoxedCounter404 = 0x1005;
-    constexpr game::ObjField<std::uint16_t> kBoxedWord404{404};
-    game::SetCharaHeldItemKind(boxKind, kBoxFlags, 0, 0, monster);
-    monster.Set(CharaRecord::kLetPassCounter, kBoxedMark);
-    monster.Set(CharaRecord::kDeadMark, kBoxedMark);
-    monster.Set(CharaRecord::kDeathTable, game::ObjRecordAddress(game::ObjTable::kHeroRecord).Value());
-    monster.Set(CharaRecord::kHp, std::uint16_t{0});
-    monster.Set(kBoxedWord404, kBoxedCounter404);
-    monster.Set(CharaRecord::kExperienceGiven, std::uint16_t{0});
-    return WriteBack::kMainFields;
 }
 
 void ResetNedayashi() {

@@ -54,8 +54,11 @@ game::WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& s
                                              game::ObjExtView ext,
                                              MarkedTypes320To328 types320To328 = MarkedTypes320To328::kLiveStatus);
 
-// On current floor 99 the floor-state object leaves the map (moved to 0, 0
-// in the game). Answers 0.
+// On current floors `first` to `last` the floor-state object leaves the map
+// (moved to 0, 0 in the game; nothing while it stands there). Answers 0.
+game::WriteBackMask MoveFloorStateOffMapOnFloors(game::ConstObjView record, game::GameAddress recordAddress,
+                                                 std::uint16_t first, std::uint16_t last);
+// The same on current floor 99.
 game::WriteBackMask MoveFloorStateOffMapOnFloor99(game::ConstObjView record, game::GameAddress recordAddress);
 
 // On a new turn on a current floor of `floors` the dungeon state moves to
@@ -82,11 +85,6 @@ struct BraceletRuleResult {
 };
 BraceletRuleResult ApplyTwoBraceletRule(game::ObjView hero, std::uint32_t braceletTurn, BraceletTurnOrder order,
                                         BraceletTurnStamp stamp);
-
-// The monster dies holding its Ereki box `boxKind` (current held item, flags
-// 1, number 0): +412 and +444 become 1, the hero its slayer (+208), HP 0,
-// +404 0x1005 and no experience given. Answers kMainFields.
-game::WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind);
 
 // The equipped shield holding seal 74 or 85 directly followed by seal 89
 // makes every test of bracelet kind 101 answer 1; without them the tests are
