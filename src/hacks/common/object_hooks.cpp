@@ -15,6 +15,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/hero_status.h"
 #include "game/records/identification.h"
+#include "game/records/inventory.h"
 #include "game/records/item_definition.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
@@ -22,6 +23,7 @@
 #include "game/records/item_record.h"
 #include "game/records/item_texts.h"
 #include "game/records/obj_classify.h"
+#include "game/records/obj_table.h"
 #include "game/records/seals.h"
 #include "game/records/trap_record.h"
 #include "hack/floor_queries.h"
@@ -246,6 +248,21 @@ bool SwitchSleepBraceletBySeals() {
     const bool sealed = game::HasSealSequence(shield, {{74, 85}, {89}});
     game::PatchBraceletSites(kSleepBraceletKind, sealed ? kAnswerOne : kRestore);
     return sealed;
+}
+
+WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind) {
+    constexpr std::uint8_t kBoxFlags = ItemRecord::kFlagIdentified;
+    constexpr std::uint16_t kBoxedMark = 1;
+    constexpr std::uint16_t kBoxedCounter404 = 0x1005;
+    constexpr game::ObjField<std::uint16_t> kBoxedWord404{404};
+    game::SetCharaHeldItemKind(boxKind, kBoxFlags, 0, 0, monster);
+    monster.Set(CharaRecord::kLetPassCounter, kBoxedMark);
+    monster.Set(CharaRecord::kDeadMark, kBoxedMark);
+    monster.Set(CharaRecord::kDeathTable, game::ObjRecordAddress(game::ObjTable::kHeroRecord).Value());
+    monster.Set(CharaRecord::kHp, std::uint16_t{0});
+    monster.Set(kBoxedWord404, kBoxedCounter404);
+    monster.Set(CharaRecord::kExperienceGiven, std::uint16_t{0});
+    return WriteBack::kMainFields;
 }
 
 void ResetNedayashi() {
