@@ -265,21 +265,6 @@ WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind) {
     return WriteBack::kMainFields;
 }
 
-WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind) {
-    constexpr std::uint8_t kBoxFlags = ItemRecord::kFlagIdentified;
-    constexpr std::uint16_t kBoxedMark = 1;
-    constexpr std::uint16_t kBoxedCounter404 = 0x1005;
-    constexpr game::ObjField<std::uint16_t> kBoxedWord404{404};
-    game::SetCharaHeldItemKind(boxKind, kBoxFlags, 0, 0, monster);
-    monster.Set(CharaRecord::kLetPassCounter, kBoxedMark);
-    monster.Set(CharaRecord::kDeadMark, kBoxedMark);
-    monster.Set(CharaRecord::kDeathTable, game::ObjRecordAddress(game::ObjTable::kHeroRecord).Value());
-    monster.Set(CharaRecord::kHp, std::uint16_t{0});
-    monster.Set(kBoxedWord404, kBoxedCounter404);
-    monster.Set(CharaRecord::kExperienceGiven, std::uint16_t{0});
-    return WriteBack::kMainFields;
-}
-
 void ResetNedayashi() {
     constexpr std::uint16_t kNedayashiCleared = 0xFFFF;
     game::GameSnapshot& snapshot = game::TheGameSnapshot();

@@ -91,11 +91,6 @@ BraceletRuleResult ApplyTwoBraceletRule(game::ObjView hero, std::uint32_t bracel
 // +404 0x1005 and no experience given. Answers kMainFields.
 game::WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind);
 
-// The monster dies holding its Ereki box `boxKind` (current held item, flags
-// 1, number 0): +412 and +444 become 1, the hero its slayer (+208), HP 0,
-// +404 0x1005 and no experience given. Answers kMainFields.
-game::WriteBackMask LeaveErekiBox(game::ObjView monster, std::uint16_t boxKind);
-
 // The equipped shield holding seal 74 or 85 directly followed by seal 89
 // makes every test of bracelet kind 101 answer 1; without them the tests are
 // the game's own. Only differing bytes are written. True when sealed.
