@@ -56,6 +56,9 @@ std::vector<GameAddress> ListInventoryItems(std::uint16_t kind, PotContents cont
             for (const GameAddress content : row.contents) take(content);
         }
         take(row.item);
+        if (contents == PotContents::kAfterPot) {
+            for (const GameAddress content : row.contents) take(content);
+        }
     }
     return items;
 }

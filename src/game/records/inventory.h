@@ -15,10 +15,11 @@
 namespace game {
 
 // Whether a pot's contents are listed with it.
-enum class PotContents : std::uint8_t { kLeaveOut, kInclude };
+enum class PotContents : std::uint8_t { kLeaveOut, kInclude, kAfterPot };
 
 // The inventory's items of `kind` (every kind for 0), row by row; with
-// contents, a pot's contents (in their order) come before the pot.
+// contents, a pot's contents (in their order) come before the pot, or after
+// it for kAfterPot.
 std::vector<GameAddress> ListInventoryItems(std::uint16_t kind, PotContents contents);
 
 // Writes `newKind` as the kind of every item of `oldKind` in the inventory
