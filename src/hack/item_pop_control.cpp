@@ -121,6 +121,10 @@ void ItemPopControl::ChangeType(int group, std::uint16_t itemKind, std::uint16_t
     ChangeType_(TablesOfGroup(group), itemKind, 0, newItemKind, 0);
 }
 
+void ItemPopControl::ReplaceEntries(int group, std::uint16_t itemKind, const Replacement& replace) {
+    ReplaceEntries_(TablesOfGroup(group), itemKind, 0, replace);
+}
+
 void ItemPopControl::Remove(int group, std::uint16_t itemKind) { Remove_(TablesOfGroup(group), itemKind, 0); }
 
 void ItemPopControl::RemoveFromFloor(int group, std::uint16_t firstFloor, std::uint16_t lastFloor,

@@ -63,6 +63,9 @@ public:
     void AddRows(int group, const Data::Array<Data::Array<int>>& rows);
 
     // The edits on the group's tables; item kind 0 matches every entry.
+    using PopControlBase::Replacement;
+    // Each matching entry replaced in place by what `replace` returns.
+    void ReplaceEntries(int group, std::uint16_t itemKind, const Replacement& replace);
     void ChangePopNum(int group, std::uint16_t itemKind, const PopNumberFunction& fn);
     void ChangeType(int group, std::uint16_t itemKind, std::uint16_t newItemKind);
     void Remove(int group, std::uint16_t itemKind);
