@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/hack_context.h"
+#include "hacks/monster/written_pop_rows.h"
 #include "support/section_rows.h"
 #include "support/status_in_game.h"
 #include "tetsugoku_fixture.h"
@@ -382,6 +385,42 @@ TEST_F(TetsugokuQuest, WeaponFlagClearedOnNewTurns) {
         NewTurn(static_cast<std::uint16_t>(20 + kind));
         EXPECT_EQ(Mem().U16(flags), kind == 3 ? 0x01 : 0x41);
     }
+}
+
+constexpr std::size_t kTetsugokuMonsterRows = 10;
+constexpr std::size_t kTetsugokuTrapRows = 20;
+constexpr std::uint8_t kTetsugokuUnlistedFloor = 150;
+constexpr int kTetsugokuListRows = 10;
+constexpr std::uint16_t kTetsugokuFillerKind = 1000;
+constexpr int kTetsugokuPopTypeWithoutList = 13;
+
+// Trap kind 28 beside 17, and kind 13 in a floor list and the shop.
+sim::DungeonBlockSpec TetsugokuPopBlock() {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
+    spec.traps = {{1, 99, 5, 28}, {1, 99, 7, 17}};
+    spec.traps.resize(kTetsugokuTrapRows, {kTetsugokuUnlistedFloor, 1, 1, 1});
+    const std::map<int, std::vector<sim::PopEntrySpec>> own = {{0, {{10, 13}, {20, 5}}}, {15, {{40, 13}}}};
+    sim::AddPaddedItemLists(spec, own, kTetsugokuListRows, kTetsugokuListRows, kTetsugokuFillerKind);
+    return spec;
+}
+
+class TetsugokuPop
+    : public sim::WrittenPopRows<sim::TetsugokuTest, kTetsugokuMonsterRows, kTetsugokuTrapRows> {
+protected:
+    void PlayOwn() { SelectIn<hacks::VeyraHackTetsugoku>(TetsugokuPopBlock(), 5); }
+};
+
+// Trap kind 28 leaves the table from floor 98; kind 13 weighs 60 on the
+// floors and 30 in the shops.
+TEST_F(TetsugokuPop, TrapAndItemTables) {
+    PlayOwn();
+    StartFloor(97);
+    EXPECT_EQ(TrapsOn(97), (sim::PopWeights{{{28, 0}, 5}, {{17, 0}, 7}}));
+    using PerList = std::map<int, std::uint32_t>;
+    EXPECT_EQ(ItemWeights(13, kTetsugokuPopTypeWithoutList), (PerList{{0, 60}, {15, 30}}));
+    EXPECT_EQ(ItemWeights(5, kTetsugokuPopTypeWithoutList), (PerList{{0, 20}}));
+    StartFloor(98);
+    EXPECT_EQ(TrapsOn(98), (sim::PopWeights{{{17, 0}, 7}}));
 }
 
 }  // namespace
