@@ -16,6 +16,7 @@
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_record.h"
@@ -37,6 +38,8 @@ constexpr std::array<std::uint16_t, 15> kItemWeight12Cleared{kKeep, kKeep, kKeep
                                                              kKeep, kKeep, kKeep, kKeep, 0,     kKeep, kKeep};
 // The eight count-pair words at dungeon state +350.
 constexpr std::uint32_t kCountPairWords = 350;
+// The chances and the four bytes after them.
+constexpr std::uint32_t kClearedChanceBytes = game::DungeonStateRecord::kBlessCurseChances.kCount + 4;
 constexpr std::array<std::uint16_t, 8> kSecondCountPair10And11{kKeep, kKeep, 10, 11, kKeep, kKeep, kKeep, kKeep};
 constexpr std::uint16_t kSection4RowWidth = 32;
 constexpr std::size_t kSection4RowWords = 17;
@@ -193,6 +196,12 @@ void SetSection7RowsOnFloors1To20() {
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
     const bool own = floor >= 1 && floor <= kLastFloorOfOwnSection7Rows;
     game::SetSection7Rows(own ? game::RowSource::kFloorsOwn : game::RowSource::kDefault);
+}
+
+void ClearBlessCurseChances() {
+    const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
+    game::WriteGameByteList(game::GameAddresses{state + game::DungeonStateRecord::kBlessCurseChances.Offset()},
+                            Data::Array<std::uint8_t>(kClearedChanceBytes));
 }
 
 void FillSection7RowsWith10() {

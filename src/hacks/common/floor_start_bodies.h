@@ -41,6 +41,9 @@ inline constexpr std::array<std::uint16_t, 2> kTrapKinds17And32{17, 32};
 // Cds1Item: item-category weight 12 of every section-1 row becomes 0, the
 // others keep the game's.
 void ClearItemWeight12();
+// Cds1Item: the dungeon state's blessing and curse chances (+398) and the
+// four bytes after them become 0.
+void ClearBlessCurseChances();
 // Cds1Map: the dungeon state's second count pair (+354, +356) becomes 10
 // and 11, the other words kept.
 void SetSecondCountPairTo10And11();
