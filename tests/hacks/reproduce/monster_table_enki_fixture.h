@@ -10,26 +10,20 @@
 //   StartFloor(2);
 //   EXPECT_EQ(MonstersOn(2), (sim::PopWeights{{sim::TypeKey(200), 7}}));
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <stdexcept>
-#include <utility>
 #include <vector>
 
-#include "game/data/dungeon_block_table.h"
 #include "game/data/dungeon_types.h"
-#include "game/data/game_data_resource.h"
 #include "game/memory/game_address.h"
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
 #include "game/records/record_field.h"
 #include "hacks/monster/written_pop_rows.h"
 #include "support/monster_hacks.h"
-#include "support/program_records.h"
 #include "support/synthetic_resource.h"
 
 namespace sim {
@@ -56,25 +50,31 @@ struct SarukiRows {
     std::vector<TrapRowSpec> traps;
 };
 
+// Type 18's pristine block with those rows.
+inline DungeonBlockSpec SarukiBlock(const SarukiRows& rows) {
+    DungeonBlockSpec saruki = DeepDungeonSpec(game::kDungeonSaruki);
+    saruki.monsters = rows.monsters;
+    saruki.traps = rows.traps;
+    return saruki;
+}
+
 template <typename HackClass>
 class MonsterTableHackTest : public MonsterHackTest {
 protected:
     MonsterTableHackTest() : MonsterHackTest(game::kDungeonUraHakuja, 5) {}
-    ~MonsterTableHackTest() override { game::SetGameDataResource(&SyntheticDataResource()); }
 
     // The hack selected on `floor`; type 18's pristine monster and trap rows
     // are `saruki`'s when given (floor index k is floor k).
     HackClass& Play(std::uint16_t floor = 5, const std::map<int, std::vector<PopEntrySpec>>& items = {},
                     const std::optional<SarukiRows>& saruki = std::nullopt) {
-        UseDungeon(MonsterTablesBlock(items));
-        if (saruki) UseSarukiRows(*saruki);
+        std::vector<DungeonBlockSpec> pristineOnly;
+        if (saruki) pristineOnly.push_back(SarukiBlock(*saruki));
+        UseDungeon(MonsterTablesBlock(items), pristineOnly);
         Dungeon().Enter(floor);
         SetTurns(10);
         Tick();
         return Select<HackClass>();
     }
-    HackClass& Hack() { return Selected<HackClass>(); }
-
     // Bytes +446, +448 and +450 after a floor start on `floor`; each held
     // kUnwrittenFloorByte before it.
     static constexpr std::uint8_t kUnwrittenFloorByte = 0x77;
@@ -89,29 +89,6 @@ protected:
         for (std::size_t k = 0; k < kFields.size(); ++k) bytes[k] = static_cast<std::uint8_t>(Mem().Get(state + kFields[k]));
         return bytes;
     }
-
-private:
-    // Beside the current block.
-    void UseSarukiRows(const SarukiRows& rows) {
-        DungeonBlockSpec saruki = DeepDungeonSpec(game::kDungeonSaruki);
-        saruki.monsters = rows.monsters;
-        saruki.traps = rows.traps;
-        resourceBytes_ = SyntheticResource();
-        Put(game::kDungeonUraHakuja, Dungeon().Block());
-        Put(game::kDungeonSaruki, BuildDungeonBlock(saruki));
-        game::GameDataResource::LoadResult loaded = game::GameDataResource::View(resourceBytes_);
-        if (!loaded.Ok()) throw std::runtime_error("MonsterTableHackTest: the resource copy does not load");
-        resource_ = std::move(loaded.resource);
-        game::SetGameDataResource(&*resource_);
-    }
-    void Put(std::uint8_t type, const std::vector<std::uint8_t>& block) {
-        const game::DungeonBlockEntry* entry = game::FindDungeonBlockEntry(type);
-        if (entry == nullptr || block.size() > entry->size) throw std::invalid_argument("MonsterTableHackTest: block");
-        std::copy(block.begin(), block.end(), resourceBytes_.begin() + entry->offset);
-    }
-
-    std::vector<std::uint8_t> resourceBytes_;
-    std::optional<game::GameDataResource> resource_;
 };
 
 template <typename HackClass>
