@@ -8,13 +8,10 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
-#include "game/memory/patch_writers.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/chara_record.h"
-#include "game/records/fixed_records.h"
 #include "game/records/item_kind.h"
 #include "game/records/monster.h"
-#include "game/records/obj_table.h"
 #include "game/script/camp_routines.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
@@ -121,8 +118,6 @@ constexpr std::uint16_t kRivaNoFixedMap = 0;
 
 // ---- Items.
 
-// The blessing and curse chances and the four bytes after them.
-constexpr std::uint32_t kRivaClearedChanceBytes = game::DungeonStateRecord::kBlessCurseChances.kCount + 4;
 constexpr std::array<std::uint16_t, 15> kRivaCategoryWeights{18, 18, 10, 7, 10, 8, 50, 40, 0, 15, 15, 0, 100, 0, 0};
 constexpr std::array<std::uint16_t, 13> kRivaSection5Row{100, 5, 5, 5, 5, 5, 5, 5, 5, 0, 5, 0, 0};
 constexpr std::uint16_t kRivaRemovedItemKinds[] = {91, 92, 93, 110, 216, 207, 395};
@@ -175,9 +170,7 @@ VeyraHackRivaSumoguri::Mask VeyraHackRivaSumoguri::ObjConvertDungeonState(ObjVie
 }
 
 void VeyraHackRivaSumoguri::Cds1Item() {
-    const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
-    game::WriteGameByteList(game::GameAddresses{state + game::DungeonStateRecord::kBlessCurseChances.Offset()},
-                            Data::Array<std::uint8_t>(kRivaClearedChanceBytes));
+    ClearBlessCurseChances();
     game::SetSection1WeightRows(kRivaCategoryWeights);
     game::FillSection5Rows(kRivaSection5Row);
 }

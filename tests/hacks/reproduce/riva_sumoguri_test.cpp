@@ -88,6 +88,19 @@ TEST_F(RivaSumoguri, FloorNinetyNineIsLeftAlone) {
     EXPECT_FALSE(sim::WritesTouch(writes, StateAt(DungeonStateRecord::kFloorIndex.Offset()), 6));
 }
 
+// A tick and a new turn on a floor the hack has set up write nothing.
+TEST_F(RivaSumoguri, SteadyTicksWriteNothing) {
+    Play(20, 10);
+    StartFloor(20);
+    Mem().SetU16(HeroAt(CharaRecord::kMaxHp.Offset()), 40);
+    PlaceKnownItem(358).Set(ItemRecord::kScriptRoutine, 3998);
+    NewTurn(11);
+    // The driver's count of the placed item.
+    DriverTick();
+    EXPECT_TRUE(DriverTick().empty());
+    EXPECT_TRUE(NewTurn(12).empty());
+}
+
 // ---- The hero.
 
 TEST_F(RivaSumoguri, MaxHpBelow30BecomesThirty) {
