@@ -60,7 +60,11 @@ constexpr std::array<int, 6> kJiyuRemovedMonsterTypes{190, 191, 192, 252, 253, 2
 constexpr std::size_t kJiyuEmptiedItemTables = 3;
 
 namespace jiyu_shop {
-using namespace item_pop_rows;
+
+using item_pop_rows::ChangeKind;
+using item_pop_rows::PopNumber;
+using item_pop_rows::Remove;
+
 constexpr ItemPopRow kJiyuHardShopRows[] = {
     Remove(kShopItemTables, 81),           Remove(kShopItemTables, 103),
     Remove(kShopItemTables, 358),          ChangeKind(kShopItemTables, 364, 11),

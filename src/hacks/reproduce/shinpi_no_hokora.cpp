@@ -117,7 +117,12 @@ void ConvertNewHokoraItem(game::ObjView item) {
 
 // ---- Statuses.
 namespace hokora_status {
-using namespace monster_status_edits;
+using monster_status_edits::Copy;
+using monster_status_edits::Edit;
+using monster_status_edits::IsWellFormed;
+using monster_status_edits::S;
+using monster_status_edits::Target;
+using monster_status_edits::Words;
 constexpr Edit kHokoraStatuses[] = {
     Target(213), S(150, 60, 20, 2, 3600), Copy(Words::k8To12, 200),
     Target(199), S(80, 15, 11, 2, 800),
