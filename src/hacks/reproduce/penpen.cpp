@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/memory/game_address.h"
+#include "game/memory/game_memory.h"
 #include "game/records/inventory.h"
 #include "game/records/item_edits.h"
 #include "game/records/obj_record_io.h"
@@ -53,11 +54,10 @@ int VeyraHackPenpen::ConvertCandidate(int k) {
     for (const GameAddress item : game::ListInventoryItems(0, game::PotContents::kAfterPot)) {
         if (!IsPenpenCandidate(game::ReadItemKind(item), floor)) continue;
         if (++count != k) continue;
-        game::ObjRecordBuffer buffer;
-        const game::ObjView record(buffer);
-        if (game::ReadObjRecord(item, record) && game::ChangeItemKind(record, kGoldenStone)) {
-            game::WriteObjRecord(item, record);
-        }
+        game::ObjRecordBuffer held;
+        if (!game::ReadObjRecord(item, game::ObjView(held))) return 0;
+        game::ObjRecordBuffer wanted = held;
+        if (game::ChangeItemKind(game::ObjView(wanted), kGoldenStone)) game::WriteDifferingRuns(item, held, wanted);
         return 0;
     }
     return count;
