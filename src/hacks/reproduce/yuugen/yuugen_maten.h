@@ -28,4 +28,12 @@ protected:
     virtual std::span<const YuugenCompanion> KeptCompanions() const = 0;
 };
 
+// A YuugenMaten hack of the menu: its profile and the companions it keeps
+// (`Self::kProfile`, `Self::kKeptCompanions`).
+template <typename Self>
+class YuugenMatenHack : public hack::ProfiledHack<Self, VeyraHackYuugenMaten> {
+protected:
+    std::span<const YuugenCompanion> KeptCompanions() const override { return Self::kKeptCompanions; }
+};
+
 }  // namespace hacks

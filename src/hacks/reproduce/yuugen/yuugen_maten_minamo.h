@@ -1,23 +1,17 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "hacks/reproduce/yuugen/yuugen_maten.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenMinamo".
-class VeyraHackYuugenMatenMinamo : public hack::ProfiledHack<VeyraHackYuugenMatenMinamo, VeyraHackYuugenMaten> {
+class VeyraHackYuugenMatenMinamo : public YuugenMatenHack<VeyraHackYuugenMatenMinamo> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "YuugenMatenMinamo", .version = "1.1.2", .dungeons = {game::kDungeonIttidannketu}};
-
-protected:
-    std::span<const YuugenCompanion> KeptCompanions() const override { return kKept; }
-
-private:
-    static constexpr std::array<YuugenCompanion, 1> kKept{YuugenCompanion::kMinamo};
+    static constexpr std::array<YuugenCompanion, 1> kKeptCompanions{YuugenCompanion::kMinamo};
 };
 
 }  // namespace hacks

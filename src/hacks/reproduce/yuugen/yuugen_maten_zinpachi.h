@@ -1,23 +1,17 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "hacks/reproduce/yuugen/yuugen_maten.h"
 
 namespace hacks {
 
 // Menu "Reproduce" > "Veyra" > "YuugenMaten" > "YuugenMatenZinpachi".
-class VeyraHackYuugenMatenZinpachi : public hack::ProfiledHack<VeyraHackYuugenMatenZinpachi, VeyraHackYuugenMaten> {
+class VeyraHackYuugenMatenZinpachi : public YuugenMatenHack<VeyraHackYuugenMatenZinpachi> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "YuugenMatenZinpachi", .version = "1.1.2", .dungeons = {game::kDungeonIttidannketu}};
-
-protected:
-    std::span<const YuugenCompanion> KeptCompanions() const override { return kKept; }
-
-private:
-    static constexpr std::array<YuugenCompanion, 1> kKept{YuugenCompanion::kZinpachi};
+    static constexpr std::array<YuugenCompanion, 1> kKeptCompanions{YuugenCompanion::kZinpachi};
 };
 
 }  // namespace hacks
