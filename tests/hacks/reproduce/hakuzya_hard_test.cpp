@@ -10,9 +10,9 @@
 #include "hack/item_pop_control.h"
 #include "hack/pop_control.h"
 #include "hack/veyra_hack.h"
-#include "hakuja_hacks_fixture.h"
 #include "hacks/reproduce/hakuzya_hard.h"
 #include "hacks/reproduce/urahaku_easy.h"
+#include "ura_hakuja_hack_fixture.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "game/util/random.h"
 #include "hack/pop_control.h"
 #include "hack/veyra_hack.h"
-#include "hakuja_hacks_fixture.h"
 #include "hacks/reproduce/shinpi_no_hokora.h"
 #include "support/status_in_game.h"
+#include "ura_hakuja_hack_fixture.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// A hack of dungeon type 16 selected as the menu selects it on a floor of a
-// block that reaches the deep floors: floor starts and new turns through the
-// driver, with scripted random draws; the block's tables take the hack's
-// without draws. The hero's and the dungeon state's records at hand.
+// A hack of dungeon type 15 or 16 selected as the menu selects it on a floor
+// of a block that reaches the deep floors: floor starts and new turns through
+// the driver, with scripted random draws. The hero's and the dungeon state's
+// records at hand. On type 16 the block's tables take the hack's without
+// draws.
 //
+//   class ZokuseiTest : public HakujaHackTest<hacks::VeyraHackZokusei> {};
 //   class IsekaiTest : public UraHakujaHackTest<hacks::VeyraHackIsekai> {};
 //   auto& hack = Play(30);
 //   NewTurn(11);
@@ -19,14 +21,14 @@
 
 namespace sim {
 
-template <typename HackClass>
-class UraHakujaHackTest : public MonsterHackTest {
+template <typename HackClass, std::uint8_t kType = 15>
+class HakujaHackTest : public MonsterHackTest {
 protected:
-    UraHakujaHackTest() : MonsterHackTest(16, 5) {}
+    HakujaHackTest() : MonsterHackTest(kType, 5) {}
 
     // The hack selected on `floor`, the floor turn counter at `turns`.
     HackClass& Play(std::uint16_t floor = 5, std::uint16_t turns = 10) {
-        return SelectIn<HackClass>(NightmareMPTablesUndrawnBlock(), floor, turns);
+        return SelectIn<HackClass>(PlayBlock(), floor, turns);
     }
     HackClass& Hack() { return Selected<HackClass>(); }
 
@@ -37,6 +39,15 @@ protected:
     game::GameAddress DungeonStateAt(std::uint16_t offset) {
         return game.Record(game::ObjTable::kDungeonStateRecord) + offset;
     }
+
+private:
+    virtual DungeonBlockSpec PlayBlock() const { return DeepDungeonSpec(kType); }
+};
+
+template <typename HackClass>
+class UraHakujaHackTest : public HakujaHackTest<HackClass, 16> {
+private:
+    DungeonBlockSpec PlayBlock() const override { return NightmareMPTablesUndrawnBlock(); }
 };
 
 }  // namespace sim

@@ -10,8 +10,8 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/obj_record.h"
-#include "hakuja_hacks_fixture.h"
 #include "hacks/reproduce/zokusei.h"
+#include "ura_hakuja_hack_fixture.h"
 
 namespace {
 
