@@ -27,6 +27,11 @@ std::size_t ScriptedDrawsLeft();
 // GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
 std::uint32_t GetRandomBelow(std::uint32_t n);
 int GetRandomBelowSigned(int n);
+// A byte draw (GetRandom() % 256) below `odds`.
+inline bool ByteDrawBelow(std::uint32_t odds) {
+    constexpr std::uint32_t kByteDraws = 256;
+    return GetRandomBelow(kByteDraws) < odds;
+}
 
 // Index drawn by weight; 0 when every weight is 0.
 int ChooseWeightedIndex(std::span<const std::uint32_t> weights);

@@ -25,6 +25,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hack/item_rules.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/kind_rows.h"
 #include "hacks/common/object_hooks.h"
@@ -51,20 +52,11 @@ constexpr std::uint16_t kGentenUnrefreshedBracelet = 109;
 // Seals that weapons and shields lose.
 constexpr std::uint8_t kGentenRemovedSeals[] = {38, 39, 45, 46, 82, 83, 84, 89};
 
-// r8: GetRandom mod 256.
-constexpr std::uint32_t kGentenByteDraw = 256;
-bool GentenDrawBelow(std::uint32_t odds) { return game::GetRandomBelow(kGentenByteDraw) < odds; }
-
 std::uint16_t GentenDrawnKind(std::span<const std::uint16_t> kinds) {
     return kinds[game::GetRandomBelow(static_cast<std::uint32_t>(kinds.size()))];
 }
 void GentenPickKind(game::ObjView item, std::span<const std::uint16_t> kinds) {
     game::ChangeItemKind(item, GentenDrawnKind(kinds));
-}
-
-// Placed on the map as the floor starts.
-bool GentenPlacedAtFloorStart(game::ConstObjView item) {
-    return item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80 && hack::IsFloorStart();
 }
 
 // ---- Replacement by kind: one row per kind list.
@@ -123,32 +115,34 @@ void ReplaceGentenItem(game::ObjView item, const GentenReplacementRow& row) {
             if (game::GetItemNumber(item) != 1) game::ChangeItemKind(item, row.target);
             break;
         case GentenReplace::kIntoUnlessPlacedOrKept:
-            if (!GentenPlacedAtFloorStart(item) && !game::HasKindStampCopy(item)) game::ChangeItemKind(item, row.target);
+            if (!hack::IsState80ItemAtFloorStart(item) && !game::HasKindStampCopy(item)) {
+                game::ChangeItemKind(item, row.target);
+            }
             break;
         case GentenReplace::kIntoByOddsElsePick:
-            if (GentenDrawBelow(row.odds)) {
+            if (game::ByteDrawBelow(row.odds)) {
                 game::ChangeItemKind(item, row.target);
             } else {
                 GentenPickKind(item, row.picked);
             }
             break;
         case GentenReplace::kFloorScroll:
-            if (!GentenPlacedAtFloorStart(item)) {
+            if (!hack::IsState80ItemAtFloorStart(item)) {
                 GentenPickKind(item, row.picked);
-            } else if (GentenDrawBelow(row.odds)) {
+            } else if (game::ByteDrawBelow(row.odds)) {
                 game::ChangeItemKind(item, kGentenFirstFloorScroll);
-            } else if (GentenDrawBelow(row.odds)) {
+            } else if (game::ByteDrawBelow(row.odds)) {
                 game::ChangeItemKind(item, kGentenSecondFloorScroll);
             } else {
                 GentenPickKind(item, row.picked);
             }
             break;
         case GentenReplace::kPickByOdds:
-            if (GentenDrawBelow(row.odds)) GentenPickKind(item, row.picked);
+            if (game::ByteDrawBelow(row.odds)) GentenPickKind(item, row.picked);
             break;
         case GentenReplace::kPick: GentenPickKind(item, row.picked); break;
         case GentenReplace::kPotOrPick:
-            if (GentenPlacedAtFloorStart(item) && GentenDrawBelow(row.odds)) {
+            if (hack::IsState80ItemAtFloorStart(item) && game::ByteDrawBelow(row.odds)) {
                 game::ChangeItemKind(item, row.target);
                 game::SetItemNumber(item, kGentenPotFirstNumber +
                                               static_cast<std::int32_t>(game::GetRandomBelow(kGentenPotNumberSpread)));
@@ -173,10 +167,10 @@ constexpr std::uint32_t kGentenDeepBraceletOdds = 51;
 
 void ReplaceGentenBracelet(game::ObjView item) {
     GentenPickKind(item, kGentenBraceletKinds);
-    if (!GentenPlacedAtFloorStart(item) || game::TheGameSnapshot().currentFloor < kGentenDeepFloor) return;
+    if (!hack::IsState80ItemAtFloorStart(item) || game::TheGameSnapshot().currentFloor < kGentenDeepFloor) return;
     const std::uint16_t kind = item[ItemRecord::kKind];
     const auto deep = std::ranges::find(kGentenDeepBracelets, kind, &GentenDeepBracelet::kind);
-    if (deep != std::end(kGentenDeepBracelets) && GentenDrawBelow(kGentenDeepBraceletOdds)) {
+    if (deep != std::end(kGentenDeepBracelets) && game::ByteDrawBelow(kGentenDeepBraceletOdds)) {
         game::ChangeItemKind(item, deep->becomes);
     }
 }

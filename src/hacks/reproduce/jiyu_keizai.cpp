@@ -34,7 +34,6 @@ constexpr std::uint16_t kJiyuGitan = 566;
 // ---- The 変化の壺's tools.
 
 constexpr std::uint16_t kJiyuChangingPot = 396;
-constexpr std::uint32_t kJiyuChangeDraw = 256;
 constexpr std::uint32_t kJiyuChangeBelow = 100;
 // つるはし, ぶっとびハンマー, デブータの石, 大砲の弾, 大部屋の巻物, トンネルの杖.
 constexpr std::array<std::uint16_t, 6> kJiyuToolKinds{8, 20, 142, 145, 197, 368};
@@ -111,7 +110,7 @@ constexpr std::array<int, 3> kJiyuNoDropTypes{181, 182, 183};
 VeyraHackJiyuKeizai::Mask VeyraHackJiyuKeizai::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) || obj[ItemRecord::kKind] != kJiyuGitan ||
         !hack::IsTsuboContentOf(kJiyuChangingPot, objAddress) ||
-        game::GetRandomBelow(kJiyuChangeDraw) >= kJiyuChangeBelow) {
+        !game::ByteDrawBelow(kJiyuChangeBelow)) {
         return 0;
     }
     game::ChangeItemKind(obj, kJiyuToolKinds[game::GetRandomBelow(kJiyuToolKinds.size())]);

@@ -143,7 +143,6 @@ constexpr std::uint16_t kKakezikuWoodenArrow = 129;
 constexpr std::int32_t kKakezikuArrowsFirst = 10;
 constexpr std::uint32_t kKakezikuArrowsSpread = 11;
 constexpr std::uint16_t kKakezikuBlessedGrass[] = {157, 158};
-constexpr std::uint32_t kKakezikuBlessDraw = 256;
 constexpr std::uint32_t kKakezikuBlessOdds = 64;
 constexpr std::uint16_t kKakezikuChargedStaffs[] = {352, 356, 357, 361, 382, 383, 385};
 constexpr std::int32_t kKakezikuChargesFirst = 5;
@@ -186,7 +185,7 @@ bool ConvertNewKakezikuItem(game::ObjView item) {
     }
     if (KakezikuListHolds(kKakezikuBlessedGrass, kind)) {
         if (game::TheGameSnapshot().currentFloor < kKakezikuDeepFloor ||
-            game::GetRandomBelow(kKakezikuBlessDraw) >= kKakezikuBlessOdds) {
+            !game::ByteDrawBelow(kKakezikuBlessOdds)) {
             return false;
         }
         const auto flags = static_cast<std::uint8_t>((item[ItemRecord::kFlags] | ItemRecord::kFlagBlessed) &

@@ -20,6 +20,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hack/item_rules.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/reproduce/ougi_saishoku_shugi.h"
@@ -57,8 +58,6 @@ constexpr ItemRegistrationRow kKuronItems[] = {{MakeItem<items::OriginalItemWeap
 
 // The hero is strong at exactly this strength.
 constexpr std::uint16_t kKuronStrongStrength = 99;
-// A roll: GetRandom mod 256.
-constexpr std::uint32_t kKuronByteDraw = 256;
 
 constexpr std::uint16_t kKuronBraceletKinds[] = {81, 82, 86, 88, 90, 96, 97, 98, 99, 100, 101, 104, 105, 107, 108};
 constexpr std::uint16_t kKuronPotKinds[] = {389, 390, 391, 393, 394, 396, 397, 398, 399};
@@ -142,23 +141,17 @@ constexpr KuronStep kKuronSteps[] = {
     {game::IsScroll, 32, KuronFirstWhen::kShopStart, &kKuronShopScroll, &kKuronScrollRoll},
 };
 
-bool KuronDrawBelow(std::uint32_t odds) { return game::GetRandomBelow(kKuronByteDraw) < odds; }
-
-bool KuronShopStart(game::ConstObjView item) {
-    return item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80 && hack::IsFloorStart();
-}
-
 bool KuronFirstApplies(KuronFirstWhen when, game::ConstObjView item, bool strong) {
     switch (when) {
         case KuronFirstWhen::kAlways: return true;
         case KuronFirstWhen::kNotStrong: return !strong;
-        case KuronFirstWhen::kShopStart: return KuronShopStart(item);
+        case KuronFirstWhen::kShopStart: return hack::IsState80ItemAtFloorStart(item);
     }
     return false;
 }
 
 void ApplyKuronOutcome(game::ObjView item, const KuronOutcome* outcome, bool strong) {
-    while (outcome->odds != 0) outcome = KuronDrawBelow(outcome->odds) ? outcome->below : outcome->from;
+    while (outcome->odds != 0) outcome = game::ByteDrawBelow(outcome->odds) ? outcome->below : outcome->from;
     switch (outcome->how) {
         case KuronHow::kStay: return;
         case KuronHow::kInto:
@@ -181,7 +174,7 @@ void ApplyKuronSteps(game::ObjView item) {
     const bool strong = game::TheGameSnapshot().hero.strength == kKuronStrongStrength;
     for (const KuronStep& step : kKuronSteps) {
         if (!step.meets(item)) continue;
-        const bool below = KuronDrawBelow(step.odds);
+        const bool below = game::ByteDrawBelow(step.odds);
         ApplyKuronOutcome(item, below && KuronFirstApplies(step.when, item, strong) ? step.first : step.otherwise,
                           strong);
     }

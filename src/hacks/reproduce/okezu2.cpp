@@ -36,7 +36,6 @@ constexpr std::array<std::uint16_t, 27> kOkezu2FakeStairsKinds{6,  7,  30, 31, 3
                                                                32, 18, 37, 19, 20, 21, 4,  8,  23, 38, 10, 33, 35};
 
 constexpr std::uint16_t kOkezu2Pickaxe = 8;
-constexpr std::uint32_t kOkezu2PickaxeDraw = 256;
 constexpr std::uint32_t kOkezu2PickaxeWornBelow = 128;
 constexpr std::uint16_t kOkezu2WornDurability = 1;
 
@@ -185,7 +184,7 @@ std::unique_ptr<items::OriginalTrapNiseKaidan> VeyraHackOkezu2::CreateOriginalTr
 VeyraHackOkezu2::Mask VeyraHackOkezu2::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
     Mask mask = 0;
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) && obj[game::ObjRecord::kKind] == kOkezu2Pickaxe &&
-        game::GetRandomBelow(kOkezu2PickaxeDraw) < kOkezu2PickaxeWornBelow) {
+        game::ByteDrawBelow(kOkezu2PickaxeWornBelow)) {
         obj.Set(game::ItemRecord::kDurability, kOkezu2WornDurability);
         mask = WriteBack::kWholeRecord;
     }
