@@ -164,6 +164,12 @@ void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> 
     }
 }
 
+void WriteHouses(hack::HousePopSupport& houses, std::span<const HouseAssignment> assignments) {
+    for (const HouseAssignment& a : assignments) {
+        houses.WriteHouse(a.houseKind, a.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
+    }
+}
+
 void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists) {
     for (const HouseList& list : lists) {
         houses.SetMessage(list.supportKind, std::string(list.message));

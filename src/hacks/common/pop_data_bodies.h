@@ -63,6 +63,13 @@ struct HouseList {
 };
 // Each list's message set, then its entries appended.
 void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists);
+// A dungeon house kind written from a support table.
+struct HouseAssignment {
+    int houseKind;
+    int supportKind;
+};
+// Each assignment's house written from its support table, to the last floor.
+void WriteHouses(hack::HousePopSupport& houses, std::span<const HouseAssignment> assignments);
 // List i holds counts[i] rows (its span `rows`), as many lists as counts (a
 // table's check of its transcription, for static_assert).
 template <typename List, typename Row>

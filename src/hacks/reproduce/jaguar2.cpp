@@ -125,10 +125,7 @@ constexpr std::size_t kJaguar2HouseCounts[] = {20, 15, 13, 9, 18, 17, 15};
 static_assert(HouseListsHaveCounts(kJaguar2Houses, kJaguar2HouseCounts));
 
 // {house kind, support kind}; house kind 5 stays the game's.
-struct Jaguar2HouseWrite {
-    int houseKind, supportKind;
-};
-constexpr Jaguar2HouseWrite kJaguar2HouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {6, 13}, {7, 14}, {8, 15}};
+constexpr HouseAssignment kJaguar2HouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {6, 13}, {7, 14}, {8, 15}};
 
 }  // namespace
 
@@ -168,9 +165,7 @@ void VeyraHackJaguar2::SetMonsterHousePopData() {
 }
 
 void VeyraHackJaguar2::Cds1House() {
-    for (const Jaguar2HouseWrite& write : kJaguar2HouseWrites) {
-        housePop.WriteHouse(write.houseKind, write.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    WriteHouses(housePop, kJaguar2HouseWrites);
 }
 
 int VeyraHackJaguar2::AddHaveItem() {

@@ -285,11 +285,7 @@ static_assert(kKobamidaniHouses[0].supportKind == kKobamidaniFirstSupportKind &&
 
 // The game's house kinds written from support kinds, in order; kinds 3-5
 // keep the dungeon's own.
-struct KobamidaniHouseWrite {
-    int houseKind;
-    int supportKind;
-};
-constexpr KobamidaniHouseWrite kKobamidaniHouseWrites[] = {{1, 9}, {2, 10}, {6, 13}, {7, 11}, {8, 12}};
+constexpr HouseAssignment kKobamidaniHouseWrites[] = {{1, 9}, {2, 10}, {6, 13}, {7, 11}, {8, 12}};
 
 // Floors below this one and the floors of kDefaultHouseRowFloors give every
 // house row the default row; the others their own.
@@ -335,9 +331,7 @@ void VeyraHackKobamidani::Cds1House() {
     const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
     std::uint32_t word20 = 0;
     if (!game::ReadGameValue(state + game::ObjRecord::kTextBase, word20) || word20 == 0) return;
-    for (const KobamidaniHouseWrite& write : kKobamidaniHouseWrites) {
-        housePop.WriteHouse(write.houseKind, write.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    WriteHouses(housePop, kKobamidaniHouseWrites);
 }
 
 }  // namespace hacks

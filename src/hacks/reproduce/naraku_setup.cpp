@@ -29,6 +29,7 @@
 #include "hack/tsubo_contents.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/reproduce/naraku.h"
 #include "items/original_item_ring.h"
@@ -209,11 +210,7 @@ constexpr FloorBand kNarakuSection7Bands[] = {
 };
 
 // Dungeon house kind and support table; house kind 4 takes table 16 past floor 59.
-struct NarakuHouseWrite {
-    int houseKind;
-    int supportKind;
-};
-constexpr NarakuHouseWrite kNarakuHouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {6, 14}, {7, 12}, {8, 13}};
+constexpr HouseAssignment kNarakuHouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {6, 14}, {7, 12}, {8, 13}};
 constexpr int kNarakuFloorHouseKind = 4;
 constexpr FloorStep kNarakuFloorHouseSupport[] = {{59, 15}, {0xFFFF, 16}};
 
@@ -669,9 +666,7 @@ void VeyraHackNaraku::Cds1House() {
     row[ns::kNarakuSection7LastWord] =
         ValueOnFloor(ns::kNarakuSection7Bands, floor, ns::kNarakuSection7Row[ns::kNarakuSection7LastWord]);
     game::FillSection7Rows(row);
-    for (const ns::NarakuHouseWrite& write : ns::kNarakuHouseWrites) {
-        housePop.WriteHouse(write.houseKind, write.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    WriteHouses(housePop, ns::kNarakuHouseWrites);
     housePop.WriteHouse(ns::kNarakuFloorHouseKind, ValueOnFloor(ns::kNarakuFloorHouseSupport, floor),
                         hack::HouseLastFloor::kDeepRunsToTheEnd);
 }

@@ -24,6 +24,7 @@
 #include "hack/house_pop_support.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/reproduce/quarter_hamabe.h"
 
 namespace hacks {
@@ -236,18 +237,9 @@ constexpr int kCampB8DA8Second = 1;
 
 // ---- House assignment: the support table written over each house kind (5 untouched).
 
-struct HouseAssignment {
-    int houseKind;
-    int supportKind;
-};
 constexpr HouseAssignment kQuarterHamabeHouses[] = {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {6, 13}, {7, 14}, {8, 15}};
 constexpr HouseAssignment kHardHouses[] = {{1, 15}, {2, 10}, {3, 12}, {4, 13}, {6, 11}, {7, 14}, {8, 9}};
 
-void WriteHouses(hack::HousePopSupport& houses, std::span<const HouseAssignment> assignments) {
-    for (const HouseAssignment& a : assignments) {
-        houses.WriteHouse(a.houseKind, a.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
-}
 
 // ---- The night cycle, by the turn of the adventure's cycles of 1000.
 
@@ -272,7 +264,7 @@ namespace qfloor = quarter_hamabe_floor;
 
 void VeyraHackQuarterHamabe::Cds1Map() { qfloor::ApplyMap(qfloor::kQuarterHamabeMap); }
 
-void VeyraHackQuarterHamabe::Cds1House() { qfloor::WriteHouses(housePop, qfloor::kQuarterHamabeHouses); }
+void VeyraHackQuarterHamabe::Cds1House() { WriteHouses(housePop, qfloor::kQuarterHamabeHouses); }
 
 void VeyraHackQuarterHamabeHard::Cds1Veyra() {
     game::PatchGameSeqC72D4(qfloor::kGameSeqC72D4Value);
@@ -290,7 +282,7 @@ void VeyraHackQuarterHamabeHard::Cds1Higi() {
 
 void VeyraHackQuarterHamabeHard::Cds1Map() { qfloor::ApplyMap(qfloor::kHardMap); }
 
-void VeyraHackQuarterHamabeHard::Cds1House() { qfloor::WriteHouses(housePop, qfloor::kHardHouses); }
+void VeyraHackQuarterHamabeHard::Cds1House() { WriteHouses(housePop, qfloor::kHardHouses); }
 
 void VeyraHackQHFrightNight::Cds1Trap() {
     VeyraHackQuarterHamabeHard::Cds1Trap();

@@ -56,12 +56,8 @@ constexpr HouseList kYuugenHardHouses[] = {
 constexpr std::size_t kYuugenHardHouseCounts[] = {20, 15, 13, 6, 12};
 static_assert(HouseListsHaveCounts(kYuugenHardHouses, kYuugenHardHouseCounts));
 
-struct YuugenHardHouseWrite {
-    int houseKind;
-    int supportKind;
-};
 // House kinds 5 to 7 keep the game's lists.
-constexpr YuugenHardHouseWrite kYuugenHardHouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {8, 13}};
+constexpr HouseAssignment kYuugenHardHouseWrites[] = {{1, 9}, {2, 10}, {3, 11}, {4, 12}, {8, 13}};
 
 }  // namespace
 }  // namespace yuugen_hard
@@ -83,9 +79,7 @@ void VeyraHackYuugenHard::SetMonsterHousePopData() {
 }
 
 void VeyraHackYuugenHard::Cds1House() {
-    for (const yuugen_hard::YuugenHardHouseWrite& write : yuugen_hard::kYuugenHardHouseWrites) {
-        housePop.WriteHouse(write.houseKind, write.supportKind, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    WriteHouses(housePop, yuugen_hard::kYuugenHardHouseWrites);
 }
 
 }  // namespace hacks
