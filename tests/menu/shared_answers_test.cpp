@@ -282,6 +282,7 @@ const VersionRow kVersionRows[] = {
              "VeyraHackMonsterPlusExtreme2", "VeyraHackQuarterHamabeHard"}},
     {"1.2.24", {"VeyraHackShinsouMPIHard"}},
     {"1.2.25", {"VeyraHackShinsouMPIEasy"}},
+    {"1.3.16", {"VeyraHackSeason"}},
     {"1.3.60", {"VeyraHackShinsouMPI"}},
     {"1.4.15", {"VeyraHackQuarterHamabe"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
@@ -455,6 +456,7 @@ const WindowRow kWindowRows[] = {
     {{15, 47}, {"VeyraHackHatred"}},
     {{20, 5}, {"VeyraHackIsekai"}},
     {{30, 1}, {"VeyraHackTetsugoku"}},
+    {{30, 19}, {"VeyraHackSeason"}},
 };
 
 // Every other class sends with the send pot (411).

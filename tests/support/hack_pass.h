@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -42,6 +43,13 @@
 #include "support/attached_game.h"
 
 namespace sim {
+
+// The information window's text as the hack last set it.
+inline std::string InfoWindowText() {
+    hack::HackContext& context = hack::TheHackContext();
+    const std::lock_guard lock(context.infoTextLock);
+    return context.infoText;
+}
 
 // The hero wears items of these kinds (item records 400 on, listed in the
 // inventory), nothing else.

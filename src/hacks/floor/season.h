@@ -6,22 +6,36 @@
 #include <vector>
 
 #include "game/memory/game_address.h"
-#include "game/snapshot/snapshot_reader.h"
 #include "game/records/chara_state.h"
+#include "game/records/monster_status.h"
+#include "game/snapshot/snapshot_reader.h"
+#include "hack/original_trap.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "Floor" > "Season". Its own rules are not built yet.
+// Menu "Floor" > "Season": four seasons of four to seven floors each, their
+// events, monsters, traps and tables, and a felt temperature. The state lives
+// in the first three technique-flag bytes so that the game saves it.
+//   season.cpp                cycle, message log, temperature, the hero's turns
+//   season_events.cpp         the events drawn at a floor start, the rain
+//   season_traps.cpp          custom items and traps, the fortune pot
+//   season_tables.cpp         item, map and trap tables at a floor start
+//   season_equipment.cpp      seal and bracelet effects, the item hook
+//   season_attacks.cpp        monster attacks, appearance tables, houses
+//   season_monsters.cpp       monster statuses and names
+//   season_monster_turns.cpp  the monster hook
 class VeyraHackSeason : public hack::ProfiledHack<VeyraHackSeason, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Season", .dungeons = {game::kDungeonUraHakuja},
-        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame
+        .name = "Season", .version = "1.3.16", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame, .subWindow = {30, 19}
     };
 
     // The floor number before the saved state has been read from the game.
     static constexpr std::int32_t kFloorNotRead = 200;
+
+    enum Season : std::int32_t { kSpring = 0, kSummer = 1, kAutumn = 2, kWinter = 3 };
 
     // Monster types the floor start has not yet given their season's status.
     std::vector<std::int32_t> remainingMonsterIds;
@@ -54,6 +68,81 @@ public:
     bool newYearVisit = false;
     // Statuses put on the hero at the next new turn.
     std::vector<game::CharaState> pendingHeroStatuses;
+
+    // ---- season.cpp
+    void AdvanceSeason();
+    void ChangeSeason(int next);
+    void SaveSeasonState();
+    // Adds " <floor>F:<text>" to the log, dropping the oldest past the
+    // maximum; the window is not refreshed.
+    void AddMessage(const std::string& text);
+    std::string GetSeasonName() const;
+    void UpdateSubWindowText();
+    void UpdateTemperature();
+    // The temperature an equipped item adds by its kind and seals; 0 for none.
+    int GetEquipTemperature(GameAddress item) const;
+    void ApplyPendingStatus();
+
+    void OnFloorStart() override;
+    void OnTick() override;
+    void Cds3Text() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertType79(ObjView obj, GameAddress objAddress) override;
+
+    // ---- season_events.cpp
+    void EventSpring();
+    void EventSummer();
+    void EventAutumn();
+    void EventWinter();
+    void EventRainy();
+    void DamageHero(int damage);
+    void ChangeHeroStrength(int delta);
+    void GiveItem(int kind, int value, short extra);
+
+    // ---- season_traps.cpp
+    int Init() override;
+    hack::OriginalTrapComposite* CreateOriginalTrapComposite1();
+
+    // ---- season_tables.cpp
+    // The floor band of the count pairs and the jellyfish count.
+    struct CountBand {
+        std::uint16_t low = 0;
+        std::uint16_t high = 0;
+        friend bool operator==(const CountBand&, const CountBand&) = default;
+    };
+    CountBand GetFloorBand() const;
+
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1Trap() override;
+    void SetItemPopControlData() override;
+    void SetTrapPopControlData() override;
+
+    // ---- season_equipment.cpp
+    void SetLightScrollTexts(ObjView item, GameAddress address);
+    void SetHouseScrollTexts(ObjView item, GameAddress address);
+
+    void Cds2Veyra() override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+    // ---- season_attacks.cpp
+    void Cds1MonsterAttack() override;
+    void Cds2MonsterAttack() override;
+    void Cds1MonsterSetting() override;
+    void Cds1House() override;
+    void SetMonsterPopControlData() override;
+    void SetMonsterHousePopData() override;
+
+    // ---- season_monsters.cpp
+    void ChangeStatusSummer(game::MonsterStatusAll& status) const;
+    void ChangeStatusByFloorAndWinter(game::MonsterStatusAll& status) const;
+    void ChangeStatusListed(game::MonsterStatusAll& status, const game::Monster& key) const;
+
+    void Cds1MonsterStatus() override;
+    void ChangeMonsterStatusAll(const game::Monster& key, const game::MonsterStatusAll& status) override;
+
+    // ---- season_monster_turns.cpp
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks

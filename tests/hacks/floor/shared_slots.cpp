@@ -1,0 +1,11 @@
+// The floor category's classes in the census of shared slots.
+
+#include "support/shared_slots.h"
+
+namespace {
+
+const sim::SharedStatusRows kStatusRows{
+    {nullptr, {"VeyraHackSeason"}},
+};
+
+}  // namespace
