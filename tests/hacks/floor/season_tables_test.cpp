@@ -138,12 +138,15 @@ TEST_F(SeasonTablesTest, ItemStepWritesWeightsShopsChancesAndPatchesBySeason) {
 }
 
 TEST_F(SeasonTablesTest, AutumnOfReadingGivesAScrollOfTheFloorOrNothing) {
-    // Floor 5: table 7 holds rows for it; one draw picks the scroll.
+    // Floor 5: every scroll of table 7 is listed for it; draw 0 picks the first.
     Season& hack = PlayIn(Season::kAutumn, 5);
     hack.autumnOfReading = true;
     RunDrawing({0, 0}, &hack::VeyraHack::Cds1Item);
     EXPECT_FALSE(hack.autumnOfReading);
     EXPECT_EQ(drawsLeft, 1u);
+    const hack::PopTable& scrolls = *hack.itemPop.GetTable(7);
+    ASSERT_FALSE(scrolls.empty());
+    EXPECT_TRUE(hack.addItemSystem.HasRequestOfKind(scrolls.front().id));
 
     // Floor 0: no row of table 7 is valid, nothing is asked for.
     Season& atZero = PlayIn(Season::kAutumn, 0);
