@@ -9,6 +9,7 @@
 #include "game/records/chara_state.h"
 #include "game/records/monster_status.h"
 #include "game/snapshot/snapshot_reader.h"
+#include "hack/applied_since_start.h"
 #include "hack/original_trap.h"
 #include "hack/veyra_hack.h"
 
@@ -72,11 +73,7 @@ public:
     // ---- season.cpp
     void AdvanceSeason();
     void ChangeSeason(int next);
-    // Writes {season, floors left, last floor} to the three state bytes and
-    // to the snapshot's copy of the technique flags.
     void SaveSeasonState();
-    // The state bytes read back, masked; nothing changes when they cannot be read.
-    void ReadSeasonState();
     // Adds " <floor>F:<text>" to the log, dropping the oldest past the
     // maximum; the window is not refreshed.
     void AddMessage(const std::string& text);
@@ -123,11 +120,19 @@ public:
     void SetTrapPopControlData() override;
 
     // ---- season_equipment.cpp
-    void SetLightScrollTexts(ObjView item, GameAddress address);
-    void SetHouseScrollTexts(ObjView item, GameAddress address);
+    // The scroll's texts and routine by the season; true when the buffer changed.
+    bool SetLightScrollTexts(ObjView item, GameAddress address);
+    bool SetHouseScrollTexts(ObjView item, GameAddress address);
 
     void Cds2Veyra() override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+    // The answers Cds2Veyra gave each seal and bracelet of its rows since the
+    // floor start: a steady tick calls nothing.
+    static constexpr std::size_t kSeasonSealRowCount = 5;
+    static constexpr std::size_t kSeasonBraceletRowCount = 10;
+    std::array<hack::AppliedSinceStart<int>, kSeasonSealRowCount> sealAnswersApplied;
+    std::array<hack::AppliedSinceStart<int>, kSeasonBraceletRowCount> braceletAnswersApplied;
 
     // ---- season_attacks.cpp
     void Cds1MonsterAttack() override;
