@@ -143,6 +143,9 @@ public:
     void SetMonsterHousePopData() override;
 
     // ---- season_monsters.cpp
+    // The status ChangeMonsterStatusAll changes before storing it.
+    game::MonsterStatusAll seasonStatus;
+
     void ChangeStatusSummer(game::MonsterStatusAll& status) const;
     void ChangeStatusByFloorAndWinter(game::MonsterStatusAll& status) const;
     void ChangeStatusListed(game::MonsterStatusAll& status, const game::Monster& key) const;

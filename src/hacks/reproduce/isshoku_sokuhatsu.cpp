@@ -22,7 +22,7 @@
 #include "hack/monster_status_rows.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/reproduce/isshoku_sokuhatsu.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 
 namespace hacks {
 namespace {

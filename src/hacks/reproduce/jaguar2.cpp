@@ -13,7 +13,7 @@
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "items/original_item_tsubo.h"
 #include "items/original_traps.h"
 

@@ -40,7 +40,7 @@
 #include "hacks/common/registration_bodies.h"
 #include "game/util/random.h"
 #include "hacks/reproduce/kakeziku_ura.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "items/original_item_staff.h"
 #include "items/original_item_tsubo.h"
 

@@ -21,7 +21,7 @@
 #include "hacks/common/floor_bands.h"
 #include "hacks/reproduce/kobamidani.h"
 #include "hacks/reproduce/kobamidani30.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 
 namespace hacks {
 

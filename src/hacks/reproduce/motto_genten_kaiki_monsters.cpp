@@ -18,7 +18,7 @@
 #include "hack/floor_queries.h"
 #include "hacks/common/monster_rows.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "hacks/reproduce/motto_genten_kaiki.h"
 
 namespace hacks {

@@ -14,7 +14,7 @@
 #include "game/util/random.h"
 #include "hack/monster_pop_control.h"
 #include "hacks/common/floor_bands.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "hacks/reproduce/nightmare_mp.h"
 
 namespace hacks {

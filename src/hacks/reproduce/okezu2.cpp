@@ -22,7 +22,7 @@
 #include "hack/floor_queries.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "hacks/reproduce/okezu.h"
 
 namespace hacks {

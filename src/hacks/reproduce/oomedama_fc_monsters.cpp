@@ -22,7 +22,7 @@
 #include "hack/house_pop_support.h"
 #include "hack/monster_pop_control.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "hacks/reproduce/oomedama_fc.h"
 
 namespace hacks {

@@ -26,7 +26,7 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/floor_start_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "hacks/reproduce/oyaji_isekai.h"
 #include "items/original_item_ring_effects.h"
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 
 namespace hacks::monster_status_edits::quarter_hamabe {
 

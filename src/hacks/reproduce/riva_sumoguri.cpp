@@ -17,7 +17,7 @@
 #include "hack/floor_queries.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 
 namespace hacks {
 namespace {

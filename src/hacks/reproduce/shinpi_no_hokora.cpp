@@ -26,7 +26,7 @@
 #include "hack/monster_pop_control.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 
 namespace hacks {
 

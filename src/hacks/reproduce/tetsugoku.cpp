@@ -39,7 +39,7 @@
 #include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "items/original_item_weapon.h"
 
 namespace hacks {

@@ -15,7 +15,7 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "hack/monster_pop_control.h"
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 #include "quarter_hamabe_fixture.h"
 #include "support/status_in_game.h"
 

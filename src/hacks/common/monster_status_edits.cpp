@@ -1,13 +1,14 @@
 // The status rows' one applier: each entry's pristine record, the edits its
 // bands hold on this floor, and the store under its keys.
 
-#include "hacks/reproduce/monster_status_edits.h"
+#include "hacks/common/monster_status_edits.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "game/memory/patch_writers.h"
 #include "game/records/item_definition.h"
@@ -15,6 +16,7 @@
 #include "game/records/monster_status.h"
 #include "hack/floor_queries.h"
 #include "hack/monster_status_rows.h"
+#include "hack/pop_control.h"
 
 namespace hacks::monster_status_edits {
 
@@ -43,7 +45,13 @@ constexpr game::FieldArray<game::MonsterStatusLayout, std::uint16_t, game::Monst
 constexpr game::FieldArray<game::MonsterStatusLayout, std::uint8_t, game::MonsterStatusLayout::kSize> kRecordBytes{
     0};
 
-void ApplyEdit(MonsterStatusAll& status, const Edit& edit) {
+// What an entry's edits are applied in: the hack and the run's cases.
+struct StatusEditRun {
+    hack::VeyraHack& hack;
+    StatusCases cases;
+};
+
+void ApplyEdit(const StatusEditRun& run, MonsterStatusAll& status, const Edit& edit) {
     const auto& v = edit.v;
     const game::MonsterStatusView record = status.Status();
     switch (edit.op) {
@@ -71,21 +79,30 @@ void ApplyEdit(MonsterStatusAll& status, const Edit& edit) {
         case Op::kSpeed: status.SetSpeed(v[0], kStatusEditTopSpeed); break;
         case Op::kName: status.SetName(std::string(edit.text), v[0]); break;
         case Op::kCall: edit.call(edit); break;
+        case Op::kDropFromItems: {
+            const hack::PopTable* table = std::as_const(run.hack.itemPop).GetTable(edit.sub);
+            record.Set(Rec::kDropItem, table == nullptr ? 0 : hack::PopControlBase::PickIdForFloor(*table));
+            break;
+        }
         case Op::kTargets:
         case Op::kBuilt:
         case Op::kLevels:
         case Op::kIn:
         case Op::kElse:
-        case Op::kAlways: break;
+        case Op::kAlways:
+        case Op::kCases: break;
     }
 }
 
 // The edits of an entry's body that its bands hold on this floor number.
-void ApplyBody(MonsterStatusAll& status, std::span<const Edit> body) {
+void ApplyBody(const StatusEditRun& run, MonsterStatusAll& status, std::span<const Edit> body) {
     bool active = true;
     bool matched = false;
+    bool held = true;
     for (const Edit& edit : body) {
-        if (edit.op == Op::kIn) {
+        if (edit.op == Op::kCases) {
+            held = edit.v[0] == AllCases().v[0] || (edit.v[0] & run.cases.bits) != 0;
+        } else if (edit.op == Op::kIn) {
             active = hack::IsFloorNumberInRange(edit.v[0], edit.v[1]);
             matched = matched || active;
         } else if (edit.op == Op::kElse) {
@@ -93,34 +110,35 @@ void ApplyBody(MonsterStatusAll& status, std::span<const Edit> body) {
         } else if (edit.op == Op::kAlways) {
             active = true;
             matched = false;
-        } else if (active) {
-            ApplyEdit(status, edit);
+        } else if (active && held) {
+            ApplyEdit(run, status, edit);
         }
     }
 }
 
-void RunEntry(hack::VeyraHack& hack, MonsterStatusAll& work, const Edit& entry, std::span<const Edit> first,
+void RunEntry(const StatusEditRun& run, MonsterStatusAll& work, const Edit& entry, std::span<const Edit> first,
               std::span<const Edit> body) {
+    hack::VeyraHack& hack = run.hack;
     const auto& v = entry.v;
     if (entry.op == Op::kLevels) {
         for (std::uint16_t level = 1; level <= kLastLevel; ++level) {
             work.Load(Monster(v[0], level), game::DataSource::kPristine);
-            ApplyBody(work, first);
-            ApplyBody(work, body);
+            ApplyBody(run, work, first);
+            ApplyBody(run, work, body);
             hack.ChangeMonsterStatusAll(Monster(v[0], level), work);
         }
         return;
     }
     if (entry.op == Op::kBuilt) {
         work.Load(Monster(v[2]), game::DataSource::kPristine);
-        ApplyBody(work, first);
-        ApplyBody(work, body);
+        ApplyBody(run, work, first);
+        ApplyBody(run, work, body);
     }
     for (std::uint16_t id = v[0]; id <= v[1]; ++id) {
         if (entry.op == Op::kTargets) {
             work.Load(Monster(id), game::DataSource::kPristine);
-            ApplyBody(work, first);
-            ApplyBody(work, body);
+            ApplyBody(run, work, first);
+            ApplyBody(run, work, body);
         }
         hack.ChangeMonsterStatusAll(Monster(id), work);
     }
@@ -140,14 +158,16 @@ void WriteItemText(const Edit& edit) { game::SetItemDataText(edit.args[0], edit.
 
 }  // namespace detail
 
-void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits, std::span<const Edit> everyEntryFirst) {
+void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits, std::span<const Edit> everyEntryFirst,
+                    StatusCases cases) {
+    const StatusEditRun run{hack, cases};
     MonsterStatusAll work;
     std::size_t at = 0;
     while (at < edits.size()) {
         std::size_t end = at + 1;
         while (end < edits.size() && !IsEntry(edits[end].op)) ++end;
         if (IsEntry(edits[at].op)) {
-            RunEntry(hack, work, edits[at], everyEntryFirst, edits.subspan(at + 1, end - at - 1));
+            RunEntry(run, work, edits[at], everyEntryFirst, edits.subspan(at + 1, end - at - 1));
         }
         at = end;
     }

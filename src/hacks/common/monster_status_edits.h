@@ -19,6 +19,13 @@
 // A game patch or write of an entry is a Call (ItemText, GameBytes) made at
 // its place in the body under its band: a store only fills the hack's store,
 // so a call last in the body is made after the finished record.
+//
+// Cases(bits) holds the edits after it, whatever their band, to the runs
+// whose StatusCases share a bit with it, up to the next Cases or entry:
+//
+//   Target(258), Cases(kSpringBit), S(200, 150, 12, 2, 3100),
+//                Cases(kWinterBit), In(80, 99), S(240, 60, 15, 3, 1500),
+//   RunStatusEdits(hack, kTable, {}, StatusCases{kWinterBit});
 
 #include <array>
 #include <cstddef>
@@ -62,6 +69,8 @@ enum class Op : std::uint8_t {
     kSpeed,
     kName,
     kCall,
+    kCases,
+    kDropFromItems,
 };
 
 // Routine words copied from another monster's pristine record: one word, the
@@ -155,6 +164,14 @@ constexpr Edit Bytes(game::StatusField<std::uint8_t> first, std::initializer_lis
     return edit;
 }
 
+// Drop item +48 drawn by weight among the entries of the hack's item table
+// of `popType` valid on the floor; 0 when none is.
+constexpr Edit DropFromItemTable(std::uint8_t popType) { return {Op::kDropFromItems, popType}; }
+// The edits after it up to the next Cases only in runs of one of the `bits`;
+// AllCases() ends the hold.
+constexpr Edit Cases(std::uint16_t bits) { return {Op::kCases, 0, {bits}}; }
+constexpr Edit AllCases() { return Cases(0xFFFF); }
+
 // MonsterStatusAll::SetSpeed (at most 8).
 constexpr Edit Speed(std::uint16_t speed) { return {Op::kSpeed, 0, {speed}}; }
 // MonsterStatusAll::SetName (text, colour code).
@@ -234,12 +251,18 @@ constexpr bool IsWellFormed(std::span<const Edit> edits) {
     return true;
 }
 
+// The case bits of a run that Cases edits test; a run without cases holds
+// no Cases edit.
+struct StatusCases {
+    std::uint16_t bits = 0;
+};
+
 // Runs the entries in order: each loads its pristine record, applies the
-// edits its bands hold on this floor number and stores the result under its
-// keys through the hack's ChangeMonsterStatusAll, also where no band holds
-// (the pristine record then). The edits of `everyEntryFirst` (no entries)
-// apply to each loaded record before the entry's own.
+// edits its bands (and cases) hold on this floor number and stores the result
+// under its keys through the hack's ChangeMonsterStatusAll, also where no
+// band holds (the pristine record then). The edits of `everyEntryFirst` (no
+// entries) apply to each loaded record before the entry's own.
 void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits,
-                    std::span<const Edit> everyEntryFirst = {});
+                    std::span<const Edit> everyEntryFirst = {}, StatusCases cases = {});
 
 }  // namespace hacks::monster_status_edits
