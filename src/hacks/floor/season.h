@@ -73,7 +73,11 @@ public:
     // ---- season.cpp
     void AdvanceSeason();
     void ChangeSeason(int next);
+    // Writes {season, floors left, last floor} to the three state bytes and
+    // to the snapshot's copy of the technique flags.
     void SaveSeasonState();
+    // The state bytes read back, masked; nothing changes when they cannot be read.
+    void ReadSeasonState();
     // Adds " <floor>F:<text>" to the log, dropping the oldest past the
     // maximum; the window is not refreshed.
     void AddMessage(const std::string& text);
