@@ -215,6 +215,22 @@ TEST_F(SeasonEquipmentTest, ASteadyTickCallsNothingAndAFloorStartAppliesAgain) {
     EXPECT_EQ(SealAnswer(61), 1);
 }
 
+// Through the driver, with worn seals, charms and an item of every rule.
+TEST_F(SeasonEquipmentTest, ASteadyDriverTickWritesNothing) {
+    Season& hack = Play(30);
+    StartFloor(30);
+    hack.season = Season::kWinter;
+    WearKinds(game, {2, 50});
+    SetSeals({51, 61}, 400);
+    Carry(607, 610);
+    PlaceItem(390);
+    NewTurn(3);
+    NewTurn(4);
+    // The driver's item counts of the carried items on the first tick without a new turn.
+    DriverTick();
+    EXPECT_EQ(DriverTick(), std::vector<Write>{});
+}
+
 // ---- The item hook.
 
 TEST_F(SeasonEquipmentTest, NewItemsGetTheirNumbersAndLoseABlessingOrCurseWhenChanged) {
