@@ -38,6 +38,8 @@ struct FullFloor {
     // Identified, each holding the seals; none without kinds.
     std::span<const std::uint16_t> sealedWeaponKinds{};
     std::span<const std::uint8_t> weaponSeals{};
+    // Further records of the floor (the inventory, state bytes), laid after the others.
+    void (*layMore)(sim::Game&) = nullptr;
 
     static constexpr std::uint32_t kFirstMonster = 20;
     static constexpr std::uint32_t kMonsterCount = 60;
@@ -113,6 +115,7 @@ inline void FillFullFloor(sim::Game& game, const FullFloor& floor) {
                        game.Record(FullFloor::kFirstWorn + slot).Value());
     }
     game.Mem().Set(inventory + game::ObjRecord::kType, game::ObjType::kInventoryPoint);
+    if (floor.layMore != nullptr) floor.layMore(game);
 }
 
 // The full floor's monsters as the pass has never stamped them.
