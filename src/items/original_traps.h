@@ -11,8 +11,10 @@
 //   trap->gitanAmount = 10000;
 //   hack.AddOriginalTrap(std::move(trap), 37, 1, hack::kToLastFloor);
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "game/records/record_field.h"
 #include "game/script/script_tokens.h"
@@ -39,6 +41,24 @@ enum class TrapRow : std::uint8_t {
     kKaidan,
     kNiseKaidan,
 };
+
+// The definition most custom traps share: the colour, 340 the look of a
+// game trap kind, 346 the trap's routineId, 348-352 the game's three
+// following routines, 344 its trapDataValue, and the name with its shorter
+// forms, each in the place of its own byte length.
+struct TrapLooks {
+    std::uint32_t colour;
+    std::uint16_t appearanceKind;
+    std::string_view name;
+    std::array<std::string_view, 6> forms;
+};
+void SetTrapLooks(hack::OriginalTrap& trap, const TrapLooks& looks);
+
+// Bases of the seasonal traps that a hack nests in itself; they add nothing.
+class OriginalTrapKahun : public hack::OriginalTrap {};
+class OriginalTrapMinori : public hack::OriginalTrap {};
+class OriginalTrapSuberi : public hack::OriginalTrap {};
+class OriginalTrapTsurara : public hack::OriginalTrap {};
 
 // A trap whose definition is a row of the table.
 class OriginalTrapRowBase : public hack::OriginalTrap {

@@ -110,29 +110,39 @@ void SetFollowingRoutines(OriginalTrap& trap, const std::array<std::uint16_t, 3>
     }
 }
 
-void ApplyRowFields(OriginalTrap& trap, const TrapDefinitionRow& row) {
-    if (row.appearanceKind >= 0) {
-        trap.recordFields[340] = game::TrapFirstValueOf(static_cast<std::uint16_t>(row.appearanceKind));
+void ApplyFields(OriginalTrap& trap, std::int32_t appearanceKind, FieldValue routine,
+                 const std::array<std::uint16_t, 3>& routines, FieldValue dataValue) {
+    if (appearanceKind >= 0) {
+        trap.recordFields[340] = game::TrapFirstValueOf(static_cast<std::uint16_t>(appearanceKind));
     }
-    SetField(trap, 346, row.routine);
-    SetFollowingRoutines(trap, row.routines);
-    SetField(trap, 344, row.dataValue);
+    SetField(trap, 346, routine);
+    SetFollowingRoutines(trap, routines);
+    SetField(trap, 344, dataValue);
 }
 
-void ApplyRowLooks(OriginalTrap& trap, const TrapDefinitionRow& row) {
-    trap.colour = row.colour;
-    if (row.forms[0].empty()) {
-        trap.texts[hack::TrapTextId::kName] = std::string(row.name);
+void ApplyRowFields(OriginalTrap& trap, const TrapDefinitionRow& row) {
+    ApplyFields(trap, row.appearanceKind, row.routine, row.routines, row.dataValue);
+}
+
+void ApplyLooks(OriginalTrap& trap, std::uint32_t colour, std::string_view name,
+                const std::array<std::string_view, 6>& forms) {
+    trap.colour = colour;
+    if (forms[0].empty()) {
+        trap.texts[hack::TrapTextId::kName] = std::string(name);
         return;
     }
     // SetNameTexts' places 4, 6, ... 16.
     std::array<std::string, 7> places;
-    for (const std::string_view form : row.forms) {
+    for (const std::string_view form : forms) {
         const std::size_t place = (form.size() - hack::TrapTextId::kShortestForm) / 2;
         if (!form.empty() && place < places.size()) places[place] = std::string(form);
     }
-    trap.SetNameTexts(std::string(row.name), places[0], places[1], places[2], places[3], places[4], places[5],
+    trap.SetNameTexts(std::string(name), places[0], places[1], places[2], places[3], places[4], places[5],
                       places[6]);
+}
+
+void ApplyRowLooks(OriginalTrap& trap, const TrapDefinitionRow& row) {
+    ApplyLooks(trap, row.colour, row.name, row.forms);
 }
 
 }  // namespace
@@ -140,6 +150,11 @@ void ApplyRowLooks(OriginalTrap& trap, const TrapDefinitionRow& row) {
 void OriginalTrapRowBase::SetTrapInfo() {
     ApplyRowFields(*this, DefinitionOf(row_));
     ApplyRowLooks(*this, DefinitionOf(row_));
+}
+
+void SetTrapLooks(OriginalTrap& trap, const TrapLooks& looks) {
+    ApplyFields(trap, looks.appearanceKind, kRoutineId, kTrapRoutines, kDataValue);
+    ApplyLooks(trap, looks.colour, looks.name, looks.forms);
 }
 
 void OriginalTrapDefault::SetTrapInfo() {

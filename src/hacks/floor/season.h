@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "hack/applied_since_start.h"
 #include "hack/original_trap.h"
 #include "hack/veyra_hack.h"
+#include "items/original_traps.h"
 
 namespace hacks {
 
@@ -106,7 +108,35 @@ public:
 
     // ---- season_traps.cpp
     int Init() override;
-    hack::OriginalTrapComposite* CreateOriginalTrapComposite1();
+    // Trap kind 32: pollen in spring, flood in summer, harvest in autumn and
+    // a slippery floor in winter.
+    std::unique_ptr<hack::OriginalTrapComposite> CreateOriginalTrapComposite1();
+
+    // The seasonal members of the composites; their composite sets routineId
+    // and trapDataValue. Each takes its look, colour and names, then writes its
+    // routine at the floor start.
+    class OriginalTrapKahunLocal : public items::OriginalTrapKahun {
+    public:
+        void SetTrapInfo() override;
+        void WriteTrapData(std::uint16_t trapKind) override;
+    };
+    class OriginalTrapMinoriLocal : public items::OriginalTrapMinori {
+    public:
+        void SetTrapInfo() override;
+        void WriteTrapData(std::uint16_t trapKind) override;
+    };
+    class OriginalTrapSuberiLocal : public items::OriginalTrapSuberi {
+    public:
+        void SetTrapInfo() override;
+        void WriteTrapData(std::uint16_t trapKind) override;
+        // The value its routine is given on the floor.
+        static std::uint16_t FloorValue(std::uint16_t floor);
+    };
+    class OriginalTrapTsuraraLocal : public items::OriginalTrapTsurara {
+    public:
+        void SetTrapInfo() override;
+        void WriteTrapData(std::uint16_t trapKind) override;
+    };
 
     // ---- season_tables.cpp
     // The floor band of the count pairs and the jellyfish count.
