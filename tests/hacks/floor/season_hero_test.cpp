@@ -175,6 +175,9 @@ TEST_F(SeasonHeroTest, RunningCountersAreKeptInTheCold) {
     SetHeroU16(404, 0x0205);
     HeroTurn(31);
     EXPECT_EQ(HeroU16(404), 0x0401);
+    // A hero already slowed, weakened and sealed costs no write on the next turn.
+    HeroTurn(32);
+    EXPECT_FALSE(RecordWritten(game::ObjTable::kHeroRecord));
 }
 
 TEST_F(SeasonHeroTest, WithoutANewTurnTheHeroIsLeftAlone) {
