@@ -168,6 +168,27 @@ TEST_F(SeasonTrapsTest, InitRegistersTheItemsAndTrapsInOrder) {
 }
 
 
+// A steady tick: a placed trap of each kind on the same turn costs no game
+// call.
+TEST_F(SeasonTrapsTest, ASteadyTickOfTheTrapsCostsNoCall) {
+    Play();
+    for (const std::uint16_t kind : {32, 21, 36}) {
+        game.Trap(kRecord + kind, kind).At(3, static_cast<std::uint8_t>(kind % 10)).WithExtRecord();
+    }
+    sim::Process::Counts steady;
+    Run([&] {
+        const sim::Process::Counts before = game.Proc().CountsNow();
+        for (const std::uint16_t kind : {32, 21, 36}) {
+            game::ObjRecordBuffer record = ReadRecord(kRecord + kind);
+            game::ObjExtBuffer ext{};
+            Composite(kind).ObjConvert(kind, game::ObjView(record), game::ObjExtView(ext), Item(kRecord + kind));
+        }
+        steady = game.Proc().CountsNow() - before;
+    });
+    EXPECT_EQ(steady.writes, 0);
+    EXPECT_EQ(steady.reads, 0);
+}
+
 // In winter kinds 21 and 36 are the cold wave and the icicle trap: their
 // looks, routine ids, the value 20 in column 10, and the game's routine with
 // the changed operand under the id. In the other seasons the game's own trap
