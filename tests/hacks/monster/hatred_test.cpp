@@ -68,7 +68,7 @@ protected:
         Mem().SetU16(Hero() + kDefeatWord, static_cast<std::uint16_t>(family << 8 | level));
     }
 
-    static std::string InfoText() { return hack::TheHackContext().infoText; }
+    static std::string InfoText() { return sim::InfoWindowText(); }
     // The text's line of a family's name, or "" without one.
     static std::string LineOf(const std::string& name) {
         const std::string text = InfoText();

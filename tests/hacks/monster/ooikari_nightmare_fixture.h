@@ -65,7 +65,7 @@ protected:
     T HeroAt(game::ObjField<T> field) {
         return Mem().Get(game.Record(game::ObjTable::kHeroRecord) + field);
     }
-    std::string InfoText() { return hack::TheHackContext().infoText; }
+    std::string InfoText() { return sim::InfoWindowText(); }
 
     struct Pause {
         std::uint32_t ms;

@@ -45,11 +45,7 @@ protected:
         ClearRecord(index);
         game.Monster(index, species).Level(level).Hp(20).At(7, 7);
     }
-    std::string InfoText() {
-        hack::HackContext& context = hack::TheHackContext();
-        const std::lock_guard lock(context.infoTextLock);
-        return context.infoText;
-    }
+    std::string InfoText() { return sim::InfoWindowText(); }
     // The hero hook alone, inside a tick: its game calls.
     sim::Process::Counts HeroHookCalls() {
         sim::Process::Counts calls;

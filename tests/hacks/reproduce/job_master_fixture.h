@@ -78,11 +78,7 @@ protected:
     void SetHeroU16(std::uint16_t offset, std::uint16_t value) { Mem().SetU16(HeroAt(offset), value); }
     void SetHeroU8(std::uint16_t offset, std::uint8_t value) { Mem().SetU8(HeroAt(offset), value); }
 
-    std::string InfoText() {
-        hack::HackContext& context = hack::TheHackContext();
-        const std::lock_guard lock(context.infoTextLock);
-        return context.infoText;
-    }
+    std::string InfoText() { return sim::InfoWindowText(); }
 };
 
 }  // namespace sim

@@ -98,7 +98,7 @@ protected:
         const Lines lines = LinesNow();
         return {lines.end() - static_cast<std::ptrdiff_t>(n), lines.end()};
     }
-    std::string InfoText() { return hack::TheHackContext().infoText; }
+    std::string InfoText() { return sim::InfoWindowText(); }
     std::uint32_t TotalTurns() { return Mem().Get(game.ObjTable() + game::GameWorkArea::kTotalTurns); }
     std::uint32_t TakeHold() { return hack::TheHackContext().tick.TakeFrozenHold(); }
 

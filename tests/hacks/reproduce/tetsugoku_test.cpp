@@ -41,11 +41,7 @@ using Rec = game::MonsterStatusRecord;
 
 class TetsugokuQuest : public sim::TetsugokuTest {
 protected:
-    std::string InfoText() {
-        hack::HackContext& context = hack::TheHackContext();
-        const std::lock_guard lock(context.infoTextLock);
-        return context.infoText;
-    }
+    std::string InfoText() { return sim::InfoWindowText(); }
     game::GameAddress Monster() { return game.Record(kRecord); }
     std::uint16_t MonsterU16(game::ObjField<std::uint16_t> field) { return Mem().U16(Monster() + field.Offset()); }
     std::uint8_t MonsterU8(game::ObjField<std::uint8_t> field) { return Mem().U8(Monster() + field.Offset()); }

@@ -35,7 +35,7 @@ constexpr char kPotCapacity[] = " [EventSelect]壺容量上昇かも";
 
 class ChaoticMpCore : public sim::ChaoticMpTest {
 protected:
-    static std::string InfoText() { return hack::TheHackContext().infoText; }
+    static std::string InfoText() { return sim::InfoWindowText(); }
     // The window's text: the title line, then these.
     static std::string TextWith(const std::vector<std::string>& lines) {
         std::string text;

@@ -145,7 +145,7 @@ protected:
         for (const std::string& line : lines) text.append(line).append("\n");
         return text;
     }
-    static std::string InfoText() { return hack::TheHackContext().infoText; }
+    static std::string InfoText() { return sim::InfoWindowText(); }
 };
 
 // Event 1: the bracelet 83 (or seal 11 or 12) guards each item half the time;

@@ -81,7 +81,7 @@ protected:
     }
     std::uint16_t KindAt(std::uint32_t index) { return Mem().U16(game.Record(index) + ObjRecord::kKind.Offset()); }
     std::uint8_t FoundByte() { return Mem().U8(kGoldRoomFoundByte.Value()); }
-    std::string InfoText() { return hack::TheHackContext().infoText; }
+    std::string InfoText() { return sim::InfoWindowText(); }
     std::string Line(const std::string& text) { return text + "\n"; }
 };
 
