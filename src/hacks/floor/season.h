@@ -191,4 +191,19 @@ public:
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
+// Seasons as bits, for rows of data that hold in some seasons only.
+struct SeasonSet {
+    std::uint8_t bits = 0;
+    constexpr bool Holds(std::int32_t season) const {
+        return season >= VeyraHackSeason::kSpring && season <= VeyraHackSeason::kWinter &&
+               ((bits >> season) & 1u) != 0;
+    }
+    constexpr SeasonSet operator|(SeasonSet other) const { return {static_cast<std::uint8_t>(bits | other.bits)}; }
+};
+inline constexpr SeasonSet kInSpring{1u << VeyraHackSeason::kSpring};
+inline constexpr SeasonSet kInSummer{1u << VeyraHackSeason::kSummer};
+inline constexpr SeasonSet kInAutumn{1u << VeyraHackSeason::kAutumn};
+inline constexpr SeasonSet kInWinter{1u << VeyraHackSeason::kWinter};
+inline constexpr SeasonSet kInEverySeason = kInSpring | kInSummer | kInAutumn | kInWinter;
+
 }  // namespace hacks

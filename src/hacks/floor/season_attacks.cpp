@@ -45,18 +45,6 @@ constexpr int kRestore = game::RestoreValue;
 
 // --- Values by season and floor number -----------------------------------------
 
-// Seasons as bits of a set.
-using SeasonSet = std::uint8_t;
-constexpr SeasonSet SeasonsOf(std::initializer_list<Season> seasons) {
-    SeasonSet set = 0;
-    for (const Season s : seasons) set = static_cast<SeasonSet>(set | (1u << s));
-    return set;
-}
-constexpr SeasonSet kAnySeason = SeasonsOf({Season::kSpring, Season::kSummer, Season::kAutumn, Season::kWinter});
-constexpr SeasonSet kSpringOnly = SeasonsOf({Season::kSpring});
-constexpr SeasonSet kSummerOnly = SeasonsOf({Season::kSummer});
-constexpr SeasonSet kAutumnOnly = SeasonsOf({Season::kAutumn});
-constexpr SeasonSet kWinterOnly = SeasonsOf({Season::kWinter});
 
 constexpr game::FloorRange kAnyFloor{0, 0xFFFF};
 constexpr game::FloorRange kFloors1To79{1, 79};
@@ -93,7 +81,7 @@ struct SeasonAttackChoice {
 
     const SeasonAttackValues& On(int season, std::uint16_t floor) const {
         for (std::size_t i = 0; i < caseCount; ++i) {
-            if ((cases[i].seasons >> (season & 3) & 1u) != 0 && cases[i].floors.Holds(floor)) return cases[i].values;
+            if (cases[i].seasons.Holds(season) && cases[i].floors.Holds(floor)) return cases[i].values;
         }
         return otherwise;
     }
@@ -220,7 +208,7 @@ constexpr SeasonAttackStep kSeasonAttackSteps[] = {
     SeasonPatch<game::PatchChr3C86D>(Always({50})),
     SeasonPatch<game::PatchChr3C86B>(Always({10})),
     SeasonValueListStep{SeasonValueListForm::kBeam, 3495, 3,
-                        When({{kAnySeason, kFloors80To99, {10, 20, 60}}}, {10, 20, 40})},
+                        When({{kInEverySeason, kFloors80To99, {10, 20, 60}}}, {10, 20, 40})},
     SeasonValueListStep{SeasonValueListForm::kDischarge, 2838, 1, Always({50})},
     SeasonValueListStep{SeasonValueListForm::kDischarge, 2644, 1, Always({60})},
     SeasonMessageStep{3475, "遠吠え!!", 1947, 10, 0, game::ChrAttackTarget::kAlternative},
@@ -237,43 +225,43 @@ constexpr SeasonAttackStep kSeasonAttackSteps[] = {
     SeasonGuardStep{SeasonGuardForm::kObjectsA, 3494, 1861},
     SeasonValueCStep{3474, 25},
     SeasonFixedStep{game::WriteChrRoutine3418, 3418},
-    SeasonPatch<game::PatchChr4C0A0>(When({{kAnySeason, kFloors80To99, {100}}}, {50})),
-    SeasonFamilyByteStep{216122, When({{kAnySeason, kFloors80To99, {282}}}, {63})},
-    SeasonPatch<game::PatchItem83021>(When({{kSummerOnly, kFloors80To99, {50, kKeep}}}, {20, kKeep})),
+    SeasonPatch<game::PatchChr4C0A0>(When({{kInEverySeason, kFloors80To99, {100}}}, {50})),
+    SeasonFamilyByteStep{216122, When({{kInEverySeason, kFloors80To99, {282}}}, {63})},
+    SeasonPatch<game::PatchItem83021>(When({{kInSummer, kFloors80To99, {50, kKeep}}}, {20, kKeep})),
     // H - 15, H - 5, H; winter's 10, 20, 25 are H = 25.
-    SeasonPatch<game::PatchChr1F413>(When({{kWinterOnly, kAnyFloor, {10, 20, 25}},
-                                           {kAnySeason, kFloors50To79, {30, 40, 45}},
-                                           {kAnySeason, kFloors80To89, {40, 50, 55}},
-                                           {kAnySeason, kFloors90To99, {50, 60, 65}}},
+    SeasonPatch<game::PatchChr1F413>(When({{kInWinter, kAnyFloor, {10, 20, 25}},
+                                           {kInEverySeason, kFloors50To79, {30, 40, 45}},
+                                           {kInEverySeason, kFloors80To89, {40, 50, 55}},
+                                           {kInEverySeason, kFloors90To99, {50, 60, 65}}},
                                           {20, 30, 35})),
-    SeasonPatch<game::PatchChr39061>(When({{kAnySeason, kFloors50To79, {20, 30, 40}},
-                                           {kAnySeason, kFloors80To89, {30, 40, 50}},
-                                           {kAnySeason, kFloors90To99, {40, 50, 60}}},
+    SeasonPatch<game::PatchChr39061>(When({{kInEverySeason, kFloors50To79, {20, 30, 40}},
+                                           {kInEverySeason, kFloors80To89, {30, 40, 50}},
+                                           {kInEverySeason, kFloors90To99, {40, 50, 60}}},
                                           {10, 20, 30})),
     SeasonPatch<game::PatchChr243B2>(
-        When({{kAutumnOnly, kFloors76To99, {kKeep, kKeep, kKeep, -10}}}, {kKeep, kKeep, kKeep, -3})),
-    SeasonPatch<game::PatchChr1CCFB>(When({{kAutumnOnly, kAnyFloor, {127, 8447, 127, 12543, 127, 16639}}},
+        When({{kInAutumn, kFloors76To99, {kKeep, kKeep, kKeep, -10}}}, {kKeep, kKeep, kKeep, -3})),
+    SeasonPatch<game::PatchChr1CCFB>(When({{kInAutumn, kAnyFloor, {127, 8447, 127, 12543, 127, 16639}}},
                                           {kRestore, kRestore, kRestore, kRestore, kRestore, kRestore})),
-    SeasonPatch<game::PatchChr3A22B>(When({{kAutumnOnly, kFloors50To79, {kKeep, kKeep, kKeep, 20}},
-                                           {kAutumnOnly, kFloors80To99, {kKeep, kKeep, kKeep, 30}}},
+    SeasonPatch<game::PatchChr3A22B>(When({{kInAutumn, kFloors50To79, {kKeep, kKeep, kKeep, 20}},
+                                           {kInAutumn, kFloors80To99, {kKeep, kKeep, kKeep, 30}}},
                                           {kKeep, kKeep, kKeep, 10})),
     SeasonData({kB002Command, kB002Command + 1, kB002Command + 2, kB002Command + 3,
                 kB002Command + 4},
                1,
-               When({{kAnySeason, kFloors1To79, {kRestore, kRestore, kRestore, kRestore, kRestore}}},
+               When({{kInEverySeason, kFloors1To79, {kRestore, kRestore, kRestore, kRestore, kRestore}}},
                     {0x1F, 0xB0, 0x02, 0x00, 0x04})),
-    SeasonPatch<game::PatchChr1E382>(When({{kWinterOnly, kAnyFloor, {50, 50, 50}}}, {30, 30, 30})),
+    SeasonPatch<game::PatchChr1E382>(When({{kInWinter, kAnyFloor, {50, 50, 50}}}, {30, 30, 30})),
     SeasonByte(240537, Always({50})),
-    SeasonByte(117093, When({{kWinterOnly, kAnyFloor, {0}}}, {26})),
-    SeasonByte(225424, When({{kWinterOnly, kAnyFloor, {0}}, {kAnySeason, kFloors90To99, {0}}}, {26})),
-    SeasonData({535315}, 2, When({{kAnySeason, kFloors87To99, {3456}}}, {kRestore})),
+    SeasonByte(117093, When({{kInWinter, kAnyFloor, {0}}}, {26})),
+    SeasonByte(225424, When({{kInWinter, kAnyFloor, {0}}, {kInEverySeason, kFloors90To99, {0}}}, {26})),
+    SeasonData({535315}, 2, When({{kInEverySeason, kFloors87To99, {3456}}}, {kRestore})),
     SeasonPatch<game::PatchChr272F9>(
-        When({{kWinterOnly, kAnyFloor, {kKeep, kKeep, kKeep, kKeep, 50, 20}}}, {kKeep, kKeep, kKeep, kKeep, 75, 50})),
+        When({{kInWinter, kAnyFloor, {kKeep, kKeep, kKeep, kKeep, 50, 20}}}, {kKeep, kKeep, kKeep, kKeep, 75, 50})),
     SeasonPatch<game::PatchChr220D6>(
-        When({{kSummerOnly, kAnyFloor, {kKeep, kKeep, kKeep, kKeep, 50, 50}}}, {kKeep, kKeep, kKeep, kKeep, 13, 13})),
-    SeasonPatch<game::PatchChr39299>(When({{kSummerOnly, kFloors80To99, {kKeep, kKeep, 5}}}, {kKeep, kKeep, 10})),
-    SeasonPatch<game::PatchChr39AD2>(When({{kSpringOnly, kFloors80To99, {kKeep, kKeep, 30}}}, {kKeep, kKeep, 10})),
-    SeasonPatch<game::PatchMainC9A8>(When({{kWinterOnly, kAnyFloor, {10}}, {kSummerOnly, kAnyFloor, {40}}}, {20})),
+        When({{kInSummer, kAnyFloor, {kKeep, kKeep, kKeep, kKeep, 50, 50}}}, {kKeep, kKeep, kKeep, kKeep, 13, 13})),
+    SeasonPatch<game::PatchChr39299>(When({{kInSummer, kFloors80To99, {kKeep, kKeep, 5}}}, {kKeep, kKeep, 10})),
+    SeasonPatch<game::PatchChr39AD2>(When({{kInSpring, kFloors80To99, {kKeep, kKeep, 30}}}, {kKeep, kKeep, 10})),
+    SeasonPatch<game::PatchMainC9A8>(When({{kInWinter, kAnyFloor, {10}}, {kInSummer, kAnyFloor, {40}}}, {20})),
     SeasonPatch<game::PatchChr48025>(Always({100})),
 };
 
@@ -386,7 +374,7 @@ constexpr SeasonMonsterRow Add(SeasonSet seasons, std::uint16_t type, std::uint1
 // A row of {first floor, floor count, pop}.
 constexpr SeasonMonsterRow AddCounted(std::uint16_t type, std::uint16_t first, std::uint16_t count,
                                       std::uint16_t pop) {
-    return Add(kAnySeason, type, first, static_cast<std::uint16_t>(first + count - 1), pop);
+    return Add(kInEverySeason, type, first, static_cast<std::uint16_t>(first + count - 1), pop);
 }
 // The パコレプキン rows: pop 10 in autumn, 5 otherwise.
 constexpr std::uint16_t kPacoPop = 5;
@@ -398,45 +386,45 @@ constexpr SeasonMonsterRow AddPaco(std::uint16_t type, std::uint16_t first, std:
 }
 
 constexpr SeasonMonsterRow kSeasonMonsterRows[] = {
-    Remove(kAnySeason, 116, 1),
+    Remove(kInEverySeason, 116, 1),
     AddCounted(282, 19, 3, 3), AddCounted(282, 47, 3, 1), AddCounted(282, 73, 3, 3), AddCounted(282, 80, 20, 3),
     AddCounted(242, 80, 20, 5),
     AddCounted(261, 87, 13, 10),
-    Remove(kAnySeason, 104, 3),
+    Remove(kInEverySeason, 104, 3),
     AddCounted(245, 53, 3, 10), AddCounted(245, 61, 2, 10), AddCounted(245, 66, 2, 10), AddCounted(245, 71, 2, 10),
     // Spring.
-    Add(kSpringOnly, 228, 80, 99, 10), Add(kSpringOnly, 300, 80, 99, 5),
-    Add(kSpringOnly, 262, 50, 79, 3), Add(kSpringOnly, 263, 50, 79, 3), Add(kSpringOnly, 262, 80, 99, 3), Add(kSpringOnly, 263, 80, 99, 3),
-    Add(kSpringOnly, 358, 25, 49, 2),
-    Add(kSpringOnly, 311, 50, 79, 3), Add(kSpringOnly, 311, 80, 99, 5),
+    Add(kInSpring, 228, 80, 99, 10), Add(kInSpring, 300, 80, 99, 5),
+    Add(kInSpring, 262, 50, 79, 3), Add(kInSpring, 263, 50, 79, 3), Add(kInSpring, 262, 80, 99, 3), Add(kInSpring, 263, 80, 99, 3),
+    Add(kInSpring, 358, 25, 49, 2),
+    Add(kInSpring, 311, 50, 79, 3), Add(kInSpring, 311, 80, 99, 5),
     // Summer.
-    Add(kSummerOnly, 199, 80, 99, 10),
-    Add(kSummerOnly, 254, 76, 89, 10), Add(kSummerOnly, 316, 76, 89, 10),
-    Add(kSummerOnly, 281, 66, 89, 10),
-    Add(kSummerOnly, 254, 90, 99, 15), Add(kSummerOnly, 316, 90, 99, 15), Add(kSummerOnly, 281, 90, 99, 15),
-    Add(kSummerOnly, 346, 80, 99, 3),
-    Add(kSummerOnly, 294, 80, 99, 10),
+    Add(kInSummer, 199, 80, 99, 10),
+    Add(kInSummer, 254, 76, 89, 10), Add(kInSummer, 316, 76, 89, 10),
+    Add(kInSummer, 281, 66, 89, 10),
+    Add(kInSummer, 254, 90, 99, 15), Add(kInSummer, 316, 90, 99, 15), Add(kInSummer, 281, 90, 99, 15),
+    Add(kInSummer, 346, 80, 99, 3),
+    Add(kInSummer, 294, 80, 99, 10),
     // Autumn.
-    Add(kAutumnOnly, 217, 51, 99, 3),
-    Remove(kAutumnOnly, 123, 2), Remove(kAutumnOnly, 123, 3), Remove(kAutumnOnly, 123, 4),
-    Add(kAutumnOnly, 302, 9, 19, 3),
-    Add(kAutumnOnly, 303, 20, 46, 3),
-    Add(kAutumnOnly, 304, 47, 49, 20), Add(kAutumnOnly, 304, 50, 99, 3),
-    Add(kAutumnOnly, 348, 25, 99, 10),
-    Add(kAutumnOnly, 338, 76, 99, 3),
-    Add(kAutumnOnly, 208, 76, 99, 10),
-    Remove(kAutumnOnly, 91, 1),
-    Add(kAutumnOnly, 209, 1, 69, 1), Add(kAutumnOnly, 209, 70, 99, 2),
-    Add(kAutumnOnly, 245, 76, 99, 10),
+    Add(kInAutumn, 217, 51, 99, 3),
+    Remove(kInAutumn, 123, 2), Remove(kInAutumn, 123, 3), Remove(kInAutumn, 123, 4),
+    Add(kInAutumn, 302, 9, 19, 3),
+    Add(kInAutumn, 303, 20, 46, 3),
+    Add(kInAutumn, 304, 47, 49, 20), Add(kInAutumn, 304, 50, 99, 3),
+    Add(kInAutumn, 348, 25, 99, 10),
+    Add(kInAutumn, 338, 76, 99, 3),
+    Add(kInAutumn, 208, 76, 99, 10),
+    Remove(kInAutumn, 91, 1),
+    Add(kInAutumn, 209, 1, 69, 1), Add(kInAutumn, 209, 70, 99, 2),
+    Add(kInAutumn, 245, 76, 99, 10),
     // Winter.
-    Remove(kWinterOnly, 94, 0), Remove(kWinterOnly, 107, 0), Remove(kWinterOnly, 128, 0), Remove(kWinterOnly, 115, 0),
-    Add(kWinterOnly, 180, 87, 99, 10),
-    Add(kWinterOnly, 186, 80, 99, 10),
-    Add(kWinterOnly, 221, 80, 99, 5),
-    Add(kWinterOnly, 251, 80, 99, 10),
-    Add(kWinterOnly, 342, 25, 99, 10),
+    Remove(kInWinter, 94, 0), Remove(kInWinter, 107, 0), Remove(kInWinter, 128, 0), Remove(kInWinter, 115, 0),
+    Add(kInWinter, 180, 87, 99, 10),
+    Add(kInWinter, 186, 80, 99, 10),
+    Add(kInWinter, 221, 80, 99, 5),
+    Add(kInWinter, 251, 80, 99, 10),
+    Add(kInWinter, 342, 25, 99, 10),
     // Every season.
-    Remove(kAnySeason, 84, 0),
+    Remove(kInEverySeason, 84, 0),
     AddPaco(193, 11, 3),
     AddPaco(194, 22, 3),
     AddPaco(195, 68, 3), AddPaco(195, 73, 14), AddPaco(195, 91, 3), AddPaco(195, 97, 3),
@@ -531,9 +519,8 @@ void VeyraHackSeason::Cds1House() {
 void VeyraHackSeason::SetMonsterPopControlData() {
     namespace rows = season_attacks;
     SetMonsterPopDataDefault(monsterPop);
-    const unsigned seasonBit = 1u << (static_cast<unsigned>(season) & 3u);
     for (const rows::SeasonMonsterRow& row : rows::kSeasonMonsterRows) {
-        if ((row.seasons & seasonBit) == 0) continue;
+        if (!row.seasons.Holds(season)) continue;
         if (row.edit == rows::SeasonMonsterEdit::kRemove) {
             monsterPop.Remove(game::Monster(row.kindOrType, row.level));
             continue;

@@ -26,23 +26,7 @@ namespace hacks {
 
 namespace {
 
-// The seasons a row applies in, one bit per season.
-struct TablesSeasons {
-    std::uint8_t bits;
-    constexpr bool Holds(std::int32_t season) const {
-        return season >= VeyraHackSeason::kSpring && season <= VeyraHackSeason::kWinter &&
-               ((bits >> season) & 1u) != 0;
-    }
-    constexpr TablesSeasons operator|(TablesSeasons other) const {
-        return {static_cast<std::uint8_t>(bits | other.bits)};
-    }
-};
-constexpr TablesSeasons kTablesSpring{1u << VeyraHackSeason::kSpring};
-constexpr TablesSeasons kTablesSummer{1u << VeyraHackSeason::kSummer};
-constexpr TablesSeasons kTablesAutumn{1u << VeyraHackSeason::kAutumn};
-constexpr TablesSeasons kTablesWinter{1u << VeyraHackSeason::kWinter};
-constexpr TablesSeasons kTablesWarmSeasons = kTablesSpring | kTablesSummer | kTablesAutumn;
-constexpr TablesSeasons kTablesAllSeasons = kTablesWarmSeasons | kTablesWinter;
+constexpr SeasonSet kTablesWarmSeasons = kInSpring | kInSummer | kInAutumn;
 
 std::uint16_t TablesFloor() { return game::TheGameSnapshot().floorIndex; }
 bool OnTablesDeepFloors() {
@@ -69,37 +53,37 @@ Data::Array<std::uint8_t> TablesChanceBytes(std::uint8_t chance) {
 
 // The 15 item-category weights of section 1; the first row that fits.
 struct TablesCategoryWeights {
-    TablesSeasons seasons;
+    SeasonSet seasons;
     bool withAutumnOfArts;
     std::array<std::uint16_t, 15> weights;
 };
 constexpr TablesCategoryWeights kTablesCategoryWeights[] = {
-    {kTablesAutumn, true, {25, 25, 5, 5, 6, 25, 50, 70, 0, 30, 30, 0, 10, 0, 0}},
-    {kTablesSpring, false, {15, 15, 5, 5, 6, 10, 50, 50, 0, 30, 20, 0, 10, 0, 0}},
-    {kTablesSummer, false, {15, 15, 5, 5, 6, 10, 70, 50, 0, 45, 20, 0, 10, 0, 0}},
-    {kTablesAutumn, false, {15, 15, 5, 5, 6, 25, 50, 70, 0, 30, 20, 0, 10, 0, 0}},
-    {kTablesWinter, false, {15, 15, 5, 5, 6, 10, 0, 50, 0, 30, 20, 0, 10, 0, 0}},
+    {kInAutumn, true, {25, 25, 5, 5, 6, 25, 50, 70, 0, 30, 30, 0, 10, 0, 0}},
+    {kInSpring, false, {15, 15, 5, 5, 6, 10, 50, 50, 0, 30, 20, 0, 10, 0, 0}},
+    {kInSummer, false, {15, 15, 5, 5, 6, 10, 70, 50, 0, 45, 20, 0, 10, 0, 0}},
+    {kInAutumn, false, {15, 15, 5, 5, 6, 25, 50, 70, 0, 30, 20, 0, 10, 0, 0}},
+    {kInWinter, false, {15, 15, 5, 5, 6, 10, 0, 50, 0, 30, 20, 0, 10, 0, 0}},
 };
 
 // The 13 shop-kind weights of section 5.
 struct TablesShopWeights {
-    TablesSeasons seasons;
+    SeasonSet seasons;
     std::array<std::uint16_t, 13> weights;
 };
 constexpr TablesShopWeights kTablesShopWeights[] = {
-    {kTablesWinter, {210, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {kTablesSpring, {210, 10, 10, 10, 5, 10, 10, 10, 10, 0, 10, 0, 0}},
-    {kTablesSummer, {210, 10, 10, 10, 5, 20, 10, 10, 10, 0, 20, 0, 0}},
-    {kTablesAutumn, {210, 10, 10, 20, 20, 10, 10, 10, 10, 0, 10, 0, 0}},
+    {kInWinter, {210, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {kInSpring, {210, 10, 10, 10, 5, 10, 10, 10, 10, 0, 10, 0, 0}},
+    {kInSummer, {210, 10, 10, 10, 5, 20, 10, 10, 10, 0, 20, 0, 0}},
+    {kInAutumn, {210, 10, 10, 20, 20, 10, 10, 10, 10, 0, 10, 0, 0}},
 };
 constexpr std::uint16_t kTablesShopRowWidth = 24;
 
 // The multiplier of the ITEM constants at 0x7BE38.
 struct TablesItemScale {
-    TablesSeasons seasons;
+    SeasonSet seasons;
     int n;
 };
-constexpr TablesItemScale kTablesItemScales[] = {{kTablesSummer, 15}, {kTablesWinter, 5}, {kTablesAllSeasons, 10}};
+constexpr TablesItemScale kTablesItemScales[] = {{kInSummer, 15}, {kInWinter, 5}, {kInEverySeason, 10}};
 
 // Seal 93 answers no copies.
 constexpr std::uint8_t kTablesNoCopiesSeal = 93;
@@ -126,88 +110,88 @@ const Row* FirstTablesRow(std::span<const Row> rows, std::int32_t season) {
 constexpr std::int32_t kTablesItemRowsType = 16;
 struct TablesLoadedTable {
     int popType;
-    TablesSeasons seasons;
+    SeasonSet seasons;
 };
 constexpr TablesLoadedTable kTablesLoadedTables[] = {
-    {0, kTablesAllSeasons},  {1, kTablesAllSeasons},  {2, kTablesAllSeasons},  {5, kTablesAllSeasons},
-    {6, kTablesAllSeasons},  {7, kTablesAllSeasons},  {9, kTablesAllSeasons},  {10, kTablesAllSeasons},
-    {15, kTablesWarmSeasons}, {16, kTablesAllSeasons}, {17, kTablesAllSeasons}, {18, kTablesAllSeasons},
-    {19, kTablesAllSeasons}, {20, kTablesAllSeasons}, {21, kTablesAllSeasons}, {22, kTablesAllSeasons},
-    {25, kTablesAllSeasons},
+    {0, kInEverySeason},  {1, kInEverySeason},  {2, kInEverySeason},  {5, kInEverySeason},
+    {6, kInEverySeason},  {7, kInEverySeason},  {9, kInEverySeason},  {10, kInEverySeason},
+    {15, kTablesWarmSeasons}, {16, kInEverySeason}, {17, kInEverySeason}, {18, kInEverySeason},
+    {19, kInEverySeason}, {20, kInEverySeason}, {21, kInEverySeason}, {22, kInEverySeason},
+    {25, kInEverySeason},
 };
 
 // Edits of the loaded tables in order, each in its seasons.
 struct TablesItemEdit {
-    TablesSeasons seasons;
+    SeasonSet seasons;
     ItemPopRow edit;
 };
-constexpr TablesItemEdit TablesRemove(TablesSeasons seasons, int popType, std::uint16_t kind) {
+constexpr TablesItemEdit TablesRemove(SeasonSet seasons, int popType, std::uint16_t kind) {
     return {seasons, item_pop_rows::Remove(popType, kind)};
 }
-constexpr TablesItemEdit TablesAdd(TablesSeasons seasons, int popType, std::uint16_t kind, std::uint16_t pop) {
+constexpr TablesItemEdit TablesAdd(SeasonSet seasons, int popType, std::uint16_t kind, std::uint16_t pop) {
     return {seasons, item_pop_rows::AddOnAllFloors(popType, kind, pop)};
 }
 constexpr TablesItemEdit kTablesItemEdits[] = {
     // The fortune pot alone in winter's normal shop.
-    TablesAdd(kTablesWinter, 15, 403, 222),
-    TablesRemove(kTablesAllSeasons, 6, 182),
-    TablesRemove(kTablesAllSeasons, 15, 182),
-    TablesRemove(kTablesAllSeasons, 20, 182),
+    TablesAdd(kInWinter, 15, 403, 222),
+    TablesRemove(kInEverySeason, 6, 182),
+    TablesRemove(kInEverySeason, 15, 182),
+    TablesRemove(kInEverySeason, 20, 182),
     // Replaced by one row on every floor.
-    TablesRemove(kTablesAllSeasons, 10, 388),
-    TablesAdd(kTablesAllSeasons, 10, 388, 15),
-    TablesRemove(kTablesAllSeasons, 10, 400),
-    TablesAdd(kTablesAllSeasons, 10, 400, 20),
-    TablesRemove(kTablesAllSeasons, 9, 358),
-    TablesAdd(kTablesAllSeasons, 9, 358, 2),
-    TablesRemove(kTablesAllSeasons, 9, 355),
-    TablesAdd(kTablesAllSeasons, 9, 355, 10),
-    TablesRemove(kTablesAllSeasons, 9, 354),
-    TablesAdd(kTablesAllSeasons, 9, 354, 10),
-    TablesRemove(kTablesAllSeasons, 7, 197),
-    TablesAdd(kTablesAllSeasons, 7, 197, 5),
-    TablesRemove(kTablesAllSeasons, 0, 12),
-    TablesRemove(kTablesAllSeasons, 2, 103),
-    TablesRemove(kTablesAllSeasons, 2, 99),
-    TablesRemove(kTablesAllSeasons, 10, 401),
-    TablesRemove(kTablesAllSeasons, 7, 214),
-    TablesRemove(kTablesAllSeasons, 1, 54),
-    TablesRemove(kTablesAllSeasons, 0, 6),
-    TablesRemove(kTablesAllSeasons, 1, 50),
-    TablesRemove(kTablesAllSeasons, 2, 105),
-    TablesRemove(kTablesAllSeasons, 7, 201),
-    TablesRemove(kTablesAllSeasons, 0, 17),
-    TablesRemove(kTablesAllSeasons, 1, 53),
+    TablesRemove(kInEverySeason, 10, 388),
+    TablesAdd(kInEverySeason, 10, 388, 15),
+    TablesRemove(kInEverySeason, 10, 400),
+    TablesAdd(kInEverySeason, 10, 400, 20),
+    TablesRemove(kInEverySeason, 9, 358),
+    TablesAdd(kInEverySeason, 9, 358, 2),
+    TablesRemove(kInEverySeason, 9, 355),
+    TablesAdd(kInEverySeason, 9, 355, 10),
+    TablesRemove(kInEverySeason, 9, 354),
+    TablesAdd(kInEverySeason, 9, 354, 10),
+    TablesRemove(kInEverySeason, 7, 197),
+    TablesAdd(kInEverySeason, 7, 197, 5),
+    TablesRemove(kInEverySeason, 0, 12),
+    TablesRemove(kInEverySeason, 2, 103),
+    TablesRemove(kInEverySeason, 2, 99),
+    TablesRemove(kInEverySeason, 10, 401),
+    TablesRemove(kInEverySeason, 7, 214),
+    TablesRemove(kInEverySeason, 1, 54),
+    TablesRemove(kInEverySeason, 0, 6),
+    TablesRemove(kInEverySeason, 1, 50),
+    TablesRemove(kInEverySeason, 2, 105),
+    TablesRemove(kInEverySeason, 7, 201),
+    TablesRemove(kInEverySeason, 0, 17),
+    TablesRemove(kInEverySeason, 1, 53),
     // Fire, water and light leave winter.
-    TablesRemove(kTablesWinter, 0, 31),
-    TablesRemove(kTablesWinter, 9, 365),
-    TablesRemove(kTablesWinter, 7, 208),
-    TablesRemove(kTablesWinter, 7, 224),
-    TablesRemove(kTablesWinter, 7, 211),
-    TablesRemove(kTablesWinter, 7, 192),
-    TablesRemove(kTablesWinter, 7, 198),
-    TablesRemove(kTablesWinter, 10, 399),
+    TablesRemove(kInWinter, 0, 31),
+    TablesRemove(kInWinter, 9, 365),
+    TablesRemove(kInWinter, 7, 208),
+    TablesRemove(kInWinter, 7, 224),
+    TablesRemove(kInWinter, 7, 211),
+    TablesRemove(kInWinter, 7, 192),
+    TablesRemove(kInWinter, 7, 198),
+    TablesRemove(kInWinter, 10, 399),
     // Winter's tables end here.
     TablesRemove(kTablesWarmSeasons, 1, 65),
     TablesRemove(kTablesWarmSeasons, 15, 65),
     TablesRemove(kTablesWarmSeasons, 17, 65),
-    TablesAdd(kTablesAutumn, 5, 152, 10),
-    TablesAdd(kTablesAutumn, 15, 152, 150),
-    TablesAdd(kTablesAutumn, 19, 152, 300),
-    TablesAdd(kTablesAutumn, 5, 153, 20),
-    TablesAdd(kTablesAutumn, 15, 153, 500),
-    TablesAdd(kTablesAutumn, 19, 153, 500),
-    TablesRemove(kTablesSpring | kTablesSummer, 15, 147),
-    TablesRemove(kTablesSpring | kTablesSummer, 15, 148),
-    TablesRemove(kTablesSpring | kTablesSummer, 15, 149),
-    TablesRemove(kTablesSpring | kTablesSummer, 15, 151),
-    TablesAdd(kTablesSpring | kTablesSummer, 15, 147, 150),
-    TablesAdd(kTablesSpring | kTablesSummer, 15, 148, 250),
-    TablesAdd(kTablesSpring | kTablesSummer, 15, 149, 100),
-    TablesAdd(kTablesSpring | kTablesSummer, 15, 151, 250),
-    TablesAdd(kTablesSummer, 6, 163, 5),
-    TablesAdd(kTablesSummer, 15, 163, 50),
-    TablesAdd(kTablesSummer, 20, 163, 50),
+    TablesAdd(kInAutumn, 5, 152, 10),
+    TablesAdd(kInAutumn, 15, 152, 150),
+    TablesAdd(kInAutumn, 19, 152, 300),
+    TablesAdd(kInAutumn, 5, 153, 20),
+    TablesAdd(kInAutumn, 15, 153, 500),
+    TablesAdd(kInAutumn, 19, 153, 500),
+    TablesRemove(kInSpring | kInSummer, 15, 147),
+    TablesRemove(kInSpring | kInSummer, 15, 148),
+    TablesRemove(kInSpring | kInSummer, 15, 149),
+    TablesRemove(kInSpring | kInSummer, 15, 151),
+    TablesAdd(kInSpring | kInSummer, 15, 147, 150),
+    TablesAdd(kInSpring | kInSummer, 15, 148, 250),
+    TablesAdd(kInSpring | kInSummer, 15, 149, 100),
+    TablesAdd(kInSpring | kInSummer, 15, 151, 250),
+    TablesAdd(kInSummer, 6, 163, 5),
+    TablesAdd(kInSummer, 15, 163, 50),
+    TablesAdd(kInSummer, 20, 163, 50),
     TablesRemove(kTablesWarmSeasons, 15, 388),
     TablesAdd(kTablesWarmSeasons, 15, 388, 200),
     TablesRemove(kTablesWarmSeasons, 15, 400),
@@ -222,28 +206,28 @@ constexpr TablesItemEdit kTablesItemEdits[] = {
     TablesAdd(kTablesWarmSeasons, 25, 355, 15),
     TablesAdd(kTablesWarmSeasons, 15, 567, 2),
     TablesAdd(kTablesWarmSeasons, 15, 63, 1),
-    TablesAdd(kTablesSpring, 15, 106, 1),
-    TablesAdd(kTablesSpring, 21, 106, 2),
-    TablesRemove(kTablesSummer | kTablesAutumn, 15, 54),
-    TablesRemove(kTablesSummer | kTablesAutumn, 17, 54),
+    TablesAdd(kInSpring, 15, 106, 1),
+    TablesAdd(kInSpring, 21, 106, 2),
+    TablesRemove(kInSummer | kInAutumn, 15, 54),
+    TablesRemove(kInSummer | kInAutumn, 17, 54),
     TablesRemove(kTablesWarmSeasons, 15, 105),
     TablesRemove(kTablesWarmSeasons, 21, 105),
     TablesRemove(kTablesWarmSeasons, 15, 201),
     TablesRemove(kTablesWarmSeasons, 18, 201),
-    TablesAdd(kTablesSummer, 15, 105, 1),
-    TablesAdd(kTablesSummer, 21, 105, 2),
-    TablesAdd(kTablesSummer, 15, 201, 5),
-    TablesAdd(kTablesSummer, 18, 201, 5),
-    TablesRemove(kTablesSpring | kTablesAutumn, 15, 6),
-    TablesRemove(kTablesSpring | kTablesAutumn, 16, 6),
-    TablesRemove(kTablesSpring | kTablesAutumn, 15, 50),
-    TablesRemove(kTablesSpring | kTablesAutumn, 17, 50),
-    TablesAdd(kTablesAutumn, 15, 215, 1),
-    TablesAdd(kTablesAutumn, 18, 215, 2),
-    TablesRemove(kTablesSpring | kTablesSummer, 15, 17),
-    TablesRemove(kTablesSpring | kTablesSummer, 16, 17),
-    TablesRemove(kTablesSpring | kTablesSummer, 15, 53),
-    TablesRemove(kTablesSpring | kTablesSummer, 17, 53),
+    TablesAdd(kInSummer, 15, 105, 1),
+    TablesAdd(kInSummer, 21, 105, 2),
+    TablesAdd(kInSummer, 15, 201, 5),
+    TablesAdd(kInSummer, 18, 201, 5),
+    TablesRemove(kInSpring | kInAutumn, 15, 6),
+    TablesRemove(kInSpring | kInAutumn, 16, 6),
+    TablesRemove(kInSpring | kInAutumn, 15, 50),
+    TablesRemove(kInSpring | kInAutumn, 17, 50),
+    TablesAdd(kInAutumn, 15, 215, 1),
+    TablesAdd(kInAutumn, 18, 215, 2),
+    TablesRemove(kInSpring | kInSummer, 15, 17),
+    TablesRemove(kInSpring | kInSummer, 16, 17),
+    TablesRemove(kInSpring | kInSummer, 15, 53),
+    TablesRemove(kInSpring | kInSummer, 17, 53),
 };
 
 // ---- Cds1Map.
@@ -355,23 +339,23 @@ constexpr std::uint16_t kTablesTripStoneValue = 100;
 // an offset that holds the season.
 struct TablesTrapByte {
     game::DataOffset offset;
-    TablesSeasons seasons;
+    SeasonSet seasons;
     std::uint8_t middle;
     std::uint8_t deep;
     std::uint8_t otherwise;
 };
 constexpr TablesTrapByte TablesTrapByteAlways(std::uint32_t offset, std::uint8_t value) {
-    return {game::DataOffset{offset}, kTablesAllSeasons, value, value, value};
+    return {game::DataOffset{offset}, kInEverySeason, value, value, value};
 }
 constexpr TablesTrapByte kTablesTrapBytes[] = {
-    {game::DataOffset{576099}, kTablesAllSeasons, 50, 77, 9},
-    {game::DataOffset{582446}, kTablesSummer, 50, 60, 30},
-    {game::DataOffset{582446}, kTablesSpring | kTablesAutumn | kTablesWinter, 30, 30, 30},
+    {game::DataOffset{576099}, kInEverySeason, 50, 77, 9},
+    {game::DataOffset{582446}, kInSummer, 50, 60, 30},
+    {game::DataOffset{582446}, kInSpring | kInAutumn | kInWinter, 30, 30, 30},
     TablesTrapByteAlways(579250, 0x25),
     TablesTrapByteAlways(579269, 0xA7),
     TablesTrapByteAlways(579272, 0x00),
-    {game::DataOffset{579273}, kTablesAllSeasons, 20, 30, 7},
-    {game::DataOffset{572747}, kTablesAllSeasons, 20, 20, 10},
+    {game::DataOffset{579273}, kInEverySeason, 20, 30, 7},
+    {game::DataOffset{572747}, kInEverySeason, 20, 20, 10},
 };
 std::uint8_t TablesTrapByteOnFloor(const TablesTrapByte& row) {
     const std::uint16_t floor = TablesFloor();
@@ -531,7 +515,7 @@ void VeyraHackSeason::SetItemPopControlData() {
 
 void VeyraHackSeason::SetTrapPopControlData() {
     ResetAndEnable(trapPop);
-    if (!kTablesAllSeasons.Holds(season)) return;
+    if (!kInEverySeason.Holds(season)) return;
     for (const TablesTrapRow& row : kTablesTrapRows) {
         const std::uint16_t pop = season == kSpring && pollen && row.pollenPop != 0
                                       ? row.pollenPop
