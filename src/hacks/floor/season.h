@@ -111,6 +111,9 @@ public:
     // Trap kind 32: pollen in spring, flood in summer, harvest in autumn and
     // a slippery floor in winter.
     std::unique_ptr<hack::OriginalTrapComposite> CreateOriginalTrapComposite1();
+    // The fortune pot's content function: a content that is no charm becomes
+    // the charm of a drawn fortune, identified and stamped (1); a charm stays (0).
+    int DrawFortune(unsigned char* content);
 
     // The seasonal members of the composites; their composite sets routineId
     // and trapDataValue. Each takes its look, colour and names, then writes its

@@ -1,5 +1,7 @@
-// Season: the custom items and charms and the seasonal composite traps.
+// Season: the custom items and charms, the seasonal composite traps and the
+// fortune pot.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,23 +9,31 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/data/dungeon_data.h"
+#include "game/records/data_array.h"
+#include "game/records/item_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_record.h"
 #include "game/script/chained_value_row.h"
 #include "game/script/trap_routines.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/floor/season.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_omamori.h"
 #include "items/original_item_staff.h"
+#include "items/original_item_tsubo.h"
 #include "items/original_traps.h"
 
 namespace hacks {
 
 namespace {
 
+using game::ItemRecord;
 using SeasonTrapsHack = VeyraHackSeason;
 
 // ---- Registrations.
@@ -128,6 +138,12 @@ template <const SeasonComposite& kRows>
 void AddSeasonComposite(SeasonTrapsHack& hack, std::uint16_t kind) {
     hack.AddOriginalTrap(MakeSeasonComposite(hack, kRows), kind, 1, hack::kToLastFloor);
 }
+void AddSeasonFortunePot(SeasonTrapsHack& hack, std::uint16_t kind) {
+    auto pot = std::make_unique<items::OriginalItemTsuboOmikuji>();
+    pot->contentFunction = [&hack](unsigned char* content) { return hack.DrawFortune(content); };
+    hack.AddOriginalItem(std::move(pot), kind, 1, hack::kToLastFloor);
+}
+
 constexpr SeasonRegistrationRow kSeasonRegistrations[] = {
     {AddSeasonKajikami, 185},
     {AddSeasonMetsubushi, 186},
@@ -135,6 +151,7 @@ constexpr SeasonRegistrationRow kSeasonRegistrations[] = {
     {AddSeasonTrap32, 32},
     {AddSeasonComposite<kSeasonComposite21>, 21},
     {AddSeasonComposite<kSeasonComposite36>, 36},
+    {AddSeasonFortunePot, 403},
     {AddSeasonItem<items::OriginalItemOmamori2000>, 607},
     {AddSeasonItem<items::OriginalItemOmamoriIyashi>, 608},
     {AddSeasonItem<items::OriginalItemOmamoriTodo>, 622},
@@ -182,6 +199,47 @@ constexpr std::uint16_t kSeasonSlipperyCount = 5;
 constexpr FloorBand kSeasonIcicleBands[] = {{{50, 99}, 100}};
 constexpr std::uint16_t kSeasonIcicleOtherFloors = 50;
 
+// ---- The fortune pot.
+
+struct SeasonFortuneRow {
+    std::uint32_t weight;
+    std::string_view message;
+    // The charm kinds drawn from; 0 ends the list.
+    std::array<std::uint16_t, 4> kinds;
+};
+constexpr std::array<SeasonFortuneRow, 5> kSeasonFortunes = {{
+    {1, "大吉を引きました！", {607, 608, 624}},
+    {4, "吉を引きました。", {567, 619, 620}},
+    {30, "中吉を引きました。", {622, 609, 618, 610}},
+    {55, "小吉を引きました。", {621, 611}},
+    {10, "凶を引きました！", {612, 613}},
+}};
+
+constexpr std::array<std::uint32_t, kSeasonFortunes.size()> SeasonFortuneWeights() {
+    std::array<std::uint32_t, kSeasonFortunes.size()> weights{};
+    for (std::size_t k = 0; k < kSeasonFortunes.size(); ++k) weights[k] = kSeasonFortunes[k].weight;
+    return weights;
+}
+constexpr std::array<std::uint32_t, kSeasonFortunes.size()> kSeasonFortuneWeights = SeasonFortuneWeights();
+
+// A kind some fortune gives: the charms and 風魔石.
+bool IsSeasonFortuneKind(std::uint16_t kind) {
+    for (const SeasonFortuneRow& fortune : kSeasonFortunes) {
+        for (const std::uint16_t listed : fortune.kinds) {
+            if (listed != 0 && listed == kind) return true;
+        }
+    }
+    return false;
+}
+
+Data::Array<std::uint16_t> SeasonFortuneKinds(const SeasonFortuneRow& fortune) {
+    std::vector<std::uint16_t> kinds;
+    for (const std::uint16_t kind : fortune.kinds) {
+        if (kind != 0) kinds.push_back(kind);
+    }
+    return Data::Array<std::uint16_t>(kinds);
+}
+
 }  // namespace
 
 int VeyraHackSeason::Init() {
@@ -191,6 +249,20 @@ int VeyraHackSeason::Init() {
 
 std::unique_ptr<hack::OriginalTrapComposite> VeyraHackSeason::CreateOriginalTrapComposite1() {
     return MakeSeasonComposite(*this, kSeasonComposite32);
+}
+
+int VeyraHackSeason::DrawFortune(unsigned char* bytes) {
+    if (bytes == nullptr) return 0;
+    const game::ObjView content(bytes);
+    if (IsSeasonFortuneKind(content[ItemRecord::kKind])) return 0;
+    const SeasonFortuneRow& fortune =
+        kSeasonFortunes[static_cast<std::size_t>(game::ChooseWeightedIndex(kSeasonFortuneWeights))];
+    if (!game::ChangeItemKind(content, game::PickRandomElement(SeasonFortuneKinds(fortune)))) return 0;
+    AddMessage(std::string(fortune.message));
+    content.Set(ItemRecord::kFlags, content[ItemRecord::kFlags] | ItemRecord::kFlagIdentified);
+    game::RemoveBlessingElseCurse(content);
+    game::StampItemKind(content, game::KindStamp::kFirst);
+    return 1;
 }
 
 void VeyraHackSeason::OriginalTrapKahunLocal::SetTrapInfo() { items::SetTrapLooks(*this, kSeasonKahunLooks); }

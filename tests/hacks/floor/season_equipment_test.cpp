@@ -299,7 +299,7 @@ TEST_F(SeasonEquipmentTest, NewTurnRulesOfKnownItems) {
         {"water jar in winter", Season::kWinter, false, 399, 0, 3, 9, 1, 0, 3, 8, 1},
         {"water jar with water", Season::kSpring, false, 399, 0, 3, 8, 1, 0, 3, 9, 1},
         {"empty water jar", Season::kSummer, false, 399, 0, 0, 9, 4, 0, 0, 8, 4},
-        {"fortune pot", Season::kSpring, false, 403, 0, 0, 0, 3, 0, 0, 0, 1},
+        {"fortune pot", Season::kSpring, false, 403, 0, 0, 14, 3, 0, 0, 14, 1},
     };
     Season& hack = PlayOn(Season::kSpring);
     std::uint16_t turn = 10;

@@ -1,12 +1,13 @@
-// Season's custom items and traps: the registrations and the seasonal
-// members of the three composite traps, selected as the menu selects it and
-// run against the simulated game.
+// Season's custom items and traps: the registrations, the seasonal members
+// of the three composite traps and the fortune pot, selected as the menu
+// selects it and run against the simulated game.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <stdexcept>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "items/original_item_grass.h"
 #include "items/original_item_omamori.h"
 #include "items/original_item_staff.h"
+#include "items/original_item_tsubo.h"
 #include "items/original_traps.h"
 #include "season_fixture.h"
 #include "support/synthetic_resource.h"
@@ -73,6 +75,9 @@ const std::vector<std::uint8_t>& PlantedSeasonBytes() {
 
 class SeasonTrapsTest : public SeasonTest {
 protected:
+    static constexpr std::uint32_t kPot = kRecord + 1;
+    static constexpr std::uint16_t kFortunePot = 403;
+
     // Season selected on the floor, the pristine copy holding the dungeon's
     // block and the planted routines.
     Season& Play(std::uint16_t floor = 5) {
@@ -116,6 +121,30 @@ protected:
         return Bytes(PlantedSeasonBytes().begin() + offset, PlantedSeasonBytes().begin() + offset + count);
     }
 
+    // The item at the record inside a fortune pot, and the pot's hook run
+    // with the draws.
+    void PutIntoFortunePot(std::uint16_t kind, std::uint8_t flags = 0) {
+        PlaceKnownItem(kind).Set(ItemRecord::kFlags, flags);
+        PlaceKnownItem(kFortunePot, 3, kPot).Contents({Item()});
+        Mem().Set(Item() + ItemRecord::kPlaceState, ItemRecord::kPlaceState32);
+    }
+    std::vector<Write> RunFortunePot(const std::vector<int>& draws) {
+        return RunDrawing(draws, [&] { RunPotHook(); });
+    }
+    // The pot's hook on the pot's record as the game holds it.
+    void RunPotHook() {
+        hack::OriginalItemBase* pot = nullptr;
+        for (const hack::OriginalItemEntry& entry : Hack().OriginalItems()) {
+            if (entry.itemKind == kFortunePot) pot = entry.item.get();
+        }
+        if (pot == nullptr) throw std::logic_error("no fortune pot");
+        game::ObjRecordBuffer record = ReadRecord(kPot);
+        game::ObjExtBuffer ext{};
+        pot->DispatchObj(kFortunePot, game::ObjView(record), game::ObjExtView(ext), Item(kPot));
+    }
+    std::uint16_t Kind() { return ItemValue(ItemRecord::kKind); }
+    std::uint8_t Flags() { return ItemValue(ItemRecord::kFlags); }
+
 private:
     std::vector<std::uint8_t> resourceBytes_;
     std::unique_ptr<game::GameDataResource> resource_;
@@ -131,7 +160,7 @@ TEST_F(SeasonTrapsTest, InitRegistersTheItemsAndTrapsInOrder) {
     };
     const Registration items[] = {
         {185, typeid(items::OriginalItemGrassKajikami)},      {186, typeid(items::OriginalItemGrassMetsubushi)},
-        {381, typeid(items::OriginalItemStaffDragon)},
+        {381, typeid(items::OriginalItemStaffDragon)},        {403, typeid(items::OriginalItemTsuboOmikuji)},
         {607, typeid(items::OriginalItemOmamori2000)},        {608, typeid(items::OriginalItemOmamoriIyashi)},
         {622, typeid(items::OriginalItemOmamoriTodo)},        {619, typeid(items::OriginalItemOmamoriBakufuuyoke)},
         {620, typeid(items::OriginalItemOmamoriDengekiyoke)}, {624, typeid(items::OriginalItemOmamoriHonooyoke)},
@@ -168,16 +197,93 @@ TEST_F(SeasonTrapsTest, InitRegistersTheItemsAndTrapsInOrder) {
 }
 
 
-// A steady tick: a placed trap of each kind on the same turn costs no game
-// call.
-TEST_F(SeasonTrapsTest, ASteadyTickOfTheTrapsCostsNoCall) {
+// The fortune: the first draw mod 100 against the weights 1, 4, 30, 55, 10;
+// the kind: the second draw mod the fortune's list. The content becomes the
+// kind, stamped, and the fortune is logged.
+TEST_F(SeasonTrapsTest, TheFortuneIsDrawnByWeightAndTheCharmFromItsList) {
+    struct Case {
+        int fortune;
+        int pick;
+        std::uint16_t kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 2, 624, "大吉を引きました！"},  {1, 0, 567, "吉を引きました。"},    {4, 2, 620, "吉を引きました。"},
+        {5, 0, 622, "中吉を引きました。"},  {34, 3, 610, "中吉を引きました。"}, {35, 0, 621, "小吉を引きました。"},
+        {89, 1, 611, "小吉を引きました。"}, {90, 0, 612, "凶を引きました！"},   {99, 1, 613, "凶を引きました！"},
+        {100, 1, 608, "大吉を引きました！"},
+    };
+    Season& hack = Play(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fortune);
+        PutIntoFortunePot(160);
+        hack.messages.clear();
+        RunFortunePot({c.fortune, c.pick});
+        EXPECT_EQ(Kind(), c.kind);
+        EXPECT_EQ(ItemValue(ItemRecord::kKindStamp), c.kind);
+        EXPECT_EQ(ItemValue(ItemRecord::kKindStampCopy), c.kind);
+        EXPECT_EQ(hack.messages, (std::list<std::string>{std::string(" 12F:") + c.message}));
+    }
+}
+
+// What a fortune can give (the charms and 風魔石) is left as it is, without
+// a draw or a message; the kinds beside them are not.
+TEST_F(SeasonTrapsTest, ACharmOrAWindStoneInThePotStaysAsItIs) {
+    Season& hack = Play();
+    const std::uint16_t kept[] = {567, 607, 608, 609, 610, 611, 612, 613, 618, 619, 620, 621, 622, 624};
+    for (const std::uint16_t kind : kept) {
+        PutIntoFortunePot(kind);
+        hack.messages.clear();
+        EXPECT_TRUE(RunFortunePot({50, 0}).empty()) << kind;
+        EXPECT_EQ(drawsLeft, 2u) << kind;
+        EXPECT_TRUE(hack.messages.empty()) << kind;
+        EXPECT_EQ(Kind(), kind);
+    }
+    for (const std::uint16_t kind : {566, 568, 614, 623}) {
+        PutIntoFortunePot(kind);
+        RunFortunePot({50, 0});
+        EXPECT_EQ(Kind(), 621) << kind;
+    }
+}
+
+// The drawn item is identified; a blessing goes before a curse, one of them
+// only. Only the content's record is written.
+TEST_F(SeasonTrapsTest, TheDrawnItemIsIdentifiedAndLosesItsBlessingElseItsCurse) {
     Play();
+    struct Case {
+        std::uint8_t flags;
+        std::uint8_t after;
+    };
+    constexpr std::uint8_t kBlessed = ItemRecord::kFlagBlessed;
+    constexpr std::uint8_t kCursed = ItemRecord::kFlagCursed;
+    constexpr std::uint8_t kIdentified = ItemRecord::kFlagIdentified;
+    const Case cases[] = {
+        {kBlessed | kCursed, kCursed | kIdentified},
+        {kCursed, kIdentified},
+        {kBlessed | kIdentified, kIdentified},
+        {0, kIdentified},
+    };
+    for (const Case& c : cases) {
+        PutIntoFortunePot(130, c.flags);
+        RunFortunePot({1, 0});
+        ASSERT_EQ(Kind(), 567);
+        EXPECT_EQ(Flags() & (kBlessed | kCursed | kIdentified), c.after) << int{c.flags};
+        EXPECT_FALSE(RecordWritten(kPot));
+    }
+}
+
+// A steady tick: a charm in the fortune pot (read through the tick's view)
+// and a placed trap of each kind on the same turn cost no game call.
+TEST_F(SeasonTrapsTest, ASteadyTickOfThePotAndTheTrapsCostsNoCall) {
+    Play();
+    PutIntoFortunePot(607);
     for (const std::uint16_t kind : {32, 21, 36}) {
         game.Trap(kRecord + kind, kind).At(3, static_cast<std::uint8_t>(kind % 10)).WithExtRecord();
     }
     sim::Process::Counts steady;
     Run([&] {
         const sim::Process::Counts before = game.Proc().CountsNow();
+        RunPotHook();
         for (const std::uint16_t kind : {32, 21, 36}) {
             game::ObjRecordBuffer record = ReadRecord(kRecord + kind);
             game::ObjExtBuffer ext{};
