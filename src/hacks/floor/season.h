@@ -202,6 +202,11 @@ struct SeasonSet {
                ((bits >> season) & 1u) != 0;
     }
     constexpr SeasonSet operator|(SeasonSet other) const { return {static_cast<std::uint8_t>(bits | other.bits)}; }
+    // The set of one season; empty for a value outside the four.
+    static constexpr SeasonSet Of(std::int32_t season) {
+        const bool known = season >= VeyraHackSeason::kSpring && season <= VeyraHackSeason::kWinter;
+        return {static_cast<std::uint8_t>(known ? 1u << season : 0u)};
+    }
 };
 inline constexpr SeasonSet kInSpring{1u << VeyraHackSeason::kSpring};
 inline constexpr SeasonSet kInSummer{1u << VeyraHackSeason::kSummer};

@@ -287,7 +287,7 @@ void VeyraHackSeason::Cds1MonsterStatus() {
     const Data::Array<int> enemies = game::GetEnemyMonsterIds();
     remainingMonsterIds.assign(enemies.begin(), enemies.end());
     monster_status_edits::RunStatusEdits(*this, rows::kSeasonStatusEdits, {},
-                                         monster_status_edits::StatusCases{SeasonSet{static_cast<std::uint8_t>(1u << (season & 3))}.bits});
+                                         monster_status_edits::StatusCases{SeasonSet::Of(season).bits});
     game::MonsterStatusAll& work = seasonStatus;
     while (!remainingMonsterIds.empty()) {
         // Taken off first: an id whose key names another type still ends the loop.
