@@ -122,10 +122,10 @@ void ExpectSeasonStart(const VeyraHack& hack) {
     EXPECT_TRUE(season.messages.empty());
     EXPECT_EQ(season.stateAddress, game::GameAddress(0xB714C0));
     EXPECT_EQ(season.maximumMessageCount, 17);
-    const std::array<bool, 12> flags{season.seasonChanged,  season.pollen,         season.flowerViewing,
-                                     season.typhoon,        season.sleeplessNights, season.summerFatigue,
-                                     season.festival,       season.jellyfish,      season.autumnOfSports,
-                                     season.autumnOfArts,   season.autumnOfReading, season.newYearVisit};
+    const std::array<bool, 12> flags{season.seasonChanged,  season.events.pollen,         season.events.flowerViewing,
+                                     season.events.typhoon,        season.events.sleeplessNights, season.events.summerFatigue,
+                                     season.events.festival,       season.events.jellyfish,      season.events.autumnOfSports,
+                                     season.events.autumnOfArts,   season.events.autumnOfReading, season.events.newYearVisit};
     EXPECT_EQ(flags, (std::array<bool, 12>{true}));
     EXPECT_TRUE(season.pendingHeroStatuses.empty());
 }

@@ -143,6 +143,15 @@ void CallPatchWithValues(std::span<const int> values) {
     [&]<std::size_t... I>(std::index_sequence<I...>) { Patch(values[I]...); }(
         std::make_index_sequence<PatchArityOf(Patch)>{});
 }
+// Such a row, as wide as the widest patch takes; values not given are 0.
+using PatchValues = std::array<int, 6>;
+constexpr PatchValues PatchValuesOf(std::initializer_list<int> values) {
+    if (values.size() > PatchValues{}.size()) throw "too many values";
+    PatchValues out{};
+    std::size_t i = 0;
+    for (const int value : values) out[i++] = value;
+    return out;
+}
 
 // Script tests that ask the game a question (1A var var cmd ...) of one
 // size: answer 0-255 makes each a set of its own result variable to the

@@ -47,13 +47,6 @@ constexpr std::uint32_t kCycleRunSpread = 4;
 // Odds of 256 that the weather turns abnormal, by floor.
 constexpr FloorBand kCycleAbnormalWeatherOdds[] = {{{25, 89}, 13}, {{90, 99}, 128}};
 
-constexpr bool VeyraHackSeason::* kCycleEventFlags[] = {
-    &VeyraHackSeason::pollen,          &VeyraHackSeason::flowerViewing,  &VeyraHackSeason::typhoon,
-    &VeyraHackSeason::sleeplessNights, &VeyraHackSeason::summerFatigue,  &VeyraHackSeason::festival,
-    &VeyraHackSeason::jellyfish,       &VeyraHackSeason::autumnOfSports, &VeyraHackSeason::autumnOfArts,
-    &VeyraHackSeason::autumnOfReading, &VeyraHackSeason::newYearVisit,
-};
-
 // By season.
 constexpr std::array<void (VeyraHackSeason::*)(), kCycleSeasonCount> kCycleEventDraws{
     &VeyraHackSeason::EventSpring, &VeyraHackSeason::EventSummer, &VeyraHackSeason::EventAutumn,
@@ -149,7 +142,7 @@ void VeyraHackSeason::AdvanceSeason() {
             ChangeSeason((season + 1) % static_cast<int>(kCycleSeasonCount));
         }
     }
-    for (bool VeyraHackSeason::* const flag : kCycleEventFlags) this->*flag = false;
+    events = {};
     pendingHeroStatuses.clear();
     if (season >= 0 && season < static_cast<int>(kCycleSeasonCount)) {
         (this->*kCycleEventDraws[static_cast<std::size_t>(season)])();
@@ -296,7 +289,7 @@ VeyraHackSeason::Mask VeyraHackSeason::ObjConvertVeyra(ObjView obj, ObjExtView, 
 
     Mask mask = 0;
     const std::uint8_t flags = obj[CharaRecord::kFlagByte101];
-    if (sleeplessNights && (flags & kCycleSleeplessBit) == 0) {
+    if (events.sleeplessNights && (flags & kCycleSleeplessBit) == 0) {
         obj.Set(CharaRecord::kFlagByte101, flags | kCycleSleeplessBit);
         mask |= WriteBack::kCharaBlock;
     }
@@ -336,7 +329,7 @@ VeyraHackSeason::Mask VeyraHackSeason::ObjConvertVeyra(ObjView obj, ObjExtView, 
 
 VeyraHackSeason::Mask VeyraHackSeason::ObjConvertType79(ObjView, GameAddress) {
     const std::uint16_t turns = game::TheGameSnapshot().floorTurns;
-    if (typhoon && turns >= kCycleTyphoonFirstTurn && turns < kCycleTyphoonTurn) {
+    if (events.typhoon && turns >= kCycleTyphoonFirstTurn && turns < kCycleTyphoonTurn) {
         game::SetFloorTurnCount(kCycleTyphoonTurn);
     }
     return 0;

@@ -57,18 +57,21 @@ public:
     // The log keeps at most this many lines.
     std::int32_t maximumMessageCount = 17;
     bool seasonChanged = true;
-    // The event flags, cleared at every floor start.
-    bool pollen = false;
-    bool flowerViewing = false;
-    bool typhoon = false;
-    bool sleeplessNights = false;
-    bool summerFatigue = false;
-    bool festival = false;
-    bool jellyfish = false;
-    bool autumnOfSports = false;
-    bool autumnOfArts = false;
-    bool autumnOfReading = false;
-    bool newYearVisit = false;
+    // The event flags of this floor, cleared at every floor start.
+    struct EventFlags {
+        bool pollen = false;
+        bool flowerViewing = false;
+        bool typhoon = false;
+        bool sleeplessNights = false;
+        bool summerFatigue = false;
+        bool festival = false;
+        bool jellyfish = false;
+        bool autumnOfSports = false;
+        bool autumnOfArts = false;
+        bool autumnOfReading = false;
+        bool newYearVisit = false;
+    };
+    EventFlags events;
     // Statuses put on the hero at the next new turn.
     std::vector<game::CharaState> pendingHeroStatuses;
 

@@ -57,15 +57,7 @@ constexpr game::FloorRange kFloors80To99{80, 99};
 constexpr game::FloorRange kFloors87To99{87, 99};
 constexpr game::FloorRange kFloors90To99{90, 99};
 
-using SeasonAttackValues = std::array<int, 6>;
-
-constexpr SeasonAttackValues SeasonAttackValuesOf(std::initializer_list<int> values) {
-    if (values.size() > SeasonAttackValues{}.size()) throw "too many values";
-    SeasonAttackValues out{};
-    std::size_t i = 0;
-    for (const int value : values) out[i++] = value;
-    return out;
-}
+using SeasonAttackValues = game::PatchValues;
 
 struct SeasonAttackCase {
     SeasonSet seasons;
@@ -92,12 +84,12 @@ struct SeasonCaseOf {
     game::FloorRange floors;
     std::initializer_list<int> values;
 };
-constexpr SeasonAttackChoice Always(std::initializer_list<int> values) { return {{}, 0, SeasonAttackValuesOf(values)}; }
+constexpr SeasonAttackChoice Always(std::initializer_list<int> values) { return {{}, 0, game::PatchValuesOf(values)}; }
 constexpr SeasonAttackChoice When(std::initializer_list<SeasonCaseOf> cases, std::initializer_list<int> otherwise) {
-    SeasonAttackChoice choice{{}, 0, SeasonAttackValuesOf(otherwise)};
+    SeasonAttackChoice choice{{}, 0, game::PatchValuesOf(otherwise)};
     if (cases.size() > choice.cases.size()) throw "too many cases";
     for (const SeasonCaseOf& c : cases) {
-        choice.cases[choice.caseCount++] = {c.seasons, c.floors, SeasonAttackValuesOf(c.values)};
+        choice.cases[choice.caseCount++] = {c.seasons, c.floors, game::PatchValuesOf(c.values)};
     }
     return choice;
 }
@@ -481,7 +473,7 @@ void VeyraHackSeason::Cds1MonsterSetting() {
 
     constexpr int kJellyfishType = 344;
     constexpr std::uint8_t kGameSeqMode = 1;
-    if (jellyfish) {
+    if (events.jellyfish) {
         const CountBand band = GetFloorBand();
         const auto r = static_cast<std::uint8_t>(band.high > band.low ? game::GetRandomBelow(band.high - band.low) : 0);
         const game::Monster jelly(kJellyfishType);

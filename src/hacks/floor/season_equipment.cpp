@@ -175,7 +175,7 @@ void VeyraHackSeason::Cds2Veyra() {
         bool bonus = false;
         switch (row.bonus) {
         case SeasonSealBonus::kAutumn: bonus = season == kAutumn; break;
-        case SeasonSealBonus::kSummerFatigue: bonus = summerFatigue; break;
+        case SeasonSealBonus::kSummerFatigue: bonus = events.summerFatigue; break;
         case SeasonSealBonus::kCold: bonus = cold; break;
         case SeasonSealBonus::kHaraiCharm: bonus = charms.Carried(kSeasonHaraiCharm); break;
         }

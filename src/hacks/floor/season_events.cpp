@@ -31,6 +31,7 @@ namespace hacks {
 namespace {
 
 using game::ItemRecord;
+using SeasonEvents = VeyraHackSeason::EventFlags;
 
 constexpr game::FloorRange kSeasonAllFloors{0, 0xFFFF};
 constexpr game::FloorRange kSeasonDeepFloors{50, 99};
@@ -59,11 +60,11 @@ struct SeasonEventRow {
     game::FloorRange floors = kSeasonAllFloors;
     const char* message = "";
     SeasonEventAction action = SeasonEventAction::kNone;
-    bool VeyraHackSeason::*flag = nullptr;
+    bool SeasonEvents::*flag = nullptr;
     // Queued for the hero on the status floors; code 0 queues nothing.
     game::CharaState status{};
     game::FloorRange statusFloors = kSeasonAllFloors;
-    bool VeyraHackSeason::*unless = nullptr;
+    bool SeasonEvents::*unless = nullptr;
     SeasonGift gift{};
 };
 
@@ -82,10 +83,10 @@ constexpr const char* kSeasonFlowerViewingText = "近くでお花見が行われ
 constexpr SeasonGift kSeasonAppetiteGift{.kind = 148, .value = 1, .extra = 0};
 
 constexpr std::array kSeasonSpringEvents{
-    SeasonEventRow{.chance = 20, .message = "この階層は花粉が非常に多い。", .flag = &VeyraHackSeason::pollen,
+    SeasonEventRow{.chance = 20, .message = "この階層は花粉が非常に多い。", .flag = &SeasonEvents::pollen,
                    .status = kSeasonPollenBlindness, .statusFloors = {1, 79}},
-    SeasonEventRow{.chance = 30, .message = kSeasonFlowerViewingText, .flag = &VeyraHackSeason::flowerViewing},
-    SeasonEventRow{.chance = 30, .message = kSeasonFlowerViewingText, .unless = &VeyraHackSeason::flowerViewing},
+    SeasonEventRow{.chance = 30, .message = kSeasonFlowerViewingText, .flag = &SeasonEvents::flowerViewing},
+    SeasonEventRow{.chance = 30, .message = kSeasonFlowerViewingText, .unless = &SeasonEvents::flowerViewing},
     SeasonEventRow{.chance = 20, .message = "ストレスがたまってきた。", .status = kSeasonStressAnger},
     kSeasonFirstEarthquake,
     kSeasonSecondEarthquake,
@@ -94,22 +95,22 @@ constexpr std::array kSeasonSpringEvents{
 constexpr std::array kSeasonSummerEvents{
     SeasonEventRow{.chance = 30, .floors = {25, 99}, .message = "突然雨が降ってきた。",
                    .action = SeasonEventAction::kRain},
-    SeasonEventRow{.chance = 20, .message = "台風が上陸したようだ。", .flag = &VeyraHackSeason::typhoon},
-    SeasonEventRow{.chance = 20, .message = "祭りの喧騒が聞こえる。", .flag = &VeyraHackSeason::festival},
+    SeasonEventRow{.chance = 20, .message = "台風が上陸したようだ。", .flag = &SeasonEvents::typhoon},
+    SeasonEventRow{.chance = 20, .message = "祭りの喧騒が聞こえる。", .flag = &SeasonEvents::festival},
     SeasonEventRow{.chance = 15, .floors = kSeasonDeepFloors, .message = "海にクラゲが発生したようだ。",
-                   .flag = &VeyraHackSeason::jellyfish},
-    SeasonEventRow{.chance = 20, .message = "寝苦しい日が続く。", .flag = &VeyraHackSeason::sleeplessNights},
+                   .flag = &SeasonEvents::jellyfish},
+    SeasonEventRow{.chance = 20, .message = "寝苦しい日が続く。", .flag = &SeasonEvents::sleeplessNights},
     kSeasonFirstEarthquake,
     kSeasonSecondEarthquake,
-    SeasonEventRow{.chance = 20, .message = "夏バテになってしまった。", .flag = &VeyraHackSeason::summerFatigue},
+    SeasonEventRow{.chance = 20, .message = "夏バテになってしまった。", .flag = &SeasonEvents::summerFatigue},
 };
 
 constexpr std::array kSeasonAutumnEvents{
     SeasonEventRow{.chance = 33, .message = "食欲の秋だ。", .action = SeasonEventAction::kGift,
                    .gift = kSeasonAppetiteGift},
-    SeasonEventRow{.chance = 33, .message = "読書の秋だ。", .flag = &VeyraHackSeason::autumnOfReading},
-    SeasonEventRow{.chance = 33, .message = "スポーツの秋だ。", .flag = &VeyraHackSeason::autumnOfSports},
-    SeasonEventRow{.chance = 33, .message = "芸術の秋だ。", .flag = &VeyraHackSeason::autumnOfArts},
+    SeasonEventRow{.chance = 33, .message = "読書の秋だ。", .flag = &SeasonEvents::autumnOfReading},
+    SeasonEventRow{.chance = 33, .message = "スポーツの秋だ。", .flag = &SeasonEvents::autumnOfSports},
+    SeasonEventRow{.chance = 33, .message = "芸術の秋だ。", .flag = &SeasonEvents::autumnOfArts},
     kSeasonFirstEarthquake,
     kSeasonSecondEarthquake,
 };
@@ -117,7 +118,7 @@ constexpr std::array kSeasonAutumnEvents{
 constexpr std::array kSeasonWinterEvents{
     SeasonEventRow{.chance = 15, .message = "雪崩が発生。", .action = SeasonEventAction::kAvalanche},
     SeasonEventRow{.chance = 20, .message = "寒さで風邪をひいてしまった。", .status = kSeasonColdSlowness},
-    SeasonEventRow{.chance = 10, .message = "初詣に行こう。", .flag = &VeyraHackSeason::newYearVisit},
+    SeasonEventRow{.chance = 10, .message = "初詣に行こう。", .flag = &SeasonEvents::newYearVisit},
     kSeasonFirstEarthquake,
     kSeasonSecondEarthquake,
     SeasonEventRow{.chance = 40, .message = "寒さでやる気がでない。", .action = SeasonEventAction::kColdWeariness},
@@ -136,9 +137,9 @@ void ApplySeasonEvents(VeyraHackSeason& hack, std::span<const SeasonEventRow> ro
     const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
     for (const SeasonEventRow& row : rows) {
         const bool drawn = static_cast<int>(game::GetRandomBelow(kSeasonEventOdds)) < row.chance;
-        if (!drawn || !row.floors.Holds(floor) || (row.unless != nullptr && hack.*row.unless)) continue;
+        if (!drawn || !row.floors.Holds(floor) || (row.unless != nullptr && hack.events.*row.unless)) continue;
         hack.AddMessage(row.message);
-        if (row.flag != nullptr) hack.*row.flag = true;
+        if (row.flag != nullptr) hack.events.*row.flag = true;
         if (row.status.code != 0 && row.statusFloors.Holds(floor)) hack.pendingHeroStatuses.push_back(row.status);
         switch (row.action) {
         case SeasonEventAction::kNone: break;

@@ -112,7 +112,7 @@ VeyraHackSeason::Mask VeyraHackSeason::ObjConvertMonster(ObjView obj, ObjExtView
             game::ApplyMonsterToChara(obj, kSeasonGhostRoutinesFrom, game::CharaChangeMode::kRoutines468To472);
         }
         mask |= monsterStatus.ApplyToMonster(obj, hack::StatusApply::kAll, ext);
-        if (autumnOfSports && obj[CharaRecord::kSpeeds[0]] <= kSeasonNormalSpeed) {
+        if (events.autumnOfSports && obj[CharaRecord::kSpeeds[0]] <= kSeasonNormalSpeed) {
             game::SetCharaSpeed(obj, kSeasonSportsSpeed);
         }
         mask |= game::AppendCharaNameText(obj, "", true);
@@ -135,7 +135,7 @@ VeyraHackSeason::Mask VeyraHackSeason::ObjConvertMonster(ObjView obj, ObjExtView
             mask |= ChangedFields(game::RegenHp(obj, game::RegenMode::kUnlessWord405, rate) != 0);
         }
     }
-    if (sleeplessNights) mask |= SeasonSetBits(obj, CharaRecord::kFlagByte101, kSeasonSleeplessBit);
+    if (events.sleeplessNights) mask |= SeasonSetBits(obj, CharaRecord::kFlagByte101, kSeasonSleeplessBit);
     return mask;
 }
 

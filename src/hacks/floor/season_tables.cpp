@@ -256,9 +256,9 @@ bool TablesWhenHolds(const VeyraHackSeason& hack, TablesWhen when) {
     case TablesWhen::kSpringOnFloors1To49:
         return hack.season == VeyraHackSeason::kSpring && floor >= 1 && floor <= 49;
     case TablesWhen::kDeepFloors: return OnTablesDeepFloors();
-    case TablesWhen::kFlowerViewing: return hack.flowerViewing;
-    case TablesWhen::kFestival: return hack.festival;
-    case TablesWhen::kNewYearVisit: return hack.newYearVisit;
+    case TablesWhen::kFlowerViewing: return hack.events.flowerViewing;
+    case TablesWhen::kFestival: return hack.events.festival;
+    case TablesWhen::kNewYearVisit: return hack.events.newYearVisit;
     }
     return false;
 }
@@ -428,7 +428,7 @@ VeyraHackSeason::CountBand VeyraHackSeason::GetFloorBand() const {
     if (floor >= 60 && floor <= 79) return {15, 22};
     if (floor >= 80 && floor <= 99) {
         if (season != kSpring) return {22, 25};
-        return flowerViewing ? CountBand{40, 45} : CountBand{30, 35};
+        return events.flowerViewing ? CountBand{40, 45} : CountBand{30, 35};
     }
     return {10, 10};
 }
@@ -436,7 +436,7 @@ VeyraHackSeason::CountBand VeyraHackSeason::GetFloorBand() const {
 void VeyraHackSeason::Cds1Item() {
     game::WriteDungeonStateBytes158E(TablesChanceBytes(season == kWinter ? kTablesWinterChance : 0));
     for (const TablesCategoryWeights& row : kTablesCategoryWeights) {
-        if (!row.seasons.Holds(season) || (row.withAutumnOfArts && !autumnOfArts)) continue;
+        if (!row.seasons.Holds(season) || (row.withAutumnOfArts && !events.autumnOfArts)) continue;
         game::SetSection1WeightRows(row.weights);
         break;
     }
@@ -450,24 +450,24 @@ void VeyraHackSeason::Cds1Item() {
     SetItemPopControlData();
     game::WriteGameStrings(game::DataOffsets{kTablesGuardTextAt}, {std::string(kTablesGuardText)},
                            game::NulByte::kWrite);
-    if (newYearVisit) {
+    if (events.newYearVisit) {
         game::PatchGameSeqC9ABE(kTablesNewYearOperand, kTablesNewYearOperand);
     } else {
         game::PatchGameSeqC9ABE(kTablesRestoreOperands, kTablesRestoreOperands);
     }
-    if (autumnOfReading) {
+    if (events.autumnOfReading) {
         // No scroll for the floor: nothing is given.
         const hack::PopTable* scrolls = itemPop.GetTable(kTablesScrollTable);
         const std::uint16_t kind = scrolls == nullptr ? 0 : hack::PopControlBase::PickIdForFloor(*scrolls);
         if (kind != 0) GiveItem(kind, 1, 0);
-        autumnOfReading = false;
+        events.autumnOfReading = false;
     }
 }
 
 void VeyraHackSeason::Cds1Map() {
     game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kTablesMapRowWidth,
                           EditedTablesRow(*this, kTablesSection4Base, kTablesSection4Edits));
-    if (flowerViewing || newYearVisit || festival) {
+    if (events.flowerViewing || events.newYearVisit || events.festival) {
         game::RestoreSection3Rows(game::RowSource::kDefault);
     } else {
         game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, kTablesMapRowWidth,
@@ -517,7 +517,7 @@ void VeyraHackSeason::SetTrapPopControlData() {
     ResetAndEnable(trapPop);
     if (!kInEverySeason.Holds(season)) return;
     for (const TablesTrapRow& row : kTablesTrapRows) {
-        const std::uint16_t pop = season == kSpring && pollen && row.pollenPop != 0
+        const std::uint16_t pop = season == kSpring && events.pollen && row.pollenPop != 0
                                       ? row.pollenPop
                                       : row.pops[static_cast<std::size_t>(season)];
         trapPop.AddOnFloorsWithPopNum(row.firstFloor, static_cast<std::uint16_t>(row.firstFloor + row.floorCount - 1),

@@ -36,20 +36,12 @@ constexpr std::size_t kAttackClassCount = 3;
 
 // --- Values by floor number ---------------------------------------------------
 
-using AttackValues = std::array<int, 6>;
+using AttackValues = game::PatchValues;
 
 struct AttackBand {
     game::FloorRange floors;
     AttackValues values{};
 };
-
-constexpr AttackValues AttackValuesOf(std::initializer_list<int> values) {
-    if (values.size() > AttackValues{}.size()) throw "too many values";
-    AttackValues out{};
-    std::size_t i = 0;
-    for (const int value : values) out[i++] = value;
-    return out;
-}
 
 // A class's values for a step: the first band that holds the floor, else
 // `otherwise`; a class without values does not write the step.
@@ -68,17 +60,17 @@ struct AttackChoice {
 };
 
 constexpr AttackChoice kNotWritten{};
-constexpr AttackChoice Always(std::initializer_list<int> values) { return {true, {}, 0, AttackValuesOf(values)}; }
+constexpr AttackChoice Always(std::initializer_list<int> values) { return {true, {}, 0, game::PatchValuesOf(values)}; }
 constexpr AttackChoice On(game::FloorRange floors, std::initializer_list<int> values,
                           std::initializer_list<int> otherwise) {
-    return {true, {AttackBand{floors, AttackValuesOf(values)}}, 1, AttackValuesOf(otherwise)};
+    return {true, {AttackBand{floors, game::PatchValuesOf(values)}}, 1, game::PatchValuesOf(otherwise)};
 }
 constexpr AttackChoice On(game::FloorRange first, std::initializer_list<int> firstValues, game::FloorRange second,
                           std::initializer_list<int> secondValues, std::initializer_list<int> otherwise) {
     return {true,
-            {AttackBand{first, AttackValuesOf(firstValues)}, AttackBand{second, AttackValuesOf(secondValues)}},
+            {AttackBand{first, game::PatchValuesOf(firstValues)}, AttackBand{second, game::PatchValuesOf(secondValues)}},
             2,
-            AttackValuesOf(otherwise)};
+            game::PatchValuesOf(otherwise)};
 }
 
 // The floor-number bands of the steps (floor 0 and floors past 99 are in none).

@@ -319,12 +319,12 @@ TEST_F(SeasonAttacksTest, JellyfishCountOnFloor5AndTheRoutineRestoredWithoutTheF
         const Bytes expected = held();
         ASSERT_NE(expected, Pristine(routine.offset.Value(), routine.length));
         Run([&] { game::WriteGameSeqRoutine1(0, {}, 1, {}); });
-        hack.jellyfish = true;
+        hack.events.jellyfish = true;
         RunDrawing({c.draw}, &hack::VeyraHack::Cds1MonsterSetting);
         EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(held(), expected);
     }
-    hack.jellyfish = false;
+    hack.events.jellyfish = false;
     RunDrawing({}, &hack::VeyraHack::Cds1MonsterSetting);
     EXPECT_EQ(held(), Pristine(routine.offset.Value(), routine.length));
 }

@@ -90,14 +90,14 @@ TEST_F(SeasonCycleTest, EveryFloorStartClearsTheEventFlagsAndPendingStatuses) {
     // The flags of the last floor are gone before the new season draws its own.
     SetStateBytes({3, 4, 29});
     Season& hack = Play(29);
-    hack.pollen = hack.flowerViewing = hack.typhoon = hack.sleeplessNights = hack.summerFatigue = true;
-    hack.festival = hack.jellyfish = hack.autumnOfSports = hack.autumnOfArts = hack.autumnOfReading = true;
+    hack.events.pollen = hack.events.flowerViewing = hack.events.typhoon = hack.events.sleeplessNights = hack.events.summerFatigue = true;
+    hack.events.festival = hack.events.jellyfish = hack.events.autumnOfSports = hack.events.autumnOfArts = hack.events.autumnOfReading = true;
     hack.pendingHeroStatuses = {{424, 55}};
     StartFloor(30, {200});
     EXPECT_EQ(hack.season, Season::kWinter);
-    EXPECT_FALSE(hack.pollen || hack.flowerViewing || hack.typhoon || hack.sleeplessNights || hack.summerFatigue ||
-                 hack.festival || hack.jellyfish || hack.autumnOfSports || hack.autumnOfArts ||
-                 hack.autumnOfReading);
+    EXPECT_FALSE(hack.events.pollen || hack.events.flowerViewing || hack.events.typhoon || hack.events.sleeplessNights || hack.events.summerFatigue ||
+                 hack.events.festival || hack.events.jellyfish || hack.events.autumnOfSports || hack.events.autumnOfArts ||
+                 hack.events.autumnOfReading);
     EXPECT_TRUE(std::none_of(hack.pendingHeroStatuses.begin(), hack.pendingHeroStatuses.end(),
                              [](const game::CharaState& state) { return state.turns == 55; }));
 }

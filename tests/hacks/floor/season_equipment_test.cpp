@@ -116,7 +116,7 @@ TEST_F(SeasonEquipmentTest, SealsAndBraceletsFollowTheSeasonTheTemperatureAndThe
         SCOPED_TRACE(std::to_string(c.season) + " " + std::to_string(c.felt));
         hack.season = c.season;
         hack.feltTemperature = c.felt;
-        hack.summerFatigue = c.fatigue;
+        hack.events.summerFatigue = c.fatigue;
         Cds2();
         EXPECT_EQ(SealAnswer(51), c.seal51);
         EXPECT_EQ(SealAnswer(55), c.seal55);

@@ -207,7 +207,7 @@ TEST_F(SeasonEventsTest, QueuedStatusesWaitForTheNextTurnInTheOrderDrawn) {
             EXPECT_EQ(state.turns, state.code == 8194 ? 10 : 30);
         }
         EXPECT_EQ(codes, c.codes) << c.floor;
-        EXPECT_EQ(hack.pollen, c.season == Season::kSpring);
+        EXPECT_EQ(hack.events.pollen, c.season == Season::kSpring);
         EXPECT_TRUE(writes.empty());
     }
 }
@@ -227,7 +227,7 @@ TEST_F(SeasonEventsTest, TheSecondFlowerViewingIsAMessageWhileTheFirstDidNotHapp
         if (c.messages != 0) {
             EXPECT_EQ(hack.messages.back(), " 10F:近くでお花見が行われてるようだ。");
         }
-        EXPECT_EQ(hack.flowerViewing, c.flag);
+        EXPECT_EQ(hack.events.flowerViewing, c.flag);
         EXPECT_EQ(game::ScriptedDrawsLeft(), 0u);
     }
 }
@@ -237,7 +237,7 @@ TEST_F(SeasonEventsTest, AutumnCanBringAllFourOfItsEventsAndAGift) {
     EXPECT_TRUE(Draw(hack, &Season::EventAutumn, {kHit, kHit, kHit, kHit, kMiss, kMiss}).empty());
     EXPECT_EQ(Log(hack), (std::vector<std::string>{" 12F:食欲の秋だ。", " 12F:" + SyntheticItemName(148) + "を手に入れた。",
                                                    " 12F:読書の秋だ。", " 12F:スポーツの秋だ。", " 12F:芸術の秋だ。"}));
-    EXPECT_TRUE(hack.autumnOfReading && hack.autumnOfSports && hack.autumnOfArts);
+    EXPECT_TRUE(hack.events.autumnOfReading && hack.events.autumnOfSports && hack.events.autumnOfArts);
 
     std::vector<game::ItemData> queued;
     while (hack.addItemSystem.PlaceOldest([&](const game::ItemData& item) {
@@ -256,8 +256,8 @@ TEST_F(SeasonEventsTest, SummerFlagsAndItsRainAreDrawnInTheirOrder) {
     Draw(hack, &Season::EventSummer, {kHit, kHit, kMiss, kHit, kMiss, kMiss, kMiss, kHit});
     EXPECT_EQ(Log(hack), (std::vector<std::string>{" 60F:突然雨が降ってきた。", " 60F:台風が上陸したようだ。",
                                                    " 60F:海にクラゲが発生したようだ。", " 60F:夏バテになってしまった。"}));
-    EXPECT_TRUE(hack.typhoon && hack.jellyfish && hack.summerFatigue);
-    EXPECT_FALSE(hack.festival || hack.sleeplessNights);
+    EXPECT_TRUE(hack.events.typhoon && hack.events.jellyfish && hack.events.summerFatigue);
+    EXPECT_FALSE(hack.events.festival || hack.events.sleeplessNights);
 
     // No rain above floor 25, no jellyfish above floor 50.
     Season& shallow = PlayIn(Season::kSummer, 24);

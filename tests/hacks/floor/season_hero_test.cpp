@@ -183,7 +183,7 @@ TEST_F(SeasonHeroTest, RunningCountersAreKeptInTheCold) {
 TEST_F(SeasonHeroTest, WithoutANewTurnTheHeroIsLeftAlone) {
     Season& hack = Play(80, 10);
     hack.feltTemperature = 41;
-    hack.sleeplessNights = true;
+    hack.events.sleeplessNights = true;
     hack.pendingHeroStatuses = {{424, 10}};
     SetHeroU16(424, 5);
     Pass();
@@ -196,7 +196,7 @@ TEST_F(SeasonHeroTest, SleeplessNightsAndTheConfusingBracelet) {
     hack.feltTemperature = 20;
     hack.season = Season::kSpring;
     SetHeroU8(101, 0x80);
-    hack.sleeplessNights = true;
+    hack.events.sleeplessNights = true;
     HeroTurn(11);
     EXPECT_EQ(Mem().U8(HeroAt(101)), 0x81);
 
@@ -236,7 +236,7 @@ TEST_F(SeasonHeroTest, PendingStatusesTakeEffectOnTheNewTurnWithTheirMessages) {
     hack.messages.clear();
     hack.feltTemperature = 20;
     // The sleepless nights write the hero's block back: the states applied stay.
-    hack.sleeplessNights = true;
+    hack.events.sleeplessNights = true;
     SetHeroU16(408, 3);
     const game::CharaState blind{424, 10};
     const game::CharaState confused{408, 5};
@@ -270,7 +270,7 @@ TEST_F(SeasonHeroTest, ATyphoonMovesTheFloorTurnsOn) {
     const game::GameAddress counter = (game.ObjTable() + game::GameWorkArea::kFloorTurns).address;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turns);
-        hack.typhoon = c.typhoon;
+        hack.events.typhoon = c.typhoon;
         ClearRecord(301);
         Mem().Set(game.Record(301) + game::ObjRecord::kType, game::ObjType::kFloorNumber);
         hack.feltTemperature = 20;

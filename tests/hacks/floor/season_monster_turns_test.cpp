@@ -166,7 +166,7 @@ TEST_F(SeasonMonsterTurnsTest, TheAutumnOfSportsRaisesTheNormalSpeedAndBelowTo3)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "sports " << c.sports << " speed " << c.speed);
         Season& hack = Start(30, Season::kAutumn);
-        hack.autumnOfSports = c.sports;
+        hack.events.autumnOfSports = c.sports;
         CharaBuilder monster = MonsterOfId(200);
         for (std::size_t k = 0; k < 3; ++k) monster.Set(CharaRecord::kSpeeds[k], c.speed);
         const game::ObjRecordBuffer before = ReadRecord();
@@ -203,7 +203,7 @@ TEST_F(SeasonMonsterTurnsTest, TheStoredStatusNamesUnmarkedMonstersOnly) {
 // A marked monster keeps its first-visit rules out but takes the new turn's.
 TEST_F(SeasonMonsterTurnsTest, AMarkedMonsterGetsOnlyTheNewTurnChanges) {
     Season& hack = Start(30, Season::kAutumn);
-    hack.autumnOfSports = true;
+    hack.events.autumnOfSports = true;
     MonsterOfId(205, kMarked).Set(CharaRecord::kAngerCounter, 4);
     const game::ObjRecordBuffer before = ReadRecord();
     NextTurn();
@@ -307,7 +307,7 @@ TEST_F(SeasonMonsterTurnsTest, SleeplessNightsSetBit0OfFlagByte101) {
     for (const std::uint8_t flags : {0x00, 0x40, 0x01}) {
         SCOPED_TRACE(+flags);
         Season& hack = Start(30, Season::kSummer);
-        hack.sleeplessNights = true;
+        hack.events.sleeplessNights = true;
         MonsterOfId(200, kMarked).Set(CharaRecord::kFlagByte101, flags);
         const game::ObjRecordBuffer before = ReadRecord();
         Pass();
@@ -323,7 +323,7 @@ TEST_F(SeasonMonsterTurnsTest, SleeplessNightsSetBit0OfFlagByte101) {
 // would change: a tick without a new turn writes nothing at all.
 TEST_F(SeasonMonsterTurnsTest, ASteadyTickWithMarkedMonstersWritesNothing) {
     Season& hack = Start(85, Season::kSpring);
-    hack.sleeplessNights = true;
+    hack.events.sleeplessNights = true;
     MonsterOfId(344, kMarked)
         .Set(CharaRecord::kAngerCounter, 5)
         .Set(CharaRecord::kMove1, 0x02)

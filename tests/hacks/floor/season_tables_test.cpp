@@ -107,8 +107,8 @@ TEST_F(SeasonTablesTest, ItemStepWritesWeightsShopsChancesAndPatchesBySeason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "season " << c.season << (c.autumnOfArts ? " arts" : ""));
         Season& hack = PlayIn(c.season, 12);
-        hack.autumnOfArts = c.autumnOfArts;
-        hack.newYearVisit = c.newYearVisit;
+        hack.events.autumnOfArts = c.autumnOfArts;
+        hack.events.newYearVisit = c.newYearVisit;
         Mem().Fill(DungeonStateAt(398), 31, 0x33);
         Mem().SetU8((Block() + 0xC9ABE).Value(), 0x55);
         Run(&hack::VeyraHack::Cds1Item);
@@ -140,9 +140,9 @@ TEST_F(SeasonTablesTest, ItemStepWritesWeightsShopsChancesAndPatchesBySeason) {
 TEST_F(SeasonTablesTest, AutumnOfReadingGivesAScrollOfTheFloorOrNothing) {
     // Floor 5: every scroll of table 7 is listed for it; draw 0 picks the first.
     Season& hack = PlayIn(Season::kAutumn, 5);
-    hack.autumnOfReading = true;
+    hack.events.autumnOfReading = true;
     RunDrawing({0, 0}, &hack::VeyraHack::Cds1Item);
-    EXPECT_FALSE(hack.autumnOfReading);
+    EXPECT_FALSE(hack.events.autumnOfReading);
     EXPECT_EQ(drawsLeft, 1u);
     const hack::PopTable& scrolls = *hack.itemPop.GetTable(7);
     ASSERT_FALSE(scrolls.empty());
@@ -150,9 +150,9 @@ TEST_F(SeasonTablesTest, AutumnOfReadingGivesAScrollOfTheFloorOrNothing) {
 
     // Floor 0: no row of table 7 is valid, nothing is asked for.
     Season& atZero = PlayIn(Season::kAutumn, 0);
-    atZero.autumnOfReading = true;
+    atZero.events.autumnOfReading = true;
     RunDrawing({0}, &hack::VeyraHack::Cds1Item);
-    EXPECT_FALSE(atZero.autumnOfReading);
+    EXPECT_FALSE(atZero.events.autumnOfReading);
     EXPECT_EQ(drawsLeft, 1u);
     EXPECT_TRUE(atZero.addItemSystem.Empty()) << "no request of kind 0";
 }
@@ -280,9 +280,9 @@ TEST_F(SeasonTablesTest, MapStepWritesSectionsCountPairsTurnsAndTheDeepByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "season " << c.season << ", floor " << c.floor);
         Season& hack = PlayIn(c.season, c.floor);
-        hack.flowerViewing = c.flowerViewing;
-        hack.festival = c.festival;
-        hack.newYearVisit = c.newYearVisit;
+        hack.events.flowerViewing = c.flowerViewing;
+        hack.events.festival = c.festival;
+        hack.events.newYearVisit = c.newYearVisit;
         SetCountWords({101, 102, 103, 104, 105, 106, 107, 108});
         Mem().SetU8((Block() + 564807).Value(), 0x55);
         Run(&hack::VeyraHack::Cds1Map);
@@ -364,7 +364,7 @@ TEST_F(SeasonTablesTest, TrapTableBySeasonWithAndWithoutPollen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "season " << c.season << (c.pollen ? " pollen" : "") << ", kind " << c.kind);
         Season& hack = PlayIn(c.season, 12);
-        hack.pollen = c.pollen;
+        hack.events.pollen = c.pollen;
         Run(&hack::VeyraHack::SetTrapPopControlData);
         EXPECT_EQ(hack.trapPop.table.size(), 36u);
         EXPECT_EQ(EntriesOf(hack.trapPop.table, c.kind), c.entries);

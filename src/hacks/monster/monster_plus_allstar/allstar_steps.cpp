@@ -35,7 +35,7 @@ constexpr int kRestore = game::RestoreValue;
 
 // --- Values by floor number --------------------------------------------------
 
-using Values = std::array<int, 6>;
+using Values = game::PatchValues;
 
 struct FloorRange {
     std::uint16_t first;
@@ -57,20 +57,13 @@ struct FloorVariant {
     }
 };
 
-constexpr Values ValuesOf(std::initializer_list<int> values) {
-    if (values.size() > Values{}.size()) throw "too many values";
-    Values out{};
-    std::size_t i = 0;
-    for (const int value : values) out[i++] = value;
-    return out;
-}
 constexpr FloorVariant On(std::initializer_list<FloorRange> ranges, std::initializer_list<int> values) {
-    FloorVariant variant{{}, 0, ValuesOf(values)};
+    FloorVariant variant{{}, 0, game::PatchValuesOf(values)};
     if (ranges.size() > variant.ranges.size()) throw "too many ranges";
     for (const FloorRange range : ranges) variant.ranges[variant.rangeCount++] = range;
     return variant;
 }
-constexpr FloorVariant Otherwise(std::initializer_list<int> values) { return {{}, 0, ValuesOf(values)}; }
+constexpr FloorVariant Otherwise(std::initializer_list<int> values) { return {{}, 0, game::PatchValuesOf(values)}; }
 
 class ByFloor {
 public:
