@@ -126,6 +126,17 @@ WriteBackMask KillHeroAfterPlayTimeLimit(game::ObjView hero) {
     return game::KillHeroAfterPlayTime(kPlayTimeLimit, hero);
 }
 
+WriteBackMask KeepGitanAsLife(game::ObjView hero, std::uint32_t startingGitan) {
+    constexpr std::uint32_t kStartTurns = 1;
+    WriteBackMask mask = 0;
+    if (game::TheGameSnapshot().totalTurns <= kStartTurns && hero[CharaRecord::kGitan] == 0) {
+        hero.Set(CharaRecord::kGitan, startingGitan);
+        mask = WriteBack::kCharaBlock;
+    }
+    if (hero[CharaRecord::kGitan] == 0) mask |= game::KillHero(hero);
+    return mask;
+}
+
 WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero) {
     constexpr std::uint16_t kLevel = 5;
     constexpr std::uint16_t kHp = 35;

@@ -21,6 +21,10 @@ namespace hacks {
 inline constexpr std::uint32_t kPlayTimeLimit = 324000;
 game::WriteBackMask KillHeroAfterPlayTimeLimit(game::ObjView hero);
 
+// Gitan as the hero's life: at total turns 1 or fewer a hero without gitan
+// gets `startingGitan`; a hero still without gitan dies for good.
+game::WriteBackMask KeepGitanAsLife(game::ObjView hero, std::uint32_t startingGitan);
+
 // On current floor 1 a hero below level 5 starts at level 5 (HP 35 of 35,
 // experience 100).
 game::WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero);

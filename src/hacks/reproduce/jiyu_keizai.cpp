@@ -18,6 +18,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/tsubo_contents.h"
+#include "hacks/common/keeper_rows.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/reproduce/jiyu_keizai.h"
 #include "hacks/reproduce/jiyu_keizai_hard.h"
@@ -78,16 +79,10 @@ constexpr std::array<std::uint16_t, 2> kJiyuStartingKinds{27, 64};
 
 // ---- JiyuKeizaiHard's keepers: {species, level (0: any), status}.
 
-struct JiyuKeeperRow {
-    std::uint16_t species;
-    std::uint16_t level;
-    game::CharaStatusValues status;
-};
-constexpr std::uint16_t kJiyuAnyLevel = 0;
-constexpr JiyuKeeperRow kJiyuKeeperRows[] = {
+constexpr SpeciesStatusRow kJiyuKeeperRows[] = {
     {73, 3, {900, 900, 90, 8, 0}},
-    {74, kJiyuAnyLevel, {100, 100, 40, 6, 0}},
-    {75, kJiyuAnyLevel, {200, 150, 40, 4, 0}},
+    {74, kAnyLevel, {100, 100, 40, 6, 0}},
+    {75, kAnyLevel, {200, 150, 40, 4, 0}},
 };
 // Shopkeepers of the other levels keep their status.
 constexpr std::uint16_t kJiyuShopkeeper = 73;
@@ -95,11 +90,7 @@ constexpr std::uint8_t kJiyuBigKeeperByte482 = 44;
 
 // ---- JiyuKeizaiHard's gitan piles: {amount, cut to}.
 
-struct JiyuGitanCut {
-    std::int32_t amount;
-    std::int32_t cutTo;
-};
-constexpr JiyuGitanCut kJiyuGitanCuts[] = {{5000, 1500}, {10000, 3000}};
+constexpr GitanCut kJiyuGitanCuts[] = {{5000, 1500}, {10000, 3000}};
 
 // ---- JiyuKeizaiHard's drops: family 80 (タウロス, ミノタウロス, メガタウロス).
 
@@ -148,10 +139,8 @@ int VeyraHackJiyuKeizai::AddHaveItem() {
 VeyraHackJiyuKeizaiHard::Mask VeyraHackJiyuKeizaiHard::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     if (!game::IsCharaNameUnmarked(obj)) return 0;
     const std::uint16_t species = obj[CharaRecord::kSpecies];
-    const std::uint16_t level = obj[CharaRecord::kLevel];
-    for (const JiyuKeeperRow& row : kJiyuKeeperRows) {
-        if (row.species != species || (row.level != kJiyuAnyLevel && row.level != level)) continue;
-        game::SetCharaStatusMarked(obj, row.status);
+    if (const SpeciesStatusRow* row = FindSpeciesStatusRow(kJiyuKeeperRows, obj)) {
+        game::SetCharaStatusMarked(obj, row->status);
         if (species == kJiyuShopkeeper) obj.Set(CharaRecord::kByte482, kJiyuBigKeeperByte482);
         return WriteBack::kMainFields;
     }
@@ -160,13 +149,7 @@ VeyraHackJiyuKeizaiHard::Mask VeyraHackJiyuKeizaiHard::ObjConvertMonster(ObjView
 
 VeyraHackJiyuKeizaiHard::Mask VeyraHackJiyuKeizaiHard::ObjConvertItemTagged8(ObjView obj, ObjExtView, GameAddress) {
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) || obj[ItemRecord::kKind] != kJiyuGitan) return 0;
-    const std::int32_t amount = obj[ItemRecord::kNumber];
-    for (const JiyuGitanCut& cut : kJiyuGitanCuts) {
-        if (cut.amount != amount) continue;
-        game::SetItemNumber(obj, cut.cutTo);
-        return WriteBack::kWholeRecord;
-    }
-    return 0;
+    return CutGitanPile(kJiyuGitanCuts, obj) ? WriteBack::kWholeRecord : 0;
 }
 
 void VeyraHackJiyuKeizaiHard::Cds1MonsterStatus() {
