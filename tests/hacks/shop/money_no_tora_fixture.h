@@ -26,6 +26,12 @@ protected:
     auto HeroGitanAt() { return game.Record(game::ObjTable::kHeroRecord) + game::CharaRecord::kGitan; }
     std::uint32_t Gitan() { return Mem().Get(HeroGitanAt()); }
     void SetGitan(std::uint32_t gitan) { Mem().Set(HeroGitanAt(), gitan); }
+    // An item carried in inventory row 0, which the snapshot takes the
+    // template of new item records from.
+    void CarryTemplateItem(std::uint32_t index = 320) {
+        ClearRecord(index);
+        game.Item(index).Kind(1).InInventory(0);
+    }
 };
 
 }  // namespace sim
