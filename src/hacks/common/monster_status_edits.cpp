@@ -62,6 +62,7 @@ void ApplyEdit(const StatusEditRun& run, MonsterStatusAll& status, const Edit& e
         case Op::kDropItem: record.Set(Rec::kDropItem, v[0]); break;
         case Op::kWord: record.Set(kRecordWords[edit.sub / 2u], v[0]); break;
         case Op::kByte: record.Set(kRecordBytes[edit.sub], static_cast<std::uint8_t>(v[0])); break;
+        case Op::kClearBits: status.ClearRecordFlags(kRecordBytes[edit.sub], static_cast<std::uint8_t>(v[0])); break;
         case Op::kCopy: (status.*kCopies.at(edit.sub))(Monster(v[0])); break;
         case Op::kLook: status.CopyLookFromWithOffset(Monster(v[0]), v[1]); break;
         case Op::kLevelCount:

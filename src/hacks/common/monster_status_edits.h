@@ -71,6 +71,7 @@ enum class Op : std::uint8_t {
     kCall,
     kCases,
     kDropFromItems,
+    kClearBits,
 };
 
 // Routine words copied from another monster's pristine record: one word, the
@@ -132,6 +133,10 @@ constexpr Edit W(game::StatusWord word, std::uint16_t value) {
 }
 constexpr Edit B(game::StatusField<std::uint8_t> byte, std::uint8_t value) {
     return {Op::kByte, static_cast<std::uint8_t>(byte.Offset()), {value}};
+}
+// The bits cleared in a flag byte (+28, +29), the others kept.
+constexpr Edit ClearBits(game::StatusField<std::uint8_t> byte, std::uint8_t bits) {
+    return {Op::kClearBits, static_cast<std::uint8_t>(byte.Offset()), {bits}};
 }
 constexpr Edit Copy(Words words, std::uint16_t source) { return {Op::kCopy, static_cast<std::uint8_t>(words), {source}}; }
 // The look of `source` plus `add` (MonsterStatusAll::CopyLookFromWithOffset).
