@@ -12,9 +12,8 @@
 
 namespace hacks {
 
-// N, whatever x.
+// N, whatever x; 0 keeps the entry without weight.
 template <std::uint16_t N>
-    requires(N > 0)
 constexpr std::uint16_t PopNumFixed(std::uint16_t) {
     return N;
 }
