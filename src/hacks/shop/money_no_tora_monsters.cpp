@@ -21,6 +21,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hack/monster_status_rows.h"
 #include "hacks/common/monster_rows.h"
 #include "hacks/common/monster_status_edits.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -101,7 +102,7 @@ const GitanRuleRow* FindGitanRule(std::uint32_t type, std::uint16_t floor) {
 
 // The monsters whose routine words the gitan rules take.
 constexpr int kGamaraType = 171;
-constexpr int kMamulType = 200;
+using hack::kMamulType;
 // The empty pile a frog holds: kind 566, identified, amount 0.
 constexpr std::uint8_t kEmptyPileFlags = game::ItemRecord::kFlagIdentified;
 constexpr std::int32_t kEmptyPileAmount = 0;
@@ -265,7 +266,6 @@ void VeyraHackMoneyNoTora::SetMonsterPopControlData() {
     SetMonsterPopDataDefault(monsterPop);
     monsterPop.RemoveFromFloor(mf::kGamagonCut.first, mf::kGamagonCut.last, game::Monster(mf::kGamagonType));
     AppendMonsterRows(monsterPop, mf::kMonsterRows);
-    monsterPop.dirty = true;
 }
 
 void VeyraHackMoneyNoTora::SetTrapPopControlData() {
