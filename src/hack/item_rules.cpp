@@ -6,6 +6,7 @@
 #include "game/records/item_record.h"
 #include "hack/floor_queries.h"
 #include "hack/hack_context.h"
+#include "hack/tsubo_contents.h"
 
 namespace hack {
 
@@ -32,6 +33,12 @@ bool IsReplaceableItemAll(game::ConstObjView item) { return IsReplaceable(item, 
 
 bool IsState16ItemUnderLimit(game::ConstObjView item, int limit) {
     return IsFloorStart() && game::IsState16Item(item) && TheHackContext().floorStateCounter < limit;
+}
+
+bool IsConvertibleKnownItem(game::ConstObjView item, game::GameAddress address, std::uint16_t gitanPotKind) {
+    const std::uint16_t kind = item[game::ItemRecord::kKind];
+    if (!game::HasKindStampCopy(item) || game::IsSpecialWeapon(kind) || game::IsSpecialShield(kind)) return false;
+    return kind != game::ItemKind::kGitanPile || IsTsuboContentOf(gitanPotKind, address);
 }
 
 bool IsState80ItemAtFloorStart(game::ConstObjView item) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/memory/game_address.h"
 #include "game/records/record_field.h"
 
 namespace hack {
@@ -20,6 +21,10 @@ bool IsReplaceableItemAll(game::ConstObjView item);
 // At the floor start, an item in place state 16 (not gitan, not 568-569)
 // while the driver's floor-state counter is below limit.
 bool IsState16ItemUnderLimit(game::ConstObjView item, int limit);
+// A stamped item (+492 not 0) that may take another kind: neither a
+// special weapon nor a special shield, and a gitan pile only while it lies
+// in a pot of `gitanPotKind` (this tick's pot contents).
+bool IsConvertibleKnownItem(game::ConstObjView item, game::GameAddress address, std::uint16_t gitanPotKind);
 // At the floor start, an item in place state 80.
 bool IsState80ItemAtFloorStart(game::ConstObjView item);
 

@@ -18,6 +18,7 @@
 #include "hacks/item/nedan_shikibetsu.h"
 #include "hacks/limit/speed_and_limit.h"
 #include "hacks/reproduce/tree.h"
+#include "items/original_item_tsubo.h"
 #include "support/attached_game.h"
 
 using namespace hack;
@@ -80,7 +81,7 @@ void ExpectSpeedAndLimitStart(VeyraHack& hack) {
 
 void ExpectNedanShikibetsuStart(VeyraHack& hack) {
     const auto& nedan = dynamic_cast<const VeyraHackNedanShikibetsu&>(hack);
-    using Gaibara = VeyraHackNedanShikibetsu::OriginalItemTsuboGaibara;
+    using Gaibara = items::OriginalItemTsuboGaibara;
     ASSERT_EQ(nedan.customItems.size(), 67u);
     std::set<const items::OriginalItem*> distinct;
     for (const auto& item : nedan.customItems) {
@@ -95,7 +96,7 @@ void ExpectNedanShikibetsuStart(VeyraHack& hack) {
     }
     EXPECT_EQ(distinct.size(), 67u);
     const auto& pot = dynamic_cast<const Gaibara&>(nedan.Item(VeyraHackNedanShikibetsu::CustomItem::kTsuboGaibara));
-    EXPECT_FALSE(pot.contentSelector);
+    EXPECT_FALSE(pot.contentFunction);
 }
 
 void ExpectMissionStart(VeyraHack& hack) {
@@ -172,9 +173,9 @@ std::vector<OwnConstructorCase> Cases() {
          [](VeyraHack& hack) {
              auto& nedan = dynamic_cast<VeyraHackNedanShikibetsu&>(hack);
              for (auto& item : nedan.customItems) item->Reset(15);
-             auto& pot = dynamic_cast<VeyraHackNedanShikibetsu::OriginalItemTsuboGaibara&>(
+             auto& pot = dynamic_cast<items::OriginalItemTsuboGaibara&>(
                  *nedan.customItems[static_cast<std::size_t>(VeyraHackNedanShikibetsu::CustomItem::kTsuboGaibara)]);
-             pot.contentSelector = [](game::ConstObjView) { return 157; };
+             pot.contentFunction = [](unsigned char*) { return 157; };
          }},
         {"Mission", MakeFactory<VeyraHackMission>(), ExpectMissionStart,
          [](VeyraHack& hack) {
