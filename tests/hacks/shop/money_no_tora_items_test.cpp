@@ -94,6 +94,24 @@ TEST_F(MoneyItems, ANewMoneyPotHoldsOneGitanPileOfWorthOnceInEight) {
     }
 }
 
+// The pot a money pot becomes is emptied: a listed content that is no record
+// of the object table is not freed.
+TEST_F(MoneyItems, EmptyingTheMoneyPotFreesOnlyTableRecords) {
+    constexpr std::uint32_t kNeighbour = kRecord + 5;
+    CarryTemplateItem();
+    Settled(12);
+    ClearRecord(kNeighbour);
+    const game::GameAddress inside = game.Record(kNeighbour) + 4;
+    Mem().SetU16(inside, 0x1234);
+    game.Free(kPot);
+    PlaceItem(406, 4).Set(ItemRecord::kCategory, game::ItemCategoryOfKind(406)).Contents({inside});
+    DriverTick({0});
+    EXPECT_EQ(Kind(), 404);
+    EXPECT_EQ(Mem().U16(inside), 0x1234);
+    ASSERT_EQ(PotCount(), 1);
+    EXPECT_EQ(NumberAt(Content(0)), 100000);
+}
+
 TEST_F(MoneyItems, ShopGoodsAtAFloorStartCostTenTimesAsMuchByFloorAndDraw) {
     struct Case {
         std::uint16_t floor;
