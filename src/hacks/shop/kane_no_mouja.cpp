@@ -203,13 +203,15 @@ constexpr std::uint8_t kPairFirst = 2;
 constexpr std::uint8_t kPairSecond = 1;
 
 constexpr std::uint16_t kKeep = game::kKeepRowWord;
+constexpr std::uint16_t kSection4Row[] = {21, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 16};
+constexpr std::uint16_t kNinthSection4Row[] = {32,    kKeep, kKeep, kKeep, kKeep, kKeep,
+                                               kKeep, kKeep, kKeep, kKeep, kKeep, 0};
 struct MapRows {
-    std::array<std::uint16_t, 12> section4;
+    std::span<const std::uint16_t> section4;
     game::RowSource section3;
 };
-constexpr MapRows kMapRows{{21, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 16}, game::RowSource::kFloorsOwn};
-constexpr MapRows kNinthMapRows{{32, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0},
-                                game::RowSource::kDefault};
+constexpr MapRows kMapRows{kSection4Row, game::RowSource::kFloorsOwn};
+constexpr MapRows kNinthMapRows{kNinthSection4Row, game::RowSource::kDefault};
 
 // ---- Tables.
 

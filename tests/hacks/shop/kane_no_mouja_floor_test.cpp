@@ -72,8 +72,9 @@ TEST_F(KaneFloor, ItemWeightsAndTheNormalShopsWeight) {
         }
         const std::vector<Words> shops = sim::SectionRows(Mem(), game::kSection5, 4, 13);
         for (const Words& row : shops) EXPECT_EQ(row[0], floor == 18 ? 50 : 180);
-        EXPECT_EQ(shops[0], (Words{shops[0][0], kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld}))
-            << "the other words kept";
+        Words row0(13, kOld);
+        row0[0] = floor == 18 ? 50 : 180;
+        EXPECT_EQ(shops[0], row0) << "the other words kept";
         EXPECT_EQ(Mem().U16(DungeonStateAt(434)), 103) << "the category total";
     }
 }
@@ -93,7 +94,10 @@ TEST_F(KaneFloor, MapRowsOfNinthAndOtherFloors) {
             EXPECT_EQ(row[0], ninth ? 32 : 21);
             EXPECT_EQ(row[ninth ? 11 : 8], ninth ? 0 : 16);
         }
-        EXPECT_EQ(section4[0][1], kOld) << "the other words kept";
+        Words row0(17, kOld);
+        row0[0] = ninth ? 32 : 21;
+        row0[ninth ? 11 : 8] = ninth ? 0 : 16;
+        EXPECT_EQ(section4[0], row0) << "the other words kept";
         Words section3(17, ninth ? 0 : kOld);
         section3[0] = ninth ? 200 : kOld;
         for (const Words& row : sim::SectionRows(Mem(), game::kSection3, 3, 17)) EXPECT_EQ(row, section3);
@@ -109,8 +113,10 @@ TEST_F(KaneFloor, AFloorWithoutItsOwnRecordKeepsTheCountPairs) {
     SetCountWords(before);
     StartFloor(120);
     EXPECT_EQ(CountWords(), before);
-    const Words section4 = sim::SectionRows(Mem(), game::kSection4, 2, 17)[0];
-    EXPECT_EQ((Words{section4[0], section4[8]}), (Words{21, 16})) << "the rows are written";
+    Words section4(17, kOld);
+    section4[0] = 21;
+    section4[8] = 16;
+    EXPECT_EQ(sim::SectionRows(Mem(), game::kSection4, 2, 17)[0], section4) << "the rows are written";
 }
 
 // Monster types 171-173 sleep and wake by the floor number.
