@@ -14,6 +14,7 @@
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
+#include "hack/monster_status_rows.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/keeper_rows.h"
 #include "hacks/common/monster_rows.h"
@@ -58,9 +59,9 @@ constexpr auto kTokens = Steps(
     Row().F(71, 80), S(25, 80, 99, 6, 5000), Named({"爆発ガマラ+"}), Colour(112), B(kByte482, kByte482Value),
     B(kByte102, 12),
     Row().F(81, 90), S(20, 45, 99, 6, 25000), Named({"黄金ガマラ+"}), Colour(173), B(kByte482, kByte482Value),
-    SetBits(kByte343, 0x40), SetBits(kByte103, 0x01), ApStar(268, 3), ApStar(200, 10), ApStar(173, 4),
+    SetBits(kByte343, 0x40), SetBits(kByte103, 0x01), ApStar(268, 3), ApStar(hack::kMamulType, 10), ApStar(173, 4),
     Row().From(91), S(350, 80, 0, 2, 30000), Named({"ガマラ神+"}), Colour(160), B(kByte482, kByte482Value),
-    SetBits(kByte343, 0x08 | 0x20), ApStar(268, 2), ApStar(268, 3), ApStar(200, 10), ApStar(173, 4));
+    SetBits(kByte343, 0x08 | 0x20), ApStar(268, 2), ApStar(268, 3), ApStar(hack::kMamulType, 10), ApStar(173, 4));
 
 constexpr RowTable kTable{kTokens};
 
@@ -81,7 +82,7 @@ constexpr FloorBand kHeldReplacements[] = {
 constexpr std::uint8_t kReplacedFlags = 1;
 // On a new turn a frog that has stolen here takes routine word 3 of monster 200.
 constexpr game::FloorRange kStolenRoutineFloors{81, 90};
-constexpr int kStolenRoutineMonster = 200;
+constexpr int kStolenRoutineMonster = hack::kMamulType;
 
 constexpr game::WriteBackMask kStolenFlagBits = WriteBack::kPairBytes | WriteBack::kMainFields;
 
@@ -168,8 +169,8 @@ void VeyraHackKaneNoMouja::Cds1MonsterStatus() {
 void VeyraHackKaneNoMouja::SetMonsterPopControlData() {
     SetMonsterPopDataDefault(monsterPop);
     for (const game::Monster& monster : kane::kRemovedMonsters) monsterPop.Remove(monster);
+    // The appended rows mark the table dirty.
     AppendMonsterRows(monsterPop, kane::kFrogPopRows);
-    monsterPop.dirty = true;
 }
 
 }  // namespace hacks
