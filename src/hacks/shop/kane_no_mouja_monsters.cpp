@@ -36,18 +36,19 @@ constexpr SpeciesStatusRow kKeeperRows[] = {
     {kShopkeeper, 3, {900, 400, 90, 6, 0}},
 };
 
+}  // namespace
+}  // namespace hacks::kane
+
 // ---- The frog's first visit by the current floor's band; floor 0 takes the
 // deepest band.
 
-namespace frog_rows {
-
-using namespace monster_rows;
+namespace hacks::monster_rows::kane_frog_table {
 
 constexpr std::uint16_t kByte482Value = 44;
 constexpr ObjField<std::uint8_t> kByte102 = CharaRecord::kFlagByte102;
 
 constexpr auto kTokens = Steps(
-    Species(kFrog),
+    Species(kane::kFrog),
     Row().F(1, 10), S(4, 5, 99, 1, 4), Named({"子ガマラ+"}), Colour(164), B(kByte482, kByte482Value),
     Row().F(11, 20), S(6, 20, 99, 2, 36), Named({"ガマラ+"}), Colour(112), B(kByte482, kByte482Value),
     Row().F(21, 30), S(7, 35, 99, 2, 57), Named({"ガマグッチ+"}), Colour(112), B(kByte482, kByte482Value),
@@ -65,7 +66,10 @@ constexpr auto kTokens = Steps(
 
 constexpr RowTable kTable{kTokens};
 
-}  // namespace frog_rows
+}  // namespace hacks::monster_rows::kane_frog_table
+
+namespace hacks::kane {
+namespace {
 
 // ---- The frog on every pass, and on new turns.
 
@@ -126,7 +130,7 @@ VeyraHackKaneNoMouja::Mask VeyraHackKaneNoMouja::ObjConvertMonster(ObjView obj, 
             monster_rows::MarkedStatus family;
             const monster_rows::Visit visit{.currentFloor = floor, .floorNumber = snapshot.floorIndex};
             mask = game::WriteBack::kMainFields |
-                   monster_rows::ApplyRows(kane::frog_rows::kTable, obj, ext, visit, family);
+                   monster_rows::ApplyRows(monster_rows::kane_frog_table::kTable, obj, ext, visit, family);
         }
     }
     if (species != kane::kFrog) return mask;

@@ -43,9 +43,9 @@ std::uint32_t TypeIdOf(const game::Monster& monster) {
     return game::MonsterIdOfFamilyLevel(monster.kind, monster.level);
 }
 
-namespace names {
+}  // namespace money_frogs
 
-using namespace monster_rows;
+namespace monster_rows::money_frog_names {
 
 // Names by the type id of the look, on the floor number.
 constexpr Token kByLook[] = {
@@ -77,7 +77,9 @@ constexpr Token kByType[] = {
 };
 constexpr MonsterIdRowTable kByTypeTable(kByType);
 
-}  // namespace names
+}  // namespace monster_rows::money_frog_names
+
+namespace money_frogs {
 
 // The gitan rule of a type on a band of floor numbers; the first row of the
 // type that holds the floor applies.
@@ -111,9 +113,9 @@ bool HoldEmptyPile(game::ObjView obj) {
     return game::SetCharaHeldItemKindMain(game::ItemKind::kGitanPile, kEmptyPileFlags, kEmptyPileAmount, obj);
 }
 
-namespace statuses {
+}  // namespace money_frogs
 
-using namespace monster_status_edits;
+namespace monster_status_edits::money_frog_statuses {
 
 constexpr std::uint8_t kByte28Cleared = 0x10;
 constexpr std::uint8_t kFrogFlags = 0x50;
@@ -158,7 +160,9 @@ constexpr Edit kRows[] = {
 };
 static_assert(IsWellFormed(kRows));
 
-}  // namespace statuses
+}  // namespace monster_status_edits::money_frog_statuses
+
+namespace money_frogs {
 
 // CHR money routines: the first row of a routine that holds the floor
 // number is written.
@@ -218,8 +222,8 @@ VeyraHackMoneyNoTora::Mask VeyraHackMoneyNoTora::ObjConvertMonster(ObjView obj, 
         const monster_rows::Visit visit{.floorNumber = floor};
         monster_rows::PlainStatus family;
         const std::uint32_t lookType = mf::TypeIdOf(game::MonsterOfCharaLook(obj));
-        mask |= monster_rows::ApplyRowsOf(mf::names::kByLookTable, lookType, obj, ext, visit, family);
-        mask |= monster_rows::ApplyRowsOf(mf::names::kByTypeTable, type, obj, ext, visit, family);
+        mask |= monster_rows::ApplyRowsOf(monster_rows::money_frog_names::kByLookTable, lookType, obj, ext, visit, family);
+        mask |= monster_rows::ApplyRowsOf(monster_rows::money_frog_names::kByTypeTable, type, obj, ext, visit, family);
         mask |= game::AppendCharaNameText(obj, {}, true);
     }
     if (const mf::GitanRuleRow* row = mf::FindGitanRule(type, floor)) {
@@ -236,7 +240,7 @@ void VeyraHackMoneyNoTora::Cds1MonsterSetting() {
     game::SetFloorByte15AE(static_cast<std::uint16_t>(1 + game::GetRandomBelow(3)));
 }
 
-void VeyraHackMoneyNoTora::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, mf::statuses::kRows); }
+void VeyraHackMoneyNoTora::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, monster_status_edits::money_frog_statuses::kRows); }
 
 void VeyraHackMoneyNoTora::Cds1MonsterAttack() {
     const std::uint16_t floor = mf::FloorNumber();
