@@ -179,6 +179,8 @@ bool SetCharaHeldItem(const ItemData* item, HeldMark mark, int slot, ObjView cha
     ObjRecordBuffer buffer{};
     const ObjView record(buffer);
     const bool reused = IsTableRecord(target) && ReadTableRecord(target, record);
+    // A reused record as the game holds it: only what changes is written.
+    const ObjRecordBuffer held = buffer;
     if (item == nullptr) {
         if (reused) {
             if (IsTsubo(record)) EmptyTsubo(record);
@@ -196,7 +198,11 @@ bool SetCharaHeldItem(const ItemData* item, HeldMark mark, int slot, ObjView cha
     if (!item->ApplyTo(record)) return false;
     if (mark == HeldMark::kMarked) record.Set(ItemRecord::kHeldMark, 1);
     StampItemKind(record, KindStamp::kFirst);
-    WriteObjRecord(target, record);
+    if (reused) {
+        WriteDifferingRuns(target, held, buffer);
+    } else {
+        WriteObjRecord(target, record);
+    }
     chara.Set(CharaRecord::kHeldItems[entry], target.Value());
     return true;
 }

@@ -267,6 +267,12 @@ TEST_F(ItemEditsTest, HeldItemInSlotZeroAndSlotThree) {
     ASSERT_TRUE(SetCharaHeldItem(&club, HeldMark::kNone, 3, chara));  // a new record
     EXPECT_EQ(chara[CharaRecord::kHeldItems[2]], game.Record(301).Value());
     EXPECT_EQ(Record(301)[499], 0);
+    // A reused record that holds the item already is not written again.
+    const ItemData grass = ItemData::Plain(230, 0, 1);
+    ASSERT_TRUE(SetCharaHeldItem(&grass, HeldMark::kNone, 0, chara));
+    game.ClearWriteLog();
+    ASSERT_TRUE(SetCharaHeldItem(&grass, HeldMark::kNone, 0, chara));
+    EXPECT_TRUE(game.WriteLog().empty());
 
     game.ClearWriteLog();
     EXPECT_FALSE(SetCharaHeldItem(&club, HeldMark::kNone, 6, chara));
