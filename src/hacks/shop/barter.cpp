@@ -98,17 +98,18 @@ constexpr GitanCut kBarterGitanCuts[] = {{5000, 3}, {10000, 5}};
 
 // ---- Floor start.
 
-constexpr std::uint16_t K = game::kKeepRowWord;
+constexpr std::uint16_t kKeep = game::kKeepRowWord;
 // Thrown items, stones and rice balls; no weapons, shields, bracelets or gitan.
-constexpr std::array<std::uint16_t, 15> kBarterCategoryWeights{0, 0, 0, 2, 2, 10, K, K, K, K, K, K, 0, K, K};
+constexpr std::array<std::uint16_t, 15> kBarterCategoryWeights{
+    0, 0, 0, 2, 2, 10, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, kKeep, kKeep};
 // The normal shop alone.
 constexpr std::array<std::uint16_t, 13> kBarterShopKindRow{100};
 // The count words below floor number 10 and from it on.
 constexpr std::uint16_t kBarterDeepFloor = 10;
-constexpr std::uint16_t kBarterLastFloor = 9999;
-constexpr std::array<std::uint16_t, 8> kBarterShallowCountWords{K, K, 2, 3, K, K, K, K};
-constexpr std::array<std::uint16_t, 8> kBarterDeepCountWords{K, K, 2, 2, K, K, K, K};
-constexpr std::array<std::uint16_t, 17> kBarterSection4Row{28, K, 0, K, K, 0, K, K, K, K, 0, K, 1, K, K, K, K};
+constexpr std::array<std::uint16_t, 8> kBarterShallowCountWords{kKeep, kKeep, 2, 3, kKeep, kKeep, kKeep, kKeep};
+constexpr std::array<std::uint16_t, 8> kBarterDeepCountWords{kKeep, kKeep, 2, 2, kKeep, kKeep, kKeep, kKeep};
+constexpr std::array<std::uint16_t, 17> kBarterSection4Row{
+    28, kKeep, 0, kKeep, kKeep, 0, kKeep, kKeep, kKeep, kKeep, 0, kKeep, 1, kKeep, kKeep, kKeep, kKeep};
 
 // ---- Tables.
 
@@ -173,7 +174,7 @@ void VeyraHackBarter::Cds1Item() {
 
 void VeyraHackBarter::Cds1Map() {
     using namespace barter;
-    const bool deep = hack::IsFloorNumberInRange(kBarterDeepFloor, kBarterLastFloor);
+    const bool deep = hack::IsFloorNumberInRange(kBarterDeepFloor, hack::kLastFloorOfAll);
     game::WriteDungeonStateWords350(deep ? kBarterDeepCountWords : kBarterShallowCountWords);
     game::FillSection4Rows(kBarterSection4Row);
 }

@@ -222,8 +222,10 @@ VeyraHackMoneyNoTora::Mask VeyraHackMoneyNoTora::ObjConvertMonster(ObjView obj, 
         const monster_rows::Visit visit{.floorNumber = floor};
         monster_rows::PlainStatus family;
         const std::uint32_t lookType = mf::TypeIdOf(game::MonsterOfCharaLook(obj));
-        mask |= monster_rows::ApplyRowsOf(monster_rows::money_frog_names::kByLookTable, lookType, obj, ext, visit, family);
-        mask |= monster_rows::ApplyRowsOf(monster_rows::money_frog_names::kByTypeTable, type, obj, ext, visit, family);
+        using monster_rows::money_frog_names::kByLookTable;
+        using monster_rows::money_frog_names::kByTypeTable;
+        mask |= monster_rows::ApplyRowsOf(kByLookTable, lookType, obj, ext, visit, family);
+        mask |= monster_rows::ApplyRowsOf(kByTypeTable, type, obj, ext, visit, family);
         mask |= game::AppendCharaNameText(obj, {}, true);
     }
     if (const mf::GitanRuleRow* row = mf::FindGitanRule(type, floor)) {
@@ -240,7 +242,9 @@ void VeyraHackMoneyNoTora::Cds1MonsterSetting() {
     game::SetFloorByte15AE(static_cast<std::uint16_t>(1 + game::GetRandomBelow(3)));
 }
 
-void VeyraHackMoneyNoTora::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, monster_status_edits::money_frog_statuses::kRows); }
+void VeyraHackMoneyNoTora::Cds1MonsterStatus() {
+    monster_status_edits::RunStatusEdits(*this, monster_status_edits::money_frog_statuses::kRows);
+}
 
 void VeyraHackMoneyNoTora::Cds1MonsterAttack() {
     const std::uint16_t floor = mf::FloorNumber();

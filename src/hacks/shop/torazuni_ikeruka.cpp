@@ -28,10 +28,11 @@ constexpr std::uint32_t kTorazuniStuckPrice = std::numeric_limits<std::uint32_t>
 
 // ---- Floor start.
 
-constexpr std::uint16_t K = game::kKeepRowWord;
+constexpr std::uint16_t kKeep = game::kKeepRowWord;
 constexpr std::array<std::uint16_t, 15> kTorazuniCategoryWeights{0, 0, 0, 0, 0, 15, 0, 10, 0, 10, 5, 0, 0, 0, 0};
-constexpr std::array<std::uint16_t, 8> kTorazuniCountWords{K, K, 2, 2, K, K, K, K};
-constexpr std::array<std::uint16_t, 17> kTorazuniSection4Row{31, K, 0, K, K, 0, K, K, K, K, K, 0, K, K, K, K, K};
+constexpr std::array<std::uint16_t, 8> kTorazuniCountWords{kKeep, kKeep, 2, 2, kKeep, kKeep, kKeep, kKeep};
+constexpr std::array<std::uint16_t, 17> kTorazuniSection4Row{
+    31, kKeep, 0, kKeep, kKeep, 0, kKeep, kKeep, kKeep, kKeep, kKeep, 0, kKeep, kKeep, kKeep, kKeep, kKeep};
 
 // ---- The floor tables: each run of kinds {first, last} takes one edit, in
 // ascending kind order.
