@@ -197,8 +197,7 @@ WriteBackMask OriginalItemTsuboKajiya::ObjConvert(std::uint16_t kind, ObjView re
         if (!carries) return false;
         game::SetItemNumber(content, 0);
         game::RemoveSealAll(content, game::kAllSeals);
-        game::CompactSeals(content);
-        game::RebuildSealBits(content);
+        game::NormaliseSeals(content);
         game::RemoveBlessingElseCurse(content);
         game::SetIdentified(content);
         return true;

@@ -244,8 +244,7 @@ game::WriteBackMask OriginalItemWeaponOtotospear2::ObjConvert(std::uint16_t kind
     // What the two slots held is dropped, not moved.
     slots[0] = kWaterSeal;
     slots[1] = kInsideSeal;
-    game::CompactSeals(record);
-    game::RebuildSealBits(record);
+    game::NormaliseSeals(record);
     return mask | game::WriteBack::kWholeRecord;
 }
 

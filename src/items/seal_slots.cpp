@@ -14,8 +14,7 @@ bool IsLiveOfKind(std::uint16_t kind, game::ConstObjView record) {
 }
 
 game::WriteBackMask Normalise(game::ObjView record) {
-    game::CompactSeals(record);
-    game::RebuildSealBits(record);
+    game::NormaliseSeals(record);
     return game::WriteBack::kWholeRecord;
 }
 

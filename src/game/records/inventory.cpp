@@ -403,8 +403,7 @@ WriteBackMask SealCombinationUpgrade(ObjView item, GameAddress address) {
     for (const UpgradeRule& rule : kUpgradeRules) {
         if (!Matches(rule, kind, counts)) continue;
         if (!ChangeItemKind(item, rule.newKind)) return 0;
-        CompactSeals(item);
-        RebuildSealBits(item);
+        NormaliseSeals(item);
         SetItemNumber(item, 0);
         SetIdentified(item);
         return WriteBack::kWholeRecord | WriteBack::kSkipKindSync;

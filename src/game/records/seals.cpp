@@ -179,6 +179,11 @@ void RebuildSealBits(ObjView item) {
     item.Set(ItemRecord::kFlags, flags);
 }
 
+void NormaliseSeals(ObjView item) {
+    CompactSeals(item);
+    RebuildSealBits(item);
+}
+
 void SortSealsById(ObjView item) {
     std::array<std::uint8_t, kHighestSortedAbility + 1> copies{};
     const auto slots = Slots(item);
@@ -273,8 +278,7 @@ std::string RemoveRandomSealInGame(GameAddress address) {
     if (!ReadTableRecord(address, item) || !RemoveRandomSeal(item)) {
         return std::string(kNothingHappened);
     }
-    CompactSeals(item);
-    RebuildSealBits(item);
+    NormaliseSeals(item);
     WriteObjRecord(address, item);
     return std::string(kSealGone);
 }

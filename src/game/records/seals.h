@@ -6,8 +6,8 @@
 // Ereki boxes keep their abilities (1-24) in the same slots.
 //
 // Buffer operations change a 512-byte record and never touch the game; after
-// editing the slots, callers normalise the seals (CompactSeals, then
-// RebuildSealBits) before the record goes back. A count or capacity above 16
+// editing the slots, callers normalise the seals (NormaliseSeals) before the
+// record goes back. A count or capacity above 16
 // read from the game counts as 16.
 
 #include <array>
@@ -56,6 +56,8 @@ bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to);
 
 // Moves the seals to the front in their order, keeping at most the capacity.
 void CompactSeals(ObjView item);
+// CompactSeals, then RebuildSealBits: the slots as the record goes back.
+void NormaliseSeals(ObjView item);
 // The effect bits and +97 from the slots: bit 0x10 (and 0x01) while any slot
 // holds a seal, 0x08 for seals 11, 12, 62 and 63; slots from the count on
 // are emptied.

@@ -61,8 +61,7 @@ void Apply(game::ObjView item, const Action& action) {
     if (action.capacity != kKeepCapacity) game::SetSealCapacity(item, action.capacity);
     if (action.seal != 0) {
         game::AddSeal(item, action.seal);
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
+        game::NormaliseSeals(item);
     }
 }
 

@@ -13,8 +13,7 @@ bool PutFirstSeal(game::ObjView item, std::uint8_t id) {
     const auto slots = item[game::ItemRecord::kSealIds];
     if (slots[0] == id) return false;
     slots[0] = id;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     return true;
 }
 

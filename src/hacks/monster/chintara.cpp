@@ -162,8 +162,7 @@ WriteBackMask ConvertBySeals(game::ObjView item, game::GameAddress address) {
         game::ChangeItemKind(item, spear ? conversion.spearKind : conversion.kind);
         game::SetSealCapacity(item, spear ? conversion.spearCapacity : conversion.capacity);
         game::SetItemNumber(item, 0);
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
+        game::NormaliseSeals(item);
         game::SetIdentified(item);
         return WriteBack::kWholeRecord;
     }

@@ -98,8 +98,7 @@ void ApplyRework(game::ObjView item, const WeaponRework& rework) {
     }
     if (rework.sealedKind == 0 || item[ItemRecord::kKind] == rework.sealedKind) {
         for (const std::uint8_t seal : rework.seals) game::AddSealIfRoom(item, seal);
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
+        game::NormaliseSeals(item);
     }
     if (rework.number) game::SetItemNumber(item, *rework.number);
     if (rework.blessCurse == BlessCurseRule::kLiftOne) game::RemoveBlessingElseCurse(item);

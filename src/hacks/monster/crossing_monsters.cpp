@@ -99,8 +99,7 @@ game::WriteBackMask EvolveBySeals(game::ObjView item, game::GameAddress address)
     if (row == std::end(kSealEvolutions)) return 0;
     game::ChangeItemKind(item, row->newKind);
     game::SetItemNumber(item, 0);
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(item[ItemRecord::kFlags] | ItemRecord::kFlagIdentified));
     return WriteBack::kWholeRecord;
 }

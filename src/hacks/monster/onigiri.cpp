@@ -74,8 +74,7 @@ bool IsOwnLook(std::uint16_t kind) { return kind == kSword || kind == kShield; }
 bool StripSealWhenNotWorn(game::ObjView item, game::GameAddress address) {
     if (game::IsEquippedWeaponOrShield(address)) return false;
     if (!game::RemoveSeal(item, kStrippedSeal, game::kSealSlotCount)) return false;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     game::SetIdentified(item);
     return true;
 }

@@ -294,8 +294,7 @@ void PlaceSeal(game::ObjView item, const SealRule& seal) {
     } else {
         game::AddSealIfRoom(item, id);
     }
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
 }
 
 void ApplyEffect(game::ObjView item, const Effect& effect) {
@@ -387,8 +386,7 @@ WriteBackMask RemoveSeals(game::ObjView item, std::span<const std::uint8_t> ids)
     WriteBackMask mask = 0;
     for (const std::uint8_t id : ids) {
         if (id == 0 || !game::RemoveSeal(item, id, game::kSealSlotCount)) continue;
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
+        game::NormaliseSeals(item);
         mask |= WriteBack::kWholeRecord;
     }
     return mask;

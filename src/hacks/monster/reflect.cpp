@@ -69,8 +69,7 @@ WriteBackMask RemoveShieldSeals(game::ObjView item) {
     bool removed = false;
     for (const std::uint16_t id : kRemovedSeals) removed |= game::RemoveSeal(item, id, game::kSealSlotCount);
     if (!removed) return 0;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     return WriteBack::kWholeRecord;
 }
 

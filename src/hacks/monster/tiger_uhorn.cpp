@@ -129,8 +129,7 @@ bool MakeImmovableShield(game::ObjView item, game::GameAddress address) {
     game::ChangeItemKind(item, kImmovableShield);
     game::SetSealCapacity(item, kImmovableCapacity);
     game::SetItemNumber(item, 0);
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     item.Set(ItemRecord::kFlags, item[ItemRecord::kFlags] | ItemRecord::kFlagIdentified);
     return true;
 }

@@ -228,8 +228,7 @@ bool RemoveGentenSeals(game::ObjView item) {
     bool removed = false;
     for (const std::uint8_t seal : kGentenRemovedSeals) removed |= game::RemoveSeal(item, seal, game::kSealSlotCount);
     if (!removed) return false;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     return true;
 }
 

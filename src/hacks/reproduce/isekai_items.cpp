@@ -189,8 +189,7 @@ VeyraHackIsekai::Mask VeyraHackIsekai::ObjConvertItem(ObjView obj, ObjExtView, G
     const std::uint16_t kind = obj[ItemRecord::kKind];
     if (kind != kUnrefreshedRing && game::RefreshRingDurability(obj)) r |= game::WriteBack::kWholeRecord;
     if (game::IsWeaponKind(kind) && game::RemoveSeal(obj, kRemovedWeaponSeal, kEverySlot)) {
-        game::CompactSeals(obj);
-        game::RebuildSealBits(obj);
+        game::NormaliseSeals(obj);
         r |= game::WriteBack::kWholeRecord;
     }
     if ((game::IsKairoKind(kind) || game::IsErekiBoxKind(kind)) &&

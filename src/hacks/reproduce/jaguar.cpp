@@ -48,8 +48,7 @@ bool StripJaguarShieldSeals(game::ObjView item) {
     if (!game::IsShieldKind(item[game::ItemRecord::kKind])) return false;
     for (const std::uint16_t id : kJaguarShieldSealsStripped) {
         if (game::RemoveSeal(item, id, game::kSealSlotCount)) {
-            game::CompactSeals(item);
-            game::RebuildSealBits(item);
+            game::NormaliseSeals(item);
             return true;
         }
     }

@@ -221,8 +221,7 @@ bool StripKakezikuSeals(game::ObjView item) {
         if (kind == kKakezikuPickaxe) removed |= game::RemoveSeal(item, kKakezikuDigSeal, game::kSealSlotCount);
     }
     if (!removed) return false;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     return true;
 }
 

@@ -180,8 +180,7 @@ const EvolutionRow* EvolutionOf(std::uint16_t kind, const game::SealCounts& n) {
 }
 
 void SettleSeals(game::ObjView item) {
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     game::SetIdentified(item);
 }
 

@@ -576,8 +576,7 @@ bool EvolveNarakuArm(game::ObjView item) {
     if (kind == kNoKind) return false;
     game::ChangeItemKind(item, kind);
     game::SetItemNumber(item, 0);
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     game::SetIdentified(item);
     return true;
 }

@@ -153,8 +153,7 @@ VeyraHackNigeki::Mask VeyraHackNigeki::ObjConvertItem(ObjView obj, ObjExtView, G
         }
     }
     if (!removed) return 0;
-    game::CompactSeals(obj);
-    game::RebuildSealBits(obj);
+    game::NormaliseSeals(obj);
     return WriteBack::kWholeRecord;
 }
 

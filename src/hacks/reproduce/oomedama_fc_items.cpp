@@ -331,8 +331,7 @@ bool ApplyEvolution(game::ObjView item, game::GameAddress address) {
         if (row.kind != kind || counts[row.sealId] < row.seals) continue;
         if (!game::ChangeItemKind(item, row.becomes)) return false;
         game::SetItemNumber(item, 0);
-        game::CompactSeals(item);
-        game::RebuildSealBits(item);
+        game::NormaliseSeals(item);
         game::SetIdentified(item);
         return true;
     }

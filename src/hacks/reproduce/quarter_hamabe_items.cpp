@@ -207,8 +207,7 @@ WriteBackMask CleanUpSeals(game::ObjView item, const SealCleanUp& rules) {
         changed |= game::RemoveSealAll(item, rules.removedWeaponSeal);
     }
     if (!changed && rules.packing == SealPacking::kWhenChanged) return 0;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     return WriteBack::kWholeRecord;
 }
 
@@ -317,8 +316,7 @@ void GrowIntoStage2Kind(game::ObjView item, const WeaponGrowthRow& row, std::int
     game::SetSealCapacity(item, game::kSealSlotCount);
     game::SetItemNumber(item, number);
     std::ranges::copy(seals, item[ItemRecord::kSealIds].begin());
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     game::SetIdentified(item);
 }
 

@@ -69,8 +69,7 @@ void RaiseQuarterHamabeGrassSeal(game::ObjView shield, const game::SynthesisArgs
     if (!game::ReplaceFirstSeal(shield, kQuarterHamabeGrassSeal, kQuarterHamabeGrassSealRaised)) {
         game::AddSealIfRoom(shield, kQuarterHamabeGrassSeal);
     }
-    game::CompactSeals(shield);
-    game::RebuildSealBits(shield);
+    game::NormaliseSeals(shield);
 }
 
 }  // namespace

@@ -175,8 +175,7 @@ bool DropWeaponSeal(game::ObjView item) {
         !game::RemoveSeal(item, kDroppedWeaponSeal, game::kSealSlotCount)) {
         return false;
     }
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     return true;
 }
 

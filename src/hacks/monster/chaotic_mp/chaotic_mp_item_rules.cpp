@@ -272,8 +272,7 @@ WriteBackMask ApplySealRecipe(game::ObjView item, game::GameAddress address) {
         return 0;
     }
     game::ChangeItemKind(item, kRecipeResult);
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     game::SetIdentified(item);
     return WriteBack::kWholeRecord;
 }

@@ -336,8 +336,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusInferno2::ObjConvertItem(ObjView obj, 
     if (!IsEquipment(kind)) return mask;
     if (kind <= kInferno2LastWeapon && !game::IsEquippedWeaponOrShield(objAddress) &&
         ReplaceSeal32(obj)) {
-        game::CompactSeals(obj);
-        game::RebuildSealBits(obj);
+        game::NormaliseSeals(obj);
         Identify(obj);
         mask |= game::WriteBack::kWholeRecord;
     }

@@ -429,8 +429,7 @@ WriteBackMask CleanSeals(game::ObjView item, game::GameAddress address, const Va
     if (!IsWeaponOrShieldKind(item[ItemRecord::kKind]) || game::IsEquippedWeaponOrShield(address)) return 0;
     const bool removed = ClearRepeatedSeals(item);
     if (!ApplySealRecipe(item, values) && !removed) return 0;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
+    game::NormaliseSeals(item);
     game::SetIdentified(item);
     return WriteBack::kWholeRecord;
 }
