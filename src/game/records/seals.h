@@ -7,8 +7,8 @@
 //
 // Buffer operations change a 512-byte record and never touch the game; after
 // editing the slots, callers normalise the seals (NormaliseSeals) before the
-// record goes back. A count or capacity above 16
-// read from the game counts as 16.
+// record goes back. A count or capacity above 16 read from the game counts as
+// 16.
 
 #include <array>
 #include <cstdint>
