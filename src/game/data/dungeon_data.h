@@ -248,6 +248,10 @@ struct FloorCountPairs {
     static std::array<std::uint8_t, kFloorRecordCountPairsSize> Read();
     // The same of the pristine record `floorIndex` (its low byte) of `type`.
     static std::array<std::uint8_t, kFloorRecordCountPairsSize> Read(std::uint8_t type, std::uint16_t floorIndex);
+    // Read() where the floor index has a pristine record of its own: floors
+    // 1 to the dungeon's last (at most 255) of a type with a floor table;
+    // none elsewhere, so that the game's pairs stay.
+    static std::optional<std::array<std::uint8_t, kFloorRecordCountPairsSize>> ReadOwn();
     // The eight values widened to u16, in one write of 16 bytes at dungeon
     // state +350.
     static void Write(const std::array<std::uint8_t, kFloorRecordCountPairsSize>& pairs);

@@ -174,6 +174,15 @@ std::array<std::uint8_t, kFloorRecordCountPairsSize> FloorCountPairs::Read(std::
     return pairs;
 }
 
+std::optional<std::array<std::uint8_t, kFloorRecordCountPairsSize>> FloorCountPairs::ReadOwn() {
+    constexpr int kLastRecordFloor = 0xFF;
+    const GameSnapshot& snapshot = TheGameSnapshot();
+    const int floor = snapshot.floorIndex;
+    const int last = std::min(LastFloorOf(snapshot.dungeonType), kLastRecordFloor);
+    if (floor < 1 || floor > last || !FindFloorRecordOf(snapshot.dungeonType, snapshot.floorIndex)) return std::nullopt;
+    return Read(snapshot.dungeonType, snapshot.floorIndex);
+}
+
 void FloorCountPairs::Write(const std::array<std::uint8_t, kFloorRecordCountPairsSize>& pairs) {
     Data::Array<std::uint8_t> words(2 * kFloorRecordCountPairsSize);
     for (std::size_t k = 0; k < pairs.size(); ++k) words[2 * k] = pairs[k];

@@ -475,9 +475,9 @@ void VeyraHackSeason::Cds1Map() {
     }
 
     // A floor without a pristine record of its own keeps the game's pairs.
-    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    if (game::FindFloorRecordOf(snapshot.dungeonType, snapshot.floorIndex)) {
-        std::array<std::uint8_t, game::kFloorRecordCountPairsSize> pairs = game::FloorCountPairs::Read();
+    if (std::optional<std::array<std::uint8_t, game::kFloorRecordCountPairsSize>> own =
+                game::FloorCountPairs::ReadOwn()) {
+        std::array<std::uint8_t, game::kFloorRecordCountPairsSize>& pairs = *own;
         for (const TablesPairEdit& edit : kTablesPairEdits) {
             if (!TablesWhenHolds(*this, edit.when)) continue;
             pairs[2 * edit.pair] = edit.first;

@@ -299,9 +299,9 @@ void VeyraHackKaneNoMouja::Cds1Item() {
 // A floor number without a pristine record of its own keeps the game's
 // count pairs.
 void VeyraHackKaneNoMouja::Cds1Map() {
-    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    if (game::FindFloorRecordOf(snapshot.dungeonType, snapshot.floorIndex)) {
-        std::array<std::uint8_t, game::kFloorRecordCountPairsSize> pairs = game::FloorCountPairs::Read();
+    if (std::optional<std::array<std::uint8_t, game::kFloorRecordCountPairsSize>> own =
+                game::FloorCountPairs::ReadOwn()) {
+        std::array<std::uint8_t, game::kFloorRecordCountPairsSize>& pairs = *own;
         pairs[kane::kPairByte] = kane::kPairFirst;
         pairs[kane::kPairByte + 1] = kane::kPairSecond;
         game::FloorCountPairs::Write(pairs);

@@ -392,8 +392,15 @@ TEST(DungeonData, PristineFloorRecordLookups) {
     EXPECT_EQ(DungeonParameterBytes().size(), 30u);
     // By byte 18 .. 25.
     EXPECT_EQ(DungeonTableRowCounts(12), (std::array<std::int32_t, 8>{2, 0, 0, 1, 0, 0, 0, 4}));
+    EXPECT_EQ(FloorCountPairs::ReadOwn(), FloorCountPairs::Read());
+    // Only a floor index with a record of its own: not one whose low byte has.
+    snapshot.floorIndex = 0x0102;
+    EXPECT_EQ(FloorCountPairs::ReadOwn(), std::nullopt);
+    snapshot.floorIndex = 0;
+    EXPECT_EQ(FloorCountPairs::ReadOwn(), std::nullopt);
     snapshot.floorIndex = 9;
     EXPECT_EQ(FloorCountPairs::Read(), (std::array<std::uint8_t, 8>{}));
+    EXPECT_EQ(FloorCountPairs::ReadOwn(), std::nullopt);
     snapshot.dungeonType = 1;
     EXPECT_TRUE(DungeonParameterBytes().empty());
 }

@@ -197,18 +197,10 @@ constexpr FloorValue<std::uint16_t> kTreasureWord428[] = {{kAnyFloor, 2600}};
 constexpr std::array<std::span<const FloorValue<std::uint16_t>>, kRoomFloorCount> kWord428{
     {kOrdinaryWord428, kTreasureWord428, {}}};
 
-// Floors 1 to the dungeon's last floor have a pristine record of their own;
-// dungeons without a floor table have none.
-bool HasOwnFloorRecord() {
-    const game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    const int floor = snapshot.floorIndex;
-    const int last = std::min(game::LastFloorOf(snapshot.dungeonType), int{std::numeric_limits<std::uint8_t>::max()});
-    return floor >= 1 && floor <= last && game::FindFloorRecordOf(snapshot.dungeonType, snapshot.floorIndex);
-}
-
 void WriteCountPairs(RoomFloor room) {
-    if (!HasOwnFloorRecord()) return;
-    std::array<std::uint8_t, game::kFloorRecordCountPairsSize> pairs = game::FloorCountPairs::Read();
+    std::optional<std::array<std::uint8_t, game::kFloorRecordCountPairsSize>> own = game::FloorCountPairs::ReadOwn();
+    if (!own) return;
+    std::array<std::uint8_t, game::kFloorRecordCountPairsSize>& pairs = *own;
     std::bitset<kCountPairs> done;
     for (const CountPairRow& row : kCountPairRows) {
         if (row.room != room || done[row.pair] || !OnFloors(row.floors)) continue;
