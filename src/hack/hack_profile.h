@@ -99,6 +99,8 @@ struct HackProfile {
     std::uint8_t statusRepairs = kAllStatusRepairs;
     SubWindowSize subWindow{};
     game::TsuboMergeMode tsuboMerge = game::TsuboMergeMode::kNone;
+    // Never in cooperative play: every network answer is 0.
+    bool neverNetworked = false;
     // Cooperative play: 0 for a kind is none.
     VeyraHackNetwork::SendItemData::Mode sendItemMode = VeyraHackNetwork::SendItemData::kToAll;
     std::uint16_t sendItemKind = 0;

@@ -48,7 +48,7 @@ bool VeyraHack::CanPlayDungeon(std::uint8_t type) const { return Profile().dunge
 int VeyraHack::GetRandomSeed() const { return -1; }
 
 std::int32_t VeyraHack::GetNetworkInfo(NetworkInfo what) const {
-    if (!TheHackContext().OptionShareItem) return 0;
+    if (Profile().neverNetworked || !TheHackContext().OptionShareItem) return 0;
     switch (what) {
     case NetworkInfo::kHackId:
         return game::TheGameSnapshot().dungeonType * kNetworkIdPerDungeonType + menuIndex;

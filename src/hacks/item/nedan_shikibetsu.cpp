@@ -431,8 +431,6 @@ VeyraHackNedanShikibetsu::VeyraHackNedanShikibetsu() {
     for (std::size_t k = 0; k < customItems.size(); ++k) customItems[k] = nedan::kItemMakers[k]();
 }
 
-std::int32_t VeyraHackNedanShikibetsu::GetNetworkInfo(hack::NetworkInfo) const { return 0; }
-
 int VeyraHackNedanShikibetsu::Init() {
     for (std::size_t k = 0; k < customItems.size(); ++k) {
         customItems[k]->Reset(0);

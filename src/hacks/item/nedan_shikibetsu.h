@@ -22,14 +22,13 @@ namespace hacks {
 class VeyraHackNedanShikibetsu : public hack::ProfiledHack<VeyraHackNedanShikibetsu> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "NedanShikibetsu", .version = "1.0.6", .dungeons = game::kDungeonGroupC
+        .name = "NedanShikibetsu", .version = "1.0.6", .dungeons = game::kDungeonGroupC, .neverNetworked = true
     };
 
     using CustomItem = nedan_shikibetsu::CustomItem;
 
     VeyraHackNedanShikibetsu();
 
-    std::int32_t GetNetworkInfo(hack::NetworkInfo what) const override;
     // Resets every custom item (kind 0) in creation order; the Gaibara pot
     // takes its content selector.
     int Init() override;

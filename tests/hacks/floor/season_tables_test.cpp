@@ -37,14 +37,6 @@ protected:
         const Bytes bytes = Data(offset, 2);
         return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
     }
-    Words CountWords() {
-        Words words;
-        for (std::uint16_t k = 0; k < 8; ++k) words.push_back(Mem().U16(DungeonStateAt(350 + 2 * k)));
-        return words;
-    }
-    void SetCountWords(const Words& words) {
-        for (std::uint16_t k = 0; k < words.size(); ++k) Mem().SetU16(DungeonStateAt(350 + 2 * k), words[k]);
-    }
     // The entries of one kind in a table, as {first floor, last floor, pop}.
     static std::vector<Words> EntriesOf(const hack::PopTable& table, std::uint16_t kind) {
         std::vector<Words> entries;

@@ -12,8 +12,10 @@
 //   NewTurn(11);
 
 #include <cstdint>
+#include <vector>
 
 #include "game/memory/game_address.h"
+#include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
 #include "nightmare_mp_fixture.h"
 #include "support/monster_hacks.h"
@@ -39,8 +41,21 @@ protected:
     game::GameAddress DungeonStateAt(std::uint16_t offset) {
         return game.Record(game::ObjTable::kDungeonStateRecord) + offset;
     }
+    // The eight count-pair words of the dungeon state.
+    std::vector<std::uint16_t> CountWords() {
+        std::vector<std::uint16_t> words;
+        for (std::uint16_t k = 0; k < kCountWords; ++k) words.push_back(Mem().U16(CountWordAt(k)));
+        return words;
+    }
+    void SetCountWords(const std::vector<std::uint16_t>& words) {
+        for (std::uint16_t k = 0; k < words.size() && k < kCountWords; ++k) Mem().SetU16(CountWordAt(k), words[k]);
+    }
 
 private:
+    static constexpr std::uint16_t kCountWords = 8;
+    game::GameAddress CountWordAt(std::uint16_t k) {
+        return DungeonStateAt(game::DungeonStateRecord::kWords350.Offset() + 2 * k);
+    }
     virtual DungeonBlockSpec PlayBlock() const { return DeepDungeonSpec(kType); }
 };
 

@@ -52,10 +52,6 @@ protected:
         const game::GameAddress held{Mem().Get(game.Record(kRecord) + game::CharaRecord::kHeldItems[0])};
         return held.IsZero() ? 0 : Mem().Get(held + game::ItemRecord::kKind);
     }
-    template <typename T>
-    T At(game::ObjField<T> field, std::uint32_t index = kRecord) {
-        return Mem().Get(game.Record(index) + field);
-    }
     std::string Name() {
         const game::ObjRecordBuffer record = ReadRecord();
         return game::CharaName(game::ConstObjView(record));

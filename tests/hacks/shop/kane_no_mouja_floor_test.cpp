@@ -25,20 +25,6 @@ using Words = std::vector<std::uint16_t>;
 constexpr std::uint16_t kOld = 7;
 
 class KaneFloor : public sim::KaneNoMoujaTest {
-protected:
-    // The eight floor settings at dungeon state +350 that take the count pairs.
-    Words CountWords() {
-        const std::vector<std::uint8_t> bytes = Mem().Bytes(DungeonStateAt(350).Value(), 16);
-        Words words;
-        for (std::size_t k = 0; k < bytes.size(); k += 2) words.push_back(bytes[k] | bytes[k + 1] << 8);
-        return words;
-    }
-    void SetCountWords(const Words& words) {
-        std::vector<std::uint8_t> bytes;
-        for (const std::uint16_t word : words) bytes.insert(bytes.end(), {std::uint8_t(word), std::uint8_t(word >> 8)});
-        Mem().SetBytes(DungeonStateAt(350), bytes);
-    }
-
 private:
     // Rows of 7 in every word; the floor's own section-3 row is its pristine one.
     sim::DungeonBlockSpec PlayBlock() const override {

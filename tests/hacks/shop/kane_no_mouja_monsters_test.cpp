@@ -27,8 +27,8 @@ protected:
         bool operator==(const Strength&) const = default;
     };
     Strength StrengthNow() {
-        return {At(CharaRecord::kMaxHp), At(CharaRecord::kStrength), At(CharaRecord::kDefence),
-                At(CharaRecord::kSpeeds[0]), At(CharaRecord::kExperienceGiven)};
+        return {ItemValue(CharaRecord::kMaxHp), ItemValue(CharaRecord::kStrength), ItemValue(CharaRecord::kDefence),
+                ItemValue(CharaRecord::kSpeeds[0]), ItemValue(CharaRecord::kExperienceGiven)};
     }
     // The routine words +464..+481 of the record as the game holds it.
     std::vector<std::uint8_t> RoutineWords() { return Mem().Bytes(game.Record(kRecord) + 464, 18); }
@@ -99,10 +99,10 @@ TEST_F(KaneMonsters, AFrogTakesTheBandOfItsFloor) {
         DriverTick();
         EXPECT_EQ(Name(), c.name);
         EXPECT_EQ(StrengthNow(), c.after);
-        EXPECT_EQ(At(CharaRecord::kByte497), c.colour);
-        EXPECT_EQ(At(CharaRecord::kByte482), 44);
+        EXPECT_EQ(ItemValue(CharaRecord::kByte497), c.colour);
+        EXPECT_EQ(ItemValue(CharaRecord::kByte482), 44);
         EXPECT_EQ(HeldKind(), c.floor >= 51 && c.floor <= 60 ? 566 : 0);
-        EXPECT_EQ(At(CharaRecord::kFlagByte102), c.floor >= 71 && c.floor <= 80 ? 12 : 0);
+        EXPECT_EQ(ItemValue(CharaRecord::kFlagByte102), c.floor >= 71 && c.floor <= 80 ? 12 : 0);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(KaneMonsters, AFrogOfFloors51To60HoldsGitan) {
     PlaceMonster(kFrog, 2);
     MakeRoomForAHeldItem();
     DriverTick();
-    const game::GameAddress held{At(CharaRecord::kHeldItems[0])};
+    const game::GameAddress held{ItemValue(CharaRecord::kHeldItems[0])};
     ASSERT_FALSE(held.IsZero());
     EXPECT_EQ(Mem().Get(held + ItemRecord::kKind), 566);
     EXPECT_EQ(Mem().Get(held + ItemRecord::kNumber), 0);
@@ -143,8 +143,8 @@ TEST_F(KaneMonsters, DeepFrogsTakeRoutineWords) {
         ASSERT_NE(RoutineWords(), expected);
         DriverTick();
         EXPECT_EQ(RoutineWords(), expected);
-        EXPECT_EQ(At(CharaRecord::kMove2), c.byte343);
-        EXPECT_EQ(At(CharaRecord::kFlagByte103), c.byte103);
+        EXPECT_EQ(ItemValue(CharaRecord::kMove2), c.byte343);
+        EXPECT_EQ(ItemValue(CharaRecord::kFlagByte103), c.byte103);
     }
 }
 
@@ -177,20 +177,20 @@ TEST_F(KaneMonsters, AStolenFlagSpeedsTheFrogUp) {
         Play(c.floor);
         PlaceMonster(kFrog, 1, 20, 20, "X+").Set(CharaRecord::kPairByte504, 1);
         DriverTick();
-        EXPECT_EQ(At(CharaRecord::kPairByte504), c.speed == 0 ? 1 : 0);
-        EXPECT_EQ(At(CharaRecord::kSpeeds[0]), c.speed == 0 ? 2 : c.speed);
-        EXPECT_EQ(At(CharaRecord::kSpeeds[1]), c.speed == 0 ? 2 : c.speed);
+        EXPECT_EQ(ItemValue(CharaRecord::kPairByte504), c.speed == 0 ? 1 : 0);
+        EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[0]), c.speed == 0 ? 2 : c.speed);
+        EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[1]), c.speed == 0 ? 2 : c.speed);
     }
 
     Play(85);
     PlaceMonster(kFrog, 1, 20, 20, "X+").Set(CharaRecord::kPairByte504, 1);
     DriverTick();
-    EXPECT_EQ(At(CharaRecord::kPairByte504), 1) << "no new turn";
+    EXPECT_EQ(ItemValue(CharaRecord::kPairByte504), 1) << "no new turn";
     const std::vector<std::uint8_t> expected = RoutineWordsFrom({{200, game::CharaChangeMode::kRoutines468To472}});
     NewTurn(11);
-    EXPECT_EQ(At(CharaRecord::kPairByte504), 0);
+    EXPECT_EQ(ItemValue(CharaRecord::kPairByte504), 0);
     EXPECT_EQ(RoutineWords(), expected);
-    EXPECT_EQ(At(CharaRecord::kSpeeds[0]), 2);
+    EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[0]), 2);
 }
 
 // On floors 1-80 a frog's anger counter goes back to 0xFFFF every pass.
@@ -200,7 +200,7 @@ TEST_F(KaneMonsters, AFrogsAngerIsClearedOnFloors1To80) {
         Play(floor);
         PlaceMonster(kFrog, 1, 20, 20, "X+").Set(CharaRecord::kAngerCounter, 5);
         DriverTick();
-        EXPECT_EQ(At(CharaRecord::kAngerCounter), floor <= 80 ? 0xFFFF : 5);
+        EXPECT_EQ(ItemValue(CharaRecord::kAngerCounter), floor <= 80 ? 0xFFFF : 5);
     }
 }
 
@@ -223,9 +223,9 @@ TEST_F(KaneMonsters, AFrogsHeldItemIsReplacedOnNewTurns) {
         NewTurn(11);
         EXPECT_EQ(HeldKind(), c.after);
         if (c.after == 566 || c.after == 596) {
-            EXPECT_EQ(At(ItemRecord::kNumber, kHeld), 0);
-            EXPECT_EQ(At(ItemRecord::kFlags, kHeld), 1);
-            EXPECT_EQ(At(CharaRecord::kHeldItems[0]), game.Record(kHeld).Value()) << "in the held item's record";
+            EXPECT_EQ(ItemValue(ItemRecord::kNumber, kHeld), 0);
+            EXPECT_EQ(ItemValue(ItemRecord::kFlags, kHeld), 1);
+            EXPECT_EQ(ItemValue(CharaRecord::kHeldItems[0]), game.Record(kHeld).Value()) << "in the held item's record";
         }
     }
 }

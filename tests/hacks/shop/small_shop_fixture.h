@@ -44,13 +44,8 @@ protected:
         spec.section4Rows = {Words(17, kOld)};
         spec.section5Rows = {Words(13, kOld)};
         Hack& hack = this->template SelectIn<Hack>(spec, floor);
-        for (std::uint16_t k = 0; k < 8; ++k) this->Mem().SetU16(this->DungeonStateAt(350 + 2 * k), kOld);
+        this->SetCountWords(Words(8, kOld));
         return hack;
-    }
-    Words CountWords() {
-        Words words;
-        for (std::uint16_t k = 0; k < 8; ++k) words.push_back(this->Mem().U16(this->DungeonStateAt(350 + 2 * k)));
-        return words;
     }
     // Row 0 of a section (all rows are alike).
     Words Section1Row() { return SectionRows(this->Mem(), game::kItemWeightSection, 0, 15)[0]; }
