@@ -457,6 +457,8 @@ const WindowRow kWindowRows[] = {
     {{20, 5}, {"VeyraHackIsekai"}},
     {{30, 1}, {"VeyraHackTetsugoku"}},
     {{30, 19}, {"VeyraHackSeason"}},
+    {{18, 5}, {"VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype"}},
+    {{8, 1}, {"VeyraHackMeienX10"}},
 };
 
 // Every other class sends with the send pot (411).

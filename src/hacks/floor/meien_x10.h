@@ -5,12 +5,13 @@
 
 namespace hacks {
 
-// Menu "Floor" > "MeienX10". Its own rules are not built yet.
+// Menu "Floor" > "MeienX10": the 9,999-floor dungeon ten times as long, its
+// laps counted in the game's technique-flag block.
 class VeyraHackMeienX10 : public hack::ProfiledHack<VeyraHackMeienX10, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MeienX10", .version = "1.0.2", .dungeons = {game::kDungeonMeien},
-        .switches = {hack::kRepairPlace48Items}
+        .switches = {hack::kRepairPlace48Items}, .subWindow = {8, 1}
     };
 
     void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }

@@ -5,7 +5,10 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {nullptr, {"VeyraHackSeason"}},
+    {nullptr, {"VeyraHackBubbleBurst", "VeyraHackMeien1_10", "VeyraHackSeason"}},
+};
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackMeien1_10"}},
 };
 
 }  // namespace

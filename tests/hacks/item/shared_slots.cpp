@@ -7,6 +7,10 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackGrassPot", "VeyraHackHakushi", "VeyraHackIiItemDenai"}},
+    {nullptr, {"VeyraHackRainy"}},
+};
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
 };
 
 }  // namespace
