@@ -152,6 +152,18 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         r.Set(CharaRecord::kStrength, visit.currentFloor);
         r.Set(CharaRecord::kMaxStrength, visit.currentFloor);
         return 0;
+    case Op::kFloorHpFifth: {
+        constexpr int kAttackShare = 5;
+        if (r[CharaRecord::kHp] == r[CharaRecord::kMaxHp]) r.Set(CharaRecord::kHp, visit.currentFloor);
+        r.Set(CharaRecord::kMaxHp, visit.currentFloor);
+        r.Set(CharaRecord::kStrength, visit.currentFloor / kAttackShare);
+        r.Set(CharaRecord::kMaxStrength, visit.currentFloor / kAttackShare);
+        return 0;
+    }
+    case Op::kAddAttacks:
+        r.Set(CharaRecord::kStrength, r[CharaRecord::kStrength] + t.v[0]);
+        r.Set(CharaRecord::kMaxStrength, r[CharaRecord::kMaxStrength] + t.v[0]);
+        return 0;
     case Op::kApplyPicked: game::ApplyMonsterToCharaAndDropItem(r, t.pick(), mode); return 0;
     case Op::kHoldPicked: {
         const std::int32_t number = HeldNumber(t);

@@ -71,6 +71,8 @@ enum class Op : std::uint8_t {
     kScaleAttacks,   // both attack values x v[0] / 100
     kFloorHp,        // HP (when full) and maximum HP = current floor, attack values 0
     kFloorStrength,  // defence, attack and maximum attack = current floor
+    kFloorHpFifth,   // HP (when full) and maximum HP = current floor, attack values = current floor / 5
+    kAddAttacks,     // both attack values + v[0]
     kApplyPicked,    // ApplyMonsterToCharaAndDropItem(pick(), mode v[1])
     kHoldPicked,     // held item pick(), number v[1] (signed) + r(v[2]) drawn before the pick, flags v[3]
     kFlag99,         // SetCharaFlag99ByType(v[0])
@@ -338,6 +340,8 @@ constexpr Token ScaleDefence(std::uint16_t percent) { return Make(Op::kScaleDefe
 constexpr Token ScaleAttacks(std::uint16_t percent) { return Make(Op::kScaleAttacks, {percent}); }
 constexpr Token FloorHp() { return Make(Op::kFloorHp); }
 constexpr Token FloorStrength() { return Make(Op::kFloorStrength); }
+constexpr Token FloorHpFifth() { return Make(Op::kFloorHpFifth); }
+constexpr Token AddAttacks(std::uint16_t value) { return Make(Op::kAddAttacks, {value}); }
 constexpr Token WithPick(Op op, std::uint16_t (*pick)(), std::array<std::uint16_t, 5> v) {
     Token t = Make(op, v);
     t.pick = pick;
