@@ -71,6 +71,19 @@ public:
     void Cds3Item() override;
     void Cds3MonsterStatus() override;
     void SetItemPopControlData() override;
+    // The variant's draw for the floor number, its seal shift, then the mode.
+    void RollStates(std::uint16_t floor);
+    // The variant's durations by the condition, its uncursing, then the text.
+    void ApplyVariantMode();
+    // The tables a new turn rebuilds only when what they follow changed.
+    enum class BuiltTable : std::uint8_t { kDropRates, kItemTables, kMonsterTables };
+    static constexpr std::size_t kBuiltTableCount = 3;
+    // True when the table is to be built now (the states, the dungeon type
+    // or the dungeon state word +348 differ from its last build, or a floor
+    // start came between); it then counts as built.
+    bool NeedsBuild(BuiltTable table);
+    // Every table is built again at its next call.
+    void ForgetBuilds() { builtFor_ = {}; }
 
     // ---- bubble_burst_objects.cpp
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
@@ -82,6 +95,16 @@ protected:
 
 private:
     BubbleVariant variant_;
+
+    // ---- bubble_burst.cpp
+    struct BuildKey {
+        std::array<std::int32_t, kBubbleSectorCount> states{};
+        std::uint8_t dungeonType = 0;
+        std::uint16_t word348 = 0;
+        bool built = false;
+        friend bool operator==(const BuildKey&, const BuildKey&) = default;
+    };
+    std::array<BuildKey, kBuiltTableCount> builtFor_{};
 };
 
 // Menu "Floor" > "BubbleBurst" > "BubbleBurst".

@@ -27,6 +27,13 @@ protected:
     // The five states as the window lists them.
     static void SetStates(HackClass& hack, const States& states) { hack.states = states; }
     static std::string InfoText() { return InfoWindowText(); }
+    // The hack selected on `floor` after the driver's first tick, which starts
+    // the floor and rolls the states.
+    HackClass& PlayStarted(std::uint16_t floor) {
+        HackClass& hack = this->Play(floor);
+        this->DriverTick();
+        return hack;
+    }
 };
 
 }  // namespace sim
