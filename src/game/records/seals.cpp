@@ -74,8 +74,7 @@ bool IsOneOf(const Id (&ids)[N], std::uint16_t id) {
 std::span<std::uint8_t, kSealSlotCount> Slots(ObjView item) { return item[ItemRecord::kSealIds]; }
 SealSlots Slots(ConstObjView item) { return item[ItemRecord::kSealIds]; }
 
-// The count and capacity as bounds of the slots.
-std::uint8_t SealCountOf(ConstObjView item) { return std::min(item[ItemRecord::kSealCount], kSealSlotCount); }
+// The capacity as a bound of the slots.
 std::uint8_t CapacityOf(ConstObjView item) { return std::min(GetSealCapacity(item), kSealSlotCount); }
 
 void SetSealCount(ObjView item, int count) { item.Set(ItemRecord::kSealCount, count); }
@@ -86,6 +85,8 @@ std::string RemoveRandomSealFromOneOf(const std::vector<GameAddress>& items) {
 }
 
 }  // namespace
+
+std::uint8_t SealCountOf(ConstObjView item) { return std::min(item[ItemRecord::kSealCount], kSealSlotCount); }
 
 bool AddSealIfRoom(ObjView item, std::uint8_t id) {
     if (SealCountOf(item) >= CapacityOf(item)) return false;

@@ -74,6 +74,8 @@ void CountSealsWithOwnSeal(ConstObjView item, SealCounts& counts);
 // Adds every slot of at most 25 to counts.
 void CountErekiAbilities(SealSlots slots, ErekiAbilityCounts& counts);
 
+// The count +446, at most 16.
+std::uint8_t SealCountOf(ConstObjView item);
 bool HasSeal(ConstObjView item, std::uint8_t id);
 bool HasFreeSealSlot(ConstObjView item);
 std::uint8_t GetOwnSeal(ConstObjView item);

@@ -78,15 +78,21 @@ struct HigiStartRule {
 constexpr HigiStartRule kNoHigiAtStart{1, game::HigiFlagOp::kClear};
 constexpr HigiStartRule kAllHigiAtStart{2, game::HigiFlagOp::kSet};
 
-// The rule, then the techniques of `thenSet` set.
-void ApplyHigiStartRule(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet = {}) {
+// The rule, then the techniques of `thenSet` set, on the snapshot's copy;
+// true when the adventure is starting.
+bool ApplyHigiStartRuleToCopy(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet) {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
-    if (snapshot.currentFloor != 1 || snapshot.totalTurns > rule.lastTotalTurn) return;
+    if (snapshot.currentFloor != 1 || snapshot.totalTurns > rule.lastTotalTurn) return false;
     for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
         game::ChangeHigiFlag(snapshot.higiFlags, id, rule.op);
     }
     for (const std::uint16_t id : thenSet) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
-    game::WriteHigiFlags();
+    return true;
+}
+
+// The same, then the copy written to the game.
+void ApplyHigiStartRule(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet = {}) {
+    if (ApplyHigiStartRuleToCopy(rule, thenSet)) game::WriteHigiFlags();
 }
 
 }  // namespace
@@ -220,6 +226,8 @@ int AddIdentifiedItem(std::uint16_t itemKind) {
 }
 
 void ClearAllHigiAtStart() { ApplyHigiStartRule(kNoHigiAtStart); }
+
+bool ClearAllHigiInCopyAtStart() { return ApplyHigiStartRuleToCopy(kNoHigiAtStart, {}); }
 
 void SetAllHigiAtStart() { ApplyHigiStartRule(kAllHigiAtStart); }
 

@@ -116,6 +116,8 @@ int AddIdentifiedItem(std::uint16_t itemKind);
 // 256-333; up to total turn 2 he holds all of them. The snapshot's copy is
 // changed, then written to the game.
 void ClearAllHigiAtStart();
+// The same on the snapshot's copy alone, nothing written; true when it applied.
+bool ClearAllHigiInCopyAtStart();
 void SetAllHigiAtStart();
 // ClearAllHigiAtStart, then the listed techniques are set.
 void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);

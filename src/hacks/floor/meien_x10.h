@@ -15,6 +15,12 @@ public:
     };
 
     void SetItemPopControlData() override { hacks::SetItemPopDataWithout182(itemPop); }
+
+    // ---- meien_x10.cpp
+    // The lap counter lives in bytes 0-3 of the technique-flag block.
+    void OnFloorStart() override;
+    Mask ObjConvertDungeonState(ObjView obj, GameAddress objAddress) override;
+    void ChangeHigi() override;
 };
 
 }  // namespace hacks
