@@ -280,6 +280,7 @@ const VersionRow kVersionRows[] = {
     {"1.2.16",
      {
              "VeyraHackMonsterPlusExtreme2", "VeyraHackQuarterHamabeHard"}},
+    {"1.2.17", {"VeyraHackJudgement"}},
     {"1.2.24", {"VeyraHackShinsouMPIHard"}},
     {"1.2.25", {"VeyraHackShinsouMPIEasy"}},
     {"1.3.16", {"VeyraHackSeason"}},

@@ -5,7 +5,7 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {nullptr, {"VeyraHackBubbleBurst", "VeyraHackMeien1_10", "VeyraHackSeason"}},
+    {nullptr, {"VeyraHackBubbleBurst", "VeyraHackJudgement", "VeyraHackMeien1_10", "VeyraHackSeason"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackMeien1_10"}},
