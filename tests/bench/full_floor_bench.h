@@ -211,10 +211,11 @@ public:
 
 // The full floor started by the hack as the menu selects it and its
 // monsters marked by a first new turn; then ticks of that turn, or a tick at
-// each new turn.
+// each new turn, `beforeNewTurn` (when given) readying the game for each.
 enum class MarkedFloorRun : std::uint8_t { kSameTurn, kNewTurns };
 template <typename Hack>
-void TimeMarkedFullFloorTicks(benchmark::State& bench, const FullFloor& floor, MarkedFloorRun run) {
+void TimeMarkedFullFloorTicks(benchmark::State& bench, const FullFloor& floor, MarkedFloorRun run,
+                              void (*beforeNewTurn)(Game&) = nullptr) {
     OnFullFloor(floor, [&](Game& game) {
         std::optional<Hack> hack;
         SelectAsMenu(hack);
@@ -226,7 +227,10 @@ void TimeMarkedFullFloorTicks(benchmark::State& bench, const FullFloor& floor, M
             TimeTicks(bench, game, *hack, [] {});
             return;
         }
-        TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
+        TimeTicks(bench, game, *hack, [&] {
+            if (beforeNewTurn != nullptr) beforeNewTurn(game);
+            game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
+        });
     });
 }
 

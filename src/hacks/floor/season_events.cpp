@@ -25,6 +25,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hacks/common/floor_bands.h"
+#include "hacks/common/rain_rules.h"
 
 namespace hacks {
 
@@ -167,36 +168,16 @@ enum class SeasonRainResult : std::uint8_t { kDry, kEquipmentWet, kRiceBallWet, 
 constexpr std::uint16_t kSeasonRustGuardBracelet = 83;
 // +450 bit 1: kept dry by its own means.
 constexpr std::uint16_t kSeasonRainProofBit = 0x02;
-// Seals that keep a weapon or shield from rusting.
-constexpr std::array<std::uint8_t, 4> kSeasonRustProofSeals{11, 12, 62, 63};
 constexpr std::uint16_t kSeasonCategoryWeapon = 0;
 constexpr std::uint16_t kSeasonCategoryShield = 1;
 constexpr std::uint16_t kSeasonCategoryRiceBall = 5;
 constexpr std::uint16_t kSeasonSpoiltRiceBall = 150;
 
-bool SeasonRustProofBySeal(game::ConstObjView item) {
-    for (const std::uint8_t seal : item[ItemRecord::kSealIds]) {
-        if (seal == 0) return false;
-        if (std::ranges::find(kSeasonRustProofSeals, seal) != kSeasonRustProofSeals.end()) return true;
-    }
-    return false;
-}
-
 SeasonRainResult SeasonWetEquipment(game::ObjView item, bool braceletWorn) {
-    if (SeasonRustProofBySeal(item)) return SeasonRainResult::kDry;
+    if (RustProofBySeal(item)) return SeasonRainResult::kDry;
     if (braceletWorn || (item[ItemRecord::kFlags2] & kSeasonRainProofBit) != 0) return SeasonRainResult::kDry;
     game::AddItemNumber(item, -1);
     return SeasonRainResult::kEquipmentWet;
-}
-
-SeasonRainResult SeasonFillWaterJar(game::ObjView item) {
-    const std::int32_t room = game::GetItemNumber(item);
-    if (room < 1) return SeasonRainResult::kDry;
-    const std::uint16_t water = game::GetItemDurability(item);
-    game::SetItemDurability(item, water == std::numeric_limits<std::uint16_t>::max() ? water : water + 1);
-    game::SetItemNumber(item, room - 1);
-    game::UpdateWaterJarLook(item);
-    return SeasonRainResult::kJarFilled;
 }
 
 SeasonRainResult SeasonRainOn(game::ObjView item, bool braceletWorn) {
@@ -209,7 +190,9 @@ SeasonRainResult SeasonRainOn(game::ObjView item, bool braceletWorn) {
         game::SetItemNumber(item, 0);
         return SeasonRainResult::kRiceBallWet;
     }
-    if (item[ItemRecord::kKind] == game::ItemKind::kWaterJar) return SeasonFillWaterJar(item);
+    if (item[ItemRecord::kKind] == game::ItemKind::kWaterJar) {
+        return FillWaterJar(item) ? SeasonRainResult::kJarFilled : SeasonRainResult::kDry;
+    }
     return SeasonRainResult::kDry;
 }
 
