@@ -79,14 +79,15 @@ bool SetItemTextsAndMessage(ObjView record, GameAddress recordAddress, ItemTextS
                             std::string_view thirdOwn) {
     const bool fromKind = source == ItemTextSource::kKind;
     bool changed = SetItemTexts(record, recordAddress, {name, second, fromKind ? thirdForKind : thirdOwn});
-    std::optional<std::uint16_t> routine = kOwnTextsScriptRoutine;
-    if (fromKind) {
-        const ItemDefinition definition(kind, DataSource::kPristine);
-        routine = definition.IsEmpty() ? std::nullopt
-                                       : std::optional<std::uint16_t>(definition.behaviourWords[kScriptRoutineWord]);
-    }
+    const std::optional<std::uint16_t> routine = fromKind ? ScriptRoutineOfKind(kind) : kOwnTextsScriptRoutine;
     if (routine) changed |= record.Set(ItemRecord::kScriptRoutine, *routine);
     return changed;
+}
+
+std::optional<std::uint16_t> ScriptRoutineOfKind(std::uint16_t kind) {
+    const ItemDefinition definition(kind, DataSource::kPristine, DefinitionTexts::kSkip);
+    if (definition.IsEmpty()) return std::nullopt;
+    return definition.behaviourWords[kScriptRoutineWord];
 }
 
 std::string ItemNameOfKind(std::uint16_t kind) {

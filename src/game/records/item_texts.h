@@ -6,6 +6,7 @@
 // blessing suffix, the equipment label).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ inline constexpr std::uint16_t kOwnTextsScriptRoutine = 3949;
 bool SetItemTextsAndMessage(ObjView record, GameAddress recordAddress, ItemTextSource source, std::uint16_t kind,
                             std::string_view name, std::string_view second, std::string_view thirdForKind,
                             std::string_view thirdOwn);
+// The kind's pristine definition word for +458; nothing for a kind without
+// definition. Reads no texts.
+std::optional<std::uint16_t> ScriptRoutineOfKind(std::uint16_t kind);
 
 // The kind's name (the game's unchanged name, from the pristine item
 // definitions); empty for a kind without definition.
