@@ -460,6 +460,7 @@ const WindowRow kWindowRows[] = {
     {{30, 19}, {"VeyraHackSeason"}},
     {{18, 5}, {"VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype"}},
     {{8, 1}, {"VeyraHackMeienX10"}},
+    {{35, 7}, {"VeyraHackPatternGame"}},
 };
 
 // Every other class sends with the send pot (411).
