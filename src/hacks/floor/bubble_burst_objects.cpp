@@ -203,16 +203,20 @@ constexpr std::array<BubbleSector, kColumnCount> kColumnSectors{
     BubbleSector::kArms,     BubbleSector::kFood,     BubbleSector::kFood,     BubbleSector::kSundries,
     BubbleSector::kSundries, BubbleSector::kSundries, BubbleSector::kSundries,
 };
-// The custom scrolls keep their own prices.
-constexpr std::uint16_t kCustomScrollKinds[] = {227, 228, 229, 230, 232};
+// A kind the hack's own custom items take.
+bool IsCustomItemKind(const Base& hack, std::uint16_t kind) {
+    return std::ranges::any_of(hack.OriginalItems(),
+                               [kind](const hack::OriginalItemEntry& entry) { return entry.itemKind == kind; });
+}
 
-std::optional<ItemColumn> ColumnOfKind(std::uint16_t kind) {
+// The hack's custom scrolls keep their own prices.
+std::optional<ItemColumn> ColumnOfKind(const Base& hack, std::uint16_t kind) {
     if (game::IsWeaponKind(kind) || game::IsShieldKind(kind)) return ItemColumn::kArms;
     if (game::IsOnigiriKind(kind)) return ItemColumn::kRiceBall;
     if (game::IsGrassKind(kind)) return ItemColumn::kGrass;
     if (game::IsRingKind(kind)) return ItemColumn::kBracelet;
     if (game::IsScrollKind(kind)) {
-        if (std::ranges::find(kCustomScrollKinds, kind) != std::end(kCustomScrollKinds)) return std::nullopt;
+        if (IsCustomItemKind(hack, kind)) return std::nullopt;
         return ItemColumn::kScroll;
     }
     if (game::IsStaffKind(kind)) return ItemColumn::kStaff;
@@ -394,7 +398,7 @@ bool ApplyTurnRules(game::ObjView item, game::GameAddress address, const Base& h
             if (text.kind == kind) changed |= game::SetItemTexts(item, address, text.texts);
         }
     }
-    const std::optional<ItemColumn> column = ColumnOfKind(kind);
+    const std::optional<ItemColumn> column = ColumnOfKind(hack, kind);
     if (!column) return changed;
     const std::int32_t state = hack.StateOf(kColumnSectors[static_cast<std::size_t>(*column)]);
     changed |= ApplyPriceCell(item, kind, *column, PriceCellOf(variant, state, *column));

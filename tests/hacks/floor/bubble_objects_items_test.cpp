@@ -123,6 +123,14 @@ TEST_F(BubbleItemsTest, BubbleShieldAndCustomScrollsAtBubble) {
         }
         EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice, kRecord + 6), Pristine(231).buyPrice + 10000u);
     }
+    // The hook itself leaves them to the custom items.
+    SetTurns(++turn_);
+    for (std::uint32_t k = 0; k + 1 < std::size(kScrolls); ++k) {
+        game::ObjRecordBuffer record = ReadRecord(kRecord + 1 + k);
+        game::ObjExtBuffer ext{};
+        Run([&] { Hack().ObjConvertItem(game::ObjView(record), game::ObjExtView(ext), Item(kRecord + 1 + k)); });
+        EXPECT_EQ(record, ReadRecord(kRecord + 1 + k)) << kScrolls[k];
+    }
 }
 
 TEST_F(BubbleItemsTest, CarriedItemsOfTheFloorStart) {
