@@ -273,6 +273,7 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
     {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
+    {"1.1.14", {"VeyraHackTaoshiteUbae"}},
     {"1.1.18", {"VeyraHackNightmareMP"}},
     {"1.1.20", {"VeyraHackReadjustmentHard"}},
     {"1.2.9", {"VeyraHackKobamidani30"}},
@@ -286,6 +287,7 @@ const VersionRow kVersionRows[] = {
     {"1.3.16", {"VeyraHackSeason"}},
     {"1.3.60", {"VeyraHackShinsouMPI"}},
     {"1.4.15", {"VeyraHackQuarterHamabe"}},
+    {"1.5.16", {"VeyraHackTaoshiteUbae2"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
     {"3.4.94", {"VeyraHackReadjustment"}},
 };
@@ -396,6 +398,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackBarter", "VeyraHackGoldSet", "VeyraHackMorotegari", "VeyraHackSameProbability",
              "VeyraHackSameProbabilityEasy", "VeyraHackSameProbabilityHard", "VeyraHackSpecialSynthesisPlus",
              "VeyraHackSpecialSynthesisPlus2", "VeyraHackSpecialSynthesisPlus3"}},
+    {{15, 16, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2"}},
     {{15, 16, 18, 23, 27, 28, 29, 30, 31, 33},
      {
              "VeyraHackBeHappy", "VeyraHackBlankAndTranscription", "VeyraHackBlessedOrCursed",

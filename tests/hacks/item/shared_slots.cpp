@@ -8,6 +8,7 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackGrassPot", "VeyraHackHakushi", "VeyraHackIiItemDenai"}},
     {nullptr, {"VeyraHackRainy"}},
+    {nullptr, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
