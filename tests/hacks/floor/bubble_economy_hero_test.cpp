@@ -15,14 +15,15 @@
 namespace sim {
 namespace {
 
+using game::CharaRecord;
 using game::ItemRecord;
 
-constexpr std::uint16_t kSpeed382 = 382;
-constexpr std::uint16_t kSpeed384 = 384;
-constexpr std::uint16_t kFullness = 368;
-constexpr std::uint16_t kSealed = 400;
-constexpr std::uint16_t kSlowTurns = 418;
-constexpr std::uint16_t kKeenTurns = 420;
+constexpr std::uint16_t kSpeed382 = CharaRecord::kSpeeds[0].Offset();
+constexpr std::uint16_t kSpeed384 = CharaRecord::kSpeeds[1].Offset();
+constexpr std::uint16_t kFullness = CharaRecord::kFullness.Offset();
+constexpr std::uint16_t kSealed = CharaRecord::kSealedCounter.Offset();
+constexpr std::uint16_t kSlowTurns = CharaRecord::StatusCounterAt(418).Offset();
+constexpr std::uint16_t kKeenTurns = CharaRecord::kEffectiveCounter.Offset();
 
 // The hero's words a rule may change. The hero's write-back carries the speed
 // word +384 alone: +382 stays as the game holds it.
