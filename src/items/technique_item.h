@@ -60,6 +60,8 @@ public:
                                    game::GameAddress) override {
         return TechniqueVariableHook(*this, record);
     }
+    // Of the records of other kinds, the hook reads the hero's alone.
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
 
 protected:
     // The base's floor start, then WriteTechniqueRoutine with the item's
