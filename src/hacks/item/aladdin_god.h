@@ -14,6 +14,10 @@ public:
     };
 
     void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
+
+    // ---- aladdin_god.cpp: the fields, the floor timing, rewards and penalties, the object hooks.
+
+    // ---- aladdin_god_tables.cpp: the floor-start and new-turn tables and patches.
 };
 
 }  // namespace hacks

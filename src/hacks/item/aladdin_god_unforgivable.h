@@ -15,6 +15,10 @@ public:
     };
 
     void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
+
+    // ---- aladdin_god.cpp
+
+    // ---- aladdin_god_tables.cpp
 };
 
 }  // namespace hacks
