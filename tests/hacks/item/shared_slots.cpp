@@ -9,6 +9,7 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackGrassPot", "VeyraHackHakushi", "VeyraHackIiItemDenai"}},
     {nullptr, {"VeyraHackRainy"}},
     {nullptr, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2"}},
+    {nullptr, {"VeyraHackItemPlus", "VeyraHackItemPlusHard"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
