@@ -36,6 +36,12 @@ public:
     std::int32_t pendingGitan = 0;
 
     int Init() override;
+    void OnFloorStart() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
 
     // ---- aladdin_god_tables.cpp: the floor-start and new-turn tables and patches.
 };

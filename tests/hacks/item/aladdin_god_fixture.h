@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "game/records/chara_record.h"
+#include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
+#include "game/records/trap_record.h"
 #include "hacks/item/aladdin_god.h"
 #include "hacks/item/aladdin_god_unforgivable.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
@@ -25,6 +27,13 @@ namespace sim {
 template <typename HackClass = hacks::VeyraHackAladdinGod>
 class AladdinGodTest : public UraHakujaHackTest<HackClass> {
 protected:
+    // The record of type 86 that the pass meets as the hero's inventory.
+    static constexpr std::uint32_t kInventoryPointRecord = 41;
+
+    AladdinGodTest() {
+        this->game.Item(kInventoryPointRecord).Set(game::ObjRecord::kTypeWord, game::ObjType::kInventoryPoint);
+    }
+
     // The hack selected on `floor`, whose start the driver has run with the
     // clock at `playTime`, then ticked once at turn `turns`.
     HackClass& PlayOn(std::uint16_t floor, std::uint32_t playTime = 0, std::uint16_t turns = 10) {
@@ -40,9 +49,19 @@ protected:
     // the driver with the clock at `playTime`, `draws` answered first.
     auto Arrive(std::uint16_t floor, std::uint32_t playTime, std::uint16_t turnsSpent = 10,
                 const std::vector<int>& draws = {}) {
+        LeaveFloor(turnsSpent);
+        return EnterFloor(floor, playTime, draws);
+    }
+    // The last tick on the floor, at turn `turnsSpent`.
+    void LeaveFloor(std::uint16_t turnsSpent) {
         this->SetTurns(turnsSpent);
         this->DriverTick();
+    }
+    // The driver's first tick on `floor`, at turn 0, whose floor state has
+    // converted no item yet.
+    auto EnterFloor(std::uint16_t floor, std::uint32_t playTime, const std::vector<int>& draws = {}) {
         this->Dungeon().Enter(floor);
+        this->Mem().Set(this->game.Record(this->kFloorStateRecord) + game::FloorStateRecord::kCounter, 0);
         turn_ = 0;
         this->SetTurns(0);
         SetPlayTime(playTime);
