@@ -10,6 +10,7 @@
 
 #include "game/data/dungeon_types.h"
 #include "game/memory/patch_writers.h"
+#include "game/memory/staged_writes.h"
 #include "game/patches/chr_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/data_array.h"
@@ -270,6 +271,8 @@ void VeyraHackItemPlus::Cds1MonsterAttack() {
 }
 
 void VeyraHackItemPlus::Cds3MonsterAttack() {
+    // A drawn kind the game holds already costs no write.
+    const game::StagedWrites staged;
     game::PatchChr27525Random(ipr::Level1Staffs(), ipr::Level2Staffs(), ipr::Level3Staffs());
 }
 
