@@ -284,6 +284,7 @@ const VersionRow kVersionRows[] = {
     {"1.2.17", {"VeyraHackJudgement"}},
     {"1.2.24", {"VeyraHackShinsouMPIHard"}},
     {"1.2.25", {"VeyraHackShinsouMPIEasy"}},
+    {"1.3.13", {"VeyraHackShinsouLoop"}},
     {"1.3.16", {"VeyraHackSeason"}},
     {"1.3.60", {"VeyraHackShinsouMPI"}},
     {"1.4.15", {"VeyraHackQuarterHamabe"}},
@@ -302,6 +303,7 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 17, 22}, {"VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
     {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
     {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
+    {{15, 16, 20, 22, 27, 28, 29, 30, 33}, {"VeyraHackShinsouLoop"}},
     {{15}, {"VeyraHackHakuzyaHard", "VeyraHackShinpiNoHokora"}},
     {{15, 16},
      {

@@ -5,7 +5,8 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {nullptr, {"VeyraHackBubbleBurst", "VeyraHackJudgement", "VeyraHackMeien1_10", "VeyraHackSeason"}},
+    {nullptr,
+     {"VeyraHackBubbleBurst", "VeyraHackJudgement", "VeyraHackMeien1_10", "VeyraHackSeason", "VeyraHackShinsouLoop"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackMeien1_10"}},
