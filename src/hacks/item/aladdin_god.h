@@ -44,6 +44,18 @@ public:
     Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
 
     // ---- aladdin_god_tables.cpp: the floor-start and new-turn tables and patches.
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1Equip() override;
+    void Cds1MonsterStatus() override;
+    void Cds1House() override;
+    void Cds3MonsterStatus() override;
+    void Cds3MonsterAttack() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
+    void SetMonsterHousePopData() override;
 };
 
 }  // namespace hacks

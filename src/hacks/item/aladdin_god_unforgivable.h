@@ -18,6 +18,8 @@ public:
     // ---- aladdin_god.cpp
 
     // ---- aladdin_god_tables.cpp
+    // Some levels of the families the base removes come back on chosen floors.
+    void SetMonsterPopControlData() override;
 };
 
 }  // namespace hacks

@@ -10,6 +10,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackRainy"}},
     {nullptr, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2"}},
     {nullptr, {"VeyraHackItemPlus", "VeyraHackItemPlusHard"}},
+    {nullptr, {"VeyraHackAladdinGod", "VeyraHackAladdinGodUnforgivable"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
