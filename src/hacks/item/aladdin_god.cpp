@@ -245,9 +245,13 @@ bool IsEquippedBracelet(game::GameAddress address) {
                        [&](game::GameAddress at) { return !at.IsZero() && at == address; });
 }
 
+// A pot emptied by a change above leaves stale content addresses: only a
+// record that is still an item is changed.
 void ToGitanIfRiceBall(game::GameAddress address) {
     TableRecordEdit edit(address);
-    if (!edit.Read() || edit.Record()[ItemRecord::kKind] != kRiceBallToGitan) return;
+    if (!edit.Read() || !game::IsItemObject(edit.Record()) || edit.Record()[ItemRecord::kKind] != kRiceBallToGitan) {
+        return;
+    }
     ToEmptyGitan(edit.Record());
     edit.Write();
 }
@@ -409,7 +413,7 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertHaveItem(ObjView, GameA
         if (row.item.IsZero()) continue;
         {
             ar::TableRecordEdit edit(row.item);
-            if (edit.Read()) {
+            if (edit.Read() && game::IsItemObject(edit.Record())) {
                 const ObjView item = edit.Record();
                 const std::uint16_t kind = item[ItemRecord::kKind];
                 if (kind == ar::kLimitedPot) {
@@ -420,12 +424,13 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertHaveItem(ObjView, GameA
                     }
                 } else if (game::IsRingKind(kind) && ar::IsEquippedBracelet(row.item)) {
                     ar::ChangeEquippedBracelet(item);
+                } else if (kind == ar::kRiceBallToGitan) {
+                    ar::ToEmptyGitan(item);
                 }
                 edit.Write();
             }
         }
         for (const game::GameAddress content : row.contents) ar::ToGitanIfRiceBall(content);
-        ar::ToGitanIfRiceBall(row.item);
     }
     if (s.floorIndex == 1) return 0;
     std::span<const ar::Gift> gifts;

@@ -25,6 +25,8 @@ protected:
     // A tick's draws, all answering `value`.
     static std::vector<int> Draws(int value) { return std::vector<int>(40, value); }
 
+    static constexpr std::uint32_t kContent = 450;
+
     // The row of an item that new items are made from.
     static constexpr std::uint32_t kTemplateRow = 9;
 
@@ -159,9 +161,10 @@ TEST_F(AladdinGodRulesTest, Speed4BecomesSixWithTheStatusCounter) {
 TEST_F(AladdinGodRulesTest, CarriedPotsBeyondTheFloorsLimitBecomeEmptyGitan) {
     for (const auto& [floor, pots, kept] : {std::tuple{55, 7, 6}, std::tuple{20, 20, 20}, std::tuple{85, 4, 3}}) {
         SCOPED_TRACE(testing::Message() << "floor " << floor);
-        for (std::uint32_t row = 0; row < 20; ++row) {
-            if (row < static_cast<std::uint32_t>(pots)) Carry(row, 388);
-        }
+        for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(pots); ++row) Carry(row, 388);
+        // The last pot holds a kind-150 rice ball.
+        game.Item(kContent).Kind(150);
+        Carry(static_cast<std::uint32_t>(pots - 1), 388).Contents({game.Record(kContent)});
         PlayOn(static_cast<std::uint16_t>(floor - 1), 0, 10);
         Arrive(static_cast<std::uint16_t>(floor), 10);
         for (int row = 0; row < pots; ++row) {
@@ -172,6 +175,8 @@ TEST_F(AladdinGodRulesTest, CarriedPotsBeyondTheFloorsLimitBecomeEmptyGitan) {
         }
         if (pots > kept) {
             EXPECT_EQ(Mem().U32(RowItem(pots - 1) + ItemRecord::kNumber.Offset()), 0u);
+            // The emptied pot's rice ball is freed, not made gitan.
+            EXPECT_EQ(Mem().U16(game.Record(kContent).Value()), game::kFreeObjMarker);
         }
     }
 }
