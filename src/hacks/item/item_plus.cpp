@@ -267,7 +267,9 @@ void VeyraHackItemPlus::Cds1MonsterStatus() {
 }
 
 void VeyraHackItemPlus::Cds1MonsterAttack() {
-    for (const game::DataOffset site : ipr::kScriptSites) game::WriteGameByteList(game::DataOffsets{site}, ipr::ScriptBytes());
+    for (const game::DataOffset site : ipr::kScriptSites) {
+        game::WriteGameByteList(game::DataOffsets{site}, ipr::ScriptBytes());
+    }
 }
 
 void VeyraHackItemPlus::Cds3MonsterAttack() {

@@ -28,7 +28,8 @@ using Ranges = std::vector<std::tuple<int, int, int>>;
 Ranges RangesOf(const hack::PopTable& table, std::uint16_t id, std::uint8_t level = 0) {
     Ranges ranges;
     for (const hack::PopData& entry : table) {
-        if (entry.id == id && entry.level == level) ranges.emplace_back(entry.firstFloor, entry.LastFloor(), entry.popNumber);
+        if (entry.id != id || entry.level != level) continue;
+        ranges.emplace_back(entry.firstFloor, entry.LastFloor(), entry.popNumber);
     }
     return ranges;
 }
