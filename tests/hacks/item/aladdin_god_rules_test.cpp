@@ -183,13 +183,14 @@ TEST_F(AladdinGodRulesTest, CarriedPotsBeyondTheFloorsLimitBecomeEmptyGitan) {
 
 TEST_F(AladdinGodRulesTest, InventoryAddressesOutsideTheTableAreLeftAlone) {
     PlayOn(79);
-    // Three pots of the 388 kind, but the third's row points inside a record.
+    // Floor 80 keeps three pots; row 1 points inside record 410, where a
+    // copy of a pot lies.
     Carry(0, 388);
     Carry(1, 388);
     Carry(2, 388);
     Carry(3, 388);
     const game::GameAddress inside = game.Record(410) + 2;
-    Mem().SetU16(inside + ItemRecord::kKind.Offset(), 388);
+    Mem().SetBytes(inside, ReadRecord(400));
     Mem().Set(game.Record(game::ObjTable::kHeroInventoryRecord) + game::HeroInventoryRecord::kItems[1],
               inside.Value());
     const std::vector<std::uint8_t> before = Mem().Bytes(inside, game::ObjLayout::kSize);
