@@ -479,7 +479,11 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertMonster(ObjView obj, Ob
     if (type == ar::kTypeFast) {
         if (obj[ar::kByte405] == 0) changed |= ar::Store(obj, ar::kWord404, ar::kFastStatus);
         changed |= ar::SetBits(obj, CharaRecord::kFlagByte103, 0x01);
-        if (obj[ar::kSpeedWord] != static_cast<std::uint16_t>(ar::kFastSpeed)) game::SetCharaSpeed(obj, ar::kFastSpeed);
+        // The speed is written back with the rest, also when it is all that changed.
+        if (obj[ar::kSpeedWord] != static_cast<std::uint16_t>(ar::kFastSpeed)) {
+            game::SetCharaSpeed(obj, ar::kFastSpeed);
+            changed = true;
+        }
     }
     if (ar::Listed(ar::kTypesWord406, type)) changed |= ar::Store(obj, ar::kWord406, std::uint16_t{0xFFFF});
     if (changed) mask |= game::WriteBack::kMainFields;

@@ -365,6 +365,18 @@ TEST_F(AladdinGodRulesTest, ChangedMonstersOfTypes169And170BecomeOthers) {
     }
 }
 
+TEST_F(AladdinGodRulesTest, AType132MonsterRunsAtSpeed8AlsoWhenItsOtherMarksAreSet) {
+    PlayOn(5);
+    const auto entry = game::MonsterIndexEntryOf(132);
+    PlaceMonster(entry->family, entry->level)
+        .Set(CharaRecord::StatusCounterAt(404), 0x4001)
+        .Set(CharaRecord::kFlagByte103, 0x01)
+        .Set(CharaRecord::kSpeeds[1], 2);
+    NextTurn();
+    const game::ObjRecordBuffer monster = ReadRecord();
+    EXPECT_EQ(game::ConstObjView(monster)[CharaRecord::kSpeeds[1]], 8);
+}
+
 TEST_F(AladdinGodRulesTest, TrapsShowAndTakeTheirBits) {
     using game::TrapRecord;
     struct Case {
