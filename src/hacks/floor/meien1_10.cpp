@@ -186,7 +186,9 @@ constexpr hack::SleepWakeRow kSleepRows[] = {
 // Trap 28 is placed up to floor 989 only.
 constexpr TrapRow kTrapRows[] = {{28, 1, 989, 10}};
 
-constexpr MonsterPopRow Deep(std::uint16_t id, std::uint8_t popNumber) { return {id, kDeepFloor, kLastFloor, popNumber}; }
+constexpr MonsterPopRow Deep(std::uint16_t id, std::uint8_t popNumber) {
+    return {id, kDeepFloor, kLastFloor, popNumber};
+}
 constexpr MonsterPopRow To599(std::uint16_t id, std::uint8_t popNumber) { return {id, kDeepFloor, 599, popNumber}; }
 constexpr MonsterPopRow From600(std::uint16_t id, std::uint8_t popNumber) { return {id, 600, kLastFloor, popNumber}; }
 constexpr MonsterPopRow kMonsterRows[] = {
@@ -247,17 +249,6 @@ bool Holds(std::span<const std::uint16_t> kinds, std::uint16_t kind) {
 
 std::uint16_t CurrentFloor() { return game::TheGameSnapshot().currentFloor; }
 
-// The blessing cleared if the item has one, else the curse.
-void MakePlain(game::ObjView item) {
-    const std::uint8_t flags = item[ItemRecord::kFlags];
-    const std::uint8_t bit = (flags & ItemRecord::kFlagBlessed) != 0 ? ItemRecord::kFlagBlessed : ItemRecord::kFlagCursed;
-    item.Set(ItemRecord::kFlags, flags & ~bit);
-}
-void MakeBlessed(game::ObjView item) {
-    const std::uint8_t flags = item[ItemRecord::kFlags];
-    if ((flags & ItemRecord::kFlagBlessed) != 0) return;
-    item.Set(ItemRecord::kFlags, (flags & ~ItemRecord::kFlagCursed) | ItemRecord::kFlagBlessed);
-}
 
 std::int32_t SaturatedSum(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(a + b, std::numeric_limits<std::int32_t>::min(),
@@ -266,8 +257,8 @@ std::int32_t SaturatedSum(std::int64_t a, std::int64_t b) {
 
 void GiveReward(game::ObjView item, const Reward& reward) {
     if (!game::ChangeItemKind(item, reward.kind)) return;
-    if (reward.finish == Finish::kPlain) MakePlain(item);
-    if (reward.finish == Finish::kBlessed) MakeBlessed(item);
+    if (reward.finish == Finish::kPlain) game::RemoveBlessingElseCurse(item);
+    if (reward.finish == Finish::kBlessed) game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
     if (!reward.setsNumber) return;
     game::SetItemNumber(item, reward.number + static_cast<std::int32_t>(game::GetRandomBelow(reward.spread)));
 }
@@ -305,7 +296,9 @@ bool ConvertByKind(game::ObjView item) {
         return false;
     case kKaishinArrow:
     case kKamaitachiArrow:
-        if (item[ItemRecord::kNumber] != 1) game::SetItemNumber(item, SaturatedSum(item[ItemRecord::kNumber], kArrowBonus));
+        if (item[ItemRecord::kNumber] != 1) {
+            game::SetItemNumber(item, SaturatedSum(item[ItemRecord::kNumber], kArrowBonus));
+        }
         return false;
     case kHugeRiceBall:
         if (CurrentFloor() >= kDeepFloor) game::ChangeItemKind(item, kBurntRiceBall);
@@ -377,7 +370,8 @@ void TakeSealsOff(game::ObjView item, SealsOff which) {
 }
 
 void Synthesise(game::ObjView item, const SynthesisRule& rule) {
-    const std::int64_t drawn = std::int64_t{item[ItemRecord::kNumber]} + rule.offset + game::GetRandomBelow(rule.spread);
+    const std::int64_t drawn =
+        std::int64_t{item[ItemRecord::kNumber]} + rule.offset + game::GetRandomBelow(rule.spread);
     game::SetItemNumber(item, static_cast<std::int32_t>(std::clamp(drawn, kLowestNumber, kHighestNumber)));
     TakeSealsOff(item, rule.seals);
 }

@@ -226,7 +226,8 @@ void PatternState::Draw() {
     turns = 0;
     bigRoomTurns = 0;
     kills = {};
-    if (const pattern_game_rows::ConditionBand* band = pattern_game_rows::BandOf(game::TheGameSnapshot().currentFloor)) {
+    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
+    if (const pattern_game_rows::ConditionBand* band = pattern_game_rows::BandOf(floor)) {
         const std::uint32_t pick = game::GetRandomBelow(static_cast<std::uint32_t>(band->conditions.size()));
         conditionId = band->conditions[pick].id;
     }

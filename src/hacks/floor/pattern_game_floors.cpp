@@ -361,12 +361,6 @@ constexpr bool Contains(const std::uint16_t (&values)[N], std::uint16_t value) {
     return false;
 }
 
-// The blessing goes if there is one, else the curse.
-void LoseBlessingOrCurse(game::ObjView item) {
-    const std::uint8_t flags = item[ItemRecord::kFlags];
-    const std::uint8_t bit = (flags & ItemRecord::kFlagBlessed) != 0 ? ItemRecord::kFlagBlessed : ItemRecord::kFlagCursed;
-    item.Set(ItemRecord::kFlags, flags & ~bit);
-}
 
 }  // namespace pattern_game_rows
 
@@ -501,7 +495,7 @@ VeyraHackPatternGame::Mask VeyraHackPatternGame::ObjConvertItem(ObjView obj, Obj
         if (obj.Set(rows::kByte450, rows::kClubByte450)) mask = game::WriteBack::kWholeRecord;
         if (blockStart) {
             game::SetItemNumber(obj, 0);
-            rows::LoseBlessingOrCurse(obj);
+            game::RemoveBlessingElseCurse(obj);
             if (obj[rows::kFirstSeal] != rows::kClubSeal) {
                 obj.Set(rows::kFirstSeal, rows::kClubSeal);
                 game::NormaliseSeals(obj);
@@ -512,7 +506,7 @@ VeyraHackPatternGame::Mask VeyraHackPatternGame::ObjConvertItem(ObjView obj, Obj
     if (rows::Contains(rows::kStartingBracelets, kind)) {
         if (game::RefreshRingDurability(obj)) mask |= game::WriteBack::kWholeRecord;
         if (blockStart) {
-            rows::LoseBlessingOrCurse(obj);
+            game::RemoveBlessingElseCurse(obj);
             mask |= game::WriteBack::kWholeRecord;
         }
     }

@@ -131,7 +131,8 @@ struct SealCandidate {
     Repeat repeat = Repeat::kOnce;
 };
 constexpr SealCandidate Again(std::uint8_t id) { return {id, Repeat::kAgain}; }
-constexpr SealCandidate kWeaponSeals[] = {{1}, {4}, {2}, {3}, {5}, {6}, {7}, {8}, {11}, {20}, Again(35), Again(39), {46}};
+constexpr SealCandidate kWeaponSeals[] = {{1}, {4}, {2}, {3}, {5}, {6}, {7}, {8}, {11}, {20},
+                                          Again(35), Again(39), {46}};
 constexpr SealCandidate kShieldSeals[] = {{55}, Again(56), {61}, {54}, {53}, {62}, {66}, {80}, Again(83), Again(84),
                                           Again(89), {90}};
 
@@ -433,9 +434,11 @@ void VeyraHackShinsouLoop::MakeKitPiece(ObjView item, std::int32_t counter) {
         break;
     case sk::Piece::kWeapon: sk::MakeEquipment(item, sk::kKitWeapons, sk::kWeaponSeals); break;
     case sk::Piece::kShield: sk::MakeEquipment(item, sk::kKitShields, sk::kShieldSeals); break;
-    case sk::Piece::kBracelet:
-        game::ChangeItemKind(item, sk::kKitBracelets[static_cast<std::uint32_t>(game::GetRandom()) & sk::kBraceletMask]);
+    case sk::Piece::kBracelet: {
+        const std::uint32_t pick = static_cast<std::uint32_t>(game::GetRandom()) & sk::kBraceletMask;
+        game::ChangeItemKind(item, sk::kKitBracelets[pick]);
         break;
+    }
     case sk::Piece::kStaffShort: sk::MakeStaff(item, sk::kStaffsShort, sk::PickShortStaff); break;
     case sk::Piece::kStaffLong: sk::MakeStaff(item, sk::kStaffsLong, sk::PickLongStaff); break;
     case sk::Piece::kScrollA: sk::MakeScroll(item, sk::kScrollsA); break;

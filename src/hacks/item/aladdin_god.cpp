@@ -397,7 +397,8 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertVeyra(ObjView obj, ObjE
     if (ar::Store(obj, CharaRecord::kByte482, ar::kByte482Value)) mask |= game::WriteBack::kBytes482;
     if (obj[ar::kSpeedWord] == ar::kSlowSpeed) {
         obj.Set(ar::kSpeedWord, ar::kRaisedSpeed);
-        obj.Set(ar::kStatusWord418, obj[ar::kStatusWord418] >= ar::kStatusLongFrom ? ar::kStatusLong : ar::kStatusShort);
+        const bool longer = obj[ar::kStatusWord418] >= ar::kStatusLongFrom;
+        obj.Set(ar::kStatusWord418, longer ? ar::kStatusLong : ar::kStatusShort);
         mask |= game::WriteBack::kCharaBlock;
     }
     return mask;
@@ -456,7 +457,9 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertItem(ObjView obj, ObjEx
 VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     using game::CharaRecord;
     Mask mask = 0;
-    const auto typeOf = [&] { return game::MonsterIdOfFamilyLevel(obj[CharaRecord::kSpecies], obj[CharaRecord::kLevel]); };
+    const auto typeOf = [&] {
+        return game::MonsterIdOfFamilyLevel(obj[CharaRecord::kSpecies], obj[CharaRecord::kLevel]);
+    };
     if (game::IsCharaChanged(obj)) {
         const std::uint32_t type = typeOf();
         const std::uint16_t experience = obj[CharaRecord::kExperienceGiven];
@@ -508,7 +511,9 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertTrap(ObjView obj, ObjEx
         mask |= game::WriteBack::kTrapObject;
     }
     bool changed = false;
-    if (ar::kTrapsBitCleared.Holds(kind)) changed |= game::ClearRecordByteBits(obj, TrapRecord::kPlaceState, ar::kTrapMarkBit);
+    if (ar::kTrapsBitCleared.Holds(kind)) {
+        changed |= game::ClearRecordByteBits(obj, TrapRecord::kPlaceState, ar::kTrapMarkBit);
+    }
     if (kind == ar::kTrapBitSet) changed |= ar::SetBits(obj, TrapRecord::kPlaceState, ar::kTrapMarkBit);
     if (kind == ar::kTrapDrawnKind) {
         const bool bit = (obj[TrapRecord::kPlaceState] & ar::kTrapMarkBit) != 0;

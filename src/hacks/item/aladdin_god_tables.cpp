@@ -235,7 +235,9 @@ void VeyraHackAladdinGod::Cds1Map() {
     game::WriteSection9Head(rows::kSection9Head);
 }
 
-void VeyraHackAladdinGod::Cds1Equip() { game::WriteGameByteList(game::DataOffsets{aladdin_god_rows::kEquipByteAt}, {0}); }
+void VeyraHackAladdinGod::Cds1Equip() {
+    game::WriteGameByteList(game::DataOffsets{aladdin_god_rows::kEquipByteAt}, {0});
+}
 
 void VeyraHackAladdinGod::Cds1MonsterStatus() {
     monster_status_edits::RunStatusEdits(*this, aladdin_god_rows::kStatusEdits);

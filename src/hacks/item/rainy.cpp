@@ -161,13 +161,6 @@ bool RainyRainOn(game::ObjView item, bool guarded, std::uint16_t floor) {
     return false;
 }
 
-// Blessed, no longer cursed.
-void RainyBless(game::ObjView item) {
-    const std::uint8_t flags = item[ItemRecord::kFlags];
-    item.Set(ItemRecord::kFlags,
-             static_cast<std::uint8_t>((flags & ~ItemRecord::kFlagCursed) | ItemRecord::kFlagBlessed));
-}
-
 void RainyNewItem(game::ObjView item) {
     if (item[ItemRecord::kKind] == kRainyMarineSlasher) {
         const bool shopGoods = item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80;
@@ -192,7 +185,7 @@ void RainyNewItem(game::ObjView item) {
     } else if (kRainyScrolls.Holds(kind) && kind != kRainyWetScroll && hack::IsFloorStart()) {
         if (game::ByteDrawBelow(kRainyWetScrollOdds)) {
             game::ChangeItemKind(item, kRainyWetScroll);
-            if ((item[ItemRecord::kFlags] & ItemRecord::kFlagBlessed) == 0) RainyBless(item);
+            game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
         }
     }
 }
@@ -209,16 +202,8 @@ VeyraHackRainy::Mask RainyNewTurn(game::ObjView item) {
         return WriteBack::kWholeRecord;
     }
     if (kind == kRainyCannonBall && game::GetItemNumber(item) >= kRainyStackFewest) {
-        const std::uint8_t flags = item[ItemRecord::kFlags];
-        if ((flags & ItemRecord::kFlagBlessed) != 0) {
-            item.Set(ItemRecord::kFlags,
-                     static_cast<std::uint8_t>((flags & ~ItemRecord::kFlagBlessed) | ItemRecord::kFlagCursed));
-            return WriteBack::kWholeRecord;
-        }
-        if ((flags & ItemRecord::kFlagCursed) == 0) {
-            item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(flags | ItemRecord::kFlagCursed));
-            return WriteBack::kWholeRecord;
-        }
+        // A blessing is traded for the curse.
+        if (game::SetBlessCurseState(item, game::BlessCurse::kCursed)) return WriteBack::kWholeRecord;
     }
     return 0;
 }

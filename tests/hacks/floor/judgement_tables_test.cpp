@@ -37,7 +37,9 @@ protected:
         }
         return entries;
     }
-    void SetWorkFlag(std::uint8_t value) { Mem().SetU8(game.ObjTable() + game::GameWorkArea::kFlagByte401A4.Offset(), value); }
+    void SetWorkFlag(std::uint8_t value) {
+        Mem().SetU8(game.ObjTable() + game::GameWorkArea::kFlagByte401A4.Offset(), value);
+    }
     std::uint8_t WorkFlag() { return Mem().U8(game.ObjTable() + game::GameWorkArea::kFlagByte401A4.Offset()); }
 
 private:

@@ -118,7 +118,10 @@ TEST_F(ShinsouLoopKitTest, KitComesOnFloor1AndEveryTenthFloor) {
 TEST_F(ShinsouLoopKitTest, FullInventoryOnFloor20StripsTheEquipmentAndRenewsTheRest) {
     Play(16, 19);
     DriverTick();
-    Carry(0, 1, 5).Set(ItemRecord::kBaseStrength, 3).Seals({4, 5}).Set(ItemRecord::kFlags, ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed);
+    Carry(0, 1, 5)
+        .Set(ItemRecord::kBaseStrength, 3)
+        .Seals({4, 5})
+        .Set(ItemRecord::kFlags, ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed);
     Carry(1, 45, 3).Seals({55}).Set(ItemRecord::kFlags, ItemRecord::kFlagCursed);
     Carry(2, 90, 0).Set(ItemRecord::kFlags, ItemRecord::kFlagCursed);
     for (std::uint32_t slot = 3; slot < 20; ++slot) {
