@@ -32,8 +32,6 @@ constexpr std::int32_t OffsetOf(auto field) { return static_cast<std::int32_t>(f
 
 constexpr std::uint16_t kPotWord468 = 4073;
 constexpr std::size_t kMostContents = ItemRecord::kPotContents.kCount;
-// The count as the game keeps it: the low byte of +470.
-constexpr auto kCountByte = game::LowByte(ItemRecord::kPotCount);
 
 constexpr std::uint16_t kWoodenArrow = 129;
 constexpr std::uint16_t kCannonball = 145;
@@ -46,38 +44,6 @@ constexpr std::uint32_t kGitanPerArrow = 20;
 constexpr std::int32_t kMostArrows = 99;
 // The place bit that a pot's new contents share with it.
 constexpr std::uint8_t kPlaceBit40 = 0x40;
-
-// The own-item test of every pot hook: a live item of the registered kind.
-bool IsOwnPot(std::uint16_t kind, game::ConstObjView record) {
-    return record[ItemRecord::kKind] == kind && game::IsItemObject(record);
-}
-
-// Calls fn(content, address) for each content of the pot (at most ten, as
-// many as its count says) whose address is a record of the object table
-// and could be read.
-template <typename Fn>
-void VisitContents(game::ConstObjView pot, Fn&& fn) {
-    game::ObjRecordBuffer buffer;
-    for (std::size_t i = 0; i < kMostContents && i < pot[kCountByte]; ++i) {
-        const GameAddress address(pot[ItemRecord::kPotContents[i]]);
-        if (address.IsZero() || !game::ReadTableRecord(address, buffer)) continue;
-        fn(ObjView(buffer), address);
-    }
-}
-
-// VisitContents with fn changing the content and answering whether the
-// change stands; a content is written back whole only then, and only when
-// its bytes changed.
-template <typename Fn>
-void ChangeContents(game::ConstObjView pot, Fn&& fn) {
-    game::ObjRecordBuffer before;
-    VisitContents(pot, [&fn, &before](ObjView content, GameAddress address) {
-        std::copy_n(content.data(), before.size(), before.begin());
-        if (fn(content) && !std::equal(before.begin(), before.end(), content.data())) {
-            game::WriteObjRecord(address, content);
-        }
-    });
-}
 
 // Adds items made by `add` (which answers the new record, 0 when it added
 // none) while the pot has free capacity and fewer than ten contents; stops
@@ -104,9 +70,17 @@ bool TurnContentInto(ObjView content, std::uint16_t kind, Then&& then) {
 
 }  // namespace
 
+bool IsOwnTsubo(std::uint16_t kind, game::ConstObjView record) {
+    return record[ItemRecord::kKind] == kind && game::IsItemObject(record);
+}
+
 void OriginalItemTsubo::SetTsuboInfo(TsuboRow row) {
     const TsuboDefinition& pot = TsuboDefinitionOf(row);
     if (pot.base != pot.row) SetTsuboInfo(pot.base);
+    SetTsuboInfo(pot);
+}
+
+void OriginalItemTsubo::SetTsuboInfo(const TsuboDefinition& pot) {
     recordFields[OffsetOf(ItemRecord::kDefinitionWords[0])] = pot.look;
     recordFields[OffsetOf(ItemRecord::kScriptRoutine)] = pot.routine;
     recordFields[OffsetOf(ItemRecord::kDefinitionWords[6])] = pot.word460;
@@ -122,7 +96,7 @@ void OriginalItemTsubo::SetTsuboInfo(TsuboRow row) {
 
 WriteBackMask OriginalItemTsuboBunretsu::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                     GameAddress) {
-    if (!IsOwnPot(kind, record) || !hack::TurnCounterChanged()) return 0;
+    if (!IsOwnTsubo(kind, record) || !hack::TurnCounterChanged()) return 0;
     const std::uint16_t count = record[ItemRecord::kPotCount];
     const std::int32_t capacity = game::GetItemNumber(record);
     if (count % 2 == 0 || count >= kMostContents || capacity < 1) return 0;
@@ -141,7 +115,7 @@ WriteBackMask OriginalItemTsuboBunretsu::ObjConvert(std::uint16_t kind, ObjView 
 
 WriteBackMask OriginalItemTsuboGaibara::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                    GameAddress) {
-    if (!IsOwnPot(kind, record) || !contentFunction) return 0;
+    if (!IsOwnTsubo(kind, record) || !contentFunction) return 0;
     return FillPot(record, [this](ObjView pot) {
         const int itemKind = contentFunction(nullptr);
         if (itemKind < 0 || itemKind > 0xFFFF) return GameAddress{};
@@ -152,14 +126,14 @@ WriteBackMask OriginalItemTsuboGaibara::ObjConvert(std::uint16_t kind, ObjView r
 
 WriteBackMask OriginalItemTsuboTakara::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                   GameAddress) {
-    if (!IsOwnPot(kind, record) || !contentFunction) return 0;
-    ChangeContents(record, [this](ObjView content) { return contentFunction(content.data()) != 0; });
+    if (!IsOwnTsubo(kind, record) || !contentFunction) return 0;
+    ChangeTsuboContents(record, [this](ObjView content) { return contentFunction(content.data()) != 0; });
     return 0;
 }
 
 WriteBackMask OriginalItemTsuboHanjuuryokuBig::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                           GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
+    if (!IsOwnTsubo(kind, record)) return 0;
     WriteBackMask mask = 0;
     const std::uint8_t flags = record[ItemRecord::kFlags];
     if ((flags & ItemRecord::kFlagCorrosionProof) == 0) {
@@ -173,8 +147,8 @@ WriteBackMask OriginalItemTsuboHanjuuryokuBig::ObjConvert(std::uint16_t kind, Ob
 
 WriteBackMask OriginalItemTsuboKaimono::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                    GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
-    ChangeContents(record, [](ObjView content) {
+    if (!IsOwnTsubo(kind, record)) return 0;
+    ChangeTsuboContents(record, [](ObjView content) {
         if (content[ItemRecord::kKind] != game::ItemKind::kGitanPile) return false;
         const KaimonoRange range = KaimonoRangeOf(static_cast<std::uint32_t>(game::GetItemNumber(content)));
         const auto size = static_cast<std::uint32_t>(range.last - range.first);
@@ -186,8 +160,8 @@ WriteBackMask OriginalItemTsuboKaimono::ObjConvert(std::uint16_t kind, ObjView r
 
 WriteBackMask OriginalItemTsuboKajiya::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                   GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
-    ChangeContents(record, [](ObjView content) {
+    if (!IsOwnTsubo(kind, record)) return 0;
+    ChangeTsuboContents(record, [](ObjView content) {
         const std::uint16_t contentKind = content[ItemRecord::kKind];
         if (contentKind < 1 || contentKind > kLastSmithedKind) return false;
         const std::uint8_t flags = content[ItemRecord::kFlags];
@@ -207,7 +181,7 @@ WriteBackMask OriginalItemTsuboKajiya::ObjConvert(std::uint16_t kind, ObjView re
 
 WriteBackMask OriginalItemTsuboKayaku::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                   GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
+    if (!IsOwnTsubo(kind, record)) return 0;
     const bool shared = (record[ItemRecord::kPlaceState] & kPlaceBit40) != 0;
     return FillPot(record, [shared](ObjView pot) {
         const GameAddress added =
@@ -219,8 +193,8 @@ WriteBackMask OriginalItemTsuboKayaku::ObjConvert(std::uint16_t kind, ObjView re
 
 WriteBackMask OriginalItemTsuboKyouka::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                   GameAddress) {
-    if (!IsOwnPot(kind, record) || !hack::IsNewFloor()) return 0;
-    ChangeContents(record, [](ObjView content) {
+    if (!IsOwnTsubo(kind, record) || !hack::IsNewFloor()) return 0;
+    ChangeTsuboContents(record, [](ObjView content) {
         const std::uint16_t contentKind = content[ItemRecord::kKind];
         if (!game::IsWeaponKind(contentKind) && !game::IsShieldKind(contentKind) && !game::IsStaffKind(contentKind)) {
             return false;
@@ -233,8 +207,8 @@ WriteBackMask OriginalItemTsuboKyouka::ObjConvert(std::uint16_t kind, ObjView re
 
 WriteBackMask OriginalItemTsuboOharai::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                   GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
-    VisitContents(record, [](ObjView content, GameAddress address) {
+    if (!IsOwnTsubo(kind, record)) return 0;
+    VisitTsuboContents(record, [](ObjView content, GameAddress address) {
         const std::uint8_t flags = content[ItemRecord::kFlags];
         if ((flags & ItemRecord::kFlagCursed) == 0) return;
         game::WriteGameValue(address + ItemRecord::kFlags, static_cast<std::uint8_t>(flags & ~ItemRecord::kFlagCursed));
@@ -244,8 +218,8 @@ WriteBackMask OriginalItemTsuboOharai::ObjConvert(std::uint16_t kind, ObjView re
 
 WriteBackMask OriginalItemTsuboOnigiri::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                    GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
-    ChangeContents(record, [](ObjView content) {
+    if (!IsOwnTsubo(kind, record)) return 0;
+    ChangeTsuboContents(record, [](ObjView content) {
         const std::uint16_t contentKind = content[ItemRecord::kKind];
         if (std::find(std::begin(kRiceBalls), std::end(kRiceBalls), contentKind) != std::end(kRiceBalls)) return false;
         const std::uint16_t riceBall = kRiceBalls[game::GetRandomBelow(std::size(kRiceBalls))];
@@ -256,7 +230,7 @@ WriteBackMask OriginalItemTsuboOnigiri::ObjConvert(std::uint16_t kind, ObjView r
 
 WriteBackMask OriginalItemTsuboUppun::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                  GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
+    if (!IsOwnTsubo(kind, record)) return 0;
     return FillPot(record, [](ObjView pot) {
         return game::AddNewItemIntoTsubo(kLandmine, ItemRecord::kFlagIdentified, 0, pot);
     });
@@ -264,8 +238,8 @@ WriteBackMask OriginalItemTsuboUppun::ObjConvert(std::uint16_t kind, ObjView rec
 
 WriteBackMask OriginalItemTsuboYataba::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                   GameAddress) {
-    if (!IsOwnPot(kind, record)) return 0;
-    ChangeContents(record, [](ObjView content) {
+    if (!IsOwnTsubo(kind, record)) return 0;
+    ChangeTsuboContents(record, [](ObjView content) {
         const std::uint16_t contentKind = content[ItemRecord::kKind];
         if (contentKind == kWoodenArrow) return false;
         std::int32_t arrows = 1;

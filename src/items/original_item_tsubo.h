@@ -11,12 +11,16 @@
 //   pot->contentFunction = [](unsigned char* content) { ...; return changed; };
 //   hack.AddOriginalItem(std::move(pot), 390, 1, hack::kToLastFloor);
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "game/records/record_field.h"
+#include "game/records/obj_record_io.h"
+#include "game/records/obj_table_copy.h"
 #include "items/original_item.h"
 
 namespace items {
@@ -90,11 +94,45 @@ struct KaimonoRange {
 };
 KaimonoRange KaimonoRangeOf(std::uint32_t amount);
 
+// The own-record test of every pot hook: a live item of the registered kind.
+bool IsOwnTsubo(std::uint16_t kind, game::ConstObjView record);
+
+// Calls fn(content, address) for each content of the pot (at most ten, as
+// many as its count byte says) whose address is a record of the object
+// table and could be read.
+template <typename Fn>
+void VisitTsuboContents(game::ConstObjView pot, Fn&& fn) {
+    const auto countByte = game::LowByte(game::ItemRecord::kPotCount);
+    game::ObjRecordBuffer buffer;
+    for (std::size_t i = 0; i < game::ItemRecord::kPotContents.kCount && i < pot[countByte]; ++i) {
+        const game::GameAddress address(pot[game::ItemRecord::kPotContents[i]]);
+        if (address.IsZero() || !game::ReadTableRecord(address, buffer)) continue;
+        fn(game::ObjView(buffer), address);
+    }
+}
+
+// VisitTsuboContents with fn changing the content and answering whether the
+// change stands; a content is written back whole only then, and only when
+// its bytes changed.
+template <typename Fn>
+void ChangeTsuboContents(game::ConstObjView pot, Fn&& fn) {
+    game::ObjRecordBuffer before;
+    VisitTsuboContents(pot, [&fn, &before](game::ObjView content, game::GameAddress address) {
+        std::copy_n(content.data(), before.size(), before.begin());
+        if (fn(content) && !std::equal(before.begin(), before.end(), content.data())) {
+            game::WriteObjRecord(address, content);
+        }
+    });
+}
+
 // The intermediate base of the pots.
 class OriginalItemTsubo : public OriginalItem {
 protected:
     // The row's definition, after its base row's.
     void SetTsuboInfo(TsuboRow row);
+    // One definition alone (its row and base are not looked at): for a pot
+    // defined outside the table.
+    void SetTsuboInfo(const TsuboDefinition& pot);
 };
 
 // A pot whose definition is its row's.

@@ -3,6 +3,7 @@
 #include "hack/veyra_hack.h"
 #include "items/original_item.h"
 #include "items/original_item_gamble.h"
+#include "items/original_item_tsubo.h"
 
 namespace hacks {
 
@@ -18,7 +19,7 @@ public:
     // The gamble pot: its prize table, with the number of its blessing-pot
     // prize drawn once when the pot is made. On a new turn each content that
     // a row takes becomes a prize.
-    class OriginalItemTsuboGamble_l : public items::OriginalItem {
+    class OriginalItemTsuboGamble_l : public items::OriginalItemTsubo {
     public:
         void SetItemInfo() override;
         game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
