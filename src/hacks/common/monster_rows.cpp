@@ -52,6 +52,7 @@ bool Matches(const Token& header, game::ConstObjView r, const Visit& visit) {
     if (visit.floorTurns < header.turnLo) return false;
     if (header.wordTest && r[header.word] != header.v[0]) return false;
     if (!HoldingMatches(header.holding, r)) return false;
+    if (header.chosenDraw) return visit.variantByte == kSpecialVariant && Drawn(header, visit);
     return !header.specialRow || IsSpecial(header, visit);
 }
 

@@ -141,6 +141,7 @@ struct Token {
     std::uint16_t turnLo = 0;
     bool wordTest = false;
     bool specialRow = false;
+    bool chosenDraw = false;
     // Edits: what the monster must be for the edit (and kSpecial's chance).
     Holding holding = Holding::kAny;
     bool plainOnly = false;  // variant byte 0 as found
@@ -191,6 +192,13 @@ struct Token {
     constexpr Token IfSpecial(std::uint16_t n) const {
         Token t = Chance(n);
         t.specialRow = true;
+        return t;
+    }
+    // A row for a chosen monster (variant byte 1) that wins a draw of n in
+    // 256; any other variant byte neither draws nor matches.
+    constexpr Token IfChosenAndDrawn(std::uint16_t n) const {
+        Token t = Chance(n);
+        t.chosenDraw = true;
         return t;
     }
     constexpr Token IfHoldsNothing() const { return Holds(Holding::kNothing); }
