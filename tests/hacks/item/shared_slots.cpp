@@ -11,6 +11,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2"}},
     {nullptr, {"VeyraHackItemPlus", "VeyraHackItemPlusHard"}},
     {nullptr, {"VeyraHackAladdinGod", "VeyraHackAladdinGodUnforgivable"}},
+    {nullptr, {"VeyraHackChangeLoop"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
