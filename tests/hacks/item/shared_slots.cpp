@@ -15,6 +15,7 @@ const sim::SharedStatusRows kStatusRows{
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackTen"}},
 };
 
 }  // namespace

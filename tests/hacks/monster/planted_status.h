@@ -5,9 +5,12 @@
 //
 //   const sim::PlantedStatus planted(250, 5, 0x4000);   // the program's resource, changed
 //   const sim::PlantedStatus named(game::Monster(31, 1), "ロケットイノシシ");  // its raw name
+//   const sim::PlantedStatus row(game::kNdobaLevelRows, 3, {915, 8, 9, 9, 15});  // a level row
 //   EXPECT_EQ(GameBytes(sim::StatusRecordOffset(250), 52), ...);
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -43,6 +46,20 @@ public:
         : previous_(game::TheGameDataResource()), bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
         const game::MonsterStatusView record(bytes_.data() + StatusRecordOffset(type));
         for (const Word& word : words) record.Set(word.field, word.value);
+        Use();
+    }
+    // Level `level` of a family kept per level (the rows at `rows`): its
+    // experience, max HP, attack, second attack and defence.
+    using LevelRow = std::array<std::uint16_t, 5>;
+    PlantedStatus(game::DataOffset rows, std::uint16_t level, const LevelRow& row)
+        : previous_(game::TheGameDataResource()), bytes_(previous_->Bytes().begin(), previous_->Bytes().end()) {
+        using game::MonsterLevelRow;
+        const game::RecordView<game::MonsterLevelRowLayout, std::uint8_t> view(
+            bytes_.data() + rows.Value() + game::MonsterLevelRowLayout::kSize * level);
+        const game::Field<game::MonsterLevelRowLayout, std::uint16_t> fields[] = {
+            MonsterLevelRow::kExp, MonsterLevelRow::kMaxHp, MonsterLevelRow::kAttack, MonsterLevelRow::kAttack2,
+            MonsterLevelRow::kDefence};
+        for (std::size_t k = 0; k < row.size(); ++k) view.Set(fields[k], row[k]);
         Use();
     }
     // The raw name after a key's record (at most its 20 bytes, zero-padded).
