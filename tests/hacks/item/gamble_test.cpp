@@ -70,6 +70,39 @@ TEST_F(GambleHackTest, ThePotIsGrantedAtTheStartOfFloors7To47ByTens) {
     }
 }
 
+// On floor 1 a restart shows in the turn counter alone: back to 0 from 1 or
+// more, or to 1 from 2 or more; the floor number decides the grant.
+TEST_F(GambleHackTest, ARestartedFirstFloorGrantsByItsFloorNumber) {
+    struct Case {
+        std::uint16_t turnsBefore;
+        std::uint16_t turns;
+        bool granted;
+    };
+    const Case cases[] = {{1, 0, true}, {5, 0, true}, {2, 1, true}, {1, 1, false}, {0, 1, false}, {3, 4, false}};
+    // Pots carried or waiting to be handed over.
+    const auto pots = [&] {
+        int count = 0;
+        Run([&] {
+            count = game::CountInventoryItemsOfKind(kGamblePot) +
+                    (Hack().addItemSystem.HasRequestOfKind(kGamblePot) ? 1 : 0);
+        });
+        return count;
+    };
+    for (const Case& c : cases) {
+        Play(1, c.turnsBefore);
+        // An adventure under way, its starting items given: the driver keeps
+        // what is queued on floor 1.
+        SetTotalTurns(500);
+        Mem().Set(game.Record(kFloorStateRecord) + game::FloorStateRecord::kStartItemsGiven, 1);
+        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()).Value(), 7);
+        DriverTick();
+        Hack().addItemSystem.Clear();
+        const int before = pots();
+        NewTurn(c.turns);
+        EXPECT_EQ(pots() - before, c.granted ? 1 : 0) << c.turnsBefore << " -> " << c.turns;
+    }
+}
+
 TEST_F(GambleHackTest, ANewOrChangedGamblePotGetsNumberOne) {
     Play(12);
     PlaceItem(kGamblePot, 4);
