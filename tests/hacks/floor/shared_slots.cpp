@@ -6,8 +6,8 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
-     {"VeyraHackBubbleBurst", "VeyraHackJudgement", "VeyraHackLabyrinth", "VeyraHackMeien1_10", "VeyraHackSeason",
-      "VeyraHackShinsouLoop"}},
+     {"VeyraHackBubbleBurst", "VeyraHackJudgement", "VeyraHackLabyrinth", "VeyraHackMeien1_10",
+      "VeyraHackProportionToFloor", "VeyraHackSeason", "VeyraHackShinsouLoop"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackMeien1_10"}},
