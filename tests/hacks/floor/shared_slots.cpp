@@ -7,7 +7,7 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackBubbleBurst", "VeyraHackJudgement", "VeyraHackLabyrinth", "VeyraHackMeien1_10",
-      "VeyraHackProportionToFloor", "VeyraHackSeason", "VeyraHackShinsouLoop"}},
+      "VeyraHackNikuNoKabe", "VeyraHackProportionToFloor", "VeyraHackSeason", "VeyraHackShinsouLoop"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackMeien1_10"}},
