@@ -298,6 +298,28 @@ TEST_F(LabyrinthTest, Type17BraceletsWearDownFromSixAndLoseTheirProofing) {
     EXPECT_EQ(ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagCorrosionProof, ItemRecord::kFlagCorrosionProof);
 }
 
+TEST_F(LabyrinthTest, Type23IdentifiesNewFollowedItemsOutsideShopsAtTheFloorStart) {
+    struct Case {
+        std::uint8_t type;
+        std::uint16_t turns;
+        std::uint8_t place;
+        bool identified;
+    };
+    const Case cases[] = {
+        {23, 1, ItemRecord::kPlaceState16, true},  {23, 1, ItemRecord::kPlaceState80, false},
+        {23, 1, ItemRecord::kPlaceState0, false},  {23, 5, ItemRecord::kPlaceState16, false},
+        {22, 1, ItemRecord::kPlaceState16, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.type} << " turn " << c.turns << " place " << int{c.place});
+        Play(c.type, 10, c.turns);
+        DriverTick();  // the floor as the hack has seen it
+        PlaceItem(3).PlaceState(c.place);
+        DriverTick();
+        EXPECT_EQ((ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagIdentified) != 0, c.identified);
+    }
+}
+
 TEST_F(LabyrinthTest, TheChangedTaurusIsFastFromTurn750) {
     const game::Monster taurus(kTaurusId);
     struct Case {
