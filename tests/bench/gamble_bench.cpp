@@ -3,8 +3,8 @@
 // pots of ten lying on the floor. Ticks of new turns, each the whole frozen
 // tick (the view, the snapshot and the driver's step) with its game reads
 // and writes, the monsters, pots and contents laid anew before each; against
-// the class with the base's object hooks and the base hack on the same floor
-// for Gamble's own share.
+// the class without its rare monsters, the class with the base's object hooks
+// and the base hack on the same floor for Gamble's own share.
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +90,14 @@ void RestoreGambleBenchRecords(sim::Game& game, const GambleBenchLaid& laid) {
     game.Mem().SetBytes(game.Record(kGambleBenchSearchedFrom), laid.searched);
 }
 
+// Gamble with the base's monster hook: the rare monsters' share is the difference.
+class GambleWithoutRareMonsters : public Gamble {
+public:
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
+        return hack::VeyraHackNormalHackBase::ObjConvertMonster(obj, ext, objAddress);
+    }
+};
+
 template <typename Hack>
 void BM_GambleNewTurn(benchmark::State& bench) {
     sim::OnFullFloor(kGambleBenchFullFloor, [&](sim::Game& game) {
@@ -107,6 +115,7 @@ void BM_GambleNewTurn(benchmark::State& bench) {
 }
 
 BENCHMARK_TEMPLATE(BM_GambleNewTurn, Gamble)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_GambleNewTurn, GambleWithoutRareMonsters)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_GambleNewTurn, sim::WithoutObjectRules<Gamble>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_GambleNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
