@@ -290,6 +290,7 @@ const VersionRow kVersionRows[] = {
     {"1.4.15", {"VeyraHackQuarterHamabe"}},
     {"1.5.16", {"VeyraHackTaoshiteUbae2"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
+    {"2.0.6", {"VeyraHackUkenagashiDungeon"}},
     {"3.4.94", {"VeyraHackReadjustment"}},
 };
 
