@@ -5,7 +5,9 @@
 
 namespace hacks {
 
-// Menu "Item" > "GrassPot". Its own rules are not built yet.
+// Menu "Item" > "GrassPot": floors and shops full of grasses and pots, no
+// weapon but つるはし in the tables, every new bracelet, grass, staff, scroll
+// and pot redrawn from short lists, and a stronger ミドロ.
 class VeyraHackGrassPot : public hack::ProfiledHack<VeyraHackGrassPot, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -13,6 +15,16 @@ public:
     };
 
     void Cds1MonsterStatus() override { hacks::ClearDropTypes181To183And286To288(monsterStatus); }
+
+    // grass_pot.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Category and shop weights.
+    void Cds1Item() override;
+    void Cds1Map() override;
+    // The dungeon's own items without weapons but つるはし; the shield table
+    // written even when empty.
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include "hacks/item/malignant_grass.h"
 
 namespace hacks {
 
-// Menu "Item" > "MalignantGrass" > "MalignantGrassHard". Its own rules are not built yet.
-class VeyraHackMalignantGrassHard
-    : public hack::ProfiledHack<VeyraHackMalignantGrassHard, hack::VeyraHackNormalHackBase> {
+// Menu "Item" > "MalignantGrass" > "MalignantGrassHard": MalignantGrass with
+// more and surer changes.
+class VeyraHackMalignantGrassHard : public hack::ProfiledHack<VeyraHackMalignantGrassHard, VeyraHackMalignantGrass> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "MalignantGrassHard", .version = "1.0.1"};
+    static constexpr hack::HackProfile kProfile{
+        .name = "MalignantGrassHard", .version = "1.0.1", .dungeons = VeyraHackMalignantGrass::kProfile.dungeons
+    };
+
+    // malignant_grass.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
