@@ -226,6 +226,14 @@ protected:
         Mem().SetBytes(Item(index) + ItemRecord::kSealIds.Offset(), slots);
         Mem().Set(Item(index) + ItemRecord::kSealCount, static_cast<std::int64_t>(ids.size()));
     }
+    // The seal ids of the counted slots (a count above 16 as 16), in slot order.
+    std::vector<std::uint8_t> HeldSeals(std::uint32_t index = kRecord) {
+        using game::ItemRecord;
+        std::vector<std::uint8_t> slots =
+            Mem().Bytes(Item(index) + ItemRecord::kSealIds.Offset(), game::kSealSlotCount);
+        slots.resize(std::min<std::size_t>(ItemValue(ItemRecord::kSealCount, index), game::kSealSlotCount));
+        return slots;
+    }
     // The record as the game holds it.
     game::ObjRecordBuffer ReadRecord(std::uint32_t index = kRecord) {
         game::ObjRecordBuffer buffer{};

@@ -144,6 +144,24 @@ bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to) {
     return true;
 }
 
+bool RemoveLaterSealCopies(ObjView item, bool (*single)(std::uint8_t id)) {
+    const auto counted = Slots(item).first(SealCountOf(item));
+    bool removed = false;
+    for (auto slot = counted.begin(); slot != counted.end(); ++slot) {
+        const std::uint8_t id = *slot;
+        if (id == 0 || !single(id)) continue;
+        for (auto later = slot + 1; later != counted.end(); ++later) {
+            if (*later != id) continue;
+            *later = 0;
+            removed = true;
+        }
+    }
+    if (!removed) return false;
+    CompactSeals(item);
+    RebuildSealBits(item);
+    return true;
+}
+
 void CompactSeals(ObjView item) {
     const auto slots = Slots(item);
     const std::uint8_t capacity = CapacityOf(item);

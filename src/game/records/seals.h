@@ -54,6 +54,11 @@ bool RemoveSealAll(ObjView item, std::uint16_t id);
 // The first of the counted slots holding `from` gets `to`; false when none does.
 bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to);
 
+// Among the counted slots (at most 16), the later copies of every id that
+// `single` accepts are emptied, then CompactSeals and RebuildSealBits; true
+// when any was emptied.
+bool RemoveLaterSealCopies(ObjView item, bool (*single)(std::uint8_t id));
+
 // Moves the seals to the front in their order, keeping at most the capacity.
 void CompactSeals(ObjView item);
 // CompactSeals, then RebuildSealBits: the slots as the record goes back.

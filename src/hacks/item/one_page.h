@@ -4,12 +4,14 @@
 
 namespace hacks {
 
-// Menu "Item" > "OnePage". Its own rules are not built yet.
+// Menu "Item" > "OnePage": the inventory holds 10 items.
 class VeyraHackOnePage : public hack::ProfiledHack<VeyraHackOnePage, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "OnePage", .version = "1.0.1", .dungeons = game::kDungeonGroupC
     };
+
+    void Cds1Text() override;
 };
 
 }  // namespace hacks

@@ -33,6 +33,7 @@ TEST_F(PlusNoGuardTest, PlusFloorStartLimitsTheGameToHp250AndStrength12) {
     StartFloor(30);
     EXPECT_EQ(Data(0xC72D4, 2), (Bytes{0x00, 0xFA}));
     EXPECT_EQ(Data(0xC72E4, 2), (Bytes{0x00, 0xFA}));
+    EXPECT_EQ(Mem().U16(game.ObjTable() + 0x405EC), 250);
     for (const std::uint32_t site : {0x2BBC1u, 0x30A1Cu, 0x30A25u, 0x30A2Bu, 0x30A34u}) {
         EXPECT_EQ(Data(site), Bytes{12}) << std::hex << site;
     }

@@ -12,6 +12,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackItemPlus", "VeyraHackItemPlusHard"}},
     {nullptr, {"VeyraHackAladdinGod", "VeyraHackAladdinGodUnforgivable"}},
     {nullptr, {"VeyraHackChangeLoop"}},
+    {nullptr, {"VeyraHackSeitonzyun"}},
     {nullptr, {"VeyraHackUkenagashiDungeon"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
