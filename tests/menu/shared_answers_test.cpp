@@ -398,6 +398,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackShelfLife", "VeyraHackShokuzai", "VeyraHackStateOfBomb", "VeyraHackStateOfKiguni",
              "VeyraHackStickPaperArrow", "VeyraHackTsuboYarisugoshi", "VeyraHackUkenagashiDungeon",
              "VeyraHackUtilityModel", "VeyraHackZibunHojo"}},
+    {{15, 16, 18, 23, 27, 28, 29}, {"VeyraHackIiItemDenai"}},
     {{15, 16, 23, 27, 28, 29, 30, 31},
      {
              "VeyraHackBarter", "VeyraHackGoldSet", "VeyraHackMorotegari", "VeyraHackSameProbability",
