@@ -14,6 +14,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackChangeLoop"}},
     {nullptr, {"VeyraHackSeitonzyun"}},
     {nullptr, {"VeyraHackUkenagashiDungeon"}},
+    {nullptr, {"VeyraHackBeHappy"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackRainy"}},
