@@ -143,29 +143,9 @@ constexpr ThrownNumber kThrownNumbers[] = {{129, 20}, {142, 20}, {130, 15}, {131
                                            {132, 10}, {145, 10}, {133, 5}};
 constexpr std::uint32_t kThrownSpread = 6;
 
-// Seal ids that may be held twice (0 is an empty slot).
-constexpr std::uint8_t kRepeatableSeals[] = {0, 37};
-
-// Later copies of a seal among the counted slots emptied, then the slots
-// compacted and the bits rebuilt; true when any was emptied.
-bool RemoveRepeatedSeals(game::ObjView item) {
-    const std::uint8_t count = game::SealCountOf(item);
-    const auto slots = item[ItemRecord::kSealIds];
-    bool removed = false;
-    for (std::uint8_t i = 0; i + 1 < count; ++i) {
-        const std::uint8_t id = slots[i];
-        if (std::ranges::find(kRepeatableSeals, id) != std::end(kRepeatableSeals)) continue;
-        for (std::uint8_t j = i + 1; j < count; ++j) {
-            if (slots[j] != id) continue;
-            slots[j] = 0;
-            removed = true;
-        }
-    }
-    if (!removed) return false;
-    game::CompactSeals(item);
-    game::RebuildSealBits(item);
-    return true;
-}
+// Seal 37 may be held twice; later copies of any other seal are removed.
+constexpr std::uint8_t kRepeatableSeal = 37;
+constexpr bool IsSingleSeal(std::uint8_t id) { return id != kRepeatableSeal; }
 
 // ---- Companions: families 5 to 10 not of byte +61 = 1.
 constexpr std::uint16_t kFirstCompanionSpecies = 5;
@@ -282,7 +262,7 @@ VeyraHackNikuNoKabe::Mask VeyraHackNikuNoKabe::ObjConvertItem(ObjView obj, ObjEx
         }
     }
     if (!game::IsWeaponKind(kind) && !game::IsShieldKind(kind)) return mask;
-    if (nkr::RemoveRepeatedSeals(obj)) mask = game::WriteBack::kWholeRecord;
+    if (game::RemoveLaterSealCopies(obj, nkr::IsSingleSeal)) mask = game::WriteBack::kWholeRecord;
     const bool ownStrength = std::ranges::find(nkr::kOwnStrengthKinds, kind) != std::end(nkr::kOwnStrengthKinds);
     if (!ownStrength && obj.Set(ItemRecord::kBaseStrength, 0)) mask = game::WriteBack::kWholeRecord;
     return mask;

@@ -198,7 +198,9 @@ TEST_F(LabyrinthTest, Types18And20DropHerbsOrFoodAndGitan) {
             EXPECT_EQ(status.Status()[game::StatusWord{20}], 0x0936);
             EXPECT_EQ(status.Status()[game::StatusWord{22}], 0x0938);
             const game::MonsterStatusAll pristine(game::Monster(id), game::DataSource::kPristine);
-            if (c.type == 18) EXPECT_EQ(status.name, pristine.RawName());
+            if (c.type == 18) {
+                EXPECT_EQ(status.name, pristine.RawName());
+            }
         }
     }
     Play(17, 10);
@@ -264,7 +266,9 @@ TEST_F(LabyrinthTest, MonsterId344WeighsTwoHundredInEveryDungeon) {
         const hack::PopData& last = hack.monsterPop.table.back();
         EXPECT_EQ(last, (hack::PopData{1, 9999, 200, taurus.kind, static_cast<std::uint8_t>(taurus.level), 1}));
         // Type 23 has none of the dungeon's rows; its row of weight 0 leaves in the merge.
-        if (type == 23) EXPECT_EQ(hack.monsterPop.table.size(), 1u);
+        if (type == 23) {
+            EXPECT_EQ(hack.monsterPop.table.size(), 1u);
+        }
     }
 }
 
