@@ -136,6 +136,13 @@ bool RemoveSeal(ObjView item, std::uint16_t id, int n) {
 
 bool RemoveSealAll(ObjView item, std::uint16_t id) { return RemoveSeal(item, id, kSealSlotCount); }
 
+bool RemoveSealsOf(ObjView item, std::span<const std::uint8_t> ids) {
+    bool removed = false;
+    for (const std::uint8_t id : ids) removed |= RemoveSealAll(item, id);
+    if (removed) NormaliseSeals(item);
+    return removed;
+}
+
 bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to) {
     const auto counted = Slots(item).first(SealCountOf(item));
     const auto found = std::find(counted.begin(), counted.end(), from);

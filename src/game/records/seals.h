@@ -51,6 +51,9 @@ bool RemoveRandomSeal(ObjView item);
 // (at least one); kAllSeals empties every slot. True when any was removed.
 bool RemoveSeal(ObjView item, std::uint16_t id, int n);
 bool RemoveSealAll(ObjView item, std::uint16_t id);
+// Every slot holding one of the ids emptied, then NormaliseSeals; true when
+// any was emptied.
+bool RemoveSealsOf(ObjView item, std::span<const std::uint8_t> ids);
 // The first of the counted slots holding `from` gets `to`; false when none does.
 bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to);
 

@@ -43,17 +43,10 @@ void ConvertNewItem(game::ObjView item) {
 
 }  // namespace famine_rows
 
-bool RemoveHungerSeals(game::ObjView item, std::span<const std::uint8_t> ids) {
-    bool removed = false;
-    for (const std::uint8_t id : ids) removed |= game::RemoveSeal(item, id, game::kSealSlotCount);
-    if (removed) game::NormaliseSeals(item);
-    return removed;
-}
-
 VeyraHackFamine::Mask VeyraHackFamine::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
     namespace rows = famine_rows;
     Mask result = 0;
-    if (game::IsWeapon(obj) && rows::HasFirstSeal(obj) && RemoveHungerSeals(obj, rows::kFamineSeals)) {
+    if (game::IsWeapon(obj) && rows::HasFirstSeal(obj) && game::RemoveSealsOf(obj, rows::kFamineSeals)) {
         result = game::WriteBack::kWholeRecord;
     }
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return result;
@@ -65,7 +58,7 @@ VeyraHackFamineHard::Mask VeyraHackFamineHard::ObjConvertItem(ObjView obj, ObjEx
     namespace rows = famine_rows;
     Mask result = 0;
     if ((game::IsWeapon(obj) || game::IsShield(obj)) && rows::HasFirstSeal(obj)) {
-        RemoveHungerSeals(obj, rows::kFamineHardSeals);
+        game::RemoveSealsOf(obj, rows::kFamineHardSeals);
         result = game::WriteBack::kWholeRecord;
     }
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {

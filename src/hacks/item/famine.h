@@ -1,16 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
-#include "game/records/record_field.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
-
-// The seal removal of the hunger rules: every slot of each id emptied, then
-// the seals compacted and their bits rebuilt; true when any seal went.
-bool RemoveHungerSeals(game::ObjView item, std::span<const std::uint8_t> ids);
 
 // Menu "Item" > "Famine" > "Famine": rice balls made at a floor start are
 // burnt, weapons lose the seal か and にぎりへんげの剣 is a カタナ.

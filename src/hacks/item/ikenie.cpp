@@ -11,9 +11,9 @@
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
+#include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/item/famine.h"
 
 namespace hacks {
 
@@ -63,7 +63,7 @@ VeyraHackIkenie::Mask VeyraHackIkenie::ObjConvertItem(ObjView obj, ObjExtView, G
     } else if (game::IsShieldKind(kind)) {
         seals = rows::kShieldSeals;
     }
-    return RemoveHungerSeals(obj, seals) ? game::WriteBack::kWholeRecord : 0;
+    return game::RemoveSealsOf(obj, seals) ? game::WriteBack::kWholeRecord : 0;
 }
 
 void VeyraHackIkenie::Cds1Item() {

@@ -78,7 +78,7 @@ constexpr std::uint8_t kRainyShieldSecondSeal = 21;
 constexpr std::uint16_t kRainProofBit = 0x02;
 // Seals that the rain of this floor washes off.
 constexpr std::uint16_t kRainyWashedFloor = 65;
-constexpr std::uint16_t kRainyWashedSeals[] = {12, 63};
+constexpr std::uint8_t kRainyWashedSeals[] = {12, 63};
 // Corrosion by current floor: guards help up to floor 80.
 constexpr std::uint16_t kRainyLastGuardedFloor = 80;
 constexpr FloorStep kRainyCorrosion[] = {{93, 1}, {0xFFFF, 3}};
@@ -130,14 +130,7 @@ bool RainyShieldedBySeals(game::ConstObjView weapon) {
 
 void RainyCorrode(game::ObjView item, bool guarded, std::uint16_t floor) {
     bool proof = (item[ItemRecord::kFlags2] & kRainProofBit) != 0;
-    if (floor == kRainyWashedFloor) {
-        bool washed = false;
-        for (const std::uint16_t seal : kRainyWashedSeals) washed |= game::RemoveSeal(item, seal, game::kSealSlotCount);
-        if (washed) {
-            game::CompactSeals(item);
-            game::RebuildSealBits(item);
-        }
-    }
+    if (floor == kRainyWashedFloor) game::RemoveSealsOf(item, kRainyWashedSeals);
     proof = proof || RustProofBySeal(item);
     if (floor <= kRainyLastGuardedFloor) {
         if (!guarded && !proof) game::AddItemNumber(item, -1);

@@ -89,7 +89,7 @@ constexpr std::int32_t kLeastNewCharges = 4;
 // Bundles of new thrown items of 2 to 15.
 constexpr std::array<game::WeightedValue, 3> kBundles{{{60, 10}, {30, 20}, {10, 30}}};
 // Seals that weapons and shields lose, and the classes held to the limit.
-constexpr std::uint16_t kDroppedSeals[] = {35, 40, 41, 73, 84, 85};
+constexpr std::uint8_t kDroppedSeals[] = {35, 40, 41, 73, 84, 85};
 constexpr game::ItemClass kCappedClasses[] = {game::ItemClass::kWeapon, game::ItemClass::kShield,
                                               game::ItemClass::kStaff};
 
@@ -128,10 +128,7 @@ bool CapOnNewTurn(game::ObjView item) {
     const bool equipment = game::IsWeaponKind(kind) || game::IsShieldKind(kind);
     bool changed = false;
     if (equipment && item[ItemRecord::kSealIds][0] != 0) {
-        bool removed = false;
-        for (const std::uint16_t seal : kDroppedSeals) removed |= game::RemoveSeal(item, seal, game::kSealSlotCount);
-        if (removed) game::NormaliseSeals(item);
-        changed = removed;
+        changed = game::RemoveSealsOf(item, kDroppedSeals);
     }
     for (const game::ItemClass capped : kCappedClasses) changed |= game::LowerItemNumber(item, capped, kLimit);
     return changed;

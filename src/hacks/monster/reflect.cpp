@@ -40,7 +40,7 @@ constexpr std::uint16_t kReflectorKind = 77;
 // The one shield that keeps its seals.
 constexpr std::uint16_t kSealKeepingShield = 72;
 // Seals "バ", "山" and "返", removed in this order.
-constexpr std::array<std::uint16_t, 3> kRemovedSeals{56, 53, 65};
+constexpr std::array<std::uint8_t, 3> kRemovedSeals{56, 53, 65};
 
 constexpr int kShieldFloorTable = 1;
 constexpr int kNormalShop = 15;
@@ -66,11 +66,7 @@ constexpr ItemPopRow kItemEdits[] = {
 WriteBackMask RemoveShieldSeals(game::ObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (!game::IsShieldKind(kind) || kind == kSealKeepingShield || item[ItemRecord::kSealIds][0] == 0) return 0;
-    bool removed = false;
-    for (const std::uint16_t id : kRemovedSeals) removed |= game::RemoveSeal(item, id, game::kSealSlotCount);
-    if (!removed) return 0;
-    game::NormaliseSeals(item);
-    return WriteBack::kWholeRecord;
+    return game::RemoveSealsOf(item, kRemovedSeals) ? WriteBack::kWholeRecord : 0;
 }
 
 // ---- The ability draw.

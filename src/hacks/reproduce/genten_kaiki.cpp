@@ -225,11 +225,7 @@ void ConvertNewGentenItem(game::ObjView item) {
 bool RemoveGentenSeals(game::ObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     if ((!game::IsWeaponKind(kind) && !game::IsShieldKind(kind)) || item[ItemRecord::kSealIds][0] == 0) return false;
-    bool removed = false;
-    for (const std::uint8_t seal : kGentenRemovedSeals) removed |= game::RemoveSeal(item, seal, game::kSealSlotCount);
-    if (!removed) return false;
-    game::NormaliseSeals(item);
-    return true;
+    return game::RemoveSealsOf(item, kGentenRemovedSeals);
 }
 
 constexpr RatedDrop kGentenDrops[] = {{296, 166, 59}, {297, 162, 35}};
