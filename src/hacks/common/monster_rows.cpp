@@ -124,7 +124,8 @@ WriteBackMask Edit(const Token& t, game::ObjView r, game::ObjExtView ext, const 
         return 0;
     case Op::kHoldStaff: {
         const std::uint16_t kind = t.pick != nullptr ? t.pick() : t.v[0];
-        const std::uint8_t flags = (t.v[2] & kStaffFlags) != 0 ? family.StaffFlags() : static_cast<std::uint8_t>(t.v[3]);
+        const std::uint8_t flags =
+            (t.v[2] & kStaffFlags) != 0 ? family.StaffFlags() : static_cast<std::uint8_t>(t.v[3]);
         const std::int32_t number = (t.v[2] & kStaffCharges) != 0 ? family.StaffCharges() : t.v[1];
         game::SetCharaHeldItemKindMain(kind, flags, number, r);
         return 0;

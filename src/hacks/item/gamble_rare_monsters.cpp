@@ -14,6 +14,7 @@
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/monster_rows.h"
@@ -293,13 +294,6 @@ std::uint32_t MonsterIdOf(game::ConstObjView obj) {
     return game::MonsterIdOfFamilyLevel(obj[CharaRecord::kSpecies], obj[rows::kLevelByte]);
 }
 
-bool Contains(std::span<const std::uint32_t> ids, std::uint32_t id) {
-    for (const std::uint32_t listed : ids) {
-        if (listed == id) return true;
-    }
-    return false;
-}
-
 // The +482 edits of the set's row for a monster that is not chosen.
 void ApplyByte482Of(RareSet set, std::uint32_t id, game::ObjView obj) {
     for (const monster_rows::Token& t : RowsOf(set).EntryOf(id)) {
@@ -329,7 +323,7 @@ WriteBackMask Transform(RareSet set, std::uint32_t id, game::ObjView obj, game::
         monster_rows::MarkedStatus status;
         mask |= monster_rows::ApplyRowsOf(RowsOf(set), id, obj, ext, visit, status);
     }
-    if (set == RareSet::kA && Contains(kWeedingThieves, id) && hack::TurnCounterChanged()) WeedHeldItems(obj);
+    if (set == RareSet::kA && game::IsListed(kWeedingThieves, id) && hack::TurnCounterChanged()) WeedHeldItems(obj);
     return mask;
 }
 

@@ -162,7 +162,8 @@ VeyraHackKeepItem::Mask VeyraHackKeepItem::ObjConvertItem(ObjView obj, ObjExtVie
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return 0;
     if (obj[game::ItemRecord::kKind] == kir::kReplacedStaff) {
         game::ChangeItemKind(obj, game::ByteDrawBelow(kir::kStaffOdds) ? kir::kStaffIfDrawn : kir::kStaffOtherwise);
-        game::SetItemNumber(obj, kir::kChargesLow + static_cast<std::int32_t>(game::GetRandomBelow(kir::kChargesSpread)));
+        const auto spread = static_cast<std::int32_t>(game::GetRandomBelow(kir::kChargesSpread));
+        game::SetItemNumber(obj, kir::kChargesLow + spread);
     }
     return game::WriteBack::kWholeRecord;
 }

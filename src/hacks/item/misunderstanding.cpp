@@ -14,6 +14,7 @@
 #include "game/records/item_record.h"
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
@@ -35,7 +36,7 @@ constexpr std::array<std::uint16_t, 5> kSwapWeapons{7, 13, 14, 31, 24};
 constexpr std::array<std::uint16_t, 2> kSometimesSwapped{2, 3};
 constexpr std::uint32_t kSwapOdds = 64;
 constexpr std::array<std::uint16_t, 2> kFiveSlotWeapons{13, 24};
-constexpr int kFiveSlots = 5;
+constexpr int kWeaponSealSlots = 5;
 constexpr std::uint16_t kSealedShield = 57;
 constexpr std::array<std::uint8_t, 2> kShieldSeals{53, 66};
 
@@ -52,19 +53,15 @@ constexpr std::uint16_t kCannonBall = 145;
 constexpr std::uint32_t kFumaOdds = 18;
 constexpr std::uint16_t kFumaStone = 567;
 
-template <typename T, std::size_t N>
-bool Listed(const std::array<T, N>& values, std::uint16_t value) {
-    return std::ranges::find(values, value) != values.end();
-}
 std::uint16_t KindOf(game::ConstObjView item) { return item[ItemRecord::kKind]; }
 
 void ConvertNewItem(game::ObjView item) {
     const std::uint16_t kind = KindOf(item);
-    if ((Listed(kSometimesSwapped, kind) && game::ByteDrawBelow(kSwapOdds)) || Listed(kSwapWeapons, kind)) {
+    if ((game::IsListed(kSometimesSwapped, kind) && game::ByteDrawBelow(kSwapOdds)) || game::IsListed(kSwapWeapons, kind)) {
         game::ChangeItemKind(item, kSwapWeapons[game::GetRandomBelow(kSwapWeapons.size())]);
     }
-    if (Listed(kFiveSlotWeapons, KindOf(item))) {
-        game::SetSealCapacity(item, kFiveSlots);
+    if (game::IsListed(kFiveSlotWeapons, KindOf(item))) {
+        game::SetSealCapacity(item, kWeaponSealSlots);
     } else if (KindOf(item) == kSealedShield) {
         for (const std::uint8_t seal : kShieldSeals) game::AddSealIfRoom(item, seal);
         game::RebuildSealBits(item);
@@ -127,7 +124,7 @@ VeyraHackMisunderstanding::Mask VeyraHackMisunderstanding::ObjConvertMonster(Obj
     if (!game::IsCharaChanged(obj)) return 0;
     const std::uint16_t species = obj[game::CharaRecord::kSpecies];
     const auto row = std::ranges::find_if(mur::kBitRows, [species](const mur::BitRow& r) {
-        return species != 0 && mur::Listed(r.species, species);
+        return species != 0 && game::IsListed(r.species, species);
     });
     return row == std::end(mur::kBitRows) ? 0 : mur::ApplyBitRow(obj, *row);
 }

@@ -15,6 +15,7 @@
 #include "game/records/item_record.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 
@@ -48,13 +49,11 @@ inline constexpr int kRandomBook = -1;
 inline constexpr game::ItemData kStartingPot{
     .kind = kBottomlessPot, .flags = ItemRecord::kFlagIdentified, .number = kBottomlessPotNumber};
 
-bool IsListed(std::span<const std::uint16_t> kinds, std::uint16_t kind) { return std::ranges::find(kinds, kind) != kinds.end(); }
-
 // Scrolls and books: the two listed kinds cursed off every tenth floor and
 // blessed on it, the others blessed while plain.
 bool BlessScrollOrBook(game::ObjView item, std::uint16_t kind) {
     if (!game::IsScrollKind(kind) && !game::IsHigiBookKind(kind)) return false;
-    if (IsListed(kTenthFloorBlessed, kind)) {
+    if (game::IsListed(kTenthFloorBlessed, kind)) {
         const bool tenth = game::TheGameSnapshot().currentFloor % kTenthFloor == 0;
         return game::SetBlessCurseState(item, tenth ? game::BlessCurse::kBlessed : game::BlessCurse::kCursed);
     }
@@ -77,7 +76,7 @@ bool KeepsNumber(game::ConstObjView item, std::int32_t a, std::int32_t b) {
 // draws; grasses but 復活の草, status grasses only at the floor start.
 bool BecomesBook(std::uint16_t kind) {
     if ((game::IsWeaponKind(kind) && !game::IsSpecialWeapon(kind)) ||
-        (game::IsShieldKind(kind) && !IsListed(kKeptShields, kind))) {
+        (game::IsShieldKind(kind) && !game::IsListed(kKeptShields, kind))) {
         return game::GetRandomBelow(kWordDraws) < kBookOdds;
     }
     return game::IsGrassKind(kind) && kind != kKeptGrass && (hack::IsFloorStart() || !game::IsStatusGrass(kind));

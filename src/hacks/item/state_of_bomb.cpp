@@ -19,6 +19,7 @@
 #include "game/records/item_record.h"
 #include "game/records/trap_record.h"
 #include "game/records/write_back.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -115,24 +116,20 @@ inline constexpr Treasure kTreasures[] = {
 inline constexpr std::uint16_t kPotDurabilityBase = 3;
 inline constexpr std::uint32_t kPotDurabilityDraws = 3;
 
-bool IsListed(std::span<const std::uint16_t> kinds, std::uint16_t kind) {
-    return std::ranges::find(kinds, kind) != kinds.end();
-}
-
 bool IsPlainState(game::ConstObjView item) {
     return (item[ItemRecord::kFlags] & (ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed)) == 0;
 }
 
 bool BecomesBook(std::uint16_t kind) {
     if (game::IsGrassKind(kind)) return hack::IsFloorStart() || !game::IsStatusGrass(kind);
-    return IsListed(kBookKinds, kind);
+    return game::IsListed(kBookKinds, kind);
 }
 
 void TurnIntoBook(game::ObjView item) {
     const std::uint16_t kind =
         game::ByteDrawBelow(kBookOdds) ? game::HigiBookKindByIndex(kRandomBook) : kNoBook;
     game::ChangeItemKind(item, kind);
-    game::SetBlessCurseState(item, IsListed(kPlainBooks, kind) ? game::BlessCurse::kPlain : game::BlessCurse::kBlessed);
+    game::SetBlessCurseState(item, game::IsListed(kPlainBooks, kind) ? game::BlessCurse::kPlain : game::BlessCurse::kBlessed);
 }
 
 void TurnIntoTreasure(game::ObjView item) {
@@ -176,7 +173,7 @@ VeyraHackStateOfBomb::Mask VeyraHackStateOfBomb::ObjConvertTrap(ObjView obj, Obj
 
 VeyraHackStateOfBomb::Mask VeyraHackStateOfBomb::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     namespace rows = state_of_bomb_rows;
-    if (!game::IsCharaChanged(obj) || !rows::IsListed(rows::kMarkedSpecies, obj[game::CharaRecord::kSpecies])) return 0;
+    if (!game::IsCharaChanged(obj) || !game::IsListed(rows::kMarkedSpecies, obj[game::CharaRecord::kSpecies])) return 0;
     obj.Set(game::CharaRecord::kFlagByte102, rows::kMonsterState);
     return game::WriteBack::kMainFields;
 }
@@ -187,10 +184,10 @@ VeyraHackStateOfBomb::Mask VeyraHackStateOfBomb::ObjConvertItem(ObjView obj, Obj
     constexpr Mask kChanged = game::WriteBack::kWholeRecord;
     const std::uint16_t kind = obj[ItemRecord::kKind];
     bool changed = false;
-    if (rows::IsListed(rows::kKitBooks, kind) && rows::IsPlainState(obj)) {
+    if (game::IsListed(rows::kKitBooks, kind) && rows::IsPlainState(obj)) {
         changed = game::SetBlessCurseState(obj, game::BlessCurse::kBlessed);
     }
-    if (rows::IsListed(rows::kKitArrows, kind) && game::GetItemNumber(obj) != rows::kArrowNumber) {
+    if (game::IsListed(rows::kKitArrows, kind) && game::GetItemNumber(obj) != rows::kArrowNumber) {
         game::SetItemNumber(obj, rows::kArrowNumber);
         changed = true;
     }

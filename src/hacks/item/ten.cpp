@@ -154,8 +154,8 @@ VeyraHackTen::Mask VeyraHackTen::ObjConvertItem(ObjView obj, ObjExtView, GameAdd
 VeyraHackTen::Mask VeyraHackTen::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     namespace rows = ten_rows;
     using game::MonsterStatusRecord;
-    if (obj[game::CharaRecord::kSpecies] != rows::kNdoba || game::TheGameSnapshot().currentFloor > rows::kLastWeakFloor ||
-        !game::IsCharaNameUnmarked(obj)) {
+    if (obj[game::CharaRecord::kSpecies] != rows::kNdoba ||
+        game::TheGameSnapshot().currentFloor > rows::kLastWeakFloor || !game::IsCharaNameUnmarked(obj)) {
         return 0;
     }
     game::MonsterStatusAll status;

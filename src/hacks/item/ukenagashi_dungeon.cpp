@@ -129,7 +129,8 @@ void RedrawNewItem(game::ObjView item) {
     const auto redraw = std::ranges::find(kRedraws, kind, &Redraw::kind);
     if (redraw == std::end(kRedraws)) return;
     const std::uint32_t draw = game::GetRandomBelow(redraw->into.back().below);
-    const DrawnKind& drawn = *std::ranges::find_if(redraw->into, [&](const DrawnKind& row) { return draw < row.below; });
+    const DrawnKind& drawn =
+        *std::ranges::find_if(redraw->into, [&](const DrawnKind& row) { return draw < row.below; });
     if (drawn.kind == kUnchanged) return;
     game::ChangeItemKind(item, drawn.kind);
     if (drawn.charges != nullptr) SetCharges(item, *drawn.charges);
@@ -231,7 +232,8 @@ VeyraHackUkenagashiDungeon::Mask VeyraHackUkenagashiDungeon::ObjConvertItem(ObjV
 VeyraHackUkenagashiDungeon::Mask VeyraHackUkenagashiDungeon::ObjConvertMonster(ObjView obj, ObjExtView,
                                                                                 GameAddress) {
     namespace rows = ukenagashi_rows;
-    if (obj[game::CharaRecord::kSpecies] != rows::kCaveMamul || obj[game::CharaRecord::kLevel] != rows::kCaveMamulLevel ||
+    if (obj[game::CharaRecord::kSpecies] != rows::kCaveMamul ||
+        obj[game::CharaRecord::kLevel] != rows::kCaveMamulLevel ||
         game::TheGameSnapshot().currentFloor != rows::kCaveMamulFloor || !game::IsCharaNameUnmarked(obj)) {
         return 0;
     }

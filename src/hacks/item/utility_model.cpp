@@ -80,7 +80,8 @@ void RedrawNewItem(game::ObjView item) {
         game::ChangeItemKind(item, kAntidoteStaff);
     } else if (kind == kYarisugoshiPot) {
         game::ChangeItemKind(item, Pick(kPots));
-        game::SetItemNumber(item, kLeastPotCapacity + static_cast<std::int32_t>(game::GetRandomBelow(kPotCapacityDraws)));
+        const auto extra = static_cast<std::int32_t>(game::GetRandomBelow(kPotCapacityDraws));
+        game::SetItemNumber(item, kLeastPotCapacity + extra);
     } else if (game::IsRingKind(kind) && item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80) {
         const std::uint16_t bracelet = Pick(kBracelets);
         if (game::ChangeItemKind(item, bracelet) && bracelet == kCursedBracelet) {

@@ -14,6 +14,7 @@
 #include "game/records/item_record.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/item/waver_item.h"
@@ -60,10 +61,6 @@ constexpr std::uint16_t kFumaStone = 567;
 constexpr std::array<std::uint16_t, 6> kBooks{277, 283, 292, 296, 303, 328};
 
 template <std::size_t N>
-bool Listed(const std::array<std::uint16_t, N>& kinds, std::uint16_t kind) {
-    return std::ranges::find(kinds, kind) != kinds.end();
-}
-template <std::size_t N>
 std::uint16_t Pick(const std::array<std::uint16_t, N>& kinds) {
     return kinds[game::GetRandomBelow(N)];
 }
@@ -74,7 +71,7 @@ void ConvertNewItem(game::ObjView item) {
         // GetRandom() & 1 picks one of the two.
         game::ChangeItemKind(item, kRingKinds[static_cast<unsigned>(game::GetRandom()) & 1U]);
     }
-    if (Listed(kBlessedScrolls, item[ItemRecord::kKind]) && game::ByteDrawBelow(kScrollOdds)) {
+    if (game::IsListed(kBlessedScrolls, item[ItemRecord::kKind]) && game::ByteDrawBelow(kScrollOdds)) {
         game::SetBlessCurseState(item, BlessCurse::kBlessed);
     }
     if (floorStart && game::IsTsubo(item) && game::ByteDrawBelow(kPotOdds)) game::ChangeItemKind(item, kCursePot);
@@ -110,7 +107,7 @@ namespace wir = waver_item_rows;
 VeyraHackWaverItem::Mask VeyraHackWaverItem::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
     using game::ItemRecord;
     Mask mask = 0;
-    if (wir::Listed(wir::kLastingRings, obj[ItemRecord::kKind]) && game::RefreshRingDurability(obj)) {
+    if (game::IsListed(wir::kLastingRings, obj[ItemRecord::kKind]) && game::RefreshRingDurability(obj)) {
         mask = game::WriteBack::kWholeRecord;
     }
     if (game::IsGrass(obj) && hack::IsFloorStart()) {

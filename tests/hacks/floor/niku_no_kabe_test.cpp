@@ -215,8 +215,9 @@ TEST_F(NikuNoKabeTest, RepeatedSealsFallOffBut37) {
         Bytes seals;
         Bytes kept;
     };
-    for (const Case& c : {Case{5, {37, 37}, {37, 37}}, Case{5, {3, 3}, {3}}, Case{50, {3, 5, 3, 37, 5, 37, 3}, {3, 5, 37, 37}},
-                          Case{5, {0, 4, 0, 4}, {4}}, Case{200, {3, 3}, {3, 3}}}) {
+    for (const Case& c : {Case{5, {37, 37}, {37, 37}}, Case{5, {3, 3}, {3}},
+                          Case{50, {3, 5, 3, 37, 5, 37, 3}, {3, 5, 37, 37}}, Case{5, {0, 4, 0, 4}, {4}},
+                          Case{200, {3, 3}, {3, 3}}}) {
         SCOPED_TRACE(testing::PrintToString(c.seals));
         PlaceKnownItem(c.kind).Set(ItemRecord::kSealCapacity, 16);
         SetSeals(c.seals);

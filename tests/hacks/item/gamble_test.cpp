@@ -145,7 +145,9 @@ TEST_F(GambleHackTest, MapRowsOnFloor7AndAfter) {
 
 TEST_F(GambleHackTest, MonsterStatusPatchesByFloor) {
     Play(5);
-    const auto expectedText = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto expectedText = [](const std::string& text) {
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
     const std::string maxHp = "最大HPが減ってしまった！ 　　　　　";
     const std::string hp = "HPが減ってしまった！ 　　　　　";
     struct Case {

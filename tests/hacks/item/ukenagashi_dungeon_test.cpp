@@ -78,7 +78,9 @@ TEST_F(UkenagashiDungeonTest, FloorStartRows) {
     Play(4);
     const auto weights = SectionRows(Mem(), game::kItemWeightSection, 0, 15);
     const auto shops = SectionRows(Mem(), game::kSection5, 4, 13);
-    const auto arrowBytes = [&](int kind) { return Mem().Bytes(Block() + game::ItemDataEntryOf(kind)->Value() + 22, 3); };
+    const auto arrowBytes = [&](int kind) {
+        return Mem().Bytes(Block() + game::ItemDataEntryOf(kind)->Value() + 22, 3);
+    };
     const std::vector<std::uint8_t> arrow131 = arrowBytes(131);
     StartFloor(5);
 
