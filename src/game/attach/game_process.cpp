@@ -280,8 +280,8 @@ void ResetGameProcessState() {
     GameSnapshot& snapshot = TheGameSnapshot();
     snapshot.dungeonSections.fill(GameAddress{});
     // The counters too, so that the next snapshot's previous values are these.
-    snapshot.floorTurns = 0xFFFF;
-    snapshot.previousFloorTurns = 0xFFFF;
+    snapshot.floorTurns = kUnknownFloorTurns;
+    snapshot.previousFloorTurns = kUnknownFloorTurns;
     snapshot.killedCount = 0;
     snapshot.previousKilledCount = 0;
     snapshot.randomNumber = 0;

@@ -42,6 +42,9 @@ struct HeroValues {
     std::array<std::uint8_t, 8> bytes96{};
 };
 
+// The floor-turn counters before any snapshot was read.
+inline constexpr std::uint16_t kUnknownFloorTurns = 0xFFFF;
+
 struct GameSnapshot {
     // Identification tables: one byte per kind, the appearance index, 0xFF identified.
     std::array<std::uint8_t, 25> potIdentification{};
@@ -84,8 +87,8 @@ struct GameSnapshot {
     // Both 0xFFFF after a reset (the killed counts both 0), so that the first
     // snapshot's previous value is 0xFFFF and every test for a changed turn
     // fires once.
-    std::uint16_t floorTurns = 0xFFFF;
-    std::uint16_t previousFloorTurns = 0xFFFF;
+    std::uint16_t floorTurns = kUnknownFloorTurns;
+    std::uint16_t previousFloorTurns = kUnknownFloorTurns;
     std::uint16_t killedCount = 0;
     std::uint16_t previousKilledCount = 0;
 

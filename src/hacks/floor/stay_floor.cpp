@@ -67,9 +67,11 @@ constexpr std::uint16_t kLasting = 0xFFFF;
 
 constexpr bool IsStayFloor(std::uint16_t floor) { return floor >= kFirstStayFloor && floor % kStayFloorStep == 0; }
 
-// The previous tick was on a stay floor and this one begins the next floor.
+// The previous tick was on a stay floor and this one begins the next floor;
+// not on the first snapshot after attaching, which saw no floor before.
 bool HasLeftStayFloor(const game::GameSnapshot& s) {
-    return s.floorTurns < s.previousFloorTurns && s.currentFloor >= kFirstStayFloor &&
+    return s.previousFloorTurns != game::kUnknownFloorTurns && s.floorTurns < s.previousFloorTurns &&
+           s.currentFloor >= kFirstStayFloor &&
            IsStayFloor(static_cast<std::uint16_t>(s.currentFloor - 1));
 }
 

@@ -16,6 +16,7 @@
 #include "game/records/item_definition.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
+#include "game/snapshot/game_snapshot.h"
 #include "hacks/floor/stay_floor.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 
@@ -77,6 +78,20 @@ TEST_F(StayFloorTest, ArrivalAfterAStayFloorChangesTheMaxima) {
         for (std::size_t k = 0; k < 4; ++k) after[k] = HeroU16(fields[k]);
         EXPECT_EQ(after, c.after);
     }
+}
+
+// The first tick after the tool attaches has no floor before it: on floor 41
+// it is not an arrival from floor 40.
+TEST_F(StayFloorTest, FirstTickAfterAttachingIsNoArrival) {
+    Play(40, 1000);
+    SetHeroU16(CharaRecord::kMaxStrength.Offset(), 20);
+    SetHeroU16(CharaRecord::kMaxHp.Offset(), 100);
+    Dungeon().Enter(41);
+    SetTurns(3);
+    game::TheGameSnapshot().floorTurns = game::kUnknownFloorTurns;
+    DriverTick();
+    EXPECT_EQ(HeroU16(CharaRecord::kMaxStrength.Offset()), 20);
+    EXPECT_EQ(HeroU16(CharaRecord::kMaxHp.Offset()), 100);
 }
 
 // On floors 40, 45 ... the bit is set once a turn has passed there (the
