@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/item/aladdin_god.h"
@@ -27,10 +26,7 @@ constexpr sim::FullFloor kGenieBenchFullFloor{.type = 16, .floor = 50,
 
 template <typename Hack>
 void BM_AladdinGodFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kGenieBenchFullFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kGenieBenchFullFloor);
 }
 
 BENCHMARK_TEMPLATE(BM_AladdinGodFloorStart, hacks::VeyraHackAladdinGod)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "game/records/item_record.h"
@@ -71,10 +70,7 @@ void BM_ChangeLoopNewTurnTick(benchmark::State& bench) {
 
 template <typename Hack>
 void BM_BunretsuNoTsuboFloorStartTick(benchmark::State& bench) {
-    sim::OnFullFloor(kBunretsuBenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kBunretsuBenchFloor);
 }
 
 BENCHMARK_TEMPLATE(BM_ChangeLoopNewTurnTick, ChangeLoop, ChangeLoopItems::kStamped)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/floor/one_room.h"
@@ -29,10 +28,7 @@ constexpr sim::FullFloor kRoomsBenchFloor{.type = 15, .floor = 30, .monsterIds =
 
 template <typename Hack>
 void BM_FloorRoomsFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kRoomsBenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kRoomsBenchFloor);
 }
 
 BENCHMARK_TEMPLATE(BM_FloorRoomsFloorStart, hacks::VeyraHackShuffle)->Unit(benchmark::kMicrosecond);

@@ -209,6 +209,16 @@ public:
     }
 };
 
+// The full floor's first tick with the hack as the menu selects it: its
+// floor start.
+template <typename Hack>
+void TimeFullFloorFirstTick(benchmark::State& bench, const FullFloor& floor) {
+    OnFullFloor(floor, [&](Game& game) {
+        std::optional<Hack> hack;
+        TimeFirstTick(bench, game, hack, SelectAsMenu<Hack>);
+    });
+}
+
 // The full floor started by the hack as the menu selects it and its
 // monsters marked by a first new turn; then ticks of that turn, or a tick at
 // each new turn, `beforeNewTurn` (when given) readying the game for each.

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "game/records/item_record.h"
@@ -47,10 +46,7 @@ constexpr sim::FullFloor kFamineHardBenchFloor{.type = 16, .floor = 30,
 
 template <typename Hack>
 void BM_GrassPotFloorStartTick(benchmark::State& bench) {
-    sim::OnFullFloor(kGrassPotBenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kGrassPotBenchFloor);
 }
 
 template <typename Hack>

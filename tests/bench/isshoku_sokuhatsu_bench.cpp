@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/reproduce/isshoku_sokuhatsu.h"
@@ -29,10 +28,7 @@ void BM_IsshokuSokuhatsuMarkedTick(benchmark::State& bench) {
 
 template <typename Hack>
 void BM_IsshokuSokuhatsuFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kIsshokuBenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kIsshokuBenchFloor);
 }
 
 using Isshoku = hacks::VeyraHackIsshokuSokuhatsu;

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/reproduce/jaguar2.h"
@@ -28,10 +27,7 @@ void BM_Jaguar2Tick(benchmark::State& bench) {
 
 template <typename Hack>
 void BM_Jaguar2FloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kJaguar2BenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kJaguar2BenchFloor);
 }
 
 using Jaguar2 = hacks::VeyraHackJaguar2;

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/reproduce/kakeziku_ura.h"
@@ -32,10 +31,7 @@ void BM_KakezikuUraMarkedTick(benchmark::State& bench) {
 
 template <typename Hack>
 void BM_KakezikuUraFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kKakezikuBenchLastFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kKakezikuBenchLastFloor);
 }
 
 using Kakeziku = hacks::VeyraHackKakezikuUra;

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/floor/labyrinth.h"
@@ -28,10 +27,7 @@ constexpr sim::FullFloor kLabyrinthBenchFullFloor{.type = 18, .floor = 49,
 
 template <typename Hack>
 void BM_LabyrinthFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kLabyrinthBenchFullFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kLabyrinthBenchFullFloor);
 }
 
 template <typename Hack>

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/reproduce/motto_genten_kaiki.h"
@@ -31,10 +30,7 @@ void BM_MottoGentenKaikiMarkedTick(benchmark::State& bench) {
 
 template <typename Hack>
 void BM_MottoGentenKaikiFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kMottoBenchBoxFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kMottoBenchBoxFloor);
 }
 
 using Motto = hacks::VeyraHackMottoGentenKaiki;

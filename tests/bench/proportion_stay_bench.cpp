@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/floor/proportion_to_floor.h"
@@ -32,10 +31,7 @@ constexpr sim::FullFloor kProportionStayFloor{.type = 23, .floor = 45, .monsterI
 
 template <typename Hack>
 void BM_ProportionStayFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kProportionStayFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kProportionStayFloor);
 }
 
 template <typename Hack, MarkedFloorRun run>

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/item/ukenagashi_dungeon.h"
@@ -35,10 +34,7 @@ constexpr sim::FullFloor kUtilityUkenagashiFloor{.type = 15, .floor = 11, .monst
 
 template <typename Hack>
 void BM_UtilityUkenagashiFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kUtilityUkenagashiFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kUtilityUkenagashiFloor);
 }
 
 template <typename Hack, MarkedFloorRun run>

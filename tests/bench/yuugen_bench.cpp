@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "full_floor_bench.h"
 #include "hacks/reproduce/yuugen/yuugen_maten_minamo.h"
@@ -31,10 +30,7 @@ void BM_YuugenOneManPlaySteadyTick(benchmark::State& bench) {
 
 template <typename Hack>
 void BM_YuugenMatenFloorStart(benchmark::State& bench) {
-    sim::OnFullFloor(kYuugenMatenBenchFloor, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::TimeFirstTick(bench, game, hack, sim::SelectAsMenu<Hack>);
-    });
+    sim::TimeFullFloorFirstTick<Hack>(bench, kYuugenMatenBenchFloor);
 }
 
 using OneManPlay = hacks::VeyraHackYuugenOneManPlay;

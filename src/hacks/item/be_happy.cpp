@@ -44,8 +44,6 @@ inline constexpr std::uint16_t kShiawaseShield = 65;
 inline constexpr std::uint16_t kShiawaseBracelet = 88;
 inline constexpr std::uint16_t kGitan = 566;
 inline constexpr std::uint16_t kHenkaPot = 396;
-// ラセン風魔の盾 and サトリの盾 keep their kinds.
-inline constexpr std::array<std::uint16_t, 2> kKeptShields{60, 62};
 
 // A changed item turns happy or unhappy at a byte draw below this.
 inline constexpr std::uint32_t kConvertOdds = 16;
@@ -95,7 +93,7 @@ inline constexpr ItemPopRow kItemEdits[] = {
 bool MayTurnHappy(game::ConstObjView item, game::GameAddress address) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (item[ItemRecord::kKindStampCopy] == 0 || game::IsSpecialWeapon(kind)) return false;
-    if (std::ranges::find(kKeptShields, kind) != kKeptShields.end()) return false;
+    if (game::IsSpecialShield(kind)) return false;
     return kind != kGitan || hack::IsTsuboContentOf(kHenkaPot, address);
 }
 

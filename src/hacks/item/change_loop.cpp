@@ -35,8 +35,6 @@ inline constexpr std::uint16_t kFuumaStone = 567;
 inline constexpr std::uint16_t kBadRiceBall = 150;
 inline constexpr std::uint16_t kMinotaurAxe = 11;
 inline constexpr std::uint16_t kIronheadHead = 23;
-// Shields that keep their kind.
-inline constexpr std::array<std::uint16_t, 2> kKeptShields{60, 62};
 
 // A kind with the number it is given.
 struct NumberedKind {
@@ -179,7 +177,7 @@ VeyraHackChangeLoop::Mask VeyraHackChangeLoop::ObjConvertItem(ObjView obj, ObjEx
         }
     }
     if ((place == ItemRecord::kPlaceState16 || place == ItemRecord::kPlaceState80) && !game::IsSpecialWeapon(kind) &&
-        std::ranges::find(rows::kKeptShields, kind) == rows::kKeptShields.end()) {
+        !game::IsSpecialShield(kind)) {
         game::ChangeItemKind(obj, rows::kNdoba);
         return kChanged;
     }

@@ -38,7 +38,6 @@ inline constexpr std::int32_t kSingleThrown = 1;
 // 底抜けの壺.
 inline constexpr std::uint16_t kBottomlessPot = 394;
 inline constexpr std::int32_t kBottomlessPotNumber = 10;
-inline constexpr std::array<std::uint16_t, 2> kKeptShields{60, 62};
 // 復活の草.
 inline constexpr std::uint16_t kKeptGrass = 162;
 // Half of the 16-bit draws turn a weapon or shield into a book.
@@ -76,7 +75,7 @@ bool KeepsNumber(game::ConstObjView item, std::int32_t a, std::int32_t b) {
 // draws; grasses but 復活の草, status grasses only at the floor start.
 bool BecomesBook(std::uint16_t kind) {
     if ((game::IsWeaponKind(kind) && !game::IsSpecialWeapon(kind)) ||
-        (game::IsShieldKind(kind) && !game::IsListed(kKeptShields, kind))) {
+        (game::IsShieldKind(kind) && !game::IsSpecialShield(kind))) {
         return game::GetRandomBelow(kWordDraws) < kBookOdds;
     }
     return game::IsGrassKind(kind) && kind != kKeptGrass && (hack::IsFloorStart() || !game::IsStatusGrass(kind));
