@@ -304,6 +304,7 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 17, 22}, {"VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
     {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
     {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
+    {{15, 16, 27, 28}, {"VeyraHackMission"}},
     {{15, 16, 20, 22, 27, 28, 29, 30, 33}, {"VeyraHackShinsouLoop"}},
     {{15}, {"VeyraHackHakuzyaHard", "VeyraHackShinpiNoHokora"}},
     {{15, 16},
@@ -470,6 +471,7 @@ const WindowRow kWindowRows[] = {
     {{18, 5}, {"VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype"}},
     {{8, 1}, {"VeyraHackMeienX10"}},
     {{35, 7}, {"VeyraHackPatternGame"}},
+    {{40, 15}, {"VeyraHackMission"}},
 };
 
 // Every other class sends with the send pot (411).

@@ -1,20 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "game/data/dungeon_types.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hack/veyra_hack.h"
+#include "items/original_item_tsubo.h"
 #include "hacks/floor/mission/mission_rules.h"
 
 namespace hacks {
 
-// Menu "Floor" > "Mission". Its own rules are not built yet.
+// Menu "Floor" > "Mission": a mission for every floor, with a bonus and a
+// penalty, judged when the next floor starts; the counters are kept in the
+// first three technique-flag bytes.
+//   mission.cpp              the hack: registrations, the cycle, the tables
+//   mission_control.cpp      the controller: floor start, judgement, per-object work
+//   mission_draws.cpp        the draws, the status text
+//   mission_shopkeepers.cpp  the shopkeeper modes and the toll
+//   missions_hero.cpp, missions_world.cpp, bonus_rules.cpp, penalty_rules.cpp
+//                            the catalogues
 class VeyraHackMission : public hack::ProfiledHack<VeyraHackMission, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Mission", .version = "1.0.20", .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
+        .name = "Mission", .version = "1.0.20",
+        .dungeons = {game::kDungeonHakuja, game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei,
+                     game::kDungeonManpoNoKeiken},
+        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges, .subWindow = {40, 15}
     };
+
+    // The fake stairs.
+    static constexpr std::uint16_t kFakeStairsTrap = 24;
 
     VeyraHackMission() = default;
     // The rule objects' lists point into the object itself.
@@ -22,6 +39,17 @@ public:
     VeyraHackMission& operator=(const VeyraHackMission&) = delete;
 
     void SetTrapPopControlData() override { hacks::SetTrapPopDataWithout28(trapPop); }
+
+    // ---- mission.cpp
+    int Init() override;
+    Mask ObjConvertAll(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Trap() override;
+    void Cds1Map() override;
+    void SetItemPopControlData() override;
+    // Resets the controller and fills its three lists.
+    void InitMissionLists();
+    // The pot of kind 405 with its content picker.
+    std::unique_ptr<items::OriginalItemTsuboGaibara> CreateOriginalItemTsuboGaibara();
 
     // Result of the mission judged at this floor's start: 0 none, 1 failed,
     // 2 its penalty finished, 3 succeeded, 4 its bonus finished, 5 succeeded

@@ -1,0 +1,96 @@
+#pragma once
+
+// The two bases of the Mission hack's rule objects: a mission, judged at the
+// next floor's start, and a bonus or penalty, in force on the floor after
+// the judgement. Every object is a member of the hack and owns nothing.
+
+#include <cstdint>
+#include <string>
+
+#include "game/memory/game_address.h"
+#include "game/records/record_field.h"
+#include "game/records/write_back.h"
+
+namespace hacks {
+
+class VeyraHackMission;
+
+namespace mission {
+
+// GetText: the short order of the status text's first line, or the exact
+// condition.
+enum class TextDetail : bool { kShort, kDetailed };
+// GetRank: the code of the mission and its bonus, or of its penalty.
+enum class RankUse : bool { kDraw, kPenalty };
+// ObjConvert: a watch of one record, or the judgement at the next floor start.
+enum class MissionCall : bool { kWatch, kJudge };
+
+// floorResult values.
+inline constexpr std::int32_t kNoResult = 0;
+inline constexpr std::int32_t kFailed = 1;
+inline constexpr std::int32_t kPenaltyFinished = 2;
+inline constexpr std::int32_t kSucceeded = 3;
+inline constexpr std::int32_t kBonusFinished = 4;
+inline constexpr std::int32_t kSucceededSecondGrade = 5;
+inline constexpr std::int32_t kSecondGradeFinished = 6;
+// The mission states most missions judge from.
+inline constexpr std::int32_t kStateBroken = 1;
+inline constexpr std::int32_t kStateReached = 3;
+
+// The text of the base objects.
+inline constexpr const char* kNoneText = "なし";
+
+class Mission {
+public:
+    Mission() = default;
+    Mission(const Mission&) = delete;
+    Mission& operator=(const Mission&) = delete;
+    virtual ~Mission() = default;
+
+    // Clears the mission's own fields when it is drawn.
+    virtual void Reset() {}
+    virtual std::string GetText(TextDetail detail) const;
+    virtual std::int32_t GetRank(RankUse use) const;
+    // kWatch: one object record of a started floor, answering the
+    // write-back mask. kJudge: the judgement into the owner's floorResult,
+    // with the floor state record; its mask is not used.
+    virtual game::WriteBackMask ObjConvert(game::ObjView obj, game::ObjExtView ext, game::GameAddress address,
+                                           MissionCall call);
+
+    // The mission's own progress; 0 when drawn.
+    std::int32_t state = 0;
+    // Set when drawn.
+    VeyraHackMission* owner = nullptr;
+
+protected:
+    void SetResult(std::int32_t result) const;
+    // Success when the goal was reached at some tick.
+    void JudgeReached() const;
+    // Success unless the rule was broken at some tick.
+    void JudgeUnbroken() const;
+};
+
+class BonusPenalty {
+public:
+    BonusPenalty() = default;
+    BonusPenalty(const BonusPenalty&) = delete;
+    BonusPenalty& operator=(const BonusPenalty&) = delete;
+    virtual ~BonusPenalty() = default;
+
+    virtual void Reset() {}
+    virtual std::string GetText(TextDetail detail) const;
+    virtual std::int32_t GetRank(RankUse use) const;
+    // The effect on one object record while the rule is in force; the call
+    // is always kWatch.
+    virtual game::WriteBackMask ObjConvert(game::ObjView obj, game::ObjExtView ext, game::GameAddress address,
+                                           MissionCall call);
+
+    // The rule's work is done: 3 becomes 4, 1 becomes 2, 5 becomes 6.
+    void EndRule() const;
+
+    // Set when drawn.
+    VeyraHackMission* owner = nullptr;
+};
+
+}  // namespace mission
+}  // namespace hacks
