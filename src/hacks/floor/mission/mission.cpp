@@ -86,10 +86,6 @@ std::unique_ptr<items::OriginalItemTsuboGaibara> VeyraHackMission::CreateOrigina
     return std::make_unique<items::OriginalItemTsuboGaibara>();
 }
 
-void VeyraHackMission::Cds1Trap() {}
-void VeyraHackMission::Cds1Map() {}
-void VeyraHackMission::SetItemPopControlData() {}
-
 VeyraHackMission::Mask VeyraHackMission::ObjConvertAll(ObjView obj, ObjExtView ext, GameAddress objAddress) {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     game::HigiFlags& flags = snapshot.higiFlags;

@@ -19,6 +19,8 @@ namespace hacks {
 //   mission_control.cpp      the controller: floor start, judgement, per-object work
 //   mission_draws.cpp        the draws, the status text
 //   mission_shopkeepers.cpp  the shopkeeper modes and the toll
+//   mission_tables.cpp       the trap data, the map rows, the item pop tables
+//   rule_patterns.cpp        the shapes the bonus and penalty rules share
 //   missions_hero.cpp, missions_world.cpp, bonus_rules.cpp, penalty_rules.cpp
 //                            the catalogues
 class VeyraHackMission : public hack::ProfiledHack<VeyraHackMission, hack::VeyraHackNormalHackBase> {
@@ -43,13 +45,15 @@ public:
     // ---- mission.cpp
     int Init() override;
     Mask ObjConvertAll(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
-    void Cds1Trap() override;
-    void Cds1Map() override;
-    void SetItemPopControlData() override;
     // Resets the controller and fills its three lists.
     void InitMissionLists();
     // The pot of kind 405 with its content picker.
     std::unique_ptr<items::OriginalItemTsuboGaibara> CreateOriginalItemTsuboGaibara();
+
+    // ---- mission_tables.cpp
+    void Cds1Trap() override;
+    void Cds1Map() override;
+    void SetItemPopControlData() override;
 
     // Result of the mission judged at this floor's start: 0 none, 1 failed,
     // 2 its penalty finished, 3 succeeded, 4 its bonus finished, 5 succeeded
