@@ -5,7 +5,9 @@
 // the judgement. Every object is a member of the hack and owns nothing.
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "game/memory/game_address.h"
 #include "game/records/record_field.h"
@@ -90,6 +92,31 @@ public:
 
     // Set when drawn.
     VeyraHackMission* owner = nullptr;
+};
+
+// The fixed answers of a rule object: its texts and codes.
+struct Card {
+    static constexpr std::int32_t kAsDraw = std::numeric_limits<std::int32_t>::min();
+    std::int32_t drawRank = 0;
+    std::string_view shortText;
+    // Empty: the short text.
+    std::string_view detailedText{};
+    std::int32_t penaltyRank = kAsDraw;
+
+    constexpr std::string_view Text(TextDetail detail) const {
+        return detail == TextDetail::kDetailed && !detailedText.empty() ? detailedText : shortText;
+    }
+    constexpr std::int32_t Rank(RankUse use) const {
+        return use == RankUse::kPenalty && penaltyRank != kAsDraw ? penaltyRank : drawRank;
+    }
+};
+
+// A mission or rule class whose GetText and GetRank answer its card.
+template <typename Base, const Card& kCard>
+class Carded : public Base {
+public:
+    std::string GetText(TextDetail detail) const override { return std::string(kCard.Text(detail)); }
+    std::int32_t GetRank(RankUse use) const override { return kCard.Rank(use); }
 };
 
 }  // namespace mission
