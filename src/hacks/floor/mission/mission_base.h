@@ -4,6 +4,7 @@
 // next floor's start, and a bonus or penalty, in force on the floor after
 // the judgement. Every object is a member of the hack and owns nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -94,9 +95,11 @@ public:
     VeyraHackMission* owner = nullptr;
 };
 
-// The fixed answers of a rule object: its texts and codes.
+// The fixed answers of a rule object: its texts and codes, in a table by
+// the number of its class (MissionN, BonusPenaltyN).
 struct Card {
     static constexpr std::int32_t kAsDraw = std::numeric_limits<std::int32_t>::min();
+    std::int32_t number = 0;
     std::int32_t drawRank = 0;
     std::string_view shortText;
     // Empty: the short text.
@@ -111,10 +114,20 @@ struct Card {
     }
 };
 
-// A mission or rule class whose GetText and GetRank answer its card.
-template <typename Base, const Card& kCard>
+template <std::size_t N>
+constexpr const Card& CardOf(const Card (&cards)[N], std::int32_t number) {
+    for (const Card& card : cards) {
+        if (card.number == number) return card;
+    }
+    throw "no card of this number";
+}
+
+// A mission or rule class whose GetText and GetRank answer the card of
+// `kNumber` in `kCards`.
+template <typename Base, const auto& kCards, std::int32_t kNumber>
 class Carded : public Base {
 public:
+    static constexpr const Card& kCard = CardOf(kCards, kNumber);
     std::string GetText(TextDetail detail) const override { return std::string(kCard.Text(detail)); }
     std::int32_t GetRank(RankUse use) const override { return kCard.Rank(use); }
 };
