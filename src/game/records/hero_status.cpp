@@ -415,12 +415,16 @@ WriteBackMask KillHero(ObjView hero) {
     return WriteBack::kCharaBlock;
 }
 
+WriteBackMask KillHeroAbove(std::uint64_t count, std::uint64_t limit, ObjView hero) {
+    return count > limit ? KillHero(hero) : 0;
+}
+
 WriteBackMask KillHeroAfterPlayTime(std::uint32_t limit, ObjView hero) {
-    return TheGameSnapshot().playTime > limit ? KillHero(hero) : 0;
+    return KillHeroAbove(TheGameSnapshot().playTime, limit, hero);
 }
 
 WriteBackMask KillHeroAfterTurns(std::uint32_t limit, ObjView hero) {
-    return TheGameSnapshot().totalTurns > limit ? KillHero(hero) : 0;
+    return KillHeroAbove(TheGameSnapshot().totalTurns, limit, hero);
 }
 
 void RestoreHeroStatus(ObjView hero) {
@@ -503,13 +507,21 @@ bool SwitchWorkEffectWord(StatusSwitch on, int* saved, std::uint8_t index) {
     return true;
 }
 
-void ApplyPlayTimeLimit(std::uint32_t limit) {
-    const GameSnapshot& s = TheGameSnapshot();
-    if (s.playTime > limit) {
-        SetAdventureCounter(10000);
-    } else if (s.totalTurns > 1) {
-        SetAdventureCounter(1);
+void ApplyAdventureLimit(std::uint64_t count, std::uint64_t limit, AdventureHold hold) {
+    constexpr std::uint16_t kRunOver = 10000;
+    constexpr std::uint16_t kHeld = 1;
+    const std::uint32_t turns = TheGameSnapshot().totalTurns;
+    if (hold == AdventureHold::kWhileCounting && turns == 0) return;
+    const std::uint32_t heldFrom = hold == AdventureHold::kAfterFirstTurn ? 1 : 0;
+    if (count > limit) {
+        SetAdventureCounter(kRunOver);
+    } else if (turns > heldFrom) {
+        SetAdventureCounter(kHeld);
     }
+}
+
+void ApplyPlayTimeLimit(std::uint32_t limit) {
+    ApplyAdventureLimit(TheGameSnapshot().playTime, limit, AdventureHold::kAfterFirstTurn);
 }
 
 bool IsHeroFullnessInRange(std::uint16_t low, std::uint16_t high, FullnessBounds bounds) {

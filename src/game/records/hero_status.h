@@ -106,6 +106,8 @@ int ReadStatusField(ConstObjView hero, StatusDesignator designator);
 // Once (while +444 is 0): +444 = 1, +208 = the hero's record address, and
 // the inventory's kinds 108 and 162 become 100 and 178 in the game at once.
 WriteBackMask KillHero(ObjView hero);
+// KillHero when the count is above the limit.
+WriteBackMask KillHeroAbove(std::uint64_t count, std::uint64_t limit, ObjView hero);
 // KillHero when the play time, or the total turns, is above the limit.
 WriteBackMask KillHeroAfterPlayTime(std::uint32_t limit, ObjView hero);
 WriteBackMask KillHeroAfterTurns(std::uint32_t limit, ObjView hero);
@@ -149,8 +151,14 @@ std::uint16_t WorkEffectWord(std::uint8_t index);
 void SetWorkEffectWord(std::uint8_t index, std::uint16_t value);
 // The u16 form of SwitchStatusField on an effect word; true when it was written.
 bool SwitchWorkEffectWord(StatusSwitch on, int* saved, std::uint8_t index);
-// Play time above the limit: the adventure counter = 10000; else, after the
-// first turn, 1.
+// When the adventure counter is held at 1 while a limit holds.
+enum class AdventureHold : std::uint8_t {
+    kAfterFirstTurn,  // total turns above 1; a passed limit ends the run at any count
+    kWhileCounting,   // total turns not 0; nothing at all while they are 0
+};
+// Count above the limit: the adventure counter = 10000; else, once held, 1.
+void ApplyAdventureLimit(std::uint64_t count, std::uint64_t limit, AdventureHold hold);
+// ApplyAdventureLimit of the play time, held after the first turn.
 void ApplyPlayTimeLimit(std::uint32_t limit);
 
 enum class FullnessBounds : std::uint8_t { kGiven, kFull };
