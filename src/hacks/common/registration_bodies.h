@@ -86,6 +86,17 @@ std::unique_ptr<items::OriginalItemTsuboTakara> MakePrizePot() {
     return pot;
 }
 
+// The gaibara pot whose content is an entry of `contents`, drawn as
+// GetRandom() mod its size.
+template <const auto& contents>
+std::unique_ptr<items::OriginalItemTsuboGaibara> GaibaraDrawnFrom() {
+    auto pot = std::make_unique<items::OriginalItemTsuboGaibara>();
+    pot->contentFunction = [](unsigned char*) -> int {
+        return contents[game::GetRandomBelow(static_cast<std::uint32_t>(std::size(contents)))];
+    };
+    return pot;
+}
+
 // A damage staff with its routine and damage.
 inline std::unique_ptr<items::OriginalItemStaffDamage> DamageStaff(std::uint16_t routineId, std::uint16_t damage) {
     auto staff = std::make_unique<items::OriginalItemStaffDamage>();

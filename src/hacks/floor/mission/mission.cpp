@@ -3,8 +3,11 @@
 
 #include "hacks/floor/mission/mission.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/data/higi.h"
 #include "game/memory/game_memory.h"
@@ -21,6 +24,10 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "hack/hack_context.h"
+#include "hacks/common/registration_bodies.h"
+#include "items/original_item_ring_effects.h"
+#include "items/original_item_staff.h"
+#include "items/original_traps.h"
 
 namespace hacks {
 
@@ -40,11 +47,35 @@ constexpr std::uint16_t kMissionOtogiriGrass = 158;
 constexpr std::uint16_t kMissionRiceSeal = 93;
 constexpr int kMissionSealSlots = 16;
 
+// The kinds the pot of kind 405 holds.
+constexpr std::array<std::uint16_t, 12> kMissionGaibaraContents = {39, 85, 157, 168, 173, 179, 217, 357, 359, 361,
+                                                                   400, 154};
+// The custom items and the fake stairs, on every floor.
+constexpr std::uint16_t kMissionOnigiriRing = 111;
+constexpr std::uint16_t kMissionUppunPot = 403;
+constexpr std::uint16_t kMissionKiguniStaff = 379;
+constexpr std::uint16_t kMissionGaibaraPot = 405;
+constexpr std::uint16_t kMissionNormalPot = 406;
+
+std::unique_ptr<items::OriginalItem> MissionMakeGaibara() {
+    return VeyraHackMission::CreateOriginalItemTsuboGaibara();
+}
+
+constexpr ItemRegistrationRow kMissionItems[] = {
+    {MakeItem<items::OriginalItemRingOnigiri>, kMissionOnigiriRing},
+    {MakeItem<items::OriginalItemTsuboUppun>, kMissionUppunPot},
+    {MakeItem<items::OriginalItemStaffKiguni>, kMissionKiguniStaff},
+    {MissionMakeGaibara, kMissionGaibaraPot},
+    {MakeItem<items::OriginalItemTsuboNormal>, kMissionNormalPot},
+};
+
 bool MissionIsDungeonState(game::ConstObjView obj) { return obj[game::ObjRecord::kType] == game::ObjType::kDungeonState; }
 
 }  // namespace
 
 int VeyraHackMission::Init() {
+    RegisterItems(*this, kMissionItems);
+    AddOriginalTrap(MakeFakeStairs({}), kFakeStairsTrap, 1, hack::kToLastFloor);
     InitMissionLists();
     return 0;
 }
@@ -83,7 +114,7 @@ void VeyraHackMission::InitMissionLists() {
 }
 
 std::unique_ptr<items::OriginalItemTsuboGaibara> VeyraHackMission::CreateOriginalItemTsuboGaibara() {
-    return std::make_unique<items::OriginalItemTsuboGaibara>();
+    return GaibaraDrawnFrom<kMissionGaibaraContents>();
 }
 
 VeyraHackMission::Mask VeyraHackMission::ObjConvertAll(ObjView obj, ObjExtView ext, GameAddress objAddress) {
@@ -122,12 +153,21 @@ VeyraHackMission::Mask VeyraHackMission::ObjConvertAll(ObjView obj, ObjExtView e
             game::ChangeItemKind(obj, kMissionOtogiriGrass);
             mask |= WriteBack::kWholeRecord;
         }
-        if (game::IsShield(obj) && game::RemoveSeal(obj, kMissionRiceSeal, kMissionSealSlots)) {
-            game::CompactSeals(obj);
-            game::RebuildSealBits(obj);
-            if (keepShieldSeal == 0) mask |= WriteBack::kWholeRecord;
+        // While the seal is kept, the removal reaches the game only with a
+        // later write of the record; otherwise the record is put back.
+        std::optional<game::ObjRecordBuffer> sealed;
+        if (game::IsShield(obj)) {
+            if (keepShieldSeal != 0) std::copy_n(obj.data(), game::ObjLayout::kSize, sealed.emplace().begin());
+            if (game::RemoveSeal(obj, kMissionRiceSeal, kMissionSealSlots)) {
+                game::CompactSeals(obj);
+                game::RebuildSealBits(obj);
+                if (keepShieldSeal == 0) mask |= WriteBack::kWholeRecord;
+            } else {
+                sealed.reset();
+            }
         }
         if (turning) mask |= control.ObjConvert(obj, ext, objAddress);
+        if (sealed && (mask & WriteBack::kWholeRecord) == 0) std::ranges::copy(*sealed, obj.data());
         return mask;
     }
     if (game::IsActiveTrap(obj)) return started ? asHero() : WriteBack::kSkipKindSync;

@@ -48,7 +48,7 @@ public:
     // Resets the controller and fills its three lists.
     void InitMissionLists();
     // The pot of kind 405 with its content picker.
-    std::unique_ptr<items::OriginalItemTsuboGaibara> CreateOriginalItemTsuboGaibara();
+    static std::unique_ptr<items::OriginalItemTsuboGaibara> CreateOriginalItemTsuboGaibara();
 
     // ---- mission_tables.cpp
     void Cds1Trap() override;

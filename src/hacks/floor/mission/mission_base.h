@@ -36,6 +36,11 @@ inline constexpr std::int32_t kSucceeded = 3;
 inline constexpr std::int32_t kBonusFinished = 4;
 inline constexpr std::int32_t kSucceededSecondGrade = 5;
 inline constexpr std::int32_t kSecondGradeFinished = 6;
+// Results 1 and 2 count as failure, 3 to 6 as success.
+constexpr bool IsFailedResult(std::int32_t result) { return result == kFailed || result == kPenaltyFinished; }
+constexpr bool IsSucceededResult(std::int32_t result) {
+    return result >= kSucceeded && result <= kSecondGradeFinished;
+}
 // The mission states most missions judge from.
 inline constexpr std::int32_t kStateBroken = 1;
 inline constexpr std::int32_t kStateReached = 3;

@@ -41,9 +41,6 @@ T& ControlElement(const Data::Array<T*>& list, std::int32_t index) {
     return *list[at];
 }
 
-bool ControlSucceeded(std::int32_t result) { return result >= kSucceeded && result <= kSecondGradeFinished; }
-bool ControlFailed(std::int32_t result) { return result == kFailed || result == kPenaltyFinished; }
-
 }  // namespace
 
 Mission& MissionControl::MissionAt(std::int32_t index) const { return ControlElement(missions, index); }
@@ -71,7 +68,7 @@ MissionControl::Mask MissionControl::StartFloor(game::ObjView obj, game::ObjExtV
         lastBonusIndex = bonusIndex;
         MissionAt(missionIndex).ObjConvert(obj, ext, address, MissionCall::kJudge);
         lastTexts = texts;
-        if (ControlSucceeded(owner->floorResult)) {
+        if (IsSucceededResult(owner->floorResult)) {
             ++owner->successCount;
             ++owner->successStreak;
             owner->failureStreak = 0;
@@ -131,7 +128,7 @@ MissionControl::Mask MissionControl::ObjConvert(game::ObjView obj, game::ObjExtV
         }
         mask |= MissionAt(missionIndex).ObjConvert(obj, ext, address, MissionCall::kWatch);
     }
-    if (ControlFailed(owner->floorResult) && trapPlaced == 0 && game::IsActiveTrap(obj) &&
+    if (IsFailedResult(owner->floorResult) && trapPlaced == 0 && game::IsActiveTrap(obj) &&
         game::GetObjKind(obj) != obj[game::TrapRecord::kKindWord492] && game::IsPlainTrapKind(obj) &&
         game::ByteDrawBelow(kControlFakeStairsOdds)) {
         mask |= game::ApplyTrapDataToObject(obj, ext, VeyraHackMission::kFakeStairsTrap, game::HiddenTrap::kReveal);
