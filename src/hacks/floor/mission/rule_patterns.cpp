@@ -35,12 +35,11 @@ bool IsGiftCandidate(game::ConstObjView item, GiftGitan gitan) {
 }
 
 game::WriteBackMask GiveItem(const BonusPenalty& rule, game::ObjView item, std::uint16_t kind, GiftFinish finish) {
-    if (!IsGiftCandidate(item)) return 0;
-    game::ChangeItemKind(item, kind);
-    if (finish != nullptr) finish(rule, item);
-    game::StampItemKind(item, game::KindStamp::kFirst);
-    rule.EndRule();
-    return WriteBack::kWholeRecord;
+    return GiveItemBy(rule, item, [&](game::ObjView gift) {
+        if (!game::ChangeItemKind(gift, kind)) return false;
+        if (finish != nullptr) finish(rule, gift);
+        return true;
+    });
 }
 
 game::WriteBackMask ChangeHeroOnce(const BonusPenalty& rule, game::ObjView obj, HeroChange change) {

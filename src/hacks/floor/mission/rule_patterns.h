@@ -5,13 +5,25 @@
 // another, a carried item's number raised. Each answers the write-back mask
 // of the record and calls the rule's EndRule where its shape ends the rule.
 
+#include <cstddef>
 #include <cstdint>
 
+#include "game/records/item_fields.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "hacks/floor/mission/mission_base.h"
 
 namespace hacks::mission {
+
+// The row of a rule's class number (a row's `number`) in a rule table; null
+// when it has none.
+template <typename Row, std::size_t N>
+constexpr const Row* FindRuleRow(const Row (&rows)[N], std::int32_t number) {
+    for (const Row& row : rows) {
+        if (row.number == number) return &row;
+    }
+    return nullptr;
+}
 
 // A lying item, new or changed since its stamp, that may become a gift: place
 // state 16, +38 not 8, replaceable; gitan only when `gitanToo`.
@@ -24,6 +36,16 @@ bool IsGiftCandidate(game::ConstObjView item, GiftGitan gitan = GiftGitan::kNeve
 using GiftFinish = void (*)(const BonusPenalty& rule, game::ObjView item);
 game::WriteBackMask GiveItem(const BonusPenalty& rule, game::ObjView item, std::uint16_t kind,
                              GiftFinish finish = nullptr);
+// Pattern I with the gift made by `make` (item) -> bool: the kind changed and
+// the extra steps made, or false (a kind refused) with nothing to stamp and
+// the rule still waiting.
+template <typename Make>
+game::WriteBackMask GiveItemBy(const BonusPenalty& rule, game::ObjView item, Make&& make) {
+    if (!IsGiftCandidate(item) || !make(item)) return 0;
+    game::StampItemKind(item, game::KindStamp::kFirst);
+    rule.EndRule();
+    return game::WriteBack::kWholeRecord;
+}
 
 // Pattern H: on the hero's record, `change` once, then the rule ends; its
 // answer is the mask.
