@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/records/chara_record.h"
+#include "game/records/chara_records.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
@@ -347,6 +348,108 @@ TEST_F(PenaltyRulesTest, OneKangarooPerFloor) {
     PlaceItem(377).PlaceState(0).SubState(8);
     NewTurn(kTurn + 3);
     EXPECT_EQ(ItemValue(ItemRecord::kKind), 353);
+}
+
+// The monster rules on one unrecorded enemy, each tick checked byte for
+// byte (the pass then records the monster).
+TEST_F(PenaltyRulesTest, MonsterRulesOnAnUnrecordedEnemy) {
+    using Edit = void (*)(game::ObjView);
+    struct Case {
+        std::int32_t number;
+        std::uint16_t turn;
+        std::vector<int> draws;
+        Edit prepare;
+        Edit change;
+    };
+    const Edit none = [](game::ObjView) {};
+    const Case cases[] = {
+        {114, kTurn + 1, {}, [](game::ObjView r) { r.Set(CharaRecord::kFlagByte99, 0x03); },
+         [](game::ObjView r) { r.Set(CharaRecord::kFlagByte99, 0x01); }},
+        {122, kTurn + 1, {0}, none, [](game::ObjView r) { r.Set(CharaRecord::kFlagByte102, 0x04); }},
+        {122, kTurn + 1, {200}, none, none},
+        {129, kTurn + 1, {}, none, [](game::ObjView r) { r.Set(CharaRecord::kMove2, 0x02); }},
+        {130, kTurn + 1, {}, none, [](game::ObjView r) { r.Set(CharaRecord::kFlagByte103, 0x04); }},
+        {132, 499, {}, none, none},
+        {132, 500, {}, none, [](game::ObjView r) { r.Set(CharaRecord::kAngerCounter, 0xFFFF); }},
+        {133, 999, {}, none, none},
+        {133, 1000, {}, none, [](game::ObjView r) { r.Set(CharaRecord::kAngerCounter, 0xFFFF); }},
+        {136, 500, {}, none,
+         [](game::ObjView r) { game::ApplyMonsterToChara(r, 342, game::CharaChangeMode::kLookAndMimic); }},
+        {136, 500, {}, [](game::ObjView r) { r.Set(CharaRecord::kMimicKind, 147); }, none},
+        {137, 999, {}, none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.number << " turn " << c.turn);
+        Start(c.number);
+        Enemy(kRecord);
+        Buffer placed = ReadRecord();
+        c.prepare(game::ObjView(placed));
+        Mem().SetBytes(game.Record(kRecord), placed);
+        Buffer expected = placed;
+        Run([&] {
+            c.change(game::ObjView(expected));
+            game::SetCharaOriginal(game::ObjView(expected));
+        });
+        NewTurn(c.turn, c.draws);
+        EXPECT_EQ(ReadRecord(), expected);
+        EXPECT_EQ(drawsLeft, 0u);
+        EXPECT_TRUE(InForceStill());
+    }
+}
+
+// The first qualifying enemy fixes the species; others, and one already at
+// double speed, are left alone.
+TEST_F(PenaltyRulesTest, OneSpeciesAtDoubleSpeed) {
+    Start(125);
+    Enemy(300);
+    Enemy(301, kEnemy + 1);
+    Enemy(302, kEnemy, 4);
+    Enemy(303);
+    NewTurn(kTurn + 1);
+    std::vector<std::uint16_t> speeds;
+    for (std::uint32_t k = 300; k < 304; ++k) speeds.push_back(At(k, CharaRecord::kSpeeds[0]));
+    EXPECT_EQ(speeds, (std::vector<std::uint16_t>{4, 2, 4, 4}));
+    EXPECT_EQ(static_cast<hacks::mission::BonusPenalty125&>(Hack().control.PenaltyAt(25)).chosenSpecies, kEnemy);
+}
+
+// New items come cursed, a blessing taken; an item stamped before is left
+// alone and the rule stays in force.
+TEST_F(PenaltyRulesTest, NewItemsComeCursed) {
+    Start(119);
+    constexpr std::uint32_t kBlessed = 300;
+    constexpr std::uint32_t kPlain = 301;
+    constexpr std::uint32_t kKnown = 302;
+    PlaceKnownItem(48, 0, kBlessed).Set(ItemRecord::kKindStamp, 0).Set(ItemRecord::kKindStampCopy, 0)
+        .Set(ItemRecord::kFlags, ItemRecord::kFlagBlessed);
+    PlaceKnownItem(5, 0, kPlain).Set(ItemRecord::kKindStamp, 0).Set(ItemRecord::kKindStampCopy, 0);
+    PlaceKnownItem(5, 0, kKnown);
+    NewTurn(kTurn + 1);
+    const auto flags = [&](std::uint32_t k) { return At(k, ItemRecord::kFlags) & 0x44; };
+    EXPECT_EQ(flags(kBlessed), ItemRecord::kFlagCursed);
+    EXPECT_EQ(flags(kPlain), ItemRecord::kFlagCursed);
+    EXPECT_EQ(flags(kKnown), 0);
+    EXPECT_TRUE(InForceStill());
+}
+
+// Every plain active trap becomes the fake stairs; an inactive one stays.
+TEST_F(PenaltyRulesTest, TrapsBecomeFakeStairs) {
+    Start(120);
+    game.Trap(300, 3).At(7, 7);
+    game.Trap(301, 5).At(8, 8).Inactive();
+    NewTurn(kTurn + 1, {200, 200});
+    EXPECT_EQ(At(300, game::ObjRecord::kKind), 24);
+    EXPECT_EQ(At(301, game::ObjRecord::kKind), 5);
+    EXPECT_TRUE(InForceStill());
+}
+
+// The empty rules end on the first record.
+TEST_F(PenaltyRulesTest, EmptyRulesEnd) {
+    for (const std::int32_t number : {121, 127}) {
+        SCOPED_TRACE(number);
+        Start(number);
+        NewTurn(kTurn + 1);
+        EXPECT_FALSE(InForceStill());
+    }
 }
 
 }  // namespace
