@@ -365,6 +365,10 @@ const DungeonRow kDungeonRows[] = {
      {
              "VeyraHackMeien1_10", "VeyraHackMeienX10", "VeyraHackSMPIH106F"}},
     {{29},
+    {{28}, {"VeyraHackTukotaTimeAttackNige", "VeyraHackTukotaTimeAttackPako", "VeyraHackTukotaTimeAttackSeme"}},
+    {{27, 28},
+     {"VeyraHackGachinkoLowLevel", "VeyraHackGachinkoTimeAttack", "VeyraHackGachinkoTimeAttackDamage",
+      "VeyraHackHanbunTimeAttack"}},
      {
              "VeyraHackCrossingGhosts", "VeyraHackTukotaPhoenix"}},
     {{31},
@@ -471,6 +475,7 @@ const WindowRow kWindowRows[] = {
     {{18, 5}, {"VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype"}},
     {{8, 1}, {"VeyraHackMeienX10"}},
     {{35, 7}, {"VeyraHackPatternGame"}},
+    {{17, 1}, {"VeyraHackGachinkoTimeAttackDamage"}},
     {{40, 15}, {"VeyraHackMission"}},
 };
 

@@ -4,11 +4,16 @@
 
 namespace hacks {
 
-// Menu "Limit" > "GachinkoTimeAttack". Its own rules are not built yet.
+// Menu "Limit" > "GachinkoTimeAttack": the run ends after 100 minutes of play.
 class VeyraHackGachinkoTimeAttack
     : public hack::ProfiledHack<VeyraHackGachinkoTimeAttack, hack::VeyraHackNormalHackBase> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "GachinkoTimeAttack", .version = "1.0.1"};
+    static constexpr hack::HackProfile kProfile{
+        .name = "GachinkoTimeAttack", .version = "1.0.1",
+        .dungeons = {game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken}
+    };
+
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "hack/veyra_hack.h"
+#include "hacks/limit/go_quick.h"
 
 namespace hacks {
 
-// Menu "Limit" > "GoQuick" > "GoQuickChaos+". Its own rules are not built yet.
-class VeyraHackGoQuickChaos : public hack::ProfiledHack<VeyraHackGoQuickChaos, hack::VeyraHackNormalHackBase> {
+// Menu "Limit" > "GoQuick" > "GoQuickChaos+": GoQuick with its own
+// thresholds, chaos monsters and capped bracelets.
+class VeyraHackGoQuickChaos : public hack::ProfiledHack<VeyraHackGoQuickChaos, VeyraHackGoQuick> {
 public:
-    static constexpr hack::HackProfile kProfile{
-        .name = "GoQuickChaos+", .version = "1.0.11", .dungeons = game::kDungeonGroupC,
-        .switches = hack::kDefaultSwitches | hack::kBlankScriptRanges
-    };
+    static constexpr hack::HackProfile kProfile = [] {
+        hack::HackProfile profile = VeyraHackGoQuick::kProfile.Named("GoQuickChaos+");
+        profile.version = "1.0.11";
+        return profile;
+    }();
+
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
