@@ -444,5 +444,60 @@ TEST_F(BonusRulesTest, ChangingTheWeaponOrShieldGivesDoubleSpeed) {
     }
 }
 
+TEST_F(BonusRulesTest, TheMindStaysCalmOnceWrittenIntoTheGame) {
+    const game::GameAddress word = game.ObjTable() + game::GameWorkArea::kEffectWords.Offset() + 16;
+    PlayWith(30);
+    Mem().SetU16(word, 3);
+    NewTurn(11);
+    EXPECT_EQ(Writes(), (std::vector<Write>{{word.Value(), {0xFF, 0xFF}}}));
+    EXPECT_EQ(Result(), hacks::mission::kBonusFinished);
+}
+
+TEST_F(BonusRulesTest, NewPlainTrapsAreShown) {
+    using game::TrapRecord;
+    PlayWith(27);
+    const auto trap = [&](std::uint32_t index, std::uint16_t kind) {
+        ClearRecord(index);
+        return game.Trap(index, kind).At(6, static_cast<std::uint8_t>(index - kFirst + 6)).WithExtRecord();
+    };
+    trap(kFirst, 5);
+    trap(kSecond, 5).Set(TrapRecord::kKindWord492, 5);
+    trap(kThird, 5).Inactive();
+    trap(kFourth, 45);
+    const game::ObjRecordBuffer known = ReadRecord(kSecond);
+    const game::ObjRecordBuffer inactive = ReadRecord(kThird);
+    const game::ObjRecordBuffer unplain = ReadRecord(kFourth);
+    const game::ObjRecordBuffer before = ReadRecord(kFirst);
+    NewTurn(11);
+    EXPECT_EQ(Changed(before, kFirst), (Ranges{{game::ObjRecord::kState.Offset(), 1},
+                                               {game::ObjRecord::kPlaceState.Offset(), 1}}));
+    EXPECT_EQ(Mem().U8(game.Record(kFirst) + game::ObjRecord::kPlaceState.Offset()) & TrapRecord::kShown,
+              TrapRecord::kShown);
+    const game::GameAddress ext{ItemValue(game::ObjRecord::kExtAddress, kFirst)};
+    EXPECT_EQ(Mem().U8(ext + TrapRecord::kExtShown.Offset()), 1);
+    EXPECT_TRUE(Changed(known, kSecond).empty());
+    EXPECT_TRUE(Changed(inactive, kThird).empty());
+    EXPECT_TRUE(Changed(unplain, kFourth).empty());
+    EXPECT_EQ(Result(), hacks::mission::kSucceeded);
+}
+
+TEST_F(BonusRulesTest, AnEnemyBecomesAnAwakePelicanWithoutItsItem) {
+    PlayWith(5);
+    NewMonster(kFirst, 80).WithExtRecord().Set(CharaRecord::kFlagByte99, 0x02 | 0x01);
+    NewMonster(kSecond, 80).WithExtRecord();
+    const game::ObjRecordBuffer second = ReadRecord(kSecond);
+    NewTurn(11);
+    const game::GameAddress record = game.Record(kFirst);
+    EXPECT_EQ(Mem().U16(record + CharaRecord::kSpecies.Offset()), 123);
+    EXPECT_EQ(Mem().U16(record + CharaRecord::kSpeciesAtCreation.Offset()), 123) << "recorded";
+    EXPECT_EQ(Mem().U8(record + CharaRecord::kFlagByte99.Offset()), 0x01) << "awake";
+    EXPECT_EQ(Mem().U32(record + CharaRecord::kHeldItems[0].Offset()), 0u);
+    const game::GameAddress ext{Mem().U32(record + game::ObjRecord::kExtAddress.Offset())};
+    EXPECT_EQ(Mem().U16(ext + game::ObjExtRecord::kWord16.Offset()), 257);
+    EXPECT_EQ(Mem().U8(ext + game::ObjExtRecord::kByte18.Offset()), 1);
+    EXPECT_TRUE(Changed(second, kSecond).empty()) << "one only";
+    EXPECT_EQ(Result(), hacks::mission::kBonusFinished);
+}
+
 }  // namespace
 }  // namespace sim

@@ -376,9 +376,8 @@ game::WriteBackMask BonusPenalty27::ObjConvert(game::ObjView obj, game::ObjExtVi
 game::WriteBackMask BonusPenalty31::ObjConvert(game::ObjView obj, game::ObjExtView, game::GameAddress, MissionCall) {
     if (!game::IsMonsterPlaced(obj)) return 0;
     game::WriteBackMask mask = 0;
-    if (game::IsCharaChanged(obj) && game::IsEnemyMonsterKind(obj) &&
-        obj[game::CharaRecord::kSpecies] != bonus_rows::kUnmarkedSpecies && markedCount < bonus_rows::kMostMarked &&
-        game::ByteDrawBelow(bonus_rows::kMarkOdds)) {
+    if (markedCount < bonus_rows::kMostMarked && game::IsCharaChanged(obj) && game::IsEnemyMonsterKind(obj) &&
+        obj[game::CharaRecord::kSpecies] != bonus_rows::kUnmarkedSpecies && game::ByteDrawBelow(bonus_rows::kMarkOdds)) {
         obj.Set(game::CharaRecord::kByte497, bonus_rows::kBlue);
         game::SetCharaOriginal(obj);
         ++markedCount;
