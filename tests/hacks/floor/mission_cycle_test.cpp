@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -58,6 +59,30 @@ TEST_F(MissionCycleTest, FloorStartMarksTheFloorAndKeepsTheCounters) {
     EXPECT_EQ(hack.control.lastMissionIndex, 45);
     EXPECT_EQ(hack.failureStreak, 1);
     EXPECT_EQ(KeptCounters(), (std::vector<std::uint8_t>{7, 0, 1}));
+}
+
+TEST_F(MissionCycleTest, TheFirstFloorsAndFloor33HaveTheirOwnMissions) {
+    Mission& hack = Play(1, 0);
+    const mission::Mission* const firstFloors[] = {&hack.mission19, &hack.mission20, &hack.mission21,
+                                                   &hack.mission22, &hack.mission37};
+    for (std::uint16_t floor = 1; floor <= 5; ++floor) {
+        SCOPED_TRACE(floor);
+        EnterFloor(floor);
+        EXPECT_EQ(&hack.control.MissionAt(hack.control.missionIndex), firstFloors[floor - 1]);
+        EXPECT_EQ(FloorEvent(), 0xFF);
+        EXPECT_EQ(InfoText().find("前回のMission") != std::string::npos, floor > 1);
+        if (floor == 1) {
+            EXPECT_EQ(hack.floorResult, mission::kNoResult);
+            EXPECT_EQ(KeptCounters(), (std::vector<std::uint8_t>{0, 0, 0}));
+        }
+    }
+    const mission::Mission* const floor33[] = {&hack.mission40, &hack.mission41, &hack.mission42, &hack.mission43};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        // The shopkeeper mode, then the pick among the four.
+        EnterFloor(33, {5, k});
+        EXPECT_EQ(&hack.control.MissionAt(hack.control.missionIndex), floor33[k]);
+    }
 }
 
 TEST_F(MissionCycleTest, ARestartOnFloor10RestoresTheCountersAndJudgesNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -231,6 +232,31 @@ TEST_F(MissionDrawsTest, PenaltyDrawsLowerTheCodeByTheFailureStreakAndApplyTheIn
         EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(Hack().control.PenaltyAt(c.index).owner, &Hack());
     }
+}
+
+TEST_F(MissionDrawsTest, Rule121HasFourTimesTheWeightOfAnyOtherCode2Penalty) {
+    Play(4);
+    UseMissions({{2}});
+    Hack().control.missionIndex = 1;
+    int candidates = 0;
+    const Data::Array<mission::BonusPenalty*>& penalties = Hack().control.penalties;
+    for (std::uint32_t i = 1; i < penalties.size(); ++i) {
+        candidates += penalties[i]->GetRank(mission::RankUse::kDraw) == 2 ? 1 : 0;
+    }
+    // Every rank once; 255 keeps the index rules out, as floor 50 does.
+    std::vector<const mission::BonusPenalty*> drawn;
+    for (int rank = 0; rank < candidates; ++rank) {
+        DrawOn(50, {rank, 255}, [](mission::MissionControl& control) { control.SelectPenalty(); });
+        drawn.push_back(&Hack().control.PenaltyAt(Hack().control.penaltyIndex));
+    }
+    const auto times = [&](const mission::BonusPenalty* rule) { return std::ranges::count(drawn, rule); };
+    const mission::BonusPenalty* other = nullptr;
+    for (const mission::BonusPenalty* rule : drawn) {
+        if (rule != &Hack().bonusPenalty121) other = rule;
+    }
+    ASSERT_NE(other, nullptr);
+    EXPECT_GT(times(other), 0);
+    EXPECT_EQ(times(&Hack().bonusPenalty121), 4 * times(other));
 }
 
 TEST_F(MissionDrawsTest, LevelTextsShowTheDigitOfMissionsOfOneCodeBelow100) {
