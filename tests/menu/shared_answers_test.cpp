@@ -33,6 +33,7 @@ struct SwitchRow {
     Classes classes;
 };
 const SwitchRow kSwitchRows[] = {
+    {{7, 8, 9}, {"VeyraHackSelectTimeAttack", "VeyraHackTimeLimitMix"}},
     {{8},
      {
              "VeyraHackMeienX10", "VeyraHackShibariHojoAtama", "VeyraHackShibariHojoButtobi",
@@ -452,6 +453,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackStayFloor", "VeyraHackSuddenDeath100", "VeyraHackSuddenDeath50",
              "VeyraHackSuddenDeath80", "VeyraHackTenMadeToBe", "VeyraHackTimeLimitMix", "VeyraHackTobazu",
              "VeyraHackTurnToTurn", "VeyraHackTurnToTurn20", "VeyraHackYoutonjo", "VeyraHackZokusei"}},
+    {{27, 28}, {"VeyraHackMixTimeAttack"}},
 };
 
 const Classes kStatusRepairs5 = {"VeyraHackAladdinGod", "VeyraHackAladdinGodUnforgivable", "VeyraHackNaraku"};
@@ -461,6 +463,8 @@ struct WindowRow {
     Classes classes;
 };
 const WindowRow kWindowRows[] = {
+    {{14, 11}, {"VeyraHackSelectTimeAttack"}},
+    {{20, 1}, {"VeyraHackTimeLimitForMoney"}},
     {{30, 10},
      {"VeyraHackGinnekoHard", "VeyraHackGinnekoHardest", "VeyraHackGinnekoVeryHard", "VeyraHackJobMaster",
       "VeyraHackNightmareMP", "VeyraHackQHFrightNight"}},

@@ -29,6 +29,7 @@
 #include "hack/floor_queries.h"
 #include "hack/hack_context.h"
 #include "hack/item_rules.h"
+#include "hacks/common/charm_rows.h"
 #include "hacks/common/registration_bodies.h"
 #include "items/original_item_omamori.h"
 
@@ -62,18 +63,7 @@ namespace {
 constexpr std::size_t kJudgementCountByte = 0;
 constexpr std::uint8_t kJudgementMostMisdeeds = 100;
 
-// The charms, in registration order; their kinds lie in item category 14.
-constexpr ItemRegistrationRow kJudgementCharms[] = {
-    {MakeItem<items::OriginalItemOmamoriTouzoku>, 607},   {MakeItem<items::OriginalItemOmamoriKabenuke>, 608},
-    {MakeItem<items::OriginalItemOmamoriWanamie>, 609},   {MakeItem<items::OriginalItemOmamoriDokutaisei>, 610},
-    {MakeItem<items::OriginalItemOmamoriHichu>, 611},     {MakeItem<items::OriginalItemOmamoriHaraherazu>, 612},
-    {MakeItem<items::OriginalItemOmamoriFumin>, 613},     {MakeItem<items::OriginalItemOmamoriMahouyoke>, 614},
-    {MakeItem<items::OriginalItemOmamoriSuichu>, 615},    {MakeItem<items::OriginalItemOmamoriIkari>, 616},
-    {MakeItem<items::OriginalItemOmamoriYokukiki>, 617},  {MakeItem<items::OriginalItemOmamoriFaito>, 618},
-    {MakeItem<items::OriginalItemOmamoriBakufuuyoke>, 619}, {MakeItem<items::OriginalItemOmamoriDengekiyoke>, 620},
-    {MakeItem<items::OriginalItemOmamoriMikiri>, 621},    {MakeItem<items::OriginalItemOmamoriTodo>, 622},
-    {MakeItem<items::OriginalItemOmamoriMikawashi>, 623}, {MakeItem<items::OriginalItemOmamoriHonooyoke>, 624},
-};
+// The charms lie in item category 14.
 constexpr std::uint16_t kJudgementCharmCategory = 14;
 
 // The punishment a count reaches at a judgement; from kJudgementResetCount on
@@ -140,7 +130,7 @@ void VeyraHackJudgement::AddMisdeed() {
 }
 
 int VeyraHackJudgement::Init() {
-    RegisterItems(*this, judgement_rows::kJudgementCharms);
+    RegisterItems(*this, kCharmRegistrations);
     isFreshlySelected = true;
     return 0;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {nullptr, {"VeyraHackGachinkoLowLevel"}},
+    {nullptr, {"VeyraHackGachinkoLowLevel", "VeyraHackTimeLimitMix"}},
 };
 
 }  // namespace
