@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/records/chara_record.h"
@@ -140,8 +141,9 @@ TEST_F(PenaltyRulesTest, LateStartMovesTheFloorTurnCounterFromTurnTwo) {
     }
 }
 
-// One carried shield loses one, with chance 128 in 256, never below minus
-// its base strength; at its lowest the rule stays in force.
+// One carried shield loses one, with chance 128 in 256, while above minus
+// its base strength; at its lowest (or below) it is left alone and the rule
+// stays in force.
 TEST_F(PenaltyRulesTest, CarriedShieldLosesOneAboveItsLowestNumber) {
     struct Case {
         std::int32_t number;
@@ -149,7 +151,7 @@ TEST_F(PenaltyRulesTest, CarriedShieldLosesOneAboveItsLowestNumber) {
         std::int32_t after;
         bool ends;
     };
-    for (const Case c : {Case{2, 0, 1, true}, Case{2, 200, 2, false}, Case{-3, 0, -3, false}}) {
+    for (const Case c : {Case{2, 0, 1, true}, Case{2, 200, 2, false}, Case{-3, 0, -3, false}, Case{-5, 0, -5, false}}) {
         SCOPED_TRACE(testing::Message() << "number " << c.number << " draw " << c.draw);
         Start(101);
         PlaceKnownItem(48, c.number).PlaceState(0).Set(ItemRecord::kBaseStrength, 3);
@@ -448,6 +450,21 @@ TEST_F(PenaltyRulesTest, EmptyRulesEnd) {
         SCOPED_TRACE(number);
         Start(number);
         NewTurn(kTurn + 1);
+        EXPECT_FALSE(InForceStill());
+    }
+}
+
+// Pattern M: the first plain unrecorded enemy becomes the rule's monster and
+// the rule ends.
+TEST_F(PenaltyRulesTest, MonsterAppearsOnce) {
+    for (const auto& [number, monster] : {std::pair{106, 263}, std::pair{108, 222}, std::pair{111, 282}}) {
+        SCOPED_TRACE(number);
+        Start(number);
+        Enemy(300);
+        Enemy(301);
+        NewTurn(kTurn + 1);
+        EXPECT_EQ(At(300, CharaRecord::kSpecies), game::MonsterIndexEntryOf(monster)->family);
+        EXPECT_EQ(At(301, CharaRecord::kSpecies), kEnemy);
         EXPECT_FALSE(InForceStill());
     }
 }

@@ -51,6 +51,7 @@ constexpr int kPenaltyFastestSpeed = 6;
 constexpr std::uint16_t kPenaltyFastestRaisedSpeed = 3;
 constexpr std::uint16_t kPenaltyNormalSpeed = 2;
 constexpr std::int16_t kPenaltyDoubleSpeed = 4;
+constexpr std::int16_t kPenaltySlowSpeed = 1;
 constexpr std::uint16_t kPenaltyRiceSeal = 93;
 // 110: the floor starts over at turn 501 once turn 2 is reached.
 constexpr std::uint16_t kPenaltyLateStartTurn = 500;
@@ -82,6 +83,15 @@ bool PenaltyCarried(game::ConstObjView obj) {
            obj[game::ObjRecord::kSubState] != game::ObjRecord::kSubStateTagged;
 }
 
+// The number lowered by one while above minus the base strength; true when
+// it was.
+bool PenaltyLowerNumber(game::ObjView item) {
+    const std::int32_t number = item[ItemRecord::kNumber];
+    if (number <= -static_cast<std::int32_t>(item[ItemRecord::kBaseStrength])) return false;
+    game::SetItemNumber(item, number - 1);
+    return true;
+}
+
 // Up to kPenaltyMarkedMonsters monsters per floor, each with chance 64 in
 // 256: `change` on one, then it is recorded.
 template <typename Change>
@@ -99,8 +109,11 @@ namespace penalty_forms {
 
 Mask SetHeroCounter(game::ObjView hero, const penalty_rows::HeroCounterRow& row) {
     if (hero[row.counter] != 0) return 0;
-    hero.Set(row.counter, row.turns);
-    if (row.speed == penalty_rows::CounterSpeed::kSlow) hero.Set(CharaRecord::kSpeeds[1], 1);
+    if (row.speed == penalty_rows::CounterSpeed::kSlow) {
+        game::SetCharaSpeedAndStatus418(hero, kPenaltySlowSpeed, row.turns);
+    } else {
+        hero.Set(row.counter, row.turns);
+    }
     return WriteBack::kCharaBlock;
 }
 
@@ -153,7 +166,7 @@ Mask ChangeLateMonster(const BonusPenalty&, game::ObjView obj, const penalty_row
 
 Mask BonusPenalty101::ObjConvert(game::ObjView obj, game::ObjExtView, game::GameAddress, MissionCall) {
     if (!PenaltyCarried(obj) || !game::IsShieldKind(game::GetObjKind(obj))) return 0;
-    if (!game::ByteDrawBelow(kPenaltyHalfOdds) || !game::AddItemNumber(obj, -1)) return 0;
+    if (!game::ByteDrawBelow(kPenaltyHalfOdds) || !PenaltyLowerNumber(obj)) return 0;
     EndRule();
     return WriteBack::kWholeRecord;
 }
@@ -167,8 +180,8 @@ Mask BonusPenalty102::ObjConvert(game::ObjView obj, game::ObjExtView, game::Game
         wanted = held;
         const game::ObjView item(wanted);
         if (!game::IsWeaponKind(game::GetObjKind(item))) return;
-        game::AddItemNumber(item, -1);
-        game::AddItemNumber(item, -1);
+        PenaltyLowerNumber(item);
+        PenaltyLowerNumber(item);
         game::WriteDifferingRuns(at, held, wanted);
     };
     for (const game::InventoryMirrorRow& row : game::TheGameSnapshot().inventoryMirror) {

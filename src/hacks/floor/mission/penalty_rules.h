@@ -79,7 +79,7 @@ struct HeroCounterRow {
     std::int32_t number;
     game::ObjField<std::uint16_t> counter;
     std::uint16_t turns;
-    // kSlow: the current speed word becomes slow as well.
+    // kSlow: the slow counter, with the current speed word slow.
     CounterSpeed speed = CounterSpeed::kKept;
 };
 inline constexpr HeroCounterRow kHeroCounters[] = {
