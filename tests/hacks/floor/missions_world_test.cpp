@@ -378,6 +378,47 @@ TEST_F(MissionsWorldTest, TheRedMonsterIsMarkedOnceAndColouredAgain) {
     EXPECT_EQ(ReadRecord(kFirst + 1), second);
 }
 
+TEST_F(MissionsWorldTest, TheMamulPotMissionMakesThePotAndTwoMamulsOnce) {
+    constexpr std::uint16_t kMamulSpecies = 88;
+    constexpr std::uint16_t kLetPassPot = 389;
+    constexpr std::uint32_t kPot = kFirst + 3;
+    Start(21);
+    Monster(kFirst, kEnemySpecies, 1, 30, Recorded::kNo);
+    Monster(kFirst + 1, kEnemySpecies + 1, 2, 30, Recorded::kNo);
+    Monster(kFirst + 2, kEnemySpecies, 1, 30, Recorded::kNo);
+    ClearRecord(kPot);
+    game.Item(kPot).Kind(157).Number(3).At(4, 4).PlaceState(ItemRecord::kPlaceState16);
+    Turn();
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, kPot), kLetPassPot);
+    EXPECT_EQ(ItemValue(ItemRecord::kNumber, kPot), 1);
+    EXPECT_EQ(ItemValue(ItemRecord::kFlags, kPot) & 0x09, 0x09);
+    const std::uint8_t marks[] = {1, 2, 0};
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const game::GameAddress record = game.Record(kFirst + k);
+        EXPECT_EQ(Mem().Get(record + CharaRecord::kTierByte498), marks[k]);
+        EXPECT_EQ(Mem().Get(record + CharaRecord::kSpecies), marks[k] != 0 ? kMamulSpecies : kEnemySpecies);
+    }
+    EXPECT_EQ(Hack().mission21.firstAddress, game.Record(kFirst));
+    EXPECT_EQ(Hack().mission21.secondAddress, game.Record(kFirst + 1));
+
+    // The next turn names them, once.
+    Turn();
+    const auto name = [&](std::uint32_t index) {
+        const std::vector<std::uint8_t> field = Mem().Bytes(game.Record(index) + CharaRecord::kName.Offset(),
+                                                            CharaRecord::kName.kCount);
+        return std::string(field.begin(), field.end());
+    };
+    const auto padded = [](std::string text) {
+        text.resize(CharaRecord::kName.kCount, '\0');
+        return text;
+    };
+    EXPECT_EQ(name(kFirst), padded("美味しいマムル+"));
+    EXPECT_EQ(name(kFirst + 1), padded("不味いマムル+"));
+    Turn();
+    EXPECT_FALSE(RecordWritten(kFirst));
+}
+
 TEST_F(MissionsWorldTest, FixedDamageKeepsTheLastHpInTheRecord) {
     Start(7);
     Monster(kFirst, kEnemySpecies, 1, 30);
