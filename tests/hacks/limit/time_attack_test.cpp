@@ -7,6 +7,8 @@
 #include <string>
 
 #include "attack_fixture.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
 #include "hacks/limit/gachinko_low_level.h"
 #include "hacks/limit/gachinko_time_attack.h"
 #include "hacks/limit/gachinko_time_attack_damage.h"
@@ -121,6 +123,23 @@ TEST_F(TimeAttackTest, DamageWritesItsScriptBytesAtTheFloorStart) {
     EXPECT_EQ(bytesAt(0x2F4A1, 5), (Bytes{6, 6, 6, 6, 6}));
     EXPECT_EQ(bytesAt(0x73C1, 7), (Bytes{6, 6, 6, 6, 6, 6, 0x15}));
     EXPECT_EQ(bytesAt(0x7500, 13), (Bytes{0x20, 0xF1, 0x03, 0x88, 0x02, 6, 6, 6, 6, 6, 6, 6, 6}));
+}
+
+// くねくねハニー takes the routine word +16 of ヨシツネ丸, from the pristine data.
+TEST_F(TimeAttackTest, LowLevelHoneyTakesARoutineOfYoshitsune) {
+    using game::MonsterStatusAll;
+    using game::MonsterStatusRecord;
+    auto& hack = Play<hacks::VeyraHackGachinkoLowLevel>(27, 5);
+    hack.monsterStatus.Clear();
+    hack.Cds1MonsterStatus();
+    const game::Monster honey(174);
+    ASSERT_EQ(hack.monsterStatus.Statuses().size(), 1u);
+    const auto& [key, status] = *hack.monsterStatus.Statuses().begin();
+    EXPECT_EQ(key, honey);
+    MonsterStatusAll expected(honey, game::DataSource::kPristine);
+    expected.SetRoutine16(
+        MonsterStatusAll(game::Monster(300), game::DataSource::kPristine).Status()[MonsterStatusRecord::kRoutine16]);
+    EXPECT_EQ(status.statusRecord, expected.statusRecord);
 }
 
 }  // namespace
