@@ -144,7 +144,6 @@ std::int32_t WorldFloorMonster() {
 std::string WorldMonsterName(std::int32_t monsterId) { return game::MonsterNameOf(game::Monster(monsterId)); }
 // The experience the monster gives; nothing for an id without status.
 std::optional<std::int32_t> WorldExperienceOf(std::int32_t monsterId) {
-    if (monsterId == 0) return std::nullopt;
     const game::MonsterStatusAll status(game::Monster(monsterId), game::DataSource::kPristine);
     if (status.kind == 0) return std::nullopt;
     return status.Status()[game::MonsterStatusRecord::kExp];
