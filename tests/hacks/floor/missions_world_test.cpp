@@ -11,6 +11,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/chara_records.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
@@ -237,6 +238,54 @@ TEST_F(MissionsWorldResults, KillsToldByTheirExperience) {
          [this] {
              KillInOrder({kAnaguraMamul});
              Kill(ExperienceOf(kMamul) + 1, 2);
+         },
+         kFailed},
+    });
+}
+
+TEST_F(MissionsWorldResults, FloorMonsterKills) {
+    constexpr std::int32_t kMission99 = 63;
+    // The last kill as the hero's record keeps it.
+    const auto killAs = [this](std::int32_t monster) {
+        const game::MonsterIndexEntry entry = *game::MonsterIndexEntryOf(static_cast<std::uint32_t>(monster));
+        SetHeroU8(398, static_cast<std::uint8_t>(entry.level));
+        SetHeroU8(399, static_cast<std::uint8_t>(entry.family));
+        Kill(ExperienceOf(monster));
+    };
+    const auto killOther = [this] {
+        SetHeroU8(398, 0);
+        SetHeroU8(399, 0);
+        Kill(1);
+    };
+    const auto x49 = [this] { return Hack().mission49.monster; };
+    const auto x99 = [this] { return static_cast<std::int32_t>(ExperienceOf(Hack().mission99.monster)); };
+    Check({
+        {"49: X killed second", 49,
+         [&] {
+             killOther();
+             killAs(x49());
+         },
+         kSucceeded},
+        {"49: X killed first", 49,
+         [&] {
+             killAs(x49());
+             killOther();
+         },
+         kFailed},
+        {"49: a fourth kill fails at once", 49,
+         [&] {
+             killOther();
+             killOther();
+             killOther();
+             killOther();
+             killAs(x49());
+         },
+         kFailed},
+        {"99: two of X in one turn", kMission99, [&] { Kill(2 * x99(), 2); }, kSucceeded},
+        {"99: two of X in two turns", kMission99,
+         [&] {
+             Kill(x99());
+             Kill(x99());
          },
          kFailed},
     });
