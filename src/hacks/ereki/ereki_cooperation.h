@@ -20,6 +20,14 @@ public:
     // The order for the Ereki companions, from the memo of a pot.
     std::string instructionText;
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
+
+    // ---- ereki_cooperation.cpp: registrations, the hero, item and monster hooks
+
+    // ---- ereki_cooperation_patches.cpp: game-data patches and techniques
+
+    // ---- ereki_cooperation_synthesis.cpp: special synthesis
+
+    // ---- ereki_cooperation_monsters.cpp: monster statuses and pop tables
 };
 
 }  // namespace hacks

@@ -11,6 +11,10 @@ public:
     static constexpr hack::HackProfile kProfile{.name = "KotsushinPlus", .dungeons = {game::kDungeonKotsushin}};
 
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKindsOfField10); }
+
+    // ---- kotsushin_plus.cpp: registrations, hooks, draws, pop tables, synthesis
+
+    // ---- kotsushin_monsters.cpp: the monster status tables
 };
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its own rules are not built yet.
@@ -22,6 +26,10 @@ public:
     };
 
     void Cds1Trap() override { hacks::SetTrapsField10To100(hacks::kTrapKinds17And32); }
+
+    // ---- kotsushin_plus2.cpp: its overrides
+
+    // ---- kotsushin_monsters.cpp: its monster status table and Ereki level limits
 };
 
 }  // namespace hacks
