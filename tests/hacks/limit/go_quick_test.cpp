@@ -90,6 +90,36 @@ TEST_F(GoQuickTest, ChaosNeverMakesSpecies92AGuard) {
     EXPECT_EQ(Chara16(497), kLingerColourAndMark);
 }
 
+// At T >= h a draw of 64 or more makes a plain enemy the chaos 盗賊番: level
+// 4, colour 115 with mark 5, its counter +442 held; below 64 it lingers.
+TEST_F(GoQuickTest, ChaosStageOneGuardAndLinger) {
+    struct Case {
+        std::uint16_t floor;
+        std::uint16_t turns;
+        std::vector<int> draws;
+        bool guard;
+    };
+    const Case cases[] = {{20, 500, {64, 200}, true}, {20, 500, {63}, false}, {41, 300, {100, 0}, true},
+                          {41, 299, {0}, false}, {48, 499, {0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor << " T " << c.turns);
+        Play<hacks::VeyraHackGoQuickChaos>(27, c.floor);
+        PlaceEnemy(80);
+        NewTurn(c.turns, c.draws);
+        EXPECT_EQ(drawsLeft, 0u);
+        if (c.guard) {
+            EXPECT_EQ(Species(), game::Monster(170).kind);
+            EXPECT_EQ(Level(), 4);
+            EXPECT_EQ(Chara16(497), 1395);
+            EXPECT_EQ(Chara16(CharaRecord::kAngerCounter.Offset()), 0xFFFF);
+        } else {
+            EXPECT_EQ(Species(), 80);
+            EXPECT_EQ(Level(), 3);
+            EXPECT_EQ(Chara16(497), kLingerColourAndMark);
+        }
+    }
+}
+
 // The chaos monsters by species and level on a floor where stage 1 rests.
 TEST_F(GoQuickTest, ChaosStageTwoRows) {
     struct Case {
