@@ -1,9 +1,9 @@
 // Mission on a started full floor 20 of a type-15 dungeon: 60 monsters of the
 // families 73-132 (shopkeepers among them), 200 items of which 20 carry a
 // price tag, and 20 traps. A tick at each new turn with Mission57 watching
-// and bonus 31 or penalty 23 in force, each the whole frozen tick with its
-// game reads and writes; against the base hack on the same floor for the
-// hack's own share.
+// and no rule, bonus 31 or penalty 23 in force, each the whole frozen tick
+// with its game reads and writes; against the base hack on the same floor
+// for the hack's own share.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,8 @@ constexpr sim::FullFloor kMissionBenchFullFloor{.type = 15, .floor = kMissionBen
                                                 .itemKinds = kMissionBenchItems, .wornWeapon = 37, .wornShield = 49,
                                                 .layMore = LayMissionFloor};
 
-enum class MissionBenchRule : std::uint8_t { kBonus, kPenalty };
+// kNone: the first floor's state, no rule in force.
+enum class MissionBenchRule : std::uint8_t { kNone, kBonus, kPenalty };
 
 // The floor's mission running and the judged one's bonus or penalty in
 // force, each drawn as the draws leave them.
@@ -68,6 +69,8 @@ void PrepareMission(Mission& hack, MissionBenchRule rule) {
     mission.owner = &hack;
     mission.state = 0;
     mission.Reset();
+    hack.streakHpApplied = 1;
+    if (rule == MissionBenchRule::kNone) return;
     const bool bonus = rule == MissionBenchRule::kBonus;
     hacks::mission::BonusPenalty& inForce =
             bonus ? control.BonusAt(kMissionBenchBonus) : control.PenaltyAt(kMissionBenchPenalty);
@@ -78,7 +81,6 @@ void PrepareMission(Mission& hack, MissionBenchRule rule) {
     hack.floorResult = bonus ? hacks::mission::kSucceeded : hacks::mission::kFailed;
     hack.successStreak = bonus ? 1 : 0;
     hack.failureStreak = bonus ? 0 : 1;
-    hack.streakHpApplied = 1;
 }
 
 template <typename Hack, MissionBenchRule rule>
@@ -100,6 +102,7 @@ void BM_MissionNewTurn(benchmark::State& bench) {
     });
 }
 
+BENCHMARK_TEMPLATE(BM_MissionNewTurn, Mission, MissionBenchRule::kNone)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_MissionNewTurn, Mission, MissionBenchRule::kBonus)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_MissionNewTurn, Mission, MissionBenchRule::kPenalty)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_MissionNewTurn, hack::VeyraHack, MissionBenchRule::kBonus)->Unit(benchmark::kMicrosecond);
