@@ -365,11 +365,11 @@ const DungeonRow kDungeonRows[] = {
     {{23},
      {
              "VeyraHackMeien1_10", "VeyraHackMeienX10", "VeyraHackSMPIH106F"}},
-    {{29},
     {{28}, {"VeyraHackTukotaTimeAttackNige", "VeyraHackTukotaTimeAttackPako", "VeyraHackTukotaTimeAttackSeme"}},
     {{27, 28},
      {"VeyraHackGachinkoLowLevel", "VeyraHackGachinkoTimeAttack", "VeyraHackGachinkoTimeAttackDamage",
       "VeyraHackHanbunTimeAttack"}},
+    {{29},
      {
              "VeyraHackCrossingGhosts", "VeyraHackTukotaPhoenix"}},
     {{31},
@@ -475,11 +475,11 @@ const WindowRow kWindowRows[] = {
     {{15, 47}, {"VeyraHackHatred"}},
     {{20, 5}, {"VeyraHackIsekai"}},
     {{30, 1}, {"VeyraHackTetsugoku"}},
+    {{17, 1}, {"VeyraHackGachinkoTimeAttackDamage"}},
     {{30, 19}, {"VeyraHackSeason"}},
     {{18, 5}, {"VeyraHackBubbleBurst", "VeyraHackBubbleBurstPrototype"}},
     {{8, 1}, {"VeyraHackMeienX10"}},
     {{35, 7}, {"VeyraHackPatternGame"}},
-    {{17, 1}, {"VeyraHackGachinkoTimeAttackDamage"}},
     {{40, 15}, {"VeyraHackMission"}},
 };
 
