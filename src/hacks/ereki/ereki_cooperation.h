@@ -24,6 +24,15 @@ public:
     // ---- ereki_cooperation.cpp: registrations, the hero, item and monster hooks
 
     // ---- ereki_cooperation_patches.cpp: game-data patches and techniques
+    void Cds1Higi() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1Kairo() override;
+    void Cds1MonsterAttack() override;
+    void Cds1Text() override;
+    // At the start of an adventure on floor 1: the hero's techniques become
+    // the hack's set.
+    void ChangeHigi() override;
 
     // ---- ereki_cooperation_synthesis.cpp: special synthesis
 
