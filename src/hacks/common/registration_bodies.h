@@ -49,6 +49,8 @@ struct ItemRegistrationRow {
     std::uint16_t kind;
     std::int32_t firstFloor = 1;
     std::int32_t lastFloor = hack::kToLastFloor;
+    // Run on the item after its reset, before it is registered; none when null.
+    void (*init)(items::OriginalItem&) = nullptr;
 };
 
 // A maker for an item of its class's own defaults.
@@ -60,7 +62,11 @@ std::unique_ptr<items::OriginalItem> MakeItem() {
 // Registers the rows in order.
 inline void RegisterItems(hack::VeyraHack& hack, std::span<const ItemRegistrationRow> rows) {
     for (const ItemRegistrationRow& row : rows) {
-        hack.AddOriginalItem(row.make(), row.kind, row.firstFloor, row.lastFloor);
+        if (row.init == nullptr) {
+            hack.AddOriginalItem(row.make(), row.kind, row.firstFloor, row.lastFloor);
+        } else {
+            hack.AddOriginalItem(row.make(), row.kind, row.firstFloor, row.lastFloor, row.init);
+        }
     }
 }
 
@@ -86,11 +92,11 @@ std::unique_ptr<items::OriginalItemTsuboTakara> MakePrizePot() {
     return pot;
 }
 
-// The gaibara pot whose content is an entry of `contents`, drawn as
-// GetRandom() mod its size.
-template <const auto& contents>
-std::unique_ptr<items::OriginalItemTsuboGaibara> GaibaraDrawnFrom() {
-    auto pot = std::make_unique<items::OriginalItemTsuboGaibara>();
+// The gaibara pot (or a pot of that behaviour) whose content is an entry of
+// `contents`, drawn as GetRandom() mod its size.
+template <const auto& contents, class Pot = items::OriginalItemTsuboGaibara>
+std::unique_ptr<Pot> GaibaraDrawnFrom() {
+    auto pot = std::make_unique<Pot>();
     pot->contentFunction = [](unsigned char*) -> int {
         return contents[game::GetRandomBelow(static_cast<std::uint32_t>(std::size(contents)))];
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/records/identification.h"
@@ -22,6 +23,21 @@ public:
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 
     // ---- ereki_cooperation.cpp: registrations, the hero, item and monster hooks
+    // The Ereki level at which a box evolves: 0 for a kind that is no box,
+    // 99 for a box that never does.
+    static int GetEvolveLevel(std::uint16_t kind);
+    // The box becomes `kind` with its experience, seals and seal capacity,
+    // and an empty gauge stays empty.
+    static void ChangeErekiBoxKind(game::ObjView box, std::uint16_t kind);
+    int Init() override;
+    int AddHaveItem() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1MonsterSetting() override;
+    void Cds1House() override;
+    void Cds3MonsterSetting() override;
+    void SetMonsterHousePopData() override;
 
     // ---- ereki_cooperation_patches.cpp: game-data patches and techniques
     void Cds1Higi() override;
