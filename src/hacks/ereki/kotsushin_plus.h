@@ -15,6 +15,7 @@ public:
     // ---- kotsushin_plus.cpp: registrations, hooks, draws, pop tables, synthesis
 
     // ---- kotsushin_monsters.cpp: the monster status tables
+    void Cds1MonsterStatus() override;
 };
 
 // Menu "Ereki" > "KotsushinPlus" > "KotsushinPlus2". Its own rules are not built yet.
@@ -30,6 +31,7 @@ public:
     // ---- kotsushin_plus2.cpp: its overrides
 
     // ---- kotsushin_monsters.cpp: its monster status table and Ereki level limits
+    void Cds1MonsterStatus() override;
 };
 
 }  // namespace hacks
