@@ -51,8 +51,25 @@ public:
     void ChangeHigi() override;
 
     // ---- ereki_cooperation_synthesis.cpp: special synthesis
+    void InitTokushuGouseiTable() override;
+    // The walk down a box's family line: the experience with every
+    // evolution behind the kind given back, and the steps taken (it stops at
+    // a kind seen before and after at most eight steps).
+    struct FamilyLineWalk {
+        std::uint32_t experience = 0;
+        int steps = 0;
+    };
+    static FamilyLineWalk WalkDownFamilyLine(std::uint16_t kind, std::uint32_t experience);
+    // The box turned into a random kind of the list, its family line's
+    // experience given back first.
+    void ChangeBoxKindFromList(game::ObjView box, const game::SynthesisArgs& kinds);
 
     // ---- ereki_cooperation_monsters.cpp: monster statuses and pop tables
+    void Cds1MonsterStatus() override;
+    void Cds3MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks
