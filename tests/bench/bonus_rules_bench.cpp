@@ -16,6 +16,7 @@
 #include "game/records/item_record.h"
 #include "game/records/trap_record.h"
 #include "hacks/floor/mission/mission.h"
+#include "hacks/floor/mission_in_force.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ constexpr sim::FullFloor kBonusBenchFloor{.type = 15, .floor = 20, .monsterIds =
 // The bonus in force as a success leaves it after the floor start.
 void PutBonusInForce(Mission& hack, std::int32_t index) {
     if (index == kBonusBenchNoRule) return;
-    hacks::mission::BonusPenalty& bonus = hack.control.BonusAt(index);
-    hack.control.lastBonusIndex = index;
-    hack.floorResult = hacks::mission::kSucceeded;
-    hack.streakHpApplied = 1;
-    bonus.owner = &hack;
-    bonus.Reset();
+    sim::PutRuleInForce(hack, sim::MissionRuleList::kBonus, index);
 }
 
 template <typename Hack, std::int32_t kBonus>

@@ -16,6 +16,7 @@
 #include "game/records/item_record.h"
 #include "game/records/trap_record.h"
 #include "hacks/floor/mission/mission.h"
+#include "hacks/floor/mission_in_force.h"
 #include "support/sim_game_builder.h"
 #include "tick_timing.h"
 
@@ -64,21 +65,15 @@ enum class MissionBenchRule : std::uint8_t { kNone, kBonus, kPenalty };
 // force, each drawn as the draws leave them.
 void PrepareMission(Mission& hack, MissionBenchRule rule) {
     hacks::mission::MissionControl& control = hack.control;
-    control.missionIndex = kMissionBenchMission;
-    hacks::mission::Mission& mission = control.MissionAt(kMissionBenchMission);
-    mission.owner = &hack;
-    mission.state = 0;
-    mission.Reset();
+    control.TakeMission(kMissionBenchMission);
     hack.streakHpApplied = 1;
     if (rule == MissionBenchRule::kNone) return;
     const bool bonus = rule == MissionBenchRule::kBonus;
-    hacks::mission::BonusPenalty& inForce =
-            bonus ? control.BonusAt(kMissionBenchBonus) : control.PenaltyAt(kMissionBenchPenalty);
-    inForce.owner = &hack;
-    inForce.Reset();
-    control.lastBonusIndex = kMissionBenchBonus;
-    control.lastPenaltyIndex = kMissionBenchPenalty;
-    hack.floorResult = bonus ? hacks::mission::kSucceeded : hacks::mission::kFailed;
+    if (bonus) {
+        sim::PutRuleInForce(hack, sim::MissionRuleList::kBonus, kMissionBenchBonus);
+    } else {
+        sim::PutRuleInForce(hack, sim::MissionRuleList::kPenalty, kMissionBenchPenalty);
+    }
     hack.successStreak = bonus ? 1 : 0;
     hack.failureStreak = bonus ? 0 : 1;
 }

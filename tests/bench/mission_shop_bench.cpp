@@ -67,7 +67,8 @@ void BM_MissionShopNewTurns(benchmark::State& bench) {
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
         sim::RunTick(*hack);
         const game::GameAddress keeper = game.Record(sim::FullFloor::kFirstMonster);
-        if (kMode == 3 && std::is_same_v<Hack, Mission> && game.Mem().Get(keeper + game::CharaRecord::kMimicKind) == 0) {
+        const bool disguised = game.Mem().Get(keeper + game::CharaRecord::kMimicKind) != 0;
+        if (kMode == 3 && std::is_same_v<Hack, Mission> && !disguised) {
             bench.SkipWithError("the keepers were not disguised");
             return;
         }

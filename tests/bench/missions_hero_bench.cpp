@@ -64,12 +64,7 @@ void MissionsHeroBenchTicks(benchmark::State& bench, const MissionsHeroBenchRun&
         sim::SelectAsMenu(hack);
         sim::RunTick(*hack);
         if constexpr (std::is_same_v<Hack, Mission>) {
-            hacks::mission::MissionControl& control = hack->control;
-            control.missionIndex = missionIndex;
-            hacks::mission::Mission& mission = control.MissionAt(missionIndex);
-            mission.owner = &*hack;
-            mission.state = 0;
-            mission.Reset();
+            hack->control.TakeMission(missionIndex);
         }
         std::uint16_t turns = 12;
         std::uint16_t kills = 0;

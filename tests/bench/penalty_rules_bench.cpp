@@ -15,6 +15,7 @@
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
 #include "hacks/floor/mission/mission.h"
+#include "hacks/floor/mission_in_force.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ void PenaltyBenchTicks(benchmark::State& bench, std::int32_t penaltyIndex) {
         sim::SelectAsMenu(hack);
         sim::RunTick(*hack);
         if constexpr (std::is_same_v<Hack, Mission>) {
-            hacks::mission::MissionControl& control = hack->control;
-            control.lastPenaltyIndex = penaltyIndex;
-            hack->floorResult = hacks::mission::kFailed;
-            hack->streakHpApplied = 1;
-            hacks::mission::BonusPenalty& rule = control.PenaltyAt(penaltyIndex);
-            rule.owner = &*hack;
-            rule.Reset();
+            sim::PutRuleInForce(*hack, sim::MissionRuleList::kPenalty, penaltyIndex);
         }
         std::uint16_t turns = 12;
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);

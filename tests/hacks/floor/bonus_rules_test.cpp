@@ -399,7 +399,8 @@ TEST_F(BonusRulesTest, CrackedBraceletsAreRepairedAtTheFloorStart) {
     NewTurn(1);
     EXPECT_EQ(ItemValue(ItemRecord::kDurability, kFirst), 30);
     EXPECT_EQ(ItemValue(ItemRecord::kAuxValue, kFirst), 10);
-    EXPECT_EQ(Changed(before, kFirst), (Ranges{{ItemRecord::kDurability.Offset(), 1}, {ItemRecord::kAuxValue.Offset(), 1}}));
+    EXPECT_EQ(Changed(before, kFirst),
+              (Ranges{{ItemRecord::kDurability.Offset(), 1}, {ItemRecord::kAuxValue.Offset(), 1}}));
 }
 
 TEST_F(BonusRulesTest, ChangingTheWeaponOrShieldGivesDoubleSpeed) {

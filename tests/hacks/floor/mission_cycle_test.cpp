@@ -46,7 +46,9 @@ protected:
         ClearRecord(index);
         game.Trap(index, kind).At(3, static_cast<std::uint16_t>(index - 300));
     }
-    std::uint16_t TrapKind(std::uint32_t index) { return Mem().U16(game.Record(index) + game::TrapRecord::kKind.Offset()); }
+    std::uint16_t TrapKind(std::uint32_t index) {
+        return Mem().U16(game.Record(index) + game::TrapRecord::kKind.Offset());
+    }
 };
 
 TEST_F(MissionCycleTest, FloorStartMarksTheFloorAndKeepsTheCounters) {

@@ -17,6 +17,7 @@
 #include "game/records/trap_record.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "hacks/floor/mission/mission.h"
+#include "mission_in_force.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 
 namespace sim {
@@ -28,35 +29,19 @@ protected:
     // The running mission is the list's entry, drawn as the draw leaves it.
     hacks::mission::Mission& Draw(std::int32_t missionIndex) {
         hacks::mission::MissionControl& control = Hack().control;
-        control.missionIndex = missionIndex;
-        hacks::mission::Mission& mission = control.MissionAt(missionIndex);
-        mission.owner = &Hack();
-        mission.state = 0;
-        mission.Reset();
-        return mission;
+        control.TakeMission(missionIndex);
+        return control.MissionAt(missionIndex);
     }
     // The bonus at the index (result 3, or `result`) or the penalty at the
     // index (result 1) in force on this floor, drawn as the draw leaves it.
     struct RuleIndex {
-        bool penalty;
+        MissionRuleList list;
         std::int32_t index;
     };
-    static RuleIndex Bonus(std::int32_t index) { return {false, index}; }
-    static RuleIndex Penalty(std::int32_t index) { return {true, index}; }
+    static RuleIndex Bonus(std::int32_t index) { return {MissionRuleList::kBonus, index}; }
+    static RuleIndex Penalty(std::int32_t index) { return {MissionRuleList::kPenalty, index}; }
     hacks::mission::BonusPenalty& InForce(RuleIndex rule, std::int32_t result = 0) {
-        hacks::mission::MissionControl& control = Hack().control;
-        hacks::mission::BonusPenalty& object =
-                rule.penalty ? control.PenaltyAt(rule.index) : control.BonusAt(rule.index);
-        if (rule.penalty) {
-            control.lastPenaltyIndex = rule.index;
-        } else {
-            control.lastBonusIndex = rule.index;
-        }
-        Hack().floorResult = result != 0 ? result : rule.penalty ? hacks::mission::kFailed : hacks::mission::kSucceeded;
-        Hack().streakHpApplied = 1;
-        object.owner = &Hack();
-        object.Reset();
-        return object;
+        return PutRuleInForce(Hack(), rule.list, rule.index, result);
     }
 
     // The game on the next floor at turn `turns`, its floor marker clear:

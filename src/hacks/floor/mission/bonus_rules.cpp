@@ -377,7 +377,8 @@ game::WriteBackMask BonusPenalty31::ObjConvert(game::ObjView obj, game::ObjExtVi
     if (!game::IsMonsterPlaced(obj)) return 0;
     game::WriteBackMask mask = 0;
     if (markedCount < bonus_rows::kMostMarked && game::IsCharaChanged(obj) && game::IsEnemyMonsterKind(obj) &&
-        obj[game::CharaRecord::kSpecies] != bonus_rows::kUnmarkedSpecies && game::ByteDrawBelow(bonus_rows::kMarkOdds)) {
+        obj[game::CharaRecord::kSpecies] != bonus_rows::kUnmarkedSpecies &&
+        game::ByteDrawBelow(bonus_rows::kMarkOdds)) {
         obj.Set(game::CharaRecord::kByte497, bonus_rows::kBlue);
         game::SetCharaOriginal(obj);
         ++markedCount;

@@ -69,7 +69,9 @@ constexpr ItemRegistrationRow kMissionItems[] = {
     {MakeItem<items::OriginalItemTsuboNormal>, kMissionNormalPot},
 };
 
-bool MissionIsDungeonState(game::ConstObjView obj) { return obj[game::ObjRecord::kType] == game::ObjType::kDungeonState; }
+bool MissionIsDungeonState(game::ConstObjView obj) {
+    return obj[game::ObjRecord::kType] == game::ObjType::kDungeonState;
+}
 
 }  // namespace
 

@@ -47,6 +47,19 @@ Mission& MissionControl::MissionAt(std::int32_t index) const { return ControlEle
 BonusPenalty& MissionControl::BonusAt(std::int32_t index) const { return ControlElement(bonuses, index); }
 BonusPenalty& MissionControl::PenaltyAt(std::int32_t index) const { return ControlElement(penalties, index); }
 
+void MissionControl::TakeMission(std::int32_t index) {
+    missionIndex = index;
+    Mission& mission = MissionAt(index);
+    mission.owner = owner;
+    mission.state = 0;
+    mission.Reset();
+}
+
+void MissionControl::TakeRule(BonusPenalty& rule) const {
+    rule.owner = owner;
+    rule.Reset();
+}
+
 void MissionControl::Reset(VeyraHackMission* hack) {
     owner = hack;
     missionIndex = penaltyIndex = bonusIndex = 0;

@@ -128,17 +128,12 @@ void MissionControl::SelectMission() {
             return code < kDrawFloorCodes && IsShopCode(code) == shopDraw;
         });
     }
-    Mission& mission = MissionAt(missionIndex);
-    mission.owner = owner;
-    mission.state = 0;
-    mission.Reset();
+    TakeMission(missionIndex);
 }
 
 void MissionControl::SelectBonus() {
     bonusIndex = DrawRule(bonuses, MissionAt(missionIndex).GetRank(RankUse::kDraw));
-    BonusPenalty& bonus = BonusAt(bonusIndex);
-    bonus.owner = owner;
-    bonus.Reset();
+    TakeRule(BonusAt(bonusIndex));
 }
 
 void MissionControl::SelectPenalty() {
@@ -154,9 +149,7 @@ void MissionControl::SelectPenalty() {
     if (penaltyIndex == kDrawDeepPenalty && DrawFloor() < kDrawDeepFloor) {
         penaltyIndex = kDrawDeepStandIns[static_cast<std::uint32_t>(game::GetRandom()) & kDrawDeepStandInBits];
     }
-    BonusPenalty& penalty = PenaltyAt(penaltyIndex);
-    penalty.owner = owner;
-    penalty.Reset();
+    TakeRule(PenaltyAt(penaltyIndex));
 }
 
 void MissionControl::UpdateInfoText() const {

@@ -40,6 +40,10 @@ public:
     Mission& MissionAt(std::int32_t index) const;
     BonusPenalty& BonusAt(std::int32_t index) const;
     BonusPenalty& PenaltyAt(std::int32_t index) const;
+    // Drawn: the mission at the index becomes this floor's, its owner set,
+    // its state 0 and its Reset run; a rule gets its owner and its Reset.
+    void TakeMission(std::int32_t index);
+    void TakeRule(BonusPenalty& rule) const;
 
     // ---- mission_draws.cpp
     void SelectMission();

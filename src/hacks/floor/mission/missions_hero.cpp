@@ -133,7 +133,7 @@ std::int32_t TakeKills(const GameSnapshot& game) { return game.killedCount; }
 // Kept as its bits.
 std::int32_t TakePlayTime(const GameSnapshot& game) { return static_cast<std::int32_t>(game.playTime); }
 
-constexpr std::int32_t kThreeMinutes = 3 * 60 * 60;
+constexpr std::int32_t kMission23PlayTime = 3 * 60 * 60;
 
 constexpr WatchRow kWatchRows[] = {
     {1, kStateReached, InAnyStatus},
@@ -142,7 +142,7 @@ constexpr WatchRow kWatchRows[] = {
     {4, kStateReached, StrengthDown, 2, TakeStrength},
     {8, kStateReached, HpAtMostQuarterOfRecord},
     {22, kStateBroken, KillWithinTurns, 30, TakeKills},
-    {23, kStateBroken, PlayTimePast, kThreeMinutes, TakePlayTime},
+    {23, kStateBroken, PlayTimePast, kMission23PlayTime, TakePlayTime},
     {25, kStateBroken, KillWithinTurns, 100, TakeKills},
     {27, kStateReached, TurnsFrom, 1300},
     {28, kStateBroken, TurnsPast, 500},
@@ -339,7 +339,8 @@ game::WriteBackMask Mission55::ObjConvert(game::ObjView obj, game::ObjExtView, g
     if (turns != storedTurn) {
         std::rotate(history.begin(), history.begin() + 1, history.end());
         history.back() = kills != storedKills ? 1 : 0;
-        const std::size_t watched = static_cast<std::size_t>(std::clamp(window, 0, static_cast<std::int32_t>(history.size())));
+        const std::size_t watched =
+                static_cast<std::size_t>(std::clamp(window, 0, static_cast<std::int32_t>(history.size())));
         const auto hits = std::count(history.end() - watched, history.end(), std::uint8_t{1});
         state = hits >= need ? kStateReached : 0;
     }

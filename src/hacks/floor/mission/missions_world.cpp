@@ -134,8 +134,8 @@ bool WorldIsGone(game::GameAddress address) {
 std::int32_t WorldFloorMonster() {
     const game::GameSnapshot& snapshot = WorldSnapshot();
     for (int draw = 0; draw < kWorldFloorMonsterDraws; ++draw) {
-        const game::FloorMonsterPop pop = game::PickFloorMonsterPop(snapshot.dungeonType, snapshot.floorIndex,
-                                                                    game::kRandomMonsterPop, game::DataSource::kPristine);
+        const game::FloorMonsterPop pop = game::PickFloorMonsterPop(
+                snapshot.dungeonType, snapshot.floorIndex, game::kRandomMonsterPop, game::DataSource::kPristine);
         if (std::ranges::find(kWorldRedrawnFamilies, pop.kind) != std::end(kWorldRedrawnFamilies)) continue;
         return static_cast<std::int32_t>(game::MonsterIdOfFamilyLevel(pop.kind, pop.level));
     }
@@ -237,8 +237,8 @@ void WorldTurnInto(game::ObjView obj, int monsterId, std::uint8_t mark) {
 template <std::int32_t kNumber, int kLeast>
 Mask AilmentMission<kNumber, kLeast>::Watch(game::ObjView obj, game::ObjExtView, game::GameAddress address) {
     if (this->state == kStateReached || !WorldIsEnemy(obj)) return 0;
-    int ailments = static_cast<int>(std::ranges::count_if(
-            kWorldAilmentCounters, [&](std::uint32_t offset) { return obj[CharaRecord::StatusCounterAt(offset)] != 0; }));
+    const auto isSet = [&](std::uint32_t offset) { return obj[CharaRecord::StatusCounterAt(offset)] != 0; };
+    int ailments = static_cast<int>(std::ranges::count_if(kWorldAilmentCounters, isSet));
     if ((obj[CharaRecord::kFlagByte102] & kWorldAilmentFlags) != 0) ++ailments;
     if (WorldSharesHeroPain(address)) ++ailments;
     if (ailments >= kLeast) this->state = kStateReached;
@@ -410,7 +410,8 @@ Mask Mission21::Watch(game::ObjView obj, game::ObjExtView, game::GameAddress add
     if (!game::IsMonsterPlaced(obj)) return 0;
     Mask mask = 0;
     const std::uint8_t mark = obj[CharaRecord::kTierByte498];
-    if (WorldIsSpecies(obj, kMamulSpecies) && obj[CharaRecord::kLevel] == 1 && (mark == kTastyMark || mark == kBadMark)) {
+    const bool marked = mark == kTastyMark || mark == kBadMark;
+    if (WorldIsSpecies(obj, kMamulSpecies) && obj[CharaRecord::kLevel] == 1 && marked) {
         if (game::IsCharaNameUnmarked(obj)) {
             game::SetCharaName(obj, (mark == kTastyMark ? kTastyName : kBadName).Text());
             mask |= WriteBack::kMainFields;
@@ -420,7 +421,9 @@ Mask Mission21::Watch(game::ObjView obj, game::ObjExtView, game::GameAddress add
         }
     }
     if (game::IsCharaChanged(obj) && game::IsPlainEnemyMonster(obj)) {
-        for (const auto& [stored, newMark] : {std::pair{&firstAddress, kTastyMark}, std::pair{&secondAddress, kBadMark}}) {
+        const std::pair<game::GameAddress*, std::uint8_t> slots[] = {{&firstAddress, kTastyMark},
+                                                                     {&secondAddress, kBadMark}};
+        for (const auto& [stored, newMark] : slots) {
             if (stored->Value() != 0 || obj[CharaRecord::kTierByte498] != 0) continue;
             WorldTurnInto(obj, kWorldMamul, newMark);
             *stored = address;
