@@ -98,6 +98,7 @@ struct VersionRow {
 };
 const VersionRow kVersionRows[] = {
     {"0.0.10", {"VeyraHackIsekai"}},
+    {"1.6.13", {"VeyraHackKotsushinPlus"}},
     {"4.1", {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
     {"1.0.1",
      {

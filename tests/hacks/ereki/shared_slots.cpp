@@ -10,7 +10,7 @@ const sim::SharedStatusRows kStatusRows{
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackErekiCooperation"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackErekiCooperation", "VeyraHackKotsushinPlus", "VeyraHackKotsushinPlus2"}},
 };
 
 }  // namespace

@@ -1,0 +1,230 @@
+// KotsushinPlus against the simulated game, through the driver and the
+// per-object pass: circuit slots in the Ereki table and on the boxes, the
+// new-box draws, the strengthening pot, the treasure pot, the shopkeepers
+// and pelicans' held items, and the pop tables.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "game/records/chara_record.h"
+#include "game/records/item_record.h"
+#include "hacks/ereki/kotsushin_fixture.h"
+#include "hacks/ereki/kotsushin_plus.h"
+
+namespace sim {
+namespace {
+
+using game::CharaRecord;
+using game::ItemRecord;
+using Plus = hacks::VeyraHackKotsushinPlus;
+
+class KotsushinPlusTest : public KotsushinTest<Plus> {};
+
+// Every draw of a tick scripted alike.
+constexpr std::size_t kManyDraws = 64;
+
+// ---- Circuit slots
+
+TEST_F(KotsushinPlusTest, FloorStartWritesTheSlotsOfExactlyTheListedKinds) {
+    Play(5);
+    std::map<std::uint16_t, std::uint16_t> before;
+    for (std::uint16_t kind = 413; kind <= 564; ++kind) before[kind] = TableSlots(kind);
+    StartFloor(6);
+    int written = 0;
+    for (std::uint16_t kind = 413; kind <= 564; ++kind) {
+        SCOPED_TRACE(kind);
+        const int slots = Hack().GetErekiValue(kind);
+        if (slots == -1) {
+            EXPECT_EQ(TableSlots(kind), before[kind]);
+        } else {
+            EXPECT_EQ(TableSlots(kind), slots);
+            ++written;
+        }
+    }
+    EXPECT_EQ(written, 109);
+    EXPECT_EQ(TableSlots(485), 10);
+    EXPECT_EQ(TableSlots(441), before[441]);
+}
+
+TEST_F(KotsushinPlusTest, BoxCapacityFollowsTheSlotCountAndAnEqualOneIsNotRewritten) {
+    struct Case {
+        std::uint16_t kind;
+        std::uint16_t capacity;
+        std::uint16_t expected;
+        bool written;
+    };
+    const Case cases[] = {{485, 3, 10, true}, {441, 3, 3, false}, {415, 2, 2, false}, {414, 16, 3, true}};
+    Play(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PlaceKnownItem(c.kind).Set(ItemRecord::kSealCapacity, c.capacity).Set(ItemRecord::kLook, 20);
+        DriverTick();
+        EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity), c.expected);
+        EXPECT_EQ(RecordWritten(), c.written);
+    }
+}
+
+// ---- New boxes
+
+TEST_F(KotsushinPlusTest, ANewBoxOnFloorThirtyChangesOnlyThroughDrawsOneFiveAndSix) {
+    // Draw k alone below 32: the kind it gives, or the box unchanged.
+    const std::uint16_t onThirty[] = {441, 450, 450, 450, 433, 462, 450, 450, 450, 450};
+    const std::size_t before = DrawsBeforeTheItems(30);
+    for (std::size_t k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k + 1);
+        Play(29);
+        PlaceItem(450);
+        std::vector<int> draws(before + 10, 255);
+        draws[before + k] = 0;
+        StartFloor(30, draws);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), onThirty[k]);
+    }
+}
+
+TEST_F(KotsushinPlusTest, ANewBoxOnFloorHundredNeverChanges) {
+    Play(99);
+    PlaceItem(450);
+    StartFloor(100, std::vector<int>(10, 0));
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 450);
+}
+
+// ---- The strengthening pot
+
+TEST_F(KotsushinPlusTest, TheStrengtheningPotChangesItsContentsOnANewTurn) {
+    struct Case {
+        std::uint16_t kind;
+        int draw;
+        std::uint16_t becomes;
+        std::uint8_t flags;
+    };
+    const Case cases[] = {
+        {147, 0, 149, 0}, {154, 0, 149, 0}, {166, 0, 167, ItemRecord::kFlagIdentified}, {566, 0, 416, 0},
+        {607, 5, 534, 0}, {608, 1, 553, 0}, {620, 1, 491, 0}, {625, 3, 494, 0},      {629, 0, 628, 0},
+        {612, 0, 612, 0}, {150, 0, 149, 0},
+    };
+    Play(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PlaceKnownItem(c.kind, 1, 311).PlaceState(0);
+        PlaceKnownItem(390, 4).Contents({game.Record(311)});
+        NewTurn(static_cast<std::uint16_t>(20 + c.kind), std::vector<int>(kManyDraws, c.draw));
+        EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), c.becomes);
+        EXPECT_EQ(ItemValue(ItemRecord::kFlags, 311) & c.flags, c.flags);
+        game.Free(311);
+    }
+}
+
+// ---- The treasure pot
+
+TEST_F(KotsushinPlusTest, TheTreasurePotKeepsFiveThousandGitanAndConvertsFiveHundred) {
+    Play(5);
+    PlaceKnownItem(566, 5000, 311).PlaceState(0);
+    PlaceKnownItem(403, 4).Contents({game.Record(311)});
+    NewTurn(11, std::vector<int>(kManyDraws, 0));
+    EXPECT_EQ(ItemValue(ItemRecord::kNumber, 311), 5000);
+    EXPECT_FALSE(RecordWritten(311));
+
+    // Entry 6 of the prizes is gitan: 500 becomes 5000.
+    PlaceKnownItem(566, 500, 311).PlaceState(0);
+    PlaceKnownItem(403, 4).Contents({game.Record(311)});
+    NewTurn(12, std::vector<int>(kManyDraws, 6));
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), 566);
+    EXPECT_EQ(ItemValue(ItemRecord::kNumber, 311), 5000);
+
+    // Entry 0: a blessed and cursed sword loses only the blessing.
+    PlaceKnownItem(2, 0, 311).PlaceState(0).Set(ItemRecord::kFlags, ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed);
+    PlaceKnownItem(403, 4).Contents({game.Record(311)});
+    NewTurn(13, std::vector<int>(kManyDraws, 0));
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), 108);
+    EXPECT_EQ(ItemValue(ItemRecord::kFlags, 311) & (ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed),
+              ItemRecord::kFlagCursed);
+}
+
+// ---- Held items
+
+TEST_F(KotsushinPlusTest, AShopkeeperWithoutAHeldItemGetsATreasurePot) {
+    Play(5);
+    // An inventory item: the template of the new record.
+    PlaceKnownItem(2, 0, 310).PlaceState(0).InInventory(0);
+    Tick();
+    PlaceMonster(73, 1, 20, 20, "店主");
+    game.Free(kHeldRecord);
+    DriverTick(std::vector<int>(kManyDraws, 0));
+    EXPECT_EQ(MonsterName(), "店主+");
+    EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kFlagByte103.Offset()) & 0x01, 0x01);
+    const std::uint32_t held = HeldAddress();
+    ASSERT_NE(held, 0u);
+    EXPECT_EQ(Mem().U16(game::GameAddress(held) + ItemRecord::kKind.Offset()), 403);
+    EXPECT_EQ(Mem().Get(game::GameAddress(held) + ItemRecord::kNumber), 1);
+}
+
+TEST_F(KotsushinPlusTest, AShopkeeperHoldingAnItemKeepsItButIsMarked) {
+    Play(5);
+    MonsterHolding(73, 1, 2, "店主");
+    DriverTick(std::vector<int>(kManyDraws, 0));
+    EXPECT_EQ(MonsterName(), "店主+");
+    EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kFlagByte103.Offset()) & 0x01, 0x01);
+    EXPECT_EQ(HeldAddress(), game.Record(kHeldRecord).Value());
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, kHeldRecord), 2);
+}
+
+TEST_F(KotsushinPlusTest, TheChiefShopkeeperAlwaysHoldsAPotOfFour) {
+    Play(5);
+    MonsterHolding(73, 3, 2, "大店長");
+    DriverTick();
+    EXPECT_EQ(MonsterName(), "大店長+");
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, kHeldRecord), 403);
+    EXPECT_EQ(ItemValue(ItemRecord::kNumber, kHeldRecord), 4);
+}
+
+TEST_F(KotsushinPlusTest, APelicanOfFamily66LosesItsHeldItem) {
+    Play(5);
+    MonsterHolding(66, 1, 2, "怪盗ペリカン+");
+    DriverTick();
+    EXPECT_EQ(HeldAddress(), 0u);
+    EXPECT_EQ(Mem().U16(game.Record(kHeldRecord)), game::kFreeObjMarker);
+}
+
+TEST_F(KotsushinPlusTest, AHeldAddressOutsideTheTableIsNeitherReadNorWritten) {
+    Play(5);
+    const game::GameAddress outside = game.Record(kHeldRecord) + 4;
+    PlaceMonster(66, 1, 20, 20, "怪盗ペリカン+").Holding(std::vector<game::GameAddress>{outside});
+    DriverTick();
+    EXPECT_EQ(HeldAddress(), outside.Value());
+    EXPECT_TRUE(RecordWrites(kRecord).empty());
+}
+
+// ---- Pop tables
+
+TEST_F(KotsushinPlusTest, MonsterTableIsTheDefaultTimesTwentyWithTheDoubledRowsAt400) {
+    Play(5);
+    StartFloor(6);
+    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint32_t> onFloor1;
+    for (const hack::PopData& entry : Hack().monsterPop.table) {
+        if (entry.IsOnFloor(1)) onFloor1[{entry.id, entry.level}] += entry.popNumber;
+    }
+    // マムル (200), あなぐらマムル (201) and チンタラ (240) on floors 1-2.
+    for (const int id : {200, 201, 240}) {
+        const game::Monster m(id);
+        SCOPED_TRACE(id);
+        const std::uint32_t weight = onFloor1[{m.kind, static_cast<std::uint8_t>(m.level)}];
+        EXPECT_GE(weight, 400u);
+    }
+}
+
+TEST_F(KotsushinPlusTest, TrapTableHoldsTheTwentyEightRows) {
+    Play(5);
+    Run(&hack::VeyraHack::SetTrapPopControlData);
+    const hack::PopTable& traps = Hack().trapPop.table;
+    ASSERT_EQ(traps.size(), 28u);
+    EXPECT_EQ(traps.front(), (hack::PopData{1, 100, 10, 4, 0, 0}));
+    EXPECT_EQ(traps[7], (hack::PopData{1, 100, 0, 17, 0, 0}));
+    EXPECT_EQ(traps[17], (hack::PopData{9, 11, 5, 29, 0, 0}));
+    EXPECT_EQ(traps.back(), (hack::PopData{11, 90, 10, 39, 0, 0}));
+}
+
+}  // namespace
+}  // namespace sim
