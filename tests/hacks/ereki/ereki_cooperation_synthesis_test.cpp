@@ -85,6 +85,14 @@ TEST_F(ErekiCooperationSynthesisTest, HeldOrderDecidesWhatTheBraceletMakes) {
     EXPECT_EQ(StateAt(items[0]), (SealState{kCapacity, {kOwnSeal, 15}}));
     EXPECT_TRUE(Freed(items[1]));
 
+    // At full capacity the bracelet is used up for nothing.
+    items = Hold(445, 86);
+    GiveGauge(items[0]);
+    Mem().SetU16(items[0] + ItemRecord::kSealCapacity.Offset(), 1);
+    Pass();
+    EXPECT_EQ(StateAt(items[0]), (SealState{1, {kOwnSeal}}));
+    EXPECT_TRUE(Freed(items[1]));
+
     // The bracelet before circuit 628 becomes 108.
     items = Hold(86, 628);
     Pass();
@@ -118,6 +126,18 @@ TEST_F(ErekiCooperationSynthesisTest, ChangedBoxGetsBackBothEvolutionsExperience
     EXPECT_EQ(KindAt(items[0]), 485);
     EXPECT_EQ(ExperienceAt(items[0]), 1000 + game::ErekiExperienceOfLevel(90) + game::ErekiExperienceOfLevel(5));
     EXPECT_EQ(StateAt(items[0]), (SealState{kCapacity, {kOwnSeal}}));
+    EXPECT_TRUE(Freed(items[1]));
+}
+
+TEST_F(ErekiCooperationSynthesisTest, BoxFedWithBlessedGitanGainsTenTimesItsAmount) {
+    const std::array<game::GameAddress, 2> items = Hold(445, 566);
+    GiveGauge(items[0]);
+    Mem().SetU32(items[0] + ItemRecord::kExperience.Offset(), 50);
+    Mem().SetU32(items[1] + ItemRecord::kNumber.Offset(), 300);
+    Mem().SetU8(items[1] + ItemRecord::kFlags.Offset(), ItemRecord::kFlagBlessed);
+    Pass();
+    EXPECT_EQ(ExperienceAt(items[0]), 3050u);
+    EXPECT_EQ(KindAt(items[0]), 445);
     EXPECT_TRUE(Freed(items[1]));
 }
 
