@@ -153,8 +153,12 @@ TEST_F(GoQuickTest, ChaosStageTwoRows) {
         EXPECT_EQ(CharaName(), c.name);
         EXPECT_EQ(Chara16(CharaRecord::kMaxHp.Offset()), c.maxHp);
         EXPECT_EQ(Chara8(CharaRecord::kTierByte498.Offset()), c.mark);
-        if (c.word342 != 0) EXPECT_EQ(Chara16(342), c.word342);
-        if (c.colour != 0) EXPECT_EQ(Chara8(CharaRecord::kByte497.Offset()), c.colour);
+        if (c.word342 != 0) {
+            EXPECT_EQ(Chara16(342), c.word342);
+        }
+        if (c.colour != 0) {
+            EXPECT_EQ(Chara8(CharaRecord::kByte497.Offset()), c.colour);
+        }
         EXPECT_EQ(Level(), c.levelAfter);
     }
 }
