@@ -193,6 +193,59 @@ TEST_F(ErekiCooperationTest, TheMemoOrdersTheCompanions) {
     }
 }
 
+TEST_F(ErekiCooperationTest, FeedingItemsAreSpoiledOnANewTurn) {
+    Play(5);
+    Known(301, 3).Number(4).Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed)
+        .Set(ItemRecord::kBuyPrice, 800).Set(ItemRecord::kSellPrice, 300).Set(ItemRecord::kOwnSealId, 9)
+        .Set(ItemRecord::kBaseStrength, 6).Set(ItemRecord::kSealCapacity, 5);
+    Known(302, 170).Set(ItemRecord::kSellPrice, 50);
+    Known(303, 5).Number(4).Set(ItemRecord::kSellPrice, 300);
+    game::ObjRecordBuffer weapon = ReadRecord(301);
+    game::ObjRecordBuffer grass = ReadRecord(302);
+    const game::ObjRecordBuffer other = ReadRecord(303);
+    DriverTick();
+    EXPECT_EQ(ReadRecord(301), weapon);  // not without a new turn
+    NewTurn(11);
+    const game::ObjView w(weapon);
+    w.Set(ItemRecord::kNumber, 0);
+    w.Set(ItemRecord::kBuyPrice, 0u);
+    w.Set(ItemRecord::kSellPrice, 0u);
+    w.Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified | ItemRecord::kFlagCursed);
+    w.Set(ItemRecord::kOwnSealId, 0);
+    w.Set(ItemRecord::kBaseStrength, 0);
+    w.Set(ItemRecord::kSealCapacity, 0);
+    EXPECT_EQ(ReadRecord(301), weapon);
+    const game::ObjView g(grass);
+    g.Set(ItemRecord::kSellPrice, 0u);
+    g.Set(ItemRecord::kFlags, ItemRecord::kFlagCursed);
+    EXPECT_EQ(ReadRecord(302), grass);
+    EXPECT_EQ(ReadRecord(303), other);
+}
+
+TEST_F(ErekiCooperationTest, AStrengtheningPotTurnsRiceGrassAndCircuitsOnANewTurn) {
+    Play(5);
+    Known(301, 147);
+    Known(302, 166);
+    Known(303, 629);
+    Known(304, 154);
+    Known(300, 390).Contents({game.Record(301), game.Record(302), game.Record(303)});
+    NewTurn(11);
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, 301), 149);
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, 302), 167);
+    EXPECT_EQ(ItemValue(ItemRecord::kFlags, 302) & ItemRecord::kFlagIdentified, ItemRecord::kFlagIdentified);
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, 303), 628);
+    EXPECT_EQ(ItemValue(ItemRecord::kKind, 304), 154);  // not in the pot
+}
+
+TEST_F(ErekiCooperationTest, BoxesLookByWhereTheyLie) {
+    Play(5);
+    Box(301, 450, 5).PlaceState(ItemRecord::kPlaceState72).Set(ItemRecord::kLook, 3);
+    Box(302, 450, 5).Set(ItemRecord::kLook, 3);
+    DriverTick();
+    EXPECT_EQ(ItemValue(ItemRecord::kLook, 301), 19);
+    EXPECT_EQ(ItemValue(ItemRecord::kLook, 302), 20);
+}
+
 // ---- Custom pots
 
 TEST_F(ErekiCooperationTest, ANewCircuitPotGetsThreeToTenPlaces) {
@@ -231,6 +284,82 @@ TEST_F(ErekiCooperationTest, ATreasurePotTurnsItsContentsButNotAPrize) {
 }
 
 // ---- Monsters
+TEST_F(ErekiCooperationTest, MonstersAreRenamedAndChangedOnce) {
+    Play(5);
+    const auto place = [&](int id) {
+        const game::Monster m(id);
+        return PlaceMonster(m.kind, m.level);
+    };
+    {
+        place(17).Set(CharaRecord::kStrength, 3).Set(CharaRecord::kMaxStrength, 9);
+        Pass();
+        EXPECT_EQ(game::CharaName(game::ConstObjView(ReadRecord())), "かけだし忍者+");
+        EXPECT_EQ(ItemValue(CharaRecord::kStrength), 9);
+        // Marked: a second pass changes nothing.
+        Mem().Set(Item() + CharaRecord::kStrength, 3);
+        const game::ObjRecordBuffer marked = ReadRecord();
+        Pass();
+        EXPECT_EQ(ReadRecord(), marked);
+    }
+    {
+        place(305);
+        Pass();
+        EXPECT_EQ(game::CharaName(game::ConstObjView(ReadRecord())), "怪盗ペリカン－+");
+        EXPECT_EQ(ItemValue(CharaRecord::kSpecies), 123);
+        EXPECT_EQ(ItemValue(CharaRecord::kTierByte498), 1);
+    }
+    {
+        place(301);
+        Pass();
+        EXPECT_EQ(game::CharaName(game::ConstObjView(ReadRecord())), "ケルナ+");
+    }
+    {
+        place(192).Set(CharaRecord::kSpeciesAtCreation, 0).Set(CharaRecord::kLevelAtCreation, 0);
+        // The snapshot takes a blank item record as the template of new items.
+        RunDrawing({3}, [&] {
+            auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
+            itemTemplate.fill(0);
+            itemTemplate[0] = game::ObjType::kItem;
+            Current().UpdateObjects();
+        });
+        const game::GameAddress held(Mem().Get(Item() + CharaRecord::kHeldItems[0]));
+        ASSERT_FALSE(held.IsZero());
+        EXPECT_EQ(Mem().Get(held + ItemRecord::kKind), 403);
+        EXPECT_EQ(Mem().Get(held + ItemRecord::kNumber), 4);
+        EXPECT_EQ(ItemValue(CharaRecord::kByte497), 179);
+        EXPECT_EQ(ItemValue(CharaRecord::kFlagByte103) & 1, 1);
+        EXPECT_EQ(ItemValue(CharaRecord::kPairByte148), 1);
+        EXPECT_EQ(ItemValue(CharaRecord::kPairByte504), 2);
+        EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[0]), 1);
+    }
+    {
+        Known(310, 150);
+        place(190).Set(CharaRecord::kHeldItems[0], game.Record(310).Value()).Set(CharaRecord::kFlagByte103, 0x81);
+        Pass();
+        EXPECT_EQ(ItemValue(CharaRecord::kHeldItems[0]), 0u);
+        EXPECT_EQ(ItemValue(CharaRecord::kFlagByte103), 0x80);
+    }
+    {
+        // A held address outside the table is left alone.
+        place(191).Set(CharaRecord::kHeldItems[0], 0x1234u);
+        Pass();
+        EXPECT_EQ(ItemValue(CharaRecord::kHeldItems[0]), 0x1234u);
+    }
+}
+
+TEST_F(ErekiCooperationTest, OrderedCompanionsRegenerateByTheTurnsGone) {
+    Play(5, 10);
+    PlaceCompanion(46, 1, 100);
+    Mem().Set(game.Record(kCompanion) + CharaRecord::kMaxHp, 400);
+    NewTurn(13);
+    // Three turns of 400 / 200 + 1.
+    EXPECT_EQ(Mem().Get(game.Record(kCompanion) + CharaRecord::kHp), 109);
+    // Without the order byte: nothing.
+    Mem().Set(game.Record(kCompanion) + game::ObjField<std::uint8_t>{5}, 0);
+    NewTurn(14);
+    EXPECT_EQ(Mem().Get(game.Record(kCompanion) + CharaRecord::kHp), 109);
+}
+
 
 TEST_F(ErekiCooperationTest, TheErekiPelicanHitsByItsCountAndLevel) {
     Play(5);
