@@ -132,5 +132,21 @@ TEST_F(KotsushinPlus2Test, ItemTablesAreTheFourOfItsOwn) {
     EXPECT_EQ(circuitShop[7], (hack::PopData{1, 9999, 0, 614, 0, 0}));
 }
 
+TEST_F(KotsushinPlus2Test, FloorStartWritesTheMadnessAttack) {
+    using Bytes = std::vector<std::uint8_t>;
+    Play(5);
+    StartFloor(6);
+    for (const std::uint32_t offset : {0x3ECDE, 0x3ECF0, 0x3ECF8}) EXPECT_EQ(Mem().U8(Block() + offset), 0x63);
+    for (const std::uint32_t offset : {0x3EC4E, 0x3EAE4, 0x3EB08}) EXPECT_EQ(Mem().U8(Block() + offset), 0x02);
+    EXPECT_EQ(Mem().Bytes(Block() + 0x43C6B, 1), Bytes{0x0A});
+    EXPECT_EQ(Mem().Bytes(Block() + 0x3A023, 19), Bytes(19, 0x06));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x3A03A, 2), (Bytes{0x00, 0xB2}));
+    for (const std::uint32_t offset : {0x236B2, 0x236C4, 0x236CC}) EXPECT_EQ(Mem().U8(Block() + offset), 20);
+    // "は狂いだした！　" and its zero.
+    const Bytes text{0x82, 0xCD, 0x8B, 0xB6, 0x82, 0xA2, 0x82, 0xBE, 0x82, 0xB5, 0x82, 0xBD, 0x81, 0x49, 0x81, 0x40, 0x00};
+    EXPECT_EQ(Mem().Bytes(Block() + 0x3AB56, 17), text);
+    EXPECT_EQ(Mem().U8(Block() + 0x2B5F4), 0x00);
+}
+
 }  // namespace
 }  // namespace sim

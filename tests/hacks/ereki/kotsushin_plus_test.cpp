@@ -226,5 +226,33 @@ TEST_F(KotsushinPlusTest, TrapTableHoldsTheTwentyEightRows) {
     EXPECT_EQ(traps.back(), (hack::PopData{11, 90, 10, 39, 0, 0}));
 }
 
+// ---- Floor-start patches
+
+TEST_F(KotsushinPlusTest, FloorStartWritesTheFifteenChrBytes) {
+    struct Site {
+        std::uint32_t offset;
+        std::uint8_t value;
+    };
+    const Site sites[] = {{0x4000D, 0x08}, {0x40013, 0x01}, {0x2E599, 0x00}, {0x2E59A, 0x9B}, {0x2E581, 0x00},
+                          {0x2E582, 0x93}, {0x4308E, 0x02}, {0x430A0, 0x04}, {0x430A8, 0x06}, {0x430BA, 0x01},
+                          {0x430CC, 0x02}, {0x430D4, 0x03}, {0x43C6B, 0x0F}, {0x43C7D, 0x0A}, {0x43C85, 0x05}};
+    Play(5);
+    StartFloor(6);
+    for (const Site& site : sites) EXPECT_EQ(Mem().U8(Block() + site.offset), site.value) << std::hex << site.offset;
+}
+
+TEST_F(KotsushinPlusTest, OnFloorNinetyTheTwoStateWordsAreOneAndThree) {
+    const game::GameAddress words = game.Record(game::ObjTable::kDungeonStateRecord) + 358;
+    Play(88);
+    Mem().SetU16(words, 7);
+    Mem().SetU16(words + 2, 8);
+    StartFloor(89);
+    EXPECT_EQ(Mem().U16(words), 7);
+    EXPECT_EQ(Mem().U16(words + 2), 8);
+    StartFloor(90);
+    EXPECT_EQ(Mem().U16(words), 1);
+    EXPECT_EQ(Mem().U16(words + 2), 3);
+}
+
 }  // namespace
 }  // namespace sim
