@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -213,6 +214,31 @@ TEST_F(KotsushinPlusTest, MonsterTableIsTheDefaultTimesTwentyWithTheDoubledRowsA
         const std::uint32_t weight = onFloor1[{m.kind, static_cast<std::uint8_t>(m.level)}];
         EXPECT_GE(weight, 400u);
     }
+}
+
+TEST_F(KotsushinPlusTest, MonsterTableStartsWithTheDefaultRowsTimesTwenty) {
+    Play(5);
+    Run(&hack::VeyraHack::SetMonsterPopControlData);
+    hack::MonsterPopControl defaults;
+    defaults.LoadDefault(20);
+    // Without ンドゥバ (91/1) and 怪盗ペリカン４世 (123/4), which leave the table.
+    hack::PopTable want;
+    for (hack::PopData entry : defaults.table) {
+        if ((entry.id == 91 && entry.level == 1) || (entry.id == 123 && entry.level == 4)) continue;
+        entry.popNumber = static_cast<std::uint16_t>(entry.popNumber * 20 == 0 ? 1 : entry.popNumber * 20);
+        want.push_back(entry);
+    }
+    const hack::PopTable& table = Hack().monsterPop.table;
+    ASSERT_GT(want.size(), 0u);
+    ASSERT_GT(table.size(), want.size());
+    EXPECT_EQ(hack::PopTable(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
+    // The fixed rows follow, マムル's twice.
+    const game::Monster mamul(200);
+    const auto isMamul = [&](const hack::PopData& e) {
+        return e.id == mamul.kind && e.level == mamul.level && e.firstFloor == 1 && e.floorCount == 2 &&
+               e.popNumber == 200;
+    };
+    EXPECT_EQ(std::count_if(table.begin(), table.end(), isMamul), 2);
 }
 
 TEST_F(KotsushinPlusTest, TrapTableHoldsTheTwentyEightRows) {
