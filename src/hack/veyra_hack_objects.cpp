@@ -217,8 +217,7 @@ void SyncKinds(ObjView obj, GameAddress objAddress, bool hasExt, WriteBackMask m
     const bool turnsRunning = game::TheGameSnapshot().floorTurns != 0;
     if (IsMonsterAt(obj)) {
         if (turnsRunning && obj[kCharaWord410] == 0 && game::IsCharaChanged(obj)) {
-            obj.Set(CharaRecord::kSpeciesAtCreation, obj[ObjRecord::kSpecies]);
-            obj.Set(CharaRecord::kLevelAtCreation, obj[CharaRecord::kLevel]);
+            game::SetCharaOriginal(obj);
             WriteFields(objAddress, obj, {kStampCopiesRange});
         }
         return;
