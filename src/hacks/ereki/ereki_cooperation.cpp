@@ -99,9 +99,9 @@ int ConvertTakaraContent(unsigned char* bytes) {
     }
     const TakaraPrize& prize = kTakaraPrizes[game::GetRandomBelow(kTakaraPrizes.size())];
     game::ChangeItemKind(content, prize.kind);
-    game::SetItemNumber(content, prize.countedPot
-                                     ? kCountedPotLeast + static_cast<std::int32_t>(game::GetRandomBelow(kCountedPotDraws))
-                                     : 0);
+    const std::int32_t uses =
+            prize.countedPot ? kCountedPotLeast + static_cast<std::int32_t>(game::GetRandomBelow(kCountedPotDraws)) : 0;
+    game::SetItemNumber(content, uses);
     std::uint8_t flags = content[ItemRecord::kFlags] | ItemRecord::kFlagIdentified;
     if ((flags & ItemRecord::kFlagBlessed) != 0) {
         flags &= static_cast<std::uint8_t>(~ItemRecord::kFlagBlessed);
@@ -424,7 +424,9 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertItem(ObjVie
     namespace rows = ereki_coop_rows;
     using game::ItemRecord;
     constexpr Mask kChanged = game::WriteBack::kWholeRecord;
-    const auto identify = [&obj] { obj.Set(ItemRecord::kFlags, obj[ItemRecord::kFlags] | ItemRecord::kFlagIdentified); };
+    const auto identify = [&obj] {
+        obj.Set(ItemRecord::kFlags, obj[ItemRecord::kFlags] | ItemRecord::kFlagIdentified);
+    };
     Mask mask = 0;
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
         if (obj[ItemRecord::kKind] == rows::kKairoPot) {
@@ -452,8 +454,9 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertItem(ObjVie
             if (obj[ItemRecord::kNumber] != 0) game::SetItemNumber(obj, 0);
             obj.Set(ItemRecord::kBuyPrice, 0u);
             obj.Set(ItemRecord::kSellPrice, 0u);
-            obj.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(
-                                            (obj[ItemRecord::kFlags] & ~ItemRecord::kFlagBlessed) | ItemRecord::kFlagCursed));
+            obj.Set(ItemRecord::kFlags,
+                    static_cast<std::uint8_t>((obj[ItemRecord::kFlags] & ~ItemRecord::kFlagBlessed) |
+                                              ItemRecord::kFlagCursed));
             if (game::IsWeaponKind(kind)) {
                 obj.Set(ItemRecord::kOwnSealId, std::uint8_t{0});
                 game::SetItemBaseStrength(obj, 0);
@@ -533,8 +536,8 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertMonster(Obj
         if (id == rows::kTreasureThief) {
             if (obj[CharaRecord::kSpeciesAtCreation] == 0 && obj[CharaRecord::kLevelAtCreation] == 0) {
                 game::SetCharaHeldItemKindMain(
-                    rows::kTakaraPot, 0, 1 + static_cast<std::int32_t>(game::GetRandomBelow(rows::kTreasureNumberDraws)),
-                    obj);
+                        rows::kTakaraPot, 0,
+                        1 + static_cast<std::int32_t>(game::GetRandomBelow(rows::kTreasureNumberDraws)), obj);
             }
             game::SetCharaSpeed(obj, rows::kTreasureThiefSpeed);
             obj.Set(CharaRecord::kByte497, rows::kTreasureThiefColour);
@@ -570,8 +573,8 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertMonster(Obj
     const std::uint16_t hp = obj[CharaRecord::kHp];
     const std::uint16_t maxHp = obj[CharaRecord::kMaxHp];
     if (snapshot.previousFloorTurns < snapshot.floorTurns && hp != 0 && hp < maxHp && obj[CharaRecord::kWord405] == 0) {
-        const std::uint32_t gained =
-            static_cast<std::uint32_t>(snapshot.floorTurns - snapshot.previousFloorTurns) * (maxHp / rows::kRegenerationDivisor + 1u);
+        const std::uint32_t gained = static_cast<std::uint32_t>(snapshot.floorTurns - snapshot.previousFloorTurns) *
+                                     (maxHp / rows::kRegenerationDivisor + 1u);
         const auto healed = static_cast<std::uint16_t>(std::clamp<std::uint32_t>(hp + gained, 1, maxHp));
         if (healed != hp) {
             obj.Set(CharaRecord::kHp, healed);

@@ -191,7 +191,8 @@ void VeyraHackErekiCooperation::Cds1MonsterStatus() {
     for (int id = rows::kFirstCompanion; id <= rows::kLastCompanion; ++id) {
         const game::Monster monster(id);
         const auto own = static_cast<std::uint16_t>(game::MonsterIdOfFamilyLevel(monster.kind, monster.level));
-        const auto box = static_cast<std::uint16_t>(game::ErekiBoxKindOfMonster(own, game::ErekiLookup::kBoxKindOfMonster));
+        const auto box =
+                static_cast<std::uint16_t>(game::ErekiBoxKindOfMonster(own, game::ErekiLookup::kBoxKindOfMonster));
         monsterStatus.ChangeErekiLevel(id, static_cast<std::uint8_t>(GetEvolveLevel(box)));
     }
 }

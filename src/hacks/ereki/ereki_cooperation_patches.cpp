@@ -33,7 +33,9 @@ using DataWrite = std::variant<game::FixedBytesSite, game::NopRange, game::SiteT
 constexpr DataWrite Byte(std::uint32_t offset, std::uint8_t value) {
     return game::FixedBytesSite{DataOffset{offset}, {value}};
 }
-constexpr DataWrite Nops(std::uint32_t offset, std::uint32_t count) { return game::NopRange{DataOffset{offset}, count}; }
+constexpr DataWrite Nops(std::uint32_t offset, std::uint32_t count) {
+    return game::NopRange{DataOffset{offset}, count};
+}
 consteval DataWrite Text(std::uint32_t offset, std::uint32_t length, std::string_view text) {
     return game::SiteText(offset, length, text);
 }
@@ -160,7 +162,9 @@ void VeyraHackErekiCooperation::Cds1Kairo() {
     p::ApplyDataWrites(p::kKairoWrites);
 }
 
-void VeyraHackErekiCooperation::Cds1MonsterAttack() { ereki_patches::ApplyDataWrites(ereki_patches::kMonsterAttackWrites); }
+void VeyraHackErekiCooperation::Cds1MonsterAttack() {
+    ereki_patches::ApplyDataWrites(ereki_patches::kMonsterAttackWrites);
+}
 
 void VeyraHackErekiCooperation::Cds1Text() {
     namespace p = ereki_patches;
@@ -177,7 +181,9 @@ void VeyraHackErekiCooperation::ChangeHigi() {
         game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kClear);
     }
     for (const p::HigiRow& row : p::kHigiRows) {
-        if (row.start == p::HigiAtStart::kGiven) game::ChangeHigiFlag(snapshot.higiFlags, row.id, game::HigiFlagOp::kSet);
+        if (row.start == p::HigiAtStart::kGiven) {
+            game::ChangeHigiFlag(snapshot.higiFlags, row.id, game::HigiFlagOp::kSet);
+        }
     }
     game::WriteHigiFlags();
 }

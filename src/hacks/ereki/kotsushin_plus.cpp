@@ -354,7 +354,8 @@ constexpr MonsterPopRow kMonsterRows[] = {
     {295, 8, 8, 60},  {298, 2, 4, 200}, {301, 7, 8, 40},  {317, 7, 8, 200},
 };
 constexpr MonsterPopRow kNdoubaRows[] = {{209, 1, 2, 60}, {209, 4, 8, 40}, {209, 9, 89, 20}, {209, 91, 100, 20}};
-constexpr MonsterPopRow kPelican4Rows[] = {{304, 47, 49, 200}, {304, 47, 49, 200}, {304, 61, 65, 40}, {304, 76, 86, 40}};
+constexpr MonsterPopRow kPelican4Rows[] = {
+        {304, 47, 49, 200}, {304, 47, 49, 200}, {304, 61, 65, 40}, {304, 76, 86, 40}};
 constexpr MonsterPopRow kIronTodoRow[] = {{192, 1, 99, 1}};
 constexpr std::uint16_t kNdoubaFamily = 91;
 constexpr std::uint16_t kPelicanFamily = 123;
@@ -424,7 +425,8 @@ bool ApplyNewItemRows(game::ObjView item, std::span<const NewItemRow> rows) {
             if (!hack::IsFloorStart() || (item[ItemRecord::kPlaceState] & kMarkedPlace) != 0) return false;
             if (!game::ByteDrawBelow(row.value)) return false;
             game::ChangeItemKind(item, row.target);
-            item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(item[ItemRecord::kFlags] | ItemRecord::kFlagIdentified));
+            item.Set(ItemRecord::kFlags,
+                     static_cast<std::uint8_t>(item[ItemRecord::kFlags] | ItemRecord::kFlagIdentified));
             return true;
         case NewItemEdit::kNumber: game::SetItemNumber(item, row.value); return true;
         case NewItemEdit::kNumberDrawn:
@@ -493,7 +495,9 @@ WriteBackMask ApplyItemRules(const VeyraHackKotsushinPlus& hack, game::ObjView i
             item.Set(ItemRecord::kDurability, kDurabilityCap);
             changed = true;
         }
-        if (hack::IsTsuboContentOf(kStrengtheningPot, address)) changed |= ChangeInStrengtheningPot(item, rules.potChanges);
+        if (hack::IsTsuboContentOf(kStrengtheningPot, address)) {
+            changed |= ChangeInStrengtheningPot(item, rules.potChanges);
+        }
     }
     if (game::IsErekiBoxKind(item[ItemRecord::kKind])) {
         changed |= hack.ApplyErekiValue(item) != 0;

@@ -144,7 +144,8 @@ constexpr kotsushin_rows::SynthesisRule kSynthesisRules[] = {
 std::unique_ptr<items::OriginalItemTsuboTakara> VeyraHackKotsushinPlus2::CreateOriginalItemTsuboTakara() {
     auto pot = std::make_unique<items::OriginalItemTsuboTakara>();
     pot->contentFunction = [](unsigned char* bytes) {
-        return kotsushin_rows::ConvertToPrize(bytes, kotsushin_rows::plus2::kPrizes, kotsushin_rows::plus2::kPrizeGitan);
+        return kotsushin_rows::ConvertToPrize(bytes, kotsushin_rows::plus2::kPrizes,
+                                              kotsushin_rows::plus2::kPrizeGitan);
     };
     return pot;
 }
@@ -165,7 +166,9 @@ int VeyraHackKotsushinPlus2::GetErekiValue(std::uint16_t kind) const {
     return kotsushin_rows::SlotsOfKind(kotsushin_rows::plus2::kSlotRows, kind);
 }
 
-const kotsushin_rows::ItemRules& VeyraHackKotsushinPlus2::ItemRuleSet() const { return kotsushin_rows::plus2::kItemRules; }
+const kotsushin_rows::ItemRules& VeyraHackKotsushinPlus2::ItemRuleSet() const {
+    return kotsushin_rows::plus2::kItemRules;
+}
 const kotsushin_rows::MonsterRules& VeyraHackKotsushinPlus2::MonsterRuleSet() const {
     return kotsushin_rows::plus2::kMonsterRules;
 }
@@ -190,7 +193,8 @@ void VeyraHackKotsushinPlus2::Cds1MonsterAttack() {
     game::WriteGameByteList(game::DataOffsets{0x43C6B, 0x43C7D, 0x43C85}, {0x0A, 0x05, 0x03});
     game::WriteGameBytes(game::DataOffsets{0x3A023}, Data::Array<int>(std::vector<int>(kBlankedBytes, kNoOp)));
     game::WriteGameBytes(game::DataOffsets{0x3A03A}, {0x00, 0xB2});
-    game::WriteDataValues(game::DataOffsets{0x236B2, 0x236C4, 0x236CC}, {20, 20, 20}, 1, game::ByteOrder::kLittleEndian);
+    game::WriteDataValues(game::DataOffsets{0x236B2, 0x236C4, 0x236CC}, {20, 20, 20}, 1,
+                          game::ByteOrder::kLittleEndian);
     game::PatchChr3AB95(0x44);
     game::PatchChr3AB99(20);
     game::WriteGameStrings(game::DataOffsets{0x3AB56}, {std::string("は狂いだした！　")}, game::NulByte::kWrite);

@@ -23,10 +23,11 @@ constexpr std::string_view kSection = "VeyraHackTimeLimitForMoney";
 constexpr std::string_view kViewKey = "View";
 constexpr int kLimitWord = 0;
 constexpr std::uint32_t kStartingLimit = 18000;
-// Play-time units per gitan, and on floors whose number ends in 7.
+// Play-time units per gitan, and on floors whose number ends in the
+// generous digit.
 constexpr std::int64_t kUnitsPerGitan = 3;
-constexpr std::int64_t kUnitsPerGitanOnSevens = 4;
-constexpr std::uint16_t kSevensDigit = 7;
+constexpr std::int64_t kUnitsPerGitanOnGenerousFloors = 4;
+constexpr std::uint16_t kGenerousLastDigit = 7;
 constexpr std::uint16_t kFloorDigits = 10;
 
 constexpr std::uint32_t kUnitsPerHour = 216000;
@@ -108,9 +109,8 @@ VeyraHackTimeLimitForMoney::Mask VeyraHackTimeLimitForMoney::ObjConvertVeyra(Obj
     if (gitan >= 1) {
         s.hero.gitan = 0;
         obj.Set(game::CharaRecord::kGitan, 0);
-        const std::int64_t perGitan =
-                s.currentFloor % rows::kFloorDigits == rows::kSevensDigit ? rows::kUnitsPerGitanOnSevens
-                                                                          : rows::kUnitsPerGitan;
+        const bool generous = s.currentFloor % rows::kFloorDigits == rows::kGenerousLastDigit;
+        const std::int64_t perGitan = generous ? rows::kUnitsPerGitanOnGenerousFloors : rows::kUnitsPerGitan;
         game::StoreSaturatedU32(s.higiFlags.data(), rows::kLimitWord, rows::Limit() + std::int64_t{gitan} * perGitan);
         game::WriteHigiFlags();
         mask |= game::WriteBack::kCharaBlock;
@@ -137,7 +137,8 @@ void VeyraHackTimeLimitForMoney::UpdateInfoText(std::uint32_t limit) const {
     namespace rows = time_limit_for_money_rows;
     const std::uint32_t playTime = game::TheGameSnapshot().playTime;
     const std::string limitText = std::string(rows::kLimitLabel) + rows::Clock(limit);
-    const std::string leftText = std::string(rows::kTimeLeftLabel) + rows::Clock(limit > playTime ? limit - playTime : 0);
+    const std::string leftText =
+            std::string(rows::kTimeLeftLabel) + rows::Clock(limit > playTime ? limit - playTime : 0);
     std::string text;
     switch (rows::LayoutOf(View).layout) {
         case kLimitOnly: text = limitText; break;

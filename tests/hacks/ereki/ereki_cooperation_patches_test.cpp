@@ -78,7 +78,8 @@ TEST_F(ErekiCooperationPatchesTest, TechniqueHookWritesItsValuesThenItsBytesAndT
     };
     std::vector<Write> expected;
     for (const auto& [id, value] : values) {
-        expected.push_back({game::HigiTable::kStart.Value() + game::HigiTable::kRecordSize * (id - 255u) + 4, Le16(value)});
+        expected.push_back(
+                {game::HigiTable::kStart.Value() + game::HigiTable::kRecordSize * (id - 255u) + 4, Le16(value)});
     }
     expected.insert(expected.end(), kHigiWrites.begin(), kHigiWrites.end());
     EXPECT_EQ(LastWrites(&hack::VeyraHack::Cds1Higi, expected.size()), expected);
@@ -113,7 +114,9 @@ TEST_F(ErekiCooperationPatchesTest, CircuitAndAttackHooksReplaceThePristineBytes
     // The circuit table words before the blanks.
     Run(&hack::VeyraHack::Cds1Kairo);
     const std::vector<Write> all = BlockWrites();
-    const auto circuitWord = [](std::uint16_t kind) { return game::CircuitRows::kStart.Value() + 12u * (kind - 606u) + 3; };
+    const auto circuitWord = [](std::uint16_t kind) {
+        return game::CircuitRows::kStart.Value() + 12u * (kind - 606u) + 3;
+    };
     ASSERT_GE(all.size(), 12u);
     EXPECT_EQ(std::vector<Write>(all.begin(), all.begin() + 4),
               (std::vector<Write>{{circuitWord(624), Le16(258)}, {circuitWord(617), Le16(514)},

@@ -88,7 +88,8 @@ TEST_F(ErekiSharedRulesTest, HousesFollowTheFloorNumbersParityFromFloorZero) {
     const std::string power = "パワーハウスだ！";
     const std::string water = "水中ハウスだ！    ";
     const std::string thief = "泥棒ハウスだ！  ";
-    for (const Case& c : {Case{0, ghost, power}, Case{1, water, thief}, Case{2, ghost, power}, Case{31, water, thief}}) {
+    for (const Case& c :
+         {Case{0, ghost, power}, Case{1, water, thief}, Case{2, ghost, power}, Case{31, water, thief}}) {
         SCOPED_TRACE(c.floor);
         auto& hack = Play(c.floor);
         hack.housePop = {};

@@ -124,7 +124,8 @@ TEST_F(KotsushinPlus2Monsters, FloorStartStoresTheRowsWithTheLevelLimitsOnTop) {
     ExpectStatuses({
         {191, [] { return Toad(Expect(191).S(5, 0, 10, 6, 3000)); }},
         {192, [] { return Toad(Expect(192).S(10, 0, 8, 6, 30000)); }},
-        {168, [] { return Expect(168).W(Rec::kRoutine14, PristineWord(275, Rec::kRoutine16)).W(Rec::kRoutine18, 2348); }},
+        {168,
+         [] { return Expect(168).W(Rec::kRoutine14, PristineWord(275, Rec::kRoutine16)).W(Rec::kRoutine18, 2348); }},
         {173, [] { return Gamara(173); }},
         {222, [] { return Expect(222).Drop(467, 15); }},
         {15, [&] { return limited(Expect(15).S(30, 20, 40, 4, 0), 99); }},

@@ -48,7 +48,9 @@ protected:
     game::GameAddress TotalTurnsAt() { return (game.ObjTable() + game::GameWorkArea::kTotalTurnsLow).address; }
     game::GameAddress KilledCountAt() { return (game.ObjTable() + game::GameWorkArea::kKilledCount).address; }
     game::GameAddress HeroAt(std::uint16_t offset) { return game.Record(game::ObjTable::kHeroRecord) + offset; }
-    void SetHeroExperience(std::uint32_t experience) { Mem().Set(HeroAt(0) + game::CharaRecord::kExperience, experience); }
+    void SetHeroExperience(std::uint32_t experience) {
+        Mem().Set(HeroAt(0) + game::CharaRecord::kExperience, experience);
+    }
     bool HeroDead() { return Mem().U16(HeroAt(game::CharaRecord::kDeadMark.Offset())) != 0; }
     // The penalty word of +Damage (the first word of the technique block).
     game::GameAddress PenaltyAt() { return game::GameAddress(0xB714C0); }

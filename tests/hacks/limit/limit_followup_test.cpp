@@ -49,7 +49,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The offsets at which two monster records differ, with both bytes; not
 // the level byte +496 that the pass keeps for its own change test.
-std::vector<std::array<int, 3>> Differences(const game::ObjRecordBuffer& actual, const game::ObjRecordBuffer& expected) {
+std::vector<std::array<int, 3>> Differences(const game::ObjRecordBuffer& actual,
+                                            const game::ObjRecordBuffer& expected) {
     std::vector<std::array<int, 3>> found;
     for (std::size_t k = 0; k < actual.size(); ++k) {
         if (k == CharaRecord::kLevelAtCreation.Offset()) continue;
@@ -147,11 +148,14 @@ TEST_F(LimitFollowupTest, ChaosStageThreeAngelAndYadan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.species << " level " << c.level << " counter " << c.counter442);
         Play<hacks::VeyraHackGoQuickChaos>(27, 3);
-        PlaceMonster(c.species, c.level).Set(CharaRecord::kTierByte498, 3).Set(CharaRecord::kAngerCounter, c.counter442);
+        PlaceMonster(c.species, c.level)
+                .Set(CharaRecord::kTierByte498, 3)
+                .Set(CharaRecord::kAngerCounter, c.counter442);
         const game::ObjRecordBuffer before = ReadRecord();
         NewTurn(11, c.draws);
         EXPECT_EQ(drawsLeft, 0u);
-        EXPECT_EQ(Differences(ReadRecord(), c.routinesOf == 0 ? before : WithRoutinesOf(before, c.routinesOf, c.levelAfter)),
+        EXPECT_EQ(Differences(ReadRecord(),
+                              c.routinesOf == 0 ? before : WithRoutinesOf(before, c.routinesOf, c.levelAfter)),
                   (std::vector<std::array<int, 3>>{}));
         // The same draw on the next tick finds nothing to write.
         Pass(c.draws);
@@ -242,7 +246,8 @@ TEST_F(LimitFollowupTest, DamageSealAndScriptPatches) {
     });
     Mem().SetBytes(Block() + 0x2F4A1, Bytes(5, 0x06));
     Mem().SetBytes(Block() + 0x73C1, Bytes{0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x15});
-    Mem().SetBytes(Block() + 0x7500, Bytes{0x20, 0xF1, 0x03, 0x88, 0x02, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06});
+    Mem().SetBytes(Block() + 0x7500,
+                   Bytes{0x20, 0xF1, 0x03, 0x88, 0x02, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06});
     const Bytes expected = Mem().Bytes(Block(), kSize);
     ASSERT_NE(expected, before);
     Mem().SetBytes(Block(), before);
@@ -268,7 +273,9 @@ protected:
         const game::Monster m(monster);
         Rows rows;
         for (const hack::PopData& entry : table) {
-            if (entry.id == m.kind && entry.level == m.level) rows.push_back({entry.firstFloor, entry.LastFloor(), entry.popNumber});
+            if (entry.id == m.kind && entry.level == m.level) {
+                rows.push_back({entry.firstFloor, entry.LastFloor(), entry.popNumber});
+            }
         }
         return rows;
     }
@@ -301,7 +308,9 @@ TEST_F(LimitTablesTest, TimeLimitMixMonsterTable) {
     }
     const auto popNumbers = [&](std::uint16_t level) {
         std::vector<std::uint16_t> numbers;
-        for (const auto& row : RowsOf(table, static_cast<int>(game::MonsterIdOfFamilyLevel(123, level)))) numbers.push_back(row[2]);
+        for (const auto& row : RowsOf(table, static_cast<int>(game::MonsterIdOfFamilyLevel(123, level)))) {
+            numbers.push_back(row[2]);
+        }
         return numbers;
     };
     EXPECT_EQ(popNumbers(1), std::vector<std::uint16_t>{10});

@@ -119,7 +119,9 @@ TEST_F(TimeAttackTest, DamageCollectsThePenaltyCount) {
 TEST_F(TimeAttackTest, DamageWritesItsScriptBytesAtTheFloorStart) {
     Play<hacks::VeyraHackGachinkoTimeAttackDamage>(27, 5);
     StartFloor(6);
-    const auto bytesAt = [&](std::uint32_t offset, std::uint32_t count) { return Mem().Bytes(Block() + offset, count); };
+    const auto bytesAt = [&](std::uint32_t offset, std::uint32_t count) {
+        return Mem().Bytes(Block() + offset, count);
+    };
     EXPECT_EQ(bytesAt(0x2F4A1, 5), (Bytes{6, 6, 6, 6, 6}));
     EXPECT_EQ(bytesAt(0x73C1, 7), (Bytes{6, 6, 6, 6, 6, 6, 0x15}));
     EXPECT_EQ(bytesAt(0x7500, 13), (Bytes{0x20, 0xF1, 0x03, 0x88, 0x02, 6, 6, 6, 6, 6, 6, 6, 6}));

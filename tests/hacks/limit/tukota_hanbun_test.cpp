@@ -45,9 +45,8 @@ TEST_F(TukotaHanbunTest, SemeChangesOnlyTheHiddenKindOfAWetScroll) {
     EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), 196);
     for (const std::uint32_t offset : ChangedOffsets(before)) {
         const bool hiddenKind = offset == ItemRecord::kAuxValue.Offset();
-        const bool stamp = (offset >= ItemRecord::kKindStamp.Offset() && offset < ItemRecord::kKindStamp.Offset() + 4) ||
-                           (offset >= ItemRecord::kKindStampCopy.Offset() &&
-                            offset < ItemRecord::kKindStampCopy.Offset() + 4);
+        const auto inStamp = [offset](std::uint32_t at) { return offset >= at && offset < at + 4; };
+        const bool stamp = inStamp(ItemRecord::kKindStamp.Offset()) || inStamp(ItemRecord::kKindStampCopy.Offset());
         EXPECT_TRUE(hiddenKind || stamp) << offset;
     }
 }
