@@ -21,8 +21,10 @@
 
 namespace sim {
 
+inline constexpr std::uint8_t kErekiDungeonType = 20;
+
 template <typename HackClass>
-class ErekiHackTest : public HakujaHackTest<HackClass, 20> {
+class ErekiHackTest : public HakujaHackTest<HackClass, kErekiDungeonType> {
 protected:
     // An item of the kind carried in inventory row `row`, with its category.
     ItemBuilder Carry(std::uint32_t index, std::uint16_t kind, std::uint32_t row) {

@@ -11,13 +11,11 @@
 #include <cstdint>
 
 #include "hacks/ereki/ereki_cooperation.h"
-#include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "hacks/ereki/ereki_fixture.h"
 
 namespace sim {
 
-inline constexpr std::uint8_t kErekiDungeonType = 20;
-
-class ErekiCooperationTest : public HakujaHackTest<hacks::VeyraHackErekiCooperation, kErekiDungeonType> {
+class ErekiCooperationTest : public ErekiHackTest<hacks::VeyraHackErekiCooperation> {
 protected:
     using ErekiCooperation = hacks::VeyraHackErekiCooperation;
 };

@@ -16,24 +16,24 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
+#include "game/records/item_tables.h"
 #include "game/records/obj_table.h"
 #include "hacks/ereki/kotsushin_plus.h"
-#include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "hacks/ereki/ereki_fixture.h"
 
 namespace sim {
 
 template <typename HackClass>
-class KotsushinTest : public HakujaHackTest<HackClass, 20> {
+class KotsushinTest : public ErekiHackTest<HackClass> {
 protected:
-    // The Ereki table of the game data block: 6 bytes a box kind.
-    static constexpr std::uint32_t kErekiTable = 0x66CF7;
-    static constexpr std::uint32_t kErekiRowSize = 6;
-    static constexpr std::uint32_t kSlotWord = 4;
     // A record for a held item.
     static constexpr std::uint32_t kHeldRecord = 301;
 
     std::uint16_t TableSlots(std::uint16_t kind) {
-        return this->Mem().U16(this->Block() + kErekiTable + kErekiRowSize * kind + kSlotWord);
+        using Rows = game::ErekiBoxRows;
+        const std::int64_t row = std::int64_t{Rows::kRowSize} * (std::int64_t{kind} - Rows::kFirstKind);
+        return this->Mem().U16(this->Block() + static_cast<std::uint32_t>(Rows::kStart.Value() + row) +
+                               Rows::kSealCapacity);
     }
     // A monster whose current held item is an item of `kind` at kHeldRecord.
     CharaBuilder MonsterHolding(std::uint16_t species, std::uint16_t level, std::uint16_t kind,
@@ -52,10 +52,13 @@ protected:
         this->StartFloor(floor, std::vector<int>(kScripted, 255));
         return kScripted - this->drawsLeft;
     }
-    std::uint32_t HeldAddress() { return this->Mem().U32(this->game.Record(this->kRecord) + 224); }
+    std::uint32_t HeldAddress() {
+        return this->Mem().U32(this->game.Record(this->kRecord) + game::CharaRecord::kHeldItems[0].Offset());
+    }
     std::string MonsterName() {
         const std::vector<std::uint8_t> bytes =
-            this->Mem().Bytes(this->game.Record(this->kRecord) + game::CharaRecord::kName.Offset(), 30);
+            this->Mem().Bytes(this->game.Record(this->kRecord) + game::CharaRecord::kName.Offset(),
+                              game::CharaRecord::kName.kCount);
         return std::string(reinterpret_cast<const char*>(bytes.data()));
     }
 };
