@@ -6,6 +6,7 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
+#include "hack/hack_profile.h"
 #include "hacks/common/pop_numbers.h"
 
 namespace hacks {
@@ -52,6 +53,15 @@ void ResetAndEnable(hack::FloorPopControl& control) {
 void SetItemPopDataWithout182(hack::ItemPopControl& items) {
     SetItemPopDataDefault(items);
     items.Remove(kAllItemTables, 182);
+}
+
+void SetItemPopDataWithoutWeaponsAndShields(hack::ItemPopControl& items) {
+    constexpr std::uint16_t kEveryItem = 0;
+    SetItemPopDataDefault(items);
+    items.ReplaceEntries(kAllItemTables, kEveryItem, [](hack::PopData& entry) -> Data::Array<hack::PopData> {
+        if (hack::IsWeaponOrShieldKind(entry.id)) return {};
+        return {entry};
+    });
 }
 
 void SetItemPopDataType15Without399(hack::ItemPopControl& items) {
