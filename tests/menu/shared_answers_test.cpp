@@ -499,7 +499,7 @@ struct ModeRow {
     Classes classes;
 };
 const ModeRow kModeRows[] = {
-    {0, &VeyraHack::GetTsuboGouseiMode, {"VeyraHackVarietyMix"}},
+    {0, &VeyraHack::GetTsuboGouseiMode, {"VeyraHackChaosSynthesis", "VeyraHackVarietyMix"}},
     {1, &VeyraHack::Network_GetSendItemMode,
      {"VeyraHackShareItem4Scroll", "VeyraHackShareItem4Shield", "VeyraHackShareItem4Staff",
       "VeyraHackShareItem4Weapon"}},

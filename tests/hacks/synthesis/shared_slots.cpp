@@ -10,4 +10,8 @@ const sim::SharedStatusRows kStatusRows{
      {"VeyraHackGoldSet", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},
 };
 
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackChaosSynthesis"}},
+};
+
 }  // namespace
