@@ -16,14 +16,10 @@ namespace {
 constexpr std::uint16_t kFirstPot = 387;
 constexpr std::uint16_t kLastPot = 412;
 
-}  // namespace
-
-void RebuildTsuboContentsMap() {
+void FillTsuboContentsMap(const game::ObjTableCopy& table) {
     auto& map = TheHackContext().potContents;
     // Lists keep their storage from tick to tick.
     for (std::uint16_t kind = kFirstPot; kind <= kLastPot; ++kind) map[kind].clear();
-    game::ObjTableCopy table;
-    if (!table.Read()) return;
     table.ForEach([&map](game::ConstObjView record) {
         using game::ItemRecord;
         if (record[game::ObjRecord::kType] != game::ObjType::kItem || !game::IsTsubo(record)) return;
@@ -36,6 +32,22 @@ void RebuildTsuboContentsMap() {
             list.push_back(content);
         }
     });
+}
+
+}  // namespace
+
+void RebuildTsuboContentsMap() {
+    game::ObjTableCopy table;
+    table.Read();
+    FillTsuboContentsMap(table);
+}
+
+void RebuildTsuboContentsMap(const game::ObjTableCopy& table) {
+    if (table.IsCurrent()) {
+        FillTsuboContentsMap(table);
+        return;
+    }
+    RebuildTsuboContentsMap();
 }
 
 bool IsTsuboContentOf(std::uint16_t potKind, game::GameAddress address) {

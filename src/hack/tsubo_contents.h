@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/memory/game_address.h"
+#include "game/records/obj_table_copy.h"
 
 namespace hack {
 
@@ -14,6 +15,9 @@ namespace hack {
 // every pot kind, then the contents (up to each pot's count, at most ten,
 // stopping at the first empty entry) of every pot of type 6.
 void RebuildTsuboContentsMap();
+// The same from `table` while it is current (nothing written into the table
+// since its read in the tick's view); from a new read otherwise.
+void RebuildTsuboContentsMap(const game::ObjTableCopy& table);
 // The address is listed for that pot kind; false for any other kind.
 bool IsTsuboContentOf(std::uint16_t potKind, game::GameAddress address);
 

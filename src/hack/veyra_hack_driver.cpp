@@ -164,7 +164,7 @@ void VeyraHack::Update() {
     if (s.floorTurns <= kFamily73LastTurn && TurnCounterChanged()) CheckFamily73(table);
 
     UpdateHack();
-    RebuildTsuboContentsMap();
+    RebuildTsuboContentsMap(table);
 
     if (context.startingItemCounter == 0 && s.currentFloor == 1 && s.floorTurns >= 1 && TurnCounterChanged()) {
         const int given = AddHaveItem();

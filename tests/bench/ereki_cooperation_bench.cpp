@@ -68,8 +68,17 @@ void BM_ErekiCooperationTick(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kCoopBenchFullFloor, MarkedFloorRun::kNewTurns);
 }
 
+// The floor's first tick: every floor-start hook and the cached statuses.
+template <typename Hack>
+void BM_ErekiCooperationFloorStartTick(benchmark::State& bench) {
+    sim::TimeFullFloorFirstTick<Hack>(bench, kCoopBenchFullFloor);
+}
+
 BENCHMARK_TEMPLATE(BM_ErekiCooperationTick, Coop)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ErekiCooperationTick, sim::WithoutObjectRules<Coop>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ErekiCooperationTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_TEMPLATE(BM_ErekiCooperationFloorStartTick, Coop)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ErekiCooperationFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -170,6 +170,8 @@ struct ObjTableViewState {
     // block: what was worked out from the block's bytes under one value
     // still holds.
     std::uint64_t dataSerial = 0;
+    // The same for the object table's bytes.
+    std::uint64_t tableSerial = 0;
     HeldRange table;
     // The extension records the held table points at.
     ExtRuns exts;
@@ -266,6 +268,7 @@ ObjTableView::ObjTableView() {
     ObjTableViewState& view = TheView();
     if (view.scopes++ > 0) return;
     ++view.dataSerial;
+    ++view.tableSerial;
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kHeldTableSize);
@@ -347,13 +350,21 @@ std::optional<std::uint64_t> HeldDataSerial() {
     return view.dataSerial;
 }
 
+std::optional<std::uint64_t> HeldTableSerial() {
+    const ObjTableViewState& view = TheView();
+    if (!Serves(view)) return std::nullopt;
+    return view.tableSerial;
+}
+
 void NoteGameWriteForObjTableView(GameAddress address, std::uint32_t size) {
     ObjTableViewState& view = TheView();
     if (view.scopes == 0) return;
-    const GameAddress block = TheGameProcessState().dataBlockAddress;
+    const GameProcessState& state = TheGameProcessState();
     const std::uint64_t start = address.Value();
-    const std::uint64_t blockStart = block.Value();
+    const std::uint64_t blockStart = state.dataBlockAddress.Value();
     if (start < blockStart + GameDataResource::kMasterBlockSize && blockStart < start + size) ++view.dataSerial;
+    const std::uint64_t tableStart = state.objTableAddress.Value();
+    if (start < tableStart + kHeldTableSize && tableStart < start + size) ++view.tableSerial;
 }
 
 }  // namespace game

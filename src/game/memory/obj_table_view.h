@@ -59,6 +59,10 @@ void HoldGameRanges(std::span<const GameRange> ranges);
 // Nothing outside a serving scope.
 std::optional<std::uint64_t> HeldDataSerial();
 
+// Inside a serving scope, a value that stays the same while no write goes
+// into the object table, staged or not. Nothing outside a serving scope.
+std::optional<std::uint64_t> HeldTableSerial();
+
 // For the game reads and writes (game_memory.cpp) only.
 // True, with `buffer` filled, when an open view serves the read; false when
 // it goes to the game.

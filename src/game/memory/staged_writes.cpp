@@ -48,6 +48,9 @@ struct StagedWritesState {
     std::size_t used = 0;
     // The pages in use, by base.
     std::vector<StagedPage*> pages;
+    // The page last found: reads of neighbouring records mostly ask for it
+    // again. Null whenever pages leave `pages`.
+    StagedPage* lastFound = nullptr;
     bool anyNotRead = false;
     std::vector<platform::ReadRange> reads;
     std::vector<std::uint8_t> heldRun;
@@ -63,8 +66,11 @@ std::vector<StagedPage*>::iterator FirstPageFrom(StagedWritesState& state, std::
 }
 
 StagedPage* FindPage(StagedWritesState& state, std::uint32_t base) {
+    if (state.lastFound != nullptr && state.lastFound->base == base) return state.lastFound;
     const auto at = FirstPageFrom(state, base);
-    return at != state.pages.end() && (*at)->base == base ? *at : nullptr;
+    if (at == state.pages.end() || (*at)->base != base) return nullptr;
+    state.lastFound = *at;
+    return *at;
 }
 
 StagedPage& TakePage(StagedWritesState& state, std::uint32_t base) {
@@ -146,6 +152,7 @@ bool Differs(const StagedPage& page) { return std::memcmp(page.held.data(), page
 // that differ are compared as one range so that runs join across them.
 void WriteStagedPages(StagedWritesState& state) {
     std::erase_if(state.pages, [](const StagedPage* page) { return page->state == PageHeld::kRead && !Differs(*page); });
+    state.lastFound = nullptr;
     for (std::size_t k = 0; k < state.pages.size();) {
         const StagedPage& first = *state.pages[k];
         if (first.state == PageHeld::kUnreadable) {
@@ -190,6 +197,7 @@ StagedWrites::StagedWrites() {
     if (state.scopes++ > 0) return;
     state.staging = static_cast<bool>(TheGameProcessState().process);
     state.pages.clear();
+    state.lastFound = nullptr;
     state.used = 0;
     state.anyNotRead = false;
 }
@@ -202,6 +210,7 @@ StagedWrites::~StagedWrites() {
     state.staging = false;
     WriteStagedPages(state);
     state.pages.clear();
+    state.lastFound = nullptr;
     state.used = 0;
 }
 

@@ -4,8 +4,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "game/data/game_data_resource.h"
 #include "game/memory/game_memory.h"
+#include "game/util/program_wide.h"
 #include "game/util/sjis_text.h"
 #include "game/data/data_block_reads.h"
 #include "game/records/appearance_names.h"
@@ -94,10 +97,32 @@ std::string ItemNameOfKind(std::uint16_t kind) {
     return ItemDefinition(kind, DataSource::kPristine).name;
 }
 
+namespace {
+
+// The pristine block's name offsets by kind, worked out once per resource.
+struct ItemNameOffsetCache {
+    static constexpr std::uint32_t kNotWorkedOut = UINT32_MAX;
+    std::uint64_t generation = 0;
+    std::vector<std::uint32_t> offsets;
+};
+
+}  // namespace
+
 std::uint32_t ItemNameOffsetOfKind(std::uint16_t kind) {
+    ItemNameOffsetCache& cache = ProgramWide<ItemNameOffsetCache>();
+    if (cache.offsets.empty() || cache.generation != GameDataResourceGeneration()) {
+        cache.offsets.assign(kItemKindCount, ItemNameOffsetCache::kNotWorkedOut);
+        cache.generation = GameDataResourceGeneration();
+    }
+    std::uint32_t* memo = kind < cache.offsets.size() ? &cache.offsets[kind] : nullptr;
+    if (memo != nullptr && *memo != ItemNameOffsetCache::kNotWorkedOut) return *memo;
     const ItemDefinition definition(kind, DataSource::kPristine, DefinitionTexts::kSkip);
-    if (definition.IsEmpty()) return 0;
-    return static_cast<std::uint32_t>(definition.entryOffset) + ItemNameOffsetOfType(kind, definition.typeCode);
+    const std::uint32_t offset =
+            definition.IsEmpty()
+                    ? 0
+                    : static_cast<std::uint32_t>(definition.entryOffset) + ItemNameOffsetOfType(kind, definition.typeCode);
+    if (memo != nullptr) *memo = offset;
+    return offset;
 }
 
 std::string ItemNameTextOfKind(std::uint16_t kind) {

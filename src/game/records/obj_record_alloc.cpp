@@ -1,6 +1,7 @@
 #include "game/records/obj_record_alloc.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
@@ -12,11 +13,30 @@ namespace game {
 
 namespace {
 
-// Address of the first free record in [first, last), 0 when none.
+// Records scanned per read: a few reads of a page or two each in place of
+// a read per record.
+constexpr std::uint32_t kScanRecords = 8;
+
+bool IsFree(ConstObjView record) { return record[ObjRecord::kTypeWord] == kFreeObjMarker; }
+
+// Address of the first free record in [first, last), 0 when none. A record
+// whose bytes cannot be read is not free.
 GameAddress FindFreeRecord(GameAddress table, std::uint32_t first, std::uint32_t last) {
-    for (std::uint32_t i = first; i < last; ++i) {
-        const GameAddress address = ObjRecordAddress(table, i);
-        if (ReadGameValue(address + ObjRecord::kTypeWord) == kFreeObjMarker) return address;
+    std::array<std::uint8_t, kScanRecords * ObjTable::kRecordSize> scanned;
+    for (std::uint32_t from = first; from < last; from += kScanRecords) {
+        const std::uint32_t count = std::min(kScanRecords, last - from);
+        if (ReadGameMemory(ObjRecordAddress(table, from), scanned.data(), count * ObjTable::kRecordSize)) {
+            for (std::uint32_t k = 0; k < count; ++k) {
+                if (IsFree(ConstObjView(scanned.data() + k * ObjTable::kRecordSize))) {
+                    return ObjRecordAddress(table, from + k);
+                }
+            }
+            continue;
+        }
+        for (std::uint32_t i = from; i < from + count; ++i) {
+            const GameAddress address = ObjRecordAddress(table, i);
+            if (ReadGameValue(address + ObjRecord::kTypeWord) == kFreeObjMarker) return address;
+        }
     }
     return {};
 }

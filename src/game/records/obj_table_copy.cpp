@@ -6,6 +6,7 @@
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
 #include "game/records/obj_record_io.h"
 #include "game/util/program_wide.h"
 
@@ -43,6 +44,7 @@ bool ObjTableCopy::Read(platform::ReadRange& alongside) {
     records_.resize(ObjTable::kRecordCount * ObjTable::kRecordSize);
     const GameAddress table = TheGameProcessState().objTableAddress;
     alongside.read = false;
+    tableSerial_ = HeldTableSerial();
     if (table.IsZero()) {
         records_.clear();
         return false;
@@ -58,6 +60,8 @@ bool ObjTableCopy::Read(platform::ReadRange& alongside) {
     }
     return true;
 }
+
+bool ObjTableCopy::IsCurrent() const { return !Empty() && tableSerial_ && tableSerial_ == HeldTableSerial(); }
 
 ConstObjView ObjTableCopy::Record(std::uint32_t index) const {
     return ConstObjView(records_.data() + index * ObjTable::kRecordSize);

@@ -34,6 +34,8 @@ public:
     bool Read(platform::ReadRange& alongside);
 
     bool Empty() const { return records_.empty(); }
+    // Read inside the tick's view, and nothing written into the table since.
+    bool IsCurrent() const;
     // Record `index` (below 512) of a copy that was read.
     ConstObjView Record(std::uint32_t index) const;
     // The record at a game address the game holds, when it is one of the table's.
@@ -48,6 +50,7 @@ public:
 
 private:
     std::vector<std::uint8_t> records_;
+    std::optional<std::uint64_t> tableSerial_;
 };
 
 }  // namespace game

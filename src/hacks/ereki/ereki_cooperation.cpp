@@ -187,6 +187,20 @@ inline constexpr std::uint16_t kFirstEvolvingBox = 414;
 inline constexpr std::uint16_t kLastEvolvingBox = 564;
 inline constexpr int kNeverEvolves = 99;
 
+// The rows by box kind, worked out once (the first row naming a kind holds).
+inline constexpr auto kEvolveLevelOfBox = [] {
+    std::array<std::uint8_t, kLastEvolvingBox - kFirstEvolvingBox + 1> levels{};
+    levels.fill(kNeverEvolves);
+    for (const EvolveRow& row : kEvolveRows) {
+        for (const std::uint16_t kind : row.kinds) {
+            if (kind < kFirstEvolvingBox || kind > kLastEvolvingBox) continue;
+            std::uint8_t& level = levels[kind - kFirstEvolvingBox];
+            if (level == kNeverEvolves) level = static_cast<std::uint8_t>(row.level);
+        }
+    }
+    return levels;
+}();
+
 // ---- Item rules
 
 // A kind that a turn inside a 強化の壺 changes.
@@ -365,10 +379,7 @@ void VeyraHackErekiCooperation::SetMonsterHousePopData() { ErekiSetHousePopData(
 int VeyraHackErekiCooperation::GetEvolveLevel(std::uint16_t kind) {
     namespace rows = ereki_coop_rows;
     if (kind < rows::kFirstEvolvingBox || kind > rows::kLastEvolvingBox) return 0;
-    for (const rows::EvolveRow& row : rows::kEvolveRows) {
-        if (rows::Contains(row.kinds, kind)) return row.level;
-    }
-    return rows::kNeverEvolves;
+    return rows::kEvolveLevelOfBox[kind - rows::kFirstEvolvingBox];
 }
 
 void VeyraHackErekiCooperation::ChangeErekiBoxKind(game::ObjView box, std::uint16_t kind) {
