@@ -133,18 +133,24 @@ void ClearFloorByte15BC() { game::SetFloorByte15BC(0); }
 
 void SetFloorByte15AETo3() { game::SetFloorByte15AE(3); }
 
-void WriteGameSeqRoutine1OfFloorRecord(std::uint16_t floor) {
+std::optional<std::uint8_t> DrawGameSeqPassesOfFloorRecord(std::uint16_t floor) {
     const auto record = game::FindFloorRecordOf(game::TheGameSnapshot().dungeonType, floor & 0xFF);
-    if (!record) {
-        game::WriteGameSeqRoutine1(0, {}, 1, {});
-        return;
-    }
+    if (!record) return std::nullopt;
     constexpr auto kBase = game::ParsedFloorRecord::kFirstCountPair + 6;  // byte 14
     constexpr auto kSpread = game::ParsedFloorRecord::kFirstCountPair + 7;  // byte 15
     const std::int32_t base = record->values[kBase];
     const std::uint32_t extra = game::GetRandomBelow(static_cast<std::uint32_t>(record->values[kSpread]));
+    return static_cast<std::uint8_t>(base + extra);
+}
+
+void WriteGameSeqRoutine1OfFloorRecord(std::uint16_t floor) {
+    const std::optional<std::uint8_t> passes = DrawGameSeqPassesOfFloorRecord(floor);
+    if (!passes) {
+        game::WriteGameSeqRoutine1(0, {}, 1, {});
+        return;
+    }
     const game::Monster first(kGameSeqFirstType);
-    game::WriteGameSeqRoutine1(static_cast<std::uint8_t>(base + extra), {first.kind, first.level}, 1, {});
+    game::WriteGameSeqRoutine1(*passes, {first.kind, first.level}, 1, {});
 }
 
 void WriteGameSeqRoutine1ByFloor() {

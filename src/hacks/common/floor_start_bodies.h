@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "game/records/monster_status.h"
@@ -65,6 +66,10 @@ void WriteGameSeqRoutine1ByFloor();
 // The same routine from the pristine floor record of `floor` (low 8 bits),
 // or the game's own routine back when there is no such record.
 void WriteGameSeqRoutine1OfFloorRecord(std::uint16_t floor);
+// The routine's pass count from that record: its byte +14 plus a random
+// number below its byte +15 (none drawn when that is 0), low 8 bits; nothing,
+// and no draw, without the record.
+std::optional<std::uint8_t> DrawGameSeqPassesOfFloorRecord(std::uint16_t floor);
 
 // Cds1MonsterStatus bodies, all in the given control.
 // A monster type that drops its own item at a rate.

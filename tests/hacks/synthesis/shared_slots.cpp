@@ -6,6 +6,7 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
+    {nullptr, {"VeyraHackNoSynthesis", "VeyraHackPerikanFree"}},
     {hacks::SetNoDropRate3Types181To183And286To288,
      {"VeyraHackGoldSet", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},
 };
