@@ -194,6 +194,20 @@ TEST_F(VarietyMixTest, ANewSynthesisPotDrawsItsSlotsOnce) {
     }
 }
 
+TEST_F(VarietyMixTest, TwoHeldPotsOfOneKindMergeEmptied) {
+    constexpr std::uint16_t kPot = 388;
+    Play();
+    const std::array<game::GameAddress, 2> pots = Hold(kPot, kPot);
+    for (std::uint32_t k = 0; k < pots.size(); ++k) {
+        Mem().Set(pots[k] + ItemRecord::kNumber, 4 + k);
+        SetSeals({}, kFirstItem + k);
+    }
+    DriverTick();
+    EXPECT_EQ(Mem().Get(pots[0] + ItemRecord::kNumber), 9);
+    EXPECT_TRUE(Freed(pots[1]));
+    EXPECT_EQ(Mem().Get(game.Record(kRecord) + CharaRecord::kHeldItems[1]), 0u);
+}
+
 TEST_F(VarietyMixTest, ChangedPerikansMoveByTheirLevel) {
     struct SpeedCase {
         std::uint16_t species;
