@@ -10,10 +10,13 @@
 #include <map>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
+#include "game/data/dungeon_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "hacks/ereki/kotsushin_fixture.h"
 #include "hacks/ereki/kotsushin_plus.h"
+#include "support/section_rows.h"
 
 namespace sim {
 namespace {
@@ -250,6 +253,30 @@ TEST_F(KotsushinPlusTest, TrapTableHoldsTheTwentyEightRows) {
     EXPECT_EQ(traps[7], (hack::PopData{1, 100, 0, 17, 0, 0}));
     EXPECT_EQ(traps[17], (hack::PopData{9, 11, 5, 29, 0, 0}));
     EXPECT_EQ(traps.back(), (hack::PopData{11, 90, 10, 39, 0, 0}));
+}
+
+// What the game holds after a floor start: the rows that cover the floor,
+// as many as the block has room for, are drawn from the table's rows on that
+// floor.
+TEST_F(KotsushinPlusTest, TheGameTrapRowsOfAFloorAreTheTablesRows) {
+    Play(10);
+    StartFloor(11);
+    const std::uint16_t floor = 11;
+    std::vector<std::uint8_t> want;
+    for (const hack::PopData& entry : Hack().trapPop.table) {
+        if (entry.IsOnFloor(floor)) want.push_back(static_cast<std::uint8_t>(entry.id));
+    }
+    const auto capacity = static_cast<std::size_t>(game::DungeonDataOf(kErekiDungeonType).trapRowCount);
+    std::vector<std::uint8_t> held;
+    for (const std::vector<std::uint8_t>& row :
+         sim::PopSectionRows(Mem(), game::kTrapRowSection, game::kTrapRowSize, capacity)) {
+        if (row[0] <= floor && floor < row[0] + row[1]) held.push_back(row[3]);
+    }
+    std::sort(want.begin(), want.end());
+    std::sort(held.begin(), held.end());
+    ASSERT_GT(want.size(), capacity);
+    EXPECT_EQ(held.size(), capacity);
+    EXPECT_TRUE(std::includes(want.begin(), want.end(), held.begin(), held.end()));
 }
 
 // ---- Floor-start patches
