@@ -147,7 +147,8 @@ TEST_F(SpecialSynthesisPlus3Test, PriceTaggedEquipmentAtAFloorStart) {
 }
 
 // Each case: kind and seals, the draw, the kind made; a rule leaves no seals
-// and an identified item, and no rule leaves the item as it was.
+// and an identified item, and no rule (nor an empty first slot) leaves the
+// item as it was.
 TEST_F(SpecialSynthesisPlus3Test, RecipesOfBothTables) {
     Play();
     const struct {
@@ -157,7 +158,7 @@ TEST_F(SpecialSynthesisPlus3Test, RecipesOfBothTables) {
         std::uint16_t made;
     } cases[] = {
         // Weapons: the clubs' picks, kinds named and not named.
-        {1, {38}, 0, 2}, {1, {38}, 1, 13}, {1, {38}, 2, 39}, {2, {38}, 0, 2},
+        {1, {38}, 0, 2}, {1, {38}, 1, 13}, {1, {38}, 2, 39}, {2, {38}, 0, 2}, {1, {0, 38}, 0, 1},
         {1, {39}, 2, 25}, {1, {51}, 1, 27}, {1, {47}, 2, 7}, {1, {48}, 1, 22},
         {3, {37, 37, 37, 37, 37}, 0, 15}, {3, {37, 37, 37, 37, 37}, 1, 15}, {3, {37, 37, 37, 37, 37}, 2, 40},
         {3, {23, 37, 19, 17, 12}, 0, 6}, {3, {23, 37, 19, 17, 11}, 0, 6}, {3, {37, 23, 19, 17, 12}, 0, 3},
