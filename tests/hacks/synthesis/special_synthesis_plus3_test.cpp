@@ -244,7 +244,8 @@ TEST_F(SpecialSynthesisPlus3Test, TenThousandGitanBecomeAGrass) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.amount << " draw " << c.draw);
-        (c.known ? PlaceKnownItem(game::ItemKind::kGitanPile, c.amount) : PlaceItem(game::ItemKind::kGitanPile, c.amount))
+        constexpr std::uint16_t kPile = game::ItemKind::kGitanPile;
+        (c.known ? PlaceKnownItem(kPile, c.amount) : PlaceItem(kPile, c.amount))
             .PlaceState(ItemRecord::kPlaceState0)
             .Set(ItemRecord::kSubState, ItemRecord::kSubStateTagged);
         DriverTick({c.draw});
