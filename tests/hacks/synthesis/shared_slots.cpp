@@ -9,10 +9,11 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackNoSynthesis", "VeyraHackPerikanFree"}},
     {hacks::SetNoDropRate3Types181To183And286To288,
      {"VeyraHackGoldSet", "VeyraHackSpecialSynthesisPlus", "VeyraHackSpecialSynthesisPlus3"}},
+    {nullptr, {"VeyraHackSecurityPerikan"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackChaosSynthesis"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackChaosSynthesis", "VeyraHackSecurityPerikan"}},
 };
 
 }  // namespace
