@@ -2,7 +2,8 @@
 // tengu, ninjas and Perikans: the floor-start tick (the routine by floor
 // band, the tengu statuses, the tables and the first pass) and ticks of new
 // turns after it, each the whole frozen tick with its game reads and writes,
-// against the base hack on the same floor.
+// against the class with the base's object hooks and the base hack on the
+// same floor.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@ void BM_PerikanFreeNewTurn(benchmark::State& bench) {
 }
 
 BENCHMARK_TEMPLATE(BM_PerikanFreeFloorStart, PerikanFree)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_PerikanFreeFloorStart, sim::WithoutObjectRules<PerikanFree>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_PerikanFreeFloorStart, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_PerikanFreeNewTurn, PerikanFree)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_PerikanFreeNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
