@@ -28,6 +28,9 @@
 
 namespace sim {
 
+// Whether the loose sealed weapons are new to the pass or already stamped with their kinds.
+enum class SealedItems : std::uint8_t { kNew, kStamped };
+
 struct FullFloor {
     std::uint8_t type;
     std::uint16_t floor;
@@ -38,6 +41,7 @@ struct FullFloor {
     // Identified, each holding the seals; none without kinds.
     std::span<const std::uint16_t> sealedWeaponKinds{};
     std::span<const std::uint8_t> weaponSeals{};
+    SealedItems sealedItems = SealedItems::kNew;
     // Further records of the floor (the inventory, state bytes), laid after the others.
     void (*layMore)(sim::Game&) = nullptr;
 
@@ -105,6 +109,11 @@ inline void FillFullFloor(sim::Game& game, const FullFloor& floor) {
                 .Set(ItemRecord::kSealCapacity, 12)
                 .Set(ItemRecord::kSealCount, static_cast<std::int64_t>(floor.weaponSeals.size()))
                 .Address();
+        if (floor.sealedItems == SealedItems::kStamped) {
+            const std::uint16_t kind = floor.sealedWeaponKinds[k % floor.sealedWeaponKinds.size()];
+            game.Mem().Set(weapon + ItemRecord::kKindStamp, kind);
+            game.Mem().Set(weapon + ItemRecord::kKindStampCopy, kind);
+        }
         game.Mem().SetBytes(weapon + ItemRecord::kSealIds.Offset(), seals);
     }
     const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);

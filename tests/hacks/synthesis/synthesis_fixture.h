@@ -19,6 +19,14 @@
 
 namespace sim {
 
+// A recipe case: the item's kind and seals, the draw, the kind it becomes.
+struct RecipeCase {
+    std::uint16_t kind;
+    std::vector<std::uint8_t> seals;
+    int draw;
+    std::uint16_t made;
+};
+
 template <typename HackClass>
 class SynthesisHackTest : public HakujaHackTest<HackClass, 15> {
 protected:
@@ -32,6 +40,7 @@ protected:
     using Base::ItemValue;
     using Base::Mem;
     using Base::kRecord;
+    using Base::Run;
 
     // Selected on `floor`, then its start through the driver and one tick at turn 10.
     HackClass& Play(std::uint16_t floor = 5) {
