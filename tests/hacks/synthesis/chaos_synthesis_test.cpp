@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/tokushu_gousei.h"
+#include "hack/item_pop_control.h"
+#include "hack/monster_pop_control.h"
 #include "hacks/synthesis/chaos_synthesis.h"
 
 namespace {
@@ -174,6 +177,19 @@ TEST_F(ChaosSynthesis, TwoGrassesNeverGiveTheRevivalGrass) {
     }
 }
 
+// The first entry in order wins, whatever window it matches: two 薬草 after
+// two grasses take the earlier blessing rule, not the grass pair before them.
+TEST_F(ChaosSynthesis, FirstEntryInOrderWins) {
+    const std::vector<GameAddress> items = InPot({158, 160, 157, 157});
+    DriverTick({3});
+    EXPECT_EQ(KindAt(items[0]), 158);
+    EXPECT_EQ(KindAt(items[1]), 160);
+    EXPECT_FALSE(Freed(items[1]));
+    EXPECT_EQ(FlagsAt(items[2]) & ItemRecord::kFlagBlessed, ItemRecord::kFlagBlessed);
+    EXPECT_TRUE(Freed(items[3]));
+    EXPECT_EQ(PotCount(), 3);
+}
+
 // Equal staffs are no pair; different ones give a random staff.
 TEST_F(ChaosSynthesis, StaffPairsNeedTwoKinds) {
     const std::vector<GameAddress> equal = InPot({360, 360});
@@ -303,6 +319,51 @@ TEST_F(ChaosSynthesis, AbilityTextsOnANewTurn) {
     EXPECT_EQ(third(331), "防御力だけでなく　攻撃力も増える。");
     EXPECT_EQ(Bits450(332), 0x20);
     EXPECT_EQ(Bits450(333), 0);
+}
+
+// ---- Tables.
+
+// Where the Perikans are not raised, the monster control stays empty (the
+// dungeon's own rows stay); on type 16 the dungeon's rows with the Perikans
+// at pop number 5 and 10 or more, and the fourth from floor 94 at 20. The
+// item tables lose kind 59 and every pot but the synthesis pot.
+TEST_F(ChaosSynthesis, PopTables) {
+    auto& hack = static_cast<hacks::VeyraHackChaosSynthesis&>(Current());
+    EXPECT_TRUE(hack.monsterPop.enabled);
+    EXPECT_TRUE(hack.monsterPop.table.empty());
+
+    SelectIn<hacks::VeyraHackChaosSynthesis>(sim::DeepDungeonSpec(16), 5);
+    StartFloor(5);
+    const auto& chaos = static_cast<hacks::VeyraHackChaosSynthesis&>(Current());
+    const hack::PopTable& monsters = chaos.monsterPop.table;
+    ASSERT_GE(monsters.size(), 2u);
+    for (std::size_t k = 0; k + 1 < monsters.size(); ++k) {
+        if (monsters[k].id != kSynthesisMonster) continue;
+        EXPECT_GE(monsters[k].popNumber, monsters[k].level <= 2 ? 5 : 10) << "level " << int{monsters[k].level};
+    }
+    const auto deep = std::find_if(monsters.begin(), monsters.end(), [](const hack::PopData& row) {
+        return row.id == kSynthesisMonster && row.level == 4 && row.firstFloor == 94;
+    });
+    ASSERT_NE(deep, monsters.end());
+    EXPECT_EQ(deep->popNumber, 20);
+
+    // Against the dungeon's own item rows (kinds, as the merge of the write-out
+    // joins rows): only the removed kinds are gone.
+    hack::ItemPopControl own;
+    Run([&] { own.LoadDefault(16); });
+    const auto removed = [](std::uint16_t kind) { return kind == 59 || (kind >= 388 && kind <= 401 && kind != 397); };
+    for (int type = 0; type < hack::ItemPopControl::kPopTypeCount; ++type) {
+        const hack::PopTable* table = chaos.itemPop.GetTable(type);
+        const hack::PopTable* ownTable = own.GetTable(type);
+        if (table == nullptr || ownTable == nullptr) continue;
+        std::set<std::uint16_t> kept;
+        for (const hack::PopData& row : *ownTable) {
+            if (!removed(row.id)) kept.insert(row.id);
+        }
+        std::set<std::uint16_t> got;
+        for (const hack::PopData& row : *table) got.insert(row.id);
+        EXPECT_EQ(got, kept) << "pop type " << type;
+    }
 }
 
 }  // namespace
