@@ -251,11 +251,24 @@ bool RunRows(ObjView container, GameAddress address, Listed& listed, const Tokus
     return false;
 }
 
+// No listed item has a kind of the slot's list: a kind test fails on every
+// window, in any order.
+bool NoListedKind(const ItemConditionSlot& slot, const std::array<std::uint16_t, kMaxListed>& kinds,
+                  std::size_t count) {
+    if (!slot.kindList) return false;
+    return std::none_of(kinds.begin(), kinds.begin() + count, [&](std::uint16_t kind) {
+        return std::find(slot.args.begin(), slot.args.end(), kind) != slot.args.end();
+    });
+}
+
 bool RunEntries(ObjView container, GameAddress address, Listed& listed, const TokushuGouseiEntries& entries) {
+    std::array<std::uint16_t, kMaxListed> kinds{};
+    for (std::size_t i = 0; i < listed.count; ++i) kinds[i] = listed.Record(i)[ObjRecord::kKind];
     for (const TokushuGouseiEntry& entry : entries) {
         if (!(entry.flags & ContainerFlag(listed.list))) continue;
         const std::size_t c = entry.ConditionCount();
         if (c == 0) return false;
+        if (NoListedKind(entry.conditions[0], kinds, listed.count)) continue;
         for (std::size_t s = 0; s + c <= listed.count; ++s) {
             if (!WindowMatches(entry, listed, s, c)) continue;
             CarryOut(container, address, listed, s, c, entry);
@@ -413,10 +426,13 @@ void TokushuGouseiEntry::Reset(std::uint32_t newFlags) {
 }
 
 void TokushuGouseiEntry::AddCondition(const ItemCondition& test, const SynthesisArgs& args) {
+    using Test = bool (*)(ConstObjView, const SynthesisArgs&);
     for (ItemConditionSlot& slot : conditions) {
         if (slot.test) continue;
         slot.test = test;
         slot.args = args;
+        const Test* function = test.target<Test>();
+        slot.kindList = function != nullptr && *function == &ItemKindInList;
         return;
     }
 }

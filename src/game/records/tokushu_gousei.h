@@ -57,6 +57,10 @@ using ItemMerge = std::function<void(ObjView base, ConstObjView other)>;
 struct ItemConditionSlot {
     ItemCondition test;
     SynthesisArgs args;
+    // The test is ItemKindInList: an item passes only with a kind of args
+    // (set by AddCondition, so that the engine can pass over the entry when
+    // no listed item has such a kind).
+    bool kindList = false;
 };
 
 // A rule: up to five item conditions, then an action on the first matched
