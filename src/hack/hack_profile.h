@@ -85,7 +85,7 @@ inline constexpr std::uint8_t kStatusRepairsWithoutBit1 = 5;
 inline constexpr std::uint16_t kAttackPotKind = 410;
 inline constexpr std::uint16_t kWeaponCarrierKind = 15;
 
-// The received items the weapon and shield sharing hacks throw away.
+// A weapon kind or a shield kind.
 inline bool IsWeaponOrShieldKind(std::uint16_t itemKind) {
     return game::IsWeaponKind(itemKind) || game::IsShieldKind(itemKind);
 }

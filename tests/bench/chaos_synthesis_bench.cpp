@@ -12,16 +12,16 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "full_floor_bench.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
-#include "hack/hack_context.h"
 #include "hacks/synthesis/chaos_synthesis.h"
 #include "support/sim_game_builder.h"
 
 namespace {
+
+using sim::MarkedFloorRun;
 
 using Chaos = hacks::VeyraHackChaosSynthesis;
 
@@ -71,35 +71,16 @@ constexpr sim::FullFloor kChaosBenchFullFloor{.type = 16, .floor = 20,
                                               .wornWeapon = 37, .wornShield = 49,
                                               .layMore = LayChaosPerikansAndPots};
 
-enum class ChaosBenchRun : std::uint8_t { kSameTurn, kNewTurns };
-
 // The floor started by the current hack and its monsters marked by a first
 // new turn; then ticks of that turn, or a tick at each new turn.
-template <typename Hack, ChaosBenchRun run>
+template <typename Hack, MarkedFloorRun run>
 void BM_ChaosSynthesisTick(benchmark::State& bench) {
-    sim::OnFullFloor(kChaosBenchFullFloor, [&](sim::Game& game) {
-        hack::HackContext& context = hack::TheHackContext();
-        context.hack = std::make_unique<Hack>();
-        hack::VeyraHack& current = *context.hack;
-        current.Init();
-        current.InitTokushuGouseiTable();
-        sim::RunTick(current);
-        std::uint16_t turns = 12;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
-        sim::RunTick(current);
-        if (run == ChaosBenchRun::kSameTurn) {
-            sim::TimeTicks(bench, game, current, [] {});
-        } else {
-            sim::TimeTicks(bench, game, current,
-                           [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
-        }
-        context.hack.reset();
-    });
+    sim::TimeMarkedFullFloorTicksAsCurrent<Hack>(bench, kChaosBenchFullFloor, run);
 }
 
-BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, Chaos, ChaosBenchRun::kSameTurn)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, hack::VeyraHack, ChaosBenchRun::kSameTurn)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, Chaos, ChaosBenchRun::kNewTurns)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, hack::VeyraHack, ChaosBenchRun::kNewTurns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, Chaos, MarkedFloorRun::kSameTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, hack::VeyraHack, MarkedFloorRun::kSameTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, Chaos, MarkedFloorRun::kNewTurns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ChaosSynthesisTick, hack::VeyraHack, MarkedFloorRun::kNewTurns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,7 +65,7 @@ constexpr sim::FullFloor kCoopBenchFullFloor{.type = 20, .floor = 12, .monsterId
 
 template <typename Hack>
 void BM_ErekiCooperationTick(benchmark::State& bench) {
-    sim::TimeMarkedFullFloorTicks<Hack>(bench, kCoopBenchFullFloor, MarkedFloorRun::kNewTurns);
+    sim::TimeMarkedFullFloorTicksAsCurrent<Hack>(bench, kCoopBenchFullFloor, MarkedFloorRun::kNewTurns);
 }
 
 // The floor's first tick: every floor-start hook and the cached statuses.

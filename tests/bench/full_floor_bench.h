@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -228,29 +229,52 @@ void TimeFullFloorFirstTick(benchmark::State& bench, const FullFloor& floor) {
     });
 }
 
-// The full floor started by the hack as the menu selects it and its
-// monsters marked by a first new turn; then ticks of that turn, or a tick at
-// each new turn, `beforeNewTurn` (when given) readying the game for each.
+// Ticks on the full floor after the hack's floor start and a first new turn
+// that marks its monsters: ticks of that turn, or a tick at each new turn,
+// `beforeNewTurn` (when given) readying the game for each.
 enum class MarkedFloorRun : std::uint8_t { kSameTurn, kNewTurns };
+inline void TimeMarkedTicks(benchmark::State& bench, Game& game, hack::VeyraHack& hack, MarkedFloorRun run,
+                            void (*beforeNewTurn)(Game&)) {
+    RunTick(hack);
+    std::uint16_t turns = 12;
+    game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
+    RunTick(hack);
+    if (run == MarkedFloorRun::kSameTurn) {
+        TimeTicks(bench, game, hack, [] {});
+        return;
+    }
+    TimeTicks(bench, game, hack, [&] {
+        if (beforeNewTurn != nullptr) beforeNewTurn(game);
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
+    });
+}
+
+// The full floor started by the hack as the menu selects it, then marked ticks.
 template <typename Hack>
 void TimeMarkedFullFloorTicks(benchmark::State& bench, const FullFloor& floor, MarkedFloorRun run,
                               void (*beforeNewTurn)(Game&) = nullptr) {
     OnFullFloor(floor, [&](Game& game) {
         std::optional<Hack> hack;
         SelectAsMenu(hack);
-        RunTick(*hack);
-        std::uint16_t turns = 12;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
-        RunTick(*hack);
-        if (run == MarkedFloorRun::kSameTurn) {
-            TimeTicks(bench, game, *hack, [] {});
-            return;
-        }
-        TimeTicks(bench, game, *hack, [&] {
-            if (beforeNewTurn != nullptr) beforeNewTurn(game);
-            game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
-        });
+        TimeMarkedTicks(bench, game, *hack, run, beforeNewTurn);
     });
 }
+
+// The same with the hack the current one, as the menu leaves it, so that what
+// works on the current hack (the pass's special synthesis) runs too.
+template <typename Hack>
+void TimeMarkedFullFloorTicksAsCurrent(benchmark::State& bench, const FullFloor& floor, MarkedFloorRun run,
+                                       void (*beforeNewTurn)(Game&) = nullptr) {
+    OnFullFloor(floor, [&](Game& game) {
+        hack::HackContext& context = hack::TheHackContext();
+        context.hack = std::make_unique<Hack>();
+        hack::VeyraHack& current = *context.hack;
+        current.Init();
+        current.InitTokushuGouseiTable();
+        TimeMarkedTicks(bench, game, current, run, beforeNewTurn);
+        context.hack.reset();
+    });
+}
+
 
 }  // namespace sim

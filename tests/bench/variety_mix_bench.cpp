@@ -73,7 +73,7 @@ constexpr sim::FullFloor kVarietyBenchFullFloor{.type = 15, .floor = 20,
 
 template <typename Hack>
 void BM_VarietyMixTick(benchmark::State& bench) {
-    sim::TimeMarkedFullFloorTicks<Hack>(bench, kVarietyBenchFullFloor, MarkedFloorRun::kSameTurn);
+    sim::TimeMarkedFullFloorTicksAsCurrent<Hack>(bench, kVarietyBenchFullFloor, MarkedFloorRun::kSameTurn);
 }
 
 BENCHMARK_TEMPLATE(BM_VarietyMixTick, VarietyMix)->Unit(benchmark::kMicrosecond);

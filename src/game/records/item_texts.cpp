@@ -117,10 +117,10 @@ std::uint32_t ItemNameOffsetOfKind(std::uint16_t kind) {
     std::uint32_t* memo = kind < cache.offsets.size() ? &cache.offsets[kind] : nullptr;
     if (memo != nullptr && *memo != ItemNameOffsetCache::kNotWorkedOut) return *memo;
     const ItemDefinition definition(kind, DataSource::kPristine, DefinitionTexts::kSkip);
-    const std::uint32_t offset =
-            definition.IsEmpty()
-                    ? 0
-                    : static_cast<std::uint32_t>(definition.entryOffset) + ItemNameOffsetOfType(kind, definition.typeCode);
+    std::uint32_t offset = 0;
+    if (!definition.IsEmpty()) {
+        offset = static_cast<std::uint32_t>(definition.entryOffset) + ItemNameOffsetOfType(kind, definition.typeCode);
+    }
     if (memo != nullptr) *memo = offset;
     return offset;
 }

@@ -6,6 +6,7 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/util/random.h"
+#include "hack/hack_profile.h"
 
 namespace hacks::synthesis_recipes {
 
@@ -68,16 +69,16 @@ void ApplyAction(game::ObjView item, const Action& action) {
     }
 }
 
-bool IsWeaponOrShieldKind(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
-
 void Finish(game::ObjView item, RecipeFinish finish) {
-    if (finish != RecipeFinish::kUnidentified && IsWeaponOrShieldKind(item[ItemRecord::kKind])) {
+    if (finish != RecipeFinish::kUnidentified && hack::IsWeaponOrShieldKind(item[ItemRecord::kKind])) {
         game::CompactSeals(item);
         game::RebuildSealBits(item);
     }
     const std::uint8_t flags = item[ItemRecord::kFlags];
     switch (finish) {
-        case RecipeFinish::kSealsThenIdentified: item.Set(ItemRecord::kFlags, flags | ItemRecord::kFlagIdentified); return;
+        case RecipeFinish::kSealsThenIdentified:
+            item.Set(ItemRecord::kFlags, flags | ItemRecord::kFlagIdentified);
+            return;
         case RecipeFinish::kSeals: return;
         case RecipeFinish::kUnidentified:
             item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(flags & ~ItemRecord::kFlagIdentified));
