@@ -1,6 +1,8 @@
 #include "game/records/tokushu_gousei.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <iterator>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
+#include "game/records/item_tables.h"
 #include "game/records/obj_classify.h"
 #include "game/records/obj_record_alloc.h"
 #include "game/records/obj_record_io.h"
@@ -251,24 +254,60 @@ bool RunRows(ObjView container, GameAddress address, Listed& listed, const Tokus
     return false;
 }
 
+std::uint64_t KindBucket(std::uint16_t kind) { return std::uint64_t{1} << (kind % 64); }
+
+// The kinds of the listed items, each tested at once.
+class ListedKinds {
+public:
+    explicit ListedKinds(const Listed& listed) {
+        for (std::size_t i = 0; i < listed.count; ++i) {
+            const std::uint16_t kind = ConstObjView(listed.records[i])[ObjRecord::kKind];
+            buckets_ |= KindBucket(kind);
+            if (kind < kItemKindCount) {
+                present_.set(kind);
+            } else {
+                beyond_[beyondCount_++] = kind;
+            }
+        }
+    }
+    bool Has(std::uint16_t kind) const {
+        if (kind < kItemKindCount) return present_.test(kind);
+        return std::find(beyond_.begin(), beyond_.begin() + beyondCount_, kind) != beyond_.begin() + beyondCount_;
+    }
+    std::uint64_t Buckets() const { return buckets_; }
+
+private:
+    std::bitset<kItemKindCount> present_;
+    std::uint64_t buckets_ = 0;
+    // Kinds no item definition has, as a hostile record may hold.
+    std::array<std::uint16_t, kMaxListed> beyond_{};
+    std::size_t beyondCount_ = 0;
+};
+
 // No listed item has a kind of the slot's list: a kind test fails on every
 // window, in any order.
-bool NoListedKind(const ItemConditionSlot& slot, const std::array<std::uint16_t, kMaxListed>& kinds,
-                  std::size_t count) {
+bool NoListedKind(const ItemConditionSlot& slot, const ListedKinds& kinds) {
     if (!slot.kindList) return false;
-    return std::none_of(kinds.begin(), kinds.begin() + count, [&](std::uint16_t kind) {
-        return std::find(slot.args.begin(), slot.args.end(), kind) != slot.args.end();
-    });
+    if ((slot.kindBuckets & kinds.Buckets()) == 0) return true;
+    return std::none_of(slot.args.begin(), slot.args.end(), [&](std::uint16_t kind) { return kinds.Has(kind); });
 }
 
 bool RunEntries(ObjView container, GameAddress address, Listed& listed, const TokushuGouseiEntries& entries) {
-    std::array<std::uint16_t, kMaxListed> kinds{};
-    for (std::size_t i = 0; i < listed.count; ++i) kinds[i] = listed.Record(i)[ObjRecord::kKind];
+    const ListedKinds kinds(listed);
+    const std::uint32_t inList = ContainerFlag(listed.list);
     for (const TokushuGouseiEntry& entry : entries) {
-        if (!(entry.flags & ContainerFlag(listed.list))) continue;
+        if (!(entry.flags & inList)) continue;
+        // Every condition needs an item of its own in a window. An entry with
+        // a kind list has a condition: passing over it never skips the stop at
+        // an entry without any.
+        if (NoListedKind(entry.conditions[0], kinds)) continue;
         const std::size_t c = entry.ConditionCount();
         if (c == 0) return false;
-        if (NoListedKind(entry.conditions[0], kinds, listed.count)) continue;
+        const auto slots = entry.conditions.begin();
+        if (std::any_of(slots + 1, slots + static_cast<std::ptrdiff_t>(c),
+                        [&](const ItemConditionSlot& slot) { return NoListedKind(slot, kinds); })) {
+            continue;
+        }
         for (std::size_t s = 0; s + c <= listed.count; ++s) {
             if (!WindowMatches(entry, listed, s, c)) continue;
             CarryOut(container, address, listed, s, c, entry);
@@ -420,7 +459,11 @@ std::size_t TokushuGouseiEntry::ConditionCount() const {
 
 void TokushuGouseiEntry::Reset(std::uint32_t newFlags) {
     flags = newFlags;
-    for (ItemConditionSlot& slot : conditions) slot.test = nullptr;
+    for (ItemConditionSlot& slot : conditions) {
+        slot.test = nullptr;
+        slot.kindList = false;
+        slot.kindBuckets = 0;
+    }
     action = nullptr;
     merge = nullptr;
 }
@@ -433,6 +476,10 @@ void TokushuGouseiEntry::AddCondition(const ItemCondition& test, const Synthesis
         slot.args = args;
         const Test* function = test.target<Test>();
         slot.kindList = function != nullptr && *function == &ItemKindInList;
+        slot.kindBuckets = 0;
+        if (slot.kindList) {
+            for (const std::uint16_t kind : args) slot.kindBuckets |= KindBucket(kind);
+        }
         return;
     }
 }

@@ -61,6 +61,9 @@ struct ItemConditionSlot {
     // (set by AddCondition, so that the engine can pass over the entry when
     // no listed item has such a kind).
     bool kindList = false;
+    // For a kind list: bit k % 64 for each kind k, a first test that needs
+    // no search.
+    std::uint64_t kindBuckets = 0;
 };
 
 // A rule: up to five item conditions, then an action on the first matched

@@ -385,6 +385,47 @@ TEST_F(TokushuGouseiTest, OnlyTheLeadingConditionsCount) {
     EXPECT_TRUE(HasSeal(ConstObjView(Record(w)), 7));
 }
 
+// Entries a listed kind could meet are tried: a later kind list, a kind
+// sharing a quick-test bucket with a listed one, a kind no definition has.
+// An entry reset after a kind list and left without conditions still ends
+// the table.
+TEST_F(TokushuGouseiTest, KindListsPassOverOnlyEntriesNoListedKindMeets) {
+    struct Case {
+        std::uint16_t second;
+        std::uint16_t listed;
+        bool applies;
+    };
+    constexpr std::uint16_t kUndefined = 700;
+    const Case cases[] = {{kGrass, kGrass, true}, {kGrass + 64, kGrass, false}, {kUndefined, kUndefined, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        const GameAddress w = Weapon(310, kSpear, 0, 3);
+        const GameAddress other = game.Item(311).Kind(c.listed).Address();
+        const GameAddress pot = Pot({w, other});
+        ObjRecordBuffer potBuffer = Record(pot);
+        TokushuGouseiEntry entry;
+        entry.Reset(TokushuGouseiEntry::kInPots);
+        entry.AddCondition(IsWeaponItem, {});
+        entry.AddCondition(ItemKindInList, {c.second});
+        entry.SetAction(AddSeals, {7});
+        EXPECT_EQ(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, {entry}), c.applies);
+        EXPECT_EQ(HasSeal(ConstObjView(Record(w)), 7), c.applies);
+    }
+
+    const GameAddress w = Weapon(310, kSpear, 0, 3);
+    const GameAddress grass = game.Item(311).Kind(kGrass).Address();
+    const GameAddress pot = Pot({w, grass});
+    ObjRecordBuffer potBuffer = Record(pot);
+    TokushuGouseiEntry emptied;
+    emptied.Reset(TokushuGouseiEntry::kInPots);
+    emptied.AddCondition(ItemKindInList, {kSword});
+    emptied.Reset(TokushuGouseiEntry::kInPots);
+    game.ClearWriteLog();
+    const TokushuGouseiEntries table{emptied, WeaponThenGrass(TokushuGouseiEntry::kInPots)};
+    EXPECT_FALSE(ApplyTokushuGouseiEntries(ObjView(potBuffer), pot, table));
+    EXPECT_TRUE(game.WriteLog().empty());
+}
+
 std::vector<SynthesisArgs> ConditionArgs(const TokushuGouseiEntry& entry) {
     std::vector<SynthesisArgs> args;
     for (const ItemConditionSlot& slot : entry.conditions) args.push_back(slot.args);
