@@ -40,7 +40,7 @@ TEST_F(SecurityPerikanTest, FloorStartDropsOfTypes171To328ButTheNinjasAndTengus)
         std::uint16_t item;
         std::uint8_t rate;
     };
-    // The Part's rows; every other type of 171-328 drops nothing at 13.
+    // The listed drops; every other type of 171-328 drops nothing at 13.
     const std::map<int, Drop> listed = {
         {171, {0, 255}}, {172, {0, 255}}, {173, {0, 255}}, {174, {0, 35}},   {181, {11, 13}},  {182, {11, 80}},
         {183, {11, 13}}, {187, {0, 90}},  {188, {0, 112}}, {189, {0, 135}},  {190, {0, 64}},   {191, {0, 64}},
