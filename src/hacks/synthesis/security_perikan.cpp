@@ -67,8 +67,9 @@ constexpr std::uint16_t kShopkeeper = 73;
 constexpr std::uint16_t kGuardDog = 74;
 constexpr std::uint16_t kThiefGuard = 75;
 constexpr std::uint16_t kPerikan = 123;
-constexpr game::ObjField<std::uint16_t> kKeeperWord390{390};
-constexpr std::uint16_t kKeeperWord390Value = 0x404;
+// The word a changed shopkeeper holds while the hack runs.
+constexpr game::ObjField<std::uint16_t> kShopkeeperWord{390};
+constexpr std::uint16_t kShopkeeperWordValue = 0x404;
 constexpr std::uint16_t kKeeperInvincible = 0xFFFF;
 struct GuardSpeed {
     std::uint16_t lastFloor;
@@ -208,7 +209,7 @@ VeyraHackSecurityPerikan::Mask VeyraHackSecurityPerikan::ObjConvertMonster(ObjVi
     if (!game::IsCharaChanged(obj)) return 0;
     const std::uint16_t species = obj[CharaRecord::kSpecies];
     if (species == rows::kShopkeeper) {
-        obj.Set(rows::kKeeperWord390, rows::kKeeperWord390Value);
+        obj.Set(rows::kShopkeeperWord, rows::kShopkeeperWordValue);
         obj.Set(CharaRecord::kInvincibleCounter, rows::kKeeperInvincible);
         return game::WriteBack::kMainFields;
     }
