@@ -33,6 +33,7 @@
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hack/hack_context.h"
@@ -359,11 +360,6 @@ std::uint32_t MonsterIdOf(game::ConstObjView r) {
     return game::MonsterIdOfFamilyLevel(r[CharaRecord::kSpecies], r[CharaRecord::kLevel]);
 }
 
-template <typename Range>
-bool Contains(const Range& range, auto value) {
-    return std::ranges::find(range, value) != std::end(range);
-}
-
 }  // namespace ereki_coop_rows
 
 int VeyraHackErekiCooperation::Init() {
@@ -456,7 +452,7 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertItem(ObjVie
             mask |= kChanged;
         }
         const std::uint16_t kind = obj[ItemRecord::kKind];
-        if (rows::Contains(rows::kFeedingKinds, kind)) {
+        if (game::IsListed(rows::kFeedingKinds, kind)) {
             const game::ObjRecordBuffer before = [&obj] {
                 game::ObjRecordBuffer copy;
                 std::copy_n(obj.data(), copy.size(), copy.begin());
@@ -537,7 +533,7 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertMonster(Obj
             obj[CharaRecord::kLevel] <= rows::kFastLevelHigh) {
             game::SetCharaSpeed(obj, rows::kDoubleSpeed);
         }
-        if (rows::Contains(rows::kHeldItemThieves, id)) {
+        if (game::IsListed(rows::kHeldItemThieves, id)) {
             const game::GameAddress held = game::GetCharaHeldItemAddress(obj);
             if (!held.IsZero() && game::ObjRecordIndexAt(held).has_value()) {
                 game::SetCharaHeldItem(nullptr, game::HeldMark::kNone, 0, obj);
@@ -602,7 +598,7 @@ VeyraHackErekiCooperation::Mask VeyraHackErekiCooperation::ObjConvertMonster(Obj
     const auto row = std::ranges::find(rows::kOrders, order, &rows::OrderRow::character);
     if (row != std::end(rows::kOrders)) return mask | rows::ApplyRoutines(obj, row->steps);
     const game::Monster own = game::MonsterOfChara(obj);
-    if (!rows::Contains(rows::kNinjaIds, game::MonsterIdOfFamilyLevel(own.kind, own.level))) {
+    if (!game::IsListed(rows::kNinjaIds, game::MonsterIdOfFamilyLevel(own.kind, own.level))) {
         return mask | rows::ApplyRoutines(obj, rows::kOwnOrder);
     }
     const rows::NinjaTactics& tactics = hp > maxHp / 2 ? rows::kNinjaHealthy : rows::kNinjaHurt;

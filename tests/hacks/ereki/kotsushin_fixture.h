@@ -10,6 +10,7 @@
 //   PlaceItem(450);
 //   StartFloor(30, {draws...});
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "hacks/ereki/ereki_fixture.h"
 
 namespace sim {
+
+// Every draw of a tick scripted alike.
+inline constexpr std::size_t kKotsushinManyDraws = 64;
 
 template <typename HackClass>
 class KotsushinTest : public ErekiHackTest<HackClass> {

@@ -23,8 +23,6 @@ using Plus2 = hacks::VeyraHackKotsushinPlus2;
 
 class KotsushinPlus2Test : public KotsushinTest<Plus2> {};
 
-constexpr std::size_t kManyDraws = 64;
-
 TEST_F(KotsushinPlus2Test, Box527GetsOneSlotOnTheObjectOnlyAnd441KeepsItsOwn) {
     Play(5);
     const std::uint16_t table527 = TableSlots(527);
@@ -59,7 +57,7 @@ TEST_F(KotsushinPlus2Test, ANewCircuitPotHoldsThreeToTen) {
         SCOPED_TRACE(draw);
         Play(5);
         PlaceItem(405);
-        DriverTick(std::vector<int>(kManyDraws, draw));
+        DriverTick(std::vector<int>(kKotsushinManyDraws, draw));
         EXPECT_EQ(ItemValue(ItemRecord::kNumber), 3 + draw % 8);
     }
 }
@@ -68,18 +66,18 @@ TEST_F(KotsushinPlus2Test, TheTreasurePotConvertsFiveThousandGitanAndKeepsTenTho
     Play(5);
     PlaceKnownItem(566, 10000, 311).PlaceState(0);
     PlaceKnownItem(403, 4).Contents({game.Record(311)});
-    NewTurn(11, std::vector<int>(kManyDraws, 0));
+    NewTurn(11, std::vector<int>(kKotsushinManyDraws, 0));
     EXPECT_FALSE(RecordWritten(311));
 
     // Entry 6 of the nine prizes is 番犬's box, entry 8 gitan.
     PlaceKnownItem(566, 5000, 311).PlaceState(0);
     PlaceKnownItem(403, 4).Contents({game.Record(311)});
-    NewTurn(12, std::vector<int>(kManyDraws, 6));
+    NewTurn(12, std::vector<int>(kKotsushinManyDraws, 6));
     EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), 414);
 
     PlaceKnownItem(566, 5000, 311).PlaceState(0);
     PlaceKnownItem(403, 4).Contents({game.Record(311)});
-    NewTurn(13, std::vector<int>(kManyDraws, 8));
+    NewTurn(13, std::vector<int>(kKotsushinManyDraws, 8));
     EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), 566);
     EXPECT_EQ(ItemValue(ItemRecord::kNumber, 311), 10000);
 }
@@ -102,7 +100,7 @@ TEST_F(KotsushinPlus2Test, AnUnchangedIronTodoHoldsAPotOfThreeToFive) {
         MonsterHolding(todo.kind, static_cast<std::uint16_t>(todo.level), 2, "アイアントド")
             .Set(CharaRecord::kSpeciesAtCreation, 0)
             .Set(CharaRecord::kLevelAtCreation, 0);
-        DriverTick(std::vector<int>(kManyDraws, draw));
+        DriverTick(std::vector<int>(kKotsushinManyDraws, draw));
         EXPECT_EQ(ItemValue(ItemRecord::kKind, kHeldRecord), 403);
         EXPECT_EQ(ItemValue(ItemRecord::kNumber, kHeldRecord), 3 + draw);
         EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kPairByte504.Offset()), 2);

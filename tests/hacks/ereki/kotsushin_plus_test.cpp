@@ -27,9 +27,6 @@ using Plus = hacks::VeyraHackKotsushinPlus;
 
 class KotsushinPlusTest : public KotsushinTest<Plus> {};
 
-// Every draw of a tick scripted alike.
-constexpr std::size_t kManyDraws = 64;
-
 // ---- Circuit slots
 
 TEST_F(KotsushinPlusTest, FloorStartWritesTheSlotsOfExactlyTheListedKinds) {
@@ -114,7 +111,7 @@ TEST_F(KotsushinPlusTest, TheStrengtheningPotChangesItsContentsOnANewTurn) {
         SCOPED_TRACE(c.kind);
         PlaceKnownItem(c.kind, 1, 311).PlaceState(0);
         PlaceKnownItem(390, 4).Contents({game.Record(311)});
-        NewTurn(static_cast<std::uint16_t>(20 + c.kind), std::vector<int>(kManyDraws, c.draw));
+        NewTurn(static_cast<std::uint16_t>(20 + c.kind), std::vector<int>(kKotsushinManyDraws, c.draw));
         EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), c.becomes);
         EXPECT_EQ(ItemValue(ItemRecord::kFlags, 311) & c.flags, c.flags);
         game.Free(311);
@@ -127,21 +124,21 @@ TEST_F(KotsushinPlusTest, TheTreasurePotKeepsFiveThousandGitanAndConvertsFiveHun
     Play(5);
     PlaceKnownItem(566, 5000, 311).PlaceState(0);
     PlaceKnownItem(403, 4).Contents({game.Record(311)});
-    NewTurn(11, std::vector<int>(kManyDraws, 0));
+    NewTurn(11, std::vector<int>(kKotsushinManyDraws, 0));
     EXPECT_EQ(ItemValue(ItemRecord::kNumber, 311), 5000);
     EXPECT_FALSE(RecordWritten(311));
 
     // Entry 6 of the prizes is gitan: 500 becomes 5000.
     PlaceKnownItem(566, 500, 311).PlaceState(0);
     PlaceKnownItem(403, 4).Contents({game.Record(311)});
-    NewTurn(12, std::vector<int>(kManyDraws, 6));
+    NewTurn(12, std::vector<int>(kKotsushinManyDraws, 6));
     EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), 566);
     EXPECT_EQ(ItemValue(ItemRecord::kNumber, 311), 5000);
 
     // Entry 0: a blessed and cursed sword loses only the blessing.
     PlaceKnownItem(2, 0, 311).PlaceState(0).Set(ItemRecord::kFlags, ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed);
     PlaceKnownItem(403, 4).Contents({game.Record(311)});
-    NewTurn(13, std::vector<int>(kManyDraws, 0));
+    NewTurn(13, std::vector<int>(kKotsushinManyDraws, 0));
     EXPECT_EQ(ItemValue(ItemRecord::kKind, 311), 108);
     EXPECT_EQ(ItemValue(ItemRecord::kFlags, 311) & (ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed),
               ItemRecord::kFlagCursed);
@@ -156,7 +153,7 @@ TEST_F(KotsushinPlusTest, AShopkeeperWithoutAHeldItemGetsATreasurePot) {
     Tick();
     PlaceMonster(73, 1, 20, 20, "店主");
     game.Free(kHeldRecord);
-    DriverTick(std::vector<int>(kManyDraws, 0));
+    DriverTick(std::vector<int>(kKotsushinManyDraws, 0));
     EXPECT_EQ(MonsterName(), "店主+");
     EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kFlagByte103.Offset()) & 0x01, 0x01);
     const std::uint32_t held = HeldAddress();
@@ -168,7 +165,7 @@ TEST_F(KotsushinPlusTest, AShopkeeperWithoutAHeldItemGetsATreasurePot) {
 TEST_F(KotsushinPlusTest, AShopkeeperHoldingAnItemKeepsItButIsMarked) {
     Play(5);
     MonsterHolding(73, 1, 2, "店主");
-    DriverTick(std::vector<int>(kManyDraws, 0));
+    DriverTick(std::vector<int>(kKotsushinManyDraws, 0));
     EXPECT_EQ(MonsterName(), "店主+");
     EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kFlagByte103.Offset()) & 0x01, 0x01);
     EXPECT_EQ(HeldAddress(), game.Record(kHeldRecord).Value());
