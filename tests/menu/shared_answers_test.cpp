@@ -33,7 +33,10 @@ struct SwitchRow {
     Classes classes;
 };
 const SwitchRow kSwitchRows[] = {
-    {{7, 8, 9}, {"VeyraHackSelectTimeAttack", "VeyraHackTimeLimitMix"}},
+    {{7, 8, 9},
+     {"VeyraHackChikaraKosoPower100", "VeyraHackChikaraKosoPower120", "VeyraHackChikaraKosoPower2",
+      "VeyraHackChikaraKosoPower80", "VeyraHackConfusedByItem", "VeyraHackConfusedByItem2", "VeyraHackNoMonster",
+      "VeyraHackPotentiality", "VeyraHackSelectTimeAttack", "VeyraHackTimeLimitMix", "VeyraHackYoutonjo"}},
     {{8},
      {
              "VeyraHackMeienX10", "VeyraHackShibariHojoAtama", "VeyraHackShibariHojoButtobi",
@@ -454,7 +457,8 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackStayFloor", "VeyraHackSuddenDeath100", "VeyraHackSuddenDeath50",
              "VeyraHackSuddenDeath80", "VeyraHackTenMadeToBe", "VeyraHackTimeLimitMix", "VeyraHackTobazu",
              "VeyraHackTurnToTurn", "VeyraHackTurnToTurn20", "VeyraHackYoutonjo", "VeyraHackZokusei"}},
-    {{27, 28}, {"VeyraHackMixTimeAttack"}},
+    {{27, 28}, {"VeyraHackMixTimeAttack", "VeyraHackPotentiality"}},
+    {{16, 27, 28}, {"VeyraHackSpeedAndLimit"}},
 };
 
 const Classes kStatusRepairs5 = {"VeyraHackAladdinGod", "VeyraHackAladdinGodUnforgivable", "VeyraHackNaraku"};
@@ -482,6 +486,7 @@ const WindowRow kWindowRows[] = {
     {{8, 1}, {"VeyraHackMeienX10"}},
     {{35, 7}, {"VeyraHackPatternGame"}},
     {{40, 15}, {"VeyraHackMission"}},
+    {{20, 15}, {"VeyraHackSpeedAndLimit"}},
 };
 
 // Every other class sends with the send pot (411).

@@ -8,7 +8,8 @@ namespace hacks {
 class VeyraHackConfusedByItem : public hack::ProfiledHack<VeyraHackConfusedByItem, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ConfusedByItem", .version = "1.0.4", .dungeons = game::kDungeonGroupC
+        .name = "ConfusedByItem", .version = "1.0.4", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 };
 

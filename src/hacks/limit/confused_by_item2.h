@@ -8,7 +8,8 @@ namespace hacks {
 class VeyraHackConfusedByItem2 : public hack::ProfiledHack<VeyraHackConfusedByItem2, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ConfusedByItem2", .version = "1.0.5", .dungeons = game::kDungeonGroupC
+        .name = "ConfusedByItem2", .version = "1.0.5", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 };
 

@@ -9,7 +9,8 @@ namespace hacks {
 class VeyraHackNoMonster : public hack::ProfiledHack<VeyraHackNoMonster, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "NoMonster", .version = "1.0.5", .dungeons = game::kDungeonGroupC
+        .name = "NoMonster", .version = "1.0.5", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 
     void Cds1House() override { hacks::FillSection7RowsWith10(); }

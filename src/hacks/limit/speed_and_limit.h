@@ -9,10 +9,19 @@
 
 namespace hacks {
 
-// Menu "Limit" > "SpeedAndLimit". Its own rules are not built yet.
+// Menu "Limit" > "SpeedAndLimit": a race under death limits, rules on play
+// time and on what the hero carries or wears, each active on a range of
+// floors; a broken rule ends the run at the next turn. Besides, the hero's
+// maximum strength is capped by depth and his gitan at 10000, the tables are
+// thinned, equipment weakens on some floors, deep monsters drop nothing and
+// stay awake, and on floor 99 a monster carries the stairs.
 class VeyraHackSpeedAndLimit : public hack::ProfiledHack<VeyraHackSpeedAndLimit, hack::VeyraHackNormalHackBase> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "SpeedAndLimit", .version = "1.0.6"};
+    static constexpr hack::HackProfile kProfile{
+        .name = "SpeedAndLimit", .version = "1.0.6",
+        .dungeons = {game::kDungeonUraHakuja, game::kDungeonGachinkoManpokei, game::kDungeonManpoNoKeiken},
+        .subWindow = {20, 15}
+    };
 
     // The death limits: each applies on a range of floors and ends the run
     // when broken. Only the objects stand here; their floors, tests and texts
@@ -73,10 +82,36 @@ public:
     // The rules evaluated and shown, in this order; the three family bases
     // (Staff, Tsubo, Grass) are not among them.
     Data::Array<DeathLimit*> limits;
+
+    // The cap on the hero's maximum strength on a current floor.
+    static constexpr std::uint16_t StrengthCapOnFloor(std::uint16_t floor) {
+        if (floor >= 25 && floor <= 49) return 25;
+        if (floor >= 50 && floor <= 74) return 20;
+        if (floor >= 75 && floor <= 99) return 15;
+        return 99;
+    }
+
+    // True when some listed rule is active and broken; the walk stops at the
+    // first one, so later rules are not evaluated on that tick.
+    bool IsDeathLimitViolated();
+    // The information text: the rules of this floor, then those of the next.
+    void UpdateLimitText();
+
+    int Init() override { return RegisterKaidanTrap(*this); }
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
     Mask ObjConvertFloorState(ObjView obj, GameAddress objAddress) override {
         return hacks::MoveFloorStateOffMapOnFloor99(obj, objAddress);
     }
-    int Init() override { return RegisterKaidanTrap(*this); }
+    void OnFloorStart() override;
+    void Cds1Veyra() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterStatus() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

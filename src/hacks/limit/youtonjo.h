@@ -8,7 +8,8 @@ namespace hacks {
 class VeyraHackYoutonjo : public hack::ProfiledHack<VeyraHackYoutonjo, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Youtonjo", .version = "1.0.5", .dungeons = game::kDungeonGroupC
+        .name = "Youtonjo", .version = "1.0.5", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 };
 

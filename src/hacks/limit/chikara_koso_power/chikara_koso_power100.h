@@ -9,7 +9,8 @@ class VeyraHackChikaraKosoPower100
     : public hack::ProfiledHack<VeyraHackChikaraKosoPower100, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ChikaraKosoPower100", .version = "1.0.7", .dungeons = game::kDungeonGroupB
+        .name = "ChikaraKosoPower100", .version = "1.0.7", .dungeons = game::kDungeonGroupB,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 };
 

@@ -9,7 +9,8 @@ class VeyraHackChikaraKosoPower120
     : public hack::ProfiledHack<VeyraHackChikaraKosoPower120, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ChikaraKosoPower120", .version = "1.0.7", .dungeons = game::kDungeonGroupB
+        .name = "ChikaraKosoPower120", .version = "1.0.7", .dungeons = game::kDungeonGroupB,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 };
 

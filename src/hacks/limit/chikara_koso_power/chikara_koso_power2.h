@@ -10,7 +10,8 @@ class VeyraHackChikaraKosoPower2
     : public hack::ProfiledHack<VeyraHackChikaraKosoPower2, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ChikaraKosoPower2", .version = "1.0.4", .dungeons = game::kDungeonGroupB
+        .name = "ChikaraKosoPower2", .version = "1.0.4", .dungeons = game::kDungeonGroupB,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {

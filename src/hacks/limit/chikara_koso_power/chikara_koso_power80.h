@@ -9,7 +9,8 @@ class VeyraHackChikaraKosoPower80
     : public hack::ProfiledHack<VeyraHackChikaraKosoPower80, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ChikaraKosoPower80", .version = "1.0.7", .dungeons = game::kDungeonGroupB
+        .name = "ChikaraKosoPower80", .version = "1.0.7", .dungeons = game::kDungeonGroupB,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
     };
 };
 
