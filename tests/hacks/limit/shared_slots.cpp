@@ -5,7 +5,10 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {nullptr, {"VeyraHackGachinkoLowLevel", "VeyraHackTimeLimitMix"}},
+    {nullptr,
+     {"VeyraHackChikaraKosoPower100", "VeyraHackChikaraKosoPower120", "VeyraHackChikaraKosoPower2",
+      "VeyraHackChikaraKosoPower80", "VeyraHackGachinkoLowLevel", "VeyraHackSpeedAndLimit", "VeyraHackTimeLimitMix",
+      "VeyraHackYoutonjo"}},
 };
 
 }  // namespace
