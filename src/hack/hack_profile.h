@@ -86,9 +86,7 @@ inline constexpr std::uint16_t kAttackPotKind = 410;
 inline constexpr std::uint16_t kWeaponCarrierKind = 15;
 
 // A weapon kind or a shield kind.
-inline bool IsWeaponOrShieldKind(std::uint16_t itemKind) {
-    return game::IsWeaponKind(itemKind) || game::IsShieldKind(itemKind);
-}
+using game::IsWeaponOrShieldKind;
 
 struct HackProfile {
     std::string_view name{};

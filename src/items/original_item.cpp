@@ -72,8 +72,6 @@ void CopyText(game::ObjView record, const RecordText& area, std::string_view tex
     at[fitted.size()] = 0;
 }
 
-bool IsWeaponOrShieldKind(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
-
 bool IsKindEquipped(std::uint16_t kind) { return game::CountEquippedKind(kind, game::EquipSlots::kAll) > 0; }
 
 }  // namespace
@@ -93,7 +91,7 @@ game::WriteBackMask OriginalItem::DispatchObj(std::uint16_t kind, game::ObjView 
 
 game::WriteBackMask OriginalItem::WriteItemObj(std::uint16_t kind, game::ObjView record, game::ObjExtView,
                                                game::GameAddress recordAddress) {
-    const bool weaponOrShield = IsWeaponOrShieldKind(kind);
+    const bool weaponOrShield = game::IsWeaponOrShieldKind(kind);
     const std::uint32_t ownName = (recordAddress + ItemRecord::kOwnNameText.Offset()).Value();
     if (record[ItemRecord::kNameTextAddress] == ownName) {
         const auto name = texts.find(TextId::kName);

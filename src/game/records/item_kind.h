@@ -128,6 +128,7 @@ bool IsItemClass(ItemClass itemClass, ConstObjView record);
 // The named tests, on a bare kind and on a record.
 inline bool IsWeaponKind(std::uint16_t kind) { return IsItemClassKind(ItemClass::kWeapon, kind); }
 inline bool IsShieldKind(std::uint16_t kind) { return IsItemClassKind(ItemClass::kShield, kind); }
+inline bool IsWeaponOrShieldKind(std::uint16_t kind) { return IsWeaponKind(kind) || IsShieldKind(kind); }
 inline bool IsRingKind(std::uint16_t kind) { return IsItemClassKind(ItemClass::kRing, kind); }
 inline bool IsToutekiKind(std::uint16_t kind) { return IsItemClassKind(ItemClass::kTouteki, kind); }
 inline bool IsArrowKind(std::uint16_t kind) { return IsItemClassKind(ItemClass::kArrow, kind); }

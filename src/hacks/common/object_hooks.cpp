@@ -39,8 +39,6 @@ using game::WriteBackMask;
 
 constexpr WriteBackMask Bit(bool changed, WriteBackMask bit) { return changed ? bit : 0; }
 
-bool IsWeaponOrShield(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
-
 // The seal capacity of the kind's pristine definition; 0 when it has none.
 std::uint16_t PristineSealCapacity(std::uint16_t kind) {
     return game::ItemDefinition(kind, game::DataSource::kPristine).sealCapacity;
@@ -89,7 +87,7 @@ void SetNewWeaponSeals2020(game::ObjView item, std::uint16_t kind) {
 
 WriteBackMask ConvertNew2020Item(game::ObjView item, std::uint16_t kind) {
     if (!game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
-    if (IsWeaponOrShield(kind)) {
+    if (game::IsWeaponOrShieldKind(kind)) {
         SetNewWeaponSeals2020(item, kind);
         return WriteBack::kWholeRecord;
     }
@@ -157,7 +155,7 @@ WriteBackMask IdentifyNewItem(game::ObjView item) {
 
 WriteBackMask RaiseNewWeaponSealCapacity(game::ObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
-    if (!IsWeaponOrShield(kind) || !game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
+    if (!game::IsWeaponOrShieldKind(kind) || !game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
     const std::uint16_t v = PristineSealCapacity(kind);
     if (v != 0) game::SetSealCapacity(item, v + 1 + static_cast<int>(game::GetRandomBelow(3)));
     game::SetIdentified(item);

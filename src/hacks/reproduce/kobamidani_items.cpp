@@ -102,8 +102,6 @@ void SetNewItemNumber(game::ObjView item, std::uint16_t kind) {
     }
 }
 
-bool IsWeaponOrShieldKind(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
-
 // Seal capacities given to new items and base strengths held on every turn.
 struct KindValueRow {
     std::uint16_t kind;
@@ -282,13 +280,13 @@ VeyraHackKobamidani::Mask VeyraHackKobamidani::ObjConvertItem(ObjView obj, ObjEx
             game::ChangeItemKind(obj, ki::kKind6Becomes);
         }
         const std::uint16_t kind = obj[game::ItemRecord::kKind];
-        if (ki::IsWeaponOrShieldKind(kind)) SetWeaponShieldData(obj, ItemVisit::kNewItem);
+        if (game::IsWeaponOrShieldKind(kind)) SetWeaponShieldData(obj, ItemVisit::kNewItem);
         ki::SetNewItemNumber(obj, kind);
         mask = game::WriteBack::kWholeRecord;
     }
 
     if (hack::TurnCounterChanged()) {
-        if (ki::IsWeaponOrShieldKind(obj[game::ItemRecord::kKind]) &&
+        if (game::IsWeaponOrShieldKind(obj[game::ItemRecord::kKind]) &&
             SetWeaponShieldData(obj, ItemVisit::kTurnChange) != 0) {
             mask |= game::WriteBack::kWholeRecord;
         }
@@ -296,7 +294,7 @@ VeyraHackKobamidani::Mask VeyraHackKobamidani::ObjConvertItem(ObjView obj, ObjEx
         mask |= item_properties::ApplyKindProperties(obj, objAddress, ki::kTurnProperties);
         const std::uint16_t kind = obj[game::ItemRecord::kKind];
         mask |= SetKind358RoutineByFloor(obj);
-        if (ki::IsWeaponOrShieldKind(kind) && !game::IsEquippedWeaponOrShield(objAddress)) {
+        if (game::IsWeaponOrShieldKind(kind) && !game::IsEquippedWeaponOrShield(objAddress)) {
             mask |= ki::ConvertLooseSeals(obj);
         }
     }

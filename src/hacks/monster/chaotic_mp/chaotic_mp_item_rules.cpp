@@ -190,8 +190,6 @@ WriteBackMask ApplyPropertyRow(game::ObjView item, game::GameAddress address, st
     return 0;
 }
 
-bool IsWeaponOrShieldKind(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
-
 // Custom weapons and shields that never come as a bargain.
 constexpr std::uint16_t kNoBargainKinds[] = {15, 16, 42, 76, 77};
 constexpr std::uint16_t kBargainBelow = 25;  // of 256
@@ -301,7 +299,7 @@ VeyraHackChaoticMP::Mask VeyraHackChaoticMP::ObjConvertItem(ObjView obj, ObjExtV
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
         kind_rules::ApplyKindRules(obj, {&rules::kIndexedKindRules});
         const std::uint16_t kind = obj[game::ItemRecord::kKind];
-        if (rules::IsWeaponOrShieldKind(kind)) {
+        if (game::IsWeaponOrShieldKind(kind)) {
             mask |= SetWeaponShieldData_(obj, objAddress, ItemVisit::kNewItem);
             rules::OfferWeaponBargain(obj, kind);
         }
@@ -320,10 +318,10 @@ VeyraHackChaoticMP::Mask VeyraHackChaoticMP::ObjConvertItem(ObjView obj, ObjExtV
     if (!hack::TurnCounterChanged()) return mask;
 
     const std::uint16_t kind = obj[game::ItemRecord::kKind];
-    if (rules::IsWeaponOrShieldKind(kind)) mask |= SetWeaponShieldData_(obj, objAddress, ItemVisit::kNewTurn);
+    if (game::IsWeaponOrShieldKind(kind)) mask |= SetWeaponShieldData_(obj, objAddress, ItemVisit::kNewTurn);
     if (kind == rules::kMinamoRiceBall) mask |= NameMinamoRiceBall(obj, objAddress, rules::kMinamoEffectBelow);
     if (game::IsRingKind(kind)) mask |= SetRingData_(obj, ItemVisit::kNewTurn);
-    if (rules::IsWeaponOrShieldKind(kind) &&
+    if (game::IsWeaponOrShieldKind(kind) &&
         (game::LowerWeaponNumber(obj, rules::kNumberCap) | game::LowerShieldNumber(obj, rules::kNumberCap))) {
         mask |= game::WriteBack::kWholeRecord;
     }

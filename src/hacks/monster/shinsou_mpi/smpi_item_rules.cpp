@@ -342,8 +342,6 @@ constexpr std::uint16_t kBigBargainKinds[] = {29, 47};
 constexpr std::int32_t kBargainThrowCount = 99;
 constexpr std::int32_t kFewestThrown = 2;
 constexpr std::int32_t kMostThrown = 15;
-bool IsWeaponOrShieldKind(std::uint16_t kind) { return game::IsWeaponKind(kind) || game::IsShieldKind(kind); }
-
 bool Contains(std::span<const std::uint16_t> kinds, std::uint16_t kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
@@ -368,7 +366,7 @@ void ConvertNewItem(VeyraHackShinsouMPI& hack, game::ObjView item, SmpiVariant v
         ApplyKindRules(item, {&kIndexedKindRules});
     }
     const std::uint16_t kind = item[ItemRecord::kKind];
-    if (IsWeaponOrShieldKind(kind) && !Contains(kNoBargainKinds, kind) && IsBargain(item, values)) {
+    if (game::IsWeaponOrShieldKind(kind) && !Contains(kNoBargainKinds, kind) && IsBargain(item, values)) {
         RaiseBuyPrice(item, values);
         game::SetItemNumber(item, Contains(kBigBargainKinds, kind) ? kBargainNumberBig : kBargainNumber);
         game::RemoveBlessingElseCurse(item);
@@ -426,7 +424,7 @@ bool ApplySealRecipe(game::ObjView item, const VariantItemValues& values) {
 }
 
 WriteBackMask CleanSeals(game::ObjView item, game::GameAddress address, const VariantItemValues& values) {
-    if (!IsWeaponOrShieldKind(item[ItemRecord::kKind]) || game::IsEquippedWeaponOrShield(address)) return 0;
+    if (!game::IsWeaponOrShieldKind(item[ItemRecord::kKind]) || game::IsEquippedWeaponOrShield(address)) return 0;
     const bool removed = ClearRepeatedSeals(item);
     if (!ApplySealRecipe(item, values) && !removed) return 0;
     game::NormaliseSeals(item);
@@ -457,7 +455,7 @@ WriteBackMask CheckOnNewTurn(VeyraHackShinsouMPI& hack, game::ObjView item, Smpi
     const std::uint16_t kind = item[ItemRecord::kKind];
     WriteBackMask mask = 0;
     if (game::IsRingKind(kind)) mask |= static_cast<WriteBackMask>(hack.SetRingData(item, RingCheck::kNewTurn));
-    if (IsWeaponOrShieldKind(kind)) {
+    if (game::IsWeaponOrShieldKind(kind)) {
         const std::int32_t cap = ValuesOf(variant).numberCap;
         mask |= Changed(game::LowerWeaponNumber(item, cap) | game::LowerShieldNumber(item, cap));
     }
