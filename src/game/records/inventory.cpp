@@ -86,6 +86,15 @@ int CountInventoryItemsOfCategory(std::uint16_t category) {
     return static_cast<int>(ListInventoryItemsOfCategory(category).size());
 }
 
+InventoryCategoryCounts CountInventoryItemsByCategory() {
+    InventoryCategoryCounts counts;
+    for (const GameAddress item : ListInventoryItems(0, PotContents::kInclude)) {
+        const std::uint16_t category = ReadItemCategory(item);
+        if (category < counts.counts.size()) ++counts.counts[category];
+    }
+    return counts;
+}
+
 void CurseRandomInventoryItems(int n) {
     std::vector<GameAddress> candidates = ListInventoryItems(0, PotContents::kInclude);
     std::erase_if(candidates, [](GameAddress item) {

@@ -4,9 +4,11 @@
 // inventory mirror. Only addresses that are records of the object table are
 // followed; kinds are read from the game.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
 #include "game/memory/game_address.h"
 #include "game/records/item_data.h"
 #include "game/records/record_field.h"
@@ -42,6 +44,14 @@ std::vector<GameAddress> ListInventoryItemsOfCategory(std::uint16_t category);
 bool HasInventoryItemOfKind(std::uint16_t kind);
 int CountInventoryItemsOfKind(std::uint16_t kind);
 int CountInventoryItemsOfCategory(std::uint16_t category);
+// How many of those items are of each category 0-14, in one walk; a
+// category outside them counts nowhere.
+struct InventoryCategoryCounts {
+    std::array<int, kItemCategoryCount> counts{};
+    // 0 for a category outside them.
+    int Of(std::uint16_t category) const { return category < counts.size() ? counts[category] : 0; }
+};
+InventoryCategoryCounts CountInventoryItemsByCategory();
 // Up to n random items of the inventory and its pots that are neither
 // cursed nor marked (+450 bit 0x40) become cursed (and lose a blessing):
 // one byte +97 written per item.

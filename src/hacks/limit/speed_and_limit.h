@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "game/records/data_array.h"
+#include "game/records/inventory.h"
+#include "game/records/record_field.h"
 #include "hacks/common/object_hooks.h"
 #include "hack/veyra_hack.h"
 #include "hacks/common/registration_bodies.h"
@@ -23,34 +27,156 @@ public:
         .subWindow = {20, 15}
     };
 
-    // The death limits: each applies on a range of floors and ends the run
-    // when broken. Only the objects stand here; their floors, tests and texts
-    // come with the hack's rules.
-    class DeathLimit {};
-    class DeathLimitTime : public DeathLimit {};
-    class DeathLimitManpuku : public DeathLimit {};
-    class DeathLimitWeapon : public DeathLimit {};
+    // What one evaluation of the death limits shares: the hero's record and
+    // the inventory's category counts, counted once at the first rule that
+    // asks.
+    class DeathLimitCheck {
+    public:
+        explicit DeathLimitCheck(game::ConstObjView hero) : hero_(hero) {}
+        game::ConstObjView Hero() const { return hero_; }
+        // Items of the category carried, in the inventory and in its pots.
+        int Carried(std::uint16_t category);
+
+    private:
+        game::ConstObjView hero_;
+        std::optional<game::InventoryCategoryCounts> counts_;
+    };
+
+    // The death limits: each applies on a range of current floors and ends
+    // the run when broken.
+    class DeathLimit {
+    public:
+        virtual ~DeathLimit() = default;
+        // The rule applies on the floor.
+        virtual bool IsActiveFloor(std::uint16_t) const { return false; }
+        // The rule does not apply on the floor but on the next one.
+        bool IsStartNextFloor(std::uint16_t floor) const {
+            return !IsActiveFloor(floor) && IsActiveFloor(static_cast<std::uint16_t>(floor + 1));
+        }
+        // The rule is broken now.
+        virtual bool IsViolated(DeathLimitCheck&) { return false; }
+        // The rule as the player reads it (Shift-JIS).
+        virtual std::string GetText() const { return {}; }
+    };
+    class DeathLimitTime : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitManpuku : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitWeapon : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
     class DeathLimitShield : public DeathLimit {
     public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
         // Turns the shield has been worn without a break.
         std::int32_t turnsWorn = 0;
     };
-    class DeathLimitRing : public DeathLimit {};
-    class DeathLimitTouteki : public DeathLimit {};
-    class DeathLimitRing3 : public DeathLimit {};
-    class DeathLimitScroll : public DeathLimit {};
-    class DeathLimitStaff : public DeathLimit {};
-    class DeathLimitStaff7 : public DeathLimitStaff {};
-    class DeathLimitStaff6 : public DeathLimitStaff {};
-    class DeathLimitStaff5 : public DeathLimitStaff {};
-    class DeathLimitTsubo : public DeathLimit {};
-    class DeathLimitTsubo6 : public DeathLimitTsubo {};
-    class DeathLimitTsubo5 : public DeathLimitTsubo {};
-    class DeathLimitTsubo4 : public DeathLimitTsubo {};
-    class DeathLimitTsubo3 : public DeathLimitTsubo {};
-    class DeathLimitGrass : public DeathLimit {};
-    class DeathLimitGrass2 : public DeathLimitGrass {};
-    class DeathLimitGrass4 : public DeathLimitGrass {};
+    class DeathLimitRing : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitTouteki : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitRing3 : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitScroll : public DeathLimit {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitStaff : public DeathLimit {
+    public:
+        // "杖をn本以上所持してはいけない".
+        static std::string Text(int n);
+    };
+    class DeathLimitStaff7 : public DeathLimitStaff {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitStaff6 : public DeathLimitStaff {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitStaff5 : public DeathLimitStaff {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitTsubo : public DeathLimit {
+    public:
+        // "壺をnつ以上所持してはいけない".
+        static std::string Text(int n);
+    };
+    class DeathLimitTsubo6 : public DeathLimitTsubo {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitTsubo5 : public DeathLimitTsubo {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitTsubo4 : public DeathLimitTsubo {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitTsubo3 : public DeathLimitTsubo {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitGrass : public DeathLimit {
+    public:
+        // "草をnつ以上所持していなければならない".
+        static std::string Text(int n);
+    };
+    class DeathLimitGrass2 : public DeathLimitGrass {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
+    class DeathLimitGrass4 : public DeathLimitGrass {
+    public:
+        bool IsActiveFloor(std::uint16_t floor) const override;
+        bool IsViolated(DeathLimitCheck& check) override;
+        std::string GetText() const override;
+    };
 
     VeyraHackSpeedAndLimit();
     // `limits` points into the object itself.
@@ -93,7 +219,7 @@ public:
 
     // True when some listed rule is active and broken; the walk stops at the
     // first one, so later rules are not evaluated on that tick.
-    bool IsDeathLimitViolated();
+    bool IsDeathLimitViolated(game::ConstObjView hero);
     // The information text: the rules of this floor, then those of the next.
     void UpdateLimitText();
 
