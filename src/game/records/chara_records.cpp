@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "game/util/sjis_text.h"
 #include "game/records/chara_record.h"
@@ -64,11 +65,6 @@ constexpr Mode kLookFirstModes[] = {Mode::kFull, Mode::kLook, Mode::kLookRoutine
 constexpr int kFlag01Types[] = {49, 50, 167, 203, 204};
 constexpr int kFlag04Types[] = {56, 57, 58, 59, 168, 210, 211, 212, 213};
 
-template <typename T, std::size_t N>
-bool Contains(const T (&list)[N], T value) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
-
 // The last byte before the first zero of the field (no copy: asked of every
 // monster on every tick).
 bool NameEndsWithMark(ConstObjView r) {
@@ -108,8 +104,8 @@ void ApplyValuesAndRoutines(ObjView r, const MonsterStatusAll& s, int monsterId)
     for (std::size_t i = 0; i < kRoutineSources.size(); ++i)
         r.Set(C::kRoutineWords[i], st[RoutineWord(kRoutineSources[i])]);
     std::uint8_t flags = r[C::kFlagByte103] & ~0x05;
-    if (Contains(kFlag01Types, monsterId)) flags |= 0x01;
-    else if (Contains(kFlag04Types, monsterId)) flags |= 0x04;
+    if (game::IsListed(kFlag01Types, monsterId)) flags |= 0x01;
+    else if (game::IsListed(kFlag04Types, monsterId)) flags |= 0x04;
     r.Set(C::kFlagByte103, flags);
 }
 
@@ -358,7 +354,7 @@ bool ApplyMonsterToChara(ObjView r, int monsterId, CharaChangeMode mode) {
     const MonsterStatusAll s(Monster(monsterId), DataSource::kPristine);
     if (s.kind == 0) return false;
     bool changed = false;
-    if (Contains(kLookFirstModes, mode)) changed = SetLook(r, s);
+    if (game::IsListed(kLookFirstModes, mode)) changed = SetLook(r, s);
     const ConstMonsterStatusView st = s.Status();
     switch (mode) {
     case Mode::kFull:

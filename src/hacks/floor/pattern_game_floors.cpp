@@ -23,6 +23,7 @@
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/floor_start_bodies.h"
@@ -353,15 +354,6 @@ constexpr SpeciesStatusRow kSpeciesStatuses[] = {
     {132, 1, {48, 25, 12, 2, 5}}, {132, 2, {150, 40, 15, 2, 70}}, {132, 3, {160, 50, 15, 2, 208}},
 };
 
-template <std::size_t N>
-constexpr bool Contains(const std::uint16_t (&values)[N], std::uint16_t value) {
-    for (const std::uint16_t v : values) {
-        if (v == value) return true;
-    }
-    return false;
-}
-
-
 }  // namespace pattern_game_rows
 
 void VeyraHackPatternGame::OnFloorStart() {
@@ -503,7 +495,7 @@ VeyraHackPatternGame::Mask VeyraHackPatternGame::ObjConvertItem(ObjView obj, Obj
             mask = game::WriteBack::kWholeRecord;
         }
     }
-    if (rows::Contains(rows::kStartingBracelets, kind)) {
+    if (game::IsListed(rows::kStartingBracelets, kind)) {
         if (game::RefreshRingDurability(obj)) mask |= game::WriteBack::kWholeRecord;
         if (blockStart) {
             game::RemoveBlessingElseCurse(obj);
@@ -531,7 +523,7 @@ VeyraHackPatternGame::Mask VeyraHackPatternGame::ObjConvertMonster(ObjView obj, 
     Mask mask = 0;
     const std::uint16_t species = obj[CharaRecord::kSpecies];
     if (game::IsCharaNameUnmarked(obj) && species >= rows::kFirstSpecies && species <= rows::kLastSpecies) {
-        if (rows::Contains(rows::kTenthExperienceSpecies, species)) {
+        if (game::IsListed(rows::kTenthExperienceSpecies, species)) {
             obj.Set(CharaRecord::kExperienceGiven, obj[CharaRecord::kExperienceGiven] / 10);
         } else if (const SpeciesStatusRow* row = FindSpeciesStatusRow(rows::kSpeciesStatuses, obj)) {
             game::SetCharaStatusMarked(obj, row->status);

@@ -27,6 +27,7 @@
 #include "game/records/trap_record.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
@@ -181,11 +182,6 @@ constexpr std::uint16_t kTrapBitSet = 28;
 constexpr std::uint8_t kTrapByteWithBit = 0;
 constexpr std::uint8_t kTrapByteWithoutBit = 2;
 
-template <typename T, std::size_t N>
-constexpr bool Listed(const std::array<T, N>& list, T value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // Sets the field and answers whether it changed.
 template <game::GameScalar T>
 bool Store(game::ObjView obj, ObjField<T> field, T value) {
@@ -233,7 +229,7 @@ void ToEmptyGitan(game::ObjView item) {
 // blessing or else its curse.
 void ChangeEquippedBracelet(game::ObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
-    const bool changes = Listed(kBraceletsAlwaysChanged, kind) ||
+    const bool changes = game::IsListed(kBraceletsAlwaysChanged, kind) ||
                          (kind == kBraceletSometimesChanged && game::ByteDrawBelow(kBraceletChangeChanceOf256));
     if (!changes || !game::ChangeItemKind(item, kBraceletTarget)) return;
     game::RemoveBlessingElseCurse(item);
@@ -261,7 +257,7 @@ WriteBackMask ConvertNewItem(game::ObjView item) {
     if (kind == kSometimesIdentified && hack::IsFloorStart() && game::ByteDrawBelow(kSometimesIdentifiedChanceOf256)) {
         game::SetIdentified(item);
     }
-    if (Listed(kGiftKinds, kind)) game::SetIdentified(item);
+    if (game::IsListed(kGiftKinds, kind)) game::SetIdentified(item);
     if (kind == kLimitedPot) {
         game::SetItemNumber(item, kPotCapacity);
         const bool proof = game::GetRandomBelow(kPotContentDraws) < kProofContentDraws;
@@ -284,13 +280,13 @@ WriteBackMask ConvertNewItem(game::ObjView item) {
     return WriteBack::kWholeRecord;
 }
 
-bool IsGiftKind(std::uint16_t kind) { return Listed(kGiftKinds, kind); }
+bool IsGiftKind(std::uint16_t kind) { return game::IsListed(kGiftKinds, kind); }
 
 WriteBackMask ConvertItemOnNewTurn(game::ObjView item) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const std::uint16_t kind = item[ItemRecord::kKind];
     bool changed = false;
-    if (Listed(kCursedBracelets, kind)) changed |= game::SetBlessCurseState(item, game::BlessCurse::kCursed);
+    if (game::IsListed(kCursedBracelets, kind)) changed |= game::SetBlessCurseState(item, game::BlessCurse::kCursed);
     if (kind != kDurableBracelet) changed |= game::RefreshRingDurability(item);
     if (kind == kBaseStrengthCleared) changed |= Store(item, ItemRecord::kBaseStrength, std::uint16_t{0});
     if (kind == kCursedArrows && game::GetItemNumber(item) > 1) {
@@ -303,7 +299,7 @@ WriteBackMask ConvertItemOnNewTurn(game::ObjView item) {
     const bool grass = game::IsGrassKind(kind);
     const bool scroll = game::IsScrollKind(kind);
     if (grass && kind != kGrassKept) changed |= game::SetItemPrices(item, kGrassBuyPrice, kSellPrice, game::kKeepPrice);
-    if (scroll && !Listed(kScrollsKept, kind)) {
+    if (scroll && !game::IsListed(kScrollsKept, kind)) {
         changed |= game::SetItemPrices(item, kScrollBuyPrice, kSellPrice, game::kKeepPrice);
     }
     const bool forgets = s.currentFloor % 10 == kForgetFloorDigit && s.floorTurns <= 1;
@@ -488,7 +484,7 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertMonster(ObjView obj, Ob
             changed = true;
         }
     }
-    if (ar::Listed(ar::kTypesWord406, type)) changed |= ar::Store(obj, ar::kWord406, std::uint16_t{0xFFFF});
+    if (game::IsListed(ar::kTypesWord406, type)) changed |= ar::Store(obj, ar::kWord406, std::uint16_t{0xFFFF});
     if (changed) mask |= game::WriteBack::kMainFields;
     if (type == ar::kTypeByte61 && ar::Store(obj, CharaRecord::kByte61, std::uint8_t{1})) mask |= ar::kByte61Write;
     if (ar::kSpeciesByte482.Holds(obj[CharaRecord::kSpecies]) &&

@@ -1,3 +1,4 @@
+#include "game/util/listed.h"
 #include "hacks/monster/shinsou_mpi/smpi_item_rules.h"
 
 #include <algorithm>
@@ -342,10 +343,6 @@ constexpr std::uint16_t kBigBargainKinds[] = {29, 47};
 constexpr std::int32_t kBargainThrowCount = 99;
 constexpr std::int32_t kFewestThrown = 2;
 constexpr std::int32_t kMostThrown = 15;
-bool Contains(std::span<const std::uint16_t> kinds, std::uint16_t kind) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 // r(256) < p, then the shop start.
 bool IsBargain(game::ConstObjView item, const VariantItemValues& values) {
     const bool drew = game::GetRandomBelow(256) < values.bargainBelow;
@@ -366,9 +363,9 @@ void ConvertNewItem(VeyraHackShinsouMPI& hack, game::ObjView item, SmpiVariant v
         ApplyKindRules(item, {&kIndexedKindRules});
     }
     const std::uint16_t kind = item[ItemRecord::kKind];
-    if (game::IsWeaponOrShieldKind(kind) && !Contains(kNoBargainKinds, kind) && IsBargain(item, values)) {
+    if (game::IsWeaponOrShieldKind(kind) && !game::IsListed(kNoBargainKinds, kind) && IsBargain(item, values)) {
         RaiseBuyPrice(item, values);
-        game::SetItemNumber(item, Contains(kBigBargainKinds, kind) ? kBargainNumberBig : kBargainNumber);
+        game::SetItemNumber(item, game::IsListed(kBigBargainKinds, kind) ? kBargainNumberBig : kBargainNumber);
         game::RemoveBlessingElseCurse(item);
     }
     if (game::IsRingKind(kind)) hack.SetRingData(item, RingCheck::kNewItem);
@@ -439,7 +436,7 @@ WriteBackMask ConvertRiceBallsAndScrolls(game::ObjView item, SmpiVariant variant
     const VariantItemValues& values = ValuesOf(variant);
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (const WriteBackMask spoiled = SpoilRiceBall(item, values.riceBalls); spoiled != 0) return spoiled;
-    if (IsHardVariant(variant) && Contains(kBlankScrolls, kind) && CurrentFloor() >= kDeepFloor &&
+    if (IsHardVariant(variant) && game::IsListed(kBlankScrolls, kind) && CurrentFloor() >= kDeepFloor &&
         item[ItemRecord::kWrittenKind] == kFadedScrollKind) {
         game::ChangeItemKind(item, kind);
         return WriteBack::kWholeRecord;
