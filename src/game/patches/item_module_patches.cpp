@@ -249,6 +249,7 @@ int ScrollShortNameSite(int kind, int what) {
     }
 }
 
-void PatchCampADA19(bool on) { ApplyFill(kCampADA19, SwitchOf(on)); }
+void PatchCampADA19(bool on) { PatchCampADA19(SwitchOf(on)); }
+void PatchCampADA19(Switch state) { ApplyFill(kCampADA19, state); }
 
 }  // namespace game

@@ -108,5 +108,6 @@ int ScrollShortNameSite(int kind, int what);
 // The test of variable 0xB005 and the two menu choices after it become
 // no-ops (on) or get their pristine bytes back (off).
 void PatchCampADA19(bool on);
+void PatchCampADA19(Switch state);
 
 }  // namespace game
