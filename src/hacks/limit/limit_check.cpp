@@ -52,6 +52,11 @@ game::WriteBackMask ApplyLimit(const LimitRule& rule, game::ObjView hero) {
         case LimitOutcome::kEndRunWhileCounting:
             game::ApplyAdventureLimit(count, rule.limit, game::AdventureHold::kWhileCounting);
             return 0;
+        case LimitOutcome::kKillHeroAndEndRun: {
+            const game::WriteBackMask mask = game::KillHeroAbove(count, rule.limit, hero);
+            game::ApplyAdventureLimit(count, rule.limit, game::AdventureHold::kAfterFirstTurn);
+            return mask;
+        }
     }
     return 0;
 }

@@ -25,6 +25,7 @@ enum class LimitOutcome : std::uint8_t {
     kKillHero,          // KillHero once the count is above the limit
     kEndRun,            // total turns 10000 above the limit, else held at 1 after the first turn
     kEndRunWhileCounting,  // as kEndRun, held at 1 from the first turn on; nothing at total turns 0
+    kKillHeroAndEndRun,    // KillHero and kEndRun above the limit; else as kEndRun
 };
 
 struct LimitRule {
@@ -44,8 +45,8 @@ std::uint32_t LimitCount(LimitCounter counter, game::ConstObjView hero);
 // True when the count is above the limit (equal still holds).
 bool IsLimitPassed(const LimitRule& rule, game::ConstObjView hero);
 
-// Applies the outcome: the mask of KillHero, or 0 for the run-ending forms,
-// which write the adventure counter into the game themselves.
+// Applies the outcome: the mask of KillHero (0 for the forms without it); the
+// run-ending forms write the adventure counter into the game themselves.
 game::WriteBackMask ApplyLimit(const LimitRule& rule, game::ObjView hero);
 
 }  // namespace hacks
