@@ -42,71 +42,76 @@ public:
         std::optional<game::InventoryCategoryCounts> counts_;
     };
 
+    // A rule as data: its current floors, the categories it counts with its
+    // bound, and its text.
+    struct DeathLimitRow;
+
     // The death limits: each applies on a range of current floors and ends
-    // the run when broken.
+    // the run when broken. A rule's floors, count and text come from its row;
+    // the rules that test more than a count have their own IsViolated.
     class DeathLimit {
     public:
         virtual ~DeathLimit() = default;
         // The rule applies on the floor.
-        virtual bool IsActiveFloor(std::uint16_t) const { return false; }
+        virtual bool IsActiveFloor(std::uint16_t floor) const;
         // The rule does not apply on the floor but on the next one.
         bool IsStartNextFloor(std::uint16_t floor) const {
             return !IsActiveFloor(floor) && IsActiveFloor(static_cast<std::uint16_t>(floor + 1));
         }
         // The rule is broken now.
-        virtual bool IsViolated(DeathLimitCheck&) { return false; }
+        virtual bool IsViolated(DeathLimitCheck& check);
         // The rule as the player reads it (Shift-JIS).
-        virtual std::string GetText() const { return {}; }
+        virtual std::string GetText() const;
+
+    protected:
+        // The base's row has no floors, no count and no text.
+        virtual const DeathLimitRow& Row() const;
     };
     class DeathLimitTime : public DeathLimit {
     public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
         bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+
+    protected:
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitManpuku : public DeathLimit {
     public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
         bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+
+    protected:
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitWeapon : public DeathLimit {
     public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
         bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+
+    protected:
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitShield : public DeathLimit {
     public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
         bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
         // Turns the shield has been worn without a break.
         std::int32_t turnsWorn = 0;
+
+    protected:
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitRing : public DeathLimit {
     public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
         bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+
+    protected:
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitTouteki : public DeathLimit {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitRing3 : public DeathLimit {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitScroll : public DeathLimit {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitStaff : public DeathLimit {
     public:
@@ -114,22 +119,13 @@ public:
         static std::string Text(int n);
     };
     class DeathLimitStaff7 : public DeathLimitStaff {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitStaff6 : public DeathLimitStaff {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitStaff5 : public DeathLimitStaff {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitTsubo : public DeathLimit {
     public:
@@ -137,28 +133,16 @@ public:
         static std::string Text(int n);
     };
     class DeathLimitTsubo6 : public DeathLimitTsubo {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitTsubo5 : public DeathLimitTsubo {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitTsubo4 : public DeathLimitTsubo {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitTsubo3 : public DeathLimitTsubo {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitGrass : public DeathLimit {
     public:
@@ -166,16 +150,10 @@ public:
         static std::string Text(int n);
     };
     class DeathLimitGrass2 : public DeathLimitGrass {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
     class DeathLimitGrass4 : public DeathLimitGrass {
-    public:
-        bool IsActiveFloor(std::uint16_t floor) const override;
-        bool IsViolated(DeathLimitCheck& check) override;
-        std::string GetText() const override;
+        const DeathLimitRow& Row() const override;
     };
 
     VeyraHackSpeedAndLimit();

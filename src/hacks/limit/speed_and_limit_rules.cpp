@@ -43,18 +43,38 @@ constexpr CategoryBits Categories(std::initializer_list<std::uint16_t> categorie
 
 enum class CountTest : std::uint8_t { kAtLeast, kFewerThan };
 
-// A rule on how many items of some categories are carried.
-struct CountRow {
-    Floors floors;
-    CategoryBits categories;
-    CountTest test;
-    int bound;
+}  // namespace speed_and_limit_rows
+
+struct VeyraHackSpeedAndLimit::DeathLimitRow {
+    speed_and_limit_rows::Floors floors;
+    // No categories: no count (the rule tests something else, or nothing).
+    speed_and_limit_rows::CategoryBits categories = 0;
+    speed_and_limit_rows::CountTest test = speed_and_limit_rows::CountTest::kAtLeast;
+    int bound = 0;
+    // The text, or the family's text of the bound.
+    std::string_view text;
+    std::string (*numberedText)(int) = nullptr;
 };
-constexpr CountRow AtLeast(Floors floors, CategoryBits categories, int bound) {
-    return {floors, categories, CountTest::kAtLeast, bound};
+
+namespace speed_and_limit_rows {
+
+using Row = VeyraHackSpeedAndLimit::DeathLimitRow;
+using Staff = VeyraHackSpeedAndLimit::DeathLimitStaff;
+using Tsubo = VeyraHackSpeedAndLimit::DeathLimitTsubo;
+using Grass = VeyraHackSpeedAndLimit::DeathLimitGrass;
+
+// A rule whose class tests it; the row gives its floors and text.
+constexpr Row OwnTest(Floors floors, std::string_view text) {
+    return {floors, 0, CountTest::kAtLeast, 0, text, nullptr};
 }
-constexpr CountRow FewerThan(Floors floors, CategoryBits categories, int bound) {
-    return {floors, categories, CountTest::kFewerThan, bound};
+constexpr Row AtLeast(Floors floors, CategoryBits categories, int bound, std::string_view text) {
+    return {floors, categories, CountTest::kAtLeast, bound, text, nullptr};
+}
+constexpr Row AtLeastNumbered(Floors floors, CategoryBits categories, int bound, std::string (*text)(int)) {
+    return {floors, categories, CountTest::kAtLeast, bound, {}, text};
+}
+constexpr Row FewerThanNumbered(Floors floors, CategoryBits categories, int bound, std::string (*text)(int)) {
+    return {floors, categories, CountTest::kFewerThan, bound, {}, text};
 }
 
 constexpr std::uint16_t kBracelet = 2;
@@ -66,29 +86,29 @@ constexpr std::uint16_t kStaff = 9;
 constexpr std::uint16_t kPot = 10;
 
 constexpr Floors kEveryFloor{1, 99};
-constexpr Floors kManpukuFloors{25, 99};
-constexpr Floors kShieldFloors{94, 99};
 
-constexpr CountRow kTouteki = AtLeast({25, 99}, Categories({kArrow, kStone}), 1);
-constexpr CountRow kRing3 = AtLeast({75, 99}, Categories({kBracelet}), 3);
-constexpr CountRow kScrolls = AtLeast(kEveryFloor, Categories({kScroll}), 5);
-constexpr CountRow kStaff7 = AtLeast({1, 49}, Categories({kStaff}), 7);
-constexpr CountRow kStaff6 = AtLeast({50, 74}, Categories({kStaff}), 6);
-constexpr CountRow kStaff5 = AtLeast({75, 99}, Categories({kStaff}), 5);
-constexpr CountRow kTsubo6 = AtLeast({1, 24}, Categories({kPot}), 6);
-constexpr CountRow kTsubo5 = AtLeast({25, 49}, Categories({kPot}), 5);
-constexpr CountRow kTsubo4 = AtLeast({50, 84}, Categories({kPot}), 4);
-constexpr CountRow kTsubo3 = AtLeast({85, 99}, Categories({kPot}), 3);
-constexpr CountRow kGrass2 = FewerThan({25, 49}, Categories({kGrass}), 2);
-constexpr CountRow kGrass4 = FewerThan({50, 99}, Categories({kGrass}), 4);
+constexpr Row kNoRule = OwnTest({1, 0}, {});
+// The time rule's text by dungeon type.
+constexpr Row kTimeOnUraHakujaRow = OwnTest(kEveryFloor, "プレイ時間が120分を超えてはいけない");
+constexpr Row kTimeElsewhereRow = OwnTest(kEveryFloor, "プレイ時間が110分を超えてはいけない");
+constexpr Row kManpuku = OwnTest({25, 99}, "現在満腹度を100以上にしてはいけない");
+constexpr Row kWeapon = OwnTest(kEveryFloor, "最低修正値の武器を装備してはいけない");
+constexpr Row kShield = OwnTest({94, 99}, "盾を20T以上装備し続けてはいけない");
+constexpr Row kRing = OwnTest(kEveryFloor, "腕輪を2つ装備してはいけない");
+constexpr Row kTouteki = AtLeast({25, 99}, Categories({kArrow, kStone}), 1, "投擲アイテムを所持してはいけない");
+constexpr Row kRing3 = AtLeast({75, 99}, Categories({kBracelet}), 3, "腕輪を3つ以上所持してはいけない");
+constexpr Row kScrolls = AtLeast(kEveryFloor, Categories({kScroll}), 5, "巻物を5つ以上所持してはいけない");
+constexpr Row kStaff7 = AtLeastNumbered({1, 49}, Categories({kStaff}), 7, &Staff::Text);
+constexpr Row kStaff6 = AtLeastNumbered({50, 74}, Categories({kStaff}), 6, &Staff::Text);
+constexpr Row kStaff5 = AtLeastNumbered({75, 99}, Categories({kStaff}), 5, &Staff::Text);
+constexpr Row kTsubo6 = AtLeastNumbered({1, 24}, Categories({kPot}), 6, &Tsubo::Text);
+constexpr Row kTsubo5 = AtLeastNumbered({25, 49}, Categories({kPot}), 5, &Tsubo::Text);
+constexpr Row kTsubo4 = AtLeastNumbered({50, 84}, Categories({kPot}), 4, &Tsubo::Text);
+constexpr Row kTsubo3 = AtLeastNumbered({85, 99}, Categories({kPot}), 3, &Tsubo::Text);
+constexpr Row kGrass2 = FewerThanNumbered({25, 49}, Categories({kGrass}), 2, &Grass::Text);
+constexpr Row kGrass4 = FewerThanNumbered({50, 99}, Categories({kGrass}), 4, &Grass::Text);
 
-bool IsBroken(const CountRow& row, VeyraHackSpeedAndLimit::DeathLimitCheck& check) {
-    int carried = 0;
-    for (std::uint16_t category = 0; category < game::kItemCategoryCount; ++category) {
-        if ((row.categories >> category & 1u) != 0) carried += check.Carried(category);
-    }
-    return row.test == CountTest::kAtLeast ? carried >= row.bound : carried < row.bound;
-}
+bool OnUraHakuja() { return game::TheGameSnapshot().dungeonType == game::kDungeonUraHakuja; }
 
 constexpr LimitRule kTimeOnUraHakuja{LimitCounter::kPlayTime, 432000, LimitOutcome::kKillHero};
 constexpr LimitRule kTimeElsewhere{LimitCounter::kPlayTime, 396000, LimitOutcome::kEndRunWhileCounting};
@@ -99,15 +119,6 @@ constexpr std::uint32_t kGitanCap = 10000;
 constexpr std::uint16_t kRunEndedTurns = 10000;
 constexpr std::uint16_t kRunGoingTurns = 1;
 
-constexpr std::string_view kTimeOnUraHakujaText = "プレイ時間が120分を超えてはいけない";
-constexpr std::string_view kTimeElsewhereText = "プレイ時間が110分を超えてはいけない";
-constexpr std::string_view kManpukuText = "現在満腹度を100以上にしてはいけない";
-constexpr std::string_view kWeaponText = "最低修正値の武器を装備してはいけない";
-constexpr std::string_view kShieldText = "盾を20T以上装備し続けてはいけない";
-constexpr std::string_view kRingText = "腕輪を2つ装備してはいけない";
-constexpr std::string_view kToutekiText = "投擲アイテムを所持してはいけない";
-constexpr std::string_view kRing3Text = "腕輪を3つ以上所持してはいけない";
-constexpr std::string_view kScrollText = "巻物を5つ以上所持してはいけない";
 constexpr std::string_view kNumberText = "{:s}{:d}{:s}";
 constexpr std::string_view kStaffHead = "杖を";
 constexpr std::string_view kStaffTail = "本以上所持してはいけない";
@@ -120,8 +131,6 @@ constexpr std::string_view kTextTitle = "SpeedAndLimit ◆制限事項◆\n";
 constexpr std::string_view kNextFloorTitle = "\n ↓次階から変更・追加となる制限\n";
 constexpr std::string_view kLineHead = " ";
 constexpr std::string_view kLineEnd = "\n";
-
-bool OnUraHakuja() { return game::TheGameSnapshot().dungeonType == game::kDungeonUraHakuja; }
 
 // The equipped item's address when it is a record of the object table.
 std::optional<game::GameAddress> EquippedRecord(game::EquipSlot slot) {
@@ -158,21 +167,52 @@ std::string Limits::DeathLimitGrass::Text(int n) {
     return game::BraceFormat(rows::kNumberText, {rows::kGrassHead, n, rows::kGrassTail});
 }
 
-bool Limits::DeathLimitTime::IsActiveFloor(std::uint16_t floor) const { return rows::kEveryFloor.Hold(floor); }
+bool Limits::DeathLimit::IsActiveFloor(std::uint16_t floor) const { return Row().floors.Hold(floor); }
+
+bool Limits::DeathLimit::IsViolated(DeathLimitCheck& check) {
+    const DeathLimitRow& row = Row();
+    if (row.categories == 0) return false;
+    int carried = 0;
+    for (std::uint16_t category = 0; category < game::kItemCategoryCount; ++category) {
+        if ((row.categories >> category & 1u) != 0) carried += check.Carried(category);
+    }
+    return row.test == rows::CountTest::kAtLeast ? carried >= row.bound : carried < row.bound;
+}
+
+std::string Limits::DeathLimit::GetText() const {
+    const DeathLimitRow& row = Row();
+    return row.numberedText != nullptr ? row.numberedText(row.bound) : std::string(row.text);
+}
+
+const Limits::DeathLimitRow& Limits::DeathLimit::Row() const { return rows::kNoRule; }
+const Limits::DeathLimitRow& Limits::DeathLimitTime::Row() const {
+    return rows::OnUraHakuja() ? rows::kTimeOnUraHakujaRow : rows::kTimeElsewhereRow;
+}
+const Limits::DeathLimitRow& Limits::DeathLimitManpuku::Row() const { return rows::kManpuku; }
+const Limits::DeathLimitRow& Limits::DeathLimitWeapon::Row() const { return rows::kWeapon; }
+const Limits::DeathLimitRow& Limits::DeathLimitShield::Row() const { return rows::kShield; }
+const Limits::DeathLimitRow& Limits::DeathLimitRing::Row() const { return rows::kRing; }
+const Limits::DeathLimitRow& Limits::DeathLimitTouteki::Row() const { return rows::kTouteki; }
+const Limits::DeathLimitRow& Limits::DeathLimitRing3::Row() const { return rows::kRing3; }
+const Limits::DeathLimitRow& Limits::DeathLimitScroll::Row() const { return rows::kScrolls; }
+const Limits::DeathLimitRow& Limits::DeathLimitStaff7::Row() const { return rows::kStaff7; }
+const Limits::DeathLimitRow& Limits::DeathLimitStaff6::Row() const { return rows::kStaff6; }
+const Limits::DeathLimitRow& Limits::DeathLimitStaff5::Row() const { return rows::kStaff5; }
+const Limits::DeathLimitRow& Limits::DeathLimitTsubo6::Row() const { return rows::kTsubo6; }
+const Limits::DeathLimitRow& Limits::DeathLimitTsubo5::Row() const { return rows::kTsubo5; }
+const Limits::DeathLimitRow& Limits::DeathLimitTsubo4::Row() const { return rows::kTsubo4; }
+const Limits::DeathLimitRow& Limits::DeathLimitTsubo3::Row() const { return rows::kTsubo3; }
+const Limits::DeathLimitRow& Limits::DeathLimitGrass2::Row() const { return rows::kGrass2; }
+const Limits::DeathLimitRow& Limits::DeathLimitGrass4::Row() const { return rows::kGrass4; }
+
 bool Limits::DeathLimitTime::IsViolated(DeathLimitCheck& check) {
     return IsLimitPassed(rows::OnUraHakuja() ? rows::kTimeOnUraHakuja : rows::kTimeElsewhere, check.Hero());
 }
-std::string Limits::DeathLimitTime::GetText() const {
-    return std::string(rows::OnUraHakuja() ? rows::kTimeOnUraHakujaText : rows::kTimeElsewhereText);
-}
 
-bool Limits::DeathLimitManpuku::IsActiveFloor(std::uint16_t floor) const { return rows::kManpukuFloors.Hold(floor); }
 bool Limits::DeathLimitManpuku::IsViolated(DeathLimitCheck&) {
     return game::TheGameSnapshot().hero.fullness >= rows::kFullnessBound;
 }
-std::string Limits::DeathLimitManpuku::GetText() const { return std::string(rows::kManpukuText); }
 
-bool Limits::DeathLimitWeapon::IsActiveFloor(std::uint16_t floor) const { return rows::kEveryFloor.Hold(floor); }
 // The weapon stands at its lowest number: minus its base strength.
 bool Limits::DeathLimitWeapon::IsViolated(DeathLimitCheck&) {
     const std::optional<game::GameAddress> weapon = rows::EquippedRecord(game::EquipSlot::kWeapon);
@@ -181,9 +221,7 @@ bool Limits::DeathLimitWeapon::IsViolated(DeathLimitCheck&) {
     const std::int32_t base = game::ReadGameValue(*weapon + game::ItemRecord::kBaseStrength);
     return number < 0 && number == -base;
 }
-std::string Limits::DeathLimitWeapon::GetText() const { return std::string(rows::kWeaponText); }
 
-bool Limits::DeathLimitShield::IsActiveFloor(std::uint16_t floor) const { return rows::kShieldFloors.Hold(floor); }
 bool Limits::DeathLimitShield::IsViolated(DeathLimitCheck&) {
     const int elapsed = game::TurnsElapsed();
     if (elapsed <= 0 || !rows::IsWorn(game::EquipSlot::kShield)) {
@@ -193,61 +231,10 @@ bool Limits::DeathLimitShield::IsViolated(DeathLimitCheck&) {
     turnsWorn += elapsed;
     return turnsWorn >= rows::kShieldTurns;
 }
-std::string Limits::DeathLimitShield::GetText() const { return std::string(rows::kShieldText); }
 
-bool Limits::DeathLimitRing::IsActiveFloor(std::uint16_t floor) const { return rows::kEveryFloor.Hold(floor); }
 bool Limits::DeathLimitRing::IsViolated(DeathLimitCheck&) {
     return rows::IsWorn(game::EquipSlot::kSlot2) && rows::IsWorn(game::EquipSlot::kSlot3);
 }
-std::string Limits::DeathLimitRing::GetText() const { return std::string(rows::kRingText); }
-
-bool Limits::DeathLimitTouteki::IsActiveFloor(std::uint16_t floor) const { return rows::kTouteki.floors.Hold(floor); }
-bool Limits::DeathLimitTouteki::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kTouteki, check); }
-std::string Limits::DeathLimitTouteki::GetText() const { return std::string(rows::kToutekiText); }
-
-bool Limits::DeathLimitRing3::IsActiveFloor(std::uint16_t floor) const { return rows::kRing3.floors.Hold(floor); }
-bool Limits::DeathLimitRing3::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kRing3, check); }
-std::string Limits::DeathLimitRing3::GetText() const { return std::string(rows::kRing3Text); }
-
-bool Limits::DeathLimitScroll::IsActiveFloor(std::uint16_t floor) const { return rows::kScrolls.floors.Hold(floor); }
-bool Limits::DeathLimitScroll::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kScrolls, check); }
-std::string Limits::DeathLimitScroll::GetText() const { return std::string(rows::kScrollText); }
-
-bool Limits::DeathLimitStaff7::IsActiveFloor(std::uint16_t floor) const { return rows::kStaff7.floors.Hold(floor); }
-bool Limits::DeathLimitStaff7::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kStaff7, check); }
-std::string Limits::DeathLimitStaff7::GetText() const { return Text(rows::kStaff7.bound); }
-
-bool Limits::DeathLimitStaff6::IsActiveFloor(std::uint16_t floor) const { return rows::kStaff6.floors.Hold(floor); }
-bool Limits::DeathLimitStaff6::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kStaff6, check); }
-std::string Limits::DeathLimitStaff6::GetText() const { return Text(rows::kStaff6.bound); }
-
-bool Limits::DeathLimitStaff5::IsActiveFloor(std::uint16_t floor) const { return rows::kStaff5.floors.Hold(floor); }
-bool Limits::DeathLimitStaff5::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kStaff5, check); }
-std::string Limits::DeathLimitStaff5::GetText() const { return Text(rows::kStaff5.bound); }
-
-bool Limits::DeathLimitTsubo6::IsActiveFloor(std::uint16_t floor) const { return rows::kTsubo6.floors.Hold(floor); }
-bool Limits::DeathLimitTsubo6::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kTsubo6, check); }
-std::string Limits::DeathLimitTsubo6::GetText() const { return Text(rows::kTsubo6.bound); }
-
-bool Limits::DeathLimitTsubo5::IsActiveFloor(std::uint16_t floor) const { return rows::kTsubo5.floors.Hold(floor); }
-bool Limits::DeathLimitTsubo5::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kTsubo5, check); }
-std::string Limits::DeathLimitTsubo5::GetText() const { return Text(rows::kTsubo5.bound); }
-
-bool Limits::DeathLimitTsubo4::IsActiveFloor(std::uint16_t floor) const { return rows::kTsubo4.floors.Hold(floor); }
-bool Limits::DeathLimitTsubo4::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kTsubo4, check); }
-std::string Limits::DeathLimitTsubo4::GetText() const { return Text(rows::kTsubo4.bound); }
-
-bool Limits::DeathLimitTsubo3::IsActiveFloor(std::uint16_t floor) const { return rows::kTsubo3.floors.Hold(floor); }
-bool Limits::DeathLimitTsubo3::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kTsubo3, check); }
-std::string Limits::DeathLimitTsubo3::GetText() const { return Text(rows::kTsubo3.bound); }
-
-bool Limits::DeathLimitGrass2::IsActiveFloor(std::uint16_t floor) const { return rows::kGrass2.floors.Hold(floor); }
-bool Limits::DeathLimitGrass2::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kGrass2, check); }
-std::string Limits::DeathLimitGrass2::GetText() const { return Text(rows::kGrass2.bound); }
-
-bool Limits::DeathLimitGrass4::IsActiveFloor(std::uint16_t floor) const { return rows::kGrass4.floors.Hold(floor); }
-bool Limits::DeathLimitGrass4::IsViolated(DeathLimitCheck& check) { return rows::IsBroken(rows::kGrass4, check); }
-std::string Limits::DeathLimitGrass4::GetText() const { return Text(rows::kGrass4.bound); }
 
 bool VeyraHackSpeedAndLimit::IsDeathLimitViolated(game::ConstObjView hero) {
     const std::uint16_t floor = game::TheGameSnapshot().currentFloor;

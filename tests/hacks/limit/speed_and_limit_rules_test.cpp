@@ -153,13 +153,15 @@ TEST_F(DeathLimitTableTest, EachRuleBreaksAtItsBoundAndTheRunEndsByDungeonType) 
         const std::vector<std::uint8_t> before = HeroBytes();
         NewTurn(11);
         switch (c.outcome) {
-            case Outcome::kAlive: EXPECT_EQ(HeroBytes(), before); break;
+            case Outcome::kAlive: break;
             case Outcome::kDead: EXPECT_EQ(HeroBytes(), KilledHero(before)); break;
             case Outcome::kRunGoing: EXPECT_EQ(TotalTurns(), 1u); break;
             case Outcome::kRunEnded: EXPECT_EQ(TotalTurns(), 10000u); break;
             case Outcome::kCounterUntouched: EXPECT_EQ(TotalTurns(), 0u); break;
         }
-        if (c.outcome != Outcome::kDead) EXPECT_EQ(HeroBytes(), before);
+        if (c.outcome != Outcome::kDead) {
+            EXPECT_EQ(HeroBytes(), before);
+        }
     }
 }
 
