@@ -1,9 +1,10 @@
 // Youtonjo on a full floor 21 of a type-15 dungeon: 60 monsters of which
 // every third a pig, 200 items with big rice balls among them; ticks at each
 // new turn after the floor start, each with one pig more killed, so that the
-// hero's reward runs on every tick. The whole frozen tick with its game
-// reads and writes, against the class with the base's object hooks and the
-// base hack for the hack's own share.
+// hero's reward runs on every tick. NoMonster's new-turn ticks on the same
+// floor, its shopkeepers and mamuls among the monsters. The whole frozen tick
+// with its game reads and writes, against the classes with the base's object
+// hooks and the base hack for the hacks' own share.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "full_floor_bench.h"
 #include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
+#include "hacks/limit/no_monster.h"
 #include "hacks/limit/youtonjo.h"
 #include "support/sim_game_builder.h"
 
@@ -65,5 +67,19 @@ BENCHMARK_TEMPLATE(BM_YoutonjoKillTick, hacks::VeyraHackYoutonjo)->Unit(benchmar
 BENCHMARK_TEMPLATE(BM_YoutonjoKillTick, sim::WithoutObjectRules<hacks::VeyraHackYoutonjo>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_YoutonjoKillTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+
+constexpr auto kNoMonsterBenchMonsters = sim::MonsterIdsOfFamilies(73, 100);
+
+constexpr sim::FullFloor kNoMonsterBenchFloor{.type = 15, .floor = 21, .monsterIds = kNoMonsterBenchMonsters,
+                                              .itemKinds = kYoutonjoBenchItems, .wornWeapon = 37, .wornShield = 49};
+
+template <typename Hack>
+void BM_NoMonsterTick(benchmark::State& bench) {
+    sim::TimeMarkedFullFloorTicks<Hack>(bench, kNoMonsterBenchFloor, MarkedFloorRun::kNewTurns);
+}
+
+BENCHMARK_TEMPLATE(BM_NoMonsterTick, hacks::VeyraHackNoMonster)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_NoMonsterTick, sim::WithoutObjectRules<hacks::VeyraHackNoMonster>)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
