@@ -18,6 +18,7 @@
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/object_hooks.h"
@@ -101,13 +102,6 @@ constexpr WearRow kWearRows[] = {
 };
 constexpr std::int32_t kWearStep = -1;
 
-bool IsSpareScroll(std::uint16_t kind) {
-    for (const std::uint16_t spare : kSpareScrolls) {
-        if (kind == spare) return true;
-    }
-    return false;
-}
-
 void ChangeNewItem(game::ObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     const game::GameSnapshot& s = game::TheGameSnapshot();
@@ -124,7 +118,7 @@ void ChangeNewItem(game::ObjView item) {
     if (kFewChargeFloors.Holds(s.currentFloor) && game::IsStaffKind(kind)) {
         game::SetItemNumber(item, static_cast<std::int32_t>(game::GetRandomBelow(kChargeDraw)) + 1);
     }
-    if (kCursedScrollFloors.Holds(s.currentFloor) && game::IsScrollKind(kind) && !IsSpareScroll(kind) &&
+    if (kCursedScrollFloors.Holds(s.currentFloor) && game::IsScrollKind(kind) && !game::IsListed(kSpareScrolls, kind) &&
         game::ByteDrawBelow(kScrollCurseChance)) {
         game::SetBlessCurseState(item, game::BlessCurse::kCursed);
     }

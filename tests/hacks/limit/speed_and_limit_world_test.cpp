@@ -89,6 +89,13 @@ protected:
         EmptyInventory();
         Mem().Set(Inventory() + game::ObjRecord::kType, game::ObjType::kInventoryPoint);
     }
+    // A carried item the pass has stamped before, base strength 3.
+    ItemBuilder CarryKnown(std::uint32_t index, std::uint32_t row, std::uint16_t kind, std::int32_t number,
+                           std::uint16_t sealCapacity) {
+        return game.Item(index).Kind(kind).Number(number).InInventory(row)
+            .Set(ItemRecord::kSealCapacity, sealCapacity).Set(ItemRecord::kBaseStrength, 3)
+            .Set(ItemRecord::kKindStamp, kind).Set(ItemRecord::kKindStampCopy, kind);
+    }
     Bytes Data(std::uint32_t offset, std::uint32_t count = 1) { return Mem().Bytes(Block() + offset, count); }
 
     // The weight of a trap kind on a floor, as the game's rows give it.
@@ -406,8 +413,7 @@ TEST_F(SpeedWorldTest, EnteringAFloorWearsTheCarriedEquipment) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor << " kind " << c.kind);
         PlayOn(kOtherType, c.floor - 1);
         EmptyListedInventory();
-        game.Item(400).Kind(c.kind).Number(c.number).InInventory(0).Set(ItemRecord::kSealCapacity, 5)
-            .Set(ItemRecord::kBaseStrength, 3).Set(ItemRecord::kKindStamp, c.kind).Set(ItemRecord::kKindStampCopy, c.kind);
+        CarryKnown(400, 0, c.kind, c.number, 5);
         SetSeals(c.seals, 400);
         StartFloor(c.floor, c.draws);
         EXPECT_EQ(drawsLeft, 0u);
@@ -424,20 +430,24 @@ TEST_F(SpeedWorldTest, InventoryAddressesOutsideTheTableAndOverlongSealCountsSta
     Mem().Set(outside + ItemRecord::kKind, 2);
     Mem().Set(outside + ItemRecord::kNumber, 4);
     Mem().Set(Inventory() + game::HeroInventoryRecord::kItems[0], outside.Value());
-    game.Item(400).Kind(2).Number(4).InInventory(1).Set(ItemRecord::kSealCapacity, 16)
-        .Set(ItemRecord::kKindStamp, 2).Set(ItemRecord::kKindStampCopy, 2);
-    Mem().SetBytes(Item(400) + ItemRecord::kSealIds.Offset(), Bytes(16, 9));
+    CarryKnown(400, 1, 2, 4, 16);
+    Bytes seals;
+    for (std::uint8_t id = 21; id <= 36; ++id) seals.push_back(id);
+    Mem().SetBytes(Item(400) + ItemRecord::kSealIds.Offset(), seals);
     Mem().Set(Item(400) + ItemRecord::kSealCount, 40);
     const Bytes listedOutside = Mem().Bytes(outside, game::ObjLayout::kSize);
     Bytes expected = RecordBytes(400);
-    StartFloor(85, {15});
+    // Draw 20: slot 4 of the sixteen counted (a count of 40 would reach past the slots).
+    StartFloor(85, {20});
     EXPECT_EQ(drawsLeft, 0u);
     EXPECT_FALSE(WritesTouch(Writes(), outside, game::ObjLayout::kSize)) << "only records of the table";
     EXPECT_EQ(Mem().Bytes(outside, game::ObjLayout::kSize), listedOutside);
-    // One point and the drawn slot 15 less; the bytes after the slots kept.
+    // One point and a seal less, the rest moved up; the bytes after the slots kept.
     const Bytes now = RecordBytes(400);
     Put32(expected, ItemRecord::kNumber.Offset(), 3);
-    expected[ItemRecord::kSealIds.Offset() + 15] = 0;
+    seals.erase(seals.begin() + 4);
+    seals.push_back(0);
+    std::copy(seals.begin(), seals.end(), expected.begin() + ItemRecord::kSealIds.Offset());
     expected[ItemRecord::kSealCount.Offset()] = 15;
     expected[ItemRecord::kFlags.Offset()] = now[ItemRecord::kFlags.Offset()];
     std::copy_n(now.begin() + ItemRecord::kSealBits.Offset(), 16, expected.begin() + ItemRecord::kSealBits.Offset());
