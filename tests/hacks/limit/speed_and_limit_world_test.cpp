@@ -369,11 +369,15 @@ TEST_F(SpeedWorldTest, OnFloor99TheFirstEnemyMetOnATurnHoldsTheStairs) {
     // A carried item the game's new records are made after, and a free record.
     game.Item(400).Kind(2).InInventory(0);
     game.Free(450);
+    // The floor's stairs, linked into the game's position index.
+    const game::GameAddress stairs = game.FloorState(302).At(3, 5).WithExtRecord().Address();
+    game.ChainPositionNodes(3, 5, {{stairs, 6}});
     const auto heldKind = [&](std::uint32_t record) -> std::uint16_t {
         const std::uint32_t held = Mem().U32(game.Record(record) + CharaRecord::kHeldItems[0].Offset());
         return held == 0 ? 0 : Mem().U16(game::GameAddress{held} + ItemRecord::kKind.Offset());
     };
     Pass();
+    EXPECT_EQ(Mem().Bytes(stairs + 34, 2), (Bytes{0, 0})) << "the stairs leave the map";
     EXPECT_EQ(heldKind(kRecord), 0) << "no turn, no stairs";
     NewTurn(11);
     EXPECT_EQ(hack.stairsGiven, 1);
