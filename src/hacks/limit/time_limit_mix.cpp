@@ -17,6 +17,7 @@
 #include "game/util/bytes.h"
 #include "game/util/random.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/gamara_routines.h"
 #include "hacks/common/keeper_rows.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
@@ -52,14 +53,10 @@ constexpr std::array<SpeciesStatusRow, 3> kShopkeepers{{
 constexpr std::uint16_t kStrengthSeed = 172;
 constexpr std::uint8_t kBlessed = game::ItemRecord::kFlagBlessed;
 
-// The デブータ family's records: weak, fast and with the routines of monster 171.
+// The デブータ family's records: weak, fast and with ガマラ's routines.
 constexpr std::uint32_t kDebuExperienceDraw = 1000;
 constexpr std::uint32_t kDebuSpeedDraw = 5;
 constexpr std::uint16_t kDebuLowestSpeed = 4;
-constexpr int kRoutinesOf = 171;
-constexpr std::array<game::CharaChangeMode, 4> kRoutineModes{
-    game::CharaChangeMode::kRoutine474From14, game::CharaChangeMode::kRoutine476From14,
-    game::CharaChangeMode::kRoutine466, game::CharaChangeMode::kRoutines468To472};
 constexpr std::uint8_t kDebuFlag99Bit = 0x02;
 constexpr std::uint16_t kDebuExtWord16 = 257;
 constexpr std::uint8_t kDebuExtByte18 = 1;
@@ -149,7 +146,7 @@ game::WriteBackMask ChangeDebu(game::ObjView monster, game::ObjExtView ext) {
     const auto experience = static_cast<std::uint16_t>(game::GetRandomBelow(kDebuExperienceDraw));
     const auto speed = static_cast<std::uint16_t>(game::GetRandomBelow(kDebuSpeedDraw) + kDebuLowestSpeed);
     game::SetCharaStatusMarked(monster, {1, 1, 1, speed, experience});
-    for (const game::CharaChangeMode mode : kRoutineModes) game::ApplyMonsterToChara(monster, kRoutinesOf, mode);
+    ApplyGamaraRoutines(monster);
     monster.Set(CharaRecord::kPairByte148, 1);
     monster.Set(CharaRecord::kPairByte504, 2);
     game::WriteBackMask mask = game::WriteBack::kMainFields | game::WriteBack::kPairBytes;

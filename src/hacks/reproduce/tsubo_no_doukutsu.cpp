@@ -36,6 +36,7 @@
 #include "game/util/random.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/gamara_routines.h"
 #include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
@@ -270,11 +271,6 @@ constexpr int kTsuboSpeedMax = 8;
 // The rage of the master chicken below half HP.
 constexpr std::uint32_t kTsuboRagingType = 280;
 constexpr std::int16_t kTsuboRageSpeed = 4;
-constexpr int kTsuboRageSource = 171;
-constexpr game::CharaChangeMode kTsuboRageModes[] = {
-    game::CharaChangeMode::kRoutine474From14, game::CharaChangeMode::kRoutine476From14,
-    game::CharaChangeMode::kRoutine466, game::CharaChangeMode::kRoutines468To472,
-};
 constexpr std::uint8_t kTsuboRagePair148 = 1;
 constexpr std::uint8_t kTsuboRagePair504 = 2;
 
@@ -444,7 +440,7 @@ VeyraHackTsuboNoDoukutsu::Mask VeyraHackTsuboNoDoukutsu::ObjConvertMonster(ObjVi
     if (hack::TurnCounterChanged()) mask |= ConvertTsuboMonsterOnNewTurn(obj);
     if (TsuboMonsterRages(obj)) {
         game::SetCharaSpeed(obj, kTsuboRageSpeed);
-        for (const game::CharaChangeMode mode : kTsuboRageModes) game::ApplyMonsterToChara(obj, kTsuboRageSource, mode);
+        ApplyGamaraRoutines(obj);
         obj.Set(CharaRecord::kPairByte148, kTsuboRagePair148);
         obj.Set(CharaRecord::kPairByte504, kTsuboRagePair504);
         return WriteBack::kMainFields | WriteBack::kPairBytes;

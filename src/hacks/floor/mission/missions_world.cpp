@@ -28,6 +28,7 @@
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
+#include "hacks/common/gamara_routines.h"
 #include "hacks/floor/mission/rule_patterns.h"
 
 namespace hacks::mission {
@@ -222,7 +223,6 @@ bool WorldHasGreenSeal(game::ConstObjView item) {
 constexpr int kWorldMamul = 200;
 constexpr int kWorldAnaguraMamul = 201;
 constexpr int kWorldKoppa = 2;
-constexpr int kWorldGamara = 171;
 // Turns the record into the monster without its held item, marked.
 void WorldTurnInto(game::ObjView obj, int monsterId, std::uint8_t mark) {
     game::ApplyMonsterToChara(obj, monsterId, game::CharaChangeMode::kFull);
@@ -338,15 +338,12 @@ Mask Mission58::Watch(game::ObjView obj, game::ObjExtView, game::GameAddress add
     static constexpr std::uint16_t kCurseTurns = 300;
     static constexpr std::uint8_t kPairOn = 1;
     static constexpr std::uint8_t kPairSecond = 2;
-    static constexpr game::CharaChangeMode kModes[] = {
-        game::CharaChangeMode::kRoutine474From14, game::CharaChangeMode::kRoutine476From14,
-        game::CharaChangeMode::kRoutine466, game::CharaChangeMode::kRoutines468To472};
     Mask mask = 0;
     if (runawayAddress.Value() == 0 && WorldIsEnemy(obj) && game::IsCharaChanged(obj) &&
         !WorldIsSpecies(obj, kWorldNeverRed) && game::ByteDrawBelow(kWorldMarkOdds)) {
         obj.Set(CharaRecord::kDeadMark, kCurseTurns);
         obj.Set(CharaRecord::kDeathTable, game::ObjRecordAddress(0).Value());
-        for (const game::CharaChangeMode mode : kModes) game::ApplyMonsterToChara(obj, kWorldGamara, mode);
+        ApplyGamaraRoutines(obj);
         obj.Set(CharaRecord::kPairByte148, kPairOn);
         obj.Set(CharaRecord::kPairByte504, kPairSecond);
         obj.Set(CharaRecord::kTierByte498, kWorldMarked);
