@@ -19,6 +19,8 @@ struct WriteBack {
     static constexpr WriteBackMask kExtBytes = 0x20;
     // Record bytes +454..+455: a monster's target cell.
     static constexpr WriteBackMask kTargetCell = 0x40;
+    // Record bytes +60..+61 and +96.
+    static constexpr WriteBackMask kPlaceBytes = 0x80;
     // Record byte +2.
     static constexpr WriteBackMask kStateByte = 0x100;
     // Record bytes +148 and +504.

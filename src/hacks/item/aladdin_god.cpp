@@ -145,7 +145,6 @@ constexpr std::uint8_t kForgetPlaceBits = 0x10 | 0x20;
 constexpr ObjField<std::uint8_t> kByte405{405};
 constexpr ObjField<std::uint16_t> kWord404 = CharaRecord::StatusCounterAt(404);
 constexpr ObjField<std::uint16_t> kWord406 = CharaRecord::StatusCounterAt(406);
-constexpr WriteBackMask kByte61Write = 0x80;
 
 // A changed monster of `type` (with +380 = `experience` when not 0)
 // becomes the named species and level.
@@ -486,7 +485,9 @@ VeyraHackAladdinGod::Mask VeyraHackAladdinGod::ObjConvertMonster(ObjView obj, Ob
     }
     if (game::IsListed(ar::kTypesWord406, type)) changed |= ar::Store(obj, ar::kWord406, std::uint16_t{0xFFFF});
     if (changed) mask |= game::WriteBack::kMainFields;
-    if (type == ar::kTypeByte61 && ar::Store(obj, CharaRecord::kByte61, std::uint8_t{1})) mask |= ar::kByte61Write;
+    if (type == ar::kTypeByte61 && ar::Store(obj, CharaRecord::kByte61, std::uint8_t{1})) {
+        mask |= game::WriteBack::kPlaceBytes;
+    }
     if (ar::kSpeciesByte482.Holds(obj[CharaRecord::kSpecies]) &&
         ar::Store(obj, CharaRecord::kByte482, ar::kByte482Value)) {
         mask |= game::WriteBack::kBytes482;

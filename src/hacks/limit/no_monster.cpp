@@ -1,13 +1,12 @@
 #include "hacks/limit/no_monster.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "game/data/dungeon_edits.h"
 #include "game/patches/main_module_patches.h"
 #include "game/patches/monster_status_patches.h"
 #include "game/records/chara_record.h"
+#include "game/util/listed.h"
 #include "hacks/common/pop_data_bodies.h"
 
 namespace hacks {
@@ -19,11 +18,10 @@ using game::CharaRecord;
 // The shopkeepers (店主, 店長, 大店長) and しろがねマムル, おうごんマムル.
 constexpr std::uint16_t kMarkedFamilies[] = {73, 89};
 constexpr std::uint8_t kMarkBit = 0x01;
-// Record bytes +60..+61 and +96.
-constexpr game::WriteBackMask kPlaceByteBack = 0x80;
 
+// The floor-start patches: the MAIN comparisons and the floor byte +0x15BC.
 constexpr std::uint8_t kPatchedCompare = 0;
-constexpr std::uint16_t kFloorByte15BC = 0;
+constexpr std::uint16_t kNoMonsterFloorByte = 0;
 // 番犬 and 盗賊番 take the status entry of family 134.
 constexpr int kGuardTypes[] = {169, 170};
 constexpr std::uint32_t kFamily134Entry = 0x4D587;
@@ -42,19 +40,19 @@ VeyraHackNoMonster::Mask VeyraHackNoMonster::ObjConvertVeyra(ObjView obj, ObjExt
 VeyraHackNoMonster::Mask VeyraHackNoMonster::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     namespace rows = no_monster_rows;
     using game::CharaRecord;
-    if (std::ranges::find(rows::kMarkedFamilies, obj[CharaRecord::kSpecies]) == std::end(rows::kMarkedFamilies)) {
+    if (!game::IsListed(rows::kMarkedFamilies, obj[CharaRecord::kSpecies])) {
         return 0;
     }
     const std::uint8_t place = obj[CharaRecord::kPlaceState];
     if ((place & rows::kMarkBit) != 0) return 0;
     obj.Set(CharaRecord::kPlaceState, place | rows::kMarkBit);
-    return rows::kPlaceByteBack;
+    return game::WriteBack::kPlaceBytes;
 }
 
 void VeyraHackNoMonster::Cds1MonsterSetting() {
     namespace rows = no_monster_rows;
     game::PatchMainFF79(rows::kPatchedCompare);
-    game::SetFloorByte15BC(rows::kFloorByte15BC);
+    game::SetFloorByte15BC(rows::kNoMonsterFloorByte);
     for (const int type : rows::kGuardTypes) game::RedirectMonsterEntry(type, rows::kFamily134Entry);
 }
 

@@ -40,9 +40,6 @@ using game::ItemRecord;
 using game::WriteBack;
 using Mask = game::WriteBackMask;
 
-// Record +60..+61 and +96 written back.
-constexpr Mask kWorldWord60Back = 0x80;
-
 // The red monster: colour 152 and mark 1, written as one word at +497.
 constexpr game::ObjField<std::uint16_t> kWorldColourAndMark{497};
 constexpr std::uint16_t kWorldRedWord = 408;
@@ -366,7 +363,7 @@ Mask Mission60::Watch(game::ObjView obj, game::ObjExtView ext, game::GameAddress
         obj[CharaRecord::kHp] != 1) {
         obj.Set(CharaRecord::kHp, 1);
         obj.Set(game::ObjRecord::kWord60, kKoppaWord60);
-        mask |= kWorldWord60Back | WriteBack::kMainFields | game::SetCharaFlag99ByType(0, obj, ext);
+        mask |= WriteBack::kPlaceBytes | WriteBack::kMainFields | game::SetCharaFlag99ByType(0, obj, ext);
     }
     if (koppaAddress.Value() == 0 && game::IsMonsterPlaced(obj) && game::IsCharaChanged(obj) &&
         game::IsEnemyMonsterKind(obj) && game::IsPlainEnemyMonster(obj)) {

@@ -43,6 +43,8 @@ int AddStrengthBracelet() { return AddIdentifiedItem(chikara_koso_rows::kStrengt
 
 void SetMinotaurDrop(hack::MonsterStatusControl& statuses) { ChangeDrops(statuses, chikara_koso_rows::kMinotaurDrop); }
 
-void SetStrengthSeedItemPop(hack::ItemPopControl& items) { SetItemPopDataEdited(items, chikara_koso_rows::kStrengthSeedEdits); }
+void SetStrengthSeedItemPop(hack::ItemPopControl& items) {
+    SetItemPopDataEdited(items, chikara_koso_rows::kStrengthSeedEdits);
+}
 
 }  // namespace hacks

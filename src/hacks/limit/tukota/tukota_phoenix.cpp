@@ -64,7 +64,8 @@ VeyraHackTukotaPhoenix::Mask VeyraHackTukotaPhoenix::ObjConvertItem(ObjView obj,
 
 void VeyraHackTukotaPhoenix::Cds1Map() {
     namespace rows = tukota_phoenix_rows;
-    const rows::MapRows& map = hack::IsFloorNumberEqual(kPhoenixFloor) ? rows::kPhoenixFloorRows : rows::kOtherFloorRows;
+    const rows::MapRows& map =
+        hack::IsFloorNumberEqual(kPhoenixFloor) ? rows::kPhoenixFloorRows : rows::kOtherFloorRows;
     game::RestoreSection3Rows(map.section3);
     game::FillSection4Rows(map.section4);
 }

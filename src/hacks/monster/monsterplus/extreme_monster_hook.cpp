@@ -48,7 +48,6 @@ constexpr std::uint16_t kCounterHeld = 0xFFFF;
 constexpr std::uint8_t kFlag102Bit20 = 0x20;
 constexpr std::uint8_t kFlag103Bit01 = 0x01;
 constexpr std::uint8_t kFlag103Bit04 = 0x04;
-constexpr WriteBackMask kExtremeBytes60Mask = 0x80;
 
 // The monster type whose routines a converted or strengthened monster takes.
 constexpr int kExtremeMamuruType = 200;
@@ -466,7 +465,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusExtremeInsane::ObjConvertMonster(ObjVi
             for (const auto field : {kExtremeByte60, CharaRecord::kByte61}) {
                 if (obj[field] != kInsaneNpcByte) {
                     obj.Set(field, kInsaneNpcByte);
-                    mask |= kExtremeBytes60Mask;
+                    mask |= game::WriteBack::kPlaceBytes;
                 }
             }
         }
