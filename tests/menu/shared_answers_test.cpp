@@ -36,7 +36,8 @@ const SwitchRow kSwitchRows[] = {
     {{7, 8, 9},
      {"VeyraHackChikaraKosoPower100", "VeyraHackChikaraKosoPower120", "VeyraHackChikaraKosoPower2",
       "VeyraHackChikaraKosoPower80", "VeyraHackConfusedByItem", "VeyraHackConfusedByItem2", "VeyraHackNoMonster",
-      "VeyraHackPotentiality", "VeyraHackSelectTimeAttack", "VeyraHackTimeLimitMix", "VeyraHackYoutonjo"}},
+      "VeyraHackOverKill", "VeyraHackOverKillEasy", "VeyraHackOverKillHard", "VeyraHackPotentiality",
+      "VeyraHackSelectTimeAttack", "VeyraHackTimeLimitMix", "VeyraHackYoutonjo"}},
     {{8},
      {
              "VeyraHackMeienX10", "VeyraHackShibariHojoAtama", "VeyraHackShibariHojoButtobi",
@@ -295,6 +296,8 @@ const VersionRow kVersionRows[] = {
     {"1.4.15", {"VeyraHackQuarterHamabe"}},
     {"1.5.16", {"VeyraHackTaoshiteUbae2"}},
     {"1.7.27", {"VeyraHackMonsterPlusExtremeInsane"}},
+    {"1.20.35", {"VeyraHackOverKill"}},
+    {"1.22.30", {"VeyraHackOverKillEasy"}},
     {"2.0.6", {"VeyraHackUkenagashiDungeon"}},
     {"3.4.94", {"VeyraHackReadjustment"}},
 };

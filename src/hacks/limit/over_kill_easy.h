@@ -1,18 +1,19 @@
 #pragma once
 
-#include "game/records/identification.h"
-#include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/limit/over_kill.h"
 
 namespace hacks {
 
-// Menu "Limit" > "OverKill" > "OverKillEasy". Its own rules are not built yet.
-class VeyraHackOverKillEasy : public hack::ProfiledHack<VeyraHackOverKillEasy, hack::VeyraHackNormalHackBase> {
+// Menu "Limit" > "OverKill" > "OverKillEasy": OverKill with milder numbers.
+class VeyraHackOverKillEasy : public hack::ProfiledHack<VeyraHackOverKillEasy, VeyraHackOverKill> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "OverKillEasy", .dungeons = game::kDungeonGroupC};
+    static constexpr hack::HackProfile kProfile{
+        .name = "OverKillEasy", .version = "1.22.30", .dungeons = game::kDungeonGroupC,
+        .switches = hack::kDefaultSwitches | hack::kLiftFloorTo9999
+    };
 
-    void ChangeHigi() override { hacks::SetAllHigiAtStart(); }
-    void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
+protected:
+    OverKillVariant Variant() const override { return OverKillVariant::kEasy; }
 };
 
 }  // namespace hacks

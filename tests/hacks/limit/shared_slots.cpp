@@ -7,8 +7,12 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackChikaraKosoPower100", "VeyraHackChikaraKosoPower120", "VeyraHackChikaraKosoPower2",
-      "VeyraHackChikaraKosoPower80", "VeyraHackGachinkoLowLevel", "VeyraHackSpeedAndLimit", "VeyraHackTimeLimitMix",
-      "VeyraHackYoutonjo"}},
+      "VeyraHackChikaraKosoPower80", "VeyraHackGachinkoLowLevel", "VeyraHackOverKill", "VeyraHackOverKillEasy",
+      "VeyraHackOverKillHard", "VeyraHackSpeedAndLimit", "VeyraHackTimeLimitMix", "VeyraHackYoutonjo"}},
+};
+
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackOverKill", "VeyraHackOverKillEasy", "VeyraHackOverKillHard"}},
 };
 
 }  // namespace
