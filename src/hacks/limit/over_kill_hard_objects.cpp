@@ -523,7 +523,9 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ChangeRingDurability(ObjView 
     if (okho::kWearingRingTypes.Has(type)) {
         const std::uint16_t durability = item[game::ItemRecord::kDurability];
         if (durability < okho::kRingWearFloor && refresh != RingRefresh::kForced) return 0;
-        item.Set(game::ItemRecord::kDurability, static_cast<std::int64_t>(durability) - okho::kRingWear);
+        // Never below 0 (the saturated store would keep -5 as a large value).
+        const std::int64_t lowered = std::max<std::int64_t>(std::int64_t{durability} - okho::kRingWear, 0);
+        item.Set(game::ItemRecord::kDurability, lowered);
         return game::WriteBack::kWholeRecord;
     }
     if (okho::kRefreshRingTypes.Has(type)) return game::RefreshRingDurability(item) ? game::WriteBack::kWholeRecord : 0;
@@ -536,7 +538,7 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertMonster(ObjView obj
     const game::GameSnapshot& snapshot = game::TheGameSnapshot();
     const std::uint16_t generationFloor = snapshot.floorIndex;
     Mask mask = ConvertMonsterBySpecies(obj);
-    const std::uint16_t species = obj[game::ObjRecord::kKind];
+    const std::uint16_t species = obj[game::ObjRecord::kSpecies];
     const auto id = static_cast<std::uint16_t>(game::MonsterIdOfFamilyLevel(species, obj[CharaRecord::kLevel]));
 
     if (game::IsCharaNameUnmarked(obj)) {
