@@ -78,21 +78,23 @@ struct HigiStartRule {
 constexpr HigiStartRule kNoHigiAtStart{1, game::HigiFlagOp::kClear};
 constexpr HigiStartRule kAllHigiAtStart{2, game::HigiFlagOp::kSet};
 
-// The rule, then the techniques of `thenSet` set, on the snapshot's copy;
-// true when the adventure is starting.
-bool ApplyHigiStartRuleToCopy(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet) {
+// The rule, then the techniques of `thenSet` given `thenOp`, on the
+// snapshot's copy; true when the adventure is starting.
+bool ApplyHigiStartRuleToCopy(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet,
+                              game::HigiFlagOp thenOp = game::HigiFlagOp::kSet) {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     if (snapshot.currentFloor != 1 || snapshot.totalTurns > rule.lastTotalTurn) return false;
     for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
         game::ChangeHigiFlag(snapshot.higiFlags, id, rule.op);
     }
-    for (const std::uint16_t id : thenSet) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
+    for (const std::uint16_t id : thenSet) game::ChangeHigiFlag(snapshot.higiFlags, id, thenOp);
     return true;
 }
 
 // The same, then the copy written to the game.
-void ApplyHigiStartRule(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet = {}) {
-    if (ApplyHigiStartRuleToCopy(rule, thenSet)) game::WriteHigiFlags();
+void ApplyHigiStartRule(const HigiStartRule& rule, std::span<const std::uint16_t> thenSet = {},
+                        game::HigiFlagOp thenOp = game::HigiFlagOp::kSet) {
+    if (ApplyHigiStartRuleToCopy(rule, thenSet, thenOp)) game::WriteHigiFlags();
 }
 
 }  // namespace
@@ -239,6 +241,10 @@ void SetAllHigiAtStart() { ApplyHigiStartRule(kAllHigiAtStart); }
 
 void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds) {
     ApplyHigiStartRule(kNoHigiAtStart, higiIds);
+}
+
+void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds) {
+    ApplyHigiStartRule(kAllHigiAtStart, higiIds, game::HigiFlagOp::kClear);
 }
 
 int AddIdentifiedItems(std::span<const IdentifiedItem> items) {

@@ -126,6 +126,8 @@ bool ClearAllHigiInCopyAtStart();
 void SetAllHigiAtStart();
 // ClearAllHigiAtStart, then the listed techniques are set.
 void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);
+// SetAllHigiAtStart, then the listed techniques are cleared.
+void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds);
 
 // AddHaveItem: identified items of the kinds, each with its number, into the
 // first free inventory entries in order; those that find the inventory full
