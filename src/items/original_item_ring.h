@@ -85,6 +85,9 @@ protected:
     game::WriteBackMask HoldOfRow(RingRow row, std::uint16_t kind, game::ObjView record);
 };
 
+// The base of the four-times-speed rings; empty.
+class OriginalItemRing4baisoku : public OriginalItemRing {};
+
 // A ring that carries only its definition.
 template <RingRow Row>
 class OriginalItemRingDefined : public OriginalItemRing {
