@@ -170,6 +170,12 @@ void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> 
         case ItemPopEdit::kAdd:
             items.AddOnFloorsWithPopNum(row.group, row.firstFloor, row.lastFloor, row.addedPopNumber, row.kind);
             break;
+        case ItemPopEdit::kAddToGroup: {
+            const auto& pops = row.addedPopNumbers;
+            items.AddOnFloorsWithPopNums(row.group, row.firstFloor, row.lastFloor,
+                                         Data::Array<std::uint16_t>{pops[0], pops[1], pops[2]}, row.kind);
+            break;
+        }
         }
     }
 }

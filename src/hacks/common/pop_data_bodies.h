@@ -9,6 +9,7 @@
 // control first; the house bodies append to what it holds, but for
 // SetHousePopDataReadjustment.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -142,7 +143,7 @@ inline constexpr int kAllItemTables = 101;
 inline constexpr int kFloorItemTables = 102;
 inline constexpr int kShopItemTables = 103;
 // An edit of the item tables.
-enum class ItemPopEdit : std::uint8_t { kChangeType, kRemove, kRemoveFromFloor, kChangePopNum, kAdd };
+enum class ItemPopEdit : std::uint8_t { kChangeType, kRemove, kRemoveFromFloor, kChangePopNum, kAdd, kAddToGroup };
 struct ItemPopRow {
     ItemPopEdit edit = ItemPopEdit::kChangeType;
     std::uint16_t kind = 0;
@@ -153,6 +154,8 @@ struct ItemPopRow {
     // kAdd: one pop type, not a group.
     int group = kAllItemTables;
     std::uint16_t addedPopNumber = 0;     // kAdd
+    // kAddToGroup: the group's tables' pop numbers in the group's order.
+    std::array<std::uint16_t, 3> addedPopNumbers{};
 };
 // The edits in order, on what the tables hold.
 void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
@@ -180,6 +183,12 @@ constexpr ItemPopRow Add(int popType, std::uint16_t kind, std::uint16_t first, s
 }
 constexpr ItemPopRow AddOnAllFloors(int popType, std::uint16_t kind, std::uint16_t popNumber) {
     return Add(popType, kind, 1, hack::kLastFloorOfAll, popNumber);
+}
+// One entry appended to each table of the group (ItemPopControl::AddOnFloorsWithPopNums).
+constexpr ItemPopRow AddToGroup(int group, std::uint16_t kind, std::uint16_t first, std::uint16_t last,
+                                std::array<std::uint16_t, 3> popNumbers) {
+    return {.edit = ItemPopEdit::kAddToGroup, .kind = kind, .firstFloor = first, .lastFloor = last, .group = group,
+            .addedPopNumbers = popNumbers};
 }
 constexpr ItemPopRow ChangeKind(int group, std::uint16_t kind, std::uint16_t newKind) {
     return {.edit = ItemPopEdit::kChangeType, .kind = kind, .newKind = newKind, .group = group};
