@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/obj_table.h"
 #include "hacks/limit/over_kill.h"
 #include "hacks/limit/over_kill_easy.h"
@@ -239,6 +241,44 @@ TEST_F(OverKillObjectsTest, ShopkeepersGetAPitfallOnlyWhenEmptyHanded) {
     Pass({0});
     EXPECT_EQ(drawsLeft, 1u);
     EXPECT_EQ(HeldKind(), 171);
+}
+
+TEST_F(OverKillObjectsTest, MonstersByIdOnceAndBySpeciesEveryTick) {
+    struct Case {
+        std::uint32_t id;
+        std::string name;
+        std::uint16_t speed;
+        std::uint16_t hp;
+        std::uint16_t experience;
+    };
+    const Case cases[] = {
+        {317, "影ぼうし+", 4, 20, 9}, {318, "黒ぼうし+", 4, 20, 9}, {319, "闇ぼうし+", 4, 20, 9},
+        {320, "影ぼうし+", 8, 20, 9}, {321, "黒ぼうし+", 8, 20, 9}, {322, "闇ぼうし+", 8, 20, 9},
+        {209, "ケルナ+", 2, 1, 45},
+    };
+    Play<OverKill>(kPlainType);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const game::MonsterIndexEntry entry = *game::MonsterIndexEntryOf(c.id);
+        PlaceMonster(entry.family, entry.level);
+        Pass();
+        Bytes wanted(c.name.begin(), c.name.end());
+        wanted.push_back(0);
+        EXPECT_EQ(Mem().Bytes(Item() + CharaRecord::kName.Offset(), wanted.size()), wanted) << "one mark";
+        EXPECT_EQ(Mem().Get(Item() + kSpeedWord), c.speed);
+        EXPECT_EQ(Mem().Get(Item() + CharaRecord::kMaxHp), c.hp);
+        EXPECT_EQ(Mem().Get(Item() + CharaRecord::kExperienceGiven), c.experience);
+    }
+
+    // A marked record is not rewritten by id; its species' rule still holds.
+    const game::MonsterIndexEntry shadow = *game::MonsterIndexEntryOf(320);
+    PlaceMonster(shadow.family, shadow.level, 20, 20, "ケルナ+");
+    Pass();
+    EXPECT_EQ(Mem().Get(Item() + kSpeedWord), 2);
+    PlaceMonster(30, 1, 20, 20, "ケルナ+");
+    Pass();
+    EXPECT_EQ(Mem().Get(Item() + kSpeedWord), 4) << "an ally two above its base speed";
+    EXPECT_EQ(Mem().Get(Item() + CharaRecord::kFlagByte102) & 0x20, 0x20);
 }
 
 TEST_F(OverKillObjectsTest, StartingItemsByDungeonTypeAndFullInventory) {
