@@ -1,6 +1,6 @@
 // OverKillHard's monster statuses at each floor start: fragile monsters with
 // five times their experience, fixed values by generation floor, borrowed
-// routines, and in the bone dungeon every enemy's own Ereki box as its drop.
+// routines, and in 骨心魔天の挑戦 every enemy's own Ereki box as its drop.
 
 #include <cstdint>
 
@@ -171,11 +171,11 @@ static_assert(IsWellFormed(kFragileRows));
 static_assert(IsWellFormed(kFixedRows));
 static_assert(IsWellFormed(kFragileReplacedRows));
 
-// In the bone dungeon every enemy drops its own Ereki box, but the frogs and,
+// In 骨心魔天の挑戦 every enemy drops its own Ereki box, but the toads and,
 // up to floor 50, ンドゥバ.
 constexpr std::uint8_t kEnemyBoxDropRate = 25;
-constexpr int kFirstFrog = 171;
-constexpr int kLastFrog = 173;
+constexpr int kFirstToad = 171;
+constexpr int kLastToad = 173;
 constexpr int kNduba = 209;
 constexpr std::uint16_t kLastNdubaKeepingDrop = 50;
 
@@ -190,7 +190,7 @@ void VeyraHackOverKillHard::Cds1MonsterStatus() {
     if (game::TheGameSnapshot().dungeonType != game::kDungeonKotsushin) return;
     const bool ndubaKeepsDrop = hack::IsFloorNumberInRange(1, rows::kLastNdubaKeepingDrop);
     for (const int id : game::GetEnemyMonsterIds()) {
-        if (id >= rows::kFirstFrog && id <= rows::kLastFrog) continue;
+        if (id >= rows::kFirstToad && id <= rows::kLastToad) continue;
         if (id == rows::kNduba && ndubaKeepsDrop) continue;
         const std::int16_t box =
             game::ErekiBoxKindOfMonster(static_cast<std::uint16_t>(id), game::ErekiLookup::kBoxKindOfMonster);

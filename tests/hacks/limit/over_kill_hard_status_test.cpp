@@ -72,8 +72,8 @@ protected:
     static ExpectedStatus Sleeping(ExpectedStatus e, std::uint8_t sleep) {
         return e.B(Rec::kSleep, sleep).B(Rec::kWake46, 255).B(Rec::kWake47, 255);
     }
-    // The frogs: fragile, gitan routines and words, a pitfall drop.
-    static ExpectedStatus Frog(int monster) {
+    // The toads: fragile, gitan routines and words, a pitfall drop.
+    static ExpectedStatus Toad(int monster) {
         return Sleeping(FiveTimes(monster)
                                 .W(Rec::kRoutine16, sim::PristineStatus(game::Monster(171)).Status()[Rec::kRoutine14])
                                 .From({Rec::kRoutine0}, 200)
@@ -108,10 +108,10 @@ TEST_F(OverKillHardStatusTest, RowsOfEachKind) {
         {169, ExpectedStatus(169).S(1, 100, 40, 4, 1000)},
         {189, ExpectedStatus(189).S(1, 300, 30, 2, 32767)},
         {204, Sleeping(ExpectedStatus(204).S(1, 100, 99, 6, 32767), 255)},
-        // Drops: 260 fragile again without its drop; the frogs' pitfall.
+        // Drops: 260 fragile again without its drop; the toads' pitfall.
         {260, FiveTimes(260).Drop(0, 0)},
-        {171, Frog(171)},
-        {173, Frog(173)},
+        {171, Toad(171)},
+        {173, Toad(173)},
         {295, ExpectedStatus(295).S(1, 17, 8, 2, 135).Drop(167, 63)},
         {209, ExpectedStatus(209).Drop(594, 255)},
         // Second attacks, bytes and words.
@@ -173,9 +173,9 @@ TEST_F(OverKillHardStatusTest, GenerationFloorBands) {
     }
 }
 
-// In the bone dungeon the enemies drop their own Ereki box at rate 25, but
-// the frogs, and ンドゥバ up to floor 50.
-TEST_F(OverKillHardStatusTest, OwnErekiBoxesInTheBoneDungeon) {
+// In 骨心魔天の挑戦 the enemies drop their own Ereki box at rate 25, but
+// the toads, and ンドゥバ up to floor 50.
+TEST_F(OverKillHardStatusTest, OwnErekiBoxesInType20) {
     const auto box = [](int monster) {
         const auto id = static_cast<std::uint16_t>(monster);
         return static_cast<std::uint16_t>(
@@ -186,11 +186,11 @@ TEST_F(OverKillHardStatusTest, OwnErekiBoxesInTheBoneDungeon) {
     ExpectStatus(209, ExpectedStatus(209).Drop(594, 127));
     ExpectStatus(175, FiveTimes(175).Drop(box(175), 25));
     ExpectStatus(166, ExpectedStatus(166).S(2, 200, 50, 4, 3000));
-    ExpectStatus(171, Frog(171));
+    ExpectStatus(171, Toad(171));
     ExpectStatus(204, Sleeping(ExpectedStatus(204).S(1, 100, 99, 6, 32767), 255)
                               .Drop(box(204), 25));
 
-    // ンドゥバ's family keeps its values per level: the drop is its block's own.
+    // ンドゥバ's family keeps its values per level: of its block only the drop.
     StartOn(20, 51);
     const game::MonsterStatusBuffer nduba = sim::StatusRecordInGame(game, game::Monster(209));
     const game::ConstMonsterStatusView block(nduba);
