@@ -24,6 +24,7 @@
 #include "items/original_item_staff.h"
 #include "items/original_traps.h"
 #include "over_kill_fixture.h"
+#include "support/house_lists.h"
 
 namespace sim {
 namespace {
@@ -257,6 +258,28 @@ TEST_F(OverKillHardTest, AttackHookWritesTheTextsAndBytes) {
              {0x4C8B1, 30}, {0x4C8C3, 60}, {0x4C8CB, 120}, {0x1F413, 20}, {0x1F42A, 40}, {0x1F432, 60},
              {0x39061, 30}, {0x39073, 60}, {0x3907B, 120}}) {
         EXPECT_EQ(Data(site), Bytes{value}) << std::hex << site;
+    }
+}
+
+TEST_F(OverKillHardTest, HouseTable16GoesToTheKindOfTheFloorModulo8AndKind5IsNeverWritten) {
+    struct Case {
+        std::uint16_t generation;
+        bool kind2Gets16;
+    };
+    // 8 % 8 = 0 gives table 16 to house kind 2; 7 % 8 = 7 to none.
+    for (const Case& c : {Case{8, true}, Case{7, false}}) {
+        SCOPED_TRACE(c.generation);
+        auto& hack = PlayOn<Hard>(15, 2);
+        hack.housePop.tables[16].clear();
+        hack.housePop.AddOnFloors(16, 1, 9999, game::Monster(99, 3));
+        Dungeon().Enter(c.generation);
+        ASSERT_FALSE(HouseListRows(Mem(), 2).empty());
+        const Bytes kind5 = HouseListRows(Mem(), 5);
+        StartOnGeneration(c.generation, c.generation);
+        const Bytes kind2 = HouseListRows(Mem(), 2);
+        const bool first16 = kind2[2] == 99 && kind2[3] == 3;
+        EXPECT_EQ(first16, c.kind2Gets16);
+        EXPECT_EQ(HouseListRows(Mem(), 5), kind5);
     }
 }
 
