@@ -163,7 +163,9 @@ TEST_F(OverKillHardObjectsTest, SealConversionBySide) {
         const game::ObjRecordBuffer after = ReadRecord();
         for (std::uint32_t k = 0; k < after.size(); ++k) {
             const bool sealByte = (k >= 97 && k <= 113) || (k >= 412 && k <= 427) || k == 446;
-            if (!sealByte) EXPECT_EQ(after[k], before[k]) << "offset " << k;
+            if (!sealByte) {
+                EXPECT_EQ(after[k], before[k]) << "offset " << k;
+            }
         }
         Seals held = HeldSeals();
         std::sort(held.begin(), held.end());
@@ -187,7 +189,7 @@ TEST_F(OverKillHardObjectsTest, ConversionStaysInsideTheSlots) {
 // In dungeon type 16 a found bracelet loses 5 at once, and on new turns only
 // from 30 on; never below 0.
 TEST_F(OverKillHardObjectsTest, BraceletDurability) {
-    for (const auto [found, after] : {std::pair{32, 27}, std::pair{3, 0}}) {
+    for (const auto& [found, after] : {std::pair{32, 27}, std::pair{3, 0}}) {
         SCOPED_TRACE(found);
         Play(kGroupAType);
         PlaceItem(89).Set(ItemRecord::kDurability, found);
