@@ -18,7 +18,8 @@ using OverKillHard = hacks::VeyraHackOverKillHard;
 using sim::MarkedFloorRun;
 
 constexpr auto kOverKillHardBenchMonsters = sim::MonsterIdsOfFamilies(73, 132);
-constexpr std::uint16_t kOverKillHardBenchItems[] = {2, 8, 28, 46, 67, 89, 99, 129, 146, 160, 205, 215, 351, 397, 430, 566};
+constexpr std::uint16_t kOverKillHardBenchItems[] = {2,   8,   28,  46,  67,  89,  99,  129,
+                                                     146, 160, 205, 215, 351, 397, 430, 566};
 constexpr std::uint16_t kOverKillHardBenchSealed[] = {2, 3, 44, 61};
 constexpr std::uint8_t kOverKillHardBenchSeals[] = {1, 2, 3, 4, 9, 10, 11, 13, 15, 18, 20, 21, 24, 25, 35, 44};
 

@@ -186,7 +186,7 @@ constexpr Edit kFragile[] = {
     Targets(298, 303), Targets(314, 318), Targets(320, 329),
 };
 constexpr std::uint16_t kNdobaFamily = 91;
-constexpr std::uint16_t kDrop594 = 594;
+constexpr std::uint16_t kPitfallItem = 594;  // 落し穴
 constexpr Edit kIndividual[] = {
     Target(174), S(1, 20, 13, 4, 1000),
     Target(283), S(1, 23, 12, 2, 320), B(Rec::kByte29, 0x40),
@@ -228,15 +228,15 @@ constexpr Edit kIndividual[] = {
     Target(222), S(1, 0, 0, 4, 50),
     Target(275), S(1, 20, 12, 2, 475),
     Target(277), S(1, 70, 20, 2, 17500),
-    Levels(kNdobaFamily), In(1, 25), Drop(kDrop594, 255), In(26, 50), Drop(kDrop594, 191),
-                          In(51, 75), Drop(kDrop594, 127), Else(), Drop(0, 0),
+    Levels(kNdobaFamily), In(1, 25), Drop(kPitfallItem, 255), In(26, 50), Drop(kPitfallItem, 191),
+                          In(51, 75), Drop(kPitfallItem, 127), Else(), Drop(0, 0),
     Target(261), S(1, 48, 18, 2, 17500), B(Rec::kByte29, 8),
 };
 // Fragile too, after the individual ones.
 constexpr Edit kFragileKin[] = {
     Target(260), Drop(0, 0),
     Targets(262, 264), Drop(0, 0),
-    Targets(171, 173), Copy(Words::k14To16, 171), Drop(kDrop594, 255), GitanWords(), Copy(Words::k0, 200),
+    Targets(171, 173), Copy(Words::k14To16, 171), Drop(kPitfallItem, 255), GitanWords(), Copy(Words::k0, 200),
     Targets(246, 248), Copy(Words::k16To14, 246), Copy(Words::k4, 246),
 };
 static_assert(IsWellFormed(kFragile) && IsWellFormed(kIndividual) && IsWellFormed(kFragileKin));
@@ -285,8 +285,8 @@ void OverKillWriteScriptBytes(std::span<const okr::ScriptBytes> rows) {
     const std::uint8_t type = OverKillDungeonType();
     for (const okr::ScriptBytes& row : rows) {
         if (!row.types.Has(type)) continue;
-        game::WriteGameByteList(game::DataOffsets{game::DataOffset{row.offset}},
-                                Data::Array<std::uint8_t>(std::vector<std::uint8_t>(row.bytes.begin(), row.bytes.end())));
+        Data::Array<std::uint8_t> bytes(std::vector<std::uint8_t>(row.bytes.begin(), row.bytes.end()));
+        game::WriteGameByteList(game::DataOffsets{game::DataOffset{row.offset}}, bytes);
     }
 }
 
@@ -370,7 +370,8 @@ void VeyraHackOverKill::Cds1MonsterStatus() {
 }
 
 void VeyraHackOverKill::Cds1MonsterAttack() {
-    game::PatchChr243B2(-10, -20, -60, hack::IsFloorNumberInRange(91, okr::kLastFloor) ? okr::kDeepAttackD : okr::kAttackD);
+    const bool deep = hack::IsFloorNumberInRange(91, okr::kLastFloor);
+    game::PatchChr243B2(-10, -20, -60, deep ? okr::kDeepAttackD : okr::kAttackD);
     OverKillWriteScriptBytes(okr::kAttackScriptBytes);
     for (const okr::AttackValue& row : okr::kAttackValues) {
         game::WriteDataValues(game::DataOffsets{game::DataOffset{row.offset}}, {row.value}, 1,

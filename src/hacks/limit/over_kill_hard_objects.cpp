@@ -459,7 +459,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertItem(ObjView obj, O
             game::SetItemNumber(obj, 2 + static_cast<std::int32_t>(game::GetRandomBelow(3)));
         }
         if (type == okho::kWindType && kind == okho::kWindStone) {
-            const bool shallow = snapshot.currentFloor >= 1 && snapshot.currentFloor <= okho::kWindStoneLastShallowFloor;
+            const bool shallow =
+                snapshot.currentFloor >= 1 && snapshot.currentFloor <= okho::kWindStoneLastShallowFloor;
             game::ChangeItemKind(obj, shallow ? okho::kWindStoneShallow : okho::kWindStoneDeep);
         }
         game::SetIdentified(obj);
@@ -470,7 +471,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertItem(ObjView obj, O
         if (kind == okho::kFestivalShield && type == okho::kFestivalType) {
             changed |= game::SetItemBaseStrength(obj, okho::kFestivalStrength);
         }
-        if (OverKillHardKindIn(okho::kWrittenScrolls, kind) && obj[ItemRecord::kWrittenKind] == okho::kRebuiltWrittenKind) {
+        if (OverKillHardKindIn(okho::kWrittenScrolls, kind) &&
+            obj[ItemRecord::kWrittenKind] == okho::kRebuiltWrittenKind) {
             game::ChangeItemKind(obj, kind);
             changed = true;
         }
@@ -506,7 +508,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertItem(ObjView obj, O
         const okho::ThresholdRow& thresholds = groupA ? okho::kThresholdsA : okho::kThresholdsB;
         for (const okho::UpgradeRow& row : okho::kUpgrades) {
             if (row.side != side) continue;
-            const std::int32_t threshold = row.threshold == okho::Threshold::kFirst ? thresholds.first : thresholds.second;
+            const std::int32_t threshold =
+                row.threshold == okho::Threshold::kFirst ? thresholds.first : thresholds.second;
             changed |= OverKillHardUpgrade(obj, row, threshold);
         }
     }
@@ -587,7 +590,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertMonster(ObjView obj
     }
 
     if (hack::TurnCounterChanged()) {
-        if (OverKillHardKindIn(okho::kShopMarkIds, id) && OverKillHardSetBit(obj, CharaRecord::kFlagByte103, okho::kShopMarkBit)) {
+        if (OverKillHardKindIn(okho::kShopMarkIds, id) &&
+            OverKillHardSetBit(obj, CharaRecord::kFlagByte103, okho::kShopMarkBit)) {
             mask |= WriteBack::kMainFields;
         }
         if (id == okho::kArkDragon && OverKillHardSetBit(obj, CharaRecord::kFlagByte103, okho::kArkDragonBit)) {

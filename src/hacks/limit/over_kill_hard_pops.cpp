@@ -435,7 +435,9 @@ constexpr bool IsListedKind(std::span<const std::uint16_t> kinds, std::uint16_t 
 // ---- Houses 9-16.
 
 using H = HouseListEntry;
-constexpr H E(std::uint16_t monsterId, std::uint16_t lastFloor) { return {.monsterId = monsterId, .lastFloor = lastFloor}; }
+constexpr H E(std::uint16_t monsterId, std::uint16_t lastFloor) {
+    return {.monsterId = monsterId, .lastFloor = lastFloor};
+}
 constexpr H kSkyHouse[] = {E(193, 50),   E(194, 75),  E(195, kLast), E(210, 50),  E(211, 50),
                            E(212, 75),   E(213, kLast), E(289, 50),  E(290, 75),  E(291, kLast),
                            E(295, 50),   E(296, 75),  E(297, kLast), E(282, kLast), E(329, kLast)};

@@ -42,7 +42,9 @@ protected:
         Tick();
         DriverTick();
     }
-    bool IsPristine(std::uint32_t offset, std::uint32_t count) { return Data(offset, count) == Pristine(offset, count); }
+    bool IsPristine(std::uint32_t offset, std::uint32_t count) {
+        return Data(offset, count) == Pristine(offset, count);
+    }
     // Bytes that differ from the pristine ones first, so that a restore shows.
     void Spoil(std::uint32_t offset, std::uint32_t count) {
         Bytes bytes = Pristine(offset, count);
@@ -204,7 +206,8 @@ TEST_F(OverKillHardTest, ShopPricesInType20TakeTheHalfInHundredsAbove32767) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(Data(c.offset, 2), (Bytes{static_cast<std::uint8_t>(c.kind), static_cast<std::uint8_t>(c.kind >> 8)}));
+        const Bytes kindBytes{static_cast<std::uint8_t>(c.kind), static_cast<std::uint8_t>(c.kind >> 8)};
+        EXPECT_EQ(Data(c.offset, 2), kindBytes);
         EXPECT_EQ(ItemDataWord(c.kind, 28), c.buy);
         EXPECT_EQ(ItemDataWord(c.kind, 30), c.sell);
     }
