@@ -8,8 +8,10 @@
 //   constexpr FloorBand kBytes[] = {{{13, 14}, 1}, {{29, 30}, 20}};
 //   ValueOnFloor(kBytes, floor, 5);              // 5 on the other floors
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "game/data/dungeon_data.h"
 
@@ -30,16 +32,24 @@ constexpr std::uint16_t ValueOnFloor(std::span<const FloorStep> steps, std::uint
 }
 
 // A value on a range of floors.
-struct FloorBand {
+template <typename T>
+struct FloorBandOf {
     game::FloorRange floors;
-    std::uint16_t value;
+    T value;
 };
+using FloorBand = FloorBandOf<std::uint16_t>;
 // The value of the first band that holds the floor, else `otherwise`.
-constexpr std::uint16_t ValueOnFloor(std::span<const FloorBand> bands, std::uint16_t floor, std::uint16_t otherwise) {
-    for (const FloorBand& band : bands) {
+template <typename T>
+constexpr T ValueOnFloor(std::span<const FloorBandOf<T>> bands, std::uint16_t floor,
+                         std::type_identity_t<T> otherwise) {
+    for (const FloorBandOf<T>& band : bands) {
         if (band.floors.Holds(floor)) return band.value;
     }
     return otherwise;
+}
+template <typename T, std::size_t N>
+constexpr T ValueOnFloor(const FloorBandOf<T> (&bands)[N], std::uint16_t floor, std::type_identity_t<T> otherwise) {
+    return ValueOnFloor(std::span<const FloorBandOf<T>>(bands), floor, otherwise);
 }
 
 // A value drawn on a range of floors (a map-variant pick).

@@ -27,6 +27,7 @@
 #include "game/script/chr_guard_chain_routines.h"
 #include "game/script/chr_message_effect_routine.h"
 #include "game/snapshot/game_snapshot.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/limit/over_kill_hard_ring.h"
@@ -47,20 +48,6 @@ constexpr int kKeep = game::KeepValue;
 constexpr std::uint16_t kKeepWord = game::kKeepRowWord;
 constexpr FloorRange kFloorsToLast(std::uint16_t first) { return {first, 9999}; }
 
-// A value that holds on a band of generation floors.
-template <typename T>
-struct FloorBand {
-    FloorRange floors;
-    T value;
-};
-// The value of the first band holding the floor, else `otherwise`.
-template <typename T, std::size_t N>
-constexpr T ValueOnFloor(const FloorBand<T> (&bands)[N], std::uint16_t floor, T otherwise) {
-    for (const FloorBand<T>& band : bands) {
-        if (band.floors.Holds(floor)) return band.value;
-    }
-    return otherwise;
-}
 // A value on a band of floors, another elsewhere (floor 0 included).
 struct BandValue {
     FloorRange floors;
@@ -201,11 +188,11 @@ constexpr FloorRange kSmallRoomFloors{1, 25};
 constexpr std::uint16_t kSmallRoomWord = 4;
 constexpr std::array<std::uint16_t, 2> kLayoutWords2{8, 5};
 using WordPair = std::array<std::uint16_t, 2>;
-constexpr FloorBand<WordPair> kLayoutWords4[] = {
+constexpr FloorBandOf<WordPair> kLayoutWords4[] = {
     {{1, 9}, {8, 5}}, {{10, 19}, {9, 5}}, {{20, 29}, {10, 5}}, {{30, 60}, {8, 9}}};
 constexpr WordPair kLayoutWords4Otherwise{10, 11};
 constexpr game::DungeonSet kLayoutWords6Dungeons{15, 23, 27, 28, 29};
-constexpr FloorBand<WordPair> kLayoutWords6[] = {{{1, 9}, {7, 7}}, {{10, 50}, {8, 9}}};
+constexpr FloorBandOf<WordPair> kLayoutWords6[] = {{{1, 9}, {7, 7}}, {{10, 50}, {8, 9}}};
 constexpr WordPair kKeptPair{kKeepWord, kKeepWord};
 
 constexpr std::uint8_t kOwnRoomsDungeon = 18;
@@ -425,9 +412,9 @@ void VeyraHackOverKillHard::Cds1Map() {
     r::LayoutWords words{};
     words.fill(r::kKeepWord);
     if (r::kSmallRoomFloors.Holds(floor)) words[0] = words[1] = r::kSmallRoomWord;
-    const r::WordPair at4 = r::ValueOnFloor(r::kLayoutWords4, floor, r::kLayoutWords4Otherwise);
+    const r::WordPair at4 = ValueOnFloor(r::kLayoutWords4, floor, r::kLayoutWords4Otherwise);
     const r::WordPair at6 =
-        r::kLayoutWords6Dungeons.Has(type) ? r::ValueOnFloor(r::kLayoutWords6, floor, r::kKeptPair) : r::kKeptPair;
+        r::kLayoutWords6Dungeons.Has(type) ? ValueOnFloor(r::kLayoutWords6, floor, r::kKeptPair) : r::kKeptPair;
     std::copy(r::kLayoutWords2.begin(), r::kLayoutWords2.end(), words.begin() + 2);
     std::copy(at4.begin(), at4.end(), words.begin() + 4);
     std::copy(at6.begin(), at6.end(), words.begin() + 6);

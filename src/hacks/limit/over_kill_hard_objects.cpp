@@ -21,6 +21,7 @@
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/limit/limit_check.h"
@@ -263,14 +264,6 @@ namespace {
 
 namespace okho = over_kill_hard_object_rows;
 
-template <std::size_t N>
-constexpr bool OverKillHardKindIn(const std::uint16_t (&kinds)[N], std::uint16_t kind) {
-    for (const std::uint16_t k : kinds) {
-        if (k == kind) return true;
-    }
-    return false;
-}
-
 // Sets the bit when clear; true when it changed.
 bool OverKillHardSetBit(game::ObjView record, game::ObjField<std::uint8_t> byte, std::uint8_t bit) {
     if ((record[byte] & bit) != 0) return false;
@@ -435,7 +428,7 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertItem(ObjView obj, O
 
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
         if (equipment) {
-            if (!OverKillHardKindIn(okho::kNoNumberKinds, kind)) {
+            if (!game::IsListed(okho::kNoNumberKinds, kind)) {
                 game::AddItemNumber(obj, groupA ? okho::kNumberGainA : okho::kNumberGainB);
             }
             // Capped at the sixteen slots.
@@ -471,7 +464,7 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertItem(ObjView obj, O
         if (kind == okho::kFestivalShield && type == okho::kFestivalType) {
             changed |= game::SetItemBaseStrength(obj, okho::kFestivalStrength);
         }
-        if (OverKillHardKindIn(okho::kWrittenScrolls, kind) &&
+        if (game::IsListed(okho::kWrittenScrolls, kind) &&
             obj[ItemRecord::kWrittenKind] == okho::kRebuiltWrittenKind) {
             game::ChangeItemKind(obj, kind);
             changed = true;
@@ -485,7 +478,7 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertItem(ObjView obj, O
         for (const okho::BaseStrengthRow& row : okho::kBaseStrengths) {
             if (row.kind == kind) changed |= game::SetItemBaseStrength(obj, row.strength);
         }
-        if (OverKillHardKindIn(okho::kBit04Kinds, kind)) changed |= game::ClearItemBit04Of450(obj);
+        if (game::IsListed(okho::kBit04Kinds, kind)) changed |= game::ClearItemBit04Of450(obj);
     }
 
     if (equipment) {
@@ -590,7 +583,7 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertMonster(ObjView obj
     }
 
     if (hack::TurnCounterChanged()) {
-        if (OverKillHardKindIn(okho::kShopMarkIds, id) &&
+        if (game::IsListed(okho::kShopMarkIds, id) &&
             OverKillHardSetBit(obj, CharaRecord::kFlagByte103, okho::kShopMarkBit)) {
             mask |= WriteBack::kMainFields;
         }

@@ -11,6 +11,7 @@
 #include "game/data/dungeon_types.h"
 #include "game/records/monster.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "hack/pop_control.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
@@ -425,13 +426,6 @@ constexpr TrapTable kTrapTables[] = {
     {Types({22}), kChouhiTraps, {}, {}},
 };
 
-constexpr bool IsListedKind(std::span<const std::uint16_t> kinds, std::uint16_t kind) {
-    for (const std::uint16_t k : kinds) {
-        if (k == kind) return true;
-    }
-    return false;
-}
-
 // ---- Houses 9-16.
 
 using H = HouseListEntry;
@@ -497,7 +491,7 @@ void VeyraHackOverKillHard::SetTrapPopControlData() {
     for (const rows::TrapTable& table : rows::kTrapTables) {
         if (!table.types.Has(type)) continue;
         for (const TrapRow& row : table.base) {
-            if (!rows::IsListedKind(table.replacedKinds, row.kind)) AppendTrapRows(trapPop, std::span(&row, 1));
+            if (!game::IsListed(table.replacedKinds, row.kind)) AppendTrapRows(trapPop, std::span(&row, 1));
         }
         AppendTrapRows(trapPop, table.own);
         return;
