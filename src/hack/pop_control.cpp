@@ -142,14 +142,19 @@ void PopControlBase::ReplaceEntries_(const PopTableIndexes& tables, std::uint16_
     for (const int index : tables) {
         PopTable* entries = GetTable(index);
         if (entries == nullptr) continue;
+        // A table without the entry stays as it is.
+        const auto first = std::find_if(entries->begin(), entries->end(),
+                                        [&](const PopData& entry) { return Matches(entry, id, level); });
+        if (first == entries->end()) continue;
         PopTable rebuilt;
         rebuilt.reserve(entries->size());
-        for (PopData& entry : *entries) {
-            if (!Matches(entry, id, level)) {
-                rebuilt.push_back(entry);
+        rebuilt.insert(rebuilt.end(), entries->begin(), first);
+        for (auto at = first; at != entries->end(); ++at) {
+            if (!Matches(*at, id, level)) {
+                rebuilt.push_back(*at);
                 continue;
             }
-            for (const PopData& piece : replace(entry)) rebuilt.push_back(piece);
+            for (const PopData& piece : replace(*at)) rebuilt.push_back(piece);
         }
         *entries = std::move(rebuilt);
     }
