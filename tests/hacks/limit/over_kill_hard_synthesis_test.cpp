@@ -15,8 +15,7 @@
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "hacks/limit/over_kill_hard.h"
-#include "limit_fixture.h"
-#include "support/synthesis_monster.h"
+#include "over_kill_synthesis_fixture.h"
 
 namespace {
 
@@ -35,11 +34,10 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     return out << "number " << o.number << ", " << o.seals << (o.used ? ", used" : ", kept");
 }
 
-enum class Container : std::uint8_t { kPot, kMonster };
+using Container = sim::SynthesisContainer;
 
-class OverKillHardSynthesisTest : public sim::SynthesisMonsterTest<sim::LimitHackTest> {
+class OverKillHardSynthesisTest : public sim::OverKillSynthesisTestBase {
 protected:
-    static constexpr std::uint32_t kPotRecord = 320;
     static constexpr std::int32_t kNumber = 3;
     // A seal that the hack's item rules keep on weapons and shields alike.
     static constexpr std::uint8_t kBaseSeal = 40;
@@ -56,17 +54,7 @@ protected:
     // The base and the material synthesized in one pass.
     Outcome Synthesize(Container container, std::uint16_t base, std::uint16_t material) {
         const std::array<GameAddress, 2> items{PutBase(base, {kBaseSeal}), Put(kFirstItem + 1, material)};
-        if (container == Container::kMonster) {
-            PlaceMonster(kSynthesisMonster, 1, 20, 20, "ケルナ+").Holding(items);
-        } else {
-            ClearRecord(kPotRecord);
-            game.Item(kPotRecord).Kind(game::ItemKind::kSynthesisPot).Number(3).At(5, 6)
-                    .Contents({items[0], items[1]}).Set(ItemRecord::kKindStamp, game::ItemKind::kSynthesisPot);
-        }
-        Pass();
-        const bool used = container == Container::kMonster
-                                  ? Freed(items[1])
-                                  : Mem().U16(game.Record(kPotRecord) + ItemRecord::kPotCount.Offset()) == 1;
+        const bool used = SynthesizeIn(container, items);
         return {Mem().Get(items[0] + ItemRecord::kNumber), StateAt(items[0]), used};
     }
     void Expect(std::span<const Case> cases) {

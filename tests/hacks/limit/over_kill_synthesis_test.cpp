@@ -12,8 +12,7 @@
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "hacks/limit/over_kill_easy.h"
-#include "limit_fixture.h"
-#include "support/synthesis_monster.h"
+#include "over_kill_synthesis_fixture.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ using game::GameAddress;
 using game::ItemRecord;
 using sim::SealState;
 
-enum class Container : std::uint8_t { kPot, kMonster };
+using Container = sim::SynthesisContainer;
 
 // The base's seals and whether the material was used up.
 struct Outcome {
@@ -34,9 +33,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 }
 
 template <typename Hack>
-class OverKillSynthesisTest : public sim::SynthesisMonsterTest<sim::LimitHackTest> {
+class OverKillSynthesisTest : public sim::OverKillSynthesisTestBase {
 protected:
-    static constexpr std::uint32_t kPotRecord = 320;
     // A seal the item rules leave on unworn weapons and shields.
     static constexpr std::uint8_t kBaseSeal = 40;
 
@@ -45,17 +43,7 @@ protected:
     Outcome Synthesize(Container container, std::uint16_t base, std::uint16_t material) {
         const std::array<GameAddress, 2> items{Put(kFirstItem, base), Put(kFirstItem + 1, material)};
         game.Item(kFirstItem).Seals({kBaseSeal});
-        if (container == Container::kMonster) {
-            PlaceMonster(kSynthesisMonster, 1, 20, 20, "ケルナ+").Holding(items);
-        } else {
-            ClearRecord(kPotRecord);
-            game.Item(kPotRecord).Kind(game::ItemKind::kSynthesisPot).Number(3).At(5, 6)
-                    .Contents({items[0], items[1]}).Set(ItemRecord::kKindStamp, game::ItemKind::kSynthesisPot);
-        }
-        Pass();
-        const bool used = container == Container::kMonster
-                                  ? Freed(items[1])
-                                  : Mem().U16(game.Record(kPotRecord) + ItemRecord::kPotCount.Offset()) == 1;
+        const bool used = SynthesizeIn(container, items);
         return {StateAt(items[0]), used};
     }
 };
