@@ -88,9 +88,6 @@ public:
     // isekai_items.cpp
     // The 宝の壺, turning what is put into it into a prize.
     static std::unique_ptr<items::OriginalItemTsuboTakara> CreateOriginalItemTsuboTakara();
-    // Appends the two gauge-refill rules of the synthesis monsters to a
-    // hack's table; other hacks call it on their own table.
-    static void AppendGaugeRefillRules(game::TokushuGouseiEntries& table);
     int Init() override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void InitTokushuGouseiTable() override;

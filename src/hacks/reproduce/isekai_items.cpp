@@ -20,6 +20,7 @@
 #include "hack/floor_queries.h"
 #include "hack/tsubo_contents.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/isekai_synthesis_rules.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/reproduce/isekai.h"
 #include "items/original_item_ring_effects.h"
@@ -197,18 +198,6 @@ VeyraHackIsekai::Mask VeyraHackIsekai::ObjConvertItem(ObjView obj, ObjExtView, G
         r |= game::WriteBack::kWholeRecord;
     }
     return r;
-}
-
-void VeyraHackIsekai::AppendGaugeRefillRules(game::TokushuGouseiEntries& table) {
-    static constexpr std::uint16_t kRefillingKinds[] = {108, 162};
-    game::TokushuGouseiEntry entry;
-    for (const std::uint16_t kind : kRefillingKinds) {
-        entry.Reset(game::TokushuGouseiEntry::kInMonsters);
-        entry.AddCondition(game::IsErekiItem, {});
-        entry.AddCondition(game::ItemKindInList, {kind});
-        entry.SetAction(game::RefillItemGauge, {});
-        table.push_back(entry);
-    }
 }
 
 void VeyraHackIsekai::InitTokushuGouseiTable() { AppendGaugeRefillRules(tokushuGouseiEntries_); }

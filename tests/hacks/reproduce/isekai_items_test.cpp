@@ -17,6 +17,7 @@
 #include "game/records/obj_table.h"
 #include "game/records/tokushu_gousei.h"
 #include "hack/original_item_base.h"
+#include "hacks/common/isekai_synthesis_rules.h"
 #include "isekai_fixture.h"
 #include "items/original_item_tsubo.h"
 #include "support/synthesis_monster.h"
@@ -295,7 +296,7 @@ TEST_F(IsekaiItems, GaugeRefillRulesGoToAnotherHacksTable) {
             game::TokushuGouseiEntry own;
             own.Reset(game::TokushuGouseiEntry::kInPots);
             tokushuGouseiEntries_.push_back(own);
-            hacks::VeyraHackIsekai::AppendGaugeRefillRules(tokushuGouseiEntries_);
+            hacks::AppendGaugeRefillRules(tokushuGouseiEntries_);
         }
     };
     Other other;
