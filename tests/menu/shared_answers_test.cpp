@@ -102,6 +102,7 @@ struct VersionRow {
 };
 const VersionRow kVersionRows[] = {
     {"0.0.10", {"VeyraHackIsekai"}},
+    {"0.1.6", {"VeyraHackInstantEreki"}},
     {"1.6.13", {"VeyraHackKotsushinPlus"}},
     {"4.1", {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
     {"1.0.1",
@@ -315,6 +316,8 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 27, 28}, {"VeyraHackMission"}},
     {{15, 16, 20, 22, 27, 28, 29, 30, 33}, {"VeyraHackShinsouLoop"}},
     {{15}, {"VeyraHackHakuzyaHard", "VeyraHackShinpiNoHokora"}},
+    {{15, 16, 17, 18, 22, 23, 27, 28, 29, 30, 33}, {"VeyraHackErekiSpecialSynthesis"}},
+    {{17, 19, 20, 22, 30, 31, 33}, {"VeyraHackVeyraRestriction"}},
     {{15, 16},
      {
              "VeyraHackFloorEnemy", "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackGrassPot",

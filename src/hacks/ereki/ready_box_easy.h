@@ -1,12 +1,12 @@
 #pragma once
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/ereki/ready_box.h"
 
 namespace hacks {
 
 // Menu "Ereki" > "ReadyBox" > "ReadyBoxEasy". Its own rules are not built yet.
-class VeyraHackReadyBoxEasy : public hack::ProfiledHack<VeyraHackReadyBoxEasy, hack::VeyraHackNormalHackBase> {
+class VeyraHackReadyBoxEasy : public hack::ProfiledHack<VeyraHackReadyBoxEasy, VeyraHackReadyBox> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "ReadyBoxEasy", .version = "1.0.6", .dungeons = {game::kDungeonKotsushin}
