@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "game/patches/bracelet_patches.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/script/chr_message_effect_routine.h"
+#include "game/script/script_routines.h"
 #include "hacks/limit/over_kill_hard.h"
 #include "hacks/limit/over_kill_hard_ring.h"
 #include "hacks/limit/over_kill_ring.h"
@@ -261,6 +264,65 @@ TEST_F(OverKillHardTest, AttackHookWritesTheTextsAndBytes) {
              {0x4C8B1, 30}, {0x4C8C3, 60}, {0x4C8CB, 120}, {0x1F413, 20}, {0x1F42A, 40}, {0x1F432, 60},
              {0x39061, 30}, {0x39073, 60}, {0x3907B, 120}}) {
         EXPECT_EQ(Data(site), Bytes{value}) << std::hex << site;
+    }
+}
+
+// The four attacks lie over their CHR routines as their writer makes them
+// from the rule set's values: writing each again changes no byte of it. The
+// blinding value follows the generation floor.
+TEST_F(OverKillHardTest, AttackRoutinesLieOverTheirChrRoutines) {
+    using game::ChainedValueRow;
+    using game::ChrAttackTarget;
+    using game::ChrRedirect;
+    constexpr std::uint32_t kCondition = 0x10000071;
+    constexpr std::uint32_t kSecond = 0x20000008;
+    constexpr std::uint32_t kThird = 0x2000005F;
+    struct Attack {
+        std::uint16_t id;
+        std::function<void(std::uint16_t blind)> write;
+    };
+    const std::vector<Attack> attacks{
+        {3402,
+         [](std::uint16_t) {
+             game::WriteChrMessageEffectRoutine(3402, "握り攻撃!!", {ChainedValueRow(1870, 30, 30, 30, 30)},
+                                                {kCondition, kSecond}, ChrRedirect::kNone, ChrAttackTarget::kSearch);
+         }},
+        {3475,
+         [](std::uint16_t blind) {
+             game::WriteChrMessageEffectRoutine(3475, "目潰し攻撃!!", {ChainedValueRow(1862, blind, blind, blind, blind)},
+                                                {kCondition, kSecond}, ChrRedirect::kNone, ChrAttackTarget::kSearch);
+         }},
+        {3495,
+         [](std::uint16_t) {
+             game::WriteChrMessageEffectRoutine(3495, "混乱攻撃!!", {ChainedValueRow(1956, 5, 5, 10, 15)},
+                                                {kCondition, kSecond, kThird}, ChrRedirect::kNone,
+                                                ChrAttackTarget::kSearch);
+         }},
+        {3452,
+         [](std::uint16_t) {
+             game::WriteChrMessageEffectRoutine(3452, "混乱攻撃!!", {ChainedValueRow(1956, 5, 5, 5, 5)},
+                                                {kCondition, kSecond}, ChrRedirect::kRedirect,
+                                                ChrAttackTarget::kSearch);
+         }},
+    };
+    struct Case {
+        std::uint16_t generation;
+        std::uint16_t blind;
+    };
+    for (const Case c : {Case{75, 20}, Case{76, 30}}) {
+        SCOPED_TRACE(testing::Message() << "generation floor " << c.generation);
+        PlayOn<Hard>(15, 2);
+        StartOnGeneration(5, c.generation);
+        for (const Attack& attack : attacks) {
+            SCOPED_TRACE(attack.id);
+            const game::ScriptRoutine routine = game::FindScriptRoutine(game::kChrBank, attack.id);
+            ASSERT_GT(routine.length, 0u);
+            const std::uint32_t at = routine.offset.Value();
+            const Bytes written = Data(at, routine.length);
+            EXPECT_NE(written, Pristine(at, routine.length));
+            Run([&] { attack.write(c.blind); });
+            EXPECT_EQ(Data(at, routine.length), written);
+        }
     }
 }
 

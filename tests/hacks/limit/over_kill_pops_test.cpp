@@ -159,6 +159,36 @@ TEST_F(OverKillPopsTest, OverKillHardWritesATrapTableOfItsOwnPerType) {
 
 // ---- Monsters.
 
+// ヨシツネ丸 (122/3) weighs 20 in type 19 alone; 怪盗ペリカン levels 1-3
+// weigh at least 5, and level 3 comes on floors 31-35 as パオパ王ーン on 91
+// and deeper, in both rule sets.
+TEST_F(OverKillPopsTest, OverKillWeighsYoshitsuneIn19AndThePelicansEverywhere) {
+    struct Case {
+        std::uint8_t type;
+        std::uint32_t yoshitsune;
+    };
+    for (const Case c : {Case{19, 20}, Case{15, 7}}) {
+        SCOPED_TRACE(testing::Message() << "type " << int{c.type});
+        DungeonBlockSpec spec = RoomyDungeon(c.type, kOwnTraps);
+        spec.monsters = {{1, 99, 7, 122, 3}, {1, 99, 2, 123, 1}, {1, 99, 9, 123, 2}};
+        spec.monsters.resize(kMonsterCapacity, MonsterRowSpec{1, 1, 0, 0, 0});
+        SelectIn<VeyraHackOverKill>(spec, 33);
+        StartFloor(33);
+        EXPECT_EQ(MonstersOn(33), (PopWeights{{TypeKey(300), c.yoshitsune},
+                                              {TypeKey(301), 5},
+                                              {TypeKey(302), 9},
+                                              {TypeKey(303), 5}}));
+        StartFloor(93);
+        EXPECT_EQ(MonstersOn(93), (PopWeights{{TypeKey(300), c.yoshitsune},
+                                              {TypeKey(301), 5},
+                                              {TypeKey(302), 9},
+                                              {TypeKey(261), 10}}));
+        Select<VeyraHackOverKillEasy>();
+        StartFloor(33);
+        EXPECT_EQ(MonstersOn(33).at(TypeKey(300)), c.yoshitsune);
+    }
+}
+
 TEST_F(OverKillPopsTest, OverKillHardLeavesTheMonstersOfType23ToTheGame) {
     UseDungeon(RoomyDungeon(23, kOwnTraps));
     Dungeon().Enter(50);
