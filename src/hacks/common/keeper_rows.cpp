@@ -7,12 +7,7 @@
 namespace hacks {
 
 const SpeciesStatusRow* FindSpeciesStatusRow(std::span<const SpeciesStatusRow> rows, game::ConstObjView record) {
-    const std::uint16_t species = record[game::CharaRecord::kSpecies];
-    const std::uint16_t level = record[game::CharaRecord::kLevel];
-    for (const SpeciesStatusRow& row : rows) {
-        if (row.species == species && (row.level == kAnyLevel || row.level == level)) return &row;
-    }
-    return nullptr;
+    return FindSpeciesLevelRow(rows, record);
 }
 
 bool CutGitanPile(std::span<const GitanCut> cuts, game::ObjView pile) {

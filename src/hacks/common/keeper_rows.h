@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/record_field.h"
 
@@ -26,6 +27,17 @@ struct SpeciesStatusRow {
 // The first row of the record's species (+340) and level (+354); null when
 // none.
 const SpeciesStatusRow* FindSpeciesStatusRow(std::span<const SpeciesStatusRow> rows, game::ConstObjView record);
+// The same over rows of any type with a species and a level (kAnyLevel:
+// every level).
+template <typename Row>
+const Row* FindSpeciesLevelRow(std::span<const Row> rows, game::ConstObjView record) {
+    const std::uint16_t species = record[game::CharaRecord::kSpecies];
+    const std::uint16_t level = record[game::CharaRecord::kLevel];
+    for (const Row& row : rows) {
+        if (row.species == species && (row.level == kAnyLevel || row.level == level)) return &row;
+    }
+    return nullptr;
+}
 
 struct GitanCut {
     std::int32_t amount;
