@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/memory/game_memory.h"
+#include "game/records/ereki_box.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
@@ -22,6 +23,9 @@ constexpr std::uint16_t kEmptyBoxCircuit = 629;
 // Seal id s is the circuit kind kCircuitOfSeal0 + s.
 constexpr std::uint16_t kCircuitOfSeal0 = 606;
 constexpr std::uint8_t kSealSlots = 16;
+// 洞窟マムル evolves into しろがねマムル, not the next level of its own line.
+constexpr std::uint16_t kCaveMamul = 447;
+constexpr std::uint16_t kSilverMamul = 448;
 
 bool IsHeldBox(std::uint16_t kind) { return kind >= kFirstHeldBox && kind <= kLastHeldBox; }
 
@@ -104,6 +108,40 @@ bool ExtractCircuitBehindBox(ErekiHeldItems& held, int position, std::span<const
     held.SetKind(boxAt, circuitKind);
     held.SetKind(position, boxKind);
     return true;
+}
+
+namespace {
+
+// The kind itself where the box line gives none.
+std::uint16_t KindOrSelf(std::int16_t stepped, std::uint16_t kind) {
+    return stepped > 0 ? static_cast<std::uint16_t>(stepped) : kind;
+}
+
+}  // namespace
+
+std::uint16_t ErekiEvolvedKind(std::uint16_t kind) {
+    return kind == kCaveMamul ? kSilverMamul : KindOrSelf(game::ErekiBoxKindLevelUp(kind), kind);
+}
+
+std::uint16_t ErekiDevolvedKind(std::uint16_t kind) {
+    return kind == kSilverMamul ? kCaveMamul : KindOrSelf(game::ErekiBoxKindLevelDown(kind), kind);
+}
+
+bool ChangeBoxKindKeepingSeals(game::ObjView box, std::uint16_t kind) {
+    const std::uint8_t count = box[game::ItemRecord::kSealCount];
+    std::array<std::uint8_t, kSealSlots> seals{};
+    std::ranges::copy(box[game::ItemRecord::kSealIds], seals.begin());
+    if (!game::ChangeItemKind(box, kind)) return false;
+    box.Set(game::ItemRecord::kSealCount, count);
+    std::ranges::copy(seals, box[game::ItemRecord::kSealIds].begin());
+    game::RebuildSealBitsAndSort(box);
+    return true;
+}
+
+bool EvolveErekiBox(game::ObjView box) {
+    const std::uint16_t kind = box[game::ItemRecord::kKind];
+    const std::uint16_t next = ErekiEvolvedKind(kind);
+    return next != kind && ChangeBoxKindKeepingSeals(box, next);
 }
 
 }  // namespace hacks

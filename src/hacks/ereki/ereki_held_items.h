@@ -57,4 +57,19 @@ private:
 // the game and in the kinds. True when they did.
 bool ExtractCircuitBehindBox(ErekiHeldItems& held, int position, std::span<const std::uint16_t> arrows);
 
+// The box becomes the next monster of its family (洞窟マムル: しろがねマムル),
+// keeping its seal count and seal bytes. False, with the buffer untouched,
+// when the kind has no next one.
+bool EvolveErekiBox(game::ObjView box);
+
+// The kind a box evolves into: 447 (洞窟マムル) into 448, any other one level
+// up; the kind itself when it cannot evolve.
+std::uint16_t ErekiEvolvedKind(std::uint16_t kind);
+// The kind a box devolves into: 448 into 447, any other one level down; the
+// kind itself when it cannot.
+std::uint16_t ErekiDevolvedKind(std::uint16_t kind);
+// The box becomes `kind` keeping its seal count and 16 seal bytes, its seal
+// bits rebuilt and sorted; false, the buffer untouched, when the kind is refused.
+bool ChangeBoxKindKeepingSeals(game::ObjView box, std::uint16_t kind);
+
 }  // namespace hacks
