@@ -5,7 +5,9 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "FirstBoxesOnly". Its own rules are not built yet.
+// Menu "Ereki" > "FirstBoxesOnly": every box on offer is the タベラレルー box
+// (467), its monster a feeble one, and the adventure starts with five
+// first-level boxes.
 class VeyraHackFirstBoxesOnly : public hack::ProfiledHack<VeyraHackFirstBoxesOnly, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -13,6 +15,13 @@ public:
     };
 
     void Cds1Text() override { hacks::BlankScriptAt90FE6(); }
+
+    // ---- first_boxes_only.cpp
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Equip() override;
+    void SetItemPopControlData() override;
+    int AddHaveItem() override;
 };
 
 }  // namespace hacks
