@@ -155,8 +155,9 @@ void WriteGameSeqRoutine1OfFloorRecord(std::uint16_t floor) {
     game::WriteGameSeqRoutine1(*passes, {first.kind, first.level}, 1, {});
 }
 
-void WriteGameSeqRoutine1ByFloor() {
-    const std::uint16_t floor = game::TheGameSnapshot().currentFloor;
+void WriteGameSeqRoutine1ByFloor() { WriteGameSeqRoutine1ByFloor(game::TheGameSnapshot().currentFloor); }
+
+void WriteGameSeqRoutine1ByFloor(std::uint16_t floor) {
     if (floor == 1) {
         game::WriteGameSeqRoutine1(0, {}, 1, {});
         return;

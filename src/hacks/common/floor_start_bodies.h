@@ -63,6 +63,8 @@ void SetFloorByte15AETo3();
 // below its byte +15 (none when that is 0). A dungeon type without a
 // pristine block, or F past its floor records, does as on floor 1.
 void WriteGameSeqRoutine1ByFloor();
+// The same for `floor` in place of the current floor (e.g. the floor number).
+void WriteGameSeqRoutine1ByFloor(std::uint16_t floor);
 // The same routine from the pristine floor record of `floor` (low 8 bits),
 // or the game's own routine back when there is no such record.
 void WriteGameSeqRoutine1OfFloorRecord(std::uint16_t floor);
