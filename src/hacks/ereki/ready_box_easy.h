@@ -1,19 +1,21 @@
 #pragma once
 
-#include "hacks/common/floor_start_bodies.h"
 #include "hacks/ereki/ready_box.h"
 
 namespace hacks {
 
-// Menu "Ereki" > "ReadyBox" > "ReadyBoxEasy". Its own rules are not built yet.
+// Menu "Ereki" > "ReadyBox" > "ReadyBoxEasy": as ReadyBox, and a new box
+// elsewhere than among the floor's goods becomes a ready box unless it only
+// changed within its family; no script patch and no floor-section edits.
 class VeyraHackReadyBoxEasy : public hack::ProfiledHack<VeyraHackReadyBoxEasy, VeyraHackReadyBox> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "ReadyBoxEasy", .version = "1.0.6", .dungeons = {game::kDungeonKotsushin}
     };
 
-    void Cds1MonsterSetting() override { hacks::WriteGameSeqRoutine1ByFloor(); }
-    void Cds1MonsterAttack() override { hacks::WriteChrRoutine3495With370(); }
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Item() override {}
+    void Cds1Map() override {}
 };
 
 }  // namespace hacks
