@@ -20,9 +20,12 @@
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
+#include "hack/pop_control.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/monster_status_edits.h"
 #include "hacks/limit/over_kill.h"
+#include "hacks/limit/over_kill_pop_rows.h"
+#include "hacks/limit/over_kill_shared.h"
 
 namespace hacks::over_kill_floor_rows {
 
@@ -40,7 +43,6 @@ using monster_status_edits::In;
 using monster_status_edits::IsWellFormed;
 using monster_status_edits::kNeverWakes;
 using monster_status_edits::kWakeWord;
-using monster_status_edits::Levels;
 using monster_status_edits::Rec;
 using monster_status_edits::S;
 using monster_status_edits::Scale;
@@ -50,8 +52,7 @@ using monster_status_edits::W;
 using monster_status_edits::Words;
 
 constexpr std::uint16_t K = kKeepRowWord;
-constexpr DungeonSet kEveryType = DungeonSet::Range(0, 63);
-constexpr std::uint16_t kLastFloor = 9999;
+using over_kill_pops::kEveryType;
 
 // --- Section-1 item-category weights: the first row whose types hold.
 struct WeightRow {
@@ -83,11 +84,12 @@ struct ScriptBytes {
     std::span<const std::uint8_t> bytes;
 };
 constexpr std::uint8_t kCampBytes[] = {0x1F, 0x80, 0x01, 0x00, 0x01, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
-constexpr std::uint8_t kMainBytes[] = {0x22, 0xB0, 0x1D, 0x00, 0x28};
+constexpr std::uint8_t kSwingValue = 0x28;
+constexpr auto kSwingBytes = over_kill_shared::SwingBytes(kSwingValue);
 constexpr std::uint8_t kMumyouChrBytes[] = {0xC1, 0x11};
 constexpr ScriptBytes kScriptBytes[] = {
     {kEveryType, 0xB0764, kCampBytes},
-    {kEveryType, 0x6306, kMainBytes},
+    {kEveryType, over_kill_shared::kSwingOffset, kSwingBytes},
     {{29}, 0x2B884, kMumyouChrBytes},
     {{29}, 0x2B8F5, kMumyouChrBytes},
     {{29}, 0x2D23A, kMumyouChrBytes},
@@ -141,9 +143,9 @@ struct LayoutPair {
 constexpr std::uint8_t kArgumentPair = 1;
 constexpr LayoutPair kLayoutPairs[] = {
     {0, 1, 25, kEveryType, 4, 4},
-    {2, 61, kLastFloor, kEveryType, 10, 7},
-    {3, 76, kLastFloor, {15, 23, 27, 28, 29}, 8, 5},
-    {3, 76, kLastFloor, {16, 19, 20, 22, 30, 31, 33}, 10, 7},
+    {2, 61, hack::kLastFloorOfAll, kEveryType, 10, 7},
+    {3, 76, hack::kLastFloorOfAll, {15, 23, 27, 28, 29}, 8, 5},
+    {3, 76, hack::kLastFloorOfAll, {16, 19, 20, 22, 30, 31, 33}, 10, 7},
 };
 
 // --- Sections 3 and 4.
@@ -185,7 +187,7 @@ constexpr Edit kFragile[] = {
     Targets(259, 260), Targets(262, 267), Target(276),        Targets(278, 282), Targets(286, 291),
     Targets(298, 303), Targets(314, 318), Targets(320, 329),
 };
-constexpr std::uint16_t kNdobaFamily = 91;
+constexpr std::uint16_t kNdoba = 209;
 constexpr std::uint16_t kPitfallItem = 594;  // 落し穴
 constexpr Edit kIndividual[] = {
     Target(174), S(1, 20, 13, 4, 1000),
@@ -195,7 +197,7 @@ constexpr Edit kIndividual[] = {
     Target(210), S(1, 30, 15, 4, 475),
     Target(211), S(1, 45, 15, 6, 2500),
     Target(213), S(1, 60, 20, 6, 18000),
-                 In(91, kLastFloor), B(Rec::kSleep, 0xFF), W(kWakeWord, kNeverWakes),
+                 In(91, hack::kLastFloorOfAll), B(Rec::kSleep, 0xFF), W(kWakeWord, kNeverWakes),
     Target(226), S(1, 40, 8, 2, 400),
     Target(227), S(1, 70, 10, 2, 1500),
     Target(228), S(1, 100, 15, 2, 2500),
@@ -214,8 +216,8 @@ constexpr Edit kIndividual[] = {
     Target(272), S(1, 40, 13, 2, 400),
     Target(273), S(1, 70, 20, 2, 1900),
     Target(274), S(1, 100, 15, 2, 19000),
-                 In(91, kLastFloor), Copy(Words::k2, 291), Copy(Words::k8To12, 291), Copy(Words::k16, 360),
-    Target(245), In(87, kLastFloor), S(1, 100, 15, 2, 1500), Else(), S(1, 40, 15, 2, 1500),
+                 In(91, hack::kLastFloorOfAll), Copy(Words::k2, 291), Copy(Words::k8To12, 291), Copy(Words::k16, 360),
+    Target(245), In(87, hack::kLastFloorOfAll), S(1, 100, 15, 2, 1500), Else(), S(1, 40, 15, 2, 1500),
     Target(295), S(1, 17, 8, 2, 135), Drop(166, 32),
     Target(296), S(1, 20, 11, 2, 315), Drop(166, 127),
     Target(297), S(1, 45, 15, 2, 4000), Drop(167, 8),
@@ -228,8 +230,8 @@ constexpr Edit kIndividual[] = {
     Target(222), S(1, 0, 0, 4, 50),
     Target(275), S(1, 20, 12, 2, 475),
     Target(277), S(1, 70, 20, 2, 17500),
-    Levels(kNdobaFamily), In(1, 25), Drop(kPitfallItem, 255), In(26, 50), Drop(kPitfallItem, 191),
-                          In(51, 75), Drop(kPitfallItem, 127), Else(), Drop(0, 0),
+    Target(kNdoba), In(1, 25), Drop(kPitfallItem, 255), In(26, 50), Drop(kPitfallItem, 191),
+                    In(51, 75), Drop(kPitfallItem, 127), Else(), Drop(0, 0),
     Target(261), S(1, 48, 18, 2, 17500), B(Rec::kByte29, 8),
 };
 // Fragile too, after the individual ones.
@@ -242,11 +244,9 @@ constexpr Edit kFragileKin[] = {
 static_assert(IsWellFormed(kFragile) && IsWellFormed(kIndividual) && IsWellFormed(kFragileKin));
 
 // --- Monster attack patches.
-constexpr std::uint8_t kAttackByte[] = {2};
-constexpr std::uint8_t kAttackBytes[] = {0x70, 0x02, 0x00, 0x69};
 constexpr ScriptBytes kAttackScriptBytes[] = {
-    {kEveryType, 0x1C990, kAttackByte},
-    {kEveryType, 0x2E206, kAttackBytes},
+    {kEveryType, over_kill_shared::kAttackByteOffset, over_kill_shared::kAttackByte},
+    {kEveryType, over_kill_shared::kAttackRunOffset, over_kill_shared::kAttackRun},
 };
 struct AttackValue {
     std::uint32_t offset;
@@ -306,6 +306,7 @@ void VeyraHackOverKill::SetItemRates() {
 void VeyraHackOverKill::PatchGameScripts() {
     constexpr bool kNoOps = true;
     const std::uint8_t type = OverKillDungeonType();
+    // The byte runs and the no-ops lie at distinct offsets: their order does not matter.
     OverKillWriteScriptBytes(okr::kScriptBytes);
     for (const okr::NoOpRun& run : okr::kNoOpRuns) {
         if (run.types.Has(type)) game::NopDataBytes(game::DataOffset{run.offset}, run.count, kNoOps);
@@ -370,8 +371,9 @@ void VeyraHackOverKill::Cds1MonsterStatus() {
 }
 
 void VeyraHackOverKill::Cds1MonsterAttack() {
-    const bool deep = hack::IsFloorNumberInRange(91, okr::kLastFloor);
+    const bool deep = hack::IsFloorNumberInRange(91, hack::kLastFloorOfAll);
     game::PatchChr243B2(-10, -20, -60, deep ? okr::kDeepAttackD : okr::kAttackD);
+    // Both runs first: no later write of this hook touches their offsets.
     OverKillWriteScriptBytes(okr::kAttackScriptBytes);
     for (const okr::AttackValue& row : okr::kAttackValues) {
         game::WriteDataValues(game::DataOffsets{game::DataOffset{row.offset}}, {row.value}, 1,

@@ -27,11 +27,13 @@
 #include "game/script/chr_guard_chain_routines.h"
 #include "game/script/chr_message_effect_routine.h"
 #include "game/snapshot/game_snapshot.h"
+#include "hack/pop_control.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/limit/over_kill_hard_ring.h"
 #include "hacks/limit/over_kill_ring.h"
+#include "hacks/limit/over_kill_shared.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_ring.h"
 #include "items/original_item_ring_effects.h"
@@ -46,7 +48,7 @@ using game::FloorRange;
 using game::SiteText;
 constexpr int kKeep = game::KeepValue;
 constexpr std::uint16_t kKeepWord = game::kKeepRowWord;
-constexpr FloorRange kFloorsToLast(std::uint16_t first) { return {first, 9999}; }
+constexpr FloorRange kFloorsToLast(std::uint16_t first) { return {first, hack::kLastFloorOfAll}; }
 
 // A value on a band of floors, another elsewhere (floor 0 included).
 struct BandValue {
@@ -103,23 +105,30 @@ constexpr SiteText kDeepTrapSites[] = {{0x8AC3A, 1, kDeepTrapRun1}, {0x2DA79, 5,
 
 // ---- Cds1Item.
 using CategoryWeights = std::array<std::uint16_t, 15>;
+constexpr std::uint8_t kOwnRoomsDungeon = 18;
 constexpr std::size_t kGrassCategory = 6;
 constexpr std::size_t kGitanCategory = 12;
-constexpr std::uint16_t kType18GrassWeight = 50;
-struct WeightRow {
-    std::uint8_t type;
-    CategoryWeights weights;
-};
-constexpr WeightRow kWeightRows[] = {
-    {22, {3, 3, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0}},
-    {20, {0, 0, 0, 0, 0, 10, 0, 0, 0, 15, 0, 10, 0, 0, 170}},
-};
+constexpr std::uint16_t kOwnRoomsGrassWeight = 50;
 constexpr CategoryWeights KeptWeightsWithoutGitan() {
     CategoryWeights weights{};
     weights.fill(kKeepWord);
     weights[kGitanCategory] = 0;
     return weights;
 }
+constexpr CategoryWeights OwnRoomsWeights() {
+    CategoryWeights weights = KeptWeightsWithoutGitan();
+    weights[kGrassCategory] = kOwnRoomsGrassWeight;
+    return weights;
+}
+struct WeightRow {
+    std::uint8_t type;
+    CategoryWeights weights;
+};
+constexpr WeightRow kWeightRows[] = {
+    {kOwnRoomsDungeon, OwnRoomsWeights()},
+    {22, {3, 3, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0}},
+    {20, {0, 0, 0, 0, 0, 10, 0, 0, 0, 15, 0, 10, 0, 0, 170}},
+};
 
 using ShopWords = std::array<std::uint16_t, 13>;
 constexpr ShopWords kType20Shops{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0};
@@ -195,7 +204,6 @@ constexpr game::DungeonSet kLayoutWords6Dungeons{15, 23, 27, 28, 29};
 constexpr FloorBandOf<WordPair> kLayoutWords6[] = {{{1, 9}, {7, 7}}, {{10, 50}, {8, 9}}};
 constexpr WordPair kKeptPair{kKeepWord, kKeepWord};
 
-constexpr std::uint8_t kOwnRoomsDungeon = 18;
 constexpr std::array<std::uint16_t, 17> kSection3Row{311, 4, 0, 0, 0, 10, 0, 0, 0, 0, 3, 3, 0, 2, 0, 0, 0};
 constexpr std::uint16_t kSection4Word0 = 32;
 constexpr std::size_t kSection4ClearedWords[] = {4, 5, 8, 9, 11};
@@ -230,8 +238,8 @@ constexpr SiteText kMaxHpTexts[] = {
     {0x243EA, 31, "最大ＨＰが減ってしまった！　　 "},
     {0x2443B, 35, "最大ＨＰが減ってしまった！　　　　 "},
 };
-constexpr std::uint8_t kChrByte1C990[] = {2};
-constexpr SiteText kChrByte1C990Site[] = {{0x1C990, 1, kChrByte1C990}};
+namespace okb = over_kill_shared;
+constexpr SiteText kChrByte1C990Site[] = {{okb::kAttackByteOffset, 1, okb::kAttackByte}};
 struct ByteValues {
     std::array<DataOffset, 3> sites;
     std::array<int, 3> values;
@@ -243,12 +251,12 @@ constexpr BandValue kChr39299Third{{1, 75}, 3, 1};
 constexpr BandValue kItem83021First{{1, 40}, 40, 80};
 constexpr BandValue kChr26199Third{{1, 75}, 90, 120};
 constexpr BandValue kChr3A22BFourth{{1, 60}, 10, 20};
-constexpr std::uint8_t kChrBytes2E206[] = {0x70};
-constexpr std::uint8_t kChrBytes2E207[] = {0x02};
-constexpr std::uint8_t kChrBytes2E208[] = {0x00};
-constexpr std::uint8_t kChrBytes2E209[] = {0x69};
-constexpr SiteText kChrRun2E206[] = {{0x2E206, 1, kChrBytes2E206}, {0x2E207, 1, kChrBytes2E207},
-                                       {0x2E208, 1, kChrBytes2E208}, {0x2E209, 1, kChrBytes2E209}};
+// The run one byte a site.
+constexpr std::span<const std::uint8_t> kAttackRun{okb::kAttackRun};
+constexpr SiteText kChrRun2E206[] = {{okb::kAttackRunOffset, 1, kAttackRun.subspan(0, 1)},
+                                     {okb::kAttackRunOffset + 1, 1, kAttackRun.subspan(1, 1)},
+                                     {okb::kAttackRunOffset + 2, 1, kAttackRun.subspan(2, 1)},
+                                     {okb::kAttackRunOffset + 3, 1, kAttackRun.subspan(3, 1)}};
 constexpr DataOffset kNopSite{0x27B31};
 constexpr std::uint32_t kNopCount = 10;
 constexpr bool kNopFill = true;
@@ -260,7 +268,7 @@ constexpr int kFloorHouseSupport = 16;
 constexpr std::array<int, 8> kFloorHouseKinds{2, 1, 4, 3, 7, 6, 8, 0};
 
 // ---- Cds3Item.
-constexpr DataOffset kSwingSite{0x6306};
+constexpr DataOffset kSwingSite{okb::kSwingOffset};
 struct SwingRule {
     std::uint8_t weaponSeal;
     std::uint8_t value;
@@ -289,7 +297,6 @@ constexpr int kBraceletRestore = -1;
 constexpr std::uint8_t kStampByte[] = {0x71};
 constexpr SiteText kRestoredStamps[] = {
     {0x7BB1, 1, kStampByte}, {0x1DC85, 1, kStampByte}, {0x245C4, 1, kStampByte}, {0x46980, 1, kStampByte}};
-constexpr std::size_t kFirstBraceletEntry = 2;
 
 // ---- ChangeHigi: every technique but this one.
 constexpr std::uint16_t kUnlearnedHigi[] = {333};
@@ -299,17 +306,10 @@ void WriteBandByteValues(const ByteValues& v) {
                           {v.values[0], v.values[1], v.values[2]}, 1, game::ByteOrder::kLittleEndian);
 }
 
-// The kind of the first bracelet entry when it is a record of the object
-// table read whole; 0 otherwise.
-std::uint16_t FirstBraceletKind() {
-    const game::GameAddress entry = game::TheGameSnapshot().equippedItems[kFirstBraceletEntry];
-    if (!game::ObjRecordIndexAt(entry)) return 0;
-    return game::ReadItemKind(entry);
-}
-
 int BraceletValueOf(const BraceletRule& rule) {
     const bool onShield = game::CountEquippedShieldSeal(rule.shieldSeal) >= 1;
-    const bool held = onShield || (rule.also == BraceletAlso::kFirstBraceletOfKind && FirstBraceletKind() == rule.kind);
+    const bool held =
+        onShield || (rule.also == BraceletAlso::kFirstBraceletOfKind && game::EquippedSlot2Kind() == rule.kind);
     if (!held) return kBraceletRestore;
     if (rule.value == BraceletValue::kOnePlusWornCount) {
         return 1 + game::CountEquippedKind(rule.kind, game::EquipSlots::kAll);
@@ -357,7 +357,6 @@ void VeyraHackOverKillHard::SetItemRates() {
     const std::uint16_t floor = r::GenerationFloor();
 
     r::CategoryWeights weights = r::KeptWeightsWithoutGitan();
-    if (type == r::kOwnRoomsDungeon) weights[r::kGrassCategory] = r::kType18GrassWeight;
     for (const r::WeightRow& row : r::kWeightRows) {
         if (row.type == type) weights = row.weights;
     }
@@ -505,7 +504,8 @@ void VeyraHackOverKillHard::Cds3Item() {
             break;
         }
     }
-    game::WriteGameByteList(game::DataOffsets{r::kSwingSite}, {0x22, 0xB0, 0x1D, 0x00, swing});
+    const auto bytes = over_kill_shared::SwingBytes(swing);
+    game::WriteGameByteList(game::DataOffsets{r::kSwingSite}, {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]});
     for (const r::BraceletRule& rule : r::kBraceletRules) {
         const int value = r::BraceletValueOf(rule);
         game::PatchBraceletSites(rule.kind, value);

@@ -33,15 +33,12 @@ constexpr std::uint16_t kLast = hack::kLastFloorOfAll;
 constexpr game::DungeonSet Types(std::initializer_list<std::uint8_t> types) { return game::DungeonSet(types); }
 // Every type but those.
 constexpr game::DungeonSet TypesBut(std::initializer_list<std::uint8_t> types) {
-    game::DungeonSet set = kEveryType;
-    for (const std::uint8_t type : types) set = set.Without(type);
-    return set;
+    return over_kill_pops::TypesBut(game::DungeonSet(types));
 }
 
 // ---- Bracelets.
 
-constexpr auto kRingsAt20 = over_kill_pops::RingRows<20>();
-constexpr auto kRingsAt1 = over_kill_pops::RingRows<1>();
+constexpr auto kScarceRingRows = over_kill_pops::RingRows<1>();
 constexpr ItemPopRow kYuugenTakenBracelets[] = {
     ir::Remove(kAllItemTables, 87), ir::Remove(kAllItemTables, 100), ir::Remove(kAllItemTables, 106)};
 constexpr game::DungeonSet kBraceletsWithoutRings{game::kDungeonGinneko, game::kDungeonSaruki,
@@ -49,8 +46,8 @@ constexpr game::DungeonSet kBraceletsWithoutRings{game::kDungeonGinneko, game::k
 constexpr TypedItemEdits kBraceletSteps[] = {
     {over_kill_pops::kRingTypes | kBraceletsWithoutRings, over_kill_pops::kTakenBraceletRows},
     {Types({19}), kYuugenTakenBracelets},
-    {over_kill_pops::kRingTypes, kRingsAt20},
-    {Types({19}), kRingsAt1},
+    {over_kill_pops::kRingTypes, over_kill_pops::kRingRows},
+    {Types({19}), kScarceRingRows},
     {kEveryType, over_kill_pops::kKeptBraceletRows},
 };
 

@@ -6,6 +6,7 @@
 #include "game/records/seals.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
+#include "hacks/limit/over_kill_shared.h"
 
 namespace hacks {
 
@@ -21,7 +22,7 @@ struct TrapRoutineValues {
     std::uint8_t second;
     std::uint8_t third;
 };
-constexpr game::DungeonSet kWornDungeons{16, 20, 30, 33};
+constexpr game::DungeonSet kWornDungeons = over_kill_shared::kGroupA;
 constexpr TrapRoutineValues kWornInGroup{25, 25, 100};
 constexpr TrapRoutineValues kWornElsewhere{0, 0, 100};
 constexpr game::DungeonSet kBareDungeons{16, 20, 33};

@@ -11,6 +11,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
 #include "hack/monster_status_rows.h"
+#include "hack/pop_control.h"
 #include "hacks/common/monster_status_edits.h"
 #include "hacks/limit/over_kill_hard.h"
 
@@ -98,12 +99,12 @@ constexpr Edit kFixedRows[] = {
     Target(284), In(1, 35), S(1, 71, 20, 2, 4000), Else(), S(1, 111, 20, 2, 4000),
                  Always(), B(Rec::kByte29, 0x40),
     Target(285), S(1, 171, 35, 2, 17500), B(Rec::kByte29, 0x40),
-    Target(213), S(1, 100, 20, 6, 18000), In(91, 9999), B(Rec::kSleep, 255), W(kWakeWord, kNeverWakes),
+    Target(213), S(1, 100, 20, 6, 18000), In(91, hack::kLastFloorOfAll), B(Rec::kSleep, 255), W(kWakeWord, kNeverWakes),
     Target(188), In(1, 50), S(1, 100, 20, 2, 6000), Else(), S(1, 150, 20, 2, 6000),
     Target(221), In(1, 50), S(1, 90, 15, 2, 3000), In(51, 75), S(1, 110, 15, 2, 3000),
                  Else(), S(1, 130, 15, 2, 3000),
     Target(242), In(1, 50), S(1, 110, 10, 2, 1500), Else(), S(1, 220, 10, 2, 1500),
-    Target(254), S(1, 93, 10, 2, 7500), In(76, 9999), W(Rec::kRoutine12, 3418),
+    Target(254), S(1, 93, 10, 2, 7500), In(76, hack::kLastFloorOfAll), W(Rec::kRoutine12, 3418),
     Target(267), In(1, 86), S(1, 175, 15, 2, 21000), Else(), S(1, 195, 15, 2, 21000),
     Target(288), In(1, 86), S(1, 80, 25, 2, 15750), Else(), S(1, 90, 25, 2, 15750),
     Target(207), S(1, 41, 15, 2, 540), W(Rec::kRoutine16, 3402),
@@ -113,7 +114,7 @@ constexpr Edit kFixedRows[] = {
     Target(235), In(1, 90), S(1, 40, 20, 2, 14000), B(Rec::kSleep, 127),
                  Else(), S(1, 40, 20, 4, 14000), B(Rec::kSleep, 159),
                  Always(), W(kWakeWord, kNeverWakes),
-    Target(300), S(1, 20, 15, 2, 450), In(68, 9999), W(Rec::kRoutine16, 3452),
+    Target(300), S(1, 20, 15, 2, 450), In(68, hack::kLastFloorOfAll), W(Rec::kRoutine16, 3452),
     Target(268), S(1, 3, 5, 2, 40), Copy(Words::k2, 350), Copy(Words::k8, 173), W(Rec::kRoutine16, 3495),
     Target(269), S(1, 28, 8, 4, 300), Copy(Words::k2, 350), Copy(Words::k8, 173), W(Rec::kRoutine16, 3495),
     Target(270), S(1, 55, 12, 6, 635), Copy(Words::k2, 350), Copy(Words::k8, 173), W(Rec::kRoutine16, 3495),

@@ -19,6 +19,14 @@
 namespace hacks::over_kill_pops {
 
 inline constexpr game::DungeonSet kEveryType = game::DungeonSet::Range(0, 63);
+// Every type but those.
+constexpr game::DungeonSet TypesBut(game::DungeonSet types) {
+    game::DungeonSet set = kEveryType;
+    for (unsigned type = 0; type < 64; ++type) {
+        if (types.Has(static_cast<std::uint8_t>(type))) set = set.Without(static_cast<std::uint8_t>(type));
+    }
+    return set;
+}
 
 // Item edits that run in a set of dungeon types.
 struct TypedItemEdits {
@@ -55,6 +63,8 @@ constexpr std::array<ItemPopRow, kRingCount> RingRows() {
     }
     return rows;
 }
+// The rings as the ring types take them.
+inline constexpr auto kRingRows = RingRows<20>();
 
 // Dungeon types whose tables take the rings.
 inline constexpr game::DungeonSet kRingTypes{

@@ -54,7 +54,7 @@ struct OverKillTrapCases {
 constexpr std::uint16_t kFirstDeepFloor = 76;
 constexpr std::uint16_t kPitfall = 28;
 
-constexpr TrapPopNumChange kPitfallAt5[] = {{kPitfall, PopNumFixed<5>}};
+constexpr TrapPopNumChange kGinnekoPitfallPop[] = {{kPitfall, PopNumFixed<5>}};
 constexpr std::uint16_t kPitfallOnly[] = {kPitfall};
 constexpr std::uint16_t kGinnekoRemoved[] = {5, 10, 11, 18, 19, 29, 38};
 constexpr TrapRow kKotsushinPitfalls[] = {{kPitfall, 1, 50, 20}, {kPitfall, 51, 99, 10}};
@@ -67,11 +67,11 @@ constexpr std::span<const std::uint16_t> kDeepRemovedAfterPitfall = std::span(kD
 
 constexpr std::array<OverKillTrapCases, 2> kTrapCases{{
     // OverKill.
-    {.ginneko = {kPitfallAt5, kGinnekoRemoved, {}, {}},
+    {.ginneko = {kGinnekoPitfallPop, kGinnekoRemoved, {}, {}},
      .kotsushin = {{}, kPitfallOnly, {}, kKotsushinPitfalls},
      .others = {{}, kPitfallOnly, kDeepRemovedAfterPitfall, kOtherTrapsAdded}},
     // OverKillEasy.
-    {.ginneko = {kPitfallAt5, {}, {}, {}},
+    {.ginneko = {kGinnekoPitfallPop, {}, {}, {}},
      .kotsushin = {{}, kPitfallOnly, {}, kKotsushinPitfalls},
      .others = {{}, {}, kDeepRemoved, kFalseStairs}},
 }};
@@ -135,10 +135,9 @@ constexpr TypedItemEdits kCommonItemSteps[] = {
 constexpr game::DungeonSet kBraceletsWithoutRings{game::kDungeonGinneko,  game::kDungeonSaruki,
                                                   game::kDungeonYuugen,   game::kDungeonKotsushin,
                                                   game::kDungeonChouhi,   game::kDungeonMeien};
-constexpr auto kRingsAt20 = RingRows<20>();
 constexpr TypedItemEdits kBraceletSteps[] = {
     {kRingTypes | kBraceletsWithoutRings, kTakenBraceletRows},
-    {kRingTypes, kRingsAt20},
+    {kRingTypes, kRingRows},
     {kEveryType, kKeptBraceletRows},
 };
 
@@ -166,13 +165,7 @@ constexpr TypedItemEdits kOverKillOwnSteps[] = {
 // Dungeon types where OverKillEasy adds the two shields and the blank scroll.
 constexpr game::DungeonSet kEasyAddingTypes{game::kDungeonUraHakuja, game::kDungeonKarakuriHakuja,
                                             game::kDungeonIttidannketu, game::kDungeonFightIppatsu};
-constexpr game::DungeonSet kEasyOtherTypes = [] {
-    game::DungeonSet set = kEveryType;
-    for (unsigned type = 0; type < 64; ++type) {
-        if (kEasyAddingTypes.Has(static_cast<std::uint8_t>(type))) set = set.Without(static_cast<std::uint8_t>(type));
-    }
-    return set;
-}();
+constexpr game::DungeonSet kEasyOtherTypes = TypesBut(kEasyAddingTypes);
 constexpr ItemPopRow kEasyWeaponsAndShields[] = {
     ir::PopNumber<15>(kAllItemTables, 12), ir::PopNumber<7>(kAllItemTables, 4),
     ir::Remove(kAllItemTables, 46),        ir::Remove(kAllItemTables, 55),

@@ -366,7 +366,7 @@ TEST_F(OverKillStatusTest, StatusesThatFollowTheGenerationFloor) {
         SCOPED_TRACE(c.floor);
         PlayOn<OverKill>(15, 2);
         StartFloor(c.floor);
-        // Family 91 keeps its values per level: the drop is the record's own.
+        // ンドゥバ (209) takes the drop of its band.
         game::MonsterStatusBuffer ndoba = InGame(209);
         const game::MonsterStatusView view(ndoba);
         EXPECT_EQ(view[Rec::kDropItem], c.ndobaRate == 0 ? 0 : 594);
@@ -383,6 +383,21 @@ TEST_F(OverKillStatusTest, StatusesThatFollowTheGenerationFloor) {
         }
         EXPECT_EQ(InGame(274), shihan.record);
     }
+}
+
+// The drop is stored for ンドゥバ (209) alone, not for its family's other levels.
+TEST_F(OverKillStatusTest, NdobasDropIsStoredForItsOwnIdOnly) {
+    auto& hack = PlayOn<OverKill>(15, 2);
+    StartFloor(30);
+    const game::Monster ndoba(209);
+    for (const auto& [key, status] : hack.monsterStatus.Statuses()) {
+        if (key.kind == ndoba.kind) EXPECT_EQ(key, ndoba) << "level " << key.level;
+    }
+    EXPECT_EQ(hack.monsterStatus.Statuses().count(ndoba), 1u);
+    game::MonsterStatusBuffer inGame = InGame(209);
+    const game::MonsterStatusView view(inGame);
+    EXPECT_EQ(view[Rec::kDropItem], 594);
+    EXPECT_EQ(view[Rec::kDropRate], 191);
 }
 
 TEST_F(OverKillStatusTest, OverKillEasysShopkeepers) {
