@@ -35,6 +35,7 @@
 #include "hacks/common/registration_bodies.h"
 #include "hacks/limit/limit_check.h"
 #include "hacks/limit/over_kill_ring.h"
+#include "hacks/limit/over_kill_shared.h"
 #include "items/original_item_ring.h"
 #include "items/original_item_ring_effects.h"
 
@@ -86,7 +87,7 @@ struct VariantValues {
     bool counterShieldText;
 };
 
-constexpr std::uint8_t kType15[] = {15};
+constexpr std::uint8_t kKeepSpeedTypesOverKill[] = {15};
 constexpr std::uint8_t kGitanTypesOverKill[] = {15, 20};
 constexpr std::uint8_t kGitanTypesEasy[] = {20};
 constexpr std::uint8_t kWeaponSealsOverKill[] = {21, 20, 44, 44, 44};
@@ -94,7 +95,7 @@ constexpr std::uint8_t kShieldSealsOverKill[] = {54, 64, 84, 84, 84};
 constexpr std::uint8_t kUpgradeSealsEasy[] = {44, 44, 44};
 
 constexpr std::array<VariantValues, 2> kVariants{{
-    {PlayTimeRule(20), 15, PlayTimeRule(21), 31, PlayTimeRule(25), kType15, false, kGitanTypesOverKill, 1, 3, 3, 0,
+    {PlayTimeRule(20), 15, PlayTimeRule(21), 31, PlayTimeRule(25), kKeepSpeedTypesOverKill, false, kGitanTypesOverKill, 1, 3, 3, 0,
      2, 3, 15, kWeaponSealsOverKill, kShieldSealsOverKill, BraceletUpkeep::kRefreshDurability, false},
     {PlayTimeRule(25), 15, PlayTimeRule(25), 31, PlayTimeRule(30), {}, true, kGitanTypesEasy, 3, 3, 5, 2, 3, 4, 20,
      kUpgradeSealsEasy, kUpgradeSealsEasy, BraceletUpkeep::kMarkAndMend, true},
@@ -113,16 +114,15 @@ constexpr std::uint16_t kRing4baisoku = 119;
 constexpr std::int16_t kHeroBaseSpeed = 4;
 constexpr std::uint32_t kStartGitan = 50000;
 constexpr std::uint16_t kStartFloor = 1;
-constexpr std::uint8_t kFlag102Bit20 = 0x20;
+constexpr std::uint8_t kHeroByte102Bit = 0x20;
 constexpr game::ObjField<std::uint16_t> kSpeedWord = CharaRecord::kSpeeds[1];      // +384
 constexpr game::ObjField<std::uint16_t> kBaseSpeedWord = CharaRecord::kSpeeds[0];  // +382
 constexpr game::ObjField<std::uint16_t> kSpeedCounter = CharaRecord::StatusCounterAt(418);
-constexpr game::ObjField<std::uint16_t> kStatusCounter442 = CharaRecord::StatusCounterAt(442);
 
 bool SetFlag102Bit20(game::ObjView chara) {
     const std::uint8_t flags = chara[CharaRecord::kFlagByte102];
-    if ((flags & kFlag102Bit20) != 0) return false;
-    chara.Set(CharaRecord::kFlagByte102, static_cast<std::uint8_t>(flags | kFlag102Bit20));
+    if ((flags & kHeroByte102Bit) != 0) return false;
+    chara.Set(CharaRecord::kFlagByte102, static_cast<std::uint8_t>(flags | kHeroByte102Bit));
     return true;
 }
 
@@ -133,18 +133,15 @@ constexpr std::int32_t kWidePotCapacity = 6;
 constexpr std::uint32_t kWidePotChance = 32;
 constexpr std::int32_t kPotCapacityBase = 3;
 constexpr std::uint32_t kPotCapacityDraw = 3;
-constexpr std::int32_t kThrownLow = 2;
-constexpr std::int32_t kThrownHigh = 15;
 constexpr std::uint8_t kWindStoneType = 17;
+constexpr std::uint8_t kMoreNumberType = 17;
 constexpr std::uint16_t kWindStone = 567;
 constexpr std::uint16_t kPitfallItem = 594;
-constexpr std::uint8_t kIdentified = ItemRecord::kFlagIdentified;
 constexpr std::uint16_t kCounterShield = 72;
 constexpr std::string_view kCounterShieldText = "敵から受けたダメージを相手にはね返す。";
 constexpr std::uint16_t kHokoShield = 61;
 constexpr std::uint16_t kGoldShield = 67;
 constexpr std::uint16_t kGoldShieldStrength = 6;
-constexpr std::uint8_t kDurabilityTypes[] = {19, 31};
 constexpr std::uint16_t kLowDurability = 10;
 constexpr std::uint16_t kMendedDurability = 30;
 // The game has sixteen seal slots: capacities never go past them.
@@ -170,24 +167,16 @@ std::uint8_t SwappedSeal(std::uint8_t id) {
     return id;
 }
 
-void SetFlags2Bits(game::ObjView item, std::uint16_t bits) {
-    item.Set(ItemRecord::kFlags2, static_cast<std::uint16_t>(item[ItemRecord::kFlags2] | bits));
-}
-void ClearFlags2Bits(game::ObjView item, std::uint16_t bits) {
-    item.Set(ItemRecord::kFlags2, static_cast<std::uint16_t>(item[ItemRecord::kFlags2] & ~bits));
-}
-
+// The capacity byte; the store caps it at the sixteen slots.
 void AddCapped(game::ObjView item, std::uint16_t added) {
-    const std::uint16_t capacity = item[ItemRecord::kSealCapacity];
-    item.Set(ItemRecord::kSealCapacity, std::min<std::uint16_t>(static_cast<std::uint16_t>(capacity + added),
-                                                                 std::max(capacity, kFullCapacity)));
+    game::SetSealCapacity(item, game::GetSealCapacity(item) + added);
 }
 
 void ChangeNewItem(game::ObjView item, const VariantValues& v) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
     if (game::IsWeaponOrShieldKind(kind)) {
-        game::AddItemNumber(item, type == kWindStoneType ? v.newNumberType17 : v.newNumber);
+        game::AddItemNumber(item, type == kMoreNumberType ? v.newNumberType17 : v.newNumber);
         AddCapped(item, v.newCapacity);
     } else if (kind == kSynthesisPot) {
         game::SetItemNumber(item, game::ByteDrawBelow(kWidePotChance)
@@ -197,14 +186,13 @@ void ChangeNewItem(game::ObjView item, const VariantValues& v) {
     } else if (kind == kBlessPot && v.blessPotCapacity != 0) {
         game::SetItemNumber(item, v.blessPotCapacity);
     } else if (game::IsToutekiKind(kind)) {
-        const std::int32_t count = item[ItemRecord::kNumber];
-        if (count >= kThrownLow && count <= kThrownHigh) {
+        if (game::IsItemNumber2To15(item)) {
             game::SetItemNumber(item, v.thrownBase + static_cast<std::int32_t>(game::GetRandomBelow(v.thrownDraw)));
         }
     } else if (kind == kWindStone && type == kWindStoneType) {
         game::ChangeItemKind(item, kPitfallItem);
     }
-    item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(item[ItemRecord::kFlags] | kIdentified));
+    game::SetIdentified(item);
 }
 
 void KeepUpOnTurn(game::ObjView item, game::GameAddress address, const VariantValues& v) {
@@ -212,16 +200,16 @@ void KeepUpOnTurn(game::ObjView item, game::GameAddress address, const VariantVa
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
     if (v.counterShieldText && kind == kCounterShield) {
         game::SetItemTexts(item, address, {.name = {}, .second = {}, .third = kCounterShieldText});
-        ClearFlags2Bits(item, ItemRecord::kFlags2Bit20);
+        game::ClearItemBit20Of450(item);
     }
     const bool equipment = game::IsWeaponOrShieldKind(kind);
     const bool markedRing = game::IsRingKind(kind) && v.braceletUpkeep == BraceletUpkeep::kMarkAndMend;
     if (equipment || markedRing) {
-        SetFlags2Bits(item, ItemRecord::kFlags2Marked);
-        item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(item[ItemRecord::kFlags] & ~ItemRecord::kFlagCursed));
+        game::SetItemMarkBitOf450(item);
+        game::ClearRecordByteBits(item, ItemRecord::kFlags, ItemRecord::kFlagCursed);
     }
-    if (kind == kHokoShield) ClearFlags2Bits(item, ItemRecord::kFlags2Bit20);
-    if (game::IsRingKind(kind) && game::IsListed(kDurabilityTypes, type)) {
+    if (kind == kHokoShield) game::ClearItemBit20Of450(item);
+    if (game::IsRingKind(kind) && over_kill_shared::kRingUpkeepTypes.Has(type)) {
         if (v.braceletUpkeep == BraceletUpkeep::kRefreshDurability) {
             game::RefreshRingDurability(item);
         } else if (item[ItemRecord::kDurability] <= kLowDurability) {
@@ -246,7 +234,7 @@ void CleanSeals(game::ObjView item) {
     if (!changed) return;
     game::CompactSeals(item);
     game::RebuildSealBits(item);
-    item.Set(ItemRecord::kFlags, static_cast<std::uint8_t>(item[ItemRecord::kFlags] | kIdentified));
+    game::SetIdentified(item);
 }
 
 void Upgrade(game::ObjView item, std::span<const std::uint8_t> seals, std::uint16_t newKind) {
@@ -254,10 +242,12 @@ void Upgrade(game::ObjView item, std::span<const std::uint8_t> seals, std::uint1
         std::array<std::uint8_t, game::kSealSlotCount> kept{};
         const auto slots = item[ItemRecord::kSealIds];
         std::copy(slots.begin(), slots.end(), kept.begin());
+        const std::uint8_t count = game::SealCountOf(item);
         game::ChangeItemKind(item, newKind);
         std::copy(kept.begin(), kept.end(), item[ItemRecord::kSealIds].begin());
+        item.Set(ItemRecord::kSealCount, count);
     }
-    item.Set(ItemRecord::kSealCapacity, kFullCapacity);
+    game::SetSealCapacity(item, kFullCapacity);
     for (const std::uint8_t id : seals) game::AddSealIfRoom(item, id);
     game::CompactSeals(item);
     game::RebuildSealBits(item);
@@ -265,7 +255,7 @@ void Upgrade(game::ObjView item, std::span<const std::uint8_t> seals, std::uint1
 
 void UpgradeStrong(game::ObjView item, const VariantValues& v) {
     const std::uint16_t kind = item[ItemRecord::kKind];
-    if (item[ItemRecord::kSealCapacity] == kFullCapacity || item[ItemRecord::kNumber] < v.upgradeNumber) return;
+    if (game::GetSealCapacity(item) == kFullCapacity || item[ItemRecord::kNumber] < v.upgradeNumber) return;
     if (game::IsWeaponKind(kind)) Upgrade(item, v.weaponUpgradeSeals, kGoldSword);
     if (game::IsShieldKind(kind)) Upgrade(item, v.shieldUpgradeSeals, 0);
 }
@@ -367,7 +357,7 @@ void ApplyMonsterRow(const MonsterIdRow& row, game::ObjView monster) {
                     static_cast<std::uint16_t>(std::min(monster[CharaRecord::kExperienceGiven] * kExpFactor, kExpMax)));
         break;
     case R::kSubState: monster.Set(CharaRecord::kSubState, static_cast<std::uint8_t>(row.value)); break;
-    case R::kCounter442: monster.Set(kStatusCounter442, kCounterHeld); break;
+    case R::kCounter442: monster.Set(CharaRecord::kAngerCounter, kCounterHeld); break;
     case R::kSpeed: game::SetCharaSpeed(monster, static_cast<std::int16_t>(row.value)); break;
     case R::kBorrowRoutines:
         game::ApplyMonsterToChara(monster, row.value, game::CharaChangeMode::kRoutine476From16);
@@ -409,9 +399,9 @@ struct StartEquipmentRow {
     std::array<std::span<const StartEquipment>, 2> byVariant;
 };
 constexpr std::uint8_t kPickaxeAndShieldTypes[] = {15, 16, 23, 27, 28, 29, 30, 33};
-constexpr std::uint8_t kType17[] = {17};
-constexpr std::uint8_t kType18[] = {18};
-constexpr std::uint8_t kType31[] = {31};
+constexpr std::uint8_t kPickaxeOnlyTypes[] = {17};
+constexpr std::uint8_t kShieldOnlyTypes[] = {18};
+constexpr std::uint8_t kFestivalShieldTypes[] = {31};
 constexpr StartEquipment kPickShieldOverKill[] = {{8, 8}, {67, 7}};
 constexpr StartEquipment kPickShieldEasy[] = {{9, 9}, {67, 9}};
 constexpr StartEquipment kPickOverKill[] = {{8, 8}};
@@ -422,9 +412,9 @@ constexpr StartEquipment kFestivalOverKill[] = {{8, 8}, {68, 8}};
 constexpr StartEquipment kFestivalEasy[] = {{9, 10}, {68, 10}};
 constexpr StartEquipmentRow kStartEquipment[] = {
     {kPickaxeAndShieldTypes, {kPickShieldOverKill, kPickShieldEasy}},
-    {kType17, {kPickOverKill, kPickEasy}},
-    {kType18, {kShieldOverKill, kShieldEasy}},
-    {kType31, {kFestivalOverKill, kFestivalEasy}},
+    {kPickaxeOnlyTypes, {kPickOverKill, kPickEasy}},
+    {kShieldOnlyTypes, {kShieldOverKill, kShieldEasy}},
+    {kFestivalShieldTypes, {kFestivalOverKill, kFestivalEasy}},
 };
 
 struct StartItemsRow {
@@ -433,14 +423,14 @@ struct StartItemsRow {
 };
 constexpr std::uint8_t kPlatingTypes[] = {15, 16, 17, 18, 22, 23, 27, 28, 29, 30, 33};
 constexpr std::uint8_t kUprootTypes[] = {19, 31};
-constexpr std::uint8_t kType20[] = {20};
+constexpr std::uint8_t kStaffTypes[] = {20};
 constexpr IdentifiedItem kPlating[] = {{205}};
 constexpr IdentifiedItem kUprootAndStaffs[] = {{200}, {358, 99}, {357, 99}, {368, 99}};
 constexpr IdentifiedItem kStaffs[] = {{358, 99}, {357, 99}, {368, 99}};
 constexpr StartItemsRow kStartItems[] = {
     {kPlatingTypes, kPlating},
     {kUprootTypes, kUprootAndStaffs},
-    {kType20, kStaffs},
+    {kStaffTypes, kStaffs},
 };
 constexpr std::array<std::array<IdentifiedItem, 5>, 2> kEveryTypeItems{{
     {{{99}, {89}, {106}, {131, 5}, {353, 99}}},
@@ -565,9 +555,9 @@ VeyraHackOverKill::Mask VeyraHackOverKill::ConvertMonsterById(ObjView monster) {
         rows::SetShopBit(monster);
         mask |= game::WriteBack::kMainFields;
     }
-    const std::uint16_t counter = monster[rows::kStatusCounter442];
+    const std::uint16_t counter = monster[CharaRecord::kAngerCounter];
     if (id == rows::kArcDragon && counter != 0 && counter != rows::kArcDragonCounter) {
-        monster.Set(rows::kStatusCounter442, rows::kArcDragonCounter);
+        monster.Set(CharaRecord::kAngerCounter, rows::kArcDragonCounter);
         mask |= game::WriteBack::kMainFields;
     }
     return mask;

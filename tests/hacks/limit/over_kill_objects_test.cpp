@@ -209,6 +209,41 @@ TEST_F(OverKillObjectsTest, StrongEquipmentIsUpgradedAtItsNumber) {
     }
 }
 
+// The capacity is the byte +350 alone: the byte after it stays, and a
+// capacity above sixteen comes down to sixteen when it grows.
+TEST_F(OverKillObjectsTest, SealCapacityIsItsOwnByteCappedAtSixteen) {
+    const auto capacityBytes = [&] { return Mem().Bytes(Item() + ItemRecord::kSealCapacity.Offset(), 2); };
+    Play<OverKill>(kPlainType);
+    PlaceKnownItem(2, 15).Set(ItemRecord::kSealCapacity, 0x0110);
+    SetSeals({0x04});
+    Pass();
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 2) << "a weapon at capacity 16 is not upgraded";
+    EXPECT_EQ(HeldSeals(), (Bytes{0x04}));
+    EXPECT_EQ(capacityBytes(), (Bytes{16, 1}));
+
+    PlaceItem(2, 0).Set(ItemRecord::kSealCapacity, 0x0105);
+    Pass();
+    EXPECT_EQ(capacityBytes(), (Bytes{8, 1}));
+
+    PlaceItem(2, 0).Set(ItemRecord::kSealCapacity, 17);
+    Pass();
+    EXPECT_EQ(capacityBytes(), (Bytes{16, 0}));
+}
+
+// The kind change keeps the seal count: the upgrade's seals go in while it is
+// below the capacity.
+TEST_F(OverKillObjectsTest, UpgradeKeepsTheSealCountThroughTheKindChange) {
+    Play<OverKill>(kPlainType);
+    PlaceKnownItem(2, 15).Set(ItemRecord::kSealCapacity, 8);
+    SetSeals({0x04});
+    Mem().Set(Item() + ItemRecord::kSealCount, 13);
+    Pass();
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 28);
+    EXPECT_EQ(HeldSeals(), (Bytes{0x04, 21, 20, 44}));
+    EXPECT_EQ(Mem().Bytes(Item() + ItemRecord::kSealIds.Offset(), game::kSealSlotCount),
+              (Bytes{0x04, 21, 20, 44, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(OverKillObjectsTest, ErekiBoxesGetTheirExperience) {
     Play<OverKill>(kPlainType);
     PlaceKnownItem(420).Set(ItemRecord::kExperience, 10);
