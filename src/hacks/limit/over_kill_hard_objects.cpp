@@ -25,6 +25,7 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/limit/limit_check.h"
+#include "hacks/limit/over_kill_shared.h"
 #include "hacks/limit/over_kill_hard.h"
 
 namespace hacks {
@@ -45,15 +46,12 @@ struct TimeLimitRow {
 constexpr TimeLimitRow kTimeLimits[] = {{15, 19}, {31, 25}};
 constexpr std::uint32_t kOtherTypesMinutes = 20;
 
-constexpr DungeonSet kGroupA{16, 20, 30, 33};
+using over_kill_shared::kGroupA;
 constexpr DungeonSet kOwnSpeedTypes{15, 33};
 constexpr DungeonSet kWearingRingTypes{16, 20, 23, 28, 30, 33};
-constexpr DungeonSet kRefreshRingTypes{19, 31};
 
 constexpr std::uint16_t kStartStrength = 99;
 constexpr std::uint32_t kStartAdventureCounter = 1;
-constexpr std::uint16_t kFastRing = 119;  // 4倍速の腕輪
-constexpr std::int16_t kRingSpeed = 8;
 constexpr std::int16_t kHeroSpeed = 4;
 constexpr std::uint8_t kKeepSpeedSeal = 18;
 constexpr std::uint8_t kSuppressSeal = 58;
@@ -152,13 +150,12 @@ constexpr std::int32_t kRingWear = 5;
 constexpr std::uint16_t kAnyFloor = 0;
 constexpr std::uint16_t kLastPitfallFloor = 90;
 constexpr std::uint16_t kPitfall = 594;  // 落し穴
-constexpr std::uint32_t kNoDraw = 256;
 constexpr std::uint16_t kEndless = 0xFFFF;
 constexpr std::uint8_t kByte38Value = 2;
 constexpr std::uint8_t kPelicanType = 29;
 constexpr std::int32_t kExperienceFactor = 5;
 constexpr std::uint16_t kExperienceTop = 32767;
-constexpr std::uint16_t kOneHp = 1;
+constexpr std::uint16_t kFragileHp = 1;
 
 enum class Pitfall : std::uint8_t { kNone, kShallowDraw, kAlways };
 enum class Byte38 : std::uint8_t { kKeep, kAlways, kInPelicanType };
@@ -171,7 +168,7 @@ struct MonsterRow {
     std::uint16_t firstId;
     std::uint16_t lastId;
     Pitfall pitfall = Pitfall::kNone;
-    std::uint32_t pitfallOdds = kNoDraw;
+    std::uint32_t pitfallOdds = 0;  // read by kShallowDraw rows only
     bool shopMark = false;
     Fragile fragile = Fragile::kNo;
     Byte38 byte38 = Byte38::kKeep;
@@ -368,13 +365,7 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertVeyra(ObjView obj, 
     }
 
     if (okho::kOwnSpeedTypes.Has(snapshot.dungeonType)) {
-        const bool fast = game::CountEquippedKind(okho::kFastRing, game::EquipSlots::kAll) != 0;
-        const std::int16_t speed = fast ? okho::kRingSpeed : okho::kHeroSpeed;
-        const auto speedWord = CharaRecord::kSpeeds[1];
-        if (snapshot.floorTurns != 0 && obj[speedWord] != static_cast<std::uint16_t>(speed)) {
-            game::SetCharaSpeed(obj, speed);
-            mask |= WriteBack::kCharaBlock;
-        }
+        mask |= SetHeroSpeed(obj, okho::kHeroSpeed, TwoBracelets::kKeepSpeed);
     } else {
         const bool keep = game::CountEquippedWeaponSeal(okho::kKeepSpeedSeal) != 0;
         mask |= SetHeroSpeed(obj, okho::kHeroSpeed, keep ? TwoBracelets::kKeepSpeed : TwoBracelets::kHalveSpeed);
@@ -519,12 +510,12 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ChangeRingDurability(ObjView 
     if (okho::kWearingRingTypes.Has(type)) {
         const std::uint16_t durability = item[game::ItemRecord::kDurability];
         if (durability < okho::kRingWearFloor && refresh != RingRefresh::kForced) return 0;
-        // Never below 0 (the saturated store would keep -5 as a large value).
+        // Never below 0, as the field's saturating store also ensures.
         const std::int64_t lowered = std::max<std::int64_t>(std::int64_t{durability} - okho::kRingWear, 0);
         item.Set(game::ItemRecord::kDurability, lowered);
         return game::WriteBack::kWholeRecord;
     }
-    if (okho::kRefreshRingTypes.Has(type)) return game::RefreshRingDurability(item) ? game::WriteBack::kWholeRecord : 0;
+    if (over_kill_shared::kRingUpkeepTypes.Has(type)) return game::RefreshRingDurability(item) ? game::WriteBack::kWholeRecord : 0;
     return 0;
 }
 
@@ -553,8 +544,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertMonster(ObjView obj
             }
             if (row.shopMark) OverKillHardSetBit(obj, CharaRecord::kFlagByte103, okho::kShopMarkBit);
             if (row.fragile != okho::Fragile::kNo) {
-                obj.Set(CharaRecord::kHp, okho::kOneHp);
-                obj.Set(CharaRecord::kMaxHp, okho::kOneHp);
+                obj.Set(CharaRecord::kHp, okho::kFragileHp);
+                obj.Set(CharaRecord::kMaxHp, okho::kFragileHp);
             }
             if (row.fragile == okho::Fragile::kOneHpFiveTimesExperience) {
                 const std::int64_t experience =

@@ -79,6 +79,25 @@ TEST_F(OverKillHardObjectsTest, TimeLimitByDungeonType) {
 
 // Upgrades by number: group A at 15 and 30, group B at 20 and 40; the second
 // weapon upgrade follows the first in the same tick.
+// While the floor's turn counter is unknown the hero's speed stays, in the
+// types with their own speed rule as in the others; then it is set.
+TEST_F(OverKillHardObjectsTest, SpeedWaitsForAKnownTurnCounter) {
+    const auto speedWord = CharaRecord::kSpeeds[1];
+    for (const std::uint8_t type : {kGroupBType, std::uint8_t{33}, kGroupAType}) {
+        SCOPED_TRACE(int{type});
+        Play(type);
+        sim::WearKinds(game, {});
+        SetHero(speedWord, 2);
+        RunDrawing({}, [&] {
+            game::TheGameSnapshot().floorTurns = game::kUnknownFloorTurns;
+            Current().UpdateObjects();
+        });
+        EXPECT_EQ(Hero(speedWord), 2);
+        Pass();
+        EXPECT_EQ(Hero(speedWord), 4);
+    }
+}
+
 TEST_F(OverKillHardObjectsTest, UpgradesByNumber) {
     struct Case {
         std::uint8_t type;
