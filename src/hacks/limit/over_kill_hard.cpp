@@ -69,16 +69,9 @@ constexpr std::uint16_t kGrassRoutine = 4063;
 constexpr std::uint16_t kStaffRoutine = 4064;
 void SetGrassRoutine(items::OriginalItem& item) { item.routineId = kGrassRoutine; }
 void SetStaffRoutine(items::OriginalItem& item) { item.routineId = kStaffRoutine; }
+constexpr ItemRegistrationRow kFuyuuRing[] = {{MakeItem<VeyraHackOverKillHard::OriginalItemRingFuyuu_l>, 111}};
+// After the rings 112-119.
 constexpr ItemRegistrationRow kItemsBeforeTraps[] = {
-    {MakeItem<VeyraHackOverKillHard::OriginalItemRingFuyuu_l>, 111},
-    {MakeItem<items::OriginalItemRingToumei>, 112},
-    {MakeItem<items::OriginalItemRingYobou>, 113},
-    {MakeItem<items::OriginalItemRingMikiri>, 114},
-    {MakeItem<items::OriginalItemRingMikawashi>, 115},
-    {MakeItem<items::OriginalItemRingMahouyoke>, 116},
-    {MakeItem<items::OriginalItemRingSuichu>, 117},
-    {MakeItem<items::OriginalItemRingKaifuku>, 118},
-    {MakeItem<VeyraHackOverKill::OriginalItemRing4baisoku2>, 119},
     {MakeItem<items::OriginalItemGrassYamabiko>, 164, 1, hack::kToLastFloor, SetGrassRoutine},
     {MakeItem<items::OriginalItemStaffKaifuku2>, 378, 1, hack::kToLastFloor, SetStaffRoutine},
 };
@@ -321,6 +314,8 @@ int BraceletValueOf(const BraceletRule& rule) {
 
 int VeyraHackOverKillHard::Init() {
     namespace r = over_kill_hard_rows;
+    RegisterItems(*this, r::kFuyuuRing);
+    RegisterItems(*this, kOverKillRingsAfterFirst);
     RegisterItems(*this, r::kItemsBeforeTraps);
     AddOriginalTrap(MakeFakeStairs({}), r::kPlainFakeStairsTrap, 1, hack::kToLastFloor);
     AddOriginalTrap(CreateOriginalTrapNiseKaidan(), r::kDrawnFakeStairsTrap, 1, hack::kToLastFloor);

@@ -442,33 +442,14 @@ constexpr std::int32_t kEquipmentNumber = 0;
 // --- Custom items.
 constexpr std::int32_t kFirstFloor = 1;
 constexpr std::uint16_t kFakeStairsTrap = 24;
-template <class Ring>
-std::unique_ptr<hack::OriginalItemBase> MakeRing() {
-    return std::make_unique<Ring>();
-}
-struct RingRegistration {
-    std::unique_ptr<hack::OriginalItemBase> (*make)();
-    std::uint16_t kind;
-};
-constexpr RingRegistration kRings[] = {
-    {MakeRing<items::OriginalItemRingFuyuu>, 111},
-    {MakeRing<items::OriginalItemRingToumei>, 112},
-    {MakeRing<items::OriginalItemRingYobou>, 113},
-    {MakeRing<items::OriginalItemRingMikiri>, 114},
-    {MakeRing<items::OriginalItemRingMikawashi>, 115},
-    {MakeRing<items::OriginalItemRingMahouyoke>, 116},
-    {MakeRing<items::OriginalItemRingSuichu>, 117},
-    {MakeRing<items::OriginalItemRingKaifuku>, 118},
-    {MakeRing<VeyraHackOverKill::OriginalItemRing4baisoku2>, 119},
-};
+constexpr ItemRegistrationRow kFuyuuRing[] = {{MakeItem<items::OriginalItemRingFuyuu>, 111}};
 
 }  // namespace over_kill_rows
 
 int VeyraHackOverKill::Init() {
     namespace rows = over_kill_rows;
-    for (const rows::RingRegistration& ring : rows::kRings) {
-        AddOriginalItem(ring.make(), ring.kind, rows::kFirstFloor, hack::kToLastFloor);
-    }
+    RegisterItems(*this, rows::kFuyuuRing);
+    RegisterItems(*this, kOverKillRingsAfterFirst);
     AddOriginalTrap(MakeFakeStairs({}), rows::kFakeStairsTrap, rows::kFirstFloor, hack::kToLastFloor);
     return 0;
 }
