@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "game/records/chara_record.h"
@@ -66,7 +65,9 @@ protected:
     // state's, which the driver keeps.
     void ExpectNoOtherRecordWritten(std::uint32_t index) {
         for (std::uint32_t other = 0; other < game::ObjTable::kRecordCount; ++other) {
-            if (other != index && other != kFloorStateRecord) EXPECT_FALSE(RecordWritten(other)) << other;
+            if (other != index && other != kFloorStateRecord) {
+                EXPECT_FALSE(RecordWritten(other)) << other;
+            }
         }
     }
 };
