@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
-#include <vector>
 
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_edits.h"
@@ -67,7 +67,6 @@ constexpr WeightRow kWeightRows[] = {
 };
 
 // --- Section-5 rows, the same way.
-constexpr std::uint16_t kSection5Width = 24;
 struct Section5Row {
     DungeonSet types;
     std::array<std::uint16_t, 13> words;
@@ -80,19 +79,18 @@ constexpr Section5Row kSection5Rows[] = {
 // --- Script patches: byte runs and no-op runs, in the types given.
 struct ScriptBytes {
     DungeonSet types;
-    std::uint32_t offset;
-    std::span<const std::uint8_t> bytes;
+    game::SiteText site;
 };
 constexpr std::uint8_t kCampBytes[] = {0x1F, 0x80, 0x01, 0x00, 0x01, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
 constexpr std::uint8_t kSwingValue = 0x28;
 constexpr auto kSwingBytes = over_kill_shared::SwingBytes(kSwingValue);
 constexpr std::uint8_t kMumyouChrBytes[] = {0xC1, 0x11};
 constexpr ScriptBytes kScriptBytes[] = {
-    {kEveryType, 0xB0764, kCampBytes},
-    {kEveryType, over_kill_shared::kSwingOffset, kSwingBytes},
-    {{29}, 0x2B884, kMumyouChrBytes},
-    {{29}, 0x2B8F5, kMumyouChrBytes},
-    {{29}, 0x2D23A, kMumyouChrBytes},
+    {kEveryType, {0xB0764, std::size(kCampBytes), kCampBytes}},
+    {kEveryType, {over_kill_shared::kSwingOffset, kSwingBytes.size(), kSwingBytes}},
+    {{29}, {0x2B884, std::size(kMumyouChrBytes), kMumyouChrBytes}},
+    {{29}, {0x2B8F5, std::size(kMumyouChrBytes), kMumyouChrBytes}},
+    {{29}, {0x2D23A, std::size(kMumyouChrBytes), kMumyouChrBytes}},
 };
 struct NoOpRun {
     DungeonSet types;
@@ -149,7 +147,6 @@ constexpr LayoutPair kLayoutPairs[] = {
 };
 
 // --- Sections 3 and 4.
-constexpr std::uint16_t kMapRowWidth = 32;
 constexpr DungeonSet kOwnSection3Types{18};
 constexpr std::array<std::uint16_t, 17> kSection3Row{301, 0, 4, 4, 0, 10, 0, 0, 0, 0, 3, 3, 0, 2, 10, 0, 2};
 constexpr std::array<std::uint16_t, 17> kSection4Row{32, K, K, K, 0, 0, K, 2, 0, 0, K, K, K, K, K, K, K};
@@ -245,8 +242,10 @@ static_assert(IsWellFormed(kFragile) && IsWellFormed(kIndividual) && IsWellForme
 
 // --- Monster attack patches.
 constexpr ScriptBytes kAttackScriptBytes[] = {
-    {kEveryType, over_kill_shared::kAttackByteOffset, over_kill_shared::kAttackByte},
-    {kEveryType, over_kill_shared::kAttackRunOffset, over_kill_shared::kAttackRun},
+    {kEveryType, {over_kill_shared::kAttackByteOffset, std::size(over_kill_shared::kAttackByte),
+                  over_kill_shared::kAttackByte}},
+    {kEveryType, {over_kill_shared::kAttackRunOffset, std::size(over_kill_shared::kAttackRun),
+                  over_kill_shared::kAttackRun}},
 };
 struct AttackValue {
     std::uint32_t offset;
@@ -285,8 +284,7 @@ void OverKillWriteScriptBytes(std::span<const okr::ScriptBytes> rows) {
     const std::uint8_t type = OverKillDungeonType();
     for (const okr::ScriptBytes& row : rows) {
         if (!row.types.Has(type)) continue;
-        Data::Array<std::uint8_t> bytes(std::vector<std::uint8_t>(row.bytes.begin(), row.bytes.end()));
-        game::WriteGameByteList(game::DataOffsets{game::DataOffset{row.offset}}, bytes);
+        game::WriteSiteTexts({&row.site, 1});
     }
 }
 
@@ -299,8 +297,7 @@ game::GameAddress OverKillStateAt(std::uint32_t offset) {
 void VeyraHackOverKill::SetItemRates() {
     hacks::ClearBlessCurseChances();
     game::SetSection1WeightRows(OverKillRowOfType<okr::WeightRow>(okr::kWeightRows).weights);
-    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, okr::kSection5Width,
-                          OverKillRowOfType<okr::Section5Row>(okr::kSection5Rows).words);
+    game::FillSection5Rows(OverKillRowOfType<okr::Section5Row>(okr::kSection5Rows).words);
 }
 
 void VeyraHackOverKill::PatchGameScripts() {
@@ -354,12 +351,12 @@ void VeyraHackOverKill::Cds1Map() {
     SetLayoutWords(values.layoutA, okr::kLayoutB);
     const std::uint8_t type = OverKillDungeonType();
     if (!okr::kOwnSection3Types.Has(type)) {
-        game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, okr::kMapRowWidth, okr::kSection3Row);
+        game::FillSection3Rows(okr::kSection3Row);
     }
     std::array<std::uint16_t, 17> section4 = okr::kSection4Row;
     if (hack::IsFloorNumberInRange(41, 60)) section4[okr::kSection4FloorWord] = okr::kSection4MidFloorsValue;
     section4[okr::kSection4EasyWord] = values.section4Word11;
-    game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, okr::kMapRowWidth, section4);
+    game::FillSection4Rows(section4);
     if (values.stateWordTypes.Has(type)) {
         game::WriteGameShorts(OverKillStateAt(game::DungeonStateRecord::kWord440.Offset()), okr::kStateWords440);
     }
