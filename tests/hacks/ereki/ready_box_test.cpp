@@ -145,6 +145,8 @@ TEST(ReadyBoxOperations, FillBoxCircuitsEndsAtTheFullBoxAlsoMidStep) {
         {"step 13 fills", 5, StepDraws(13, {95, 15}), {12, 12, 12, 12, 12}, 0},
         {"one boosted pair, the next cut short", 3, StepDraws(16, {99, 0}), {9, 9, 9}, 50},
         {"a pair cut short at once", 1, StepDraws(16, {0}), {9}, 0},
+        // The generator ends at the put that fills the box, before the boost.
+        {"full at the pair's second put", 2, StepDraws(16, {99, 0}), {9, 9}, 0},
         {"two boosted pairs", 16, StepDraws(16, {99, 0}), {9, 9, 9, 9}, 100},
         {"either or: 17 twice", 16, StepDraws(17, {20}), {17, 17}, 0},
         {"id cascade fills with 2", 3, StepDraws(23, {1, 0}), {2, 2, 2}, 0},
