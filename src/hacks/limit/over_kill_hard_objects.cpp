@@ -57,7 +57,7 @@ constexpr std::uint8_t kKeepSpeedSeal = 18;
 constexpr std::uint8_t kSuppressSeal = 58;
 constexpr std::uint8_t kSuppressedWord = 18;
 constexpr std::uint16_t kSuppressed = 0xFFFF;
-constexpr std::uint8_t kHeroByte102Bit = 0x20;
+using over_kill_shared::kHeroByte102Bit;
 
 // Which equipped seals make an owned hero bit hold.
 enum class OwnedBitCondition : std::uint8_t { kShieldPair, kWeaponOrShieldPair, kShieldSeal8, kShieldSeal36 };

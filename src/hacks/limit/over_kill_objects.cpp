@@ -114,7 +114,7 @@ constexpr std::uint16_t kRing4baisoku = 119;
 constexpr std::int16_t kHeroBaseSpeed = 4;
 constexpr std::uint32_t kStartGitan = 50000;
 constexpr std::uint16_t kStartFloor = 1;
-constexpr std::uint8_t kHeroByte102Bit = 0x20;
+using over_kill_shared::kHeroByte102Bit;
 constexpr game::ObjField<std::uint16_t> kSpeedWord = CharaRecord::kSpeeds[1];      // +384
 constexpr game::ObjField<std::uint16_t> kBaseSpeedWord = CharaRecord::kSpeeds[0];  // +382
 constexpr game::ObjField<std::uint16_t> kSpeedCounter = CharaRecord::StatusCounterAt(418);

@@ -14,6 +14,8 @@ namespace hacks::over_kill_shared {
 inline constexpr game::DungeonSet kGroupA{16, 20, 30, 33};
 // Types in which bracelets' durability is kept up.
 inline constexpr game::DungeonSet kRingUpkeepTypes{19, 31};
+// The bit of the character flag byte +102 that both hacks' rules set.
+inline constexpr std::uint8_t kHeroByte102Bit = 0x20;
 
 // The swing routine's call, then its value byte.
 inline constexpr std::uint32_t kSwingOffset = 0x6306;
