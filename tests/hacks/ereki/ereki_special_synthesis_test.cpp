@@ -17,6 +17,7 @@
 #include "game/records/monster.h"
 #include "game/records/tokushu_gousei.h"
 #include "hacks/common/isekai_synthesis_rules.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/ereki/ereki_special_synthesis.h"
 #include "hacks/limit/limit_fixture.h"
 
@@ -293,6 +294,30 @@ TEST_F(ErekiSpecialTest, FloorStartWritesMinus100AtA949) {
     EXPECT_TRUE(std::ranges::any_of(writes, [&](const Write& w) {
         return w.first == (Block() + 0xA949).Value();
     }));
+}
+
+TEST_F(ErekiSpecialTest, PelicansAppearWithFixedWeights) {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kHakuja);
+    for (std::uint8_t level = 1; level <= 5; ++level) spec.monsters.push_back({1, 20, 3, 123, level});
+    Hack& hack = SelectIn<Hack>(spec, 5);
+    hack::PopTable standard;
+    Run([&] {
+        hacks::SetMonsterPopDataDefault(hack.monsterPop);
+        standard = hack.monsterPop.table;
+        hack.SetMonsterPopControlData();
+    });
+    const hack::PopTable& table = hack.monsterPop.table;
+    ASSERT_EQ(table.size(), standard.size());
+    std::vector<int> pelicanLevels;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        hack::PopData expected = standard[k];
+        if (expected.id == 123 && expected.level >= 1 && expected.level <= 4) {
+            expected.popNumber = expected.level == 4 ? 20 : 6;
+            pelicanLevels.push_back(expected.level);
+        }
+        EXPECT_EQ(table[k], expected) << k;
+    }
+    EXPECT_EQ(pelicanLevels, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(ErekiSpecialTest, TheSynthesisTableIsTheIsekaiRulesAlone) {
