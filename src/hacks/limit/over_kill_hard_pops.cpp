@@ -144,6 +144,30 @@ constexpr int kNormalShop = 15;
 constexpr int kCircuitShop = 26;
 constexpr std::uint16_t kLastBandFloor = 99;
 
+// The circuits the type-20 tables offer, in order.
+constexpr std::uint16_t kCircuits[] = {607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617,
+                                       618, 619, 620, 621, 622, 623, 624, 625, 627, 628, 629};
+// Each kind of the list at pop number Pop on every floor.
+template <std::uint16_t Pop, std::size_t N>
+constexpr std::array<Row, N> RowsOf(const std::array<std::uint16_t, N>& kinds) {
+    std::array<Row, N> rows{};
+    for (std::size_t k = 0; k < N; ++k) rows[k] = {kinds[k], Pop};
+    return rows;
+}
+template <std::uint16_t Pop>
+constexpr auto CircuitRows() {
+    return RowsOf<Pop>(std::to_array(kCircuits));
+}
+// The rings 111-119.
+template <std::uint16_t Pop>
+constexpr auto RingTableRows() {
+    std::array<std::uint16_t, over_kill_pops::kRingCount> kinds{};
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        kinds[k] = static_cast<std::uint16_t>(over_kill_pops::kFirstRing + k);
+    }
+    return RowsOf<Pop>(kinds);
+}
+
 constexpr Row kT20CircuitTable[] = {
     // Weapons.
     {4, 10}, {5, 30}, {6, 1}, {7, 20}, {8, 40}, {10, 5}, {12, 5}, {13, 20}, {14, 20}, {17, 10}, {19, 50}, {20, 3},
@@ -151,9 +175,11 @@ constexpr Row kT20CircuitTable[] = {
     // Shields.
     {45, 5}, {48, 80}, {49, 10}, {50, 1}, {51, 1}, {52, 70}, {53, 5}, {54, 3}, {56, 50}, {57, 40}, {61, 50},
     {64, 20}, {65, 20}, {63, 3}, {68, 20}, {69, 20}, {71, 20}, {73, 30}, {75, 60},
-    // Bracelets.
-    {103, 45}, {108, 45}, {111, 45}, {112, 45}, {113, 45}, {114, 45}, {115, 45}, {116, 45}, {117, 45}, {118, 45},
-    {119, 45},
+    // Bracelets, then the rings.
+    {103, 45}, {108, 45},
+};
+constexpr auto kT20CircuitTableRings = RingTableRows<45>();
+constexpr Row kT20CircuitTableRest[] = {
     // Arrows by floor: none on floors 22-40 and from floor 60.
     {129, 400, 1, 19}, {130, 80, 1, 19}, {131, 40, 1, 19}, {132, 8, 1, 19}, {133, 8, 1, 19},
     {129, 240, 20, 21}, {130, 240, 20, 21}, {131, 80, 20, 21}, {132, 24, 20, 21}, {133, 24, 20, 21},
@@ -166,11 +192,8 @@ constexpr Row kT20CircuitTable[] = {
     {191, 67}, {192, 810}, {195, 270}, {196, 270}, {197, 405}, {198, 67}, {199, 337}, {202, 675}, {203, 135},
     {204, 135}, {206, 67}, {208, 270}, {209, 270}, {211, 202}, {328, 135}, {213, 135}, {214, 67}, {219, 202},
     {220, 202}, {221, 135}, {225, 135},
-    // Circuits.
-    {607, 363}, {608, 363}, {609, 363}, {610, 363}, {611, 363}, {612, 363}, {613, 363}, {614, 363}, {615, 363},
-    {616, 363}, {617, 363}, {618, 363}, {619, 363}, {620, 363}, {621, 363}, {622, 363}, {623, 363}, {624, 363},
-    {625, 363}, {627, 363}, {628, 363}, {629, 363},
 };
+constexpr auto kT20CircuitTableCircuits = CircuitRows<363>();
 constexpr Row kT20ErekiTable[] = {{392, 1000}, {397, 4000}};
 constexpr Row kT20StaffTable[] = {{352, 310}, {355, 155}, {356, 620}, {357, 310}, {358, 517}, {362, 51},
                                   {364, 51},  {365, 155}, {366, 155}, {367, 51},  {368, 310}, {371, 310}};
@@ -223,9 +246,9 @@ constexpr std::array<Row, Count> BandRows(const T20BandRow (&rows)[N]) {
 constexpr auto kT20ShopWeaponRows = BandRows<BandRowCount(kT20ShopWeapons)>(kT20ShopWeapons);
 constexpr auto kT20ShopShieldRows = BandRows<BandRowCount(kT20ShopShields)>(kT20ShopShields);
 
+constexpr Row kT20ShopBracelets[] = {{103, 20}, {108, 20}};
+constexpr auto kT20ShopRings = RingTableRows<20>();
 constexpr Row kT20ShopOthers[] = {
-    {103, 20}, {108, 20}, {111, 20}, {112, 20}, {113, 20}, {114, 20}, {115, 20}, {116, 20}, {117, 20}, {118, 20},
-    {119, 20},
     {129, 150, 1, 79}, {130, 150, 1, 79}, {131, 150, 1, 79}, {132, 10, 1, 79}, {133, 10, 1, 79},
     {129, 50, 80, 99}, {130, 100, 80, 99}, {131, 150, 80, 99}, {132, 50, 80, 99}, {133, 50, 80, 99},
     {147, 300}, {148, 500}, {149, 200}, {151, 500}, {157, 300}, {158, 500}, {159, 100}, {160, 30}, {161, 10},
@@ -236,16 +259,17 @@ constexpr Row kT20ShopOthers[] = {
     {390, 10}, {392, 152}, {397, 608}, {352, 50}, {355, 30}, {356, 80}, {357, 50}, {358, 40}, {359, 50}, {362, 10},
     {364, 10}, {365, 30}, {366, 30}, {367, 50}, {371, 50},
 };
-constexpr Row kT20CircuitShop[] = {
-    {607, 10}, {608, 10}, {609, 10}, {610, 10}, {611, 10}, {612, 10}, {613, 10}, {614, 10}, {615, 10}, {616, 10},
-    {617, 10}, {618, 10}, {619, 10}, {620, 10}, {621, 10}, {622, 10}, {623, 10}, {624, 10}, {625, 10}, {627, 10},
-    {628, 10}, {629, 10},
-};
+constexpr auto kT20CircuitShop = CircuitRows<10>();
 
+// Consecutive lists of one table append as one.
 constexpr ItemTableRows kT20Tables[] = {
-    {kCircuitTable, kT20CircuitTable}, {11, kT20ErekiTable},         {9, kT20StaffTable},
-    {5, kT20RiceBallTable},            {kNormalShop, kT20ShopWeaponRows}, {kNormalShop, kT20ShopLateWeapon},
-    {kNormalShop, kT20ShopShieldRows}, {kNormalShop, kT20ShopOthers},  {kCircuitShop, kT20CircuitShop},
+    {kCircuitTable, kT20CircuitTable},       {kCircuitTable, kT20CircuitTableRings},
+    {kCircuitTable, kT20CircuitTableRest},   {kCircuitTable, kT20CircuitTableCircuits},
+    {11, kT20ErekiTable},                    {9, kT20StaffTable},
+    {5, kT20RiceBallTable},                  {kNormalShop, kT20ShopWeaponRows},
+    {kNormalShop, kT20ShopLateWeapon},       {kNormalShop, kT20ShopShieldRows},
+    {kNormalShop, kT20ShopBracelets},        {kNormalShop, kT20ShopRings},
+    {kNormalShop, kT20ShopOthers},           {kCircuitShop, kT20CircuitShop},
 };
 
 // ---- Monsters.
