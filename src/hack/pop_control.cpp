@@ -194,7 +194,7 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
     // The keys of the range, once for all tables.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> keys;
     for (int id = firstId; id <= lastId; ++id) keys.push_back(keyOf(id));
-    // Keys in id order find their entries by one walk along each table.
+    // Keys in id order find their entries by one walk along each table's ids.
     const bool keysInIdOrder = std::is_sorted(keys.begin(), keys.end(),
                                               [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<std::uint32_t> byId;
@@ -214,23 +214,9 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
         const auto idOf = [&](std::uint32_t i) { return (*entries)[i].id; };
         PopTable merged;
         merged.reserve(entries->size());
-        auto walked = byId.begin();
-        for (const auto& [keyId, keyLevel] : keys) {
-            if (byId.empty()) break;
-            auto from = byId.begin();
-            auto to = byId.end();
-            if (keyId != 0 && keysInIdOrder) {
-                while (walked != byId.end() && idOf(*walked) < keyId) ++walked;
-                from = walked;
-                to = from;
-                while (to != byId.end() && idOf(*to) == keyId) ++to;
-            } else if (keyId != 0) {
-                from = std::lower_bound(byId.begin(), byId.end(), keyId,
-                                        [&](std::uint32_t i, std::uint16_t k) { return idOf(i) < k; });
-                to = std::upper_bound(from, byId.end(), keyId,
-                                      [&](std::uint16_t k, std::uint32_t i) { return k < idOf(i); });
-            }
-            if (from == to) continue;
+        using ById = std::vector<std::uint32_t>::const_iterator;
+        // The runs of one key's entries over the floors, in floor order.
+        const auto mergeKey = [&](std::uint16_t keyId, std::uint16_t keyLevel, ById from, ById to) {
             // Each entry adds its pop number from its first merged floor on
             // and takes it off after its last (16-bit sums).
             std::array<std::uint16_t, kMergedFloors + 2> steps{};
@@ -245,7 +231,7 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
                 steps[last + 1] = static_cast<std::uint16_t>(steps[last + 1] - entry.popNumber);
                 changes.insert(changes.end(), {first, last + 1});
             }
-            if (changes.empty()) continue;
+            if (changes.empty()) return;
             std::sort(changes.begin(), changes.end());
             // Runs of equal non-zero totals, from one change to the next.
             std::uint16_t total = 0;
@@ -258,6 +244,32 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
                 }
                 total = static_cast<std::uint16_t>(total + steps[floor]);
                 runFirst = floor;
+            }
+        };
+        if (keysInIdOrder) {
+            // Keys of id 0 take every entry; the others those of their id,
+            // found group by group of the table's ids.
+            auto key = keys.cbegin();
+            for (; key != keys.cend() && key->first == 0; ++key) mergeKey(0, key->second, byId.cbegin(), byId.cend());
+            for (auto group = byId.cbegin(); group != byId.cend() && key != keys.cend();) {
+                const std::uint16_t id = idOf(*group);
+                auto groupEnd = group;
+                while (groupEnd != byId.cend() && idOf(*groupEnd) == id) ++groupEnd;
+                key = std::lower_bound(key, keys.cend(), id, [](const auto& k, std::uint16_t v) { return k.first < v; });
+                for (; key != keys.cend() && key->first == id; ++key) mergeKey(id, key->second, group, groupEnd);
+                group = groupEnd;
+            }
+        } else {
+            for (const auto& [keyId, keyLevel] : keys) {
+                ById from = byId.cbegin();
+                ById to = byId.cend();
+                if (keyId != 0) {
+                    from = std::lower_bound(byId.cbegin(), byId.cend(), keyId,
+                                            [&](std::uint32_t i, std::uint16_t k) { return idOf(i) < k; });
+                    to = std::upper_bound(from, byId.cend(), keyId,
+                                          [&](std::uint16_t k, std::uint32_t i) { return k < idOf(i); });
+                }
+                if (from != to) mergeKey(keyId, keyLevel, from, to);
             }
         }
         for (const PopData& entry : *entries) {

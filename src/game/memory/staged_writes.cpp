@@ -53,7 +53,6 @@ struct StagedWritesState {
     StagedPage* lastFound = nullptr;
     bool anyNotRead = false;
     std::vector<platform::ReadRange> reads;
-    std::vector<std::uint8_t> heldRun;
     std::vector<std::uint8_t> wantedRun;
 };
 
@@ -148,6 +147,48 @@ bool AllWritten(const StagedPage& page, std::uint32_t offset, std::uint64_t coun
 
 bool Differs(const StagedPage& page) { return std::memcmp(page.held.data(), page.wanted.data(), kPageSize) != 0; }
 
+// The writes of the adjacent read pages [first, last) as one range's runs
+// of differing bytes: a page's differing bytes make one run (a page is no
+// longer than the join gap), joined to the next page's when its first
+// differing byte lies within the gap of the run's end.
+void WriteDifferingPageRuns(StagedWritesState& state, std::size_t first, std::size_t last) {
+    static_assert(kPageSize <= kBatchRunJoinGap);
+    std::uint64_t runStart = 0;
+    std::uint64_t runEnd = 0;
+    std::size_t runFirstPage = first;
+    const auto write = [&](std::size_t lastPage) {
+        if (runEnd == runStart) return;
+        const std::uint64_t base = state.pages[runFirstPage]->base;
+        const auto offset = static_cast<std::size_t>(runStart - base);
+        const auto size = static_cast<std::uint32_t>(runEnd - runStart);
+        const GameAddress at{static_cast<std::uint32_t>(runStart)};
+        if (runFirstPage == lastPage) {
+            WriteGameMemory(at, state.pages[runFirstPage]->wanted.data() + offset, size);
+            return;
+        }
+        state.wantedRun.clear();
+        for (std::size_t j = runFirstPage; j <= lastPage; ++j) {
+            state.wantedRun.insert(state.wantedRun.end(), state.pages[j]->wanted.begin(), state.pages[j]->wanted.end());
+        }
+        WriteGameMemory(at, state.wantedRun.data() + offset, size);
+    };
+    std::size_t runLastPage = first;
+    for (std::size_t j = first; j < last; ++j) {
+        const StagedPage& page = *state.pages[j];
+        const DifferingBytes differing = FindDifferingBytes(page.held, page.wanted);
+        if (differing.Empty()) continue;
+        const std::uint64_t start = page.base + differing.first;
+        if (runEnd == runStart || start >= runEnd + kBatchRunJoinGap) {
+            write(runLastPage);
+            runStart = start;
+            runFirstPage = j;
+        }
+        runEnd = page.base + differing.end;
+        runLastPage = j;
+    }
+    write(runLastPage);
+}
+
 // The staged pages' writes, as runs of differing bytes; adjacent read pages
 // that differ are compared as one range so that runs join across them.
 void WriteStagedPages(StagedWritesState& state) {
@@ -174,18 +215,7 @@ void WriteStagedPages(StagedWritesState& state) {
                state.pages[last]->base == state.pages[last - 1]->base + kPageSize) {
             ++last;
         }
-        if (last == k + 1) {
-            WriteDifferingRuns(GameAddress{first.base}, first.held, first.wanted, kBatchRunJoinGap);
-        } else {
-            state.heldRun.clear();
-            state.wantedRun.clear();
-            for (std::size_t j = k; j < last; ++j) {
-                state.heldRun.insert(state.heldRun.end(), state.pages[j]->held.begin(), state.pages[j]->held.end());
-                state.wantedRun.insert(state.wantedRun.end(), state.pages[j]->wanted.begin(),
-                                       state.pages[j]->wanted.end());
-            }
-            WriteDifferingRuns(GameAddress{first.base}, state.heldRun, state.wantedRun, kBatchRunJoinGap);
-        }
+        WriteDifferingPageRuns(state, k, last);
         k = last;
     }
 }

@@ -391,7 +391,9 @@ TEST_F(OverKillStatusTest, NdobasDropIsStoredForItsOwnIdOnly) {
     StartFloor(30);
     const game::Monster ndoba(209);
     for (const auto& [key, status] : hack.monsterStatus.Statuses()) {
-        if (key.kind == ndoba.kind) EXPECT_EQ(key, ndoba) << "level " << key.level;
+        if (key.kind == ndoba.kind) {
+            EXPECT_EQ(key, ndoba) << "level " << key.level;
+        }
     }
     EXPECT_EQ(hack.monsterStatus.Statuses().count(ndoba), 1u);
     game::MonsterStatusBuffer inGame = InGame(209);
