@@ -138,13 +138,13 @@ VeyraHackErekiDrop::Mask VeyraHackErekiDrop::GiveCarrierBox_(ObjView monster) {
     if (monster[CharaRecord::kAngerCounter] != 0) {
         monster.Set(CharaRecord::kTierByte498, static_cast<std::uint8_t>(rows::CarrierMark::kCounted));
         chance = rows::kCountedCarrierChance;
+        mask = game::WriteBack::kMainFields;
     } else if (mark == rows::CarrierMark::kNew) {
         monster.Set(CharaRecord::kTierByte498, static_cast<std::uint8_t>(rows::CarrierMark::kHandled));
         chance = rows::kNewCarrierChance;
+        mask = game::WriteBack::kMainFields;
     }
-    // A handled monster draws nothing.
-    if (chance == 0) return mask;
-    mask = game::WriteBack::kMainFields;
+    // A handled monster draws too, with no chance.
     if (game::GetRandomBelow(rows::kCarrierDraw) >= chance) return mask;
     const ErekiDropRules& rules = ErekiDropRulesOf(Variant());
     const std::uint16_t species = monster[CharaRecord::kSpecies];

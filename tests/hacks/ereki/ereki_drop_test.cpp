@@ -175,7 +175,7 @@ TEST_F(ErekiDropRuleSet, CarriersMarksChancesAndOwnLevelBoxes) {
         {
             {"new, drawn in", tank, 1, 1, 0, 0, {9}, 1, 442},
             {"new, drawn out", tank, 1, 1, 0, 0, {10}, 1, 0},
-            {"handled: no draw", tank, 1, 1, 0, 1, {}, 1, 0},
+            {"handled: a draw without a chance", tank, 1, 1, 0, 1, {0}, 1, 0},
             {"counter set: certain", tank, 1, 1, 1, 1, {99}, 2, 442},
             {"counted: nothing more", tank, 1, 1, 1, 2, {}, 2, 0},
             {"changed: mark reset", tank, 1, 2, 0, 2, {0}, 1, 442},
