@@ -146,21 +146,22 @@ std::uint16_t VeyraHackReadyBox::PickFloorBox_(std::uint16_t floor, std::uint16_
 std::uint8_t VeyraHackReadyBox::RaiseSealCapacity_(std::uint8_t capacity) const {
     using namespace ready_box_rows;
     constexpr std::uint8_t kMostSlots = game::kSealSlotCount;
+    // Every box makes the draw; one without slots keeps none.
+    const bool allSlots = game::GetRandomBelow(kAllSlotsOdds) == 0;
     if (capacity == 0) return 0;
-    if (game::GetRandomBelow(kAllSlotsOdds) == 0) return kMostSlots;
+    if (allSlots) return kMostSlots;
     for (const SlotWeights& row : kSlotWeights) {
         if (capacity < row.firstCount || capacity > row.lastCount) continue;
-        const int index = game::ChooseWeightedIndex(row.weights);
-        return static_cast<std::uint8_t>(std::min<int>(capacity + kAddedSlots.at(static_cast<std::size_t>(index)), kMostSlots));
+        const auto added = kAddedSlots.at(static_cast<std::size_t>(game::ChooseWeightedIndex(row.weights)));
+        return static_cast<std::uint8_t>(std::min<int>(capacity + added, kMostSlots));
     }
     return std::min(capacity, kMostSlots);
 }
 
 void VeyraHackReadyBox::FillBoxCircuits_(ObjView box) const {
     using namespace ready_box_rows;
-    const int capacity = game::GetSealCapacity(box);
-    if (capacity == 0) return;
-    CircuitPuts puts(box, capacity);
+    // A box without slots ends at its first put, which adds nothing.
+    CircuitPuts puts(box, game::GetSealCapacity(box));
     for (const GeneratorStep& step : kGeneratorSteps) {
         if (game::GetRandomBelow(kStepDraws) >= step.chance) continue;
         if (puts.Run(step)) return;

@@ -110,7 +110,7 @@ TEST(ReadyBoxOperations, RaiseSealCapacityNeverPassesSixteenAndKeepsZero) {
     const ExposedReadyBox hack;
     // Input: the slot count.
     const DrawCase cases[] = {
-        {0, {0, 0}, 0, 0},   {5, {0}, 16, 1},       {5, {1, 0}, 5, 2},     {5, {1, 197}, 15, 2},
+        {0, {0, 0}, 0, 1},   {5, {0}, 16, 1},       {5, {1, 0}, 5, 2},     {5, {1, 197}, 15, 2},
         {5, {1, 168}, 8, 2}, {10, {1, 196}, 16, 2}, {13, {1, 184}, 16, 2}, {15, {1, 197}, 16, 2},
         {16, {1}, 16, 1},    {20, {1}, 16, 1},
     };
