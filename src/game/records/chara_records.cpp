@@ -325,6 +325,13 @@ void SetCharaName(ObjView r, std::string_view text) {
     std::memcpy(field.data(), cut.data(), cut.size());
 }
 
+void WriteCharaNameText(ObjView r, const FixedCharaName& name) {
+    const auto field = r[C::kName];
+    const std::string_view text = name.Text();
+    std::copy(text.begin(), text.end(), field.begin());
+    field[text.size()] = 0;
+}
+
 WriteBackMask AppendCharaNameText(ObjView r, std::string_view text, bool restoreDefault) {
     if (NameEndsWithMark(r)) {
         RemoveCharaNameMark(r);

@@ -107,6 +107,9 @@ std::string MonsterNameOf(const Monster& monster);
 std::string CharaName(ConstObjView r);
 // The name becomes `text` cut to kCharaNameMax bytes on a character boundary.
 void SetCharaName(ObjView r, std::string_view text);
+// The name and its terminating zero over the start of the field; the bytes
+// after them stay.
+void WriteCharaNameText(ObjView r, const FixedCharaName& name);
 // Removes the mark when present; otherwise, with `restoreDefault`, monster
 // types 320-328 take their own live status again (unmarked). Then appends
 // `text`, cut on a character boundary so that the mark always fits, and the

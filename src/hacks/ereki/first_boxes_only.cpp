@@ -81,7 +81,7 @@ VeyraHackFirstBoxesOnly::Mask VeyraHackFirstBoxesOnly::ObjConvertMonster(ObjView
         static_cast<std::uint32_t>(rows::kTaberareruMonster)) {
         return 0;
     }
-    game::SetCharaName(obj, rows::kMonsterName.Text());
+    game::WriteCharaNameText(obj, rows::kMonsterName);
     return game::WriteBack::kMainFields;
 }
 

@@ -195,13 +195,6 @@ constexpr std::uint8_t kChaosColour = 158;
 constexpr std::uint8_t kThrowerMark = 3;
 constexpr std::uint8_t kGeodoroThrowerMark = 2;
 
-// The name and its terminating zero over the start of the field (the rest stays).
-void WriteChaosName(game::ObjView obj, const game::FixedCharaName& name) {
-    const std::span<std::uint8_t> field = obj[CharaRecord::kName];
-    const std::string_view text = name.Text();
-    std::copy(text.begin(), text.end(), field.begin());
-    field[text.size()] = 0;
-}
 void MarkChaos(game::ObjView obj, std::uint8_t mark, std::uint16_t word342) {
     obj.Set(kMark, mark);
     obj.Set(kWord342, word342);
@@ -212,31 +205,31 @@ game::WriteBackMask ApplyChaosRow(game::ObjView obj, const ChaosRow& row) {
     if (row.chance == Chance::kHalf && !game::ByteDrawBelow(kHalf)) return 0;
     const bool valued = !row.status || game::SetCharaStatusMarked(obj, *row.status);
     if (row.then == Then::kMarkLevel) {
-        if (valued) WriteChaosName(obj, row.name);
+        if (valued) game::WriteCharaNameText(obj, row.name);
         MarkChaos(obj, static_cast<std::uint8_t>(row.level), kHoneyWord342);
         return WriteBack::kMainFields;
     }
     if (!valued) return 0;
     switch (row.then) {
         case Then::kPlain:
-            WriteChaosName(obj, row.name);
+            game::WriteCharaNameText(obj, row.name);
             break;
         case Then::kRoutinesOf174:
-            WriteChaosName(obj, row.name);
+            game::WriteCharaNameText(obj, row.name);
             ApplyRoutinesOf(obj, kKunekuneHoney);
             obj.Set(kWord342, kHoneyWord342);
             obj.Set(CharaRecord::kByte497, kChaosColour);
             break;
         case Then::kThrower:
-            WriteChaosName(obj, row.name);
+            game::WriteCharaNameText(obj, row.name);
             MarkChaos(obj, kThrowerMark, kThrowerWord342);
             break;
         case Then::kGeodoroDraw:
             if (!game::ByteDrawBelow(kThrowerFrom)) {
-                WriteChaosName(obj, row.name);
+                game::WriteCharaNameText(obj, row.name);
                 MarkChaos(obj, kGeodoroThrowerMark, kThrowerWord342);
             } else {
-                WriteChaosName(obj, kGeodoroName);
+                game::WriteCharaNameText(obj, kGeodoroName);
                 obj.Set(CharaRecord::kLevel, kGeodoroLevel);
             }
             break;

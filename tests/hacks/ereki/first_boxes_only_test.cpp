@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -158,6 +159,7 @@ TEST_F(FirstBoxesOnlyTest, TheMonsterOfTheBoxIsNamedOnceAndOthersNever) {
     const game::Monster boureimusha(68);
     const Case cases[] = {
         {boureimusha.kind, boureimusha.level, "ぼうれい武者", "タベラレルー+"},
+        {boureimusha.kind, boureimusha.level, "ぼうれい武者のながいなまえ", "タベラレルー+"},
         {boureimusha.kind, boureimusha.level, "ぼうれい武者+", "ぼうれい武者+"},
         {46, 1, "マムル", "マムル"},
     };
@@ -165,9 +167,15 @@ TEST_F(FirstBoxesOnlyTest, TheMonsterOfTheBoxIsNamedOnceAndOthersNever) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + " " + std::to_string(c.level));
         PlaceMonster(c.species, c.level, 20, 20, c.name);
+        const game::GameAddress name = game.Record(kRecord) + CharaRecord::kName.Offset();
+        std::vector<std::uint8_t> field = Mem().Bytes(name, CharaRecord::kName.kCount);
         DriverTick();
         EXPECT_EQ(MonsterName(), c.becomes);
         EXPECT_EQ(RecordWritten(), c.becomes != c.name);
+        // The new name and its zero over the old one; the bytes after them stay.
+        std::copy(c.becomes.begin(), c.becomes.end(), field.begin());
+        field[c.becomes.size()] = 0;
+        EXPECT_EQ(Mem().Bytes(name, CharaRecord::kName.kCount), field);
     }
 }
 
