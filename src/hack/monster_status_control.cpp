@@ -85,14 +85,12 @@ std::array<std::uint8_t, game::MonsterLevelRowLayout::kSize> LevelRowBytes(const
 
 // The status table and the level rows after it: read once a tick, and only
 // the bytes that differ from the store are written.
-constexpr game::DataOffset kStatusRegionStart = game::kMonsterStatusTable;
-constexpr std::uint32_t kStatusRegionSize = [] {
-    std::uint32_t end = 0;
-    for (const LevelRowTable& table : kLevelRowTables) {
-        end = std::max(end, table.rows.Value() + game::MonsterLevelRowLayout::kSize * (kHighestLevel + 1));
-    }
-    return end - kStatusRegionStart.Value();
-}();
+constexpr game::DataOffset kStatusRegionStart = game::kMonsterStatusRegionStart;
+constexpr std::uint32_t kStatusRegionSize = game::kMonsterStatusRegionSize;
+static_assert(std::ranges::all_of(kLevelRowTables, [](const LevelRowTable& table) {
+    return table.rows.Value() + game::MonsterLevelRowLayout::kSize * (kHighestLevel + 1) <=
+           kStatusRegionStart.Value() + kStatusRegionSize;
+}));
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 

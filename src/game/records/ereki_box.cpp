@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/memory/obj_table_view.h"
 #include "game/util/random.h"
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
@@ -98,6 +99,8 @@ std::int16_t ErekiBoxKindLevelDown(std::uint16_t kind) {
 std::uint8_t ErekiMaxLevelOfBoxKind(std::uint16_t kind) {
     const std::int16_t monsterId = MonsterOfErekiBoxKind(kind);
     if (monsterId <= 0) return 0;
+    // In the tick one read of the table serves every box.
+    HoldDataBlockRange(kMonsterStatusRegionStart, kMonsterStatusRegionSize);
     return MonsterStatusAll(Monster(static_cast<int>(monsterId)), DataSource::kGame).ErekiLevelLimit();
 }
 

@@ -122,6 +122,11 @@ inline constexpr DataOffset kKiguniLevelRows{0x54DA9};  // family 95
 // Family 91's speed at levels 60-76 and at level 99, as the game holds them.
 inline constexpr DataOffset kNdobaFastSpeed{0x21C33};
 inline constexpr DataOffset kNdobaSlowSpeed{0x21C1C};
+// The status table and the level rows after it (the last table's 100 rows),
+// which a tick's view serves from one read.
+inline constexpr DataOffset kMonsterStatusRegionStart = kMonsterStatusTable;
+inline constexpr std::uint32_t kMonsterStatusRegionSize =
+    kKiguniLevelRows.Value() + MonsterLevelRowLayout::kSize * 100 - kMonsterStatusTable.Value();
 
 // Run for every object of the status's family and level in the per-object
 // pass; `apply` is the flag the pass applies the status with.
