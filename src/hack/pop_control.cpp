@@ -255,7 +255,8 @@ void PopControlBase::MergeById_(const PopTableIndexes& tables, int firstId, int 
                 const std::uint16_t id = idOf(*group);
                 auto groupEnd = group;
                 while (groupEnd != byId.cend() && idOf(*groupEnd) == id) ++groupEnd;
-                key = std::lower_bound(key, keys.cend(), id, [](const auto& k, std::uint16_t v) { return k.first < v; });
+                key = std::lower_bound(key, keys.cend(), id,
+                                       [](const auto& k, std::uint16_t v) { return k.first < v; });
                 for (; key != keys.cend() && key->first == id; ++key) mergeKey(id, key->second, group, groupEnd);
                 group = groupEnd;
             }

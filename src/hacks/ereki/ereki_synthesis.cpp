@@ -31,7 +31,9 @@ int LevelOf(game::ConstObjView box) { return game::ErekiLevelOfExperience(box[ga
 
 void VeyraHackErekiSynthesis::SetMonsterPopControlData() {
     SetMonsterPopDataDefault(monsterPop);
-    for (const int id : ErekiDropRulesOf(Variant()).fixedPopIds) monsterPop.ChangePopNum(game::Monster(id), PopNumFixed<6>);
+    for (const int id : ErekiDropRulesOf(Variant()).fixedPopIds) {
+        monsterPop.ChangePopNum(game::Monster(id), PopNumFixed<6>);
+    }
 }
 
 void VeyraHackErekiSynthesis::MergeHeldBoxes_(ErekiHeldItems& held) {

@@ -9,7 +9,9 @@ namespace hacks {
 // into their box's monster and companions heal on a level-up.
 class VeyraHackInstantEreki : public hack::ProfiledHack<VeyraHackInstantEreki, hack::VeyraHackNormalHackBase> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "InstantEreki", .version = "0.1.6", .dungeons = {game::kDungeonKotsushin}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "InstantEreki", .version = "0.1.6", .dungeons = {game::kDungeonKotsushin}
+    };
 
     // ---- instant_ereki.cpp
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

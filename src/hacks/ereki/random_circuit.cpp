@@ -34,7 +34,9 @@ VeyraHackRandomCircuit::Mask VeyraHackRandomCircuit::ObjConvertItem(ObjView obj,
     const std::uint8_t capacity = game::GetSealCapacity(obj);
     if (!game::ByteDrawBelow(kFillOdds) || capacity == 0) return game::WriteBack::kWholeRecord;
     const std::uint32_t puts = game::GetRandomBelow(capacity) + 1;
-    for (std::uint32_t n = 0; n < puts; ++n) game::AddSealIfRoom(obj, kCircuitSeals[game::GetRandomBelow(kCircuitSealCount)]);
+    for (std::uint32_t n = 0; n < puts; ++n) {
+        game::AddSealIfRoom(obj, kCircuitSeals[game::GetRandomBelow(kCircuitSealCount)]);
+    }
     game::RebuildSealBitsAndSort(obj);
     return game::WriteBack::kWholeRecord;
 }

@@ -515,7 +515,9 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ChangeRingDurability(ObjView 
         item.Set(game::ItemRecord::kDurability, lowered);
         return game::WriteBack::kWholeRecord;
     }
-    if (over_kill_shared::kRingUpkeepTypes.Has(type)) return game::RefreshRingDurability(item) ? game::WriteBack::kWholeRecord : 0;
+    if (over_kill_shared::kRingUpkeepTypes.Has(type)) {
+        return game::RefreshRingDurability(item) ? game::WriteBack::kWholeRecord : 0;
+    }
     return 0;
 }
 

@@ -95,8 +95,9 @@ constexpr std::uint8_t kShieldSealsOverKill[] = {54, 64, 84, 84, 84};
 constexpr std::uint8_t kUpgradeSealsEasy[] = {44, 44, 44};
 
 constexpr std::array<VariantValues, 2> kVariants{{
-    {PlayTimeRule(20), 15, PlayTimeRule(21), 31, PlayTimeRule(25), kKeepSpeedTypesOverKill, false, kGitanTypesOverKill, 1, 3, 3, 0,
-     2, 3, 15, kWeaponSealsOverKill, kShieldSealsOverKill, BraceletUpkeep::kRefreshDurability, false},
+    {PlayTimeRule(20), 15, PlayTimeRule(21), 31, PlayTimeRule(25), kKeepSpeedTypesOverKill, false,
+     kGitanTypesOverKill, 1, 3, 3, 0, 2, 3, 15, kWeaponSealsOverKill, kShieldSealsOverKill,
+     BraceletUpkeep::kRefreshDurability, false},
     {PlayTimeRule(25), 15, PlayTimeRule(25), 31, PlayTimeRule(30), {}, true, kGitanTypesEasy, 3, 3, 5, 2, 3, 4, 20,
      kUpgradeSealsEasy, kUpgradeSealsEasy, BraceletUpkeep::kMarkAndMend, true},
 }};

@@ -70,7 +70,9 @@ protected:
     // Their kinds.
     std::vector<std::uint16_t> HeldKinds() {
         std::vector<std::uint16_t> kinds;
-        for (const game::GameAddress at : HeldAddresses()) kinds.push_back(this->Mem().Get(at + game::ItemRecord::kKind));
+        for (const game::GameAddress at : HeldAddresses()) {
+            kinds.push_back(this->Mem().Get(at + game::ItemRecord::kKind));
+        }
         return kinds;
     }
     // The writes that land in the object table (the pass keeps counters of its own outside).

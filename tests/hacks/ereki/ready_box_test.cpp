@@ -279,7 +279,8 @@ TEST_F(ReadyBoxTest, BraceletsButTheWishingOneGetTheirDurabilityBack) {
         bool written;
     };
     Play(5);
-    for (const Case c : {Case{86, 20, 60, true}, Case{86, 21, 21, false}, Case{109, 5, 5, false}, Case{2, 5, 5, false}}) {
+    for (const Case c :
+         {Case{86, 20, 60, true}, Case{86, 21, 21, false}, Case{109, 5, 5, false}, Case{2, 5, 5, false}}) {
         SCOPED_TRACE(c.kind);
         PlaceKnownItem(c.kind).Set(ItemRecord::kDurability, c.durability);
         DriverTick();
