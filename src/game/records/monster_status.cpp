@@ -319,6 +319,13 @@ void MonsterStatusAll::CopyRoutine16To14From(const Monster& source) { CopyRoutin
 void MonsterStatusAll::CopyRoutine14To16From(const Monster& source) { CopyRoutinesFrom(source, kCopyRoutine14To16); }
 void MonsterStatusAll::CopyRoutine16From(const Monster& source) { CopyRoutinesFrom(source, kCopyRoutine16); }
 
+void MonsterStatusAll::CopyBattleValuesFrom(const MonsterStatusAll& source) {
+    using R = MonsterStatusRecord;
+    const ConstMonsterStatusView from = source.Status();
+    SetStatusWithAttack2(from[R::kMaxHp], from[R::kAttack], from[R::kAttack2], from[R::kDefence],
+                         static_cast<std::uint16_t>(2 * from[R::kSpeedClass]), from[R::kExp]);
+}
+
 void MonsterStatusAll::CopyLookFromWithOffset(const Monster& source, int add) {
     const MonsterStatusAll from(source, DataSource::kPristine);
     if (from.kind == 0) return;

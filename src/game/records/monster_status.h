@@ -262,6 +262,9 @@ public:
     // The look of another family (plus `add`), and for families below 173
     // header word +4 with it; marks the header changed.
     void CopyLookFrom(const Monster& source) { CopyLookFromWithOffset(source, 0); }
+    // SetStatusWithAttack2 with the source's maximum HP, attacks, defence,
+    // experience and twice its speed class.
+    void CopyBattleValuesFrom(const MonsterStatusAll& source);
     void CopyLookFromWithOffset(const Monster& source, int add);
 
     // Offsets from the table's start; 0 for none.

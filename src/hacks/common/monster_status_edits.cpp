@@ -80,6 +80,9 @@ void ApplyEdit(const StatusEditRun& run, MonsterStatusAll& status, const Edit& e
         case Op::kSpeed: status.SetSpeed(v[0], kStatusEditTopSpeed); break;
         case Op::kName: status.SetName(std::string(edit.text), v[0]); break;
         case Op::kCall: edit.call(edit); break;
+        case Op::kBattleValues:
+            status.CopyBattleValuesFrom(MonsterStatusAll(Monster(v[0], v[1]), game::DataSource::kPristine));
+            break;
         case Op::kDropFromItems: {
             const hack::PopTable* table = std::as_const(run.hack.itemPop).GetTable(edit.sub);
             record.Set(Rec::kDropItem, table == nullptr ? 0 : hack::PopControlBase::PickIdForFloor(*table));

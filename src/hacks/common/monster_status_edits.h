@@ -72,6 +72,7 @@ enum class Op : std::uint8_t {
     kCases,
     kDropFromItems,
     kClearBits,
+    kBattleValues,
 };
 
 // Routine words copied from another monster's pristine record: one word, the
@@ -138,6 +139,9 @@ constexpr Edit B(game::StatusField<std::uint8_t> byte, std::uint8_t value) {
 constexpr Edit ClearBits(game::StatusField<std::uint8_t> byte, std::uint8_t bits) {
     return {Op::kClearBits, static_cast<std::uint8_t>(byte.Offset()), {bits}};
 }
+// The battle values of the pristine status of {family, level}
+// (MonsterStatusAll::CopyBattleValuesFrom).
+constexpr Edit BattleValues(std::uint16_t family, std::uint16_t level) { return {Op::kBattleValues, 0, {family, level}}; }
 constexpr Edit Copy(Words words, std::uint16_t source) { return {Op::kCopy, static_cast<std::uint8_t>(words), {source}}; }
 // The look of `source` plus `add` (MonsterStatusAll::CopyLookFromWithOffset).
 constexpr Edit Look(std::uint16_t source, std::uint16_t add = 0) { return {Op::kLook, 0, {source, add}}; }

@@ -13,6 +13,9 @@ public:
         .name = "Freezer2", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja}
     };
 
+    void Cds1MonsterStatus() override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
     // The experience value written into one monster kind's status, by which its monsters are recognised.
     std::uint16_t experienceMark = 3150;
 };
