@@ -1,19 +1,21 @@
 #pragma once
 
-#include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/escape/dragon/ponto2_hard.h"
 
 namespace hacks {
 
-// Menu "Escape" > "Dragon" > "Ponto2VeryHard". Its own rules are not built yet.
-class VeyraHackPonto2VeryHard : public hack::ProfiledHack<VeyraHackPonto2VeryHard, hack::VeyraHackNormalHackBase> {
+// Menu "Escape" > "Dragon" > "Ponto2VeryHard": Ponto2Hard with shorter and harder floors 90-97.
+class VeyraHackPonto2VeryHard : public hack::ProfiledHack<VeyraHackPonto2VeryHard, VeyraHackPonto2Hard> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Ponto2VeryHard", .version = "1.1.5", .dungeons = {game::kDungeonUraHakuja}
+        .name = "Ponto2VeryHard", .version = "1.1.5", .dungeons = {game::kDungeonUraHakuja},
+        .switches = kDragonSwitches
     };
 
-    void Cds1Higi() override { hacks::TurnOnMainAF04(); }
-    void Cds1MonsterSetting() override { hacks::ClearFloorByte15BC(); }
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+protected:
+    dragon_rows::DragonVariant Variant() const override { return dragon_rows::DragonVariant::kPonto2VeryHard; }
 };
 
 }  // namespace hacks
