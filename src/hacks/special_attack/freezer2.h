@@ -10,8 +10,11 @@ namespace hacks {
 class VeyraHackFreezer2 : public hack::ProfiledHack<VeyraHackFreezer2, VeyraHackFreezer> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Freezer2", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja}
+        .name = "Freezer2", .version = "1.0.8", .dungeons = {game::kDungeonUraHakuja},
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn | hack::kTrackEquippedKinds
     };
+
+    const FreezerSetupRules& SetupRules() const override;
 
     void Cds1MonsterStatus() override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;

@@ -32,6 +32,9 @@ public:
     void ChangeHigi() override;
     void Cds1Item() override;
     void Cds1Map() override;
+    void Cds1MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void SetItemPopControlData() override;
     // Boxes of kind 447 in the first ten entries, occupied ones re-made.
     int AddHaveItem() override;
 

@@ -20,6 +20,7 @@ public:
     Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
     void Cds1Veyra() override {}
     void Cds1Dungeon() override;
+    void SetTrapPopControlData() override;
     // The class's starting items, each in the next free entry.
     int AddHaveItem() override;
     // Boxes of kind 447 in the empty entries before the first occupied one.

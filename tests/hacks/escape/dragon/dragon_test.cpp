@@ -9,6 +9,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
+#include "support/status_in_game.h"
 #include "hack/current_hack.h"
 #include "hack/hack_factory.h"
 
@@ -273,6 +274,59 @@ TEST_F(DragonHacksTest, DrainedBoxTurnsCursedOnce) {
         NewTurn(6);
         EXPECT_EQ(ItemValue(ItemRecord::kFlags) & (ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed), c.expected);
         EXPECT_EQ(!RecordWrites().empty(), c.written);
+    }
+}
+
+TEST_F(DragonHacksTest, FloorStartWritesEachClassesMonsterStatuses) {
+    using Rec = game::MonsterStatusRecord;
+    constexpr game::StatusWord kWord20{20};
+    constexpr game::StatusWord kWord22{22};
+    const auto sleepless = [](sim::ExpectedStatus e) {
+        return e.B(Rec::kSleep, 0).B(Rec::kWake46, 0).B(Rec::kWake47, 0);
+    };
+    const auto routinesOf200 = [](sim::ExpectedStatus e) {
+        return e.From({Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12}, 200);
+    };
+    struct Case {
+        const char* name;
+        DragonPlay play;
+        int key;
+        game::MonsterStatusBuffer expected;
+    };
+    const Case cases[] = {
+        {"dragon 189", sim::kPlayDragon, 189,
+         sleepless(routinesOf200(sim::ExpectedStatus(189).S(20000, 155, 30, 6, 9999))
+                       .From({Rec::kRoutine14, Rec::kRoutine16}, 348))
+             .record},
+        {"ponto 348", sim::kPlayPonto, 348,
+         sim::ExpectedStatus(348)
+             .S(20000, 155, 30, 6, 9999)
+             .W(Rec::kWord28, 64)
+             .From({Rec::kRoutine4}, 200)
+             .B(Rec::kSleep, 0).B(Rec::kDropRate, 0).B(Rec::kWake46, 0).B(Rec::kWake47, 0).W(Rec::kDropItem, 0)
+             .W(kWord20, 0x0936).W(kWord22, 0x0938)
+             .record},
+        {"very hard 348", sim::kPlayPonto2VeryHard, 348,
+         sim::ExpectedStatus(348)
+             .S(20000, 155, 30, 2, 0)
+             .W(Rec::kWord28, 64)
+             .From({Rec::kRoutine4}, 200)
+             .B(Rec::kSleep, 0).B(Rec::kDropRate, 0x20).B(Rec::kWake46, 0).B(Rec::kWake47, 0).W(Rec::kDropItem, 0x9E)
+             .W(kWord20, 0x0936).W(kWord22, 0x0938)
+             .record},
+        {"hard 174 from 168", sim::kPlayPonto2Hard, 174,
+         sleepless(routinesOf200(sim::ExpectedStatus(168)))
+             .From({Rec::kRoutine0}, 200).From({Rec::kRoutine4}, 191).W(Rec::kRoutine18, 0x092C)
+             .record},
+        {"very hard 213", sim::kPlayPonto2VeryHard, 213,
+         sleepless(sim::ExpectedStatus(213).S(450, 60, 100, 6, 0)).record},
+        {"hard 50", sim::kPlayPonto2Hard, 50, sim::ExpectedStatus(50).S(100, 5000, 99, 2, 0).record},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (this->*c.play)(5, 10);
+        StartFloor(6);
+        EXPECT_EQ(sim::StatusRecordInGame(game, game::Monster(c.key)), c.expected);
     }
 }
 

@@ -1,0 +1,11 @@
+// The escape category's classes in the census of shared slots.
+
+#include "support/shared_slots.h"
+
+namespace {
+
+const sim::SharedStatusRows kStatusRows{
+    {nullptr, {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard"}},
+};
+
+}  // namespace
