@@ -9,6 +9,7 @@ set(VEYRA_LAYERS game settings hack items net hacks menu ui shell)
 
 # Hack categories whose classes derive from a family of another category.
 set(VEYRA_HACKS_trap_USES reproduce)
+set(VEYRA_HACKS_special_attack_USES synthesis)
 
 # The layer of a path relative to src/ ("platform" for the platform layer,
 # empty when no layer holds it).

@@ -233,6 +233,10 @@ public:
     std::uint8_t stateValue = 0;
 };
 
+// The base of a hack's state staff that writes its own ITEM routine
+// (routineId) at floor start.
+class OriginalItemStaffStat3 : public OriginalItemStaff {};
+
 template <StaffRow Row>
 class OriginalItemStaffStatDefined : public OriginalItemStaffStat {
 public:

@@ -90,6 +90,7 @@ const SwitchRow kSwitchRows[] = {
     {{1, 5, 7, 8, 11}, {"VeyraHackMonsterPlusExtremeInsane"}},
     {{5, 6, 7, 8}, {"VeyraHackChest"}},
     {{3, 5, 7, 8}, {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard"}},
+    {{7, 8, 11, 13}, {"VeyraHackFreezer", "VeyraHackFreezer2"}},
     {{1, 7, 8},
      {
              "NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar", "VeyraHackMonsterPlus2020",

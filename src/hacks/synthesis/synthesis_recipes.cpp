@@ -70,13 +70,15 @@ void ApplyAction(game::ObjView item, const Action& action) {
 }
 
 void Finish(game::ObjView item, RecipeFinish finish) {
-    if (finish != RecipeFinish::kUnidentified && hack::IsWeaponOrShieldKind(item[ItemRecord::kKind])) {
+    if (finish == RecipeFinish::kAnySealsThenIdentified ||
+        (finish != RecipeFinish::kUnidentified && hack::IsWeaponOrShieldKind(item[ItemRecord::kKind]))) {
         game::CompactSeals(item);
         game::RebuildSealBits(item);
     }
     const std::uint8_t flags = item[ItemRecord::kFlags];
     switch (finish) {
         case RecipeFinish::kSealsThenIdentified:
+        case RecipeFinish::kAnySealsThenIdentified:
             item.Set(ItemRecord::kFlags, flags | ItemRecord::kFlagIdentified);
             return;
         case RecipeFinish::kSeals: return;

@@ -206,6 +206,9 @@ enum class RecipeFinish : std::uint8_t {
     kSeals,
     // +97 bit 0x01 cleared.
     kUnidentified,
+    // CompactSeals and RebuildSealBits whatever the new kind; then +97 bit
+    // 0x01 set.
+    kAnySealsThenIdentified,
 };
 
 struct RecipeTable {

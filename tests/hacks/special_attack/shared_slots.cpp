@@ -9,5 +9,8 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackFire"}},
     {hacks::ClearDropTypes286To288, {"VeyraHackWashlet"}},
 };
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackFreezer", "VeyraHackFreezer2"}},
+};
 
 }  // namespace
