@@ -47,6 +47,16 @@ public:
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // Marks an ice monster; its HP doubled once on current floors 50-99.
     void PrepareIceMonster_(ObjView obj) const;
+
+    // The freeze length by what the hero wears and carries; 0: the hero cannot freeze.
+    std::uint8_t GetFreezeTurns() const;
+    // The set byte, seal 19's answer, the length's script bytes and bracelet 101's tests; 0.
+    int ApplyEquipmentPatches();
+    // The length into the freezing staff's routine when the routine is long enough; 0.
+    int PatchStaffFuuinRoutine();
+    void OnTick() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Text() override;
 };
 
 }  // namespace hacks

@@ -21,6 +21,11 @@ public:
 
     // The experience value written into one monster kind's status, by which its monsters are recognised.
     std::uint16_t experienceMark = 3150;
+
+    // The freeze length by this class's steps.
+    std::uint8_t GetFreezeTurns() const;
+    void OnTick() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
 };
 
 }  // namespace hacks
