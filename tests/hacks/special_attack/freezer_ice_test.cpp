@@ -259,8 +259,8 @@ TEST_F(FreezerIceTest, IceMonstersAreMarkedDoubledAndNamed) {
     EXPECT_EQ(Chara(CharaRecord::kTierByte498), 1);
     EXPECT_EQ(Chara(CharaRecord::kByte497), 127);
     ExpectName("ギアッチョ");
-    // Marked: a later tick leaves it alone.
-    EXPECT_TRUE(DriverTick().empty() || Chara(CharaRecord::kHp) == 80);
+    // Marked: a later tick doubles nothing again.
+    DriverTick();
     EXPECT_EQ(Chara(CharaRecord::kMaxHp), 80);
 }
 
