@@ -141,7 +141,9 @@ constexpr Edit ClearBits(game::StatusField<std::uint8_t> byte, std::uint8_t bits
 }
 // The battle values of the pristine status of {family, level}
 // (MonsterStatusAll::CopyBattleValuesFrom).
-constexpr Edit BattleValues(std::uint16_t family, std::uint16_t level) { return {Op::kBattleValues, 0, {family, level}}; }
+constexpr Edit BattleValues(std::uint16_t family, std::uint16_t level) {
+    return {Op::kBattleValues, 0, {family, level}};
+}
 constexpr Edit Copy(Words words, std::uint16_t source) { return {Op::kCopy, static_cast<std::uint8_t>(words), {source}}; }
 // The look of `source` plus `add` (MonsterStatusAll::CopyLookFromWithOffset).
 constexpr Edit Look(std::uint16_t source, std::uint16_t add = 0) { return {Op::kLook, 0, {source, add}}; }

@@ -8,7 +8,7 @@
 
 namespace hacks {
 
-// Menu "Ereki" > "ErekiCooperation". Its own rules are not built yet.
+// Menu "Ereki" > "ErekiCooperation".
 class VeyraHackErekiCooperation : public hack::ProfiledHack<VeyraHackErekiCooperation, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{

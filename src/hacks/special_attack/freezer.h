@@ -14,7 +14,8 @@ namespace hacks {
 // The values in which the Freezer classes differ (freezer_setup_rows.h).
 struct FreezerSetupRules;
 
-// Menu "SpecialAttack" > "Freezer" > "Freezer". Its own rules are not built yet.
+// Menu "SpecialAttack" > "Freezer" > "Freezer": a frozen dungeon of ice monsters
+// and ice equipment, where worn seals decide how long the hero freezes.
 class VeyraHackFreezer : public hack::ProfiledHack<VeyraHackFreezer, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{

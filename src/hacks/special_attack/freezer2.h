@@ -6,7 +6,8 @@
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Freezer" > "Freezer2". Its own rules are not built yet.
+// Menu "SpecialAttack" > "Freezer" > "Freezer2": Freezer with its own pot draws,
+// freezing bracelets and ice monsters.
 class VeyraHackFreezer2 : public hack::ProfiledHack<VeyraHackFreezer2, VeyraHackFreezer> {
 public:
     static constexpr hack::HackProfile kProfile{

@@ -284,7 +284,9 @@ void VeyraHackFreezer::PrepareIceMonster_(ObjView obj) const {
     obj.Set(kIceState, kIceFormed);
 }
 
-void VeyraHackFreezer::Cds1MonsterStatus() { RunIceStatusTable(*this, ice_rows::kFreezerTable, {}, ice_rows::kFreezerTable.size()); }
+void VeyraHackFreezer::Cds1MonsterStatus() {
+    RunIceStatusTable(*this, ice_rows::kFreezerTable, {}, ice_rows::kFreezerTable.size());
+}
 
 void VeyraHackFreezer2::Cds1MonsterStatus() {
     auto marked = std::to_array(ice_rows::kF2Row342);

@@ -108,7 +108,9 @@ bool FreezerRename(const FreezerSetupRules& rules, game::ObjView item, game::Gam
             changed |= game::SetItemBaseStrength(item, 7);
             changed |= game::SetSealCapacity(item, 6);
             break;
-        case setup_rows::RenameExtra::kColdScroll: changed |= game::SetItemPrices(item, 1200, 361, game::kKeepPrice); break;
+        case setup_rows::RenameExtra::kColdScroll:
+            changed |= game::SetItemPrices(item, 1200, 361, game::kKeepPrice);
+            break;
     }
     return changed;
 }
@@ -167,9 +169,12 @@ void VeyraHackFreezer::InitTokushuGouseiTable() {
     const FreezerSetupRules& rules = SetupRules();
     tokushuGouseiRows_ = game::TokushuGouseiRows(std::vector(rules.sealRows.begin(), rules.sealRows.end()));
     game::TokushuGouseiEntry entry;
-    FreezerAddRule(tokushuGouseiEntries_, entry, game::IsShieldItem, {setup_rows::kFreezeRing}, setup_rows::kRingShieldSeals);
-    FreezerAddRule(tokushuGouseiEntries_, entry, game::IsShieldItem, {setup_rows::kHotGrass}, setup_rows::kGrassShieldSeals);
-    FreezerAddRule(tokushuGouseiEntries_, entry, game::IsWeaponItem, {setup_rows::kHotGrass}, setup_rows::kGrassWeaponSeals);
+    FreezerAddRule(tokushuGouseiEntries_, entry, game::IsShieldItem, {setup_rows::kFreezeRing},
+                   setup_rows::kRingShieldSeals);
+    FreezerAddRule(tokushuGouseiEntries_, entry, game::IsShieldItem, {setup_rows::kHotGrass},
+                   setup_rows::kGrassShieldSeals);
+    FreezerAddRule(tokushuGouseiEntries_, entry, game::IsWeaponItem, {setup_rows::kHotGrass},
+                   setup_rows::kGrassWeaponSeals);
 }
 
 void VeyraHackFreezer::Cds1Trap() {
