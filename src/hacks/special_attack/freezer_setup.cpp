@@ -105,11 +105,12 @@ bool FreezerRename(const FreezerSetupRules& rules, game::ObjView item, game::Gam
     switch (row->extra) {
         case setup_rows::RenameExtra::kNone: break;
         case setup_rows::RenameExtra::kFrozenShield:
-            changed |= game::SetItemBaseStrength(item, 7);
-            changed |= game::SetSealCapacity(item, 6);
+            changed |= game::SetItemBaseStrength(item, setup_rows::kFrozenShieldStrength);
+            changed |= game::SetSealCapacity(item, setup_rows::kFrozenShieldSlots);
             break;
         case setup_rows::RenameExtra::kColdScroll:
-            changed |= game::SetItemPrices(item, 1200, 361, game::kKeepPrice);
+            changed |= game::SetItemPrices(item, setup_rows::kColdScrollBuyPrice, setup_rows::kColdScrollSellPrice,
+                                           game::kKeepPrice);
             break;
     }
     return changed;

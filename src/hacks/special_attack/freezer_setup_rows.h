@@ -28,9 +28,13 @@ using Draw = game::WeightedValue;
 // What a rename does besides the texts.
 enum class RenameExtra : std::uint8_t {
     kNone,
-    kFrozenShield,  // base strength 7, seal capacity 6
-    kColdScroll,    // prices 1200 and 361, the step kept
+    kFrozenShield,  // base strength and seal capacity below
+    kColdScroll,    // buy and sell prices below, the step kept
 };
+inline constexpr std::uint16_t kFrozenShieldStrength = 7;
+inline constexpr int kFrozenShieldSlots = 6;
+inline constexpr std::uint32_t kColdScrollBuyPrice = 1200;
+inline constexpr std::uint32_t kColdScrollSellPrice = 361;
 
 struct RenameRow {
     std::uint16_t kind;
