@@ -14,6 +14,16 @@ public:
     };
 
     void Cds1MonsterStatus() override { hacks::SetInfernoDropsAndSleep(monsterStatus); }
+
+    // veyra_loid_monsters.cpp: the monster table and turn rules, the floor-start and new-turn patches.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1Equip() override;
+    void Cds1MonsterAttack() override;
+    void Cds1House() override;
+    void Cds3MonsterAttack() override;
 };
 
 }  // namespace hacks
