@@ -3,6 +3,7 @@
 
 #include "hacks/common/monster_status_edits.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -125,7 +126,7 @@ void RunEntry(const StatusEditRun& run, MonsterStatusAll& work, const Edit& entr
     hack::VeyraHack& hack = run.hack;
     const auto& v = entry.v;
     if (entry.op == Op::kLevels) {
-        for (std::uint16_t level = 1; level <= kLastLevel; ++level) {
+        for (std::uint16_t level = v[1]; level <= std::min(v[2], kLastLevel); ++level) {
             work.Load(Monster(v[0], level), game::DataSource::kPristine);
             ApplyBody(run, work, first);
             ApplyBody(run, work, body);

@@ -104,8 +104,10 @@ constexpr Edit Built(std::uint16_t first, std::uint16_t last, std::uint16_t sour
     return {Op::kBuilt, 0, {first, last, source}};
 }
 constexpr Edit Built(std::uint16_t id, std::uint16_t source) { return Built(id, id, source); }
-// Each level on its own record, stored under its own key.
-constexpr Edit Levels(std::uint16_t family) { return {Op::kLevels, 0, {family}}; }
+// Each level (first to last) on its own record, stored under its own key.
+constexpr Edit Levels(std::uint16_t family, std::uint16_t first = 1, std::uint16_t last = 99) {
+    return {Op::kLevels, 0, {family, first, last}};
+}
 
 // --- Bands (floor numbers, both ends included).
 constexpr Edit In(std::uint16_t first, std::uint16_t last) { return {Op::kIn, 0, {first, last}}; }

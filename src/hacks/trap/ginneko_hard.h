@@ -13,6 +13,9 @@ public:
     static constexpr hack::HackProfile kProfile{.name = "GinnekoHard", .version = "1.1.7", .subWindow = {30, 10}};
 
     void Cds1Veyra() override { hacks::SetGameSeqC72D4To500(); }
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+    void Cds3Trap() override;
 };
 
 // Menu "Trap" > "GinnekoHard" > "GinnekoVeryHard". Its own rules are not built yet.
@@ -29,6 +32,11 @@ public:
     // The lines of the hack information window.
     hack::VeyraHackSubWindowMessageControl messages;
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+    void Cds3Trap() override;
+    void Cds3Item() override;
+    void Cds3MonsterAttack() override;
 };
 
 }  // namespace hacks

@@ -9,6 +9,7 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackWheelDrop"}},
     // Readjustment's statuses, inherited.
     {nullptr, {"VeyraHackSuiminwanaShine", "VeyraHackTrapCrasher"}},
+    {nullptr, {"VeyraHackGinnekoHard", "VeyraHackGinnekoVeryHard", "VeyraHackGinnekoHardest"}},
 };
 
 }  // namespace
