@@ -8,5 +8,8 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {hacks::SetInfernoDropsAndSleep, {"VeyraHackVeyraLoid"}},
 };
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackVeyraLoid"}},
+};
 
 }  // namespace
