@@ -248,4 +248,27 @@ TEST_F(DragonTables, PontoClassesClearTheWorkByteOnNewTurns) {
     }
 }
 
+// The Ponto classes hold the work word at +0x4061E at 0xFFFF on every tick that hands the pass a type-79 record,
+// writing it only when it differs.
+TEST_F(DragonTables, PontoClassesHoldTheWorkWord) {
+    struct Case {
+        DragonPlay play;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {{sim::kPlayDragon, 5},
+                          {sim::kPlayPonto, 0xFFFF},
+                          {sim::kPlayPonto2Hard, 0xFFFF},
+                          {sim::kPlayPonto2VeryHard, 0xFFFF}};
+    const game::GameAddress word = game.ObjTable() + 0x4061E;
+    for (const Case& c : cases) {
+        (this->*c.play)(5, 1260);
+        PlaceType79();
+        Mem().SetU16(word, 5);
+        DriverTick();
+        EXPECT_EQ(Mem().U16(word), c.expected);
+        DriverTick();
+        EXPECT_FALSE(sim::WritesTouch(Writes(), word, 2));
+    }
+}
+
 }  // namespace

@@ -338,7 +338,8 @@ TEST_F(DragonHacksTest, FloorStartWritesEachClassesMonsterStatuses) {
 
 
 // The bytes in which two records differ: {offset, held, expected} each.
-std::vector<std::array<int, 3>> DifferingBytes(const game::ObjRecordBuffer& held, const game::ObjRecordBuffer& expected) {
+std::vector<std::array<int, 3>> DifferingBytes(const game::ObjRecordBuffer& held,
+                                               const game::ObjRecordBuffer& expected) {
     std::vector<std::array<int, 3>> differing;
     for (std::size_t k = 0; k < held.size(); ++k) {
         if (held[k] != expected[k]) differing.push_back({static_cast<int>(k), held[k], expected[k]});
