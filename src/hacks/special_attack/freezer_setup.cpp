@@ -97,25 +97,6 @@ bool FreezerSettleNewItem(const FreezerSetupRules& rules, game::ObjView item) {
     return false;
 }
 
-bool FreezerRename(const FreezerSetupRules& rules, game::ObjView item, game::GameAddress address) {
-    const std::uint16_t kind = item[ItemRecord::kKind];
-    const auto row = std::ranges::find(rules.renames, kind, &setup_rows::RenameRow::kind);
-    if (row == rules.renames.end()) return false;
-    bool changed = game::SetItemTexts(item, address, row->texts);
-    switch (row->extra) {
-        case setup_rows::RenameExtra::kNone: break;
-        case setup_rows::RenameExtra::kFrozenShield:
-            changed |= game::SetItemBaseStrength(item, setup_rows::kFrozenShieldStrength);
-            changed |= game::SetSealCapacity(item, setup_rows::kFrozenShieldSlots);
-            break;
-        case setup_rows::RenameExtra::kColdScroll:
-            changed |= game::SetItemPrices(item, setup_rows::kColdScrollBuyPrice, setup_rows::kColdScrollSellPrice,
-                                           game::kKeepPrice);
-            break;
-    }
-    return changed;
-}
-
 // The synthesis rule: seals into a weapon or shield with a free slot.
 void FreezerAddRule(game::TokushuGouseiEntries& entries, game::TokushuGouseiEntry& entry, game::ItemCondition base,
                     game::SynthesisArgs material, std::span<const std::uint16_t> seals) {
@@ -161,7 +142,9 @@ int VeyraHackFreezer::Init() {
 VeyraHackFreezer::Mask VeyraHackFreezer::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
     const FreezerSetupRules& rules = SetupRules();
     bool changed = FreezerSettleNewItem(rules, obj);
-    if (hack::TurnCounterChanged()) changed |= FreezerRename(rules, obj, objAddress);
+    if (hack::TurnCounterChanged()) {
+        changed |= item_properties::ApplyKindProperties(obj, objAddress, rules.renames) != 0;
+    }
     changed |= synthesis_recipes::ApplyRecipes(obj, objAddress, rules.conversions);
     return changed ? game::WriteBack::kWholeRecord : 0;
 }

@@ -12,6 +12,7 @@
 #include "game/records/item_texts.h"
 #include "game/records/tokushu_gousei.h"
 #include "game/util/random.h"
+#include "hacks/common/item_properties.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/synthesis/synthesis_recipes.h"
 #include "items/original_item_kairo.h"
@@ -25,22 +26,9 @@ namespace freezer_setup_rows {
 // Pot draws: {weight, output kind}; water draws: {weight, amount}.
 using Draw = game::WeightedValue;
 
-// What a rename does besides the texts.
-enum class RenameExtra : std::uint8_t {
-    kNone,
-    kFrozenShield,  // base strength and seal capacity below
-    kColdScroll,    // buy and sell prices below, the step kept
-};
-inline constexpr std::uint16_t kFrozenShieldStrength = 7;
-inline constexpr int kFrozenShieldSlots = 6;
-inline constexpr std::uint32_t kColdScrollBuyPrice = 1200;
-inline constexpr std::uint32_t kColdScrollSellPrice = 361;
-
-struct RenameRow {
-    std::uint16_t kind;
-    game::ItemTexts texts;
-    RenameExtra extra = RenameExtra::kNone;
-};
+// A rename: the kind's texts, and for the frozen shield and the cold scroll
+// the values given with them.
+using RenameRow = item_properties::KindProperties;
 
 inline constexpr std::uint16_t kWaterJarKind = 399;
 inline constexpr std::uint16_t kReizoukoKind = 403;
@@ -66,17 +54,17 @@ inline constexpr Draw kFreezer2Water[] = {{16, 3}, {12, 4}, {12, 5}, {8, 6}};
 
 // Freezer renames the first eight kinds, Freezer2 all of them.
 inline constexpr RenameRow kRenames[] = {
-    {59, {"凍土の盾", "とうどのたて", ""}, RenameExtra::kFrozenShield},
-    {89, {"凍死の腕輪", "", ""}},
-    {101, {"凍らずの腕輪", "こおらずのうでわ", "氷状態を防ぐ。"}},
-    {160, {"あったか草", "あったかそう", ""}},
-    {178, {"激アツ草", "げきあつそう", ""}},
-    {181, {"あったか草", "あったかそう", ""}},
-    {196, {"大寒波の巻物", "だいかんぱのまきもの", "部屋内の敵が氷状態になる。"}, RenameExtra::kColdScroll},
-    {kWaterJarKind, {"液体窒素の壺", "えきたいちっそのつぼ", ""}},
-    {150, {"冷凍おにぎり", "れいとうおにぎり", "焼けばおいしいが、そのままだと歯が折れる。"}},
-    {99, {"凍ぞくの腕輪", "", ""}},
-    {103, {"パ凍れ！プキンの腕輪", "", ""}},
+    {59, {.strength = 7, .texts = {"凍土の盾", "とうどのたて", ""}, .sealCapacity = 6}},
+    {89, {.texts = {"凍死の腕輪", "", ""}}},
+    {101, {.texts = {"凍らずの腕輪", "こおらずのうでわ", "氷状態を防ぐ。"}}},
+    {160, {.texts = {"あったか草", "あったかそう", ""}}},
+    {178, {.texts = {"激アツ草", "げきあつそう", ""}}},
+    {181, {.texts = {"あったか草", "あったかそう", ""}}},
+    {196, {.texts = {"大寒波の巻物", "だいかんぱのまきもの", "部屋内の敵が氷状態になる。"}, .buy = 1200, .sell = 361}},
+    {kWaterJarKind, {.texts = {"液体窒素の壺", "えきたいちっそのつぼ", ""}}},
+    {150, {.texts = {"冷凍おにぎり", "れいとうおにぎり", "焼けばおいしいが、そのままだと歯が折れる。"}}},
+    {99, {.texts = {"凍ぞくの腕輪", "", ""}}},
+    {103, {.texts = {"パ凍れ！プキンの腕輪", "", ""}}},
 };
 inline constexpr std::size_t kFreezerRenameCount = 8;
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "hack/hack_context.h"
@@ -65,11 +66,58 @@ protected:
             }
         }
     }
+    // A rename on a turn change: the texts given (empty: the game's kept),
+    // and the values (0: unchanged from 3, 2, 100 and 50).
+    struct RenameCase {
+        std::uint16_t kind;
+        std::string name, second, third;
+        std::uint16_t strength = 0;
+        std::uint16_t capacity = 0;
+        std::uint32_t buy = 0, sell = 0;
+    };
+    void ExpectRenames(const std::vector<RenameCase>& cases) {
+        std::uint16_t turns = 11;
+        for (const RenameCase& c : cases) {
+            SCOPED_TRACE(c.kind);
+            this->PlaceKnownItem(c.kind)
+                .Set(ItemRecord::kBaseStrength, 3)
+                .Set(ItemRecord::kSealCapacity, 2)
+                .Set(ItemRecord::kBuyPrice, 100)
+                .Set(ItemRecord::kSellPrice, 50);
+            this->NewTurn(turns++);
+            const game::ObjRecordBuffer record = this->ReadRecord();
+            const game::ConstObjView item(record);
+            const auto text = [&](game::ObjField<std::uint32_t> address, auto area, const std::string& wanted) {
+                if (wanted.empty()) {
+                    EXPECT_EQ(item[address], 0u) << address.Offset();
+                    return;
+                }
+                EXPECT_EQ(item[address], this->Item().Value() + area.Offset());
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(&record[area.Offset()])), wanted);
+            };
+            text(ItemRecord::kNameTextAddress, ItemRecord::kOwnNameText, c.name);
+            text(ItemRecord::kSecondTextAddress, ItemRecord::kOwnSecondText, c.second);
+            text(ItemRecord::kThirdTextAddress, ItemRecord::kOwnThirdText, c.third);
+            EXPECT_EQ(item[ItemRecord::kBaseStrength], c.strength == 0 ? 3 : c.strength);
+            EXPECT_EQ(item[ItemRecord::kSealCapacity], c.capacity == 0 ? 2 : c.capacity);
+            EXPECT_EQ(item[ItemRecord::kBuyPrice], c.buy == 0 ? 100u : c.buy);
+            EXPECT_EQ(item[ItemRecord::kSellPrice], c.sell == 0 ? 50u : c.sell);
+        }
+    }
     std::uint16_t KindAfter(std::uint16_t kind, int draw) {
         const game::ObjRecordBuffer record = ChillWith(kind, draw);
         return game::ConstObjView(record)[ItemRecord::kKind];
     }
 };
+
+// The offsets where two records differ, for a readable failure.
+std::vector<std::size_t> DifferingOffsets(const game::ObjRecordBuffer& a, const game::ObjRecordBuffer& b) {
+    std::vector<std::size_t> offsets;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] != b[k]) offsets.push_back(k);
+    }
+    return offsets;
+}
 
 class FreezerTest : public FreezerSetupTest<hacks::VeyraHackFreezer> {};
 class Freezer2Test : public FreezerSetupTest<hacks::VeyraHackFreezer2> {};
@@ -107,8 +155,8 @@ TEST_F(FreezerTest, WaterJarFromThePotHoldsSixAndShowsFilled) {
 }
 
 TEST_F(Freezer2Test, WaterJarAmountIsDrawnModulo48) {
-    const std::pair<int, std::uint16_t> cases[] = {{0, 3}, {15, 3}, {16, 4}, {27, 4}, {28, 5}, {39, 5}, {40, 6}, {47, 6},
-                                                   {48, 3}};
+    const std::pair<int, std::uint16_t> cases[] = {{0, 3},  {15, 3}, {16, 4}, {27, 4}, {28, 5},
+                                                   {39, 5}, {40, 6}, {47, 6}, {48, 3}};
     for (const auto& [draw, amount] : cases) {
         // A change of kind may draw too; every later draw is the same.
         const game::ObjRecordBuffer record = ChillWith(398, 208, {draw, draw, draw, draw});
@@ -130,9 +178,63 @@ TEST_F(FreezerTest, BlessedAndCursedLosesOnlyTheBlessing) {
     const game::ObjRecordBuffer record = ReadRecord(kContent);
     const game::ConstObjView item(record);
     ASSERT_EQ(item[ItemRecord::kKind], 59);
-    EXPECT_EQ(item[ItemRecord::kFlags] & (ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed | ItemRecord::kFlagIdentified),
+    constexpr std::uint8_t kWatched =
+        ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed | ItemRecord::kFlagIdentified;
+    EXPECT_EQ(item[ItemRecord::kFlags] & kWatched,
               ItemRecord::kFlagCursed | ItemRecord::kFlagIdentified);
     EXPECT_EQ(item[ItemRecord::kNumber], 0);
+}
+
+// The changed content's whole record as the rule makes it; the content of
+// an output kind and the pot are neither changed nor written. The custom
+// kinds' records hold their definitions from a first pass.
+TEST_F(FreezerTest, PotContentsAreWrittenAsWholeRecords) {
+    constexpr std::uint32_t kCold = kContent + 1;
+    const auto content = [&](std::uint16_t kind, std::uint32_t index, std::uint8_t flags) {
+        PlaceKnownItem(kind, 4, index).PlaceState(32).Set(ItemRecord::kFlags, flags).Set(
+            ItemRecord::kCategory, GameItemDefinition(kind).itemClass);
+    };
+    content(175, kCold, 0);
+    PlaceKnownItem(kPotKind, 2);
+    Pass();
+    content(160, kContent, ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed);
+    game.Item(kRecord).Contents({game.Record(kContent), game.Record(kCold)});
+    const game::ObjRecordBuffer pot = ReadRecord();
+    const game::ObjRecordBuffer cold = ReadRecord(kCold);
+    game::ObjRecordBuffer jar = ReadRecord(kContent);
+    const std::vector<int> later(4, 7);
+    RunDrawing(later, [&] { ASSERT_TRUE(game::ChangeItemKind(game::ObjView(jar), kWaterJar)); });
+    const game::ObjView expected(jar);
+    expected.Set(ItemRecord::kDurability, 6);
+    expected.Set(ItemRecord::kNumber, 0);
+    expected.Set(ItemRecord::kLook, ItemRecord::kLookWaterJarFilled);
+    expected.Set(ItemRecord::kFlags, (expected[ItemRecord::kFlags] | ItemRecord::kFlagIdentified) &
+                                         ~ItemRecord::kFlagBlessed);
+    game::StampItemKind(expected, game::KindStamp::kFirst);
+
+    std::vector<int> draws{26};
+    draws.insert(draws.end(), later.begin(), later.end());
+    Pass(draws);
+    EXPECT_EQ(DifferingOffsets(ReadRecord(kContent), jar), std::vector<std::size_t>{});
+    EXPECT_EQ(DifferingOffsets(ReadRecord(kCold), cold), std::vector<std::size_t>{});
+    EXPECT_FALSE(RecordWritten(kCold));
+    EXPECT_EQ(DifferingOffsets(ReadRecord(), pot), std::vector<std::size_t>{});
+    EXPECT_FALSE(RecordWritten());
+}
+
+// A new pot's whole record: its number 3-6, stamped, nothing else changed
+// (its definition from a first pass as a known pot).
+TEST_F(FreezerTest, NewPotRecord) {
+    for (const auto& [draw, number] : {std::pair{0, 3}, std::pair{3, 6}, std::pair{6, 5}}) {
+        PlaceKnownItem(kPotKind, 9);
+        Pass();
+        game.Item(kRecord).Set(ItemRecord::kKindStamp, 0).Set(ItemRecord::kKindStampCopy, 0);
+        game::ObjRecordBuffer expected = ReadRecord();
+        game::ObjView(expected).Set(ItemRecord::kNumber, number);
+        game::StampItemKind(game::ObjView(expected), game::KindStamp::kFirst);
+        Pass({draw});
+        EXPECT_EQ(DifferingOffsets(ReadRecord(), expected), std::vector<std::size_t>{}) << draw;
+    }
 }
 
 // ---- The item hook.
@@ -145,7 +247,35 @@ TEST_F(FreezerTest, RenamesOnlyOnATurnChange) {
     const game::ObjRecordBuffer record = ReadRecord();
     const std::string name(reinterpret_cast<const char*>(&record[ItemRecord::kOwnNameText.Offset()]));
     EXPECT_EQ(name, "凍らずの腕輪");
-    EXPECT_EQ(game::ConstObjView(record)[ItemRecord::kNameTextAddress], Item().Value() + ItemRecord::kOwnNameText.Offset());
+    EXPECT_EQ(game::ConstObjView(record)[ItemRecord::kNameTextAddress],
+              Item().Value() + ItemRecord::kOwnNameText.Offset());
+}
+
+// Every rename with its values; Freezer leaves Freezer2's own kinds alone.
+TEST_F(FreezerTest, RenameRowsWithTheirValues) {
+    ExpectRenames({
+        {59, "凍土の盾", "とうどのたて", "", 7, 6},
+        {89, "凍死の腕輪", "", ""},
+        {101, "凍らずの腕輪", "こおらずのうでわ", "氷状態を防ぐ。"},
+        {160, "あったか草", "あったかそう", ""},
+        {178, "激アツ草", "げきあつそう", ""},
+        {181, "あったか草", "あったかそう", ""},
+        {196, "大寒波の巻物", "だいかんぱのまきもの", "部屋内の敵が氷状態になる。", 0, 0, 1200, 361},
+        {kWaterJar, "液体窒素の壺", "えきたいちっそのつぼ", ""},
+        {150, "", "", ""},
+        {99, "", "", ""},
+        {103, "", "", ""},
+    });
+}
+
+TEST_F(Freezer2Test, RenameRowsWithItsOwnKinds) {
+    ExpectRenames({
+        {59, "凍土の盾", "とうどのたて", "", 7, 6},
+        {196, "大寒波の巻物", "だいかんぱのまきもの", "部屋内の敵が氷状態になる。", 0, 0, 1200, 361},
+        {150, "冷凍おにぎり", "れいとうおにぎり", "焼けばおいしいが、そのままだと歯が折れる。"},
+        {99, "凍ぞくの腕輪", "", ""},
+        {103, "パ凍れ！プキンの腕輪", "", ""},
+    });
 }
 
 TEST_F(FreezerTest, SealsConvertUnequippedWeaponsAndShields) {
