@@ -159,3 +159,304 @@ TEST_F(VeyraLoidBoxTest, FloorStartTextsFitTheGamesTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Offsets of the box's record that a tick changed.
+std::vector<std::uint32_t> ChangedOffsets(const game::ObjRecordBuffer& before, const game::ObjRecordBuffer& after) {
+    std::vector<std::uint32_t> offsets;
+    for (std::uint32_t k = 0; k < before.size(); ++k) {
+        if (before[k] != after[k]) offsets.push_back(k);
+    }
+    return offsets;
+}
+// Bytes of the slots, the count, the capacity and the seal bits alone.
+bool OnlySealBytes(const std::vector<std::uint32_t>& offsets) {
+    return std::ranges::all_of(offsets, [](std::uint32_t k) {
+        return (k >= 97 && k < 114) || (k >= 412 && k < 428) || k == 446 || k == 350 || k == 351;
+    });
+}
+
+TEST_F(VeyraLoidBoxTest, CapacityFollowsTheHerosLevel) {
+    PlaceBox({1}, 1);
+    Play(5);
+    DriverTick();
+    const game::ObjRecordBuffer settled = ReadRecord(kBoxRecord);
+
+    SetHeroLevel(10);
+    DriverTick();
+    const game::ObjRecordBuffer raised = ReadRecord(kBoxRecord);
+    EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kBoxRecord), 2);
+    EXPECT_EQ(HeldSeals(kBoxRecord), (Bytes{1}));
+    const std::vector<std::uint32_t> changed = ChangedOffsets(settled, raised);
+    EXPECT_TRUE(OnlySealBytes(changed) && std::ranges::count(changed, 350) == 1);
+
+    SetSeals({7, 1}, kBoxRecord);
+    SetHeroLevel(9);
+    DriverTick();
+    EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kBoxRecord), 1);
+    EXPECT_EQ(HeldSeals(kBoxRecord), (Bytes{7}));
+    EXPECT_EQ(Mem().Bytes(Item(kBoxRecord) + ItemRecord::kSealIds.Offset(), 16), (Bytes{7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                                         0, 0, 0, 0, 0}));
+    EXPECT_TRUE(OnlySealBytes(ChangedOffsets(raised, ReadRecord(kBoxRecord))));
+
+    // At most 16 slots, whatever the level byte says.
+    SetHeroLevel(250);
+    DriverTick();
+    EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kBoxRecord), 16);
+}
+
+TEST_F(VeyraLoidBoxTest, ResortingKeepsAbilitiesUpTo23) {
+    PlaceBox({24, 3, 25, 1}, 4);
+    SetHeroLevel(40);
+    Play(5);
+    DriverTick();
+    EXPECT_EQ(HeldSeals(kBoxRecord), (Bytes{1, 3}));
+}
+
+TEST_F(VeyraLoidBoxTest, ABoxInAShopStateLosesItsAbilities) {
+    PlaceBox({1, 7, 9}).PlaceState(ItemRecord::kPlaceState80);
+    Play(5);
+    DriverTick();
+    EXPECT_TRUE(HeldSeals(kBoxRecord).empty());
+    EXPECT_EQ(Mem().Bytes(Item(kBoxRecord) + ItemRecord::kSealIds.Offset(), 16), Bytes(16, 0));
+
+    PlaceBox({1, 7, 9}).PlaceState(ItemRecord::kPlaceState16);
+    DriverTick();
+    EXPECT_EQ(HeldSeals(kBoxRecord), (Bytes{1, 7, 9}));
+}
+
+// The hero's counter +414 breaks the ability of slot draw % count at the turn change.
+TEST_F(VeyraLoidBoxTest, TheHerosCounterBreaksOneAbility) {
+    struct Case {
+        std::uint8_t countByte;
+        int draw;
+        Bytes left;
+    };
+    const Case cases[] = {
+        {3, 1, {1, 3}},
+        {3, 5, {1, 2}},
+        // A count byte past the slots draws among the 16 slots.
+        {40, 17, {1, 3}},
+        {40, 15, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        PlaceBox({1, 2, 3});
+        Mem().Set(Item(kBoxRecord) + ItemRecord::kSealCount, c.countByte);
+        Play(5);
+        DriverTick();
+        Mem().Set(Item(kBoxRecord) + ItemRecord::kSealCount, c.countByte);
+        SetHeroU16(CharaRecord::kTrappedCounter.Offset(), 3);
+        const std::vector<std::uint8_t> past = Mem().Bytes(Item(kBoxRecord) + 428, 84);
+        SetTurns(11);
+        Pass({c.draw});
+        EXPECT_EQ(drawsLeft, 0u);
+        EXPECT_EQ(HeroU16(CharaRecord::kTrappedCounter.Offset()), 0);
+        EXPECT_EQ(HeldSeals(kBoxRecord), c.left) << int{c.countByte} << " " << c.draw;
+        EXPECT_EQ(Mem().Bytes(Item(kBoxRecord) + 428, 18), Bytes(past.begin(), past.begin() + 18));
+    }
+    // An empty box: only the counter is cleared.
+    PlaceBox({});
+    Play(5);
+    DriverTick();
+    SetHeroU16(CharaRecord::kTrappedCounter.Offset(), 3);
+    SetTurns(11);
+    Pass({0});
+    EXPECT_EQ(drawsLeft, 1u);
+    EXPECT_EQ(HeroU16(CharaRecord::kTrappedCounter.Offset()), 0);
+    EXPECT_TRUE(HeldSeals(kBoxRecord).empty());
+}
+
+TEST_F(VeyraLoidBoxTest, TwoBoxesFollowTheHigherRecord) {
+    PlaceBox({7}, 10, kBoxRecord, 0);
+    PlaceBox({1}, 10, kBoxRecord + 1, 1).PlaceState(ItemRecord::kPlaceState16);
+    PlayAndTurn();
+    EXPECT_TRUE(Techniques().empty());
+
+    game.Item(kBoxRecord).PlaceState(ItemRecord::kPlaceState16);
+    game.Item(kBoxRecord + 1).PlaceState(ItemRecord::kPlaceState0);
+    DriverTick();
+    NewTurn(12);
+    EXPECT_EQ(Techniques(), (std::vector<std::uint16_t>{265}));
+}
+
+TEST_F(VeyraLoidBoxTest, TheBoxIsNamedAfterTheHeroine) {
+    PlaceBox({1});
+    Play(5);
+    DriverTick();
+    EXPECT_EQ(Mem().Bytes(Item(kBoxRecord) + ItemRecord::kOwnNameText.Offset(), 7), Sjis(std::string("ケルナ") + '\0'));
+    EXPECT_EQ(ItemValue(ItemRecord::kNameTextAddress, kBoxRecord),
+              Item(kBoxRecord).Value() + ItemRecord::kOwnNameText.Offset());
+}
+
+class VeyraLoidStartingBoxTest : public VeyraLoidBoxTest {
+protected:
+    int Boxes() {
+        int count = 0;
+        Run([&] { count = game::CountInventoryItemsOfKind(kBoxKind); });
+        return count;
+    }
+};
+
+TEST_F(VeyraLoidStartingBoxTest, AddHaveItemPutsAnIdentifiedBoxIntoTheFirstFreeEntry) {
+    Play(1);
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    EXPECT_EQ(Boxes(), 1);
+    const game::GameAddress box{
+        Mem().Get(game.Record(game::ObjTable::kHeroInventoryRecord) + game::HeroInventoryRecord::kItems[0])};
+    EXPECT_EQ(Mem().U16(box + ItemRecord::kKind.Offset()), kBoxKind);
+    EXPECT_EQ(Mem().U8(box + ItemRecord::kFlags.Offset()) & ItemRecord::kFlagIdentified, ItemRecord::kFlagIdentified);
+}
+
+TEST_F(VeyraLoidStartingBoxTest, AFloorFromTheSecondOnAsksForABoxOnlyForAHeroWithout) {
+    Play(1, 10);
+    NewTurn(1);
+    EXPECT_FALSE(Hack().addItemSystem.HasRequestOfKind(kBoxKind));
+
+    StartFloor(2);
+    NewTurn(1);
+    EXPECT_TRUE(Hack().addItemSystem.HasRequestOfKind(kBoxKind));
+}
+
+TEST_F(VeyraLoidStartingBoxTest, ABoxInACarriedPotCountsAsCarried) {
+    PlaceKnownItem(kBoxKind, 0, kBoxRecord).PlaceState(ItemRecord::kPlaceState0);
+    PlaceKnownItem(388, 3, kBoxRecord + 1)
+        .PlaceState(ItemRecord::kPlaceState0)
+        .Contents({game.Record(kBoxRecord)})
+        .InInventory(0);
+    Play(1, 10);
+    StartFloor(2);
+    NewTurn(1);
+    EXPECT_EQ(Boxes(), 1);
+    EXPECT_FALSE(Hack().addItemSystem.HasRequestOfKind(kBoxKind));
+}
+
+}  // namespace
+
+namespace {
+
+class VeyraLoidItemTest : public VeyraLoidBoxTest {
+protected:
+    std::uint16_t Kind() { return ItemValue(ItemRecord::kKind); }
+};
+
+// A new item's rules in one pass, the draws answered in order.
+TEST_F(VeyraLoidItemTest, NewItemsTakeTheirKindsAndNumbers) {
+    struct Case {
+        std::uint16_t kind;
+        std::int32_t number;
+        std::uint8_t place;
+        std::vector<int> draws;
+        std::uint16_t kindAfter;
+        std::int32_t numberAfter;
+    };
+    const Case cases[] = {
+        {6, 0, ItemRecord::kPlaceState16, {}, 2, 0},
+        {61, 0, ItemRecord::kPlaceState16, {}, 46, 0},
+        {105, 0, ItemRecord::kPlaceState16, {}, 96, 0},
+        // Goods of a shop at the floor start keep their kind.
+        {28, 0, ItemRecord::kPlaceState80, {}, 28, 0},
+        {354, 0, ItemRecord::kPlaceState16, {4}, 354, 3},
+        {358, 0, ItemRecord::kPlaceState16, {2}, 358, 4},
+        {388, 0, ItemRecord::kPlaceState16, {5}, 388, 5},
+        {390, 0, ItemRecord::kPlaceState16, {3}, 390, 2},
+        // Counted goods of 2-15 in a shop become a drawn circuit.
+        {128, 5, ItemRecord::kPlaceState80, {15}, 623, 0},
+        {145, 2, ItemRecord::kPlaceState80, {18 + 19}, 628, 0},
+        {128, 16, ItemRecord::kPlaceState80, {}, 128, 16},
+        {128, 5, ItemRecord::kPlaceState16, {}, 128, 5},
+    };
+    for (const Case& c : cases) {
+        Play(5, 1);
+        PlaceItem(c.kind, c.number).PlaceState(c.place);
+        Pass(c.draws);
+        EXPECT_EQ(Kind(), c.kindAfter) << c.kind;
+        EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.numberAfter) << c.kind;
+        EXPECT_EQ(drawsLeft, 0u) << c.kind;
+    }
+}
+
+TEST_F(VeyraLoidItemTest, BlessingScrollsAreBlessedBelowHalfTheByteDraws) {
+    const std::pair<int, std::uint8_t> cases[] = {
+        {127, ItemRecord::kFlagBlessed},
+        {128, ItemRecord::kFlagCursed},
+        {256 + 5, ItemRecord::kFlagBlessed},
+    };
+    for (const auto& [draw, flags] : cases) {
+        Play(5);
+        PlaceItem(203, 0, ItemRecord::kFlagCursed);
+        Pass({draw});
+        EXPECT_EQ(ItemValue(ItemRecord::kFlags), flags) << draw;
+    }
+    // A wet scroll that was one.
+    PlaceItem(226, 0, ItemRecord::kFlagCursed).Set(ItemRecord::kAuxValue, 203);
+    Pass({0});
+    EXPECT_EQ(ItemValue(ItemRecord::kFlags), ItemRecord::kFlagBlessed);
+}
+
+TEST_F(VeyraLoidItemTest, TurnChangesPriceCircuitsAndCapEquipment) {
+    struct Case {
+        std::uint16_t kind;
+        std::int32_t number;
+        std::uint32_t buy;
+        std::uint32_t sell;
+        std::int32_t numberAfter;
+    };
+    const Case cases[] = {
+        {607, 0, 10000, 1000, 0}, {622, 0, 10000, 1000, 0}, {629, 0, 10000, 1000, 0},
+        {606, 0, 7, 3, 0},        {626, 0, 7, 3, 0},        {630, 0, 7, 3, 0},
+        {3, 35, 7, 3, 30},        {70, 31, 7, 3, 30},       {3, 30, 7, 3, 30},
+    };
+    for (const Case& c : cases) {
+        Play(5);
+        PlaceKnownItem(c.kind, c.number).Set(ItemRecord::kBuyPrice, 7).Set(ItemRecord::kSellPrice, 3);
+        NewTurn(11);
+        EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice), c.buy) << c.kind;
+        EXPECT_EQ(ItemValue(ItemRecord::kSellPrice), c.sell) << c.kind;
+        EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.numberAfter) << c.kind;
+    }
+    Play(5);
+    PlaceKnownItem(22).Set(ItemRecord::kFlags2, ItemRecord::kFlags2Bit20);
+    NewTurn(11);
+    EXPECT_EQ(Mem().Bytes(Item() + ItemRecord::kOwnThirdText.Offset(), 28),
+              Sjis(std::string("2マス分、攻撃がつらぬける。") + '\0'));
+    EXPECT_EQ(ItemValue(ItemRecord::kFlags2) & ItemRecord::kFlags2Bit20, 0);
+}
+
+TEST_F(VeyraLoidBoxTest, HeroFieldsFollowTheWorkWords) {
+    const auto setWord = [&](std::uint8_t k, std::uint16_t value) {
+        Mem().SetU16(game.ObjTable() + game::GameWorkArea::kEffectWords.Offset() + k, value);
+    };
+    const auto word = [&](std::uint8_t k) {
+        return Mem().U16(game.ObjTable() + game::GameWorkArea::kEffectWords.Offset() + k);
+    };
+    Play(85);
+    SetHeroU16(CharaRecord::kFightCounter.Offset(), 7);
+    SetHeroU16(CharaRecord::kSealedCounter.Offset(), 5);
+    SetHeroU8(CharaRecord::kFlagByte102.Offset(), 0x01);
+    SetHeroU8(CharaRecord::kMove2.Offset(), 0x01);
+    setWord(20, 3);
+    setWord(6, 1);
+    setWord(8, 1);
+    setWord(0, 1);
+    DriverTick();
+    EXPECT_EQ(word(20), 0xFFFF);
+    EXPECT_EQ(Mem().U8(HeroAt(CharaRecord::kFlagByte102.Offset())), 0x21);
+    EXPECT_EQ(HeroU16(CharaRecord::kFightCounter.Offset()), 0xFFFF);
+    EXPECT_EQ(Mem().U8(HeroAt(CharaRecord::kMove2.Offset())), 0x03);
+    EXPECT_EQ(HeroU16(CharaRecord::kSealedCounter.Offset()), 0xFFFF);
+
+    setWord(8, 0);
+    setWord(0, 0);
+    DriverTick();
+    EXPECT_EQ(HeroU16(CharaRecord::kFightCounter.Offset()), 0);
+    EXPECT_EQ(Mem().U8(HeroAt(CharaRecord::kMove2.Offset())), 0x01);
+
+    // Below floor 80 the sealed counter is left.
+    Play(79);
+    SetHeroU16(CharaRecord::kSealedCounter.Offset(), 5);
+    DriverTick();
+    EXPECT_EQ(HeroU16(CharaRecord::kSealedCounter.Offset()), 5);
+}
+
+}  // namespace
