@@ -318,6 +318,7 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 27, 28}, {"VeyraHackMission"}},
     {{15, 16, 20, 22, 27, 28, 29, 30, 33}, {"VeyraHackShinsouLoop"}},
     {{15}, {"VeyraHackHakuzyaHard", "VeyraHackShinpiNoHokora"}},
+    {{17}, {"VeyraHackGinnekoHard", "VeyraHackGinnekoHardest", "VeyraHackGinnekoVeryHard"}},
     {{15, 16, 17, 18, 22, 23, 27, 28, 29, 30, 33}, {"VeyraHackErekiSpecialSynthesis"}},
     {{17, 19, 20, 22, 30, 31, 33}, {"VeyraHackVeyraRestriction"}},
     {{15, 16},
