@@ -5,12 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "game/data/dungeon_edits.h"
+#include "game/data/trap_data.h"
+#include "game/memory/patch_writers.h"
+#include "game/patches/chr_patches.h"
+#include "game/patches/item_module_patches.h"
+#include "game/patches/main_module_patches.h"
 #include "game/records/chara_record.h"
+#include "game/records/item_definition.h"
+#include "game/records/chara_records.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
@@ -488,6 +500,331 @@ TEST_F(GinnekoHooksTest, HardestGitanHoldersCarryAGitanPile) {
     PlaceType(203);
     DriverTick();
     EXPECT_EQ(Mem().U32(Item() + CharaRecord::kHeldItems[0].Offset()), 0u) << "nothing given to an empty hand";
+}
+
+// --- Monsters: new-turn rules by type, on a marked monster.
+
+using Mode = game::CharaChangeMode;
+
+void Routines(game::ObjView r, int type) {
+    game::ApplyMonsterToChara(r, type, Mode::kRoutine466);
+    game::ApplyMonsterToChara(r, type, Mode::kRoutines468To472);
+}
+
+TEST_F(GinnekoHooksTest, NewTurnRulesByTypeAndFloor) {
+    struct Case {
+        const char* what;
+        Variant variant;
+        std::uint32_t type;
+        std::uint16_t level;  // 0: the type's own
+        std::uint16_t floor;
+        std::function<void(CharaBuilder&)> setUp;
+        std::function<void(game::ObjView)> expect;
+    };
+    const auto none = [](CharaBuilder&) {};
+    const auto speeds = [](std::uint16_t speed) {
+        return [speed](CharaBuilder& m) {
+            for (std::size_t k = 0; k < 3; ++k) m.Set(CharaRecord::kSpeeds[k], speed);
+        };
+    };
+    const Case cases[] = {
+        {"173 kept fast", Variant::kHard, 173, 0, 51, [](CharaBuilder& m) { m.Set(CharaRecord::kPairByte504, 5); },
+         [](game::ObjView r) {
+             game::SetCharaSpeed(r, 8);
+             r.Set(CharaRecord::kPairByte504, 0);
+         }},
+        {"173 below floor 51", Variant::kHardest, 173, 0, 50, none, [](game::ObjView) {}},
+        {"218 level 99", Variant::kHard, 218, 99, 20, none, [](game::ObjView r) { Routines(r, 200); }},
+        {"218 level 4", Variant::kVeryHard, 218, 4, 20, none, [](game::ObjView) {}},
+        {"218 Hardest 51-75", Variant::kHardest, 218, 99, 75, none, [](game::ObjView r) { Routines(r, 200); }},
+        {"218 Hardest deep", Variant::kHardest, 218, 99, 76, none,
+         [](game::ObjView r) {
+             game::SetCharaMovePakorepu(r);
+             r.Set(CharaRecord::kMove2, r[CharaRecord::kMove2] | 0x40);
+             game::SetCharaSpeed(r, 8);
+         }},
+        {"218 Hardest shallow", Variant::kHardest, 218, 99, 50, none, [](game::ObjView) {}},
+        {"192 empty-handed", Variant::kHardest, 192, 0, 76, none,
+         [](game::ObjView r) { game::ApplyMonsterToChara(r, 268, Mode::kRoutine466); }},
+        {"192 not deep", Variant::kHardest, 192, 0, 75, none, [](game::ObjView) {}},
+        {"281 healthy", Variant::kHardest, 281, 0, 76, speeds(8),
+         [](game::ObjView r) {
+             Routines(r, 200);
+             game::SetCharaSpeed(r, 2);
+         }},
+        {"281 wounded", Variant::kHardest, 281, 0, 76, [](CharaBuilder& m) { m.Hp(4); },
+         [](game::ObjView r) {
+             Routines(r, 281);
+             game::SetCharaSpeed(r, 8);
+         }},
+        {"281 wounded but angry", Variant::kHardest, 281, 0, 76,
+         [&](CharaBuilder& m) {
+             speeds(8)(m);
+             m.Hp(4).Set(CharaRecord::kAngerCounter, 0xFFFF);
+         },
+         [](game::ObjView r) { Routines(r, 200); }},
+        {"294 not the hero's killer", Variant::kHardest, 294, 0, 76,
+         [](CharaBuilder& m) { m.Set(CharaRecord::kMove2, 0x01); },
+         [](game::ObjView r) {
+             game::SetCharaMovePakorepu(r);
+             r.Set(CharaRecord::kMove1, r[CharaRecord::kMove1] & ~0x80);
+         }},
+        {"325 calmed", Variant::kHardest, 325, 0, 76,
+         [](CharaBuilder& m) { m.Set(CharaRecord::kMove2, 0x53).Set(CharaRecord::kFlagByte103, 0x03); },
+         [](game::ObjView r) {
+             r.Set(CharaRecord::kMove2, 0x03);
+             r.Set(CharaRecord::kFlagByte103, 0x02);
+         }},
+        {"328 roused", Variant::kHardest, 328, 0, 76, none,
+         [](game::ObjView r) {
+             r.Set(CharaRecord::kMove2, 0x50);
+             r.Set(CharaRecord::kFlagByte103, 0x01);
+         }},
+        {"328 not deep", Variant::kHardest, 328, 0, 51, none, [](game::ObjView) {}},
+        {"350 slowed", Variant::kHardest, 350, 0, 20, speeds(5), [](game::ObjView r) { game::SetCharaSpeed(r, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.variant, c.floor);
+        const std::optional<game::MonsterIndexEntry> entry = game::MonsterIndexEntryOf(c.type);
+        ASSERT_TRUE(entry);
+        CharaBuilder monster = PlaceMonster(entry->family, c.level == 0 ? entry->level : c.level, 20, 20, "ケルナ+");
+        c.setUp(monster);
+        const Bytes before = RecordBytes();
+        Bytes expected = before;
+        c.expect(ViewOf(expected));
+        DriverTick();
+        EXPECT_EQ(Differences(RecordBytes(), before), NoDifference()) << "not on the same turn";
+        NewTurn(11, std::vector<int>(kTickDraws, 1));
+        EXPECT_EQ(Differences(RecordBytes(), expected), NoDifference());
+    }
+}
+
+TEST_F(GinnekoHooksTest, Hardest294AsTheHerosKillerTakesItsOwnRoutine) {
+    Play<Hardest>(76);
+    PlaceType(294, "ケルナ+").Set(CharaRecord::kMove1, 0x81).Set(CharaRecord::kMove2, 0x81);
+    SetHero(CharaRecord::kDeathTable, game.Record(kRecord).Value());
+    Bytes expected = RecordBytes();
+    game::ApplyMonsterToChara(ViewOf(expected), 294, Mode::kRoutine466);
+    ViewOf(expected).Set(CharaRecord::kMove1, 0x01);
+    ViewOf(expected).Set(CharaRecord::kMove2, 0x01);
+    NewTurn(11, std::vector<int>(kTickDraws, 1));
+    EXPECT_EQ(Differences(RecordBytes(), expected), NoDifference());
+}
+
+// --- Information text (Hardest).
+
+TEST_F(GinnekoHooksTest, HardestInformationTextAtFloorStart) {
+    const std::string title = "GinnekoHardest 1.0.8\n";
+    const std::string hints =
+        "ここからは赤くなっているイカリ状態の敵が出現するぞ\n青い敵は浮遊状態だぞ\n敵が突然起きる事があるぞ\n"
+        "満腹度が5ターンで1消費になった\n";
+    Play<Hardest>(20);
+    StartFloor(51);
+    EXPECT_EQ(InfoWindowText(), title + hints);
+    StartFloor(52);
+    EXPECT_EQ(InfoWindowText(), title) << "the hints on floor number 51 alone";
+    StartFloor(50);
+    EXPECT_EQ(InfoWindowText(), title);
+}
+
+TEST_F(GinnekoHooksTest, HardestEleventhMessageDropsTheOldest) {
+    Hardest& hack = Play<Hardest>(20);
+    StartFloor(51);
+    ASSERT_EQ(hack.messages.messages.size(), 5u);
+    // Three changed monsters, each floating and angry: six more lines.
+    PlaceType(171, "ケルナ+").Set(CharaRecord::kLevelAtCreation, 2);
+    Bytes monster = RecordBytes();
+    for (std::uint32_t record = kRecord + 1; record < kRecord + 3; ++record) {
+        ViewOf(monster).Set(CharaRecord::kX, record - 290);
+        Mem().SetBytes(game.Record(record), monster);
+    }
+    // Draws of 1: no wake-up, both appearances.
+    NewTurn(1, std::vector<int>(kTickDraws, 1));
+    ASSERT_EQ(hack.messages.messages.size(), 10u);
+    EXPECT_EQ(hack.messages.messages.front(), "ここからは赤くなっているイカリ状態の敵が出現するぞ");
+    EXPECT_EQ(InfoWindowText().find("GinnekoHardest"), std::string::npos);
+}
+
+// --- Floor start.
+
+class GinnekoFloorStartTest : public GinnekoTest {
+protected:
+    // The master block, the dungeon block and the dungeon state after `body`
+    // in a tick; each put back as it was.
+    Bytes StateAfter(const std::function<void()>& body) {
+        const struct {
+            game::GameAddress at;
+            std::uint32_t size;
+        } regions[] = {{Block(), kMasterBlockSize},
+                       {kDefaultDungeonBlock, static_cast<std::uint32_t>(Dungeon().Block().size())},
+                       {game.Record(game::ObjTable::kDungeonStateRecord), game::ObjLayout::kSize}};
+        std::vector<Bytes> before;
+        for (const auto& region : regions) before.push_back(Mem().Bytes(region.at, region.size));
+        Run(body);
+        Bytes after;
+        for (std::size_t k = 0; k < std::size(regions); ++k) {
+            const Bytes now = Mem().Bytes(regions[k].at, regions[k].size);
+            after.insert(after.end(), now.begin(), now.end());
+            Mem().SetBytes(regions[k].at, before[k]);
+        }
+        return after;
+    }
+    // The hook's state against the state of the reference body.
+    void ExpectSame(Step hook, const std::function<void()>& reference) {
+        const Bytes expected = StateAfter(reference);
+        const Bytes actual = StateAfter([&] { (Current().*hook)(); });
+        EXPECT_TRUE(actual == expected) << Differences(actual, expected).size() << " bytes differ";
+    }
+    static constexpr std::uint16_t kFloors[] = {15, 16, 50, 51, 60, 61, 75, 76, 99};
+};
+
+TEST_F(GinnekoFloorStartTest, TrapValuesWithKind32InHardest) {
+    const std::vector<std::pair<std::uint16_t, std::uint16_t>> shared = {{23, 16}, {21, 16}, {37, 16}, {19, 100},
+                                                                         {39, 30}, {25, 15}, {26, 20}};
+    for (const Variant variant : {Variant::kHard, Variant::kVeryHard, Variant::kHardest}) {
+        SCOPED_TRACE(static_cast<int>(variant));
+        Play(variant, 20);
+        ExpectSame(&hack::VeyraHack::Cds1Trap, [&] {
+            for (const auto& [kind, value] : shared) game::SetTrapDataField(kind, 10, value);
+            if (variant == Variant::kHardest) game::SetTrapDataField(32, 10, 25);
+        });
+    }
+}
+
+TEST_F(GinnekoFloorStartTest, ItemScriptValuesByVariantAndFloorNumber) {
+    for (const Variant variant : {Variant::kHard, Variant::kVeryHard, Variant::kHardest}) {
+        for (const std::uint16_t floor : kFloors) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(variant) << " floor " << floor);
+            Play(variant, floor);
+            const bool upper = floor >= 51 && floor <= 99;
+            ExpectSame(&hack::VeyraHack::Cds1Item, [&] {
+                if (variant == Variant::kHard) {
+                    game::PatchItem7A9DB(1, 2, 3);
+                } else {
+                    game::PatchItem7A9DB(0, 0, 5);
+                }
+                game::PatchItem83021(floor >= 51 ? 50 : 20, game::KeepValue);
+                if (variant != Variant::kHardest) return;
+                using L = Data::Array<std::uint8_t>;
+                const auto pristine = [](std::uint32_t offset, std::uint32_t count) {
+                    const Bytes bytes = Pristine(offset, count);
+                    return L(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+                };
+                game::WriteGameByteList(game::DataOffsets{0x8697C},
+                                        upper ? L{0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06} : pristine(0x8697C, 6));
+                game::WriteGameByteList(game::DataOffsets{0x86A40},
+                                        upper ? L{0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00} : pristine(0x86A40, 8));
+                game::WriteGameByteList(game::DataOffsets{0x77C2F},
+                                        {static_cast<std::uint8_t>(floor >= 76 && floor <= 99 ? 20 : upper ? 15 : 10)});
+                game::PatchItem83021(upper ? 50 : 20, 40);
+                game::SetItemDataField(18, 32, 7);
+            });
+        }
+    }
+}
+
+TEST_F(GinnekoFloorStartTest, HardestMapRowsByFloorNumber) {
+    using Row = std::array<std::uint16_t, 17>;
+    const Row shallow4{12, 2, 1, 4, 4, 0, 3, 2, 4, 4, 4, 16, 3, 0, 3, 3, 0};
+    const Row deep4{6, 3, 1, 4, 4, 1, 2, 2, 6, 4, 2, 16, 4, 0, 2, 2, 0};
+    const Row first3{320, 10, 10, 10, 20, 20, 20, 20, 20, 0, 10, 10, 10, 10, 10, 10, 10};
+    Row middle3{200, 3, 3, 3, 10, 10, 10, 10, 2, 0, 2, 2, 2, 3, 10, 3, 3};
+    for (const std::uint16_t floor : kFloors) {
+        SCOPED_TRACE(floor);
+        Play<Hardest>(floor);
+        ExpectSame(&hack::VeyraHack::Cds1Map, [&] {
+            std::array<std::uint16_t, 8> words;
+            words.fill(0xFFFF);
+            if (floor >= 76 && floor <= 99) words[4] = 15, words[5] = 6;
+            game::WriteGameShorts(game.Record(game::ObjTable::kDungeonStateRecord) + 350, words);
+            game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, 32, floor <= 50 ? shallow4 : deep4);
+            Row row3 = middle3;
+            row3[9] = floor >= 51 ? 2 : 0;
+            if (floor <= 15) {
+                game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, 32, first3);
+            } else if (floor <= 60) {
+                game::FillSectionRows(game::kSection3, game::RowCountIndex::kSection3, 32, row3);
+            } else {
+                game::RestoreSection3Rows(game::RowSource::kFloorsOwn);
+            }
+        });
+    }
+}
+
+TEST_F(GinnekoFloorStartTest, HardestMonsterSettingAndFirstSeries) {
+    for (const std::uint16_t floor : kFloors) {
+        SCOPED_TRACE(floor);
+        Play<Hardest>(floor);
+        const bool deep = floor >= 76 && floor <= 99;
+        ExpectSame(&hack::VeyraHack::Cds1MonsterSetting, [&] {
+            if (deep) game::SetFloorByte15C0(89);
+            game::PatchMain1000E(deep ? 30 : floor >= 51 ? 35 : 40, 10);
+        });
+        ExpectSame(&hack::VeyraHack::Cds1Veyra, [] {
+            game::PatchGameSeqC72D4(350);
+            game::PatchChr2BBC1(0);
+        });
+    }
+    Play<VeryHard>(20);
+    ExpectSame(&hack::VeyraHack::Cds1Veyra, [] { game::PatchGameSeqC72D4(500); });
+    for (const Step step : {&hack::VeyraHack::Cds1Map, &hack::VeyraHack::Cds1MonsterSetting}) {
+        const Bytes before = StateAfter([] {});
+        EXPECT_TRUE(StateAfter([&] { (Current().*step)(); }) == before) << "none in VeryHard";
+    }
+}
+
+TEST_F(GinnekoFloorStartTest, HouseRowsAndSupportTablesByVariantAndFloorNumber) {
+    struct Write {
+        int house;
+        int odd;
+        int even;
+    };
+    const std::vector<Write> hard = {{1, 9, 10}, {7, 7, 7}, {8, 8, 8}};
+    const std::vector<Write> hardest = {{1, 9, 13}, {2, 10, 10}, {3, 11, 11}, {4, 12, 12}, {7, 14, 14}, {8, 15, 15}};
+    for (const Variant variant : {Variant::kHard, Variant::kVeryHard, Variant::kHardest}) {
+        for (const std::uint16_t floor : {50, 51, 76, 99}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(variant) << " floor " << floor);
+            hack::VeyraHack& hack = Play(variant, floor);
+            // Support tables 9-15 with one row each, to tell them apart.
+            for (int table = 7; table <= 15; ++table) {
+                hack.housePop.tables[table].clear();
+                hack.housePop.AddOnFloorsWithPopNum(table, 1, 99, static_cast<std::uint16_t>(table),
+                                                    game::Monster(static_cast<std::uint16_t>(table + 70), 1));
+            }
+            ExpectSame(&hack::VeyraHack::Cds1House, [&] {
+                const std::array<std::uint16_t, 9> row{static_cast<std::uint16_t>(floor >= 51 ? 15 : 30), 2, 1, 1, 1,
+                                                       0, 0, 1, 1};
+                game::FillSectionRows(game::kSection7, game::RowCountIndex::kSection7, 16, row);
+                for (const Write& w : variant == Variant::kHardest ? hardest : hard) {
+                    hack.housePop.WriteHouse(w.house, floor % 2 != 0 ? w.odd : w.even,
+                                             hack::HouseLastFloor::kDeepRunsToTheEnd);
+                }
+            });
+        }
+    }
+}
+
+TEST_F(GinnekoFloorStartTest, HardestNewTurnScriptValuesWhileBlind) {
+    constexpr game::ObjField<std::uint16_t> kBlindness = CharaRecord::StatusCounterAt(424);
+    for (const std::uint16_t blindness : {0, 3}) {
+        SCOPED_TRACE(blindness);
+        Play<Hardest>(20);
+        SetHero(kBlindness, blindness);
+        ExpectSame(&hack::VeyraHack::Cds3Veyra, [&] { game::PatchMain598D(blindness ? 7 : 19, blindness ? 10 : 20); });
+    }
+}
+
+TEST_F(GinnekoFloorStartTest, TheDriversFloorStartWritesHardestsItemBytes) {
+    Play<Hardest>(20);
+    StartFloor(76);
+    EXPECT_EQ(Mem().Bytes(Block() + 0x8697C, 6), (Bytes{0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06}));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x86A40, 8), (Bytes{0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00}));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x77C2F, 1), Bytes{20});
+    StartFloor(20);
+    EXPECT_EQ(Mem().Bytes(Block() + 0x8697C, 6), Pristine(0x8697C, 6));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x86A40, 8), Pristine(0x86A40, 8));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x77C2F, 1), Bytes{10});
 }
 
 }  // namespace
