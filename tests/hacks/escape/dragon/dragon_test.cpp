@@ -647,4 +647,34 @@ TEST_F(DragonHacksTest, Ponto2StartingItems) {
     }
 }
 
+// From the wake turn a sleeper's flag bit 0x02 of +99 is cleared, and its extension record, when it has one, gets
+// 0x0101 at +16 and 1 at +18; before the wake turn neither is touched.
+TEST_F(DragonHacksTest, WokenMonstersLoseTheirFlagBitAndWakeTheirExtensionRecord) {
+    struct Case {
+        const char* name;
+        DragonPlay play;
+        std::uint16_t turns;
+        bool withExt;
+        bool woken;
+    };
+    const Case cases[] = {
+        {"dragon", sim::kPlayDragon, 861, true, true},
+        {"no extension record", sim::kPlayPonto, 861, false, true},
+        {"hard, before its wake turn", sim::kPlayPonto2Hard, 910, true, false},
+    };
+    const game::GameAddress ext = game.ExtRecord(kRecord);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (this->*c.play)(5, 5);
+        sim::CharaBuilder monster = PlaceMonster(82, 3).Set(CharaRecord::kFlagByte99, 0x03);
+        if (c.withExt) monster.WithExtRecord();
+        Mem().SetBytes(ext, std::vector<std::uint8_t>(game::ObjExtLayout::kSize, 0));
+        NewTurn(c.turns);
+        EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kFlagByte99.Offset()), c.woken ? 0x01 : 0x03);
+        const bool extWoken = c.woken && c.withExt;
+        EXPECT_EQ(Mem().U16(ext + 16), extWoken ? 0x0101 : 0);
+        EXPECT_EQ(Mem().U8(ext + 18), extWoken ? 1 : 0);
+    }
+}
+
 }  // namespace
