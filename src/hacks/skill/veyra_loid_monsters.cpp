@@ -87,6 +87,9 @@ constexpr std::uint32_t kCursedTestLength = 11;
 constexpr std::uint32_t kTransformRefusalText = 547343;
 constexpr const char* kTransformRefusal = "不思議な力で変身できない！";
 constexpr std::uint8_t kRmapMode = 4;
+constexpr bool kByDungeonType = true;
+constexpr bool kAsNoOps = true;
+constexpr int kRefusalOn = 1;
 // Four u16 sites of the maps: the game's 1000 becomes 5000.
 const game::DataOffsets kMapCostSites{795904, 795926, 810144, 810166};
 constexpr int kMapCost = 5000;
@@ -148,7 +151,7 @@ constexpr std::uint16_t kFastSpeed = 4;
 constexpr std::uint16_t kNormalSpeed = 2;
 constexpr std::uint16_t kSealedSpecies = 105;
 constexpr std::uint16_t kSealedForGood = 0xFFFF;
-constexpr std::uint16_t kOneExperience = 1;
+constexpr std::uint16_t kSealedExperience = 1;
 
 // The species' values once, then the mark.
 WriteBackMask FirstVisit(game::ObjView record, game::ObjExtView ext) {
@@ -178,8 +181,8 @@ WriteBackMask TurnRules(game::ObjView record, bool bossAtStart) {
     WriteBackMask mask = 0;
     const std::uint16_t species = record[CharaRecord::kSpecies];
     if (species == kSealedSpecies && record[CharaRecord::kSealedCounter] == kSealedForGood &&
-        record[CharaRecord::kExperienceGiven] != kOneExperience) {
-        record.Set(CharaRecord::kExperienceGiven, kOneExperience);
+        record[CharaRecord::kExperienceGiven] != kSealedExperience) {
+        record.Set(CharaRecord::kExperienceGiven, kSealedExperience);
         mask |= WriteBack::kMainFields;
     }
     if (bossAtStart && monster_rows::veyra_loid_table::kBossFloors.Holds(game::TheGameSnapshot().currentFloor)) {
@@ -242,12 +245,12 @@ void VeyraHackVeyraLoid::Cds1Map() {
 
 void VeyraHackVeyraLoid::Cds1Equip() {
     namespace p = veyra_loid_patches;
-    game::PatchItemEquipRefusal(1);
-    game::NopDataBytes(game::DataOffset(p::kTransformTest), p::kTransformTestLength, true);
-    game::NopDataBytes(game::DataOffset(p::kCursedTest), p::kCursedTestLength, true);
+    game::PatchItemEquipRefusal(p::kRefusalOn);
+    game::NopDataBytes(game::DataOffset(p::kTransformTest), p::kTransformTestLength, p::kAsNoOps);
+    game::NopDataBytes(game::DataOffset(p::kCursedTest), p::kCursedTestLength, p::kAsNoOps);
     game::WriteGameStrings(game::DataOffsets{game::DataOffset(p::kTransformRefusalText)},
                            {std::string(p::kTransformRefusal)}, game::NulByte::kWrite);
-    game::PatchRmapBFF3E(p::kRmapMode, true);
+    game::PatchRmapBFF3E(p::kRmapMode, p::kByDungeonType);
     BlankScriptAt90FE6();
     game::WriteDataValues(p::kMapCostSites, {p::kMapCost, p::kMapCost, p::kMapCost, p::kMapCost}, 2,
                           game::ByteOrder::kLittleEndian);

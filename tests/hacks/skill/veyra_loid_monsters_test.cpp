@@ -25,6 +25,7 @@
 #include "game/records/item_tables.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
+#include "game/records/write_back.h"
 #include "game/script/chr_range_money_routines.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hacks/common/floor_start_bodies.h"
@@ -236,6 +237,23 @@ TEST_F(VeyraLoidMonstersTest, TableRowsGiveTheirValuesEditsAndTheMark) {
         Monster(row.species, row.level).Set(CharaRecord::kMove2, 0x07);
         ExpectFirstPass(row.draws, row.values, row.edits);
     }
+}
+
+// Floor 100 lies past the block's last floor, where the pass runs no hook:
+// the hook alone on a current floor of 100 gives species 116 its other row.
+TEST_F(VeyraLoidMonstersTest, Species116OnFloor100TakesTheOtherFloorsRow) {
+    Play(99);
+    Monster(116, 1);
+    game::ObjRecordBuffer record = ReadRecord();
+    const game::ObjRecordBuffer before = record;
+    game::ObjExtBuffer ext{};
+    hack::VeyraHack::Mask mask = 0;
+    Run([&] {
+        game::TheGameSnapshot().currentFloor = 100;
+        mask = Current().ObjConvertMonster(game::ObjView(record), game::ObjExtView(ext), game.Record(kRecord));
+    });
+    EXPECT_EQ(mask, game::WriteBack::kMainFields);
+    EXPECT_EQ(Differences(record, Expected(before, {7, 25, 99, 4, 777}, {})), "");
 }
 
 // The held circuit of species 73: a draw below the level's chance, always
