@@ -94,7 +94,8 @@ void VeyraLoidSettleNewItem(game::ObjView item) {
     if (change != std::end(vlr::kKindChanges) && !kept) game::ChangeItemKind(item, change->to);
 
     const std::uint16_t kind = item[ItemRecord::kKind];
-    if (kind == vlr::kBlessingScroll || (kind == vlr::kWetScroll && item[ItemRecord::kAuxValue] == vlr::kBlessingScroll)) {
+    const bool wetBlessing = kind == vlr::kWetScroll && item[ItemRecord::kAuxValue] == vlr::kBlessingScroll;
+    if (kind == vlr::kBlessingScroll || wetBlessing) {
         if (game::ByteDrawBelow(vlr::kBlessingOdds) && (item[ItemRecord::kFlags] & ItemRecord::kFlagBlessed) == 0) {
             game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
         }

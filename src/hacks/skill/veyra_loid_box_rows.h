@@ -31,7 +31,7 @@ enum class Grant : std::uint8_t {
 };
 // The cost 321 and 322 get from the new-turn switch.
 inline constexpr std::uint8_t kCostBySwitch = 0;
-inline constexpr std::uint16_t kNoAbility = 0;
+inline constexpr std::uint8_t kNoAbility = 0;
 
 struct TechniqueRow {
     std::uint16_t technique;

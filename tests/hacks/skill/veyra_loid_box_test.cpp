@@ -15,6 +15,7 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/skill/veyra_loid_box_rows.h"
+#include "support/synthesis_monster.h"
 #include "veyra_loid_fixture.h"
 
 namespace {
@@ -105,7 +106,8 @@ TEST_F(VeyraLoidBoxTest, BitsOutsideTheTechniquesStayAsTheyAre) {
 TEST_F(VeyraLoidBoxTest, TwoOrMoreAbilitiesSwitchShinsokuAndKiai) {
     const auto formHeld = [&](const vlr::TechniqueForm& form, std::uint16_t technique) {
         for (const game::SiteText& site : form.sites) {
-            const Bytes want = site.Text().empty() ? Bytes(site.Bytes().begin(), site.Bytes().end()) : Sjis(site.Text());
+            const Bytes want =
+                site.Text().empty() ? Bytes(site.Bytes().begin(), site.Bytes().end()) : Sjis(site.Text());
             if (Data(site.Offset().Value(), static_cast<std::uint32_t>(want.size())) != want) return false;
         }
         return Cost(technique) == form.cost;
@@ -457,6 +459,37 @@ TEST_F(VeyraLoidBoxTest, HeroFieldsFollowTheWorkWords) {
     SetHeroU16(CharaRecord::kSealedCounter.Offset(), 5);
     DriverTick();
     EXPECT_EQ(HeroU16(CharaRecord::kSealedCounter.Offset()), 5);
+}
+
+}  // namespace
+
+namespace {
+
+class VeyraLoidSynthesisTest : public sim::SynthesisMonsterTest<sim::VeyraLoidTest> {};
+
+TEST_F(VeyraLoidSynthesisTest, SealRowsAndTheSpearRule) {
+    Play(5);
+    const SynthesisCase rows[] = {
+        {kShield, 61, {kCapacity, {kOwnSeal, 72}}},
+        {kWeapon, 569, {kCapacity, {kOwnSeal, 45}}},
+        {kShield, 569, {kCapacity, {kOwnSeal, 84}}},
+    };
+    ExpectSynthesis(rows);
+
+    // A weapon with a spear: seal 25 below a byte draw of 64, identified either way.
+    const std::pair<int, std::vector<std::uint8_t>> draws[] = {{63, {kOwnSeal, 25}}, {64, {kOwnSeal}}};
+    for (const auto& [draw, seals] : draws) {
+        const std::array<game::GameAddress, 2> items = Hold(kWeapon, 22);
+        Pass({draw});
+        EXPECT_EQ(StateAt(items[0]), (sim::SealState{kCapacity, seals})) << draw;
+        EXPECT_TRUE(Freed(items[1])) << draw;
+        EXPECT_NE(Mem().U8(items[0] + ItemRecord::kFlags.Offset()) & ItemRecord::kFlagIdentified, 0) << draw;
+    }
+    // No room: nothing added.
+    const std::array<game::GameAddress, 2> full = Hold(kWeapon, 22);
+    Mem().Set(full[0] + ItemRecord::kSealCapacity, 1);
+    Pass({0});
+    EXPECT_EQ(StateAt(full[0]), (sim::SealState{1, {kOwnSeal}}));
 }
 
 }  // namespace
