@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/data/higi.h"
 #include "game/memory/patch_writers.h"
@@ -52,7 +54,8 @@ public:
         texts[items::TextId::kName] = "ケロケロの杖";
         texts[items::TextId::kReading] = "けろけろのつえ";
         texts[items::TextId::kDescription] = "けろけろ。";
-        texts[items::TextId::kTableName] = "ケロケロ";
+        // The short name as the name form of its length.
+        texts[items::TextId::NameForm(static_cast<int>(kShortName.size()))] = std::string(kShortName);
     }
 
 private:
@@ -60,6 +63,7 @@ private:
     static constexpr std::uint16_t kPriceStep = 5;
     static constexpr std::int32_t kBuyPrice = 2000;
     static constexpr std::int32_t kSellPrice = 1000;
+    static constexpr std::string_view kShortName = "ケロケロ";
 };
 
 namespace {

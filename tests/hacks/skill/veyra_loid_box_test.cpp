@@ -15,6 +15,8 @@
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/skill/veyra_loid_box_rows.h"
+#include "items/original_item.h"
+#include "items/original_traps.h"
 #include "support/synthesis_monster.h"
 #include "veyra_loid_fixture.h"
 
@@ -490,6 +492,37 @@ TEST_F(VeyraLoidSynthesisTest, SealRowsAndTheSpearRule) {
     Mem().Set(full[0] + ItemRecord::kSealCapacity, 1);
     Pass({0});
     EXPECT_EQ(StateAt(full[0]), (sim::SealState{1, {kOwnSeal}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VeyraLoidBoxTest, InitRegistersTheStaffsAndTraps) {
+    const VeyraLoid& hack = Play(5);
+    std::vector<std::uint16_t> kinds;
+    for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
+        kinds.push_back(entry.itemKind);
+        EXPECT_EQ(entry.firstFloor, 1);
+        EXPECT_EQ(entry.lastFloor, 9999);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::uint16_t>{378, 382, 383, 385, 384, 375}));
+    const auto& staff = dynamic_cast<const items::OriginalItem&>(*hack.OriginalItems().back().item);
+    EXPECT_EQ(staff.recordFields.at(458), 4076);
+    EXPECT_EQ(staff.recordFields.at(346), 5);
+    EXPECT_EQ(staff.values.at(items::ItemValue::kBuyPrice), 2000);
+    EXPECT_EQ(staff.values.at(items::ItemValue::kSellPrice), 1000);
+    EXPECT_EQ(staff.texts.at(items::TextId::kName), "ケロケロの杖");
+    EXPECT_EQ(staff.texts.at(items::TextId::kReading), "けろけろのつえ");
+    EXPECT_EQ(staff.texts.at(items::TextId::kDescription), "けろけろ。");
+    EXPECT_EQ(staff.texts.at(items::TextId::NameForm(8)), "ケロケロ");
+
+    ASSERT_EQ(hack.OriginalTraps().size(), 2u);
+    EXPECT_EQ(hack.OriginalTraps()[0].trapKind, 10);
+    EXPECT_EQ(hack.OriginalTraps()[0].trap->trapDataValue, 5);
+    EXPECT_EQ(dynamic_cast<const items::OriginalTrapFuuinbasami&>(*hack.OriginalTraps()[0].trap).parameter, 255);
+    EXPECT_EQ(hack.OriginalTraps()[1].trapKind, 24);
+    EXPECT_EQ(hack.OriginalTraps()[1].trap->trapDataValue, 100);
 }
 
 }  // namespace
