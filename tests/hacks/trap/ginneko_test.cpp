@@ -28,6 +28,7 @@
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
 #include "ginneko_fixture.h"
+#include "items/original_traps.h"
 
 namespace sim {
 namespace {
@@ -47,6 +48,25 @@ protected:
         return Mem().U16(game.ObjTable() + (game::GameWorkArea::kEffectWords.Offset() + kWordAt));
     }
 };
+
+TEST_F(GinnekoHooksTest, FakeStairsAsTrapKind24OnEveryFloor) {
+    struct Case {
+        Variant variant;
+        std::uint16_t value;
+    };
+    for (const Case& c : {Case{Variant::kHard, 100}, Case{Variant::kVeryHard, 100}, Case{Variant::kHardest, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.variant));
+        const hack::VeyraHack& hack = Play(c.variant, 20);
+        ASSERT_EQ(hack.OriginalTraps().size(), 1u);
+        const hack::OriginalTrapSet& set = hack.OriginalTraps().front();
+        EXPECT_EQ(set.trapKind, 24);
+        EXPECT_EQ(set.firstFloor, 1);
+        EXPECT_EQ(set.lastFloor, 9999);
+        const auto* stairs = dynamic_cast<const items::OriginalTrapNiseKaidan*>(set.trap.get());
+        ASSERT_NE(stairs, nullptr);
+        EXPECT_EQ(stairs->trapDataValue, c.value);
+    }
+}
 
 // --- Hero.
 
