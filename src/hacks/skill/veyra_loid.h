@@ -5,7 +5,8 @@
 
 namespace hacks {
 
-// Menu "Skill" > "VeyraLoid". Its own rules are not built yet.
+// Menu "Skill" > "VeyraLoid". The heroine's techniques come only from the
+// abilities in her Ereki box; monsters of species 73-132 take values by level.
 class VeyraHackVeyraLoid : public hack::ProfiledHack<VeyraHackVeyraLoid, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{

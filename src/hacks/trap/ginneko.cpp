@@ -463,7 +463,9 @@ void VeyraHackGinnekoHardest::Cds1Item() {
     namespace rows = ginneko_rows;
     VeyraHackGinnekoVeryHard::Cds1Item();
     const std::uint16_t floor = ginneko_hooks::GinnekoFloorNumber();
-    game::ApplySwitch(rows::kHardestItemScripts, game::SwitchOf(rows::kUpperFloors.Holds(floor)));
+    game::ApplySwitch(rows::kUpperFloors.Holds(floor) ? std::span<const game::FixedBytesSite>(rows::kHardestItemScripts)
+                                                      : std::span<const game::FixedBytesSite>(rows::kHardestItemScriptsOfGame),
+                      game::Switch::kOn);
     game::WriteGameByteList(game::DataOffsets{rows::kHardestItemByteSite},
                             {static_cast<std::uint8_t>(
                                 ValueOnFloor(rows::kHardestItemByte, floor, rows::kHardestItemByteOtherwise))});

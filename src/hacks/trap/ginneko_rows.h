@@ -54,6 +54,11 @@ inline constexpr game::FixedBytesSite kHardestItemScripts[] = {
     {game::DataOffset{0x8697C}, {0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06}},
     {game::DataOffset{0x86A40}, {0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00}},
 };
+// The game's own bytes at the same sites, written back on other floors.
+inline constexpr game::FixedBytesSite kHardestItemScriptsOfGame[] = {
+    {game::DataOffset{0x8697C}, {0x1A, 0xB0, 0x02, 0x52, 0x00, 0x06}},
+    {game::DataOffset{0x86A40}, {0x34, 0xB8, 0x01, 0x9D, 0x06, 0x01, 0x00, 0xFF}},
+};
 inline constexpr game::DataOffset kHardestItemByteSite{0x77C2F};
 inline constexpr FloorBand kHardestItemByte[] = {{kMiddleFloors, 15}, {kDeepFloors, 20}};
 inline constexpr std::uint16_t kHardestItemByteOtherwise = 10;

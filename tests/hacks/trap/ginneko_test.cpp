@@ -727,14 +727,11 @@ TEST_F(GinnekoFloorStartTest, ItemScriptValuesByVariantAndFloorNumber) {
                 game::PatchItem83021(floor >= 51 ? 50 : 20, game::KeepValue);
                 if (variant != Variant::kHardest) return;
                 using L = Data::Array<std::uint8_t>;
-                const auto pristine = [](std::uint32_t offset, std::uint32_t count) {
-                    const Bytes bytes = Pristine(offset, count);
-                    return L(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-                };
-                game::WriteGameByteList(game::DataOffsets{0x8697C},
-                                        upper ? L{0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06} : pristine(0x8697C, 6));
+                game::WriteGameByteList(game::DataOffsets{0x8697C}, upper ? L{0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06}
+                                                                          : L{0x1A, 0xB0, 0x02, 0x52, 0x00, 0x06});
                 game::WriteGameByteList(game::DataOffsets{0x86A40},
-                                        upper ? L{0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00} : pristine(0x86A40, 8));
+                                        upper ? L{0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00}
+                                              : L{0x34, 0xB8, 0x01, 0x9D, 0x06, 0x01, 0x00, 0xFF});
                 game::WriteGameByteList(game::DataOffsets{0x77C2F},
                                         {static_cast<std::uint8_t>(floor >= 76 && floor <= 99 ? 20 : upper ? 15 : 10)});
                 game::PatchItem83021(upper ? 50 : 20, 40);
@@ -842,8 +839,8 @@ TEST_F(GinnekoFloorStartTest, TheDriversFloorStartWritesHardestsItemBytes) {
     EXPECT_EQ(Mem().Bytes(Block() + 0x86A40, 8), (Bytes{0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00}));
     EXPECT_EQ(Mem().Bytes(Block() + 0x77C2F, 1), Bytes{20});
     StartFloor(20);
-    EXPECT_EQ(Mem().Bytes(Block() + 0x8697C, 6), Pristine(0x8697C, 6));
-    EXPECT_EQ(Mem().Bytes(Block() + 0x86A40, 8), Pristine(0x86A40, 8));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x8697C, 6), (Bytes{0x1A, 0xB0, 0x02, 0x52, 0x00, 0x06}));
+    EXPECT_EQ(Mem().Bytes(Block() + 0x86A40, 8), (Bytes{0x34, 0xB8, 0x01, 0x9D, 0x06, 0x01, 0x00, 0xFF}));
     EXPECT_EQ(Mem().Bytes(Block() + 0x77C2F, 1), Bytes{10});
 }
 
