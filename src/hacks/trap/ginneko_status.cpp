@@ -124,8 +124,7 @@ namespace rows = ginneko_status_rows;
 void VeyraHackGinnekoHard::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, rows::kTableA); }
 
 void VeyraHackGinnekoHard::Cds1MonsterAttack() {
-    game::WriteGameByteList(game::DataOffsets{rows::kAttackByteSites[0], rows::kAttackByteSites[1]},
-                            {rows::kAttackByte, rows::kAttackByte});
+    rows::ApplyAttackStep(rows::kAttackBytes, game::TheGameSnapshot().floorIndex);
 }
 
 void VeyraHackGinnekoHard::Cds3Trap() {

@@ -100,7 +100,8 @@ inline constexpr auto kTableA = JoinEdits(kCapRows, std::to_array<Edit>({
 }));
 
 // +44 to +47, no drop, the gitan words.
-inline constexpr auto kBlockC = std::to_array<Edit>({Bytes(Rec::kSleep, {255, 3, 255, 255}), DropItem(0), GitanWords()});
+inline constexpr auto kBlockC =
+    std::to_array<Edit>({Bytes(Rec::kSleep, {255, 3, 255, 255}), DropItem(0), GitanWords()});
 
 // GinnekoHardest.
 inline constexpr auto kTableB = JoinEdits(kCapRows, std::to_array<Edit>({
@@ -143,7 +144,8 @@ inline constexpr auto kTableB = JoinEdits(kCapRows, std::to_array<Edit>({
     Target(274), Lower(), Flags29(2), Copy(Words::k4, 326),
     Target(297), Lower(), Drop(0, 3),
                  Always(), Shallow(), Call<game::PatchChr4C8B1>(kKeep, kKeep, 40),
-                 Lower(), Call<game::PatchChr4C8B1>(kKeep, kKeep, 80), Else(), Call<game::PatchChr4C8B1>(kKeep, kKeep, 100),
+                 Lower(), Call<game::PatchChr4C8B1>(kKeep, kKeep, 80),
+                 Else(), Call<game::PatchChr4C8B1>(kKeep, kKeep, 100),
     Target(186), Lower(), S2(180, 70, 70, 15, 2, 2150),
     Target(189), Lower(), S(500, 150, 30, 2, 9999), Drop(0, 3),
     Target(192), Lower(), Copy(Words::k2, 268), Copy(Words::k12, 268), Copy(Words::k16, 338), Drop(0, 0),
@@ -247,6 +249,11 @@ constexpr AttackBand Band(game::FloorRange floors, std::initializer_list<int> va
     return {floors, game::PatchValuesOf(values)};
 }
 
+// The attack bytes of GinnekoHard and GinnekoVeryHard (and among Hardest's).
+inline constexpr std::uint32_t kAttackByteSites[] = {0x26963, 0x26957};
+inline constexpr std::uint8_t kAttackByte = 10;
+inline constexpr AttackStep kAttackBytes = Fixed(AttackWrite::kBytes, kAttackByteSites, {kAttackByte, kAttackByte});
+
 // The rice-ball message of the curse attack.
 inline constexpr std::uint32_t kRiceBallMessageLength = 33;
 inline constexpr game::SiteText kRiceBallText{0x21865, kRiceBallMessageLength, "おにぎり化 してしまった！　　　　"};
@@ -258,7 +265,7 @@ inline constexpr AttackStep kHardestAttackSteps[] = {
     Fixed(AttackWrite::kNops, {0x382CA}, {56}),
     Fixed(AttackWrite::kNops, {0x3836C}, {34}),
     Fixed(AttackWrite::kNops, {0x38396}, {57}),
-    Fixed(AttackWrite::kBytes, {0x26963, 0x26957}, {10, 10}),
+    kAttackBytes,
     Fixed(AttackWrite::kBytes, {0x21A5E}, {10}),
     PatchByFloor<game::PatchChr39AD2>({Band(kAttackShallow, {10, 10, 10}), Band(kAttackMiddle, {15, 15, 15})}, 2,
                                       {20, 20, 20}),
@@ -280,10 +287,6 @@ inline constexpr AttackStep kHardestAttackSteps[] = {
     PatchByFloor<game::PatchChr48025>({}, 0, {100}),
     Fixed(AttackWrite::kBytes, {0x37090}, {0}),
 };
-
-// The attack bytes of GinnekoHard and GinnekoVeryHard (and the first of Hardest's).
-inline constexpr std::array<std::uint32_t, 2> kAttackByteSites{0x26963, 0x26957};
-inline constexpr std::uint8_t kAttackByte = 10;
 
 // --- Per turn.
 
