@@ -351,7 +351,6 @@ void MonsterStatusControl::WriteToGame() const {
     if (!region) return;
     held_.resize(kStatusRegionSize);
     if (!game::ReadGameMemory(*region, held_.data(), kStatusRegionSize)) return;
-    wanted_ = held_;
     if (targets_.size() != statuses_.size()) {
         targets_.clear();
         for (const auto& [key, stored] : statuses_) {
@@ -359,32 +358,49 @@ void MonsterStatusControl::WriteToGame() const {
             targets_.push_back(at ? WriteTarget{key.kind, at->entryOffset, at->levelRecordOffset} : WriteTarget{});
         }
     }
-    // Into the image when inside the region, else written as it is.
-    const auto put = [&](game::DataOffset offset, std::span<const std::uint8_t> bytes) {
+    // Each stored piece at its master-block offset.
+    const auto forEachPiece = [&](const auto& visit) {
+        auto target = targets_.begin();
+        for (const auto& [key, stored] : statuses_) {
+            const WriteTarget& pristine = *target++;
+            if (pristine.kind == 0 || (pristine.entryOffset == 0 && pristine.levelRecordOffset == 0)) continue;
+            const LevelRowTable* rows = FindLevelRowTable(pristine.kind);
+            const LevelRowTable* storedRows = FindLevelRowTable(stored.kind);
+            if (rows != nullptr && storedRows != nullptr) {
+                visit(storedRows->rows + game::MonsterLevelRowLayout::kSize * key.level, LevelRowBytes(stored));
+            }
+            if ((stored.headerChanged != 0 || stored.kind != pristine.kind) && pristine.entryOffset != 0) {
+                visit(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.entryOffset), stored.entryHeader);
+            }
+            if (pristine.levelRecordOffset != 0) {
+                visit(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.levelRecordOffset),
+                      stored.statusRecord);
+            }
+        }
+    };
+    // The piece's place in the region, if it lies wholly inside.
+    const auto regionOffsetOf = [](game::DataOffset offset, std::size_t size) -> std::optional<std::uint32_t> {
         const std::uint32_t from = offset.Value() - kStatusRegionStart.Value();
-        if (offset.Value() >= kStatusRegionStart.Value() && from + bytes.size() <= kStatusRegionSize) {
-            std::copy(bytes.begin(), bytes.end(), wanted_.begin() + from);
+        if (offset.Value() < kStatusRegionStart.Value() || from + size > kStatusRegionSize) return std::nullopt;
+        return from;
+    };
+    // When the game holds every piece already, nothing is written.
+    bool held = true;
+    forEachPiece([&](game::DataOffset offset, std::span<const std::uint8_t> bytes) {
+        if (!held) return;
+        const std::optional<std::uint32_t> from = regionOffsetOf(offset, bytes.size());
+        held = from && std::equal(bytes.begin(), bytes.end(), held_.begin() + *from);
+    });
+    if (held) return;
+    wanted_ = held_;
+    // Into the image when inside the region, else written as it is.
+    forEachPiece([&](game::DataOffset offset, std::span<const std::uint8_t> bytes) {
+        if (const std::optional<std::uint32_t> from = regionOffsetOf(offset, bytes.size())) {
+            std::copy(bytes.begin(), bytes.end(), wanted_.begin() + *from);
         } else {
             WriteBlockBytes(offset, bytes);
         }
-    };
-    auto target = targets_.begin();
-    for (const auto& [key, stored] : statuses_) {
-        const WriteTarget& pristine = *target++;
-        if (pristine.kind == 0 || (pristine.entryOffset == 0 && pristine.levelRecordOffset == 0)) continue;
-        const LevelRowTable* rows = FindLevelRowTable(pristine.kind);
-        const LevelRowTable* storedRows = FindLevelRowTable(stored.kind);
-        if (rows != nullptr && storedRows != nullptr) {
-            put(storedRows->rows + game::MonsterLevelRowLayout::kSize * key.level, LevelRowBytes(stored));
-        }
-        if ((stored.headerChanged != 0 || stored.kind != pristine.kind) && pristine.entryOffset != 0) {
-            put(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.entryOffset), stored.entryHeader);
-        }
-        if (pristine.levelRecordOffset != 0) {
-            put(game::kMonsterStatusTable + static_cast<std::uint32_t>(pristine.levelRecordOffset),
-                stored.statusRecord);
-        }
-    }
+    });
     // `held_` was read in this frozen tick: the bytes between runs may go with them.
     game::WriteDifferingRuns(*region, held_, wanted_, game::kBatchRunJoinGap);
 }

@@ -1,6 +1,7 @@
 #include "game/memory/patch_writers.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "game/memory/game_memory.h"
@@ -66,6 +67,33 @@ void WriteStrings(const LocationList<Location>& targets, const Data::Array<std::
     }
 }
 
+// The run of `count` u16 at the address read, value i (other than KeepValue)
+// put over word i, and written back in one write when something changed.
+// Runs of table rows fit the buffer on the stack.
+template <typename ValueAt>
+void WriteShortRun(GameAddress address, std::uint32_t count, ValueAt valueAt) {
+    if (count == 0) return;
+    constexpr std::uint32_t kStackWords = 64;
+    const std::uint32_t size = 2 * count;
+    std::array<std::uint8_t, 4 * kStackWords> stack;
+    std::vector<std::uint8_t> heap;
+    std::uint8_t* current = stack.data();
+    if (count > kStackWords) {
+        heap.resize(2 * static_cast<std::size_t>(size));
+        current = heap.data();
+    }
+    std::uint8_t* const wanted = current + size;
+    std::fill(current, current + size, std::uint8_t{0});
+    ReadGameMemory(address, current, size);
+    std::copy(current, current + size, wanted);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const int value = valueAt(i);
+        if (value != KeepValue) StoreSaturatedLE<std::uint16_t>(wanted + 2 * i, value);
+    }
+    if (std::equal(current, current + size, wanted)) return;
+    WriteAt(address, std::span<const std::uint8_t>(wanted, size));
+}
+
 }  // namespace
 
 void WriteGameBytes(const GameAddresses& addresses, const Data::Array<int>& values) { WriteBytes(addresses, values); }
@@ -96,22 +124,12 @@ void WriteDataValues(const DataOffsets& offsets, const Data::Array<int>& values,
 }
 
 void WriteGameShortValues(GameAddress address, const Data::Array<int>& values) {
-    const std::uint32_t count = values.size();
-    if (count == 0) return;
-    std::vector<std::uint8_t> current(2 * static_cast<std::size_t>(count));
-    ReadGameMemory(address, current.data(), static_cast<std::uint32_t>(current.size()));
-    std::vector<std::uint8_t> wanted = current;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (values[i] != KeepValue) StoreSaturatedLE<std::uint16_t>(wanted.data() + 2 * i, values[i]);
-    }
-    if (wanted == current) return;
-    WriteAt(address, wanted);
+    WriteShortRun(address, values.size(), [&values](std::uint32_t i) { return values[i]; });
 }
 
 void WriteGameShorts(GameAddress address, std::span<const std::uint16_t> values) {
-    Data::Array<int> list(static_cast<std::uint32_t>(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i) list[i] = values[i] == 0xFFFF ? KeepValue : values[i];
-    WriteGameShortValues(address, list);
+    const auto valueAt = [values](std::uint32_t i) { return values[i] == 0xFFFF ? KeepValue : int{values[i]}; };
+    WriteShortRun(address, static_cast<std::uint32_t>(values.size()), valueAt);
 }
 
 void WriteGameStrings(const GameAddresses& addresses, const Data::Array<std::string>& texts, NulByte nul) {

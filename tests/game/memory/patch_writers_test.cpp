@@ -151,6 +151,19 @@ TEST_F(PatchWriters, WriteGameShortValuesWritesOnlyChanges) {
     EXPECT_TRUE(game.WriteLog().empty());
 }
 
+// A run longer than the table rows: read and written whole all the same.
+TEST_F(PatchWriters, WriteGameShortsLongRunKeepsWordsAndWritesOnce) {
+    const GameAddress address = game.WorkArea() + 0x300;
+    std::vector<std::uint16_t> words(100, 0xFFFF);
+    Mem().Fill(address, 200, 0x11);
+    words.back() = 0x2233;
+    WriteGameShorts(address, words);
+    Bytes expected(200, 0x11);
+    expected[198] = 0x33;
+    expected[199] = 0x22;
+    EXPECT_EQ(Writes(), (std::vector<Write>{{address.Value(), expected}}));
+}
+
 TEST_F(PatchWriters, WriteGameStringsWithAndWithoutNul) {
     const GameAddress address = game.WorkArea() + 0x200;
     Mem().Fill(address, 16, 0xEE);
