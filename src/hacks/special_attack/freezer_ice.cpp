@@ -231,10 +231,11 @@ game::WriteBackMask IceTurnRoutines(game::ObjView obj, IceVariant variant) {
 
 // Step 5: a frozen monster is made helpless, an ice monster never.
 game::WriteBackMask IceFrozen(game::ObjView obj) {
-    if (!(game::IsSpecies74To75(obj) || game::IsEnemyMonsterKind(obj) || game::IsBossChara(obj))) return 0;
+    // The counters first: most monsters are neither asleep nor sealed.
     if (obj[CharaRecord::kHp] == 0 || (obj[CharaRecord::kFlagByte101] & kIceMarkBit) != 0) return 0;
     const bool sealed = obj[CharaRecord::kSealedCounter] != 0 && obj[CharaRecord::StatusCounterAt(410)] == 0;
     if (obj[CharaRecord::kSleepCounter] == 0 && !sealed) return 0;
+    if (!(game::IsSpecies74To75(obj) || game::IsEnemyMonsterKind(obj) || game::IsBossChara(obj))) return 0;
     obj.Set(CharaRecord::kHp, std::uint16_t{1});
     obj.Set(CharaRecord::kExperienceGiven, std::uint16_t{0});
     obj.Set(CharaRecord::kSealedCounter, kIceLasting);
@@ -264,8 +265,10 @@ game::WriteBackMask IceMonsterHook(const VeyraHackFreezer& hack, game::ObjView o
 // Every enemy loses its flag and gets its routine, then the table's rows.
 void RunIceStatusTable(hack::VeyraHack& hack, std::span<const ice_rows::Rows> table,
                        std::span<const monster_status_edits::Edit> markedRow, std::size_t markedAt) {
+    const Data::Array<int> types = game::GetEnemyMonsterIds();
     std::vector<monster_status_edits::Edit> enemies;
-    for (const int type : game::GetEnemyMonsterIds()) {
+    enemies.reserve(types.size());
+    for (const int type : types) {
         enemies.push_back(monster_status_edits::Target(static_cast<std::uint16_t>(type)));
     }
     monster_status_edits::RunStatusEdits(hack, enemies, ice_rows::kEnemyEdits);
