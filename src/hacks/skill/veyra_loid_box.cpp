@@ -26,6 +26,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hack/item_rules.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/skill/veyra_loid.h"
 #include "hacks/skill/veyra_loid_box_rows.h"
@@ -76,6 +77,7 @@ constexpr std::uint16_t kFuuinbasamiTrap = 10;
 constexpr std::uint16_t kFuuinbasamiValue = 5;
 constexpr std::uint8_t kFuuinbasamiParameter = 255;
 constexpr std::uint16_t kFakeStairsTrap = 24;
+constexpr std::uint16_t kFakeStairsValue = 100;
 
 const ItemRegistrationRow kVeyraLoidItems[] = {
     {MakeItem<items::OriginalItemStaffDokusou>, 378},
@@ -86,14 +88,9 @@ const ItemRegistrationRow kVeyraLoidItems[] = {
     {MakeItem<VeyraHackVeyraLoid::OriginalItemStaffTorabasami_l>, 375},
 };
 
-bool VeyraLoidInShopAtStart(game::ConstObjView item) {
-    return item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80 && hack::IsFloorStart();
-}
-bool VeyraLoidStampedBefore(game::ConstObjView item) { return item[ItemRecord::kKindStampCopy] != 0; }
-
 // The rules of a new or changed item, each reading the kind anew.
 void VeyraLoidSettleNewItem(game::ObjView item) {
-    const bool kept = VeyraLoidInShopAtStart(item) || VeyraLoidStampedBefore(item);
+    const bool kept = hack::IsState80ItemAtFloorStart(item) || game::HasKindStampCopy(item);
     const auto change = std::ranges::find(vlr::kKindChanges, item[ItemRecord::kKind], &vlr::KindChangeRow::from);
     if (change != std::end(vlr::kKindChanges) && !kept) game::ChangeItemKind(item, change->to);
 
@@ -122,8 +119,8 @@ void VeyraLoidResortBox(game::ObjView box) {
 // The capacity follows the hero's level; true when it changed.
 bool VeyraLoidFitCapacity(game::ObjView box) {
     const int slots = std::min<int>(game::TheGameSnapshot().hero.level / vlr::kLevelsPerSlot + 1, game::kSealSlotCount);
-    if (box[ItemRecord::kSealCapacity] == slots) return false;
-    game::SetSealCapacity(box, slots);
+    // The whole word: a high byte from the game would differ every tick.
+    if (!box.Set(ItemRecord::kSealCapacity, slots)) return false;
     const auto ids = box[ItemRecord::kSealIds];
     std::fill(ids.begin() + slots, ids.end(), std::uint8_t{0});
     VeyraLoidResortBox(box);
@@ -159,10 +156,10 @@ bool VeyraLoidGrants(const vlr::TechniqueRow& row, const game::ErekiAbilityCount
     return false;
 }
 
-void VeyraLoidApplySwitch(const vlr::TechniqueSwitch& technique, std::uint8_t on) {
-    const vlr::TechniqueForm& form = on != 0 ? technique.on : technique.off;
-    game::WriteSiteTexts(form.sites);
-    game::SetHigiField({technique.technique, vlr::kCostField, form.cost});
+void VeyraLoidApplySwitch(const vlr::TechniqueSwitch& technique, std::uint8_t mode) {
+    const bool on = mode != 0;
+    for (const vlr::SwitchedSite& site : technique.sites) game::WriteSiteTexts({on ? &site.on : &site.off, 1});
+    game::SetHigiField({technique.technique, vlr::kCostField, on ? technique.costOn : technique.costOff});
 }
 
 }  // namespace
@@ -179,7 +176,7 @@ int VeyraHackVeyraLoid::Init() {
     sealTrap->parameter = kFuuinbasamiParameter;
     AddOriginalTrap(std::move(sealTrap), kFuuinbasamiTrap, 1, hack::kToLastFloor);
     auto fakeStairs = std::make_unique<items::OriginalTrapNiseKaidan>();
-    fakeStairs->trapDataValue = 100;
+    fakeStairs->trapDataValue = kFakeStairsValue;
     AddOriginalTrap(std::move(fakeStairs), kFakeStairsTrap, 1, hack::kToLastFloor);
     return 0;
 }
@@ -216,23 +213,23 @@ VeyraHackVeyraLoid::Mask VeyraHackVeyraLoid::ObjConvertVeyra(ObjView obj, ObjExt
         !game::HasInventoryItemOfKind(vlr::kBoxKind)) {
         addItemSystem.Add(vlr::kBoxKind, vlr::kBoxFlags, 0);
     }
-    if (game::WorkEffectWord(vlr::kWordBoxReady) != vlr::kWordHeld) {
-        game::SetWorkEffectWord(vlr::kWordBoxReady, vlr::kWordHeld);
+    if (game::WorkEffectWord(vlr::kWordHeldFull) != vlr::kWordHeld) {
+        game::SetWorkEffectWord(vlr::kWordHeldFull, vlr::kWordHeld);
     }
     const std::uint8_t flags102 = obj[CharaRecord::kFlagByte102];
-    if (game::WorkEffectWord(vlr::kWordFlag102) != 0 && (flags102 & vlr::kHeroBit102) == 0) {
+    if (game::WorkEffectWord(vlr::kWordSetsBit102) != 0 && (flags102 & vlr::kHeroBit102) == 0) {
         obj.Set(CharaRecord::kFlagByte102, flags102 | vlr::kHeroBit102);
         mask |= game::WriteBack::kCharaBlock;
     }
-    if (game::WorkEffectWord(vlr::kWordFight) != 0) {
+    if (game::WorkEffectWord(vlr::kWordHoldsCounter434) != 0) {
         if (obj.Set(CharaRecord::kFightCounter, vlr::kWordHeld)) mask |= game::WriteBack::kCharaBlock;
     } else {
         obj.Set(CharaRecord::kFightCounter, 0);
         mask |= game::WriteBack::kCharaBlock;
     }
     const std::uint8_t move2 = obj[CharaRecord::kMove2];
-    const std::uint8_t wantMove2 = game::WorkEffectWord(vlr::kWordMove2) != 0 ? move2 | vlr::kHeroBit343
-                                                                              : move2 & ~vlr::kHeroBit343;
+    const std::uint8_t wantMove2 =
+        game::WorkEffectWord(vlr::kWordSwitchesBit343) != 0 ? move2 | vlr::kHeroBit343 : move2 & ~vlr::kHeroBit343;
     if (obj.Set(CharaRecord::kMove2, wantMove2)) mask |= game::WriteBack::kCharaBlock;
     const std::uint16_t sealed = obj[CharaRecord::kSealedCounter];
     if (s.currentFloor >= vlr::kFirstSealedFloor && s.currentFloor <= vlr::kLastSealedFloor && sealed != 0 &&
@@ -274,10 +271,7 @@ VeyraHackVeyraLoid::Mask VeyraHackVeyraLoid::ObjConvertItem(ObjView obj, ObjExtV
         boxReady = place == ItemRecord::kPlaceState0 || place == ItemRecord::kPlaceState72 ? 1 : 0;
         if (breakAbility != 0) {
             breakAbility = 0;
-            // A count byte from the game never reaches past the slots.
-            const std::uint32_t count = std::min<std::uint32_t>(obj[ItemRecord::kSealCount], game::kSealSlotCount);
-            if (count != 0) {
-                ids[game::GetRandomBelow(count)] = 0;
+            if (game::RemoveRandomSeal(obj)) {
                 VeyraLoidResortBox(obj);
                 result = game::WriteBack::kWholeRecord;
             }
@@ -314,6 +308,9 @@ void VeyraHackVeyraLoid::Cds1Higi() {
     game::SetCampVarF10B(vlr::kCampF10B);
     game::SetCampVarF109(vlr::kCampF109);
     game::SetCampVarF107(vlr::kCampF107);
+    for (const vlr::ByteSite& site : vlr::kFloorStartBytes) {
+        game::WriteGameByteList(game::DataOffsets{site.offset}, {site.value});
+    }
     game::WriteSiteTexts(vlr::kFloorStartSites);
     for (const vlr::TechniqueRow& row : vlr::kTechniques) {
         if (row.cost != vlr::kCostBySwitch) game::SetHigiField({row.technique, vlr::kCostField, row.cost});

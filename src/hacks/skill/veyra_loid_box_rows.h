@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "game/memory/patch_writers.h"
 #include "game/records/tokushu_gousei.h"
+#include "game/script/script_bytes.h"
 
 namespace hacks::veyra_loid_rows {
 
@@ -121,10 +123,11 @@ inline constexpr KindRange kPricedCircuits[] = {{607, 625}, {627, 629}};
 inline constexpr std::int32_t kHighestEquipNumber = 30;
 
 // --- The hero.
-inline constexpr std::uint8_t kWordBoxReady = 20;
-inline constexpr std::uint8_t kWordFlag102 = 6;
-inline constexpr std::uint8_t kWordFight = 8;
-inline constexpr std::uint8_t kWordMove2 = 0;
+// Work words, named by what the hero hook does with them.
+inline constexpr std::uint8_t kWordHeldFull = 20;
+inline constexpr std::uint8_t kWordSetsBit102 = 6;
+inline constexpr std::uint8_t kWordHoldsCounter434 = 8;
+inline constexpr std::uint8_t kWordSwitchesBit343 = 0;
 inline constexpr std::uint16_t kWordHeld = 0xFFFF;
 inline constexpr std::uint8_t kHeroBit102 = 0x20;
 inline constexpr std::uint8_t kHeroBit343 = 0x02;
@@ -143,53 +146,48 @@ inline constexpr std::uint8_t kSeal25 = 25;
 // --- Texts and script bytes (data-block offsets).
 template <std::size_t N>
 using Bytes = std::array<std::uint8_t, N>;
-inline constexpr Bytes<1> kByte03{0x03};
-inline constexpr Bytes<1> kByte08{0x08};
-inline constexpr Bytes<1> kByte56{0x56};
-inline constexpr Bytes<1> kByte32{0x32};
 inline constexpr Bytes<11> kPinScript{0x1F, 0x80, 0x01, 0x00, 0x00, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
-inline constexpr Bytes<1> kByte01{0x01};
-inline constexpr Bytes<1> kByteB8{0xB8};
-inline constexpr Bytes<1> kByte37{0x37};
-inline constexpr Bytes<19> kNops19{0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06,
-                                   0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
-inline constexpr Bytes<1> kByte10{0x10};
-inline constexpr Bytes<1> kByte4C{0x4C};
-inline constexpr Bytes<1> kByte00{0x00};
-inline constexpr Bytes<1> kByte0A{0x0A};
 inline constexpr Bytes<6> kTestF10A{0x15, 0x11, 0xF1, 0x0A, 0xF1, 0x0A};
 inline constexpr Bytes<4> kTestF10B{0xF1, 0x0B, 0xF1, 0x0B};
 inline constexpr Bytes<6> kTestF107{0x15, 0x11, 0xF1, 0x07, 0xF1, 0x07};
+// The longest run of script nops a site takes.
+inline constexpr auto kNopRun = [] {
+    Bytes<19> nops{};
+    nops.fill(game::kScriptNop);
+    return nops;
+}();
 
 consteval game::SiteText Script(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
     return game::SiteText(offset, static_cast<std::uint32_t>(bytes.size()), bytes);
 }
 consteval game::SiteText Nops(std::uint32_t offset, std::uint32_t count) {
-    return game::SiteText(offset, count, std::span<const std::uint8_t>(kNops19).first(count));
+    return game::SiteText(offset, count, std::span<const std::uint8_t>(kNopRun).first(count));
 }
 
-// The floor start's sites, in order.
-inline constexpr game::SiteText kFloorStartSites[] = {
-    Script(24552, kByte03),
-    Script(23508, kByte08),
+// Single script bytes of the floor start.
+struct ByteSite {
+    std::uint32_t offset;
+    std::uint8_t value;
+};
+inline constexpr ByteSite kFloorStartBytes[] = {
+    {24552, 0x03}, {23508, 0x08},
     // 294: "挑発".
-    Script(753895, kByte56),
-    Script(753899, kByte32),
+    {753895, 0x56}, {753899, 0x32},
+    // 296: "釘付".
+    {753710, 0x01}, {753711, 0xB8}, {753888, 0x37}, {753762, 0x10}, {224077, 0x4C}, {224080, 0x00}, {224081, 0x0A},
+};
+
+// The floor start's texts and scripts, in order.
+inline constexpr game::SiteText kFloorStartSites[] = {
+    // 294: "挑発".
     {753923, 15, "%sを 怒らせた！"},
     {431268, 23, "正面の相手を怒らせる。\n"},
     {431250, 6, "挑発　"},
     {431257, 10, "ちょうはつ"},
     // 296: "釘付".
     Script(753821, kPinScript),
-    Script(753710, kByte01),
-    Script(753711, kByteB8),
-    Script(753888, kByte37),
     Nops(753712, 19),
     Nops(753953, 11),
-    Script(753762, kByte10),
-    Script(224077, kByte4C),
-    Script(224080, kByte00),
-    Script(224081, kByte0A),
     {431417, 114,
      "正面の相手を、魔方陣の力で\nはりつけ状態にする。\n"
      "　　　　　　　　　　　　　　\n　　　　　　　　　　　　　　\n　　　　"},
@@ -238,48 +236,49 @@ inline constexpr Bytes<5> kRanbuCamp{0x22, 0xB0, 0x04, 0x00, 0x02};
 inline constexpr Bytes<5> kKiaiCampTail{0x06, 0x06, 0x06, 0x06, 0x06};
 inline constexpr Bytes<5> kRanbuCampTail{0x1F, 0xB0, 0x05, 0x00, 0x00};
 
-inline constexpr game::SiteText kShinsokuSites[] = {
-    {433748, 34, "10ターンの間\n３倍速で行動できる。\n"},
-    {433732, 4, "神足"},
-    {433737, 10, "しんそく　"},
-    Script(754298, kShinsokuScript),
+// One site of a switched technique: its form with the switch on and off.
+struct SwitchedSite {
+    game::SiteText on;
+    game::SiteText off;
 };
-inline constexpr game::SiteText kShunsokuSites[] = {
-    {433748, 34, "１０ターンの間\n倍速で行動できる。\n"},
-    {433732, 4, "瞬足"},
-    {433737, 10, "しゅんそく"},
-    Script(754298, kShunsokuScript),
+consteval SwitchedSite Switched(std::uint32_t offset, std::uint32_t length, std::string_view on,
+                                std::string_view off) {
+    return {{offset, length, on}, {offset, length, off}};
+}
+consteval SwitchedSite Switched(std::uint32_t offset, std::span<const std::uint8_t> on,
+                                std::span<const std::uint8_t> off) {
+    return {Script(offset, on), Script(offset, off)};
+}
+// Bytes both forms write.
+consteval SwitchedSite Both(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
+    return {Script(offset, bytes), Script(offset, bytes)};
+}
+
+inline constexpr SwitchedSite kShinsokuSites[] = {
+    Switched(433748, 34, "10ターンの間\n３倍速で行動できる。\n", "１０ターンの間\n倍速で行動できる。\n"),
+    Switched(433732, 4, "神足", "瞬足"),
+    Switched(433737, 10, "しんそく　", "しゅんそく"),
+    Switched(754298, kShinsokuScript, kShunsokuScript),
 };
-inline constexpr game::SiteText kKiaiSites[] = {
-    {433686, 44, "１０ターンの間\n攻撃力２倍になる。\n　　　　　"},
-    {433674, 4, "気合"},
-    {433679, 6, "きあい"},
-    Script(23808, kRanbuMain),
-    Script(180704, kKiaiChr),
-    Script(700372, kRanbuCamp),
-    Script(700377, kKiaiCampTail),
-};
-inline constexpr game::SiteText kRanbuSites[] = {
-    {433686, 44, "１０ターンの間\n攻撃力２倍、防御力０になる。\n"},
-    {433674, 4, "乱舞"},
-    {433679, 6, "らんぶ"},
-    Script(23808, kRanbuMain),
-    Script(180704, kRanbuChr),
-    Script(700372, kRanbuCamp),
-    Script(700377, kRanbuCampTail),
+inline constexpr SwitchedSite kKiaiSites[] = {
+    Switched(433686, 44, "１０ターンの間\n攻撃力２倍になる。\n　　　　　",
+             "１０ターンの間\n攻撃力２倍、防御力０になる。\n"),
+    Switched(433674, 4, "気合", "乱舞"),
+    Switched(433679, 6, "きあい", "らんぶ"),
+    Both(23808, kRanbuMain),
+    Switched(180704, kKiaiChr, kRanbuChr),
+    Both(700372, kRanbuCamp),
+    Switched(700377, kKiaiCampTail, kRanbuCampTail),
 };
 
 // A technique the new turn switches between two forms.
-struct TechniqueForm {
-    std::span<const game::SiteText> sites;
-    std::uint8_t cost;
-};
 struct TechniqueSwitch {
     std::uint16_t technique;
-    TechniqueForm on;
-    TechniqueForm off;
+    std::span<const SwitchedSite> sites;
+    std::uint8_t costOn;
+    std::uint8_t costOff;
 };
-inline constexpr TechniqueSwitch kShinsoku{322, {kShinsokuSites, 8}, {kShunsokuSites, 6}};
-inline constexpr TechniqueSwitch kKiai{321, {kKiaiSites, 3}, {kRanbuSites, 2}};
+inline constexpr TechniqueSwitch kShinsoku{322, kShinsokuSites, 8, 6};
+inline constexpr TechniqueSwitch kKiai{321, kKiaiSites, 3, 2};
 
 }  // namespace hacks::veyra_loid_rows

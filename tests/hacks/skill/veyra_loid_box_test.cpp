@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hacks/skill/veyra_loid_box_rows.h"
 #include "items/original_item.h"
 #include "items/original_traps.h"
 #include "support/synthesis_monster.h"
@@ -25,7 +25,6 @@ namespace {
 using game::CharaRecord;
 using game::ItemRecord;
 using Bytes = std::vector<std::uint8_t>;
-namespace vlr = hacks::veyra_loid_rows;
 
 class VeyraLoidBoxTest : public sim::VeyraLoidTest {
 protected:
@@ -52,6 +51,8 @@ struct GrantCase {
 TEST_F(VeyraLoidBoxTest, AbilitiesGrantTheirTechniquesAtTheTurnChange) {
     const GrantCase cases[] = {
         {{19, 15}, {294, 296, 324}},
+        {{19}, {324}},
+        {{15}, {296}},
         {{9, 9}, {278, 312}},
         {{9}, {278}},
         {{16}, {}}, {{20}, {}}, {{21}, {}}, {{23}, {}}, {{24}, {}},
@@ -104,56 +105,116 @@ TEST_F(VeyraLoidBoxTest, BitsOutsideTheTechniquesStayAsTheyAre) {
     EXPECT_NE(expected, game::HigiFlags{});
 }
 
+// A run of bytes the game should hold at a data-block offset.
+struct HeldBytes {
+    std::uint32_t offset;
+    Bytes bytes;
+};
+
 // 322 and 321 in both forms, and back.
 TEST_F(VeyraLoidBoxTest, TwoOrMoreAbilitiesSwitchShinsokuAndKiai) {
-    const auto formHeld = [&](const vlr::TechniqueForm& form, std::uint16_t technique) {
-        for (const game::SiteText& site : form.sites) {
-            const Bytes want =
-                site.Text().empty() ? Bytes(site.Bytes().begin(), site.Bytes().end()) : Sjis(site.Text());
-            if (Data(site.Offset().Value(), static_cast<std::uint32_t>(want.size())) != want) return false;
+    const auto expectHeld = [&](const std::vector<HeldBytes>& sites) {
+        for (const HeldBytes& site : sites) {
+            EXPECT_EQ(Data(site.offset, static_cast<std::uint32_t>(site.bytes.size())), site.bytes) << site.offset;
         }
-        return Cost(technique) == form.cost;
     };
     PlaceBox({8, 8, 10, 10});
     PlayAndTurn();
     NewTurn(12);
-    EXPECT_TRUE(formHeld(vlr::kShinsoku.on, 322));
-    EXPECT_TRUE(formHeld(vlr::kKiai.on, 321));
-    EXPECT_EQ(Data(433732, 4), Sjis("神足"));
+    expectHeld({
+        {433748, Sjis("10ターンの間\n３倍速で行動できる。\n")},
+        {433732, Sjis("神足")},
+        {433737, Sjis("しんそく　")},
+        {754298, {0x34, 0xB8, 0x00, 0xAC, 0x07, 0x01, 0x00, 0x0A, 0x06, 0x06}},
+        {433686, Sjis("１０ターンの間\n攻撃力２倍になる。\n　　　　　")},
+        {433674, Sjis("気合")},
+        {433679, Sjis("きあい")},
+        {23808, {0x22, 0x88, 0x06, 0x00, 0x02}},
+        {180704, {0x15, 0x11, 0xF1, 0x08, 0xF1, 0x08}},
+        {700372, {0x22, 0xB0, 0x04, 0x00, 0x02}},
+        {700377, {0x06, 0x06, 0x06, 0x06, 0x06}},
+    });
     EXPECT_EQ(Cost(322), 8);
-    EXPECT_EQ(Data(700377, 5), (Bytes{0x06, 0x06, 0x06, 0x06, 0x06}));
+    EXPECT_EQ(Cost(321), 3);
 
     SetSeals({8, 10}, kBoxRecord);
     DriverTick();
     NewTurn(13);
     NewTurn(14);
-    EXPECT_TRUE(formHeld(vlr::kShinsoku.off, 322));
-    EXPECT_TRUE(formHeld(vlr::kKiai.off, 321));
-    EXPECT_EQ(Data(433732, 4), Sjis("瞬足"));
+    expectHeld({
+        {433748, Sjis("１０ターンの間\n倍速で行動できる。\n")},
+        {433732, Sjis("瞬足")},
+        {433737, Sjis("しゅんそく")},
+        {754298, {0x15, 0x15, 0xB0, 0x02, 0x00, 0x06, 0x41, 0x1A, 0x00, 0xFF}},
+        {433686, Sjis("１０ターンの間\n攻撃力２倍、防御力０になる。\n")},
+        {433674, Sjis("乱舞")},
+        {433679, Sjis("らんぶ")},
+        {23808, {0x22, 0x88, 0x06, 0x00, 0x02}},
+        {180704, {0x15, 0x11, 0xF1, 0x08, 0x00, 0x00}},
+        {700372, {0x22, 0xB0, 0x04, 0x00, 0x02}},
+        {700377, {0x1F, 0xB0, 0x05, 0x00, 0x00}},
+    });
     EXPECT_EQ(Cost(322), 6);
-    EXPECT_EQ(Data(754298, 10), (Bytes{0x15, 0x15, 0xB0, 0x02, 0x00, 0x06, 0x41, 0x1A, 0x00, 0xFF}));
+    EXPECT_EQ(Cost(321), 2);
 }
 
 TEST_F(VeyraLoidBoxTest, FloorStartTextsFitTheGamesTexts) {
     Play(5);
     StartFloor(6);
-    for (const game::SiteText& site : vlr::kFloorStartSites) {
-        const std::uint32_t offset = site.Offset().Value();
-        if (site.Text().empty()) {
-            EXPECT_EQ(Data(offset, static_cast<std::uint32_t>(site.Bytes().size())),
-                      Bytes(site.Bytes().begin(), site.Bytes().end()))
-                << offset;
-            continue;
-        }
-        // Without a terminating zero: the byte after the text is the game's.
-        const auto length = static_cast<std::uint32_t>(site.Text().size());
-        EXPECT_EQ(Data(offset, length), Sjis(site.Text())) << offset;
-        EXPECT_EQ(Data(offset + length, 1), Pristine(offset + length, 1)) << offset;
+    const Bytes spaces14 = Sjis("　　　　　　　　　　　　　　");
+    const Bytes spaces12 = Sjis("　　　　　　　　　　　　");
+    const auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const Bytes lf{0x0A};
+    const HeldBytes scripts[] = {
+        {24552, {0x03}}, {23508, {0x08}}, {753895, {0x56}}, {753899, {0x32}},
+        {753821, {0x1F, 0x80, 0x01, 0x00, 0x00, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06}},
+        {753710, {0x01}}, {753711, {0xB8}}, {753888, {0x37}}, {753712, Bytes(19, 0x06)}, {753953, Bytes(11, 0x06)},
+        {753762, {0x10}}, {224077, {0x4C}}, {224080, {0x00}}, {224081, {0x0A}},
+        {78442, {0x15, 0x11, 0xF1, 0x0A, 0xF1, 0x0A}}, {166468, {0x15, 0x11, 0xF1, 0x0A, 0xF1, 0x0A}},
+        {181850, {0x15, 0x11, 0xF1, 0x0A, 0xF1, 0x0A}}, {183274, {0x15, 0x11, 0xF1, 0x0A, 0xF1, 0x0A}},
+        {183423, {0x15, 0x11, 0xF1, 0x0A, 0xF1, 0x0A}},
+        {237414, {0xF1, 0x0B, 0xF1, 0x0B}}, {130348, {0xF1, 0x0B, 0xF1, 0x0B}}, {117881, {0xF1, 0x0B, 0xF1, 0x0B}},
+        {6553, {0x15, 0x11, 0xF1, 0x07, 0xF1, 0x07}}, {216474, {0x15, 0x11, 0xF1, 0x07, 0xF1, 0x07}},
+    };
+    for (const HeldBytes& site : scripts) {
+        EXPECT_EQ(Data(site.offset, static_cast<std::uint32_t>(site.bytes.size())), site.bytes) << site.offset;
     }
-    EXPECT_EQ(Data(431250, 6), Sjis("挑発　"));
-    EXPECT_EQ(Data(753923, 15), Sjis("%sを 怒らせた！"));
-    EXPECT_EQ(Data(753712, 19), Bytes(19, 0x06));
-    EXPECT_EQ(Data(431417, 114).back(), 0x40);  // the last full-width space
+    // Texts without a terminating zero: the byte after each is the game's.
+    const HeldBytes texts[] = {
+        {753923, Sjis("%sを 怒らせた！")},
+        {431268, Sjis("正面の相手を怒らせる。\n")},
+        {431250, Sjis("挑発　")},
+        {431257, Sjis("ちょうはつ")},
+        {431417, join({Sjis("正面の相手を、魔方陣の力で\nはりつけ状態にする。\n"), spaces14, lf, spaces14, lf,
+                       Sjis("　　　　")})},
+        {431405, Sjis("釘付")},
+        {431410, Sjis("とまれ")},
+        {432526, Sjis("そのフロアの間\n攻撃が外れなくなる。\n　　　　　　　　")},
+        {432510, Sjis("必中化")},
+        {432517, Sjis("ひつちう")},
+        {433802, join({Sjis("１０ターンの間\nファイト状態になる。\n"), spaces12})},
+        {433784, Sjis("ファイト")},
+        {433793, Sjis("ふぁいと")},
+        {434297, Sjis("そのフロアの間\n飛んできたものを\n跳ね返せるようになる。\n"
+                      "上から落ちてくるものは\n跳ね返せない。\n")},
+        {434132, join({Sjis("３０ターンの間\n魔法反射状態になる。\n"), spaces12, lf, spaces12, lf, Sjis("　")})},
+        {434114, Sjis("魔法反射")},
+        {434123, Sjis("やまびこ")},
+    };
+    for (const HeldBytes& site : texts) {
+        const auto length = static_cast<std::uint32_t>(site.bytes.size());
+        EXPECT_EQ(Data(site.offset, length), site.bytes) << site.offset;
+        EXPECT_EQ(Data(site.offset + length, 1), Pristine(site.offset + length, 1)) << site.offset;
+    }
+    // The help texts of 323 and 328 take one byte more than the game's
+    // (its pad zero): 60 and 88 bytes, the byte after them left.
+    EXPECT_EQ(texts[10].bytes.size(), 60u);
+    EXPECT_EQ(texts[14].bytes.size(), 88u);
+    EXPECT_EQ(texts[4].bytes.size(), 114u);
     const std::pair<std::uint16_t, std::uint16_t> costs[] = {
         {265, 2}, {266, 2}, {267, 2}, {268, 2}, {270, 2}, {326, 10}, {302, 3}, {281, 3}, {328, 5}, {324, 10}, {315, 2},
         {311, 1}, {278, 2}, {325, 10}, {319, 10}, {312, 6}, {331, 5}, {329, 2}, {256, 3}, {323, 3}, {294, 5}, {296, 2},
@@ -208,6 +269,12 @@ TEST_F(VeyraLoidBoxTest, CapacityFollowsTheHerosLevel) {
     SetHeroLevel(250);
     DriverTick();
     EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kBoxRecord), 16);
+
+    // The whole word is the capacity: a high byte from the game is cleared once.
+    SetHeroLevel(9);
+    Mem().SetU16(Item(kBoxRecord) + ItemRecord::kSealCapacity.Offset(), 0x0101);
+    DriverTick();
+    EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kBoxRecord), 1);
 }
 
 TEST_F(VeyraLoidBoxTest, ResortingKeepsAbilitiesUpTo23) {
@@ -224,6 +291,13 @@ TEST_F(VeyraLoidBoxTest, ABoxInAShopStateLosesItsAbilities) {
     DriverTick();
     EXPECT_TRUE(HeldSeals(kBoxRecord).empty());
     EXPECT_EQ(Mem().Bytes(Item(kBoxRecord) + ItemRecord::kSealIds.Offset(), 16), Bytes(16, 0));
+
+    // State 72 makes the box ready but has the shop bit too: emptied, so no technique follows.
+    PlaceBox({1, 7}).PlaceState(ItemRecord::kPlaceState72);
+    DriverTick();
+    NewTurn(11);
+    EXPECT_TRUE(HeldSeals(kBoxRecord).empty());
+    EXPECT_TRUE(Techniques().empty());
 
     PlaceBox({1, 7, 9}).PlaceState(ItemRecord::kPlaceState16);
     DriverTick();
@@ -353,6 +427,7 @@ TEST_F(VeyraLoidItemTest, NewItemsTakeTheirKindsAndNumbers) {
         std::vector<int> draws;
         std::uint16_t kindAfter;
         std::int32_t numberAfter;
+        std::uint16_t stampCopy = 0;
     };
     const Case cases[] = {
         {6, 0, ItemRecord::kPlaceState16, {}, 2, 0},
@@ -369,10 +444,13 @@ TEST_F(VeyraLoidItemTest, NewItemsTakeTheirKindsAndNumbers) {
         {145, 2, ItemRecord::kPlaceState80, {18 + 19}, 628, 0},
         {128, 16, ItemRecord::kPlaceState80, {}, 128, 16},
         {128, 5, ItemRecord::kPlaceState16, {}, 128, 5},
+        // Stamped before (+492): no kind change, but counted goods become a circuit.
+        {6, 0, ItemRecord::kPlaceState16, {}, 6, 0, 6},
+        {128, 5, ItemRecord::kPlaceState16, {15}, 623, 0, 128},
     };
     for (const Case& c : cases) {
         Play(5, 1);
-        PlaceItem(c.kind, c.number).PlaceState(c.place);
+        PlaceItem(c.kind, c.number).PlaceState(c.place).Set(ItemRecord::kKindStampCopy, c.stampCopy);
         Pass(c.draws);
         EXPECT_EQ(Kind(), c.kindAfter) << c.kind;
         EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.numberAfter) << c.kind;
