@@ -13,6 +13,10 @@
 
 namespace game {
 
+// MAIN 0xA8B2 made to pass at once (the fast hunger of late turns).
+inline constexpr FixedBytesSite kMainA8B2Fast[] = {
+    {DataOffset{0xA8B2}, {0x1F, 0xB0, 0x0A, 0x00, 0x01, 0x06, 0x06, 0x06}}};
+
 std::span<const PristineValueMember> MainModuleValueMembers();
 // The stated pristine bytes of the switch and special members' sites.
 std::span<const PristineBytes> MainModulePristineBytes();

@@ -16,6 +16,7 @@
 #include "game/patches/chr_patches.h"
 #include "game/patches/patch_family.h"
 #include "game/records/monster_status.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/monster_status_edits.h"
 
 namespace hacks::ginneko_status_rows {
@@ -43,7 +44,7 @@ using monster_status_edits::W;
 
 inline constexpr int kKeep = game::KeepValue;
 
-// Parts joined into one table.
+// Arrays joined into one table.
 template <std::size_t... N>
 consteval std::array<Edit, (N + ...)> JoinEdits(const std::array<Edit, N>&... parts) {
     std::array<Edit, (N + ...)> out{};
@@ -184,35 +185,31 @@ static_assert(monster_status_edits::IsWellFormed(kTableB));
 
 enum class AttackWrite : std::uint8_t {
     kRoutine3418,  // WriteChrRoutine3418
-    kNops,         // script no-ops, count at the first offset
-    kBytes,        // the values, one at each offset
+    kBytes,        // one-byte WriteDataValues at the offsets (-1 is 255)
     kRun,          // the values as one run at the first offset
     kPatch,        // the patch with the values
-    kDataValues,   // one-byte WriteDataValues at the offsets
-    kNopsOnFirst,  // no-ops where the first band holds, pristine bytes elsewhere
-    kText,         // the first band's text or the other, with its zero
+    kFill,         // the no-op ranges on the step's floors, pristine bytes elsewhere
+    kText,         // the text member on the step's floors, pristine bytes elsewhere
 };
 
 using AttackValues = game::PatchValues;
 using AttackPatch = void (*)(std::span<const int>);
-
-struct AttackBand {
-    game::FloorRange floors;
-    AttackValues values{};
-};
+using AttackBand = FloorBandOf<AttackValues>;
 
 struct AttackStep {
     AttackWrite write;
     std::array<std::uint32_t, 4> offsets{};
-    std::size_t offsetCount = 0;
     // The first band that holds the floor number, else `otherwise`.
     std::array<AttackBand, 2> bands{};
     std::size_t bandCount = 0;
     AttackValues otherwise{};
     AttackPatch patch = nullptr;
-    std::array<std::string_view, 2> texts{};
     // The values of a run.
     std::size_t runLength = 0;
+    // Where a fill or a text is switched on.
+    game::FloorRange onFloors{};
+    std::span<const game::NopRange> fills{};
+    const game::TextMember* text = nullptr;
 };
 
 inline constexpr game::FloorRange kAttackShallow{1, 51};
@@ -220,6 +217,7 @@ inline constexpr game::FloorRange kAttackMiddle{52, 75};
 inline constexpr game::FloorRange kAttackUpToMiddle{1, 75};
 inline constexpr game::FloorRange kAttackDeep{76, 99};
 inline constexpr game::FloorRange kRiceBallFloors{35, 99};
+inline constexpr game::FloorRange kEveryFloor{0, 0xFFFF};
 
 template <std::size_t N>
 constexpr std::array<std::uint32_t, 4> AttackOffsets(const std::uint32_t (&offsets)[N]) {
@@ -229,13 +227,13 @@ constexpr std::array<std::uint32_t, 4> AttackOffsets(const std::uint32_t (&offse
 }
 template <std::size_t N>
 constexpr AttackStep Fixed(AttackWrite write, const std::uint32_t (&offsets)[N], std::initializer_list<int> values) {
-    return {.write = write, .offsets = AttackOffsets(offsets), .offsetCount = N,
+    return {.write = write, .offsets = AttackOffsets(offsets),
             .otherwise = game::PatchValuesOf(values), .runLength = values.size()};
 }
 template <std::size_t N>
 constexpr AttackStep ByFloor(AttackWrite write, const std::uint32_t (&offsets)[N], game::FloorRange floors,
                              std::initializer_list<int> values, std::initializer_list<int> otherwise) {
-    return {.write = write, .offsets = AttackOffsets(offsets), .offsetCount = N,
+    return {.write = write, .offsets = AttackOffsets(offsets),
             .bands = {AttackBand{floors, game::PatchValuesOf(values)}}, .bandCount = 1,
             .otherwise = game::PatchValuesOf(otherwise)};
 }
@@ -248,23 +246,32 @@ constexpr AttackStep PatchByFloor(std::array<AttackBand, 2> bands, std::size_t b
 constexpr AttackBand Band(game::FloorRange floors, std::initializer_list<int> values) {
     return {floors, game::PatchValuesOf(values)};
 }
+constexpr AttackStep FillOn(game::FloorRange floors, std::span<const game::NopRange> ranges) {
+    return {.write = AttackWrite::kFill, .onFloors = floors, .fills = ranges};
+}
+constexpr AttackStep TextOn(game::FloorRange floors, const game::TextMember& text) {
+    return {.write = AttackWrite::kText, .onFloors = floors, .text = &text};
+}
 
 // The attack bytes of GinnekoHard and GinnekoVeryHard (and among Hardest's).
 inline constexpr std::uint32_t kAttackByteSites[] = {0x26963, 0x26957};
 inline constexpr std::uint8_t kAttackByte = 10;
 inline constexpr AttackStep kAttackBytes = Fixed(AttackWrite::kBytes, kAttackByteSites, {kAttackByte, kAttackByte});
 
-// The rice-ball message of the curse attack.
-inline constexpr std::uint32_t kRiceBallMessageLength = 33;
-inline constexpr game::SiteText kRiceBallText{0x21865, kRiceBallMessageLength, "おにぎり化 してしまった！　　　　"};
-inline constexpr game::SiteText kRiceBallGameText{0x21865, kRiceBallMessageLength, "大きなおにぎりに なってしまった！"};
+inline constexpr game::NopRange kBlankedAttackRuns[] = {
+    {game::DataOffset{0x3824B}, 117}, {game::DataOffset{0x382CA}, 56},
+    {game::DataOffset{0x3836C}, 34}, {game::DataOffset{0x38396}, 57}};
+inline constexpr game::NopRange kDeepStaffRun[] = {{game::DataOffset{0x27B31}, 10}};
+
+// The rice-ball message of the curse attack and its kind bytes.
+inline constexpr game::FixedBytesSite kRiceBallKind[] = {{game::DataOffset{0x2189B}, {0x00, 0x96}}};
+inline constexpr game::TextMember kRiceBallMessage{kRiceBallKind, {}, game::DataOffset{0x21865}, 33,
+                                                   "おにぎり化 してしまった！　　　　"};
+static_assert(game::IsWellFormed(kRiceBallMessage));
 
 inline constexpr AttackStep kHardestAttackSteps[] = {
     {.write = AttackWrite::kRoutine3418, .otherwise = game::PatchValuesOf({kLinkedRoutineId})},
-    Fixed(AttackWrite::kNops, {0x3824B}, {117}),
-    Fixed(AttackWrite::kNops, {0x382CA}, {56}),
-    Fixed(AttackWrite::kNops, {0x3836C}, {34}),
-    Fixed(AttackWrite::kNops, {0x38396}, {57}),
+    FillOn(kEveryFloor, kBlankedAttackRuns),
     kAttackBytes,
     Fixed(AttackWrite::kBytes, {0x21A5E}, {10}),
     PatchByFloor<game::PatchChr39AD2>({Band(kAttackShallow, {10, 10, 10}), Band(kAttackMiddle, {15, 15, 15})}, 2,
@@ -273,14 +280,11 @@ inline constexpr AttackStep kHardestAttackSteps[] = {
         {Band(kAttackShallow, {kKeep, kKeep, kKeep, -10}), Band(kAttackMiddle, {kKeep, kKeep, kKeep, -20})}, 2,
         {kKeep, kKeep, kKeep, -30}),
     PatchByFloor<game::PatchChr4B987>({Band(kAttackUpToMiddle, {kKeep, kKeep, 3})}, 1, {kKeep, kKeep, 4}),
-    ByFloor(AttackWrite::kBytes, {0x2189B, 0x2189C}, kRiceBallFloors, {0x00, 0x96}, {0x00, 0x94}),
-    {.write = AttackWrite::kText, .offsets = {kRiceBallText.Offset().Value()}, .offsetCount = 1,
-     .bands = {AttackBand{kRiceBallFloors}}, .bandCount = 1,
-     .texts = {kRiceBallText.Text(), kRiceBallGameText.Text()}},
-    ByFloor(AttackWrite::kDataValues, {0x39061, 0x39073, 0x3907B}, kAttackUpToMiddle, {-1, -1, 30}, {-1, -1, 60}),
+    TextOn(kRiceBallFloors, kRiceBallMessage),
+    ByFloor(AttackWrite::kBytes, {0x39061, 0x39073, 0x3907B}, kAttackUpToMiddle, {-1, -1, 30}, {-1, -1, 60}),
     ByFloor(AttackWrite::kBytes, {0x34C3A}, kAttackUpToMiddle, {37}, {116}),
     ByFloor(AttackWrite::kBytes, {0x239C2}, kAttackUpToMiddle, {3}, {4}),
-    ByFloor(AttackWrite::kNopsOnFirst, {0x27B31}, kAttackDeep, {10}, {10}),
+    FillOn(kAttackDeep, kDeepStaffRun),
     ByFloor(AttackWrite::kBytes, {0x39D05, 0x39D16, 0x3A40F, 0x3A420}, kAttackUpToMiddle, {4, 4, 4, 4},
             {3, 2, 3, 2}),
     Fixed(AttackWrite::kRun, {0x24C4B}, {0x12, 0xD9, 0x01}),
@@ -318,54 +322,56 @@ inline constexpr DrawnByte kDrawnItemBytes[] = {
 inline constexpr std::uint8_t kItem78230Range = 11;
 inline constexpr std::uint8_t kItem78230Base = 20;
 
-// MAIN 0xA8B2 on floor numbers 51-99, the game's bytes elsewhere.
+// MAIN 0xA8B2 fast on floor numbers 51-99, the game's bytes elsewhere.
 inline constexpr game::FloorRange kFastMainFloors{51, 99};
-inline constexpr game::FixedBytesSite kMainA8B2Fast[] = {
-    {game::DataOffset{0xA8B2}, {0x1F, 0xB0, 0x0A, 0x00, 0x01, 0x06, 0x06, 0x06}}};
 
 // --- The status attack drawn each turn.
 
 inline constexpr DrawnByte kStatusAttackChance{{0x21A5E, kNoSecondSite}, 6, 10};
 inline constexpr game::FloorRange kDeepStaffFloors{75, 99};
 
-// A column of level-3 values by floor band; elsewhere 0.
-inline constexpr game::FloorRange kStatusLevelBands[] = {{1, 50}, {51, 74}, {75, 99}};
-
-struct StatusAttackRow {
-    std::uint8_t command;
-    std::uint8_t operand;
-    // 29 bytes.
-    std::string_view message;
-    std::uint8_t level1;
-    std::uint8_t level2;
-    std::array<std::uint8_t, 3> level3;
-};
-inline constexpr std::uint32_t kStatusMessageLength = 29;
-constexpr StatusAttackRow StatusAttack(std::uint8_t command, std::uint8_t operand, game::SiteText message,
-                                       std::uint8_t level1, std::uint8_t level2, std::array<std::uint8_t, 3> level3) {
-    return {command, operand, message.Text(), level1, level2, level3};
-}
-inline constexpr StatusAttackRow kStatusAttacks[] = {
-    StatusAttack(0xAD, 2, {0x38316, kStatusMessageLength, "鈍足状態になってしまった。　 "}, 4, 7, {10, 15, 20}),
-    StatusAttack(0x46, 5, {0x38316, kStatusMessageLength, "目潰し状態になってしまった。 "}, 7, 10, {15, 20, 30}),
-    StatusAttack(0x9B, 255, {0x38316, kStatusMessageLength, "金縛り状態になってしまった。 "}, 255, 255,
-                 {255, 255, 255}),
-    StatusAttack(0xA4, 2, {0x38316, kStatusMessageLength, "混乱状態になってしまった。　 "}, 4, 7, {10, 15, 20}),
-};
-
 // Where a row goes: the first message and the maximum-strength one.
 inline constexpr std::uint32_t kFirstCommandAt = 0x38308;
 inline constexpr std::uint32_t kFirstOperandsAt = 0x3830B;
 inline constexpr std::uint32_t kFirstMessageAt = 0x38316;
+inline constexpr std::uint32_t kFirstMessageLength = 29;
 inline constexpr std::uint32_t kFirstTailAt = 0x38334;
 inline constexpr std::uint32_t kSecondCommandAt = 0x383D5;
 inline constexpr std::uint32_t kSecondOperandsAt = 0x383D8;
 inline constexpr std::uint32_t kSecondMessageAt = 0x383E3;
+inline constexpr std::uint32_t kSecondMessageLength = 37;
 inline constexpr std::uint32_t kSecondTailAt = 0x38409;
 inline constexpr std::array<std::uint8_t, 3> kMessageTail{0x00, 0x06, 0x06};
 inline constexpr std::array<std::uint8_t, 2> kSecondCommandOperands{0xB0, 0x02};
 // The second message is the first and four full-width spaces.
 inline constexpr std::string_view kSecondMessageTail = "　　　　";
 inline constexpr std::array<std::uint32_t, 3> kStatusLevelSites{0x38351, 0x38363, 0x3836B};
+
+// The level-3 value by floor band; elsewhere 0.
+inline constexpr game::FloorRange kStatusLevelBands[] = {{1, 50}, {51, 74}, {75, 99}};
+using StatusLevelBand = FloorBandOf<std::uint8_t>;
+
+struct StatusAttackRow {
+    std::uint8_t command;
+    std::uint8_t operand;
+    game::SiteText message;
+    std::uint8_t level1;
+    std::uint8_t level2;
+    std::array<StatusLevelBand, std::size(kStatusLevelBands)> level3;
+};
+// Both messages must fit their sites.
+consteval StatusAttackRow StatusAttack(std::uint8_t command, std::uint8_t operand, std::string_view message,
+                                       std::uint8_t level1, std::uint8_t level2, std::array<std::uint8_t, 3> level3) {
+    if (message.size() + kSecondMessageTail.size() != kSecondMessageLength) throw "second message length";
+    std::array<StatusLevelBand, std::size(kStatusLevelBands)> bands{};
+    for (std::size_t i = 0; i < bands.size(); ++i) bands[i] = {kStatusLevelBands[i], level3[i]};
+    return {command, operand, game::SiteText{kFirstMessageAt, kFirstMessageLength, message}, level1, level2, bands};
+}
+inline constexpr StatusAttackRow kStatusAttacks[] = {
+    StatusAttack(0xAD, 2, "鈍足状態になってしまった。　 ", 4, 7, {10, 15, 20}),
+    StatusAttack(0x46, 5, "目潰し状態になってしまった。 ", 7, 10, {15, 20, 30}),
+    StatusAttack(0x9B, 255, "金縛り状態になってしまった。 ", 255, 255, {255, 255, 255}),
+    StatusAttack(0xA4, 2, "混乱状態になってしまった。　 ", 4, 7, {10, 15, 20}),
+};
 
 }  // namespace hacks::ginneko_status_rows

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/records/chara_record.h"
+#include "game/script/chr_guard_chain_routines.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -54,6 +57,9 @@ std::vector<StatusCase> TableACases() {
         {51, 300, PristineOf(300).S(80, 40, 25, 2, 90).From({Rec::kRoutine2, Rec::kRoutine12}, 189)},
         {50, 316, PristineOf(316)},
         {51, 316, PristineOf(316).S(120, 65, 15, 2, 121)},
+        {100, 173, PristineOf(173).S(100, 0, 20, 8, 300).From({Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10,
+                                                             Rec::kRoutine12}, 268)},
+        {100, 282, PristineOf(282).S(100, 50, 11, 4, 350)},
         {51, 264, PristineOf(264).Drop(377, 20)},
         {50, 238, PristineOf(238).Drop(0, 1)},
         {51, 197, PristineOf(197).Drop(0, 2)},
@@ -145,6 +151,17 @@ TEST_F(GinnekoHardestStatus, TableBByFloorNumber) {
         {50, 334, PristineOf(334).S(80, 20, 5, 6, 5000).B(Rec::kSleep, 255).B(Rec::kWake46, 255)
                       .B(Rec::kWake47, 255).Drop(0, 3)},
         {100, 329, PristineOf(329).B(Rec::kByte28, 128)},
+        {76, 336, PristineOf(336).S(100, 40, 15, 4, 5000).From({Rec::kRoutine2}, 234).From({Rec::kRoutine4}, 200)
+                      .B(Rec::kSleep, 255).B(Rec::kWake46, 255).B(Rec::kWake47, 255).Drop(0, 3)},
+        // No block C after 338: +45 and the gitan words stay.
+        {76, 338, PristineOf(338).S(100, 50, 12, 4, 5000).From({Rec::kRoutine4}, 200).B(Rec::kSleep, 255)
+                      .B(Rec::kWake46, 255).B(Rec::kWake47, 255)},
+        {76, 342, PristineOf(342).S(300, 60, 10, 2, 5000).From({Rec::kRoutine2}, 218).From({Rec::kRoutine12}, 222)
+                      .B(Rec::kSleep, 255).B(Rec::kWake46, 255).B(Rec::kWake47, 255).Drop(0, 3)},
+        {76, 350, PristineOf(350).S(80, 30, 15, 2, 5000).B(Rec::kSleep, 255).B(Rec::kWake46, 255)
+                      .B(Rec::kWake47, 255).Drop(0, 3)},
+        {75, 254, PristineOf(254)},
+        {76, 254, PristineOf(254).W(Rec::kRoutine12, 3418)},
         // The second commit of 204 replaces the first: the drop, not the deep status.
         {76, 204, PristineOf(204).Drop(566, 16)},
         {76, 239, PristineOf(239).From({Rec::kRoutine8}, 223)},
@@ -152,7 +169,8 @@ TEST_F(GinnekoHardestStatus, TableBByFloorNumber) {
     };
     for (StatusCase c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " floor " << c.floor);
-        if (c.type == 192 || c.type == 334 || c.type == 204) GitanWords(c.expected);
+        constexpr int kGitanTypes[] = {192, 334, 336, 342, 350, 204};
+        if (std::ranges::find(kGitanTypes, c.type) != std::end(kGitanTypes)) GitanWords(c.expected);
         StartOn(c.floor);
         EXPECT_EQ(InGame(c.type), c.expected.record);
     }
@@ -231,9 +249,18 @@ TEST_F(GinnekoHardestStatus, AttackPatchesByFloorNumber) {
         {99, 20, 226, 4, 0x96, kRiceBall, 60, 116, 4, true, {3, 2, 3, 2}},
         {100, 20, 226, 4, 0x94, kGameRiceBall, 60, 116, 4, false, {3, 2, 3, 2}},
     };
+    // Routine 3418 as its writer links it, then blanked so that each floor start must write it again.
+    const std::vector<Write> routine = Run([] { game::WriteChrRoutine3418(3418); });
+    ASSERT_FALSE(routine.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
+        for (const auto& [address, bytes] : routine) Mem().SetBytes(address, std::vector<std::uint8_t>(bytes.size()));
+        Mem().SetBytes(Block() + 0x21A5E, std::vector<std::uint8_t>{0});
         StartOn(c.floor);
+        for (const auto& [address, bytes] : routine) {
+            EXPECT_EQ(Mem().Bytes(address, static_cast<std::uint32_t>(bytes.size())), bytes) << std::hex << address;
+        }
+        EXPECT_EQ(ByteAt(0x21A5E), 10);
         for (const std::uint32_t site : {0x39AD2u, 0x39AEAu, 0x39AF8u}) EXPECT_EQ(ByteAt(site), c.chr39AD2);
         EXPECT_EQ(BytesAt(0x243B2, 1), Pristine(0x243B2, 1));
         EXPECT_EQ(ByteAt(0x2441D), c.chr2441D);

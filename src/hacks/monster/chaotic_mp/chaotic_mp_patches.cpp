@@ -251,7 +251,6 @@ constexpr DataOffset kItemTurnSites[] = {DataOffset{0x843F5}, DataOffset{0x84514
 
 constexpr std::uint16_t kFastHungerTurns = 1250;
 constexpr std::int32_t kFastHungerEvent = 7;
-constexpr FixedBytesSite kMainA8B2Fast[] = {{DataOffset{0xA8B2}, {0x1F, 0xB0, 0x0A, 0x00, 0x01, 0x06, 0x06, 0x06}}};
 constexpr FixedBytesSite kMainA8B2Game[] = {{DataOffset{0xA8B2}, {0x33, 0x00, 0x56, 0x66, 0x10, 0x01, 0x00, 0x5C}}};
 
 // The shop watchdog (family 74) takes the ninja family's status data with chance 64 in 256.
@@ -354,7 +353,7 @@ void Cds3Item(Chaotic& chaotic) {
     const auto value = static_cast<std::uint8_t>(game::GetRandomBelow(kItemTurnSpread) + 1);
     for (const DataOffset site : kItemTurnSites) game::WriteGameByteList(game::DataOffsets{site}, {value});
     const bool fast = game::TheGameSnapshot().floorTurns >= kFastHungerTurns || chaotic.HoldsEvent(kFastHungerEvent);
-    const std::span<const FixedBytesSite> mainA8B2 = fast ? std::span<const FixedBytesSite>(kMainA8B2Fast)
+    const std::span<const FixedBytesSite> mainA8B2 = fast ? std::span<const FixedBytesSite>(game::kMainA8B2Fast)
                                                           : std::span<const FixedBytesSite>(kMainA8B2Game);
     game::ApplySwitch(mainA8B2, game::Switch::kOn);
 }
