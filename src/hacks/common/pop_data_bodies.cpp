@@ -186,6 +186,15 @@ void WriteHouses(hack::HousePopSupport& houses, std::span<const HouseAssignment>
     }
 }
 
+void WriteHousesByParity(hack::HousePopSupport& houses, std::span<const HouseAssignmentByParity> assignments,
+                         std::uint16_t floorNumber) {
+    const bool odd = floorNumber % 2 != 0;
+    for (const HouseAssignmentByParity& a : assignments) {
+        houses.WriteHouse(a.houseKind, odd ? a.oddSupportKind : a.evenSupportKind,
+                          hack::HouseLastFloor::kDeepRunsToTheEnd);
+    }
+}
+
 void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lists) {
     for (const HouseList& list : lists) {
         houses.SetMessage(list.supportKind, std::string(list.message));

@@ -73,6 +73,16 @@ struct HouseAssignment {
 };
 // Each assignment's house written from its support table, to the last floor.
 void WriteHouses(hack::HousePopSupport& houses, std::span<const HouseAssignment> assignments);
+// A house kind's support table on odd and on even floor numbers.
+struct HouseAssignmentByParity {
+    int houseKind;
+    int oddSupportKind;
+    int evenSupportKind;
+};
+// Each house written from its support table of the floor number's parity, to
+// the last floor.
+void WriteHousesByParity(hack::HousePopSupport& houses, std::span<const HouseAssignmentByParity> assignments,
+                         std::uint16_t floorNumber);
 // List i holds counts[i] rows (its span `rows`), as many lists as counts (a
 // table's check of its transcription, for static_assert).
 template <typename List, typename Row>

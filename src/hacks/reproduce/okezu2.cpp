@@ -120,11 +120,8 @@ constexpr std::size_t kOkezu2HouseCounts[] = {20, 15, 13, 9, 18, 17, 15, 14, 9, 
 static_assert(HouseListsHaveCounts(kOkezu2Houses, kOkezu2HouseCounts));
 
 // {house kind, support kind} on odd and on even floor numbers; house kind 5 stays the game's.
-struct Okezu2HouseWrite {
-    int houseKind, oddSupportKind, evenSupportKind;
-};
-constexpr Okezu2HouseWrite kOkezu2HouseWrites[] = {{1, 9, 9},   {2, 10, 16}, {3, 11, 17}, {4, 12, 12},
-                                                   {6, 13, 18}, {7, 14, 14}, {8, 15, 15}};
+constexpr HouseAssignmentByParity kOkezu2HouseWrites[] = {{1, 9, 9},   {2, 10, 16}, {3, 11, 17}, {4, 12, 12},
+                                                          {6, 13, 18}, {7, 14, 14}, {8, 15, 15}};
 
 namespace okezu2_status {
 using monster_status_edits::Always;
@@ -270,11 +267,7 @@ void VeyraHackOkezu2::SetMonsterHousePopData() {
 
 void VeyraHackOkezu2::Cds1House() {
     SetMonsterHousePopData();
-    const bool odd = game::TheGameSnapshot().floorIndex % 2 != 0;
-    for (const Okezu2HouseWrite& write : kOkezu2HouseWrites) {
-        housePop.WriteHouse(write.houseKind, odd ? write.oddSupportKind : write.evenSupportKind,
-                            hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    WriteHousesByParity(housePop, kOkezu2HouseWrites, game::TheGameSnapshot().floorIndex);
 }
 
 void VeyraHackOkezu2::SetItemPopControlData() { SetItemPopDataEdited(itemPop, kOkezu2ItemRows); }

@@ -36,6 +36,7 @@
 #include "hack/floor_queries.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/monster_rows.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/trap/ginneko_hard.h"
 #include "hacks/trap/ginneko_rows.h"
@@ -58,15 +59,30 @@ std::uint32_t GinnekoMonsterId(game::ConstObjView monster) {
     return game::MonsterIdOfFamilyLevel(monster[CharaRecord::kSpecies], monster[CharaRecord::kLevel]);
 }
 
+constexpr bool kGinnekoRestoreDefaultStatus = true;
+
+monster_rows::Visit GinnekoVisit(std::uint16_t level) {
+    return {.level = level, .currentFloor = GinnekoCurrentFloor(), .floorNumber = GinnekoFloorNumber()};
+}
+
 // The first-visit edits of an unmarked monster, then its mark.
 WriteBackMask GinnekoMarkMonster(const monster_rows::MonsterIdRowTable& table, game::ObjView monster,
                                  game::ObjExtView ext) {
     if (!game::IsCharaNameUnmarked(monster)) return 0;
     monster_rows::PlainStatus family;
-    const monster_rows::Visit visit{.level = monster[CharaRecord::kLevel], .currentFloor = GinnekoCurrentFloor(),
-                                    .floorNumber = GinnekoFloorNumber()};
-    const WriteBackMask mask = monster_rows::ApplyRowsOf(table, GinnekoMonsterId(monster), monster, ext, visit, family);
-    return mask | game::AppendCharaNameText(monster, "", true);
+    const WriteBackMask mask = monster_rows::ApplyRowsOf(table, GinnekoMonsterId(monster), monster, ext,
+                                                         GinnekoVisit(monster[CharaRecord::kLevel]), family);
+    return mask | game::AppendCharaNameText(monster, "", kGinnekoRestoreDefaultStatus);
+}
+
+// The new-turn edits of the table's types; the level is the one the hook
+// found. The edits change the record's body.
+WriteBackMask GinnekoTurnEdits(const monster_rows::MonsterIdRowTable& table, game::ObjView monster,
+                               game::ObjExtView ext, std::uint16_t level) {
+    const std::uint32_t id = GinnekoMonsterId(monster);
+    if (!hack::TurnCounterChanged() || table.EntryOf(id).empty()) return 0;
+    monster_rows::PlainStatus family;
+    return monster_rows::ApplyRowsOf(table, id, monster, ext, GinnekoVisit(level), family) | WriteBack::kMainFields;
 }
 
 bool GinnekoSetBits(game::ObjView record, game::ObjField<std::uint8_t> byte, std::uint8_t bits) {
@@ -91,7 +107,6 @@ struct GinnekoTurnRow {
 
 constexpr std::int16_t kGinnekoFastSpeed = 8;
 constexpr std::int16_t kGinnekoNormalSpeed = 2;
-constexpr std::uint16_t kGinnekoLevel99 = 99;
 constexpr int kGinnekoRoutineSource = 200;
 
 bool GinnekoSpeedsAre(game::ConstObjView monster, std::uint16_t speed) {
@@ -107,25 +122,6 @@ WriteBackMask GinnekoKeepFast(game::ObjView monster, const GinnekoTurnVisit&) {
     game::SetCharaSpeed(monster, kGinnekoFastSpeed);
     monster.Set(CharaRecord::kPairByte504, 0);
     return WriteBack::kPairBytes | WriteBack::kMainFields;
-}
-WriteBackMask GinnekoBorrowRoutines(game::ObjView monster, const GinnekoTurnVisit& visit) {
-    if (visit.level != kGinnekoLevel99) return 0;
-    GinnekoApplyRoutines(monster, kGinnekoRoutineSource);
-    return WriteBack::kMainFields;
-}
-WriteBackMask GinnekoDeepPakorepu(game::ObjView monster, const GinnekoTurnVisit& visit) {
-    if (visit.level != kGinnekoLevel99) return 0;
-    game::SetCharaMovePakorepu(monster);
-    GinnekoSetBits(monster, CharaRecord::kMove2, 0x40);
-    game::SetCharaSpeed(monster, kGinnekoFastSpeed);
-    return WriteBack::kMainFields;
-}
-WriteBackMask GinnekoHolderRoutine(game::ObjView monster, const GinnekoTurnVisit&) {
-    constexpr int kHolderType = 192;
-    constexpr int kEmptyHandedType = 268;
-    const bool holds = !game::GetCharaHeldItemAddress(monster).IsZero();
-    game::ApplyMonsterToChara(monster, holds ? kHolderType : kEmptyHandedType, game::CharaChangeMode::kRoutine466);
-    return WriteBack::kMainFields;
 }
 WriteBackMask GinnekoWoundedRage(game::ObjView monster, const GinnekoTurnVisit&) {
     constexpr int kOwnType = 281;
@@ -143,13 +139,15 @@ WriteBackMask GinnekoWoundedRage(game::ObjView monster, const GinnekoTurnVisit&)
 }
 WriteBackMask GinnekoKillerMove(game::ObjView monster, const GinnekoTurnVisit& visit) {
     constexpr int kOwnType = 294;
+    // The bit of +342 and +343 the rule clears.
+    constexpr std::uint8_t kKillerMoveBit = 0x80;
     if (visit.address.Value() == game::TheGameSnapshot().hero.word208) {
         game::ApplyMonsterToChara(monster, kOwnType, game::CharaChangeMode::kRoutine466);
-        GinnekoClearBits(monster, CharaRecord::kMove1, 0x80);
-        GinnekoClearBits(monster, CharaRecord::kMove2, 0x80);
+        GinnekoClearBits(monster, CharaRecord::kMove1, kKillerMoveBit);
+        GinnekoClearBits(monster, CharaRecord::kMove2, kKillerMoveBit);
     } else {
         game::SetCharaMovePakorepu(monster);
-        GinnekoClearBits(monster, CharaRecord::kMove1, 0x80);
+        GinnekoClearBits(monster, CharaRecord::kMove1, kKillerMoveBit);
     }
     return WriteBack::kMainFields;
 }
@@ -160,30 +158,21 @@ WriteBackMask GinnekoCalm(game::ObjView monster, const GinnekoTurnVisit&) {
                          GinnekoClearBits(monster, CharaRecord::kFlagByte103, kGinnekoFlag103Bit);
     return changed ? WriteBack::kMainFields : 0;
 }
-WriteBackMask GinnekoRouse(game::ObjView monster, const GinnekoTurnVisit&) {
-    GinnekoSetBits(monster, CharaRecord::kMove2, kGinnekoMoveBits);
-    GinnekoSetBits(monster, CharaRecord::kFlagByte103, kGinnekoFlag103Bit);
-    return WriteBack::kMainFields;
-}
 WriteBackMask GinnekoKeepNormal(game::ObjView monster, const GinnekoTurnVisit&) {
     if (GinnekoSpeedsAre(monster, kGinnekoNormalSpeed)) return 0;
     game::SetCharaSpeed(monster, kGinnekoNormalSpeed);
     return WriteBack::kMainFields;
 }
 
+// The rules that read the record; the plain edits are rows of the turn tables.
 constexpr GinnekoTurnRow kGinnekoHardTurnRows[] = {
-    {173, rows::kFromFloor51, GinnekoKeepFast},
-    {218, rows::kAnyFloor, GinnekoBorrowRoutines},
+    {173, rows::kUpperFloorsOnward, GinnekoKeepFast},
 };
 constexpr GinnekoTurnRow kGinnekoHardestTurnRows[] = {
-    {173, rows::kFromFloor51, GinnekoKeepFast},
-    {192, rows::kDeepFloors, GinnekoHolderRoutine},
-    {218, rows::kMiddleFloors, GinnekoBorrowRoutines},
-    {218, rows::kDeepFloors, GinnekoDeepPakorepu},
+    {173, rows::kUpperFloorsOnward, GinnekoKeepFast},
     {281, rows::kDeepFloors, GinnekoWoundedRage},
     {294, rows::kDeepFloors, GinnekoKillerMove},
     {325, rows::kDeepFloors, GinnekoCalm},
-    {328, rows::kDeepFloors, GinnekoRouse},
     {350, rows::kAnyFloor, GinnekoKeepNormal},
 };
 
@@ -275,13 +264,16 @@ VeyraHackGinnekoHard::Mask VeyraHackGinnekoHard::ObjConvertMonster(ObjView obj, 
                                                                    GameAddress objAddress) {
     const ginneko_hooks::GinnekoTurnVisit visit{obj[game::CharaRecord::kLevel], objAddress};
     Mask mask = ginneko_hooks::GinnekoMarkMonster(monster_rows::ginneko_table::kHardTable, obj, ext);
+    mask |= ginneko_hooks::GinnekoTurnEdits(monster_rows::ginneko_table::kHardTurnTable, obj, ext, visit.level);
     return mask | ginneko_hooks::GinnekoTurnRules(ginneko_hooks::kGinnekoHardTurnRows, obj, visit);
 }
 
 void VeyraHackGinnekoHard::Cds1Trap() {
     namespace rows = ginneko_rows;
-    const std::span<const rows::TrapValueRow> values(rows::kTrapValues, rows::ValuesOf(Variant()).trapRows);
-    for (const rows::TrapValueRow& row : values) game::SetTrapDataField(row.kind, rows::kTrapField, row.value);
+    for (const std::span<const rows::TrapValueRow> values :
+         {std::span<const rows::TrapValueRow>(rows::kTrapValues), rows::ValuesOf(Variant()).ownTrapRows}) {
+        for (const rows::TrapValueRow& row : values) game::SetTrapDataField(row.kind, rows::kTrapField, row.value);
+    }
 }
 
 void VeyraHackGinnekoHard::Cds1Item() {
@@ -299,11 +291,7 @@ void VeyraHackGinnekoHard::Cds1House() {
     std::array<std::uint16_t, rows::kHouseRow.size()> row = rows::kHouseRow;
     row[0] = ValueOnFloor(rows::kHouseRowFirst, floor, rows::kHouseRow[0]);
     game::FillSectionRows(game::kSection7, game::RowCountIndex::kSection7, rows::kHouseRowWidth, row);
-    const bool odd = floor % 2 != 0;
-    for (const rows::HouseWrite& write : rows::ValuesOf(Variant()).houses) {
-        housePop.WriteHouse(write.houseKind, odd ? write.oddSupportKind : write.evenSupportKind,
-                            hack::HouseLastFloor::kDeepRunsToTheEnd);
-    }
+    WriteHousesByParity(housePop, rows::ValuesOf(Variant()).houses, floor);
 }
 
 // ------------------------------------------------------------ GinnekoVeryHard
@@ -330,7 +318,8 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertVeyra(ObjView o
     namespace rows = ginneko_rows;
     using game::CharaRecord;
     using game::WriteBack;
-    Mask mask = game::CapStatMaximum(obj, CharaRecord::kHp.Offset(), CharaRecord::kMaxHp.Offset(), rows::kHardestHpCap);
+    Mask mask =
+        game::CapStatMaximum(obj, CharaRecord::kHp.Offset(), CharaRecord::kMaxHp.Offset(), rows::kHardestHpCap);
     mask |= game::CapStatMaximum(obj, CharaRecord::kStrength.Offset(), CharaRecord::kMaxStrength.Offset(),
                                  rows::kHardestStrengthCap);
     mask |= game::LevelDownWhileAbove(obj, rows::kHardestLevelCap);
@@ -338,10 +327,7 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertVeyra(ObjView o
         obj.Set(CharaRecord::kExperience, rows::kHardestExperienceCap);
         mask |= WriteBack::kCharaBlock;
     }
-    if (obj[CharaRecord::kGitan] > rows::kHardestGitanCap) {
-        obj.Set(CharaRecord::kGitan, rows::kHardestGitanCap);
-        mask |= WriteBack::kCharaBlock;
-    }
+    mask |= game::CapU32At132(obj, rows::kHardestGitanCap);
     const std::uint16_t seal = obj[CharaRecord::kSealedCounter];
     if (seal != 0 && seal != rows::kLastingCounter) {
         obj.Set(CharaRecord::kSealedCounter, rows::kLastingCounter);
@@ -355,7 +341,9 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertVeyra(ObjView o
     }
     if (obj[CharaRecord::kParalysisCounter] == 0) {
         if (obj.Set(CharaRecord::kPinnedCounter, 0)) mask |= WriteBack::kCharaBlock;
-        if (game::WorkEffectWord(rows::kParalysisEffectWord) != 0) game::SetWorkEffectWord(rows::kParalysisEffectWord, 0);
+        if (game::WorkEffectWord(rows::kParalysisEffectWord) != 0) {
+            game::SetWorkEffectWord(rows::kParalysisEffectWord, 0);
+        }
     }
     wakeAll = hack::TurnCounterChanged() && rows::kUpperFloors.Holds(ginneko_hooks::GinnekoCurrentFloor()) &&
               game::GetRandomBelow(rows::kWakeUpDraws) == 0;
@@ -363,19 +351,23 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertVeyra(ObjView o
     return mask;
 }
 
-VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
+VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertItem(ObjView obj, ObjExtView,
+                                                                      GameAddress objAddress) {
     namespace rows = ginneko_rows;
     using game::ItemRecord;
     Mask mask = 0;
     const std::uint16_t kind = obj[ItemRecord::kKind];
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
-        if (game::IsTsuboKind(kind) || game::IsStaffKind(kind)) game::SetItemNumber(obj, rows::kHardestPotAndStaffNumber);
+        if (game::IsTsuboKind(kind) || game::IsStaffKind(kind)) {
+            game::SetItemNumber(obj, rows::kHardestPotAndStaffNumber);
+        }
         ginneko_hooks::GinnekoRecountNewArrows(obj);
         obj.Set(ItemRecord::kFlags, obj[ItemRecord::kFlags] | ItemRecord::kFlagIdentified);
         mask = game::WriteBack::kWholeRecord;
     }
     if (kind == rows::kBadOnigiri && rows::kUpperFloors.Holds(ginneko_hooks::GinnekoCurrentFloor()) &&
-        game::SetItemTexts(obj, objAddress, {rows::kBadOnigiriName, rows::kBadOnigiriName, rows::kBadOnigiriDescription})) {
+        game::SetItemTexts(obj, objAddress,
+                           {rows::kBadOnigiriName, rows::kBadOnigiriName, rows::kBadOnigiriDescription})) {
         mask |= game::WriteBack::kWholeRecord;
     }
     if (hack::TurnCounterChanged()) mask |= ginneko_hooks::GinnekoPriceByFloor(obj);
@@ -389,6 +381,7 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertMonster(ObjView
     using game::WriteBack;
     const ginneko_hooks::GinnekoTurnVisit visit{obj[CharaRecord::kLevel], objAddress};
     Mask mask = ginneko_hooks::GinnekoMarkMonster(monster_rows::ginneko_table::kHardestTable, obj, ext);
+    mask |= ginneko_hooks::GinnekoTurnEdits(monster_rows::ginneko_table::kHardestTurnTable, obj, ext, visit.level);
     mask |= ginneko_hooks::GinnekoTurnRules(ginneko_hooks::kGinnekoHardestTurnRows, obj, visit);
 
     // Floating and angry appearances.
@@ -400,7 +393,8 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertMonster(ObjView
         for (const rows::AppearanceChances& band : rows::kAppearances) {
             if (!band.floors.Holds(floor)) continue;
             const bool angry = angerDraw < band.angry;
-            const bool floating = floatDraw < band.floating && !(angry && band.angerExcludesFloating);
+            const bool floating = floatDraw < band.floating &&
+                                  !(angry && band.appearance == rows::Appearance::kAngerExcludesFloating);
             if (floating) {
                 ginneko_hooks::GinnekoSetBits(obj, CharaRecord::kMove1, rows::kFloatingBit);
                 obj.Set(CharaRecord::kByte497, rows::kFloatingColour);
@@ -434,15 +428,7 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertMonster(ObjView
     }
 
     // A wake-up of the whole floor.
-    if (wakeAll && (obj[CharaRecord::kFlagByte99] & rows::kAsleepBit) != 0) {
-        ginneko_hooks::GinnekoClearBits(obj, CharaRecord::kFlagByte99, rows::kAsleepBit);
-        if (obj[CharaRecord::kExtAddress] != 0) {
-            for (std::uint8_t& byte : ext[game::ObjExtRecord::kBytes16]) byte = rows::kWokenExtByte;
-            mask |= WriteBack::kExtBytes | WriteBack::kMainFields;
-        } else {
-            mask |= WriteBack::kMainFields;
-        }
-    }
+    if (wakeAll) mask |= game::SetCharaFlag99ByType(rows::kWakeUpFlag99, obj, ext);
     return mask;
 }
 
@@ -463,9 +449,11 @@ void VeyraHackGinnekoHardest::Cds1Item() {
     namespace rows = ginneko_rows;
     VeyraHackGinnekoVeryHard::Cds1Item();
     const std::uint16_t floor = ginneko_hooks::GinnekoFloorNumber();
-    game::ApplySwitch(rows::kUpperFloors.Holds(floor) ? std::span<const game::FixedBytesSite>(rows::kHardestItemScripts)
-                                                      : std::span<const game::FixedBytesSite>(rows::kHardestItemScriptsOfGame),
-                      game::Switch::kOn);
+    const bool upper = rows::kUpperFloors.Holds(floor);
+    for (const rows::ItemScriptSite& site : rows::kHardestItemScripts) {
+        const game::FixedBytesSite written{site.offset, upper ? site.upper : site.own};
+        game::ApplySwitch({&written, 1}, game::Switch::kOn);
+    }
     game::WriteGameByteList(game::DataOffsets{rows::kHardestItemByteSite},
                             {static_cast<std::uint8_t>(
                                 ValueOnFloor(rows::kHardestItemByte, floor, rows::kHardestItemByteOtherwise))});

@@ -13,6 +13,7 @@
 #include "game/records/chara_record.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/monster_rows.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/trap/ginneko_hard.h"
 
 namespace hacks::ginneko_rows {
@@ -24,21 +25,21 @@ inline constexpr FloorRange kAnyFloor{0, 0xFFFF};
 inline constexpr FloorRange kUpperFloors{51, 99};
 inline constexpr FloorRange kMiddleFloors{51, 75};
 inline constexpr FloorRange kDeepFloors{76, 99};
-inline constexpr FloorRange kFromFloor51{51, 0xFFFF};
+inline constexpr FloorRange kUpperFloorsOnward{51, 0xFFFF};
 
 // --- Fake stairs.
 inline constexpr std::uint16_t kFakeStairsTrap = 24;
 
-// --- Trap data: field 10 of these kinds; the last row is Hardest's alone.
+// --- Trap data: field 10 of these kinds; Hardest adds its own rows.
 inline constexpr std::uint16_t kTrapField = 10;
 struct TrapValueRow {
     std::uint16_t kind;
     std::uint16_t value;
 };
 inline constexpr TrapValueRow kTrapValues[] = {
-    {23, 16}, {21, 16}, {37, 16}, {19, 100}, {39, 30}, {25, 15}, {26, 20}, {32, 25},
+    {23, 16}, {21, 16}, {37, 16}, {19, 100}, {39, 30}, {25, 15}, {26, 20},
 };
-inline constexpr std::size_t kSharedTrapRows = 7;
+inline constexpr TrapValueRow kHardestTrapValues[] = {{32, 25}};
 
 // --- Item script values.
 struct Item7A9DBValues {
@@ -50,14 +51,17 @@ inline constexpr FloorBand kItem83021Values[] = {{{51, 9999}, 50}};
 inline constexpr std::uint16_t kItem83021Otherwise = 20;
 inline constexpr FloorBand kHardestItem83021Values[] = {{kUpperFloors, 50}};
 inline constexpr int kHardestItem83021Second = 40;
-inline constexpr game::FixedBytesSite kHardestItemScripts[] = {
-    {game::DataOffset{0x8697C}, {0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06}},
-    {game::DataOffset{0x86A40}, {0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00}},
+// Script bytes of the upper floors and the game's own bytes, written back on
+// other floors.
+struct ItemScriptSite {
+    game::DataOffset offset;
+    game::FixedBytes upper;
+    game::FixedBytes own;
 };
-// The game's own bytes at the same sites, written back on other floors.
-inline constexpr game::FixedBytesSite kHardestItemScriptsOfGame[] = {
-    {game::DataOffset{0x8697C}, {0x1A, 0xB0, 0x02, 0x52, 0x00, 0x06}},
-    {game::DataOffset{0x86A40}, {0x34, 0xB8, 0x01, 0x9D, 0x06, 0x01, 0x00, 0xFF}},
+inline constexpr ItemScriptSite kHardestItemScripts[] = {
+    {game::DataOffset{0x8697C}, {0x1F, 0xB0, 0x02, 0x00, 0x03, 0x06}, {0x1A, 0xB0, 0x02, 0x52, 0x00, 0x06}},
+    {game::DataOffset{0x86A40}, {0x34, 0xB8, 0x01, 0x65, 0x07, 0x01, 0x00, 0x00},
+     {0x34, 0xB8, 0x01, 0x9D, 0x06, 0x01, 0x00, 0xFF}},
 };
 inline constexpr game::DataOffset kHardestItemByteSite{0x77C2F};
 inline constexpr FloorBand kHardestItemByte[] = {{kMiddleFloors, 15}, {kDeepFloors, 20}};
@@ -71,26 +75,22 @@ inline constexpr std::uint16_t kHardestItemDataValue = 7;
 inline constexpr std::uint16_t kHouseRowWidth = 16;
 inline constexpr std::array<std::uint16_t, 9> kHouseRow{30, 2, 1, 1, 1, 0, 0, 1, 1};
 inline constexpr FloorBand kHouseRowFirst[] = {{{51, 100}, 15}};
-struct HouseWrite {
-    int houseKind;
-    int oddSupportKind;
-    int evenSupportKind;
-};
-inline constexpr HouseWrite kHardHouses[] = {{1, 9, 10}, {7, 7, 7}, {8, 8, 8}};
-inline constexpr HouseWrite kHardestHouses[] = {{1, 9, 13}, {2, 10, 10}, {3, 11, 11},
-                                                {4, 12, 12}, {7, 14, 14}, {8, 15, 15}};
+inline constexpr HouseAssignmentByParity kHardHouses[] = {{1, 9, 10}, {7, 7, 7}, {8, 8, 8}};
+inline constexpr HouseAssignmentByParity kHardestHouses[] = {{1, 9, 13}, {2, 10, 10}, {3, 11, 11},
+                                                             {4, 12, 12}, {7, 14, 14}, {8, 15, 15}};
 
 // --- What differs between the three rule sets by value.
 struct VariantValues {
     std::uint16_t fakeStairsValue;
     Item7A9DBValues item7A9DB;
-    std::size_t trapRows;
-    std::span<const HouseWrite> houses;
+    // Trap rows after kTrapValues.
+    std::span<const TrapValueRow> ownTrapRows;
+    std::span<const HouseAssignmentByParity> houses;
 };
 inline constexpr std::array<VariantValues, 3> kVariants{{
-    {100, {1, 2, 3}, kSharedTrapRows, kHardHouses},
-    {100, {0, 0, 5}, kSharedTrapRows, kHardHouses},
-    {0, {0, 0, 5}, std::size(kTrapValues), kHardestHouses},
+    {100, {1, 2, 3}, {}, kHardHouses},
+    {100, {0, 0, 5}, {}, kHardHouses},
+    {0, {0, 0, 5}, kHardestTrapValues, kHardestHouses},
 }};
 constexpr const VariantValues& ValuesOf(GinnekoVariant variant) {
     return kVariants[static_cast<std::size_t>(variant)];
@@ -181,15 +181,20 @@ inline constexpr const char* kHints[] = {
 };
 
 // --- Monsters: floating and angry appearances (Hardest).
+enum class Appearance : std::uint8_t {
+    kBoth,
+    // An angry monster is not also made floating.
+    kAngerExcludesFloating,
+};
 struct AppearanceChances {
     FloorRange floors;
     std::uint32_t floating;
     std::uint32_t angry;
-    // An angry monster is not also made floating.
-    bool angerExcludesFloating;
+    Appearance appearance;
 };
 inline constexpr std::uint32_t kAppearanceDraws = 256;
-inline constexpr AppearanceChances kAppearances[] = {{kMiddleFloors, 4, 2, false}, {kDeepFloors, 8, 4, true}};
+inline constexpr AppearanceChances kAppearances[] = {{kMiddleFloors, 4, 2, Appearance::kBoth},
+                                                     {kDeepFloors, 8, 4, Appearance::kAngerExcludesFloating}};
 inline constexpr std::uint8_t kFloatingBit = 0x80;
 inline constexpr std::uint8_t kFloatingColour = 124;
 inline constexpr std::uint8_t kAngryColour = 142;
@@ -201,8 +206,9 @@ inline constexpr std::uint32_t kMonsterSealRange = 451;
 inline constexpr std::uint16_t kMonsterSealLeast = 50;
 inline constexpr std::uint32_t kMonsterParalysisRange = 26;
 inline constexpr std::uint16_t kMonsterParalysisLeast = 25;
-inline constexpr std::uint8_t kAsleepBit = 0x02;
-inline constexpr std::uint8_t kWokenExtByte = 1;
+// SetCharaFlag99ByType's type that wakes a sleeper: bit 0x02 of +99 cleared,
+// the ext bytes +16..+18 set to 1 when the record has an ext record.
+inline constexpr int kWakeUpFlag99 = 0;
 
 }  // namespace hacks::ginneko_rows
 
@@ -232,6 +238,20 @@ inline constexpr auto kHardestRows = Steps(
     MonsterId(274), Row().F(76, 99), SetBits(kByte103, 0x04),
     MonsterId(294), Row().F(76, 99), Speed(8));
 inline constexpr MonsterIdRowTable kHardestTable{kHardestRows};
+
+// The new-turn edits of a monster by monster type id; L is the level as the
+// hook found it, F the current floor.
+inline constexpr auto kHardTurnRows = Steps(
+    MonsterId(218), Row().L(99), ApStar(200, 2), ApStar(200, 3));
+inline constexpr MonsterIdRowTable kHardTurnTable{kHardTurnRows};
+
+inline constexpr auto kHardestTurnRows = Steps(
+    MonsterId(192), Row().F(76, 99).IfHolding(), ApStar(192, 2),
+                    Row().F(76, 99).IfHoldsNothing(), ApStar(268, 2),
+    MonsterId(218), Row().L(99).F(51, 75), ApStar(200, 2), ApStar(200, 3),
+                    Row().L(99).F(76, 99), Pk(), SetBits(kByte343, 0x40), Speed(8),
+    MonsterId(328), Row().F(76, 99), SetBits(kByte343, 0x10 | 0x40), SetBits(kByte103, 0x01));
+inline constexpr MonsterIdRowTable kHardestTurnTable{kHardestTurnRows};
 // clang-format on
 
 }  // namespace hacks::monster_rows::ginneko_table

@@ -18,6 +18,7 @@
 
 #include "game/data/dungeon_types.h"
 #include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/obj_record.h"
 #include "game/records/record_field.h"
@@ -52,6 +53,14 @@ protected:
         throw std::logic_error("variant");
     }
 
+    // The floor number (+336) or the current floor (+340) alone, for the
+    // next tick.
+    void SetFloorNumber(std::uint16_t floor) { SetDungeonState(game::DungeonStateRecord::kFloorIndex, floor); }
+    void SetCurrentFloor(std::uint16_t floor) { SetDungeonState(game::DungeonStateRecord::kCurrentFloor, floor); }
+    void SetDungeonState(game::ObjField<std::uint16_t> field, std::uint16_t value) {
+        Mem().Set(game.Record(game::ObjTable::kDungeonStateRecord) + field, value);
+    }
+
     // A monster of the type id at kRecord, unmarked, standing on the floor.
     CharaBuilder PlaceType(std::uint32_t type, const std::string& name = "ケルナ") {
         const std::optional<game::MonsterIndexEntry> entry = game::MonsterIndexEntryOf(type);
@@ -74,7 +83,9 @@ protected:
         if (actual.size() != expected.size()) out.push_back("size");
         return out;
     }
-    Bytes ExtBytes(std::uint32_t index = kRecord) { return Mem().Bytes(game.ExtRecord(index), game::ObjExtLayout::kSize); }
+    Bytes ExtBytes(std::uint32_t index = kRecord) {
+        return Mem().Bytes(game.ExtRecord(index), game::ObjExtLayout::kSize);
+    }
 };
 
 }  // namespace sim

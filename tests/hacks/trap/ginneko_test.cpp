@@ -185,7 +185,7 @@ TEST_F(GinnekoHooksTest, HardestWakeUpOnANewTurnWakesEverySleeperOfThatPass) {
 }
 
 TEST_F(GinnekoHooksTest, HardestWakeUpOnlyOnFloorsFiftyOneToNinetyNine) {
-    for (const std::uint16_t floor : {20, 50}) {
+    for (const std::uint16_t floor : {20, 50, 100}) {
         SCOPED_TRACE(floor);
         auto& hack = Play<Hardest>(floor);
         NewTurn(11, std::vector<int>(kTickDraws, 0));
@@ -206,7 +206,8 @@ TEST_F(GinnekoHooksTest, NewArrowsAreRecountedInEveryVariant) {
                           {130, 1, 1},  {131, 5, 5},   {128, 9, 9}};
     for (const Variant variant : {Variant::kHard, Variant::kVeryHard, Variant::kHardest}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(variant) << " kind " << c.kind << " number " << c.number);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(variant) << " kind " << c.kind << " number "
+                                            << c.number);
             Play(variant, 20);
             PlaceItem(c.kind, c.number);
             DriverTick({3});
@@ -303,9 +304,12 @@ TEST_F(GinnekoHooksTest, HardestBadOnigiriTextsOnFloorsFiftyOneToNinetyNine) {
         DriverTick();
         const bool renamed = floor >= 51 && floor <= 99;
         const Bytes now = RecordBytes();
-        const std::string name(reinterpret_cast<const char*>(now.data() + ItemRecord::kOwnNameText.Offset()));
-        const std::string third(reinterpret_cast<const char*>(now.data() + ItemRecord::kOwnThirdText.Offset()));
-        EXPECT_EQ(name, renamed ? "まずすぎるおにぎり" : "");
+        const auto text = [&](std::uint16_t offset) {
+            return std::string(reinterpret_cast<const char*>(now.data() + offset));
+        };
+        EXPECT_EQ(text(ItemRecord::kOwnNameText.Offset()), renamed ? "まずすぎるおにぎり" : "");
+        EXPECT_EQ(text(ItemRecord::kOwnSecondText.Offset()), renamed ? "まずすぎるおにぎり" : "");
+        const std::string third = text(ItemRecord::kOwnThirdText.Offset());
         EXPECT_EQ(third, renamed ? "食べると死ぬ。" : "");
         if (!renamed) {
             EXPECT_EQ(Differences(now, expected), NoDifference());
@@ -342,6 +346,8 @@ TEST_F(GinnekoHooksTest, Monster242ByFloorAndVariant) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.variant) << " floor " << c.floor);
         Play(c.variant, c.floor);
+        // The current floor decides, not the floor number.
+        SetFloorNumber(c.floor <= 50 ? 51 : 50);
         PlaceType(242).Set(CharaRecord::kByte497, 7);
         Bytes expected = RecordBytes();
         PutName(expected, c.name);
@@ -368,8 +374,8 @@ TEST_F(GinnekoHooksTest, AngerIsMadePermanentFromVeryHardOn) {
         std::uint16_t anger;
         std::uint16_t after;
     };
-    const Case cases[] = {{Variant::kHard, 3, 3},        {Variant::kVeryHard, 3, 0xFFFF}, {Variant::kHardest, 1, 0xFFFF},
-                          {Variant::kVeryHard, 0, 0},    {Variant::kHardest, 0, 0}};
+    const Case cases[] = {{Variant::kHard, 3, 3},     {Variant::kVeryHard, 3, 0xFFFF}, {Variant::kHardest, 1, 0xFFFF},
+                          {Variant::kVeryHard, 0, 0}, {Variant::kHardest, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.variant) << " anger " << c.anger);
         Play(c.variant, 20);
@@ -566,6 +572,14 @@ TEST_F(GinnekoHooksTest, NewTurnRulesByTypeAndFloor) {
         {"218 Hardest shallow", Variant::kHardest, 218, 99, 50, none, [](game::ObjView) {}},
         {"192 empty-handed", Variant::kHardest, 192, 0, 76, none,
          [](game::ObjView r) { game::ApplyMonsterToChara(r, 268, Mode::kRoutine466); }},
+        {"192 holding", Variant::kHardest, 192, 0, 76,
+         [&](CharaBuilder& m) {
+             ClearRecord(kRecord + 1);
+             game.Item(kRecord + 1).Kind(157).PlaceState(0);
+             const game::GameAddress held = game.Record(kRecord + 1);
+             m.Holding(std::span<const game::GameAddress>(&held, 1));
+         },
+         [](game::ObjView r) { game::ApplyMonsterToChara(r, 192, Mode::kRoutine466); }},
         {"192 not deep", Variant::kHardest, 192, 0, 75, none, [](game::ObjView) {}},
         {"281 healthy", Variant::kHardest, 281, 0, 76, speeds(8),
          [](game::ObjView r) {
@@ -646,6 +660,13 @@ TEST_F(GinnekoHooksTest, HardestInformationTextAtFloorStart) {
     EXPECT_EQ(InfoWindowText(), title) << "the hints on floor number 51 alone";
     StartFloor(50);
     EXPECT_EQ(InfoWindowText(), title);
+    // Floor number 51 on current floor 50.
+    Dungeon().Enter(51);
+    SetCurrentFloor(50);
+    SetTurns(0);
+    Tick();
+    DriverTick();
+    EXPECT_EQ(InfoWindowText(), title + hints);
 }
 
 TEST_F(GinnekoHooksTest, HardestEleventhMessageDropsTheOldest) {
@@ -696,7 +717,14 @@ protected:
         const Bytes actual = StateAfter([&] { (Current().*hook)(); });
         EXPECT_TRUE(actual == expected) << Differences(actual, expected).size() << " bytes differ";
     }
-    static constexpr std::uint16_t kFloors[] = {15, 16, 50, 51, 60, 61, 75, 76, 99};
+    // The hack on floor number `floor` with the current floor on the other
+    // side of 50: the floor-start hooks go by the floor number.
+    hack::VeyraHack& PlayOnFloorNumber(Variant variant, std::uint16_t floor) {
+        hack::VeyraHack& hack = Play(variant, floor);
+        SetCurrentFloor(floor <= 50 ? 51 : 50);
+        return hack;
+    }
+    static constexpr std::uint16_t kFloors[] = {15, 16, 50, 51, 60, 61, 75, 76, 99, 100};
 };
 
 TEST_F(GinnekoFloorStartTest, TrapValuesWithKind32InHardest) {
@@ -716,7 +744,7 @@ TEST_F(GinnekoFloorStartTest, ItemScriptValuesByVariantAndFloorNumber) {
     for (const Variant variant : {Variant::kHard, Variant::kVeryHard, Variant::kHardest}) {
         for (const std::uint16_t floor : kFloors) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(variant) << " floor " << floor);
-            Play(variant, floor);
+            PlayOnFloorNumber(variant, floor);
             const bool upper = floor >= 51 && floor <= 99;
             ExpectSame(&hack::VeyraHack::Cds1Item, [&] {
                 if (variant == Variant::kHard) {
@@ -749,7 +777,7 @@ TEST_F(GinnekoFloorStartTest, HardestMapRowsByFloorNumber) {
     Row middle3{200, 3, 3, 3, 10, 10, 10, 10, 2, 0, 2, 2, 2, 3, 10, 3, 3};
     for (const std::uint16_t floor : kFloors) {
         SCOPED_TRACE(floor);
-        Play<Hardest>(floor);
+        PlayOnFloorNumber(Variant::kHardest, floor);
         ExpectSame(&hack::VeyraHack::Cds1Map, [&] {
             std::array<std::uint16_t, 8> words;
             words.fill(0xFFFF);
@@ -772,11 +800,11 @@ TEST_F(GinnekoFloorStartTest, HardestMapRowsByFloorNumber) {
 TEST_F(GinnekoFloorStartTest, HardestMonsterSettingAndFirstSeries) {
     for (const std::uint16_t floor : kFloors) {
         SCOPED_TRACE(floor);
-        Play<Hardest>(floor);
+        PlayOnFloorNumber(Variant::kHardest, floor);
         const bool deep = floor >= 76 && floor <= 99;
         ExpectSame(&hack::VeyraHack::Cds1MonsterSetting, [&] {
             if (deep) game::SetFloorByte15C0(89);
-            game::PatchMain1000E(deep ? 30 : floor >= 51 ? 35 : 40, 10);
+            game::PatchMain1000E(deep ? 30 : floor >= 51 && floor <= 75 ? 35 : 40, 10);
         });
         ExpectSame(&hack::VeyraHack::Cds1Veyra, [] {
             game::PatchGameSeqC72D4(350);
@@ -800,9 +828,9 @@ TEST_F(GinnekoFloorStartTest, HouseRowsAndSupportTablesByVariantAndFloorNumber) 
     const std::vector<Write> hard = {{1, 9, 10}, {7, 7, 7}, {8, 8, 8}};
     const std::vector<Write> hardest = {{1, 9, 13}, {2, 10, 10}, {3, 11, 11}, {4, 12, 12}, {7, 14, 14}, {8, 15, 15}};
     for (const Variant variant : {Variant::kHard, Variant::kVeryHard, Variant::kHardest}) {
-        for (const std::uint16_t floor : {50, 51, 76, 99}) {
+        for (const std::uint16_t floor : {50, 51, 76, 99, 100}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(variant) << " floor " << floor);
-            hack::VeyraHack& hack = Play(variant, floor);
+            hack::VeyraHack& hack = PlayOnFloorNumber(variant, floor);
             // Support tables 9-15 with one row each, to tell them apart.
             for (int table = 7; table <= 15; ++table) {
                 hack.housePop.tables[table].clear();
