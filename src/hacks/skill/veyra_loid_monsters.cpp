@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "game/data/dungeon_data.h"
@@ -80,19 +79,15 @@ constexpr std::array<std::uint16_t, 8> kCountWords{kKeepWord, kKeepWord, kKeepWo
                                                    kDeepCount, kDeepCount, kDeepCount, kDeepCount};
 
 // Cds1Equip.
-constexpr std::uint32_t kTransformTest = 547277;
-constexpr std::uint32_t kTransformTestLength = 8;
-constexpr std::uint32_t kCursedTest = 547795;
-constexpr std::uint32_t kCursedTestLength = 11;
-constexpr std::uint32_t kTransformRefusalText = 547343;
-constexpr const char* kTransformRefusal = "不思議な力で変身できない！";
 constexpr std::uint8_t kRmapMode = 4;
 constexpr bool kByDungeonType = true;
-constexpr bool kAsNoOps = true;
 constexpr int kRefusalOn = 1;
-// Four u16 sites of the maps: the game's 1000 becomes 5000.
+constexpr int kByteSites = sizeof(std::uint8_t);
+constexpr int kWordSites = sizeof(std::uint16_t);
+// Map cost sites of RMAP and SMAP: the game's 1000 becomes 5000.
 const game::DataOffsets kMapCostSites{795904, 795926, 810144, 810166};
 constexpr int kMapCost = 5000;
+const Data::Array<int> kMapCosts(std::vector<int>(kMapCostSites.size(), kMapCost));
 
 // Cds1MonsterAttack.
 constexpr std::uint16_t kSummonRoutine = 2933;
@@ -114,26 +109,21 @@ constexpr Chr272F9Values kChr272F9Deep{90, 80};
 constexpr Chr272F9Values kChr272F9Other{50, 20};
 constexpr game::SiteText kMaxHpText[] = {{148539, 35, "最大HPが減ってしまった！ 　　　　　"}};
 
-// Cds1House.
-constexpr int kFirstHouse = 1;
-constexpr int kLastHouse = 8;
+// Cds1House: the houses written, each from its own support kind.
+constexpr int kHouseKinds[] = {1, 8};
 
 // Cds3MonsterAttack: the staffs each site draws from.
 constexpr int kOwnStaff = 375;
-constexpr std::array<int, 5> kLevel1Staffs{357, 378, 385, 374, 371};
-constexpr std::array<int, 4> kLevel2Staffs{360, 384, 382, 369};
-constexpr std::array<int, 3> kLevel3Staffs{373, 370, 356};
-
-template <std::size_t N>
-Data::Array<int> ArrayOf(const std::array<int, N>& values) {
-    return Data::Array<int>(std::vector<int>(values.begin(), values.end()));
-}
+const Data::Array<int> kDeepLevel1Staffs{kOwnStaff};
+const Data::Array<int> kLevel1Staffs{357, 378, 385, 374, 371};
+const Data::Array<int> kLevel2Staffs{360, 384, 382, 369};
+const Data::Array<int> kLevel3Staffs{373, 370, 356};
 
 void WriteThirdSiteByte(const game::DataOffsets& sites, int value) {
-    game::WriteDataValues(sites, {KeepValue, KeepValue, value}, 1, game::ByteOrder::kLittleEndian);
+    game::WriteDataValues(sites, {KeepValue, KeepValue, value}, kByteSites, game::ByteOrder::kLittleEndian);
 }
 
-std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
+bool OnFloorNumbers(FloorRange floors) { return hack::IsFloorNumberInRange(floors.first, floors.last); }
 
 }  // namespace
 }  // namespace veyra_loid_patches
@@ -185,7 +175,7 @@ WriteBackMask TurnRules(game::ObjView record, bool bossAtStart) {
         record.Set(CharaRecord::kExperienceGiven, kSealedExperience);
         mask |= WriteBack::kMainFields;
     }
-    if (bossAtStart && monster_rows::veyra_loid_table::kBossFloors.Holds(game::TheGameSnapshot().currentFloor)) {
+    if (bossAtStart && monster_rows::veyra_loid_table::kDeepFloors.Holds(game::TheGameSnapshot().currentFloor)) {
         mask |= BossSpeed(record);
     }
     if (record[CharaRecord::kTrappedCounter] != 0) {
@@ -212,7 +202,7 @@ void VeyraHackVeyraLoid::Cds1Trap() { SetTrapsField10To100(veyra_loid_patches::k
 void VeyraHackVeyraLoid::Cds1Item() {
     namespace p = veyra_loid_patches;
     std::array<std::uint16_t, 15> weights = p::kWeights;
-    if (p::kFirstFloors.Holds(p::FloorNumber())) {
+    if (p::OnFloorNumbers(p::kFirstFloors)) {
         for (std::size_t k = 0; k < p::kFirstWeights; ++k) weights[k] = p::kFirstFloorsWeight;
     }
     game::SetSection1WeightRows(weights);
@@ -230,14 +220,13 @@ void VeyraHackVeyraLoid::Cds1Item() {
 
 void VeyraHackVeyraLoid::Cds1Map() {
     namespace p = veyra_loid_patches;
-    const std::uint16_t floor = p::FloorNumber();
     std::array<std::uint16_t, p::kSection4Words> row;
     row.fill(p::kKeepWord);
-    const std::uint16_t word = p::kFirstFloors.Holds(floor) ? p::kSection4FirstFloorsWord : p::kSection4Word;
+    const std::uint16_t word = p::OnFloorNumbers(p::kFirstFloors) ? p::kSection4FirstFloorsWord : p::kSection4Word;
     row[0] = word;
     row[p::kSection4SecondWord] = word;
     game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, p::kSection4Width, row);
-    if (p::kWideCountFloors.Holds(floor)) {
+    if (p::OnFloorNumbers(p::kWideCountFloors)) {
         game::WriteGameShorts(game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord) + p::kCountWordsOffset,
                               p::kCountWords);
     }
@@ -246,14 +235,10 @@ void VeyraHackVeyraLoid::Cds1Map() {
 void VeyraHackVeyraLoid::Cds1Equip() {
     namespace p = veyra_loid_patches;
     game::PatchItemEquipRefusal(p::kRefusalOn);
-    game::NopDataBytes(game::DataOffset(p::kTransformTest), p::kTransformTestLength, p::kAsNoOps);
-    game::NopDataBytes(game::DataOffset(p::kCursedTest), p::kCursedTestLength, p::kAsNoOps);
-    game::WriteGameStrings(game::DataOffsets{game::DataOffset(p::kTransformRefusalText)},
-                           {std::string(p::kTransformRefusal)}, game::NulByte::kWrite);
+    game::PatchItemTransformRefusal(p::kRefusalOn);
     game::PatchRmapBFF3E(p::kRmapMode, p::kByDungeonType);
     BlankScriptAt90FE6();
-    game::WriteDataValues(p::kMapCostSites, {p::kMapCost, p::kMapCost, p::kMapCost, p::kMapCost}, 2,
-                          game::ByteOrder::kLittleEndian);
+    game::WriteDataValues(p::kMapCostSites, p::kMapCosts, p::kWordSites, game::ByteOrder::kLittleEndian);
 }
 
 void VeyraHackVeyraLoid::Cds1MonsterAttack() {
@@ -266,25 +251,23 @@ void VeyraHackVeyraLoid::Cds1MonsterAttack() {
     game::PatchChr1DFDA(game::KeepValue, game::KeepValue, p::kChrDrainValue);
     game::PatchChr1EA29(game::KeepValue, game::KeepValue, p::kChrDrainValue);
     game::PatchChr3AA81(p::kChr3AA81Value);
-    const p::Chr272F9Values values = p::kDeepFloors.Holds(p::FloorNumber()) ? p::kChr272F9Deep : p::kChr272F9Other;
+    const p::Chr272F9Values values = p::OnFloorNumbers(p::kDeepFloors) ? p::kChr272F9Deep : p::kChr272F9Other;
     game::PatchChr272F9(values.first, values.second, game::KeepValue, game::KeepValue, game::KeepValue,
                         game::KeepValue);
 }
 
 void VeyraHackVeyraLoid::Cds1House() {
     namespace p = veyra_loid_patches;
-    game::SetSection7Rows(p::kFixedHouseRowFloors.Holds(p::FloorNumber()) ? game::RowSource::kDefault
-                                                                           : game::RowSource::kFloorsOwn);
-    housePop.WriteHouse(p::kFirstHouse, p::kFirstHouse, hack::HouseLastFloor::kDeepRunsToTheEnd);
-    housePop.WriteHouse(p::kLastHouse, p::kLastHouse, hack::HouseLastFloor::kDeepRunsToTheEnd);
+    game::SetSection7Rows(p::OnFloorNumbers(p::kFixedHouseRowFloors) ? game::RowSource::kDefault
+                                                                       : game::RowSource::kFloorsOwn);
+    for (const int kind : p::kHouseKinds) housePop.WriteHouse(kind, kind, hack::HouseLastFloor::kDeepRunsToTheEnd);
 }
 
 void VeyraHackVeyraLoid::Cds3MonsterAttack() {
     namespace p = veyra_loid_patches;
-    game::PatchChr27525Level1(p::kDeepFloors.Holds(p::FloorNumber()) ? Data::Array<int>{p::kOwnStaff}
-                                                                      : p::ArrayOf(p::kLevel1Staffs));
-    game::PatchChr27540Level2(p::ArrayOf(p::kLevel2Staffs));
-    game::PatchChr27551Level3(p::ArrayOf(p::kLevel3Staffs));
+    game::PatchChr27525Level1(p::OnFloorNumbers(p::kDeepFloors) ? p::kDeepLevel1Staffs : p::kLevel1Staffs);
+    game::PatchChr27540Level2(p::kLevel2Staffs);
+    game::PatchChr27551Level3(p::kLevel3Staffs);
 }
 
 }  // namespace hacks

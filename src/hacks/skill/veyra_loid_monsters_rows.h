@@ -19,9 +19,13 @@ std::uint16_t PickCircuit();
 // Rows split at these current floors.
 inline constexpr std::uint16_t kDeepFloor = 91;
 inline constexpr std::uint16_t kLastShallowFloor = kDeepFloor - 1;
-inline constexpr std::uint16_t kPolygonFloor = 68;
-inline constexpr game::FloorRange kBossFloors{90, 99};
-inline constexpr game::FloorRange kGuardFloors{91, 99};
+// Level 3 of species 101 and 122 takes its second row from this floor.
+inline constexpr std::uint16_t kLevel3SplitFloor = 68;
+// Level 3 of species 88 takes its second row from this floor.
+inline constexpr std::uint16_t kSpecies88SplitFloor = 94;
+// The last ten floors, and those of them past the shallow rows.
+inline constexpr game::FloorRange kDeepFloors{90, 99};
+inline constexpr game::FloorRange kDeepRowFloors{kDeepFloor, kDeepFloors.last};
 
 inline constexpr ObjField<std::uint8_t> kFlags101 = CharaRecord::kFlagByte101;
 inline constexpr ObjField<std::uint16_t> kWord476 = CharaRecord::kRoutineWords[6];
@@ -30,8 +34,8 @@ inline constexpr ObjField<std::uint16_t> kAnger = CharaRecord::kAngerCounter;
 inline constexpr std::uint16_t kHeld = 0xFFFF;
 inline constexpr std::uint8_t kByte482Value = 0x2C;
 inline constexpr std::uint8_t kBossColour = 160;
-// ChangeCharaStateByType's type that sets +2 bit 0x20 and +38 = 9 and
-// clears +100 bit 0x04 (and the extension's bit 0x10).
+// ChangeCharaStateByType's type that sets +2 bit 0x20, +38 = 9 and the
+// extension's bit 0x10, and clears +100 bit 0x04.
 inline constexpr std::uint16_t kDisguisedState = 4;
 
 inline constexpr game::FixedCharaName kGodMamul{"ゴッドマムル+"};
@@ -78,7 +82,7 @@ inline constexpr Token kTable[] = {
     Row().L(1), S(88, 22, 12, 3, 0),
     Row().L(2), S(120, 28, 11, 3, 0),
     Row().L(3), S(300, 50, 15, 3, 0), W(kWord476, 2933),
-    Every().F(kBossFloors.first, kBossFloors.last), B(kByte482, kByte482Value),
+    Every().F(kDeepFloors.first, kDeepFloors.last), B(kByte482, kByte482Value),
 
     Species(80),
     Row().L(1), S(95, 35, 2, 2, 120),
@@ -122,7 +126,7 @@ inline constexpr Token kTable[] = {
     Species(88),
     Row().L(1), S(1, 2, 99, 4, 3),
     Row().L(2), S(1, 3, 99, 4, 5),
-    Row().L(3).F(1, 93), S(6, 60, 99, 6, 1000),
+    Row().L(3).F(1, kSpecies88SplitFloor - 1), S(6, 60, 99, 6, 1000),
     Row().L(3), S(397, 120, 99, 2, 9999),
 
     Species(89),
@@ -198,7 +202,7 @@ inline constexpr Token kTable[] = {
     Species(101),
     Row().L(1), ByteDraw(), Under96(S(16, 10, 9, 4, 18)), Under96(ApStar(200, 2)), From96(S(18, 13, 9, 2, 18)),
     Row().L(2), S(60, 28, 12, 2, 68),
-    Row().L(3).F(1, kPolygonFloor - 1), S(62, 40, 24, 4, 115),
+    Row().L(3).F(1, kLevel3SplitFloor - 1), S(62, 40, 24, 4, 115),
     Row().L(3), S(444, 75, 24, 6, 4444), Named(kShoutingPolygon),
     Row().L(4), ByteDraw(), Under64(S(444, 55, 44, 2, 4444)), From64(S(200, 65, 44, 2, 2800)), W(kWord478, 3129),
 
@@ -246,7 +250,7 @@ inline constexpr Token kTable[] = {
     Row().L(1), S(55, 30, 12, 2, 47),
     Row().L(2), S(108, 35, 5, 3, 155),
     Row().L(3), S(150, 55, 18, 4, 3500),
-    Every().F(kBossFloors.first, kBossFloors.last), B(kByte482, kByte482Value),
+    Every().F(kDeepFloors.first, kDeepFloors.last), B(kByte482, kByte482Value),
 
     Species(110),
     Row().L(1), S(62, 33, 10, 2, 80),
@@ -281,12 +285,12 @@ inline constexpr Token kTable[] = {
     Row().L(1), S(24, 17, 8, 2, 24),
     Row().L(2), S(35, 22, 12, 2, 50),
     Row().L(3), S(65, 35, 23, 2, 116),
-    Row().L(4).F(kBossFloors.first, kBossFloors.last), S(200, 70, 30, 2, 5000), ApStar(259, 2), ApStar(259, 3),
+    Row().L(4).F(kDeepFloors.first, kDeepFloors.last), S(200, 70, 30, 2, 5000), ApStar(259, 2), ApStar(259, 3),
         ApStar(259, 13), Named(kOtotoMarshal), W(kLevel, 1), B(kByte482, kByte482Value), B(kColourByte, kBossColour),
     Row().L(4), S(130, 60, 21, 2, 1800),
 
     Species(116),
-    Row().F(kGuardFloors.first, kGuardFloors.last), S(999, 77, 99, 1, 7777),
+    Row().F(kDeepRowFloors.first, kDeepRowFloors.last), S(999, 77, 99, 1, 7777),
     Row(), S(7, 25, 99, 4, 777),
 
     Species(117),
@@ -320,7 +324,7 @@ inline constexpr Token kTable[] = {
     Species(122),
     Row().L(1), S(10, 5, 4, 2, 5),
     Row().L(2), S(51, 23, 13, 2, 48),
-    Row().L(3).F(1, kPolygonFloor - 1), S(90, 33, 15, 2, 90),
+    Row().L(3).F(1, kLevel3SplitFloor - 1), S(90, 33, 15, 2, 90),
     Row().L(3), S(90, 33, 15, 8, 90), W(kAnger, kHeld), ClearBits(kByte343, 0x06),
 
     Species(123),

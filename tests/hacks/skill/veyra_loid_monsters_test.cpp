@@ -13,6 +13,7 @@
 
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
+#include "game/data/trap_data.h"
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/item_text_patches.h"
@@ -46,7 +47,7 @@ const std::string kName = "ケルナ";
 
 // One change a row makes besides the five values, applied to the expected record in order.
 struct Edit {
-    enum Kind { kWord, kByte, kSetBits, kClearBits, kRoutines, kName, kEnhance } kind;
+    enum Kind { kWord, kByte, kSetBits, kClearBits, kRoutines, kName, kEnhance, kPakorepu } kind;
     std::uint32_t offset = 0;
     std::uint32_t value = 0;
     CharaChangeMode mode = CharaChangeMode::kFull;
@@ -64,6 +65,7 @@ Edit Routines(int type, int mode) { return {Edit::kRoutines, 0, static_cast<std:
                                             static_cast<CharaChangeMode>(mode)}; }
 Edit Renamed(std::string name) { return {Edit::kName, 0, 0, CharaChangeMode::kFull, std::move(name)}; }
 Edit Enhanced(std::uint32_t flags) { return {Edit::kEnhance, 0, flags}; }
+Edit Pakorepu() { return {Edit::kPakorepu}; }
 
 // Maximum HP, attack, defence, speed, experience; a second attack when not -1.
 struct Values {
@@ -115,6 +117,7 @@ protected:
                 game::EnhanceCharaByFlags(r, e.value);
                 game::RemoveCharaNameMark(r);
                 break;
+            case Edit::kPakorepu: game::SetCharaMovePakorepu(r); break;
             }
         }
         // The pass notes a changed level as the one at creation.
@@ -186,6 +189,7 @@ TEST_F(VeyraLoidMonstersTest, TableRowsGiveTheirValuesEditsAndTheMark) {
         {89, 2, 30, {64, 127}, {10, 100, 99, 4, 5000}, {}},
         {90, 1, 30, {}, {11, 7, 6, 2, 9}, {}},
         {90, 3, 30, {}, {77, 40, 15, 2, 108}, {SetBits(CharaRecord::kMove1, 0x01)}},
+        {90, 4, 30, {}, {200, 55, 15, 2, 2400}, {Pakorepu(), SetBits(CharaRecord::kMove1, 0x01)}},
         {92, 3, 30, {95}, {150, 76, 30, 8, 3600}, {Routines(200, 2)}},
         {92, 3, 30, {96}, {150, 76, 30, 8, 3600}, {}},
         {93, 3, 30, {}, {250, 55, 10, 2, 1500}, {SetBits(CharaRecord::kFlagByte101, 0x01)}},
@@ -198,6 +202,9 @@ TEST_F(VeyraLoidMonstersTest, TableRowsGiveTheirValuesEditsAndTheMark) {
         {101, 3, 68, {}, {444, 75, 24, 6, 4444}, {Renamed("さけぶポリゴン")}},
         {101, 4, 30, {63}, {444, 55, 44, 2, 4444}, {Word(CharaRecord::kRoutineWord478, 3129)}},
         {101, 4, 30, {64}, {200, 65, 44, 2, 2800}, {Word(CharaRecord::kRoutineWord478, 3129)}},
+        {102, 3, 30, {63}, {150, 75, 25, 2, 200}, {}},
+        {102, 3, 30, {64}, {170, 35, 25, 2, 200}, {}},
+        {102, 4, 30, {63}, {145, 145, 30, 2, 4000}, {}},
         {102, 4, 30, {64}, {170, 115, 30, 2, 2400}, {}},
         {104, 3, 30, {0}, {140, 60, 20, 2, 300}, {}},
         {104, 3, 30, {7}, {140, 60, 20, 6, 900}, {}},
@@ -206,23 +213,32 @@ TEST_F(VeyraLoidMonstersTest, TableRowsGiveTheirValuesEditsAndTheMark) {
         {108, 4, 30, {}, {200, 150, 12, 2, 3100, 160}, {Routines(310, 13), SetBits(CharaRecord::kMove1, 0x10)}},
         {109, 3, 99, {}, {150, 55, 18, 4, 3500}, {Byte(CharaRecord::kByte482, k482)}},
         {112, 4, 30, {95}, {120, 90, 15, 2, 1200}, {}},
+        {112, 4, 30, {96}, {200, 70, 15, 2, 1200}, {}},
         {113, 3, 90, {63}, {420, 95, 30, 2, 5000}, {SetBits(CharaRecord::kMove1, 0x02)}},
+        {113, 3, 90, {64}, {230, 90, 30, 2, 3800}, {SetBits(CharaRecord::kMove1, 0x02)}},
         {113, 3, 91, {64}, {420, 105, 30, 2, 3800}, {SetBits(CharaRecord::kMove1, 0x02)}},
         {113, 3, 91, {63}, {930, 120, 15, 2, 8800}, {SetBits(CharaRecord::kMove1, 0x02)}},
         {115, 4, 89, {}, {130, 60, 21, 2, 1800}, {}},
         {116, 1, 90, {}, {7, 25, 99, 4, 777}, {}},
         {116, 2, 91, {}, {999, 77, 99, 1, 7777}, {}},
         {116, 3, 99, {}, {999, 77, 99, 1, 7777}, {}},
+        {117, 3, 30, {63}, {101, 105, 70, 2, 4001}, {SetBits(CharaRecord::kMove1, 0x1E)}},
         {117, 3, 30, {64}, {101, 95, 60, 2, 3001}, {SetBits(CharaRecord::kMove1, 0x1E)}},
         {118, 1, 30, {}, {80, 32, 12, 2, 200}, {Word(kWord480, 2563)}},
+        {118, 3, 30, {63}, {320, 120, 45, 2, 6500}, {Word(kWord480, 2563)}},
+        {118, 3, 30, {64}, {270, 115, 30, 2, 4500}, {Word(kWord480, 2563)}},
         {121, 2, 30, {}, {43, 45, 11, 4, 93}, {Routines(311, 4)}},
         {122, 3, 67, {}, {90, 33, 15, 2, 90}, {}},
         {122, 3, 68, {}, {90, 33, 15, 8, 90},
          {Word(CharaRecord::kAngerCounter, 0xFFFF), ClearBits(CharaRecord::kMove2, 0x06)}},
+        {123, 1, 30, {63}, {40, 8, 11, 4, 15}, {}},
         {123, 1, 30, {64}, {40, 10, 11, 2, 15}, {}},
+        {123, 3, 30, {63}, {100, 40, 15, 6, 70}, {}},
+        {123, 3, 30, {64}, {300, 65, 15, 2, 70}, {}},
         {123, 4, 30, {31}, {999, 45, 18, 8, 9000}, {}},
         {123, 4, 30, {32}, {500, 85, 18, 2, 900}, {}},
         {129, 2, 30, {}, {60, 33, 15, 6, 120}, {SetBits(CharaRecord::kMove1, 0x01)}},
+        {129, 3, 30, {}, {150, 66, 18, 8, 1800}, {Pakorepu(), SetBits(CharaRecord::kMove1, 0x01)}},
         {130, 3, 30, {}, {150, 50, 18, 2, 1800}, {SetBits(CharaRecord::kMove1, 0x01)}},
         {132, 3, 30, {}, {300, 55, 0, 2, 2080}, {}},
         // A dash, a species without rows and one outside the table: the mark alone.
@@ -265,6 +281,7 @@ TEST_F(VeyraLoidMonstersTest, Species73HoldsACircuitBelowItsLevelsChance) {
         std::uint16_t held;
     };
     const Case cases[] = {{1, {50, 15}, 623}, {1, {51}, 0}, {2, {127, 0}, 607}, {2, {128}, 0}, {3, {18}, 628}};
+    const Values levelValues[] = {{500, 300, 50, 4, 10000}, {700, 500, 70, 6, 20000}, {900, 900, 90, 8, 32767}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " draw " << c.draws[0]);
         Play(30);
@@ -272,15 +289,26 @@ TEST_F(VeyraLoidMonstersTest, Species73HoldsACircuitBelowItsLevelsChance) {
         game.Item(400).Kind(2).InInventory(0).Set(game::ItemRecord::kKindStamp, 2).Set(
             game::ItemRecord::kKindStampCopy, 2);
         Monster(73, c.level);
+        const game::ObjRecordBuffer before = ReadRecord();
         Pass(c.draws);
         EXPECT_EQ(drawsLeft, 0u);
         const std::uint32_t held = Mem().U32(game.Record(kRecord) + CharaRecord::kHeldItems[0].Offset());
         if (c.held == 0) {
-            EXPECT_EQ(held, 0u);
+            ExpectRecord(Expected(before, levelValues[c.level - 1], {}));
             continue;
         }
         ASSERT_NE(held, 0u);
         EXPECT_EQ(Mem().U16(game::GameAddress(held) + game::ItemRecord::kKind.Offset()), c.held);
+    }
+
+    // A monster holding an item draws nothing and keeps it as it was.
+    for (const std::uint16_t level : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "holding, level " << level);
+        Play(30);
+        game.Item(401).Kind(2);
+        Monster(73, level).Set(CharaRecord::kHeldItems[0], game.Record(401).Value());
+        ExpectFirstPass({}, levelValues[level - 1]);
+        EXPECT_EQ(Mem().U16(game.Record(401) + game::ItemRecord::kKind.Offset()), 2);
     }
 }
 
@@ -418,6 +446,14 @@ TEST_F(VeyraLoidMonstersTest, Species115BossAndItsHalfHpSpeedRule) {
         NextTurn();
         ExpectRecord(want);
     }
+
+    // Below the floors of the boss the rule leaves a weak marked one alone.
+    Play(89);
+    CharaBuilder boss = PlaceMonster(115, 4, 99, 200, "ケルナ+");
+    for (std::size_t k = 0; k < 3; ++k) boss.Set(CharaRecord::kSpeeds[k], 2);
+    const game::ObjRecordBuffer shallow = ReadRecord();
+    NextTurn();
+    ExpectRecord(shallow);
 }
 
 TEST_F(VeyraLoidMonstersTest, MarkedMonstersKeepTheirValuesAndLoseTheTrapCounterAtEachTurnChange) {
@@ -545,10 +581,7 @@ TEST_F(VeyraLoidPatchesTest, EquipTextsNoOpsAndMapCosts) {
     Play(30);
     const std::vector<Write> expected = WritesOf([] {
         game::PatchItemEquipRefusal(1);
-        game::NopDataBytes(game::DataOffset(547277), 8, true);
-        game::NopDataBytes(game::DataOffset(547795), 11, true);
-        game::WriteGameStrings(game::DataOffsets{547343}, {std::string("不思議な力で変身できない！")},
-                               game::NulByte::kWrite);
+        game::PatchItemTransformRefusal(1);
         game::PatchRmapBFF3E(4, true);
         game::NopDataBytes(game::DataOffset(593894), 15, true);
         for (const std::uint32_t at : {795904u, 795926u, 810144u, 810166u}) {
@@ -594,6 +627,11 @@ TEST_F(VeyraLoidPatchesTest, MonsterAttackSitesTextAndTheDeepValues) {
 
 TEST_F(VeyraLoidPatchesTest, TrapFieldsAndHouseRows) {
     const std::vector<Write> traps = RunOn(30, &hack::VeyraHack::Cds1Trap);
+    for (const std::uint16_t kind : {17, 30, 31}) {
+        int field10 = 0;
+        Run([&] { field10 = game::TrapDataValueAt(kind, game::DataOffset{10}, 2); });
+        EXPECT_EQ(field10, 100) << "trap " << kind;
+    }
     Play(30);
     EXPECT_EQ(traps, WritesOf([] { hacks::SetTrapsField10To100(std::array<std::uint16_t, 3>{17, 30, 31}); }));
     for (const std::uint16_t floor : {20, 21}) {
