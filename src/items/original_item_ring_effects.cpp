@@ -34,9 +34,6 @@ constexpr std::int16_t kNormalSpeed = 2;
 constexpr std::int16_t kDoubleSpeed = 4;
 constexpr std::uint8_t kNoHunger = 0x02;  // +101
 constexpr std::uint8_t kAsleep = 0x02;    // +99
-// SetCharaFlag99ByType's type that wakes: the bit above cleared, the ext
-// bytes +16..+18 set to 1 when the record has an ext record.
-constexpr int kWakeFlag99 = 0;
 constexpr std::uint8_t kLevelHeld = 34;
 constexpr std::uint8_t kLevelFree = 32;
 constexpr std::uint32_t kSeeThroughTint = 0x00FFFFFF;
@@ -268,7 +265,7 @@ WriteBackMask OriginalItemRingMezamashi::ObjConvert(std::uint16_t kind, ObjView 
     // Only a monster it would wake feeds the tracking: whichever records do,
     // it acts exactly while a bracelet of the kind is worn.
     if (!IsWornStep(TrackWornStep(*this, kind))) return 0;
-    return game::SetCharaFlag99ByType(kWakeFlag99, record, ext);
+    return game::SetCharaFlag99ByType(game::kCharaWakes, record, ext);
 }
 
 }  // namespace items

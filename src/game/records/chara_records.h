@@ -223,6 +223,8 @@ bool EndStatusCounterAtRandom(ObjView r, ObjField<std::uint16_t> counter, std::u
 WriteBackMask EndStatusCountersAtRandom(ObjView r, std::span<const ObjField<std::uint16_t>> counters,
                                         std::uint32_t chanceOf256);
 // The extension buffer is used only when the record has one (+8 not 0).
+// Type kCharaWakes clears bit 0x02 of +99 and sets the extension's wake bytes.
+inline constexpr int kCharaWakes = 0;
 WriteBackMask SetCharaFlag99ByType(int type, ObjView r, ObjExtView ext);
 WriteBackMask ChangeCharaStateByType(int type, ObjView r, ObjExtView ext);
 

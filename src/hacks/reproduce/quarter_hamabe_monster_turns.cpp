@@ -259,14 +259,11 @@ constexpr std::uint8_t kByte405Highest = 5;
 constexpr std::uint8_t kByte405Lowered = 4;
 constexpr std::uint16_t kMissCounterHighest = 20;
 constexpr std::uint16_t kMissCounterLowered = 19;
-// SetCharaFlag99ByType's type that clears bit 0x02 of +99 and sets the
-// extension bytes +16..+18 to 1.
-constexpr int kFlag99Cleared = 0;
 
 WriteBackMask FrightNightEveryTurn(game::ObjView r, game::ObjExtView ext, const TurnFacts& facts) {
     WriteBackMask mask = 0;
     if (facts.currentFloor >= 90 && facts.currentFloor <= 99 && r[CharaRecord::kSpecies] != kDeepFlagKeptFamily) {
-        mask |= game::SetCharaFlag99ByType(kFlag99Cleared, r, ext);
+        mask |= game::SetCharaFlag99ByType(game::kCharaWakes, r, ext);
     }
     if (r[kFrightNightByte405] > kByte405Highest) {
         r.Set(kFrightNightByte405, kByte405Lowered);

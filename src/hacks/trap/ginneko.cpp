@@ -428,7 +428,7 @@ VeyraHackGinnekoHardest::Mask VeyraHackGinnekoHardest::ObjConvertMonster(ObjView
     }
 
     // A wake-up of the whole floor.
-    if (wakeAll) mask |= game::SetCharaFlag99ByType(rows::kWakeUpFlag99, obj, ext);
+    if (wakeAll) mask |= game::SetCharaFlag99ByType(game::kCharaWakes, obj, ext);
     return mask;
 }
 

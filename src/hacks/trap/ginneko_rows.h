@@ -206,9 +206,6 @@ inline constexpr std::uint32_t kMonsterSealRange = 451;
 inline constexpr std::uint16_t kMonsterSealLeast = 50;
 inline constexpr std::uint32_t kMonsterParalysisRange = 26;
 inline constexpr std::uint16_t kMonsterParalysisLeast = 25;
-// SetCharaFlag99ByType's type that wakes a sleeper: bit 0x02 of +99 cleared,
-// the ext bytes +16..+18 set to 1 when the record has an ext record.
-inline constexpr int kWakeUpFlag99 = 0;
 
 }  // namespace hacks::ginneko_rows
 

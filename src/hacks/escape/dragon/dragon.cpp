@@ -69,11 +69,6 @@ constexpr std::uint16_t kFirstSleepingFamily = 74;
 constexpr std::uint16_t kLastSleepingFamily = 132;
 constexpr std::uint16_t kAsleep = 0xFFFF;
 constexpr std::uint16_t kAwake = 1;
-constexpr std::uint8_t kFlag99Bit02 = 0x02;
-constexpr game::ExtField<std::uint16_t> kExtWord16{16};
-constexpr game::ExtField<std::uint8_t> kExtByte18{18};
-constexpr std::uint16_t kExtWord16Awake = 0x0101;
-constexpr std::uint8_t kExtByte18Awake = 1;
 // The family-31 monster the game root points at is struck down.
 constexpr std::uint16_t kRootMonsterFamily = 31;
 constexpr auto kStruckWord = CharaRecord::StatusCounterAt(404);
@@ -198,14 +193,7 @@ VeyraHackDragon::Mask VeyraHackDragon::SleepOrWake(ObjView monster, ObjExtView e
                 monster.Set(dr::CharaRecord::kSleepCounter, dr::kAwake);
                 mask |= dr::WriteBack::kMainFields;
             }
-            if (game::ClearRecordByteBits(monster, dr::CharaRecord::kFlagByte99, dr::kFlag99Bit02)) {
-                mask |= dr::WriteBack::kMainFields;
-                if (monster[game::ObjRecord::kExtAddress] != 0) {
-                    ext.Set(dr::kExtWord16, dr::kExtWord16Awake);
-                    ext.Set(dr::kExtByte18, dr::kExtByte18Awake);
-                    mask |= dr::WriteBack::kExtBytes;
-                }
-            }
+            mask |= game::SetCharaFlag99ByType(game::kCharaWakes, monster, ext);
         }
     }
     if (family == dr::kRootMonsterFamily && objAddress == game::TheGameProcessState().rootWord0C &&

@@ -32,9 +32,6 @@ constexpr std::uint16_t CounterFloorOf(SmpiVariant variant) {
 }
 
 constexpr std::uint16_t kDeepFloor = 94;
-// SetCharaFlag99ByType's type that clears bit 0x02 of +99 and sets the ext
-// bytes +16..+18 to 1 when the record has an ext record.
-constexpr int kWakeFlag99 = 0;
 constexpr std::uint8_t kSpecialVariant = 1;
 
 WriteBackMask PerTickRules(game::ObjView r, std::uint16_t level, std::uint16_t floor, bool newTurn,
@@ -91,7 +88,7 @@ game::WriteBackMask ApplyDeepFloorRule(game::ObjView record, game::ObjExtView ex
     if (game::TheGameSnapshot().currentFloor < monster_rules::kDeepFloor || !hack::TurnCounterChanged()) return 0;
     const std::uint16_t species = record[game::CharaRecord::kSpecies];
     if (species == 120 || species == 101) return 0;
-    return game::SetCharaFlag99ByType(monster_rules::kWakeFlag99, record, ext);
+    return game::SetCharaFlag99ByType(game::kCharaWakes, record, ext);
 }
 
 game::WriteBackMask ObjConvertMonsterHard(game::ObjView record, game::ObjExtView ext, game::GameAddress address,
