@@ -80,10 +80,6 @@ constexpr game::FixedCharaName kRenamedName{"大店長+"};
 constexpr std::uint8_t kWorkWordIndex = 16;
 constexpr std::uint16_t kWorkWordHeld = 0xFFFF;
 
-constexpr std::array<std::uint16_t, 1> kDragonHigi{310};
-constexpr std::array<std::uint16_t, 4> kPontoHigi{278, 306, 310, 304};
-constexpr std::uint16_t kHigiFloor = 1;
-constexpr std::uint32_t kLastHigiTurn = 1;
 
 // Ponto2 hero upkeep.
 constexpr std::uint16_t kMaxHpOverStrength = 7;
@@ -227,7 +223,6 @@ VeyraHackDragon::Mask VeyraHackDragon::ObjConvertType79(ObjView, GameAddress) {
     return 0;
 }
 
-std::span<const std::uint16_t> VeyraHackDragon::ForcedHigi() const { return dr::kDragonHigi; }
 
 bool VeyraHackDragon::GrantErekiBox(std::size_t index, std::span<const dr::AbilityRun> abilities, Occupied occupied) {
     const GameAddress item = game::TheGameSnapshot().inventoryMirror[index].item;
@@ -288,22 +283,13 @@ void VeyraHackDragon::Cds1Map() {
     if (Rules().restoresSection3) game::RestoreSection3Rows(game::RowSource::kDefault);
 }
 
-void VeyraHackDragon::ChangeHigi() {
-    game::GameSnapshot& s = game::TheGameSnapshot();
-    if (s.currentFloor != dr::kHigiFloor || s.totalTurns > dr::kLastHigiTurn) return;
-    for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
-        game::ChangeHigiFlag(s.higiFlags, id, game::HigiFlagOp::kClear);
-    }
-    for (const std::uint16_t id : ForcedHigi()) game::ChangeHigiFlag(s.higiFlags, id, game::HigiFlagOp::kSet);
-    game::WriteHigiFlags();
-}
+void VeyraHackDragon::ChangeHigi() { ClearAllHigiAtStartThenSet(Rules().forcedHigi); }
 
 // Ponto.
 
 VeyraHackPonto::Mask VeyraHackPonto::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     Mask mask = obj.Set(dr::kLevelByte, dr::kPontoLevel) ? dr::WriteBack::kCharaBlock : 0;
-    return mask | game::CapStatMaximum(obj, dr::CharaRecord::kHp.Offset(), dr::CharaRecord::kMaxHp.Offset(),
-                                       dr::kPontoMaxHp);
+    return mask | game::CapHeroMaxHp(obj, dr::kPontoMaxHp);
 }
 
 VeyraHackPonto::Mask VeyraHackPonto::ObjConvertType79(ObjView obj, GameAddress objAddress) {
@@ -314,7 +300,6 @@ VeyraHackPonto::Mask VeyraHackPonto::ObjConvertType79(ObjView obj, GameAddress o
     return 0;
 }
 
-std::span<const std::uint16_t> VeyraHackPonto::ForcedHigi() const { return dr::kPontoHigi; }
 
 int VeyraHackPonto::AddHaveItem() {
     for (std::size_t k = 0; k < game::HeroInventoryRecord::kItems.kCount; ++k) {

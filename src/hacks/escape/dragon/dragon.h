@@ -41,8 +41,6 @@ public:
 protected:
     virtual dragon_rows::DragonVariant Variant() const { return dragon_rows::DragonVariant::kDragon; }
     const dragon_rows::DragonRules& Rules() const { return dragon_rows::RulesOf(Variant()); }
-    // The techniques ChangeHigi leaves the hero at the start.
-    virtual std::span<const std::uint16_t> ForcedHigi() const;
     // On floors 90-97 with their own rules.
     bool OnDeepFloor() const;
     // Sets a box of its kind up with the abilities (level 99, the gauge word unless kind 449); true when it changed.

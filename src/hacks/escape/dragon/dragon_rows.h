@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "game/data/dungeon_edits.h"
+
 namespace hacks::dragon_rows {
 
 // Which of the four Dragon rule sets a body takes its values from.
@@ -46,7 +48,6 @@ struct MapColumns {
     std::uint16_t column0;
     std::uint16_t column12;
 };
-constexpr std::uint16_t kKeepColumn = 0xFFFF;
 
 // The values in which the four classes differ.
 struct DragonRules {
@@ -60,13 +61,18 @@ struct DragonRules {
     bool restoresSection3;
     std::uint8_t itemTable;       // section-1 weight 100 at this index
     bool shopRowsWithItems;       // Cds1Item fills the section-5 rows first
+    std::span<const std::uint16_t> forcedHigi;  // the techniques left at the start
 };
 
+constexpr std::array<std::uint16_t, 1> kDragonHigi{310};
+constexpr std::array<std::uint16_t, 4> kPontoHigi{278, 306, 310, 304};
+
 constexpr std::array<DragonRules, 4> kRules{{
-    {130, 861, kDragonJumps, false, kDragonAbilities, {}, {0, 0}, true, 12, false},
-    {330, 861, kDragonJumps, false, kDragonAbilities, {}, {0, 0}, false, 12, false},
-    {330, 911, kPonto2Jumps, false, kPonto2Abilities, kPonto2HardStartItems, {kKeepColumn, 0}, false, 12, false},
-    {330, 911, kPonto2Jumps, true, kPonto2Abilities, kPonto2VeryHardStartItems, {8, 0}, false, 3, true},
+    {130, 861, kDragonJumps, false, kDragonAbilities, {}, {0, 0}, true, 12, false, kDragonHigi},
+    {330, 861, kDragonJumps, false, kDragonAbilities, {}, {0, 0}, false, 12, false, kPontoHigi},
+    {330, 911, kPonto2Jumps, false, kPonto2Abilities, kPonto2HardStartItems, {game::kKeepRowWord, 0}, false, 12, false,
+     kPontoHigi},
+    {330, 911, kPonto2Jumps, true, kPonto2Abilities, kPonto2VeryHardStartItems, {8, 0}, false, 3, true, kPontoHigi},
 }};
 
 constexpr const DragonRules& RulesOf(DragonVariant v) { return kRules[static_cast<std::size_t>(v)]; }

@@ -21,7 +21,6 @@ public:
 
 protected:
     dragon_rows::DragonVariant Variant() const override { return dragon_rows::DragonVariant::kPonto; }
-    std::span<const std::uint16_t> ForcedHigi() const override;
 };
 
 }  // namespace hacks

@@ -213,6 +213,7 @@ TEST_F(DragonTables, TechniquesForcedOnTheFirstTurnsOfFloorOne) {
         {"dragon", sim::kPlayDragon, 1, 1, dragon},
         {"dragon, turn 0", sim::kPlayDragon, 1, 0, dragon},
         {"ponto", sim::kPlayPonto, 1, 1, ponto},
+        {"hard", sim::kPlayPonto2Hard, 1, 1, ponto},
         {"very hard", sim::kPlayPonto2VeryHard, 1, 0, ponto},
         {"dragon, turn 2", sim::kPlayDragon, 1, 2, all},
         {"ponto, floor 2", sim::kPlayPonto, 2, 1, all},

@@ -672,8 +672,8 @@ TEST_F(DragonHacksTest, WokenMonstersLoseTheirFlagBitAndWakeTheirExtensionRecord
         NewTurn(c.turns);
         EXPECT_EQ(Mem().U8(game.Record(kRecord) + CharaRecord::kFlagByte99.Offset()), c.woken ? 0x01 : 0x03);
         const bool extWoken = c.woken && c.withExt;
-        EXPECT_EQ(Mem().U16(ext + 16), extWoken ? 0x0101 : 0);
-        EXPECT_EQ(Mem().U8(ext + 18), extWoken ? 1 : 0);
+        EXPECT_EQ(Mem().U16(ext + game::ObjExtRecord::kWord16.Offset()), extWoken ? 0x0101 : 0);
+        EXPECT_EQ(Mem().U8(ext + game::ObjExtRecord::kByte18.Offset()), extWoken ? 1 : 0);
     }
 }
 
