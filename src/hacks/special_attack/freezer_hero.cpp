@@ -144,8 +144,8 @@ void VeyraHackFreezer2::OnTick() {
     PatchStaffFuuinRoutine();
     FreezerHeroWriteAttack(GetFreezeTurns());
 
-    game::WriteChrRoutineWithValueA(hero_rows::kRoutineA, hero_rows::kRoutineAValue);
-    game::WriteChrRoutineWithValueB(hero_rows::kRoutineB, hero_rows::kRoutineBValue);
+    game::WriteChrRoutineWithValueA(hero_rows::kIceShotRoutine, hero_rows::kIceShotValue);
+    game::WriteChrRoutineWithValueB(hero_rows::kIceAttackRoutineB, hero_rows::kIceAttackValueB);
     const bool odd = (game::GetRandom() & 1) != 0;
     game::RedirectMonsterEntry(hero_rows::kRedirectedMonster,
                                odd ? hero_rows::kEntryOnOddDraw : hero_rows::kEntryOnEvenDraw);
@@ -154,8 +154,8 @@ void VeyraHackFreezer2::OnTick() {
 
 VeyraHackFreezer::Mask VeyraHackFreezer::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     bool changed = false;
-    const bool worn = game::CountEquippedKind(hero_rows::kFreezingBracelet, game::EquipSlots::kAll) >= 1;
-    if (hack::TurnCounterChanged() && worn &&
+    if (hack::TurnCounterChanged() &&
+        game::CountEquippedKind(hero_rows::kFreezingBracelet, game::EquipSlots::kAll) >= 1 &&
         GetFreezeTurns() != 0 && obj[hero_rows::kFreezeCounter] == 0) {
         obj.Set(hero_rows::kFreezeCounter, hero_rows::kHeldFreeze);
         changed = true;

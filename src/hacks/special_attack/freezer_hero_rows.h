@@ -77,10 +77,10 @@ inline constexpr std::uint16_t kAttackEffect = 1951;
 inline constexpr std::uint32_t kAttackCondition = 0x10000065;
 
 // Freezer2's further attacks and monster 169's entry, one of two by a coin.
-inline constexpr std::uint16_t kRoutineA = 3475;
-inline constexpr std::uint32_t kRoutineAValue = 175;
-inline constexpr std::uint16_t kRoutineB = 3495;
-inline constexpr std::uint32_t kRoutineBValue = 360;
+inline constexpr std::uint16_t kIceShotRoutine = 3475;
+inline constexpr std::uint32_t kIceShotValue = 175;
+inline constexpr std::uint16_t kIceAttackRoutineB = 3495;
+inline constexpr std::uint32_t kIceAttackValueB = 360;
 inline constexpr int kRedirectedMonster = 169;
 inline constexpr std::uint32_t kEntryOnOddDraw = 340299;
 inline constexpr std::uint32_t kEntryOnEvenDraw = 328155;

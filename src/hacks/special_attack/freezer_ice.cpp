@@ -1,6 +1,7 @@
 // The Freezer hacks' ice monsters: their statuses at a floor start and the
 // per-monster hook.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,6 +14,7 @@
 #include "game/records/monster.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_scans.h"
+#include "game/util/bytes.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/monster_status_edits.h"
@@ -56,20 +58,13 @@ void IceSetMarks(game::ObjView obj) {
     obj.Set(CharaRecord::kFlagByte101, static_cast<std::uint8_t>(obj[CharaRecord::kFlagByte101] | kIceMarkBit));
 }
 
-std::uint16_t IceSaturated(std::uint32_t value) {
-    return static_cast<std::uint16_t>(value > 0xFFFF ? 0xFFFF : value);
-}
-
 void IceSetHpAndMax(game::ObjView obj, std::uint16_t hp) {
     obj.Set(CharaRecord::kHp, hp);
     obj.Set(CharaRecord::kMaxHp, hp);
 }
 
 bool IceTypeIn(std::uint16_t type, std::span<const std::uint16_t> types) {
-    for (const std::uint16_t t : types) {
-        if (t == type) return true;
-    }
-    return false;
+    return std::ranges::find(types, type) != types.end();
 }
 
 constexpr std::uint16_t kFreezerMarkedTypes[] = {216, 260, 261, 332, 336, 342, 344, 346, 352, 362};
@@ -90,6 +85,15 @@ void IceReplaceHeldItem(game::ObjView obj) {
     game::SetCharaHeldItem(&item, game::HeldMark::kNone, 0, obj);
 }
 
+void IceMark(const VeyraHackFreezer& hack, game::ObjView obj, IceVariant variant) {
+    if (variant == IceVariant::kFreezer) {
+        hack.PrepareIceMonster_(obj);
+        return;
+    }
+    IceSetMarks(obj);
+    obj.Set(kIceState, kIceFormed);
+}
+
 // Step 2 for the pelican.
 void IcePelican(const VeyraHackFreezer& hack, game::ObjView obj, IceVariant variant) {
     if (variant == IceVariant::kFreezer2 && hack::IsFloorInRange(47, 49)) return;
@@ -105,24 +109,9 @@ void IcePelican(const VeyraHackFreezer& hack, game::ObjView obj, IceVariant vari
         obj.Set(kIceWord482, kIceWord482Value);
         return;
     }
-    if (variant == IceVariant::kFreezer) {
-        hack.PrepareIceMonster_(obj);
-    } else {
-        IceSetMarks(obj);
-        obj.Set(kIceState, kIceFormed);
-    }
+    IceMark(hack, obj, variant);
     obj.Set(kIceRoutine476, ice_rows::kFreezeAttackRoutine);
-    IceSetMarks(obj);
     obj.Set(kIceWord482, kIceWord482Value);
-}
-
-void IceMark(const VeyraHackFreezer& hack, game::ObjView obj, IceVariant variant) {
-    if (variant == IceVariant::kFreezer) {
-        hack.PrepareIceMonster_(obj);
-        return;
-    }
-    IceSetMarks(obj);
-    obj.Set(kIceState, kIceFormed);
 }
 
 // Step 2: the type's own change.
@@ -181,7 +170,7 @@ void IceChangedMonster(game::ObjView obj, std::uint16_t type) {
     std::uint32_t factor = 0;
     if (hack::IsFloorInRange(50, 79)) factor = marked ? 15 : 12;
     if (hack::IsFloorInRange(80, 99)) factor = marked ? 20 : 15;
-    if (factor != 0) IceSetHpAndMax(obj, IceSaturated(obj[CharaRecord::kMaxHp] * factor / 10));
+    if (factor != 0) IceSetHpAndMax(obj, game::SaturateToU16(obj[CharaRecord::kMaxHp] * factor / 10));
 }
 
 const ice_rows::IceName* IceNameOf(std::uint16_t type, std::uint8_t state, std::span<const ice_rows::IceName> names) {
@@ -282,7 +271,7 @@ void RunIceStatusTable(hack::VeyraHack& hack, std::span<const ice_rows::Rows> ta
 void VeyraHackFreezer::PrepareIceMonster_(ObjView obj) const {
     IceSetMarks(obj);
     if (hack::IsFloorInRange(50, 99) && obj[kIceState] == kIceFresh) {
-        IceSetHpAndMax(obj, IceSaturated(2u * obj[CharaRecord::kMaxHp]));
+        IceSetHpAndMax(obj, game::SaturateToU16(2u * obj[CharaRecord::kMaxHp]));
     }
     obj.Set(kIceState, kIceFormed);
 }

@@ -10,6 +10,7 @@
 #include "game/records/chara_records.h"
 #include "game/records/monster_status.h"
 #include "hacks/common/monster_status_edits.h"
+#include "hacks/special_attack/freezer_hero_rows.h"
 
 namespace hacks::freezer_ice_rows {
 
@@ -33,9 +34,9 @@ using monster_status_edits::Target;
 using monster_status_edits::W;
 
 // Routine words the ice monsters share.
-inline constexpr std::uint16_t kFreezeAttackRoutine = 3402;
+inline constexpr std::uint16_t kFreezeAttackRoutine = freezer_hero_rows::kAttackRoutine;
 inline constexpr std::uint16_t kEnemyRoutine6 = 2562;
-inline constexpr std::uint16_t kIceShotRoutine = 3475;
+inline constexpr std::uint16_t kIceShotRoutine = freezer_hero_rows::kIceShotRoutine;
 
 constexpr Edit Flags29(std::uint8_t value) { return B(Rec::kByte29, value); }
 constexpr Edit FreezeAttack() { return W(Rec::kRoutine16, kFreezeAttackRoutine); }
@@ -119,7 +120,8 @@ inline constexpr Edit kF2Row350[] = {Built(350, 200),       Look(187, 2),       
                                      Copy(Words::k12, 216), W(Rec::kRoutine16, kIceShotRoutine),
                                      Routine18(),           Flags29(1)};
 inline constexpr Edit kF2Row354[] = {Built(354, 264),     Look(264, 2),          Flags29(1),
-                                     W(Rec::kRoutine16, 3495), Routine18(),      DropItem(360),
+                                     W(Rec::kRoutine16, freezer_hero_rows::kIceAttackRoutineB),
+                                     Routine18(),         DropItem(360),
                                      B(Rec::kSleep, 255), B(Rec::kDropRate, 20), B(Rec::kWake46, 128),
                                      B(Rec::kWake47, 128)};
 inline constexpr Edit kF2Row363[] = {Built(363, 227),          Look(227, 1), Copy(Words::k2To12, 268),
@@ -127,7 +129,7 @@ inline constexpr Edit kF2Row363[] = {Built(363, 227),          Look(227, 1), Cop
 inline constexpr Edit kF2Row365[] = {Built(365, 227),          Look(227, 2), Copy(Words::k2To12, 268),
                                      FreezeAttack(),           Routine18(),  Flags29(1)};
 inline constexpr Edit kF2Row311[] = {Built(311, 315), S(43, 22, 10, 6, 55), Copy(Words::k14, 217), Flags29(0),
-                                     Drop(607, 255),  Routine18()};
+                                     Drop(freezer_hero_rows::kWarmerKind, 255), Routine18()};
 
 // Freezer2's table in order; the marked row is taken by place.
 inline constexpr std::size_t kF2MarkedRowAt = 12;

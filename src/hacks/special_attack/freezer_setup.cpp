@@ -26,6 +26,7 @@
 #include "hack/hack_context.h"
 #include "hacks/special_attack/freezer.h"
 #include "hacks/special_attack/freezer2.h"
+#include "hacks/special_attack/freezer_hero_rows.h"
 #include "hacks/special_attack/freezer_setup_rows.h"
 
 namespace hacks {
@@ -34,7 +35,7 @@ namespace freezer_setup_rows {
 
 inline constexpr ItemRegistrationRow kItemsAfterPot[] = {
     {MakeItem<items::OriginalItemGrassTsumetasou>, 175},
-    {MakeItem<items::OriginalItemStaffFubuki>, 375},
+    {MakeItem<items::OriginalItemStaffFubuki>, kIceStaffKind},
     {MakeItem<VeyraHackFreezer::OriginalItemStaffFuuin_l>, kFuuinStaffKind},
 };
 
@@ -45,7 +46,6 @@ namespace {
 using game::ItemRecord;
 namespace setup_rows = freezer_setup_rows;
 
-constexpr std::uint16_t kFuuinRoutineId = 3978;
 constexpr std::uint32_t kLeastPotCapacity = 3;
 
 bool FreezerIsPotOutput(const FreezerSetupRules& rules, std::uint16_t kind) {
@@ -112,7 +112,7 @@ void FreezerAddRule(game::TokushuGouseiEntries& entries, game::TokushuGouseiEntr
 }  // namespace
 
 void VeyraHackFreezer::OriginalItemStaffFuuin_l::SetItemInfo() {
-    routineId = kFuuinRoutineId;
+    routineId = freezer_hero_rows::kStaffRoutine;
     first = {};
     second = {};
 }

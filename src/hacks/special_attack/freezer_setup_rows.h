@@ -14,6 +14,7 @@
 #include "game/util/random.h"
 #include "hacks/common/item_properties.h"
 #include "hacks/common/registration_bodies.h"
+#include "hacks/special_attack/freezer_hero_rows.h"
 #include "hacks/synthesis/synthesis_recipes.h"
 #include "items/original_item_kairo.h"
 #include "items/original_item_shield.h"
@@ -40,7 +41,7 @@ inline constexpr ItemRegistrationRow kItemsBeforePot[] = {
     {MakeItem<items::OriginalItemShieldKaenNyudo>, 74}, {MakeItem<items::OriginalItemShieldIce>, 76},
 };
 inline constexpr std::uint16_t kFuuinStaffKind = 360;
-inline constexpr std::uint16_t kKairoKind = 607;
+inline constexpr std::uint16_t kKairoKind = freezer_hero_rows::kWarmerKind;
 
 // Freezer's draw is the 32-entry table by the low five bits, in runs.
 inline constexpr Draw kFreezerPotDraws[] = {
