@@ -15,6 +15,12 @@ public:
     };
 
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
+
+    // Its custom items (selecting_bracelets_items.h).
+    class OriginalItemRingBakufuu_takatobi_l;
+    class OriginalItemRingKamihitoe2_l;
+    class OriginalItemScrollYarisugoshi_l;
+    class OriginalItemRingRing_l;
 };
 
 }  // namespace hacks
