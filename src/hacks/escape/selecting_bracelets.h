@@ -14,6 +14,18 @@ public:
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
     };
 
+    // Floor-start patches, pop tables, monster statuses and new-turn rules
+    // (selecting_bracelets_floor.cpp).
+    void Cds1Veyra() override;
+    void Cds1Trap() override;
+    void Cds1Item() override;
+    void Cds1Map() override;
+    void Cds1MonsterStatus() override;
+    void Cds3Veyra() override;
+    void Cds3Item() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 
     // Its custom items (selecting_bracelets_items.h).
