@@ -28,6 +28,19 @@ public:
 
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 
+    // Per-object rules (selecting_bracelets_objects.cpp).
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertHaveItem(ObjView obj, GameAddress objAddress) override;
+    // A bracelet met as a new item, or again on a later tick.
+    enum class RingVisit : std::uint8_t { kFresh, kAgain };
+    // The bracelet's wear (+404) and +406 by its kind; true when changed.
+    static bool SetRingData(game::ObjView item, RingVisit visit);
+    // The charges of a fresh staff by its kind; other kinds keep theirs.
+    static void SetStaffData(game::ObjView item);
+
     // Its custom items (selecting_bracelets_items.h).
     class OriginalItemRingBakufuu_takatobi_l;
     class OriginalItemRingKamihitoe2_l;
