@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "game/records/identification.h"
 #include "hack/veyra_hack.h"
 
@@ -27,6 +29,17 @@ public:
     void SetTrapPopControlData() override;
 
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
+
+    // The custom items and traps, in order.
+    int Init() override;
+    // The bracelets the selection file names, or the ten in their pots.
+    int AddHaveItem() override;
+    // The granted techniques' values and the script values they rely on.
+    void Cds1Higi() override;
+    // The hero keeps exactly the granted techniques.
+    void ChangeHigi() override;
+    // Tests read the selection file from this folder (empty: the executable's).
+    static void SetSelectionFolderForTesting(const std::filesystem::path& folder);
 
     // Per-object rules (selecting_bracelets_objects.cpp).
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
