@@ -28,6 +28,13 @@ public:
     void SetMonsterPopControlData() override;
     void SetTrapPopControlData() override;
 
+    // Special synthesis (selecting_bracelets_synthesis.cpp): the held items of synthesis monsters.
+    void InitTokushuGouseiTable() override;
+    // A bracelet other than 111 and 127; the list is not read.
+    static bool IsBaseBraceletItem(game::ConstObjView item, const game::SynthesisArgs& kinds);
+    // Kind kinds[0], then that staff's charges.
+    void ChangeToStaffKind(game::ObjView item, const game::SynthesisArgs& kinds);
+
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 
     // The custom items and traps, in order.
