@@ -496,6 +496,7 @@ const WindowRow kWindowRows[] = {
     {{35, 7}, {"VeyraHackPatternGame"}},
     {{40, 15}, {"VeyraHackMission"}},
     {{20, 15}, {"VeyraHackSpeedAndLimit"}},
+    {{10, 1}, {"VeyraHackCapacity", "VeyraHackYokeinaOsewa", "VeyraHackYokeinaOsewaHard"}},
 };
 
 // Every other class sends with the send pot (411).

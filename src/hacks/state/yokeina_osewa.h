@@ -1,15 +1,30 @@
 #pragma once
 
 #include "hack/veyra_hack.h"
+#include "hacks/state/capacity.h"
 
 namespace hacks {
 
-// Menu "State" > "Capacity" > "YokeinaOsewa". Its own rules are not built yet.
+// Menu "State" > "Capacity" > "YokeinaOsewa": carried weight in a world of weight-changing items.
 class VeyraHackYokeinaOsewa : public hack::ProfiledHack<VeyraHackYokeinaOsewa, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "YokeinaOsewa", .version = "1.0.6", .dungeons = {game::kDungeonUraHakuja}
+        .name = "YokeinaOsewa", .version = "1.0.6", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {10, 1}
     };
+
+    // Carried weight.
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds3Text() override { SetCarriedWeightText(weight); }
+    // A storage pot of capacity 4.
+    int AddHaveItem() override;
+    static int ItemWeight(std::uint16_t kind, std::int32_t number);
+    // The total of the last evaluation.
+    std::int32_t weight = 0;
+
+protected:
+    virtual capacity_rows::CapacityVariant WeightVariant() const {
+        return capacity_rows::CapacityVariant::kYokeinaOsewa;
+    }
 };
 
 }  // namespace hacks

@@ -1,0 +1,265 @@
+#include "hacks/state/capacity.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "game/memory/game_memory.h"
+#include "game/records/chara_record.h"
+#include "game/records/item_data.h"
+#include "game/records/item_edits.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_table.h"
+#include "game/records/obj_table_copy.h"
+#include "game/records/write_back.h"
+#include "game/snapshot/game_snapshot.h"
+#include "hack/floor_queries.h"
+#include "hack/hack_context.h"
+#include "hacks/common/pop_data_bodies.h"
+#include "hacks/state/yokeina_osewa.h"
+#include "hacks/state/yokeina_osewa_hard.h"
+
+namespace hacks {
+
+namespace capacity_rows {
+namespace {
+
+// The row of every kind of the table, kNoRow for the others.
+inline constexpr std::uint8_t kNoRow = 0xFF;
+inline constexpr std::size_t kIndexedKinds = 608;
+inline constexpr std::size_t kSealIds = 256;
+
+constexpr std::array<std::uint8_t, kIndexedKinds> IndexItemRows() {
+    std::array<std::uint8_t, kIndexedKinds> index{};
+    index.fill(kNoRow);
+    for (std::size_t r = 0; r < std::size(kItemWeights); ++r) {
+        for (const KindRange range : kItemWeights[r].kinds) {
+            if (range.first == 0) break;
+            for (std::size_t kind = range.first; kind <= range.last; ++kind) index[kind] = static_cast<std::uint8_t>(r);
+        }
+    }
+    return index;
+}
+constexpr std::array<std::uint8_t, kSealIds> IndexSealRows() {
+    std::array<std::uint8_t, kSealIds> index{};
+    index.fill(kNoRow);
+    for (std::size_t r = 0; r < std::size(kSealWeights); ++r) {
+        for (const std::uint8_t id : kSealWeights[r].ids) {
+            if (id == 0) break;
+            index[id] = static_cast<std::uint8_t>(r);
+        }
+    }
+    return index;
+}
+inline constexpr auto kItemRowOf = IndexItemRows();
+inline constexpr auto kSealRowOf = IndexSealRows();
+
+// Charges above this weigh by the number.
+inline constexpr std::int64_t kLightCharges = 7;
+inline constexpr std::int64_t kChargesOffset = 2;
+inline constexpr std::int64_t kLightChargesWeight = 5;
+
+constexpr std::int64_t Evaluate(const Weight& w, std::int64_t n) {
+    switch (w.kind) {
+    case WeightKind::kFixed: return w.a;
+    case WeightKind::kPerNumber: return n > 0 ? w.a * n + w.b : 0;
+    case WeightKind::kShieldPlus: return ShieldPlusWeight(n) + w.a;
+    case WeightKind::kScaled: return n * w.a / w.b;
+    case WeightKind::kCharges: return n > kLightCharges ? w.a * (n - kChargesOffset) : kLightChargesWeight * w.a;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::int64_t TableWeight(CapacityVariant variant, std::uint16_t kind, std::int32_t number) {
+    if (kind >= kIndexedKinds || kItemRowOf[kind] == kNoRow) return 0;
+    return Evaluate(kItemWeights[kItemRowOf[kind]].weights[static_cast<std::size_t>(variant)], number);
+}
+
+std::int32_t SealWeight(CapacityVariant variant, std::uint8_t sealId) {
+    if (kSealRowOf[sealId] == kNoRow) return 0;
+    return kSealWeights[kSealRowOf[sealId]].weights[static_cast<std::size_t>(variant)];
+}
+
+}  // namespace capacity_rows
+
+namespace {
+
+namespace rows = capacity_rows;
+using game::CharaRecord;
+using game::ItemRecord;
+
+std::int32_t CapacitySaturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t CapacityBase(const rows::BaseRow& base, const game::HeroValues& hero) {
+    const std::int64_t strength = base.strength == rows::BaseStrength::kMaximum ? hero.maxStrength : hero.strength;
+    return std::int64_t{base.perLevel} * hero.level + hero.maxHp / base.hpDivisor +
+           std::int64_t{hero.maxFullness} * base.fullnessTimes / base.fullnessDivisor + base.perStrength * strength;
+}
+
+bool CapacityIsTrainedKind(std::uint16_t kind) {
+    return std::find(std::begin(rows::kTrainedKinds), std::end(rows::kTrainedKinds), kind) !=
+           std::end(rows::kTrainedKinds);
+}
+
+// One carried item's weight.
+std::int64_t CapacityItemWeight(rows::CapacityVariant variant, game::ConstObjView item) {
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    std::int64_t w = rows::TableWeight(variant, kind, item[ItemRecord::kNumber]);
+    if (game::IsWeaponOrShieldKind(kind)) {
+        const auto seals = item[ItemRecord::kSealIds];
+        if (seals[0] == 0) {
+            if (w > 0) w /= 2;
+        } else {
+            const bool halved = rows::RulesOf(variant).halvesTrainedSeals && CapacityIsTrainedKind(kind);
+            for (const std::uint8_t id : seals) {
+                if (id == 0) break;
+                const std::int32_t seal = rows::SealWeight(variant, id);
+                w += halved ? seal / 2 : seal;
+            }
+        }
+    }
+    const bool scrollOrStaff = game::IsItemClassKind(game::ItemClass::kScroll, kind) ||
+                               game::IsItemClassKind(game::ItemClass::kStaff, kind);
+    if (scrollOrStaff && (item[ItemRecord::kFlags] & ItemRecord::kFlagBlessed) != 0) w *= 2;
+    return w;
+}
+
+// An address that is no record of the table weighs nothing.
+std::int64_t CapacityWeightAt(rows::CapacityVariant variant, game::GameAddress address,
+                              game::ObjRecordBuffer& buffer) {
+    if (address.IsZero() || !game::ReadTableRecord(address, game::ObjView(buffer))) return 0;
+    return CapacityItemWeight(variant, game::ConstObjView(buffer));
+}
+
+std::int64_t CapacityRowWeight(rows::CapacityVariant variant, const game::InventoryMirrorRow& row) {
+    game::ObjRecordBuffer buffer{};
+    if (rows::RulesOf(variant).skipsBalloonPot && !row.item.IsZero() &&
+        game::ReadTableRecord(row.item, game::ObjView(buffer)) &&
+        game::ConstObjView(buffer)[ItemRecord::kKind] == rows::kBalloonPot) {
+        return 0;
+    }
+    std::int64_t total = 0;
+    for (const game::GameAddress content : row.contents) total += CapacityWeightAt(variant, content, buffer);
+    return total + CapacityWeightAt(variant, row.item, buffer);
+}
+
+// The signed number of an equipped item; nothing for none.
+std::optional<std::int32_t> CapacityEquippedNumber(game::GameAddress address) {
+    std::int32_t number = 0;
+    if (address.IsZero() || !game::ObjRecordIndexAt(address) ||
+        !game::ReadGameValue(game::GameValueAt<std::int32_t>(address + ItemRecord::kNumber.Offset()), number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool CapacityOverStrong() {
+    const game::GameSnapshot& s = game::TheGameSnapshot();
+    const game::HeroValues& hero = s.hero;
+    if (hero.level >= rows::kOverStrongLevel || hero.maxHp >= rows::kOverStrongMaxHp ||
+        hero.strength >= rows::kOverStrongStrength || hero.maxFullness >= rows::kOverStrongMaxFullness) {
+        return true;
+    }
+    for (const game::EquipSlot slot : {game::EquipSlot::kWeapon, game::EquipSlot::kShield}) {
+        const auto number = CapacityEquippedNumber(s.equippedItems[static_cast<std::size_t>(slot)]);
+        if (number && *number > rows::kOverStrongEquipNumber) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int CapacityWeightLimit(std::uint16_t currentFloor) {
+    for (const rows::LimitRow& row : rows::kLimits) {
+        if (currentFloor >= row.first && currentFloor <= row.last) return row.limit;
+    }
+    return rows::kDefaultLimit;
+}
+
+hack::VeyraHack::Mask EvaluateCarriedWeight(rows::CapacityVariant variant, game::ObjView hero, std::int32_t& weight) {
+    if (!hack::TurnCounterChanged()) return 0;
+    const game::GameSnapshot& s = game::TheGameSnapshot();
+    std::int64_t total = CapacityBase(rows::RulesOf(variant).base, s.hero);
+    for (const game::InventoryMirrorRow& row : s.inventoryMirror) total += CapacityRowWeight(variant, row);
+    weight = CapacitySaturated(total);
+    if (weight > CapacityWeightLimit(s.currentFloor)) {
+        if (hero[CharaRecord::kTrappedCounter] == rows::kCounterHeld) return 0;
+        hero.Set(CharaRecord::kTrappedCounter, rows::kCounterHeld);
+        return game::WriteBack::kCharaBlock;
+    }
+    hero.Set(CharaRecord::kTrappedCounter, 0);
+    return game::WriteBack::kCharaBlock;
+}
+
+void SetCarriedWeightText(std::int32_t weight) {
+    hack::TheHackContext().SetInfoText(" 重量 " + std::to_string(weight) + " / " +
+                                       std::to_string(CapacityWeightLimit(game::TheGameSnapshot().currentFloor)));
+}
+
+VeyraHackCapacity::Mask VeyraHackCapacity::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
+    return EvaluateCarriedWeight(rows::CapacityVariant::kCapacity, obj, weight);
+}
+
+int VeyraHackCapacity::AddHaveItem() {
+    game::AddItemToInventory(
+        game::ItemData::Plain(rows::kStartingPot, ItemRecord::kFlagIdentified, rows::kCapacityStartingPotRoom));
+    return 0;
+}
+
+void VeyraHackCapacity::SetTrapPopControlData() {
+    SetTrapPopDataDefault(trapPop);
+    trapPop.Remove(rows::kCapacityRemovedTrap);
+}
+
+int VeyraHackCapacity::ShieldPlusWeight(std::int32_t number) {
+    return CapacitySaturated(rows::ShieldPlusWeight(number));
+}
+
+VeyraHackYokeinaOsewa::Mask VeyraHackYokeinaOsewa::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
+    return EvaluateCarriedWeight(WeightVariant(), obj, weight);
+}
+
+int VeyraHackYokeinaOsewa::AddHaveItem() {
+    game::AddItemToInventory(
+        game::ItemData::Plain(rows::kStartingPot, ItemRecord::kFlagIdentified, rows::kYokeinaOsewaStartingPotRoom));
+    return 0;
+}
+
+int VeyraHackYokeinaOsewa::ItemWeight(std::uint16_t kind, std::int32_t number) {
+    return CapacitySaturated(rows::TableWeight(rows::CapacityVariant::kYokeinaOsewa, kind, number));
+}
+
+int VeyraHackYokeinaOsewaHard::ItemWeight(std::uint16_t kind, std::int32_t number) {
+    return CapacitySaturated(rows::TableWeight(rows::CapacityVariant::kYokeinaOsewaHard, kind, number));
+}
+
+VeyraHackYokeinaOsewaHard::Mask VeyraHackYokeinaOsewaHard::ObjConvertVeyra(ObjView obj, ObjExtView ext,
+                                                                            GameAddress objAddress) {
+    Mask mask = VeyraHackYokeinaOsewa::ObjConvertVeyra(obj, ext, objAddress);
+    if (!hack::TurnCounterChanged()) return mask;
+    const std::uint16_t sealed = obj[CharaRecord::kSealedCounter];
+    if (CapacityOverStrong()) {
+        if (sealed == rows::kCounterHeld) return mask;
+        savedSealedCounter = sealed;
+        obj.Set(CharaRecord::kSealedCounter, rows::kCounterHeld);
+        return mask | game::WriteBack::kCharaBlock;
+    }
+    if (sealed == 0) {
+        savedSealedCounter = kNothingSaved;
+        return mask;
+    }
+    if (savedSealedCounter == kNothingSaved) return mask;
+    obj.Set(CharaRecord::kSealedCounter, static_cast<std::uint16_t>(savedSealedCounter));
+    savedSealedCounter = kNothingSaved;
+    return mask | game::WriteBack::kCharaBlock;
+}
+
+}  // namespace hacks
