@@ -7,5 +7,8 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard"}},
 };
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackSelectingBracelets"}},
+};
 
 }  // namespace
