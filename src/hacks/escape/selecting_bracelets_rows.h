@@ -14,6 +14,7 @@
 #include "game/data/higi.h"
 #include "game/patches/patch_family.h"
 #include "hack/veyra_hack.h"
+#include "hacks/escape/selecting_bracelets_items.h"
 #include "items/original_item_grass.h"
 #include "items/original_item_ring.h"
 #include "items/original_item_ring_effects.h"
@@ -164,6 +165,8 @@ constexpr Construction Chances(std::span<const int> chances) { return {.chances 
 // The alchemist's bracelet's percent per item class.
 inline constexpr int kRenkinChances[] = {100, 0, 100, 0, 100, 100, 100, 100, 100, 100, 0, 0};
 
+using Hack = VeyraHackSelectingBracelets;
+
 // Items, then traps, in registration order.
 inline constexpr Registration kRegistrations[] = {
     Of<items::OriginalItemWeaponKenjanoishi>(40),
@@ -183,14 +186,18 @@ inline constexpr Registration kRegistrations[] = {
     Of<items::OriginalItemRingMamonoyoke>(114),
     Of<items::OriginalItemRingSuichu>(115),
     Of<items::OriginalItemRingIkari>(118),
+    Of<Hack::OriginalItemRingKamihitoe2_l>(119, BurntInto(127)),
     Of<items::OriginalItemRingInochi>(120),
     Of<items::OriginalItemRingBaisoku>(121),
+    Of<Hack::OriginalItemRingRing_l>(122),
     Of<items::OriginalItemRingRenkin>(123, Chances(kRenkinChances)),
     Of<items::OriginalItemRingToumei>(125),
+    Of<Hack::OriginalItemRingBakufuu_takatobi_l>(126),
     Of<items::OriginalItemRingKurokoge>(127),
     Of<items::OriginalItemGrassIyashi2>(164, Routine(3878)),
     Of<items::OriginalItemGrassKiesari>(165, StatusRoutine(4064, 0x0754, 0x0A, 0x0A)),
     Of<items::OriginalItemScrollFuuin>(222),
+    Of<Hack::OriginalItemScrollYarisugoshi_l>(213),
     Of<items::OriginalItemStaffMadou>(378),
     Of<items::OriginalItemStaffDokusou>(382),
     Of<items::OriginalItemStaffNedayashi>(386),
@@ -209,6 +216,7 @@ inline constexpr Registration kRegistrations[] = {
     Of<items::OriginalTrapDeroderoYaki>(32, TrapValue(90)),
     Of<items::OriginalTrapNiseKaidan>(24, TrapValue(100)),
 };
+static_assert(std::size(kRegistrations) == 46);
 
 // ---- Techniques ----
 
