@@ -154,6 +154,7 @@ constexpr FloorBand kThirdWordBands[] = {
 
 // --- Cds1MonsterStatus.
 namespace edits = monster_status_edits;
+constexpr std::uint16_t kPerLevelFamily209 = 91;
 constexpr edits::Edit kStatusEdits[] = {
     edits::Target(167), edits::S(700, 300, 70, 2, 10000),
     edits::Target(168), edits::S(900, 400, 90, 2, 30000),
@@ -170,7 +171,9 @@ constexpr edits::Edit kStatusEdits[] = {
     edits::Target(203), edits::Drop(100, 15),
     edits::Target(204), edits::Drop(100, 31),
     edits::Targets(205, 208), edits::Drop(92, 7),
-    edits::Target(209), edits::Drop(106, 1),
+    // Type 209's family keeps one status block for all its levels: every level takes the drop, or the levels
+    // stored after it for the damage reaction would write the game's drop back.
+    edits::Levels(kPerLevelFamily209), edits::Drop(106, 1),
     edits::Targets(210, 213), edits::Drop(125, 1),
     edits::Targets(214, 216), edits::Drop(107, 7),
     edits::Targets(219, 221), edits::Drop(108, 7),
