@@ -12,6 +12,10 @@ public:
         .name = "YokeinaOsewa", .version = "1.0.6", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {10, 1}
     };
 
+    // Monster statuses and attack routines of a floor start.
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+
     // Carried weight.
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void Cds3Text() override { SetCarriedWeightText(weight); }

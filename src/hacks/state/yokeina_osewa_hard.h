@@ -11,6 +11,10 @@ public:
         .name = "YokeinaOsewaHard", .version = "1.0.5", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {10, 1}
     };
 
+    // Its own column of the statuses and attack routines; the deep floors' byte.
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+
     // Carried weight, then the excess rule.
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     static int ItemWeight(std::uint16_t kind, std::int32_t number);
