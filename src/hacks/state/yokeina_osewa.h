@@ -2,6 +2,7 @@
 
 #include "hack/veyra_hack.h"
 #include "hacks/state/capacity.h"
+#include "hacks/state/yokeina_osewa_rows.h"
 
 namespace hacks {
 
@@ -25,9 +26,23 @@ public:
     // The total of the last evaluation.
     std::int32_t weight = 0;
 
+    // Custom items and traps, the item rules, and a floor start's item patches, pop tables and houses.
+    int Init() override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Item() override;
+    void Cds1House() override;
+    void SetMonsterPopControlData() override;
+    void SetTrapPopControlData() override;
+    void SetItemPopControlData() override;
+    void SetMonsterHousePopData() override;
+
 protected:
     virtual capacity_rows::CapacityVariant WeightVariant() const {
         return capacity_rows::CapacityVariant::kYokeinaOsewa;
+    }
+    // Which class's item rules and tables apply.
+    virtual yokeina_osewa_rows::ItemVariant ItemVariant() const {
+        return yokeina_osewa_rows::ItemVariant::kYokeinaOsewa;
     }
 };
 

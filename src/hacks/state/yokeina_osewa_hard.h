@@ -26,6 +26,7 @@ protected:
     capacity_rows::CapacityVariant WeightVariant() const override {
         return capacity_rows::CapacityVariant::kYokeinaOsewaHard;
     }
+    yokeina_osewa_rows::ItemVariant ItemVariant() const override { return yokeina_osewa_rows::ItemVariant::kHard; }
 };
 
 }  // namespace hacks
