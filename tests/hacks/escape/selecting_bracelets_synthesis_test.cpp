@@ -18,7 +18,7 @@
 #include "game/records/obj_table_copy.h"
 #include "game/records/tokushu_gousei.h"
 #include "hacks/escape/selecting_bracelets.h"
-#include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "selecting_bracelets_fixture.h"
 #include "support/synthesis_monster.h"
 
 namespace sim {
@@ -55,7 +55,7 @@ ExpectedAction To(std::uint16_t kind) { return {game::SetKindAndValue, kind}; }
 ExpectedAction Staff(std::uint16_t kind) { return {nullptr, kind}; }
 ExpectedAction Add(std::uint16_t charges) { return {game::AddToItemValue, charges}; }
 
-class SelectingBraceletsSynthesisTest : public SynthesisMonsterTest<UraHakujaHackTest<Bracelets>> {
+class SelectingBraceletsSynthesisTest : public SynthesisMonsterTest<SelectingBraceletsTest> {
 protected:
     void SetUp() override { Play(5); }
 
