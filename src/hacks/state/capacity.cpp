@@ -140,15 +140,16 @@ std::int64_t CapacityWeightAt(rows::CapacityVariant variant, game::GameAddress a
 }
 
 std::int64_t CapacityRowWeight(rows::CapacityVariant variant, const game::InventoryMirrorRow& row) {
-    game::ObjRecordBuffer buffer{};
-    if (rows::RulesOf(variant).skipsBalloonPot && !row.item.IsZero() &&
-        game::ReadTableRecord(row.item, game::ObjView(buffer)) &&
-        game::ConstObjView(buffer)[ItemRecord::kKind] == rows::kBalloonPot) {
+    game::ObjRecordBuffer item{};
+    const bool itemRead = !row.item.IsZero() && game::ReadTableRecord(row.item, game::ObjView(item));
+    if (itemRead && rows::RulesOf(variant).skipsBalloonPot &&
+        game::ConstObjView(item)[ItemRecord::kKind] == rows::kBalloonPot) {
         return 0;
     }
+    game::ObjRecordBuffer content{};
     std::int64_t total = 0;
-    for (const game::GameAddress content : row.contents) total += CapacityWeightAt(variant, content, buffer);
-    return total + CapacityWeightAt(variant, row.item, buffer);
+    for (const game::GameAddress address : row.contents) total += CapacityWeightAt(variant, address, content);
+    return itemRead ? total + CapacityItemWeight(variant, game::ConstObjView(item)) : total;
 }
 
 // The signed number of an equipped item; nothing for none.
