@@ -50,7 +50,6 @@ constexpr se::StatusCases CasesOf(Column column) {
     return {column == Column::kHard ? kHardCase : kYokeinaOsewaCase};
 }
 
-constexpr auto R4 = Rec::kRoutine4;
 constexpr auto R16 = Rec::kRoutine16;
 
 // --- Statuses, in the classes' order; the edits before a case hold for both.
