@@ -5,7 +5,9 @@
 namespace {
 
 const sim::SharedStatusRows kStatusRows{
-    {nullptr, {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard"}},
+    {nullptr,
+     {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
+      "VeyraHackSelectingBracelets"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackSelectingBracelets"}},
