@@ -13,6 +13,7 @@
 #include "game/records/chara_records.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
+#include "game/records/monster_index_table.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
@@ -362,6 +363,29 @@ TEST_F(SelectingBraceletsObjectsTest, MonstersGetItemsAndTheMark) {
         EXPECT_EQ(game::CharaName(monster), c.nameAfter);
         const game::GameAddress held{monster[CharaRecord::kHeldItems[0]]};
         EXPECT_EQ(held.IsZero() ? 0 : Mem().U16(held + ItemRecord::kKind.Offset()), c.heldKind);
+    }
+}
+
+// Type 189 has its +442 brought to 1 on a turn change only; 0 and 1 stay.
+TEST_F(SelectingBraceletsObjectsTest, Type189CalmsOnTurnChange) {
+    Play(5);
+    const game::MonsterIndexEntry entry = *game::MonsterIndexEntryOf(189);
+    struct Case {
+        std::uint16_t anger;
+        bool turnChange;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {{5, false, 5}, {5, true, 1}, {0, true, 0}, {1, true, 1}};
+    std::uint16_t turns = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.anger << " " << c.turnChange);
+        PlaceMonster(entry.family, entry.level, 20, 20, "ケルナ+").Set(CharaRecord::kAngerCounter, c.anger);
+        if (c.turnChange) {
+            NewTurn(++turns);
+        } else {
+            DriverTick();
+        }
+        EXPECT_EQ(ItemValue(CharaRecord::kAngerCounter), c.expected);
     }
 }
 
