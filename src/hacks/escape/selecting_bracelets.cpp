@@ -20,6 +20,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "game/util/paths.h"
+#include "game/util/program_wide.h"
 #include "hacks/escape/selecting_bracelets_rows.h"
 
 namespace hacks {
@@ -27,10 +28,11 @@ namespace hacks {
 namespace selecting_bracelets_rows {
 namespace {
 
-std::filesystem::path& SbFolderOverride() {
-    static std::filesystem::path folder;
-    return folder;
-}
+struct SbSelectionFolder {
+    std::filesystem::path folder;
+};
+
+std::filesystem::path& SbFolderOverride() { return game::ProgramWide<SbSelectionFolder>().folder; }
 
 std::filesystem::path SbSelectionFile() {
     const std::filesystem::path& folder = SbFolderOverride();
