@@ -47,14 +47,19 @@ inline constexpr RingScriptRun kOnnenRuns[] = {
      {0x34, 0xB8, 0x01, 0x9F, 0x07, 0x01, 0x00, 0x05}},
     {game::DataOffset{0x75D3}, {0x97, 0xFF, 0x06, 0x06}, {0x8A, 0x02, 0x00, 0x33}},
 };
-// The explosion of the high-jump blast ring, armed (on) or disarmed.
-inline constexpr RingScriptRun kExplosionRuns[] = {
+// The explosion of the high-jump blast ring, armed (on) or disarmed: its
+// two script runs, and the whole with the two bytes after the first.
+inline constexpr RingScriptRun kExplosionScriptRuns[] = {
     {game::DataOffset{0x7874},
      {0x1F, 0x80, 0x01, 0x00, 0x01, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06},
      {0x1A, 0x80, 0x01, 0x33, 0x00, 0x56, 0x65, 0x10, 0x01, 0x00, 0x69}},
-    {game::DataOffset{0x789D}, {0x04}, {0x04}},
-    {game::DataOffset{0x78A3}, {0x04}, {0x03}},
     {game::DataOffset{0x2DA31}, {0x1F, 0xB8, 0x01, 0x00, 0x01}, {0x28, 0xB8, 0x01, 0x00, 0x01}},
+};
+inline constexpr std::array<RingScriptRun, 4> kExplosionRuns{
+    kExplosionScriptRuns[0],
+    RingScriptRun{game::DataOffset{0x789D}, {0x04}, {0x04}},
+    RingScriptRun{game::DataOffset{0x78A3}, {0x04}, {0x03}},
+    kExplosionScriptRuns[1],
 };
 
 // The kind operand of one of the game's tests for an equipped bracelet, and
@@ -82,9 +87,10 @@ int DrawExplosionCountdown();
 // a countdown of kExplosionCountdownDraw takes the value of `draw`; while
 // the ring is worn a countdown of 1 to 50 runs down by the turns elapsed,
 // not below 0; the explosion runs are armed while the ring is worn at 0,
-// disarmed otherwise.
+// disarmed otherwise; `runs` are the explosion runs written.
 void ChangeExplosionPatch(int& countdown, EquipState state,
-                          const std::function<int()>& draw = DrawExplosionCountdown);
+                          const std::function<int()>& draw = DrawExplosionCountdown,
+                          std::span<const RingScriptRun> runs = kExplosionRuns);
 
 // For an item record of `targetKind`: its own seal (+444) becomes 0 while
 // items of both `ringKind` and `targetKind` are equipped, else `value`.

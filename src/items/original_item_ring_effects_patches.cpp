@@ -15,12 +15,6 @@
 
 namespace items {
 
-namespace {
-
-bool IsKindEquipped(std::uint16_t kind) { return game::CountEquippedKind(kind, game::EquipSlots::kAll) != 0; }
-
-}  // namespace
-
 void WriteRingScriptRuns(std::span<const RingScriptRun> runs, game::Switch state) {
     for (const RingScriptRun& run : runs) {
         const std::span<const std::uint8_t> bytes = state == game::Switch::kOn ? run.on.Bytes() : run.off.Bytes();
@@ -32,14 +26,15 @@ void WriteRingScriptRuns(std::span<const RingScriptRun> runs, game::Switch state
 
 int DrawExplosionCountdown() { return 3 + static_cast<int>(game::GetRandomBelow(13)); }
 
-void ChangeExplosionPatch(int& countdown, EquipState state, const std::function<int()>& draw) {
+void ChangeExplosionPatch(int& countdown, EquipState state, const std::function<int()>& draw,
+                          std::span<const RingScriptRun> runs) {
     constexpr int kRunningDown = 50;
     if (!hack::TurnCounterChanged()) return;
     if (countdown == kExplosionCountdownDraw) countdown = draw();
     const bool worn = state == EquipState::kWorn;
     const int turns = game::TurnsElapsed();
     if (worn && turns > 0 && countdown >= 1 && countdown <= kRunningDown) countdown = std::max(countdown - turns, 0);
-    WriteRingScriptRuns(kExplosionRuns, game::SwitchOf(worn && countdown == 0));
+    WriteRingScriptRuns(runs, game::SwitchOf(worn && countdown == 0));
 }
 
 int OriginalItemRing2000yoke::WriteItemData(std::uint16_t kind) {
@@ -57,13 +52,13 @@ void OriginalItemRingFuyuu::OnTick(std::uint16_t) {
 }
 
 void OriginalItemRingMamonoyoke::OnTick(std::uint16_t kind) {
-    if (hack::TurnCounterChanged()) game::PatchMain10009(IsKindEquipped(kind));
+    if (hack::TurnCounterChanged()) game::PatchMain10009(game::IsKindEquipped(kind));
 }
 
 void OriginalItemRingOnnen::OnTick(std::uint16_t kind) {
-    if (hack::TurnCounterChanged()) WriteRingScriptRuns(kOnnenRuns, game::SwitchOf(IsKindEquipped(kind)));
+    if (hack::TurnCounterChanged()) WriteRingScriptRuns(kOnnenRuns, game::SwitchOf(game::IsKindEquipped(kind)));
 }
 
-void OriginalItemRingTodo::OnNewTurn(std::uint16_t kind) { game::PatchChr1CC79(IsKindEquipped(kind)); }
+void OriginalItemRingTodo::OnNewTurn(std::uint16_t kind) { game::PatchChr1CC79(game::IsKindEquipped(kind)); }
 
 }  // namespace items

@@ -2,7 +2,7 @@
 // dungeon: 60 monsters, 200 new items and the inventory record. A tick at
 // each new turn (the count runs down, then the bracelet explodes and stays
 // so while the warp goes on), the whole frozen tick with its game reads and
-// writes; the hack with the bracelet among its registrations, the bracelet
+// writes; the hack (its registrations hold the bracelet), the bracelet
 // alone over the base hack, and the base hack.
 
 #include <benchmark/benchmark.h>
@@ -27,29 +27,12 @@ using SbBakufuu = SbHack::OriginalItemRingBakufuu_takatobi_l;
 constexpr std::uint16_t kSbBakufuuKind = 126;
 constexpr std::uint32_t kSbBraceletSlot = 2;
 
-void RegisterSbBakufuu(hack::VeyraHack& hack) {
-    for (const hack::OriginalItemEntry& entry : hack.OriginalItems()) {
-        if (dynamic_cast<const SbBakufuu*>(entry.item.get()) != nullptr) return;
-    }
-    hack.AddOriginalItem(std::make_unique<SbBakufuu>(), kSbBakufuuKind, 1, hack::kToLastFloor);
-}
-
-// The hack with the bracelet among its registrations.
-class SbWithBakufuu : public SbHack {
-public:
-    int Init() override {
-        const int result = SbHack::Init();
-        RegisterSbBakufuu(*this);
-        return result;
-    }
-};
-
 // The bracelet alone over the base hack.
 class SbBakufuuOnly : public hack::VeyraHack {
 public:
     int Init() override {
         const int result = hack::VeyraHack::Init();
-        RegisterSbBakufuu(*this);
+        AddOriginalItem(std::make_unique<SbBakufuu>(), kSbBakufuuKind, 1, hack::kToLastFloor);
         return result;
     }
 };
@@ -75,7 +58,7 @@ void BM_SelectingBraceletsItemsNewTurn(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kSbItemsBenchFloor, MarkedFloorRun::kNewTurns);
 }
 
-BENCHMARK_TEMPLATE(BM_SelectingBraceletsItemsNewTurn, SbWithBakufuu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SelectingBraceletsItemsNewTurn, SbHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SelectingBraceletsItemsNewTurn, SbBakufuuOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SelectingBraceletsItemsNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 

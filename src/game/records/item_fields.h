@@ -152,6 +152,8 @@ enum class EquipSlots {
     kAll,
 };
 int CountEquippedKind(std::uint16_t kind, EquipSlots slots);
+// One of the six slots holds an item of the kind.
+inline bool IsKindEquipped(std::uint16_t kind) { return CountEquippedKind(kind, EquipSlots::kAll) != 0; }
 // Every kind of the list is in at least one of the six slots (true for none).
 bool AreAllKindsEquipped(std::span<const std::uint16_t> kinds);
 inline bool AreAllKindsEquipped(std::initializer_list<std::uint16_t> kinds) {

@@ -56,7 +56,7 @@ public:
             if (next_ == filled_ && !Fill()) break;
             const char byte = chunk_[next_++];
             any = true;
-            if (byte == '\n') return Line(tooLong);
+            if (byte == '\n') return Line(tooLong, LineEnd::kLf);
             if (length_ == line_.size()) {
                 tooLong = true;
             } else {
@@ -64,7 +64,7 @@ public:
             }
         }
         if (!any) return std::nullopt;
-        return Line(tooLong);
+        return Line(tooLong, LineEnd::kEndOfFile);
     }
 
 private:
@@ -79,10 +79,12 @@ private:
         filled_ = got;
         return got != 0;
     }
-    std::string_view Line(bool tooLong) {
+    // The CR of a CR LF goes; a CR at the end of the file stays.
+    enum class LineEnd : std::uint8_t { kLf, kEndOfFile };
+    std::string_view Line(bool tooLong, LineEnd end) {
         if (tooLong) return {};
         std::size_t length = length_;
-        if (length != 0 && line_[length - 1] == '\r') --length;
+        if (end == LineEnd::kLf && length != 0 && line_[length - 1] == '\r') --length;
         if (length > kMaxLineBytes) return {};
         return {line_.data(), length};
     }

@@ -1,5 +1,6 @@
 #include "hacks/escape/selecting_bracelets_items.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -95,6 +96,8 @@ constexpr std::uint8_t kBurnReactionPlain = 0x02;
 constexpr std::uint8_t kBurnReactionBlastGuarded = 0x0E;
 constexpr std::uint16_t kBlastGuardKind = 112;
 constexpr std::array<DataOffset, 2> kBurnKindTests{DataOffset{0xCE984}, DataOffset{0xCE98F}};
+// The game's test for a worn kind; the kind's low byte follows.
+constexpr std::array<std::uint8_t, 6> kBurnKindTestHead{0x15, 0x11, 0xB0, 0x02, 0x01, 0x00};
 constexpr DataOffset kBurntKindSite{0xCE9A5};
 constexpr DataOffset kBurnMessageSite{0xCE9CC};
 constexpr std::string_view kBurnMessage = "紙一重の腕輪が やけてしまった!　　　";
@@ -111,8 +114,6 @@ constexpr std::uint32_t kPassByChances = 100;
 constexpr DataOffset kScrollMessageSite{0x76DD7};
 constexpr std::string_view kScrollMessage = "魔物 を壺に閉じ込めた！　";
 static_assert(kScrollMessage.size() + 1 == 26, "the message and its NUL fill the game's");
-
-bool IsWorn(std::uint16_t kind) { return game::CountEquippedKind(kind, game::EquipSlots::kAll) != 0; }
 
 }  // namespace selecting_bracelets_items
 
@@ -170,10 +171,11 @@ void VeyraHackSelectingBracelets::OriginalItemRingBakufuu_takatobi_l::RearmCount
 }
 
 void VeyraHackSelectingBracelets::OriginalItemRingBakufuu_takatobi_l::UpdateCountdown(std::uint16_t) {
-    items::ChangeExplosionPatch(countdown, equipState, [this] {
+    const auto rearm = [this] {
         RearmCountdown();
         return countdown;
-    });
+    };
+    items::ChangeExplosionPatch(countdown, equipState, rearm, items::kExplosionScriptRuns);
 }
 
 // ---- The burning bracelet.
@@ -186,10 +188,10 @@ void VeyraHackSelectingBracelets::OriginalItemRingKamihitoe2_l::SetItemInfo() {
 int VeyraHackSelectingBracelets::OriginalItemRingKamihitoe2_l::WriteItemData(std::uint16_t kind) {
     const int result = OriginalItemRing::WriteItemData(kind);
     game::WriteGameByteList(game::DataOffsets{sbi::kBurnReaction}, {sbi::kBurnReactionPlain});
-    const auto kindByte = static_cast<std::uint8_t>(kind & 0xFF);
-    for (const game::DataOffset site : sbi::kBurnKindTests) {
-        game::WriteGameByteList(game::DataOffsets{site}, {0x15, 0x11, 0xB0, 0x02, 0x01, 0x00, kindByte});
-    }
+    Data::Array<std::uint8_t> kindTest(static_cast<std::uint32_t>(sbi::kBurnKindTestHead.size() + 1));
+    std::ranges::copy(sbi::kBurnKindTestHead, kindTest.begin());
+    kindTest[sbi::kBurnKindTestHead.size()] = static_cast<std::uint8_t>(kind & 0xFF);
+    for (const game::DataOffset site : sbi::kBurnKindTests) game::WriteGameByteList(game::DataOffsets{site}, kindTest);
     game::WriteGameByteList(game::DataOffsets{sbi::kBurntKindSite}, {burntKind});
     game::WriteGameStrings(game::DataOffsets{sbi::kBurnMessageSite}, {std::string(sbi::kBurnMessage)},
                            game::NulByte::kWrite);
@@ -198,10 +200,10 @@ int VeyraHackSelectingBracelets::OriginalItemRingKamihitoe2_l::WriteItemData(std
 
 void VeyraHackSelectingBracelets::OriginalItemRingKamihitoe2_l::OnTick(std::uint16_t kind) {
     if (!hack::TurnCounterChanged()) return;
-    items::WriteRingScriptRuns(sbi::kBurnRuns, game::SwitchOf(sbi::IsWorn(kind)));
+    items::WriteRingScriptRuns(sbi::kBurnRuns, game::SwitchOf(game::IsKindEquipped(kind)));
+    const bool guarded = game::IsKindEquipped(sbi::kBlastGuardKind);
     game::WriteGameByteList(game::DataOffsets{sbi::kBurnReaction},
-                            {sbi::IsWorn(sbi::kBlastGuardKind) ? sbi::kBurnReactionBlastGuarded
-                                                               : sbi::kBurnReactionPlain});
+                            {guarded ? sbi::kBurnReactionBlastGuarded : sbi::kBurnReactionPlain});
 }
 
 // ---- The pass-by scroll.

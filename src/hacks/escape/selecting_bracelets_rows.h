@@ -26,8 +26,8 @@
 
 namespace hacks::selecting_bracelets_rows {
 
-// A bracelet the hero may start with: a pot is labelled with `label` (4 to 8
-// bytes) when there is no selection file; a line of the file must be `name`.
+// A bracelet the hero may start with: a pot is labelled with `label` when
+// there is no selection file; a line of the file must be `name`.
 struct OfferedBracelet {
     std::uint16_t kind;
     std::string_view label;

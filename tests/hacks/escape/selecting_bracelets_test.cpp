@@ -18,7 +18,7 @@
 #include "game/data/higi.h"
 #include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
-#include "hack/floor_queries.h"
+#include "game/records/item_definition.h"
 #include "hacks/escape/selecting_bracelets_fixture.h"
 #include "hacks/escape/selecting_bracelets_items.h"
 #include "items/original_item_grass.h"
@@ -55,8 +55,8 @@ std::vector<std::uint8_t> LabelBytes(std::string_view label) {
     return bytes;
 }
 
-// Without a file: ten pots of kind 405 (flags 9) in table order, each labelled at +364 and holding its bracelet
-// (flags 1), then three scrolls 201 and one item 148.
+// Without a file: ten pots of kind 405 (flags 9) in table order, each labelled at +364 and full with its bracelet
+// (flags 1), then three scrolls 201 and one item 148 (flags 1).
 TEST_F(SelectingBraceletsTest, WithoutFileTenLabelledPotsThenScrollsAndClosingItem) {
     const auto items = StartAdventure(20, 1);
     ASSERT_EQ(KindsOf(items), (Kinds{405, 405, 405, 405, 405, 405, 405, 405, 405, 405, 201, 201, 201, 148}));
@@ -70,11 +70,13 @@ TEST_F(SelectingBraceletsTest, WithoutFileTenLabelledPotsThenScrollsAndClosingIt
     for (std::size_t k = 0; k < std::size(pots); ++k) {
         SCOPED_TRACE(pots[k].bracelet);
         EXPECT_EQ(game::ConstObjView(items[k])[ItemRecord::kFlags], 9);
+        EXPECT_EQ(game::ConstObjView(items[k])[ItemRecord::kNumber], 0) << "no room left";
         EXPECT_EQ(LabelOf(items[k]), LabelBytes(pots[k].label));
         const auto contents = ContentsOf(items[k]);
         ASSERT_EQ(KindsOf(contents), Kinds{pots[k].bracelet});
         EXPECT_EQ(game::ConstObjView(contents[0])[ItemRecord::kFlags] & ItemRecord::kFlagIdentified, 1);
     }
+    for (std::size_t k = 10; k < 14; ++k) EXPECT_EQ(game::ConstObjView(items[k])[ItemRecord::kFlags], 1) << k;
     EXPECT_EQ(ContentsOf(items[10]).size(), 0u);
 }
 
@@ -96,7 +98,8 @@ TEST_F(SelectingBraceletsTest, SelectionFileCases) {
         {"UTF-8", "\xE6\xB0\x97\xE5\x8A\x9B\xE3\x81\xAE\xE8\x85\x95\xE8\xBC\xAA\n", {148}},
         {"empty", "", {148}},
         {"CR CR LF keeps one CR", kiryoku + "\r\r\n透視の腕輪\r\n", {89, 148}},
-        {"a line past 64 bytes, then a name", std::string(65, 'x') + kiryoku + "\n" + kiryoku + "\n", {110, 148}},
+        {"a lone CR at the end", "気力の腕輪\r", {148}},
+        {"a line past 64 bytes, then a name", std::string(64, 'x') + "透視の腕輪\n" + kiryoku + "\n", {110, 148}},
         {"1 MB without LF", kiryoku + std::string(1 << 20, 'x'), {148}},
         {"a name past the first 64 KB", std::string(64 * 1024 - 1, 'x') + "\n" + kiryoku + "\n", {148}},
         {"a name inside the first 64 KB", std::string(64 * 1024 - 12, 'x') + "\n" + kiryoku + "\n", {110, 148}},
@@ -218,35 +221,34 @@ TEST_F(SelectingBraceletsTest, InitRegistersTheTableInOrder) {
     EXPECT_EQ(metsubushi.stateValue, 20);
 }
 
-// On floors 50, 51 and 100 the driver's floor test finds kind 358 and trap kind 10 registered by the first pair, the
-// second pair, and neither.
+// After the floor starts of 100, 50 and 51 the game holds kind 358's routine and trap kind 10's four script bytes
+// of its own block, of the first pair and of the second pair.
 TEST_F(SelectingBraceletsTest, Kind358AndTrap10ByFloor) {
+    constexpr std::uint32_t kTrapScript[] = {579250, 579269, 579272, 579273};
+    using Script = std::array<std::uint8_t, std::size(kTrapScript)>;
+    struct Held {
+        std::uint16_t routine;
+        Script trap;
+    };
+    Held own{game::ItemDefinition(358, game::DataSource::kPristine).behaviourWords[5], {}};
+    for (std::size_t k = 0; k < own.trap.size(); ++k) own.trap[k] = Pristine(kTrapScript[k], 1)[0];
     struct Case {
         std::uint16_t floor;
-        std::vector<std::type_index> active;
+        Held held;
     };
     const Case cases[] = {
-        {50, {typeid(items::OriginalItemStaffNormalIchishino), typeid(items::OriginalTrapNormalTorabasami)}},
-        {51, {typeid(items::OriginalItemStaffTakatobi), typeid(items::OriginalTrapFuuinbasami)}},
-        {100, {}},
+        {100, own},
+        {50, {3998, {0x25, 0xA7, 0xB0, 0x01}}},
+        {51, {3898, {0x25, 0x9A, 0x00, 255}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
         Play(c.floor);
         StartFloor(c.floor);
-        const std::int32_t floorIndex = game::TheGameSnapshot().floorIndex;
-        std::vector<std::type_index> active;
-        for (const hack::OriginalItemEntry& entry : Hack().OriginalItems()) {
-            if (entry.itemKind == 358 && hack::IsActiveOnFloor(entry.firstFloor, entry.lastFloor, floorIndex)) {
-                active.emplace_back(typeid(*entry.item));
-            }
-        }
-        for (const hack::OriginalTrapSet& set : Hack().OriginalTraps()) {
-            if (set.trapKind == 10 && hack::IsActiveOnFloor(set.firstFloor, set.lastFloor, floorIndex)) {
-                active.emplace_back(typeid(*set.trap));
-            }
-        }
-        EXPECT_EQ(active, c.active);
+        Held held{GameItemDefinition(358).behaviourWords[5], {}};
+        for (std::size_t k = 0; k < held.trap.size(); ++k) held.trap[k] = Mem().U8(Block() + kTrapScript[k]);
+        EXPECT_EQ(held.routine, c.held.routine);
+        EXPECT_EQ(held.trap, c.held.trap);
     }
 }
 

@@ -13,9 +13,9 @@
 
 #include "game/data/higi.h"
 #include "game/records/item_record.h"
-#include "game/snapshot/snapshot_reader.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/skill/veyra_loid.h"
+#include "support/game_higi.h"
 
 namespace sim {
 
@@ -41,15 +41,8 @@ protected:
     }
     void SetHeroLevel(std::uint16_t level) { game.Hero().Level(level); }
 
-    game::HigiFlags GameHigi() {
-        game::HigiFlags flags{};
-        const std::vector<std::uint8_t> bytes = Mem().Bytes(game::kHigiFlags.address, flags.size());
-        std::copy(bytes.begin(), bytes.end(), flags.begin());
-        return flags;
-    }
-    void SetGameHigi(const game::HigiFlags& flags) {
-        Mem().SetBytes(game::kHigiFlags.address, std::vector<std::uint8_t>(flags.begin(), flags.end()));
-    }
+    game::HigiFlags GameHigi() { return GameHigiFlags(Mem()); }
+    void SetGameHigi(const game::HigiFlags& flags) { SetGameHigiFlags(Mem(), flags); }
     bool HasTechnique(std::uint16_t id) {
         game::HigiFlags flags = GameHigi();
         return game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kTest);
