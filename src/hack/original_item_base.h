@@ -5,6 +5,7 @@
 // item classes (items layer) derive from it.
 
 #include <cstdint>
+#include <optional>
 
 #include "game/memory/game_address.h"
 #include "game/records/record_field.h"
@@ -34,6 +35,9 @@ public:
     // Declared by a class whose hook leaves every record of other kinds,
     // or all but the hero's, alone: the pass offers it no others.
     virtual ObjHookReach HookReach() const { return ObjHookReach::kEveryRecord; }
+    // Declared by a class whose hook acts, of the records of other kinds,
+    // on those of one record type alone (+0): the pass offers it no others.
+    virtual std::optional<std::uint8_t> HookRecordType() const { return std::nullopt; }
 
     // Whether DispatchObj is known to leave records of other kinds alone:
     // learned once a call for such a record reached no hook of the class.

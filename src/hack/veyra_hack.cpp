@@ -1,5 +1,6 @@
 #include "hack/veyra_hack.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/snapshot/game_snapshot.h"
@@ -132,8 +133,11 @@ void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16
                              std::int32_t firstFloor, std::int32_t lastFloor) {
     const ObjHookReach reach = item->HookReach();
     if (reach != ObjHookReach::kNone) itemsForAllKinds_.push_back(static_cast<std::uint32_t>(originalItems_.size()));
+    const std::optional<std::uint8_t> recordType = item->HookRecordType();
+    const std::pair<std::uint16_t, std::uint32_t> byKind{itemKind, static_cast<std::uint32_t>(originalItems_.size())};
+    registrationsByKind_.insert(std::ranges::upper_bound(registrationsByKind_, byKind), byKind);
     originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor, reach == ObjHookReach::kNone,
-                              reach == ObjHookReach::kHeroOnly});
+                              reach == ObjHookReach::kHeroOnly, recordType});
     registeredKinds_.set(itemKind);
 }
 
@@ -149,6 +153,7 @@ void VeyraHack::ClearRegistrations() {
     originalItems_.clear();
     registeredKinds_.reset();
     itemsForAllKinds_.clear();
+    registrationsByKind_.clear();
     itemsForAllKindsStale_ = false;
     originalTraps_.clear();
 }

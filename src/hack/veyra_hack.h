@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -59,6 +60,8 @@ struct OriginalItemEntry {
     bool ownKindOnly = false;
     // Of the other kinds, the hook may change the hero's record alone.
     bool heroOnly = false;
+    // Of the other kinds, the hook may change records of this type alone.
+    std::optional<std::uint8_t> recordType;
 };
 
 // A custom trap that takes the place of a game trap kind; owns the trap.
@@ -317,6 +320,8 @@ private:
     std::bitset<std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1> registeredKinds_;
     std::vector<std::uint32_t> itemsForAllKinds_;
     bool itemsForAllKindsStale_ = false;
+    // Each registration's kind with its position, ordered by kind, then position.
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> registrationsByKind_;
     // The registrations' DispatchObj for one record, in registration order.
     Mask DispatchOriginalItems(ObjView obj, ObjExtView ext, GameAddress objAddress, std::int32_t floorIndex);
     std::vector<OriginalTrapSet> originalTraps_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "game/attach/game_process_state.h"
@@ -481,24 +482,42 @@ VeyraHack::Mask VeyraHack::DispatchOriginalItems(ObjView obj, ObjExtView ext, Ga
     };
     const std::uint16_t kind = obj[ObjRecord::kKind];
     const bool hero = game::IsHeroRecord(obj);
-    std::size_t from = 0;
-    if (!registeredKinds_.test(kind)) {
-        // No registration of the record's kind: those with a hook for every
-        // record alone, unless one of them changes the kind.
-        for (const std::uint32_t at : itemsForAllKinds_) {
-            if (originalItems_[at].heroOnly && !hero) continue;
-            dispatch(originalItems_[at]);
-            if (obj[ObjRecord::kKind] != kind) {
-                from = at + 1;
-                break;
-            }
-        }
-        if (obj[ObjRecord::kKind] == kind) return mask;
+    // Whether a hook may change this record although it is of another kind.
+    const auto reaches = [&](const OriginalItemEntry& entry) {
+        return !entry.ownKindOnly && (!entry.heroOnly || hero) &&
+               (!entry.recordType || *entry.recordType == obj[ObjRecord::kType]);
+    };
+    // The registrations of the record's kind merged, in order, with those
+    // that may act on every kind, until a hook changes the kind.
+    std::span<const std::pair<std::uint16_t, std::uint32_t>> own;
+    if (registeredKinds_.test(kind)) {
+        own = std::ranges::equal_range(registrationsByKind_, kind, {},
+                                       &std::pair<std::uint16_t, std::uint32_t>::first);
     }
+    auto ownAt = own.begin();
+    auto allAt = itemsForAllKinds_.begin();
+    std::size_t from = 0;
+    while (ownAt != own.end() || allAt != itemsForAllKinds_.end()) {
+        std::uint32_t at = 0;
+        if (allAt == itemsForAllKinds_.end() || (ownAt != own.end() && ownAt->second <= *allAt)) {
+            at = ownAt->second;
+            if (allAt != itemsForAllKinds_.end() && *allAt == at) ++allAt;
+            ++ownAt;
+        } else {
+            at = *allAt++;
+            if (!reaches(originalItems_[at])) continue;
+        }
+        dispatch(originalItems_[at]);
+        if (obj[ObjRecord::kKind] != kind) {
+            from = at + 1;
+            break;
+        }
+    }
+    if (obj[ObjRecord::kKind] == kind) return mask;
     for (std::size_t at = from; at < originalItems_.size(); ++at) {
         OriginalItemEntry& entry = originalItems_[at];
         // A hook may change the kind: read for each registration.
-        if (obj[ObjRecord::kKind] != entry.itemKind && (entry.ownKindOnly || (entry.heroOnly && !hero))) continue;
+        if (obj[ObjRecord::kKind] != entry.itemKind && !reaches(entry)) continue;
         dispatch(entry);
     }
     return mask;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "game/memory/game_address.h"
@@ -104,6 +105,7 @@ game::WriteBackMask RemoveByEquip(std::uint16_t targetKind, std::uint8_t value, 
 // double speed. Taken off: normal speed.
 class OriginalItemRingBaisoku : public OriginalItemRingDefined<RingRow::kBaisoku> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -112,6 +114,7 @@ public:
 // every level lost costs 3 to 7 maximum HP (at least 1 remains).
 class OriginalItemRingFukou : public OriginalItemRingDefined<RingRow::kFukou> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -120,6 +123,7 @@ public:
 // 0 nor full and the hero's hunger is not stopped.
 class OriginalItemRingHaramochi : public OriginalItemRingDefined<RingRow::kHaramochi> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -127,6 +131,7 @@ public:
 // Put on: 50 HP more, up to the maximum. Taken off: 50 HP less, at least 1.
 class OriginalItemRingInochi : public OriginalItemRingDefined<RingRow::kInochi> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -175,6 +180,7 @@ public:
 // source. Taken off: the curse ends.
 class OriginalItemRingNoroi : public OriginalItemRingDefined<RingRow::kNoroi> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -182,6 +188,7 @@ public:
 // Worn: a rice-ball counter (+432) above 3 becomes 2.
 class OriginalItemRingOnigiri : public OriginalItemRingDefined<RingRow::kOnigiri> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -192,6 +199,7 @@ public:
 // transparency the ring gave ends, the tint is normal.
 class OriginalItemRingToumei : public OriginalItemRingDefined<RingRow::kToumei> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -210,6 +218,7 @@ public:
 // random, may get +1 or a blessing by the chance of its class.
 class OriginalItemRingRenkin : public OriginalItemRingDefined<RingRow::kRenkin> {
 public:
+    std::optional<std::uint8_t> HookRecordType() const override;
     // Indexes of `chances`: the item classes, tested in this order.
     enum Chance : std::uint8_t {
         kWeapon,
@@ -242,6 +251,7 @@ private:
 // until three records of the ring's own kind have passed.
 class OriginalItemRingRing : public OriginalItemRingDefined<RingRow::kRing> {
 public:
+    std::optional<std::uint8_t> HookRecordType() const override;
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
     // Bracelet kinds the ring does not protect; the base protects all.

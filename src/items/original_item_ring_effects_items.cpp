@@ -79,6 +79,9 @@ std::optional<std::size_t> LastFilledInventoryEntry() {
 
 }  // namespace
 
+// The inventory's record alone, of the records of other kinds.
+std::optional<std::uint8_t> OriginalItemRingRenkin::HookRecordType() const { return game::ObjType::kInventoryPoint; }
+
 WriteBackMask OriginalItemRingRenkin::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                  game::GameAddress) {
     if (!game::IsHaveItemRecord(record)) return 0;
@@ -101,6 +104,9 @@ WriteBackMask OriginalItemRingRenkin::ObjConvert(std::uint16_t kind, ObjView rec
     game::WriteObjRecord(address, item);
     return 0;
 }
+
+// The item records alone, of the records of other kinds.
+std::optional<std::uint8_t> OriginalItemRingRing::HookRecordType() const { return game::ObjType::kItem; }
 
 WriteBackMask OriginalItemRingRing::ObjConvert(std::uint16_t kind, ObjView record, game::ObjExtView,
                                                game::GameAddress) {

@@ -296,6 +296,7 @@ private:
 // Every staff of its kind draws one of four effects anew on each new turn.
 class OriginalItemStaffMadou : public OriginalItemStaffDefined<StaffRow::kMadou> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };
@@ -304,6 +305,7 @@ public:
 // (not below 0) and both draw a new count of 1 to 25.
 class OriginalItemStaffMizugame : public OriginalItemStaffDefined<StaffRow::kMizugame> {
 public:
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kNone; }
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
 };

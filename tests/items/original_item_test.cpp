@@ -577,4 +577,46 @@ TEST_F(OriginalItemPass, ADeclaredReachLimitsTheRecordsOfOtherKindsAHookSees) {
     EXPECT_EQ(std::ranges::count(every, hero.Value()), 1);
 }
 
+// A class that declares a record type is offered, of the records of other
+// kinds, those of that type alone; a record meets the registrations it
+// reaches in registration order, those of its own kind among the others.
+TEST_F(OriginalItemPass, ADeclaredRecordTypeLimitsTheRecordsOfOtherKindsInRegistrationOrder) {
+    class Typed : public OriginalItem {
+    public:
+        Typed(hack::ObjHookReach reach, std::optional<std::uint8_t> type, char name,
+              std::map<std::uint32_t, std::string>& seen)
+            : reach_(reach), type_(type), name_(name), seen_(seen) {}
+        hack::ObjHookReach HookReach() const override { return reach_; }
+        std::optional<std::uint8_t> HookRecordType() const override { return type_; }
+        WriteBackMask ObjConvert(std::uint16_t, ObjView, ObjExtView, GameAddress address) override {
+            seen_[address.Value()] += name_;
+            return 0;
+        }
+
+    private:
+        hack::ObjHookReach reach_;
+        std::optional<std::uint8_t> type_;
+        char name_;
+        std::map<std::uint32_t, std::string>& seen_;
+    };
+    constexpr std::uint16_t kGrass = 160;
+    StampedItem(300, kGrass).At(3, 4);
+    StampedItem(301, kGrass + 1).At(4, 4);
+    game.Monster(303, 5).At(6, 4);
+    std::map<std::uint32_t, std::string> seen;
+    hack::VeyraHack hack;
+    const auto add = [&](hack::ObjHookReach reach, std::optional<std::uint8_t> type, char name, std::uint16_t kind) {
+        hack.AddOriginalItem(std::make_unique<Typed>(reach, type, name, seen), kind, 1, hack::kToLastFloor);
+    };
+    add(hack::ObjHookReach::kEveryRecord, ObjType::kItem, 'a', kGrass + 1);
+    add(hack::ObjHookReach::kNone, std::nullopt, 'b', kGrass);
+    add(hack::ObjHookReach::kEveryRecord, std::nullopt, 'c', kGrass + 2);
+    add(hack::ObjHookReach::kEveryRecord, ObjType::kItem, 'd', kGrass);
+    Tick([&] { hack.UpdateObjects(); });
+    EXPECT_EQ(seen[game.Record(300).Value()], "abcd");
+    EXPECT_EQ(seen[game.Record(301).Value()], "acd");
+    EXPECT_EQ(seen[game.Record(303).Value()], "c");
+    EXPECT_EQ(seen[game.Hero().Address().Value()], "c");
+}
+
 }  // namespace
