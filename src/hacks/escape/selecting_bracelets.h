@@ -7,7 +7,7 @@
 
 namespace hacks {
 
-// Menu "Escape" > "SelectingBracelets". Its own rules are not built yet.
+// Menu "Escape" > "SelectingBracelets": the hero starts with chosen bracelets, under its own item and floor rules.
 class VeyraHackSelectingBracelets
     : public hack::ProfiledHack<VeyraHackSelectingBracelets, hack::VeyraHackNormalHackBase> {
 public:

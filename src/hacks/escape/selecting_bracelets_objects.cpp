@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "game/memory/game_memory.h"
@@ -21,6 +20,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/kind_rows.h"
 #include "hacks/escape/selecting_bracelets.h"
 
 namespace hacks {
@@ -42,61 +42,38 @@ std::int32_t Draw(NumberDraw draw) {
     return draw.first + static_cast<std::int32_t>(game::GetRandomBelow(draw.spread));
 }
 
-// A list of kinds of at most N.
-template <std::size_t N>
-struct Kinds {
-    std::array<std::uint16_t, N> kinds{};
-    std::size_t count = 0;
-    constexpr Kinds(std::initializer_list<std::uint16_t> list) {
-        for (std::uint16_t kind : list) kinds[count++] = kind;
-    }
-    constexpr bool Holds(std::uint16_t kind) const {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (kinds[i] == kind) return true;
-        }
-        return false;
-    }
-};
-
-template <typename Row, std::size_t N>
-const Row* RowOfKind(const std::array<Row, N>& rows, std::uint16_t kind) {
-    for (const Row& row : rows) {
-        if (row.kinds.Holds(kind)) return &row;
-    }
-    return nullptr;
-}
-
 // Staff charges; kinds without a row keep theirs.
 struct StaffRow {
-    Kinds<11> kinds;
+    std::array<std::uint16_t, 11> kinds;
     NumberDraw charges;
 };
-constexpr std::array kStaffRows{
-    StaffRow{{352, 353, 356, 362, 364, 367, 368, 372, 373, 376, 378}, Drawn(6, 3)},
-    StaffRow{{354, 357, 358, 360, 361, 369, 379}, Drawn(4, 3)},
-    StaffRow{{355, 381}, Drawn(3, 2)},
-    StaffRow{{371, 380}, Fixed(0)},
-    StaffRow{{382, 383, 384}, Fixed(12)},
-    StaffRow{{385}, Fixed(6)},
-    StaffRow{{386}, Fixed(2)},
+constexpr StaffRow kStaffRows[] = {
+    {{352, 353, 356, 362, 364, 367, 368, 372, 373, 376, 378}, Drawn(6, 3)},
+    {{354, 357, 358, 360, 361, 369, 379}, Drawn(4, 3)},
+    {{355, 381}, Drawn(3, 2)},
+    {{371, 380}, Fixed(0)},
+    {{382, 383, 384}, Fixed(12)},
+    {{385}, Fixed(6)},
+    {{386}, Fixed(2)},
 };
 
 // Bracelet wear: a base value c re-rolls +404 to c/5 .. 3c/5; the capped
 // kinds keep +406 at the cap; the others bring a +406 above 5 to 3-5.
 enum class RingRule : std::uint8_t { kBase, kBaseCapped, kRefresh, kNoDurability };
+using RingKinds = std::array<std::uint16_t, 25>;
 struct RingRow {
-    Kinds<25> kinds;
+    RingKinds kinds;
     RingRule rule;
     std::uint16_t base;
     std::uint16_t cap;
 };
-constexpr RingRow Based(Kinds<25> kinds, std::uint16_t c) { return {kinds, RingRule::kBase, c, 0}; }
-constexpr RingRow BasedCapped(Kinds<25> kinds, std::uint16_t c, std::uint16_t cap) {
+constexpr RingRow Based(RingKinds kinds, std::uint16_t c) { return {kinds, RingRule::kBase, c, 0}; }
+constexpr RingRow BasedCapped(RingKinds kinds, std::uint16_t c, std::uint16_t cap) {
     return {kinds, RingRule::kBaseCapped, c, cap};
 }
-constexpr RingRow Refreshed(Kinds<25> kinds) { return {kinds, RingRule::kRefresh, 0, 0}; }
-constexpr RingRow Untouched(Kinds<25> kinds) { return {kinds, RingRule::kNoDurability, 0, 0}; }
-constexpr std::array kRingRows{
+constexpr RingRow Refreshed(RingKinds kinds) { return {kinds, RingRule::kRefresh, 0, 0}; }
+constexpr RingRow Untouched(RingKinds kinds) { return {kinds, RingRule::kNoDurability, 0, 0}; }
+constexpr RingRow kRingRows[] = {
     Based({81, 86, 98, 100, 101, 108, 113}, 60),
     Based({91, 115}, 5),
     Based({95}, 30),
@@ -154,21 +131,32 @@ enum class TurnRule : std::uint8_t { kLowerCharges, kBecomeKindAtNumber, kFixedP
 struct TurnRow {
     std::uint16_t kind;
     TurnRule rule;
-    std::int32_t value;
-    std::uint16_t newKind;
+    std::int32_t number = 0;  // the charges cap, the number that changes the kind, or the new number
+    std::uint16_t newKind = 0;
+    std::int64_t buyPrice = 0;
+    std::int64_t sellPrice = 0;
 };
 constexpr TurnRow LowerCharges(std::uint16_t kind, std::int32_t most) {
-    return {kind, TurnRule::kLowerCharges, most, 0};
+    return {.kind = kind, .rule = TurnRule::kLowerCharges, .number = most};
 }
-constexpr std::array kTurnRows{
+constexpr TurnRow BecomeKindAtNumber(std::uint16_t kind, std::int32_t number, std::uint16_t newKind) {
+    return {.kind = kind, .rule = TurnRule::kBecomeKindAtNumber, .number = number, .newKind = newKind};
+}
+constexpr TurnRow FixedPricesUnblessed(std::uint16_t kind, std::int64_t buy, std::int64_t sell) {
+    return {.kind = kind, .rule = TurnRule::kFixedPricesUnblessed, .buyPrice = buy, .sellPrice = sell};
+}
+// Once opened (its position followed), it becomes `newKind` with `number`.
+constexpr TurnRow MoneyWhenOpened(std::uint16_t kind, std::uint16_t newKind, std::int32_t number) {
+    return {.kind = kind, .rule = TurnRule::kMoneyWhenOpened, .number = number, .newKind = newKind};
+}
+constexpr TurnRow kTurnRows[] = {
     LowerCharges(355, 15),
     LowerCharges(385, 15),
     LowerCharges(386, 5),
-    TurnRow{8, TurnRule::kBecomeKindAtNumber, 20, 9},
-    TurnRow{201, TurnRule::kFixedPricesUnblessed, 1000, 0},
-    TurnRow{405, TurnRule::kMoneyWhenOpened, 0, 566},
+    BecomeKindAtNumber(8, 20, 9),
+    FixedPricesUnblessed(201, 1000, 0),
+    MoneyWhenOpened(405, 566, 0),
 };
-constexpr std::uint8_t kOpenedPotBit = 0x10;
 
 // The written kinds the scrolls 225 and 215 keep.
 const std::vector<std::uint16_t>& KeptByTranscriptionScroll() {
@@ -219,6 +207,8 @@ constexpr std::array kHeldItemRows{
     HeldItemRow{168, 111, 128},
 };
 constexpr std::uint32_t kCalmedType = 189;
+// Types 320-328 take their own status again before the mark.
+constexpr bool kRestoreDefaultStatus = true;
 
 void ApplyNewItemRow(game::ObjView item, const NewItemRow& row) {
     switch (row.rule) {
@@ -241,20 +231,20 @@ void ApplyNewItemRow(game::ObjView item, const NewItemRow& row) {
 game::WriteBackMask ApplyTurnRow(game::ObjView item, const TurnRow& row) {
     switch (row.rule) {
         case TurnRule::kLowerCharges:
-            game::LowerStaffCharges(item, row.value);
+            game::LowerStaffCharges(item, row.number);
             return WriteBack::kWholeRecord;
         case TurnRule::kBecomeKindAtNumber:
-            if (game::GetItemNumber(item) >= row.value) game::ChangeItemKind(item, row.newKind);
+            if (game::GetItemNumber(item) >= row.number) game::ChangeItemKind(item, row.newKind);
             return WriteBack::kWholeRecord;
         case TurnRule::kFixedPricesUnblessed: {
-            bool changed = game::SetItemPrices(item, row.value, 0, game::kKeepPrice);
+            bool changed = game::SetItemPrices(item, row.buyPrice, row.sellPrice, game::kKeepPrice);
             changed |= game::ClearRecordByteBits(item, game::ObjRecord::kFlags, ItemRecord::kFlagBlessed);
             return changed ? WriteBack::kWholeRecord : 0;
         }
         case TurnRule::kMoneyWhenOpened:
-            if ((item[game::ObjRecord::kPlaceState] & kOpenedPotBit) == 0) return 0;
+            if ((item[game::ObjRecord::kPlaceState] & ItemRecord::kPlaceFollowed) == 0) return 0;
             game::ChangeItemKind(item, row.newKind);
-            game::SetItemNumber(item, 0);
+            game::SetItemNumber(item, row.number);
             return WriteBack::kWholeRecord;
     }
     return 0;
@@ -329,10 +319,10 @@ VeyraHackSelectingBracelets::Mask VeyraHackSelectingBracelets::ObjConvertHaveIte
         kind != sb_objects::kRemovedStartKind) {
         return 0;
     }
+    // The list's entry 0 is the one freed: it must be the item checked.
     const GameAddress list = game::ObjRecordAddress(game::ObjTable::kHeroInventoryRecord);
     std::uint32_t entry = 0;
-    if (!game::ReadGameValue(list + game::HeroInventoryRecord::kItems[0], entry) ||
-        !game::ObjRecordIndexAt(GameAddress(entry))) {
+    if (!game::ReadGameValue(list + game::HeroInventoryRecord::kItems[0], entry) || GameAddress(entry) != first) {
         return 0;
     }
     game::RemoveInventoryItem(0);
@@ -377,7 +367,7 @@ VeyraHackSelectingBracelets::Mask VeyraHackSelectingBracelets::ObjConvertItem(Ob
 bool VeyraHackSelectingBracelets::SetRingData(game::ObjView item, RingVisit visit) {
     using sb_objects::RingRule;
     const sb_objects::RingRow* row =
-        sb_objects::RowOfKind(sb_objects::kRingRows, item[game::ObjRecord::kKind]);
+        RowListingKind(sb_objects::kRingRows, item[game::ObjRecord::kKind]);
     if (row == nullptr) return false;
     bool changed = false;
     if (row->rule == RingRule::kBase || row->rule == RingRule::kBaseCapped) {
@@ -403,7 +393,7 @@ bool VeyraHackSelectingBracelets::SetRingData(game::ObjView item, RingVisit visi
 
 void VeyraHackSelectingBracelets::SetStaffData(game::ObjView item) {
     const sb_objects::StaffRow* row =
-        sb_objects::RowOfKind(sb_objects::kStaffRows, item[game::ObjRecord::kKind]);
+        RowListingKind(sb_objects::kStaffRows, item[game::ObjRecord::kKind]);
     if (row != nullptr) game::SetItemNumber(item, sb_objects::Draw(row->charges));
 }
 
@@ -427,7 +417,7 @@ VeyraHackSelectingBracelets::Mask VeyraHackSelectingBracelets::ObjConvertMonster
             const game::ItemData item = game::ItemData::Plain(row.kind, 0, 0);
             game::SetCharaHeldItem(&item, game::HeldMark::kNone, 0, obj);
         }
-        mask |= game::AppendCharaNameText(obj, "", true);
+        mask |= game::AppendCharaNameText(obj, {}, sb_objects::kRestoreDefaultStatus);
     }
     if (type == sb_objects::kCalmedType && hack::TurnCounterChanged() && obj[CharaRecord::kAngerCounter] > 1) {
         obj.Set(CharaRecord::kAngerCounter, 1);
