@@ -299,10 +299,24 @@ WriteBackMask UpdateItemSprite(ConstObjView item, ObjExtView ext) {
     return SetObjExtSprite(ext, SpriteCodeOfClass(spriteClass));
 }
 
-std::uint16_t EquippedKind(EquipSlot slot) {
+namespace {
+
+// The slot's address when it is a record of the table, else 0.
+GameAddress EquippedTableRecord(EquipSlot slot) {
     const GameAddress address = TheGameSnapshot().equippedItems[static_cast<std::size_t>(slot)];
-    if (address.IsZero() || !ObjRecordIndexAt(address)) return 0;
-    return ReadItemKind(address);
+    return address.IsZero() || !ObjRecordIndexAt(address) ? GameAddress{} : address;
+}
+
+}  // namespace
+
+std::uint16_t EquippedKind(EquipSlot slot) {
+    const GameAddress address = EquippedTableRecord(slot);
+    return address.IsZero() ? 0 : ReadItemKind(address);
+}
+
+std::int32_t EquippedNumber(EquipSlot slot) {
+    const GameAddress address = EquippedTableRecord(slot);
+    return address.IsZero() ? 0 : GetItemNumberAt(address);
 }
 
 bool IsEquippedWeaponOrShield(GameAddress address) {

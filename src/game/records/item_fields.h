@@ -139,6 +139,8 @@ WriteBackMask UpdateItemSprite(ConstObjView item, ObjExtView ext);
 // is a record of the object table; an empty slot holds kind 0.
 enum class EquipSlot : std::uint8_t { kWeapon, kShield, kSlot2, kSlot3, kSlot4, kSlot5 };
 std::uint16_t EquippedKind(EquipSlot slot);
+// The signed number (+140) of the item in the slot; 0 for an empty slot.
+std::int32_t EquippedNumber(EquipSlot slot);
 // The address is the equipped weapon's or the equipped shield's.
 bool IsEquippedWeaponOrShield(GameAddress address);
 inline std::uint16_t EquippedWeaponKind() { return EquippedKind(EquipSlot::kWeapon); }

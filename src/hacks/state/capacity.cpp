@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 
-#include "game/memory/game_memory.h"
 #include "game/records/chara_record.h"
-#include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
@@ -18,6 +15,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
 #include "hack/hack_context.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/state/yokeina_osewa.h"
 #include "hacks/state/yokeina_osewa_hard.h"
@@ -89,7 +87,6 @@ std::int32_t SealWeight(CapacityVariant variant, std::uint8_t sealId) {
 
 namespace {
 
-namespace rows = capacity_rows;
 using game::CharaRecord;
 using game::ItemRecord;
 
@@ -98,52 +95,52 @@ std::int32_t CapacitySaturated(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int64_t CapacityBase(const rows::BaseRow& base, const game::HeroValues& hero) {
-    const std::int64_t strength = base.strength == rows::BaseStrength::kMaximum ? hero.maxStrength : hero.strength;
+std::int64_t CapacityBase(const capacity_rows::BaseRow& base, const game::HeroValues& hero) {
+    const bool maximum = base.strength == capacity_rows::BaseStrength::kMaximum;
+    const std::int64_t strength = maximum ? hero.maxStrength : hero.strength;
     return std::int64_t{base.perLevel} * hero.level + hero.maxHp / base.hpDivisor +
            std::int64_t{hero.maxFullness} * base.fullnessTimes / base.fullnessDivisor + base.perStrength * strength;
 }
 
 bool CapacityIsTrainedKind(std::uint16_t kind) {
-    return std::find(std::begin(rows::kTrainedKinds), std::end(rows::kTrainedKinds), kind) !=
-           std::end(rows::kTrainedKinds);
+    return std::find(std::begin(capacity_rows::kTrainedKinds), std::end(capacity_rows::kTrainedKinds), kind) !=
+           std::end(capacity_rows::kTrainedKinds);
 }
 
 // One carried item's weight.
-std::int64_t CapacityItemWeight(rows::CapacityVariant variant, game::ConstObjView item) {
+std::int64_t CapacityItemWeight(capacity_rows::CapacityVariant variant, game::ConstObjView item) {
     const std::uint16_t kind = item[ItemRecord::kKind];
-    std::int64_t w = rows::TableWeight(variant, kind, item[ItemRecord::kNumber]);
+    std::int64_t w = capacity_rows::TableWeight(variant, kind, item[ItemRecord::kNumber]);
     if (game::IsWeaponOrShieldKind(kind)) {
         const auto seals = item[ItemRecord::kSealIds];
         if (seals[0] == 0) {
             if (w > 0) w /= 2;
         } else {
-            const bool halved = rows::RulesOf(variant).halvesTrainedSeals && CapacityIsTrainedKind(kind);
+            const bool halved = capacity_rows::RulesOf(variant).halvesTrainedSeals && CapacityIsTrainedKind(kind);
             for (const std::uint8_t id : seals) {
                 if (id == 0) break;
-                const std::int32_t seal = rows::SealWeight(variant, id);
+                const std::int32_t seal = capacity_rows::SealWeight(variant, id);
                 w += halved ? seal / 2 : seal;
             }
         }
     }
-    const bool scrollOrStaff = game::IsItemClassKind(game::ItemClass::kScroll, kind) ||
-                               game::IsItemClassKind(game::ItemClass::kStaff, kind);
-    if (scrollOrStaff && (item[ItemRecord::kFlags] & ItemRecord::kFlagBlessed) != 0) w *= 2;
+    const bool blessed = (item[ItemRecord::kFlags] & ItemRecord::kFlagBlessed) != 0;
+    if (blessed && (game::IsScrollKind(kind) || game::IsStaffKind(kind))) w *= 2;
     return w;
 }
 
 // An address that is no record of the table weighs nothing.
-std::int64_t CapacityWeightAt(rows::CapacityVariant variant, game::GameAddress address,
+std::int64_t CapacityWeightAt(capacity_rows::CapacityVariant variant, game::GameAddress address,
                               game::ObjRecordBuffer& buffer) {
     if (address.IsZero() || !game::ReadTableRecord(address, game::ObjView(buffer))) return 0;
     return CapacityItemWeight(variant, game::ConstObjView(buffer));
 }
 
-std::int64_t CapacityRowWeight(rows::CapacityVariant variant, const game::InventoryMirrorRow& row) {
+std::int64_t CapacityRowWeight(capacity_rows::CapacityVariant variant, const game::InventoryMirrorRow& row) {
     game::ObjRecordBuffer item{};
     const bool itemRead = !row.item.IsZero() && game::ReadTableRecord(row.item, game::ObjView(item));
-    if (itemRead && rows::RulesOf(variant).skipsBalloonPot &&
-        game::ConstObjView(item)[ItemRecord::kKind] == rows::kBalloonPot) {
+    if (itemRead && capacity_rows::RulesOf(variant).skipsBalloonPot &&
+        game::ConstObjView(item)[ItemRecord::kKind] == capacity_rows::kBalloonPot) {
         return 0;
     }
     game::ObjRecordBuffer content{};
@@ -152,26 +149,15 @@ std::int64_t CapacityRowWeight(rows::CapacityVariant variant, const game::Invent
     return itemRead ? total + CapacityItemWeight(variant, game::ConstObjView(item)) : total;
 }
 
-// The signed number of an equipped item; nothing for none.
-std::optional<std::int32_t> CapacityEquippedNumber(game::GameAddress address) {
-    std::int32_t number = 0;
-    if (address.IsZero() || !game::ObjRecordIndexAt(address) ||
-        !game::ReadGameValue(game::GameValueAt<std::int32_t>(address + ItemRecord::kNumber.Offset()), number)) {
-        return std::nullopt;
-    }
-    return number;
-}
-
 bool CapacityOverStrong() {
-    const game::GameSnapshot& s = game::TheGameSnapshot();
-    const game::HeroValues& hero = s.hero;
+    const game::HeroValues& hero = game::TheGameSnapshot().hero;
+    namespace rows = capacity_rows;
     if (hero.level >= rows::kOverStrongLevel || hero.maxHp >= rows::kOverStrongMaxHp ||
         hero.strength >= rows::kOverStrongStrength || hero.maxFullness >= rows::kOverStrongMaxFullness) {
         return true;
     }
     for (const game::EquipSlot slot : {game::EquipSlot::kWeapon, game::EquipSlot::kShield}) {
-        const auto number = CapacityEquippedNumber(s.equippedItems[static_cast<std::size_t>(slot)]);
-        if (number && *number > rows::kOverStrongEquipNumber) return true;
+        if (game::EquippedNumber(slot) > rows::kOverStrongEquipNumber) return true;
     }
     return false;
 }
@@ -179,21 +165,22 @@ bool CapacityOverStrong() {
 }  // namespace
 
 int CapacityWeightLimit(std::uint16_t currentFloor) {
-    for (const rows::LimitRow& row : rows::kLimits) {
+    for (const capacity_rows::LimitRow& row : capacity_rows::kLimits) {
         if (currentFloor >= row.first && currentFloor <= row.last) return row.limit;
     }
-    return rows::kDefaultLimit;
+    return capacity_rows::kDefaultLimit;
 }
 
-hack::VeyraHack::Mask EvaluateCarriedWeight(rows::CapacityVariant variant, game::ObjView hero, std::int32_t& weight) {
+hack::VeyraHack::Mask EvaluateCarriedWeight(capacity_rows::CapacityVariant variant, game::ObjView hero,
+                                            std::int32_t& weight) {
     if (!hack::TurnCounterChanged()) return 0;
     const game::GameSnapshot& s = game::TheGameSnapshot();
-    std::int64_t total = CapacityBase(rows::RulesOf(variant).base, s.hero);
+    std::int64_t total = CapacityBase(capacity_rows::RulesOf(variant).base, s.hero);
     for (const game::InventoryMirrorRow& row : s.inventoryMirror) total += CapacityRowWeight(variant, row);
     weight = CapacitySaturated(total);
     if (weight > CapacityWeightLimit(s.currentFloor)) {
-        if (hero[CharaRecord::kTrappedCounter] == rows::kCounterHeld) return 0;
-        hero.Set(CharaRecord::kTrappedCounter, rows::kCounterHeld);
+        if (hero[CharaRecord::kTrappedCounter] == capacity_rows::kCounterHeld) return 0;
+        hero.Set(CharaRecord::kTrappedCounter, capacity_rows::kCounterHeld);
         return game::WriteBack::kCharaBlock;
     }
     hero.Set(CharaRecord::kTrappedCounter, 0);
@@ -206,40 +193,40 @@ void SetCarriedWeightText(std::int32_t weight) {
 }
 
 VeyraHackCapacity::Mask VeyraHackCapacity::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
-    return EvaluateCarriedWeight(rows::CapacityVariant::kCapacity, obj, weight);
+    return EvaluateCarriedWeight(capacity_rows::CapacityVariant::kCapacity, obj, weight);
 }
 
 int VeyraHackCapacity::AddHaveItem() {
-    game::AddItemToInventory(
-        game::ItemData::Plain(rows::kStartingPot, ItemRecord::kFlagIdentified, rows::kCapacityStartingPotRoom));
+    AddIdentifiedItems(capacity_rows::kCapacityStartingItems);
     return 0;
 }
 
 void VeyraHackCapacity::SetTrapPopControlData() {
     SetTrapPopDataDefault(trapPop);
-    trapPop.Remove(rows::kCapacityRemovedTrap);
+    trapPop.Remove(capacity_rows::kCapacityRemovedTrap);
 }
 
 int VeyraHackCapacity::ShieldPlusWeight(std::int32_t number) {
-    return CapacitySaturated(rows::ShieldPlusWeight(number));
+    return CapacitySaturated(capacity_rows::ShieldPlusWeight(number));
 }
 
 VeyraHackYokeinaOsewa::Mask VeyraHackYokeinaOsewa::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
-    return EvaluateCarriedWeight(WeightVariant(), obj, weight);
+    return EvaluateCarriedWeight(Variant(), obj, weight);
 }
 
 int VeyraHackYokeinaOsewa::AddHaveItem() {
-    game::AddItemToInventory(
-        game::ItemData::Plain(rows::kStartingPot, ItemRecord::kFlagIdentified, rows::kYokeinaOsewaStartingPotRoom));
+    AddIdentifiedItems(capacity_rows::kYokeinaOsewaStartingItems);
     return 0;
 }
 
 int VeyraHackYokeinaOsewa::ItemWeight(std::uint16_t kind, std::int32_t number) {
-    return CapacitySaturated(rows::TableWeight(rows::CapacityVariant::kYokeinaOsewa, kind, number));
+    using capacity_rows::CapacityVariant;
+    return CapacitySaturated(capacity_rows::TableWeight(CapacityVariant::kYokeinaOsewa, kind, number));
 }
 
 int VeyraHackYokeinaOsewaHard::ItemWeight(std::uint16_t kind, std::int32_t number) {
-    return CapacitySaturated(rows::TableWeight(rows::CapacityVariant::kYokeinaOsewaHard, kind, number));
+    using capacity_rows::CapacityVariant;
+    return CapacitySaturated(capacity_rows::TableWeight(CapacityVariant::kYokeinaOsewaHard, kind, number));
 }
 
 VeyraHackYokeinaOsewaHard::Mask VeyraHackYokeinaOsewaHard::ObjConvertVeyra(ObjView obj, ObjExtView ext,
@@ -248,9 +235,9 @@ VeyraHackYokeinaOsewaHard::Mask VeyraHackYokeinaOsewaHard::ObjConvertVeyra(ObjVi
     if (!hack::TurnCounterChanged()) return mask;
     const std::uint16_t sealed = obj[CharaRecord::kSealedCounter];
     if (CapacityOverStrong()) {
-        if (sealed == rows::kCounterHeld) return mask;
+        if (sealed == capacity_rows::kCounterHeld) return mask;
         savedSealedCounter = sealed;
-        obj.Set(CharaRecord::kSealedCounter, rows::kCounterHeld);
+        obj.Set(CharaRecord::kSealedCounter, capacity_rows::kCounterHeld);
         return mask | game::WriteBack::kCharaBlock;
     }
     if (sealed == 0) {

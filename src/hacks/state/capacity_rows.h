@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "hacks/common/floor_start_bodies.h"
+
 namespace hacks::capacity_rows {
 
 // Which class's column of the weight tables a body takes.
@@ -147,9 +149,18 @@ struct VariantRules {
     bool halvesTrainedSeals;
 };
 inline constexpr std::array<VariantRules, kVariantCount> kVariantRules{{
-    {{2, 3, 1, 1, 10, BaseStrength::kMaximum}, false, false},
-    {{3, 4, 1, 1, 4, BaseStrength::kCurrent}, true, true},
-    {{5, 3, 3, 2, 6, BaseStrength::kCurrent}, true, true},
+    {.base = {.perLevel = 2, .hpDivisor = 3, .fullnessTimes = 1, .fullnessDivisor = 1, .perStrength = 10,
+              .strength = BaseStrength::kMaximum},
+     .skipsBalloonPot = false,
+     .halvesTrainedSeals = false},
+    {.base = {.perLevel = 3, .hpDivisor = 4, .fullnessTimes = 1, .fullnessDivisor = 1, .perStrength = 4,
+              .strength = BaseStrength::kCurrent},
+     .skipsBalloonPot = true,
+     .halvesTrainedSeals = true},
+    {.base = {.perLevel = 5, .hpDivisor = 3, .fullnessTimes = 3, .fullnessDivisor = 2, .perStrength = 6,
+              .strength = BaseStrength::kCurrent},
+     .skipsBalloonPot = true,
+     .halvesTrainedSeals = true},
 }};
 constexpr const VariantRules& RulesOf(CapacityVariant v) { return kVariantRules[static_cast<std::size_t>(v)]; }
 
@@ -167,15 +178,15 @@ inline constexpr std::uint16_t kOverStrongMaxFullness = 200;
 // An equipped weapon's or shield's number above this.
 inline constexpr std::int32_t kOverStrongEquipNumber = 30;
 
-// The starting storage pot and its capacity by class.
+// The starting storage pot and its room by class.
 inline constexpr std::uint16_t kStartingPot = 388;
-inline constexpr std::int32_t kCapacityStartingPotRoom = 6;
-inline constexpr std::int32_t kYokeinaOsewaStartingPotRoom = 4;
+inline constexpr IdentifiedItem kCapacityStartingItems[] = {{kStartingPot, 6}};
+inline constexpr IdentifiedItem kYokeinaOsewaStartingItems[] = {{kStartingPot, 4}};
 // The trap kind Capacity leaves out.
 inline constexpr std::uint16_t kCapacityRemovedTrap = 10;
 
-// The weight of a kind of the table for number n in the variant's column (64 bits: a number from the game
-// is any i32).
+// The weight of a kind of the table for number n in the variant's column, wide enough for any number the game
+// holds.
 std::int64_t TableWeight(CapacityVariant variant, std::uint16_t kind, std::int32_t number);
 // The weight of one seal id in the variant's column.
 std::int32_t SealWeight(CapacityVariant variant, std::uint8_t sealId);

@@ -13,7 +13,7 @@ public:
         .name = "YokeinaOsewa", .version = "1.0.6", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {10, 1}
     };
 
-    // Monster statuses and attack routines of a floor start.
+    // Monster statuses and attack routines of a floor start; Hard also sets its deep floors' byte.
     void Cds1MonsterStatus() override;
     void Cds1MonsterAttack() override;
 
@@ -37,13 +37,8 @@ public:
     void SetMonsterHousePopData() override;
 
 protected:
-    virtual capacity_rows::CapacityVariant WeightVariant() const {
-        return capacity_rows::CapacityVariant::kYokeinaOsewa;
-    }
-    // Which class's item rules and tables apply.
-    virtual yokeina_osewa_rows::ItemVariant ItemVariant() const {
-        return yokeina_osewa_rows::ItemVariant::kYokeinaOsewa;
-    }
+    // Which class's column of the tables applies.
+    virtual capacity_rows::CapacityVariant Variant() const { return capacity_rows::CapacityVariant::kYokeinaOsewa; }
 };
 
 }  // namespace hacks

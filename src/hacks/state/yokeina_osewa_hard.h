@@ -11,10 +11,6 @@ public:
         .name = "YokeinaOsewaHard", .version = "1.0.5", .dungeons = {game::kDungeonUraHakuja}, .subWindow = {10, 1}
     };
 
-    // Its own column of the statuses and attack routines; the deep floors' byte.
-    void Cds1MonsterStatus() override;
-    void Cds1MonsterAttack() override;
-
     // Carried weight, then the excess rule.
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     static int ItemWeight(std::uint16_t kind, std::int32_t number);
@@ -23,10 +19,9 @@ public:
     std::int32_t savedSealedCounter = 0;
 
 protected:
-    capacity_rows::CapacityVariant WeightVariant() const override {
+    capacity_rows::CapacityVariant Variant() const override {
         return capacity_rows::CapacityVariant::kYokeinaOsewaHard;
     }
-    yokeina_osewa_rows::ItemVariant ItemVariant() const override { return yokeina_osewa_rows::ItemVariant::kHard; }
 };
 
 }  // namespace hacks

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/data/trap_data.h"
 #include "game/memory/patch_writers.h"
 #include "game/patches/script_operand_patches.h"
 #include "game/patches/seal_effect_patches.h"
@@ -36,15 +35,20 @@ std::unique_ptr<hack::OriginalTrap> MakeYokeinaOsewaTrap() {
 }
 // The game's own trap 32.
 constexpr std::uint8_t kYokeinaOsewaOwnTrap = 32;
-std::unique_ptr<hack::OriginalTrap> MakeYokeinaOsewaOwnTrap() { return std::make_unique<items::OriginalTrapDefault>(kYokeinaOsewaOwnTrap); }
+std::unique_ptr<hack::OriginalTrap> MakeYokeinaOsewaOwnTrap() {
+    return std::make_unique<items::OriginalTrapDefault>(kYokeinaOsewaOwnTrap);
+}
+
+// The game's routine that trap 32 runs, which the antidote trap takes over from floor 70.
+constexpr std::uint16_t kYokeinaOsewaOwnTrapRoutine = 4937;
 
 const TrapRegistration kYokeinaOsewaTraps[] = {
-    {MakeYokeinaOsewaTrap<items::OriginalTrapKunekune>, 0, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapShiawase>, 38, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapIshuku>, 24, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapIkaku>, 22, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrap, 1, 69},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapDokukeshi>, kYokeinaOsewaOwnTrap, 70, 99},
+    {MakeYokeinaOsewaTrap<items::OriginalTrapKunekune>, 0, 4917, 1, hack::kToLastFloor},
+    {MakeYokeinaOsewaTrap<items::OriginalTrapShiawase>, 38, 4936, 1, hack::kToLastFloor},
+    {MakeYokeinaOsewaTrap<items::OriginalTrapIshuku>, 24, 4924, 1, hack::kToLastFloor},
+    {MakeYokeinaOsewaTrap<items::OriginalTrapIkaku>, 22, 4944, 1, hack::kToLastFloor},
+    {MakeYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrapRoutine, 1, 69},
+    {MakeYokeinaOsewaTrap<items::OriginalTrapDokukeshi>, kYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrapRoutine, 70, 99},
 };
 
 }  // namespace
@@ -85,7 +89,7 @@ int VeyraHackYokeinaOsewa::Init() {
     AddOriginalItem(std::move(seed), rows::kStrengthSeed, 1, hack::kToLastFloor);
     for (const rows::TrapRegistration& row : rows::kYokeinaOsewaTraps) {
         std::unique_ptr<hack::OriginalTrap> trap = row.make();
-        trap->routineId = game::TrapSecondValueOf(row.trapKind);
+        trap->routineId = row.routineId;
         AddOriginalTrap(std::move(trap), row.trapKind, row.firstFloor, row.lastFloor);
     }
     return 0;
@@ -115,7 +119,7 @@ VeyraHackYokeinaOsewa::Mask VeyraHackYokeinaOsewa::ObjConvertItem(ObjView obj, O
         }
     }
     if (kind == rows::kHeavyAntigravity) changed |= game::LimitTsuboTotalSize(obj, rows::kAntigravityCapacity);
-    if (ItemVariant() == rows::ItemVariant::kHard && game::IsWeaponOrShieldKind(kind)) {
+    if (Variant() == capacity_rows::CapacityVariant::kYokeinaOsewaHard && game::IsWeaponOrShieldKind(kind)) {
         changed |= kind == rows::kFixedWeapon ? YokeinaOsewaFixWeapon(obj, objAddress)
                                            : YokeinaOsewaKeepStrengthAboveZero(obj);
     }
@@ -125,12 +129,12 @@ VeyraHackYokeinaOsewa::Mask VeyraHackYokeinaOsewa::ObjConvertItem(ObjView obj, O
 void VeyraHackYokeinaOsewa::Cds1Item() {
     namespace rows = yokeina_osewa_rows;
     game::PatchScriptCD172(rows::kBackpackOperand);
-    if (ItemVariant() == rows::ItemVariant::kYokeinaOsewa) {
+    if (Variant() == capacity_rows::CapacityVariant::kYokeinaOsewa) {
         game::ApplySealPatches(rows::kGuardSeal, rows::kGuardSealAnswer);
         game::WriteSiteTexts({&rows::kGuardSealText, 1});
     }
     game::WriteSiteTexts(rows::kItemScripts);
-    if (ItemVariant() == rows::ItemVariant::kHard) {
+    if (Variant() == capacity_rows::CapacityVariant::kYokeinaOsewaHard) {
         for (const rows::ItemDataByte& row : rows::kHardItemDataBytes) {
             game::SetItemDataByte(row.kind, row.field, row.value);
         }
@@ -147,13 +151,13 @@ void VeyraHackYokeinaOsewa::SetMonsterHousePopData() {
 void VeyraHackYokeinaOsewa::SetMonsterPopControlData() {
     namespace rows = yokeina_osewa_rows;
     SetMonsterPopDataDefault(monsterPop);
-    AppendMonsterRows(monsterPop, rows::kMonsterPopsByVariant[rows::IndexOf(ItemVariant())]);
+    AppendMonsterRows(monsterPop, rows::kMonsterPopsByVariant[rows::ColumnOf(Variant())]);
 }
 
 void VeyraHackYokeinaOsewa::SetTrapPopControlData() {
     namespace rows = yokeina_osewa_rows;
     ResetAndEnable(trapPop);
-    const std::size_t column = rows::IndexOf(ItemVariant());
+    const std::size_t column = rows::ColumnOf(Variant());
     for (const rows::TrapPopRow& row : rows::kTrapPops) {
         trapPop.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.popNumbers[column], row.kind);
     }

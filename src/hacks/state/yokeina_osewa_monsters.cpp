@@ -17,7 +17,8 @@
 #include "game/script/script_tokens.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/monster_status_edits.h"
-#include "hacks/state/yokeina_osewa_hard.h"
+#include "hacks/state/yokeina_osewa.h"
+#include "hacks/state/yokeina_osewa_rows.h"
 
 namespace hacks {
 namespace yokeina_osewa_monster_rows {
@@ -38,17 +39,14 @@ using se::W;
 using se::Words;
 using Rec = se::Rec;
 
-// The class whose column a run takes.
-enum class Column : std::uint8_t { kYokeinaOsewa, kHard };
-constexpr std::size_t kColumns = 2;
+using capacity_rows::CapacityVariant;
+using yokeina_osewa_rows::ColumnOf;
+using yokeina_osewa_rows::kColumnCount;
 
-constexpr std::uint16_t kYokeinaOsewaCase = 0x1;
-constexpr std::uint16_t kHardCase = 0x2;
-constexpr Edit OnlyYokeinaOsewa() { return se::Cases(kYokeinaOsewaCase); }
-constexpr Edit OnlyHard() { return se::Cases(kHardCase); }
-constexpr se::StatusCases CasesOf(Column column) {
-    return {column == Column::kHard ? kHardCase : kYokeinaOsewaCase};
-}
+// A class's case of the status edits.
+constexpr std::uint16_t CaseOf(CapacityVariant variant) { return std::uint16_t{1} << ColumnOf(variant); }
+constexpr Edit OnlyYokeinaOsewa() { return se::Cases(CaseOf(CapacityVariant::kYokeinaOsewa)); }
+constexpr Edit OnlyHard() { return se::Cases(CaseOf(CapacityVariant::kYokeinaOsewaHard)); }
 
 constexpr auto R16 = Rec::kRoutine16;
 
@@ -89,11 +87,14 @@ static_assert(se::IsWellFormed(kStatusHead) && se::IsWellFormed(kStatusHardOnly)
 
 constexpr std::span<const Edit> kYokeinaOsewaStatuses[] = {kStatusHead, kStatusTail};
 constexpr std::span<const Edit> kHardStatuses[] = {kStatusHead, kStatusHardOnly, kStatusTail};
+// The parts each class runs, by column.
+constexpr std::array<std::span<const std::span<const Edit>>, kColumnCount> kStatusParts = {
+    kYokeinaOsewaStatuses, kHardStatuses};
 
-void RunStatuses(hack::VeyraHack& hack, Column column) {
-    using Parts = std::span<const std::span<const Edit>>;
-    const Parts parts = column == Column::kHard ? Parts(kHardStatuses) : Parts(kYokeinaOsewaStatuses);
-    for (const std::span<const Edit> part : parts) se::RunStatusEdits(hack, part, {}, CasesOf(column));
+void RunStatuses(hack::VeyraHack& hack, CapacityVariant variant) {
+    for (const std::span<const Edit> part : kStatusParts[ColumnOf(variant)]) {
+        se::RunStatusEdits(hack, part, {}, {CaseOf(variant)});
+    }
 }
 
 // --- Attack routines.
@@ -123,7 +124,7 @@ constexpr AttackColumn Of(std::initializer_list<AttackEffect> effects, std::init
 struct AttackRoutine {
     std::uint16_t routine;
     std::string_view message;
-    std::array<AttackColumn, kColumns> columns;
+    std::array<AttackColumn, kColumnCount> columns;
 };
 constexpr AttackRoutine Both(std::uint16_t routine, std::string_view message, AttackColumn column) {
     return {routine, message, {column, column}};
@@ -136,16 +137,32 @@ constexpr AttackRoutine kAttacks[] = {
                               Of({{1693, {1, 1, 1, 1}}}, {FromEnd(107)})}},
     {3475, "ベロベロ攻撃！", {Of({{1994, {1, 1, 1, 1}}}, {FromEnd(107), AtPos(66), AtPos(95)}),
                               Of({{1994, {3, 3, 3, 3}}, {1995, {3, 3, 3, 3}}}, {FromEnd(107)})}},
-    {3495, "ベロベロ攻撃！", {Of({{1994, {1, 1, 2, 3}}, {1995, {1, 1, 2, 3}}}, {FromEnd(107), AtPos(66), AtPos(95)}),
-                              Of({{1994, {1, 2, 3, 3}}, {1995, {1, 2, 3, 3}}}, {FromEnd(107), AtPos(66), AtPos(95)})}},
+    {3495, "ベロベロ攻撃！",
+     {Of({{1994, {1, 1, 2, 3}}, {1995, {1, 1, 2, 3}}}, {FromEnd(107), AtPos(66), AtPos(95)}),
+      Of({{1994, {1, 2, 3, 3}}, {1995, {1, 2, 3, 3}}}, {FromEnd(107), AtPos(66), AtPos(95)})}},
     Both(3452, "ハラフエー", Of({{1991, {5, 5, 5, 5}}}, {FromEnd(107)})),
     Both(2644, "ハラフエー", Of({{1991, {1, 1, 3, 5}}, {1993, {1, 1, 3, 5}}}, {FromEnd(107)})),
 };
-// The rows of kAttacks in the order each class writes them.
-constexpr std::array<std::array<std::size_t, std::size(kAttacks)>, kColumns> kAttackOrder{{
-    {0, 1, 2, 3, 4, 5},
-    {0, 1, 3, 2, 4, 5},
+// The routines in the order each class writes them.
+constexpr std::array<std::array<std::uint16_t, std::size(kAttacks)>, kColumnCount> kAttackOrder{{
+    {3402, 2904, 3475, 3495, 3452, 2644},
+    {3402, 2904, 3495, 3475, 3452, 2644},
 }};
+// The row of kAttacks of a routine; past the end for none.
+constexpr std::size_t AttackRowOf(std::uint16_t routine) {
+    std::size_t row = 0;
+    while (row < std::size(kAttacks) && kAttacks[row].routine != routine) ++row;
+    return row;
+}
+constexpr bool EveryOrderedRoutineHasARow() {
+    for (const auto& order : kAttackOrder) {
+        for (const std::uint16_t routine : order) {
+            if (AttackRowOf(routine) == std::size(kAttacks)) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryOrderedRoutineHasARow());
 
 // The strength seed at the first two sites; the third kept.
 constexpr int kSeedKind = 172;
@@ -161,8 +178,8 @@ constexpr int kDeepByte = 0xFF;
 constexpr std::uint16_t kDeepFirst = 90;
 constexpr std::uint16_t kDeepLast = 99;
 
-void WriteAttack(const AttackRoutine& row, Column column) {
-    const AttackColumn& c = row.columns[static_cast<std::size_t>(column)];
+void WriteAttack(const AttackRoutine& row, CapacityVariant variant) {
+    const AttackColumn& c = row.columns[ColumnOf(variant)];
     Data::Array<game::ChainedValueRow> effects(static_cast<std::uint32_t>(c.effectCount));
     for (std::size_t k = 0; k < c.effectCount; ++k) {
         const AttackEffect& e = c.effects[k];
@@ -175,8 +192,10 @@ void WriteAttack(const AttackRoutine& row, Column column) {
                                        game::ChrAttackTarget::kSearch);
 }
 
-void WriteAttacks(Column column) {
-    for (const std::size_t row : kAttackOrder[static_cast<std::size_t>(column)]) WriteAttack(kAttacks[row], column);
+void WriteAttacks(CapacityVariant variant) {
+    for (const std::uint16_t routine : kAttackOrder[ColumnOf(variant)]) {
+        WriteAttack(kAttacks[AttackRowOf(routine)], variant);
+    }
     game::PatchChr2247E(kSeedKind, kSeedKind, game::KeepValue);
     game::WriteGameByteList(game::DataOffsets{kNopRunAt}, {kNop, kNop, kNop, kNop, kNop});
     game::WriteSiteTexts(kReactionTexts);
@@ -189,25 +208,12 @@ void WriteDeepByte() {
 
 }  // namespace yokeina_osewa_monster_rows
 
-void VeyraHackYokeinaOsewa::Cds1MonsterStatus() {
-    namespace rows = yokeina_osewa_monster_rows;
-    rows::RunStatuses(*this, rows::Column::kYokeinaOsewa);
-}
+void VeyraHackYokeinaOsewa::Cds1MonsterStatus() { yokeina_osewa_monster_rows::RunStatuses(*this, Variant()); }
 
 void VeyraHackYokeinaOsewa::Cds1MonsterAttack() {
     namespace rows = yokeina_osewa_monster_rows;
-    rows::WriteAttacks(rows::Column::kYokeinaOsewa);
-}
-
-void VeyraHackYokeinaOsewaHard::Cds1MonsterStatus() {
-    namespace rows = yokeina_osewa_monster_rows;
-    rows::RunStatuses(*this, rows::Column::kHard);
-}
-
-void VeyraHackYokeinaOsewaHard::Cds1MonsterAttack() {
-    namespace rows = yokeina_osewa_monster_rows;
-    rows::WriteAttacks(rows::Column::kHard);
-    rows::WriteDeepByte();
+    rows::WriteAttacks(Variant());
+    if (Variant() == capacity_rows::CapacityVariant::kYokeinaOsewaHard) rows::WriteDeepByte();
 }
 
 }  // namespace hacks

@@ -15,24 +15,28 @@
 #include "hack/original_trap.h"
 #include "hack/pop_control.h"
 #include "hacks/common/pop_data_bodies.h"
+#include "hacks/state/capacity_rows.h"
 
 namespace hacks::yokeina_osewa_rows {
 
-enum class ItemVariant : std::uint8_t { kYokeinaOsewa, kHard };
-inline constexpr std::size_t kItemVariantCount = 2;
-constexpr std::size_t IndexOf(ItemVariant variant) { return static_cast<std::size_t>(variant); }
+// The two classes' columns of their own tables: YokeinaOsewa, then Hard.
+inline constexpr std::size_t kColumnCount = 2;
+constexpr std::size_t ColumnOf(capacity_rows::CapacityVariant variant) {
+    return variant == capacity_rows::CapacityVariant::kYokeinaOsewaHard ? 1 : 0;
+}
 
 // --- Custom items, on every floor.
-inline constexpr std::uint16_t kBalloonPot = 403;
+using capacity_rows::kBalloonPot;
 inline constexpr std::uint16_t kHeavyAntigravity = 404;
 inline constexpr std::uint16_t kLightAntigravity = 607;
 inline constexpr std::uint16_t kStrengthSeed = 172;
 inline constexpr std::uint16_t kStrengthSeedRoutine = 3911;
 
-// --- Custom traps: each takes over the routine its trap kind runs in the game.
+// --- Custom traps, each with the TRAP routine it writes.
 struct TrapRegistration {
     std::unique_ptr<hack::OriginalTrap> (*make)();
     std::uint16_t trapKind;
+    std::uint16_t routineId;
     std::int32_t firstFloor;
     std::int32_t lastFloor;
 };
@@ -96,7 +100,7 @@ struct TrapPopRow {
     std::uint16_t kind;
     std::uint16_t firstFloor;
     std::uint16_t lastFloor;
-    std::array<std::uint16_t, kItemVariantCount> popNumbers;
+    std::array<std::uint16_t, kColumnCount> popNumbers;
 };
 // A row of `count` floors from `first`.
 constexpr TrapPopRow Counted(std::uint16_t kind, std::uint16_t first, std::uint16_t count, std::uint16_t pop,
@@ -128,7 +132,7 @@ inline constexpr MonsterPopRow kHardMonsterPops[] = {
     {338, 70, 89, 2}, {304, 90, 99, 3}, {271, 70, 89, 1}, {271, 90, 99, 2}, {235, 70, 89, 1},
     {235, 90, 99, 2}, {239, 70, 89, 1}, {239, 90, 99, 2}, {174, 70, 89, 2}, {174, 90, 99, 3},
 };
-inline constexpr std::array<std::span<const MonsterPopRow>, kItemVariantCount> kMonsterPopsByVariant = {
+inline constexpr std::array<std::span<const MonsterPopRow>, kColumnCount> kMonsterPopsByVariant = {
     kMonsterPops, kHardMonsterPops};
 
 // --- Item pop edits, on the dungeon's own rows.

@@ -13,6 +13,7 @@
 //   EXPECT_EQ(Weight(), 70 + 10 + 7);
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "game/memory/game_address.h"
@@ -25,6 +26,7 @@
 #include "hacks/state/capacity.h"
 #include "hacks/state/yokeina_osewa_hard.h"
 #include "support/hack_pass.h"
+#include "support/hero_inventory.h"
 
 namespace sim {
 
@@ -34,7 +36,7 @@ public:
     // the inventory and the equipment empty.
     template <typename Hack>
     Hack& PlayAs(std::uint16_t floor, std::uint16_t turns = 10) {
-        EmptyInventory();
+        EmptyInventory(game, EquipmentToo::kYes);
         return SelectIn<Hack>(NightmareMPTablesUndrawnBlock(), floor, turns);
     }
 
@@ -59,11 +61,11 @@ public:
     }
     template <typename T>
     void SetHero(game::ObjField<T> field, std::int64_t value) {
-        Mem().Set(game.Record(game::ObjTable::kHeroRecord) + field, value);
+        SetHeroField(game, field, value);
     }
     template <typename T>
     T Hero(game::ObjField<T> field) {
-        return Mem().Get(game.Record(game::ObjTable::kHeroRecord) + field);
+        return HeroField(game, field);
     }
     std::uint16_t Trapped() { return Hero(game::CharaRecord::kTrappedCounter); }
     std::uint16_t Sealed() { return Hero(game::CharaRecord::kSealedCounter); }
@@ -88,20 +90,12 @@ public:
         return item;
     }
     // Inventory entry `row` holds an address the game might hold.
-    void SetInventoryEntry(std::uint32_t row, std::uint32_t address) {
-        Mem().Set(Inventory() + game::HeroInventoryRecord::kItems[row], address);
-    }
-    void EmptyInventory() {
-        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) SetInventoryEntry(row, 0);
-        for (std::uint32_t slot = 0; slot < game::HeroInventoryRecord::kEquipment.kCount; ++slot) {
-            Mem().Set(Inventory() + game::HeroInventoryRecord::kEquipment[slot], std::uint32_t{0});
-        }
-    }
+    void SetInventoryEntry(std::uint32_t row, std::uint32_t address) { sim::SetInventoryEntry(game, row, address); }
     // The item is worn in the slot.
     void Wear(game::EquipSlot slot, game::GameAddress item) {
         Mem().Set(Inventory() + game::HeroInventoryRecord::kEquipment[static_cast<std::size_t>(slot)], item.Value());
     }
-    game::GameAddress Inventory() { return game.Record(game::ObjTable::kHeroInventoryRecord); }
+    game::GameAddress Inventory() { return HeroInventory(game); }
 
     // The selected hack's weight of the last evaluation.
     std::int32_t Weight() {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +32,7 @@ struct WeightCase {
     std::int32_t number;
     std::int64_t capacity, yokeina, hard;
 };
-// A kind of every row of the tables, numbers on both sides of where a formula turns.
+// Numbers on both sides of where a formula turns.
 const WeightCase kWeightCases[] = {
     {1, 3, 0, 6, 9},       {39, 3, 0, 6, 9},       {12, 4, 10, 18, 22},    {14, 4, 15, 18, 22},
     {28, 1, 5, 12, 13},    {4, 1, 5, 22, 23},      {6, 2, 20, 24, 26},     {34, 1, 0, 22, 23},
@@ -60,23 +61,112 @@ TEST(CapacityTablesTest, EveryRowInEveryColumn) {
     }
 }
 
-TEST(CapacityTablesTest, SealWeightsInEveryColumn) {
-    struct SealCase {
-        std::uint8_t id;
-        std::int32_t capacity, yokeina, hard;
-    };
-    const SealCase cases[] = {
-        {2, 0, 10, 10},  {60, 0, 10, 10},  {3, 40, 40, 40},  {53, 40, 40, 40}, {83, 30, 30, 30}, {10, 30, 10, 10},
-        {46, 20, 10, 10}, {64, 60, 60, 60}, {71, 0, 80, 80}, {77, 0, 60, 60},  {38, 5, 0, 0},    {90, 10, 10, 10},
-        {61, 10, 0, 0},  {95, 20, 20, 20}, {80, 15, 10, 10}, {85, 0, 10, 0},   {1, 0, 0, 0},     {255, 0, 0, 0},
-    };
-    using hacks::capacity_rows::SealWeight;
-    for (const SealCase& c : cases) {
-        SCOPED_TRACE("seal " + std::to_string(c.id));
-        EXPECT_EQ(SealWeight(CapacityVariant::kCapacity, c.id), c.capacity);
-        EXPECT_EQ(SealWeight(CapacityVariant::kYokeinaOsewa, c.id), c.yokeina);
-        EXPECT_EQ(SealWeight(CapacityVariant::kYokeinaOsewaHard, c.id), c.hard);
+// Each row of the weight tables as listed, the three columns at one number; any other kind weighs 0.
+struct ListedRow {
+    std::vector<std::uint16_t> kinds;
+    std::int64_t capacity, yokeina, hard;
+};
+constexpr std::int32_t kListedNumber = 12;
+const ListedRow kListedItemRows[] = {
+    {{1, 2, 9, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 32, 35, 36, 37, 39}, 0, 24, 36},
+    {{3, 8, 12}, 10, 34, 46},
+    {{7, 14}, 15, 34, 46},
+    {{28}, 5, 34, 46},
+    {{4}, 5, 44, 56},
+    {{5, 6}, 20, 44, 56},
+    {{34}, 0, 44, 56},
+    {{40}, 10, 44, 56},
+    {{30}, 40, 64, 76},
+    {{31}, 5, 29, 41},
+    {{33, 38, 41, 42, 43}, 0, 0, 0},
+    {{45, 46, 47, 53, 54, 57, 58, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 75}, 20, 60, 96},
+    {{51, 66}, 20, 70, 106},
+    {{55}, 20, 80, 116},
+    {{48, 52, 73}, 40, 80, 116},
+    {{49}, 50, 80, 116},
+    {{50, 56}, 60, 100, 136},
+    {{44, 70, 74, 76, 77, 78, 79}, 0, 0, 0},
+    {{81, 97, 108}, 10, 10, 10},
+    {{87}, 5, 10, 10},
+    {{94}, 5, 0, 0},
+    {{107}, 0, 10, 10},
+    {{89, 105, 106}, 80, 80, 80},
+    {{93, 99, 401}, 100, 100, 100},
+    {{390}, 100, 0, 0},
+    {{103}, 150, 150, 150},
+    {{130}, 6, 6, 6},
+    {{145}, 12, 12, 12},
+    {{192, 195, 196, 197, 198, 199, 200, 214, 225}, 10, 10, 10},
+    {{215}, 20, 20, 20},
+    {{354, 356, 357, 358, 360}, 10, 10, 20},
+    {{355}, 20, 10, 20},
+    {{394}, 30, 30, 30},
+    {{404}, 0, -50, -50},
+    {{607}, 0, -10, -10},
+};
+const ListedRow kListedSealRows[] = {
+    {{2, 11, 12, 56, 60}, 0, 10, 10},
+    {{3, 53}, 40, 40, 40},
+    {{4, 35, 83}, 30, 30, 30},
+    {{10}, 30, 10, 10},
+    {{14, 46}, 20, 10, 10},
+    {{20, 34, 54, 64}, 60, 60, 60},
+    {{25, 27, 29, 71}, 0, 80, 80},
+    {{26, 28, 65, 72, 77}, 0, 60, 60},
+    {{38}, 5, 0, 0},
+    {{39, 55, 82, 89, 90}, 10, 10, 10},
+    {{61}, 10, 0, 0},
+    {{62, 63, 66, 84, 95}, 20, 20, 20},
+    {{80}, 15, 10, 10},
+    {{85}, 0, 10, 0},
+};
+
+// The listed row of every id below `ids`, the row of zeros for the others.
+std::vector<ListedRow> ExpectedById(std::span<const ListedRow> rows, std::size_t ids) {
+    std::vector<ListedRow> byId(ids, ListedRow{{}, 0, 0, 0});
+    for (const ListedRow& row : rows) {
+        for (const std::uint16_t id : row.kinds) {
+            EXPECT_TRUE(byId[id].kinds.empty()) << id << " listed twice";
+            byId[id] = row;
+        }
     }
+    return byId;
+}
+
+// Every id below `ids` weighs its listed row's values in the three columns, 0 when unlisted.
+template <typename Weigh>
+void ExpectListed(std::span<const ListedRow> rows, std::size_t ids, Weigh weigh) {
+    const std::vector<ListedRow> expected = ExpectedById(rows, ids);
+    for (std::size_t id = 0; id < ids; ++id) {
+        SCOPED_TRACE("id " + std::to_string(id));
+        EXPECT_EQ(weigh(CapacityVariant::kCapacity, id), expected[id].capacity);
+        EXPECT_EQ(weigh(CapacityVariant::kYokeinaOsewa, id), expected[id].yokeina);
+        EXPECT_EQ(weigh(CapacityVariant::kYokeinaOsewaHard, id), expected[id].hard);
+    }
+}
+
+TEST(CapacityTablesTest, EveryListedKindAndNoOther) {
+    constexpr std::size_t kKinds = 640;
+    ExpectListed(kListedItemRows, kKinds, [](CapacityVariant variant, std::size_t kind) {
+        return hacks::capacity_rows::TableWeight(variant, static_cast<std::uint16_t>(kind), kListedNumber);
+    });
+    // The classes' own functions.
+    ExpectListed(kListedItemRows, kKinds, [](CapacityVariant variant, std::size_t id) -> std::int64_t {
+        const auto kind = static_cast<std::uint16_t>(id);
+        switch (variant) {
+        case CapacityVariant::kYokeinaOsewa: return VeyraHackYokeinaOsewa::ItemWeight(kind, kListedNumber);
+        case CapacityVariant::kYokeinaOsewaHard: return VeyraHackYokeinaOsewaHard::ItemWeight(kind, kListedNumber);
+        case CapacityVariant::kCapacity: break;
+        }
+        return hacks::capacity_rows::TableWeight(variant, kind, kListedNumber);
+    });
+}
+
+TEST(CapacityTablesTest, EveryListedSealAndNoOther) {
+    constexpr std::size_t kIds = 256;
+    ExpectListed(kListedSealRows, kIds, [](CapacityVariant variant, std::size_t id) {
+        return hacks::capacity_rows::SealWeight(variant, static_cast<std::uint8_t>(id));
+    });
 }
 
 TEST(CapacityTablesTest, LimitsAndShieldNumbers) {
@@ -197,17 +287,8 @@ TEST_F(CapacityRuleTest, CarriedItemsWeighByTheirRules) {
          [](CapacityRuleTest& t) { t.Carry(0, 55, 7); }},
         {"seals up to the first empty byte", kPlayCapacity, 10 + 40 + 30,
          [](CapacityRuleTest& t) { t.Carry(0, 3).Seals({3, 4, 0, 20, 20}); }},
-        {"seals of a weapon of +0 still weigh", kPlayYokeina, 40, [](CapacityRuleTest& t) { t.Carry(0, 1).Seals({3}); }},
-        {"seals on the trained kinds halved", kPlayYokeina, 2 + 40 + 10 + 15 + 40,
-         [](CapacityRuleTest& t) {
-             t.Carry(0, 29, 1).Seals({25, 95, 83});
-             t.Carry(1, 47, 0).Seals({71});
-         }},
-        {"seals on the trained kinds whole for Capacity", kPlayCapacity, 40 + 40,
-         [](CapacityRuleTest& t) {
-             t.Carry(0, 34).Seals({3});
-             t.Carry(1, 55).Seals({53});
-         }},
+        {"seals of a weapon of +0 still weigh", kPlayYokeina, 40,
+         [](CapacityRuleTest& t) { t.Carry(0, 1).Seals({3}); }},
         {"a blessed scroll and staff doubled, a blessed weapon not", kPlayCapacity, 40 + 28 + 10,
          [](CapacityRuleTest& t) {
              t.Carry(0, 215, 0, ItemRecord::kFlagBlessed);
@@ -219,17 +300,6 @@ TEST_F(CapacityRuleTest, CarriedItemsWeighByTheirRules) {
              const auto rock = t.Loose(103).Address();
              const auto stone = t.Loose(99).Address();
              t.Carry(0, 394).Contents({rock, stone});
-         }},
-        {"a balloon pot and its contents weigh nothing", kPlayYokeina, 10,
-         [](CapacityRuleTest& t) {
-             const auto rock = t.Loose(103).Address();
-             t.Carry(0, 403, 3).Contents({rock});
-             t.Carry(1, 81);
-         }},
-        {"a balloon pot is no pot of Capacity's", kPlayCapacity, 150,
-         [](CapacityRuleTest& t) {
-             const auto rock = t.Loose(103).Address();
-             t.Carry(0, 403, 3).Contents({rock});
          }},
         {"antigravity below the base", kPlayHard, 35 - 60,
          [](CapacityRuleTest& t) {
@@ -262,6 +332,48 @@ TEST_F(CapacityRuleTest, CarriedItemsWeighByTheirRules) {
         c.carry(*this);
         NewTurn(11);
         EXPECT_EQ(Weight(), c.weight);
+    }
+}
+
+// What the YokeinaOsewa classes weigh apart from Capacity, a column per class.
+TEST_F(CapacityRuleTest, TrainedSealsAndTheBalloonPotByClass) {
+    struct ClassCase {
+        const char* what;
+        void (*carry)(CapacityRuleTest&);
+        std::int32_t capacity, yokeina, hard;
+    };
+    const ClassCase cases[] = {
+        {"seals on the trained kinds halved",
+         [](CapacityRuleTest& t) {
+             t.Carry(0, 29, 1).Seals({25, 95, 83});
+             t.Carry(1, 47, 0).Seals({71});
+             t.Carry(2, 34, 1).Seals({3});
+             t.Carry(3, 55, 1).Seals({53});
+         },
+         (0 + 20 + 30) + 0 + 40 + 40, (2 + 40 + 10 + 15) + 40 + (22 + 20) + (25 + 20),
+         (3 + 40 + 10 + 15) + 40 + (23 + 20) + (28 + 20)},
+        {"seals on other kinds whole",
+         [](CapacityRuleTest& t) { t.Carry(0, 32, 1).Seals({25, 83}); }, 30, 2 + 80 + 30, 3 + 80 + 30},
+        {"a balloon pot and its contents",
+         [](CapacityRuleTest& t) {
+             const auto rock = t.Loose(103).Address();
+             t.Carry(0, 403, 3).Contents({rock});
+             t.Carry(1, 81);
+         },
+         150 + 10, 10, 10},
+    };
+    for (const ClassCase& c : cases) {
+        for (const auto& [play, weight] : {std::pair{kPlayCapacity, c.capacity}, std::pair{kPlayYokeina, c.yokeina},
+                                           std::pair{kPlayHard, c.hard}}) {
+            SCOPED_TRACE(std::string(c.what) + (play == kPlayCapacity ? ", Capacity"
+                                                : play == kPlayYokeina ? ", YokeinaOsewa"
+                                                                       : ", Hard"));
+            (this->*play)(5);
+            SetHeroValues({});
+            c.carry(*this);
+            NewTurn(11);
+            EXPECT_EQ(Weight(), weight);
+        }
     }
 }
 
@@ -324,7 +436,11 @@ TEST_F(CapacityRuleTest, TheSavedCounterComesBackOrIsForgotten) {
     EXPECT_EQ(Sealed(), 0xFFFF);
     NewTurn(12);
     EXPECT_EQ(HeroWrites(), HeroWriteList{});
+    // No longer over-strong, but no new turn: nothing.
     SetHeroValues({.level = 20});
+    DriverTick();
+    EXPECT_EQ(HeroWrites(), HeroWriteList{});
+    EXPECT_EQ(hack.savedSealedCounter, 7);
     NewTurn(13);
     EXPECT_EQ(HeroWrites(), CounterWrite(CharaRecord::kSealedCounter, 0xFFFF, 7));
     EXPECT_EQ(hack.savedSealedCounter, VeyraHackYokeinaOsewaHard::kNothingSaved);

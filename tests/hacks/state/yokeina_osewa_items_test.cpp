@@ -23,6 +23,7 @@
 #include "game/records/monster.h"
 #include "game/script/chained_value_row.h"
 #include "game/script/script_routines.h"
+#include "game/script/script_tokens.h"
 #include "game/script/trap_routines.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/state/yokeina_osewa.h"
@@ -106,65 +107,83 @@ TEST_F(YokeinaOsewaItems, RegistersFourItemsAndSixTraps) {
     struct TrapRow {
         const std::type_info& type;
         std::uint16_t kind;
+        std::uint16_t routine;
         std::int32_t first;
         std::int32_t last;
     };
-    const TrapRow traps[] = {{typeid(items::OriginalTrapKunekune), 0, 1, 9999},
-                             {typeid(items::OriginalTrapShiawase), 38, 1, 9999},
-                             {typeid(items::OriginalTrapIshuku), 24, 1, 9999},
-                             {typeid(items::OriginalTrapIkaku), 22, 1, 9999},
-                             {typeid(items::OriginalTrapDefault), 32, 1, 69},
-                             {typeid(items::OriginalTrapDokukeshi), 32, 70, 99}};
+    const TrapRow traps[] = {{typeid(items::OriginalTrapKunekune), 0, 4917, 1, 9999},
+                             {typeid(items::OriginalTrapShiawase), 38, 4936, 1, 9999},
+                             {typeid(items::OriginalTrapIshuku), 24, 4924, 1, 9999},
+                             {typeid(items::OriginalTrapIkaku), 22, 4944, 1, 9999},
+                             {typeid(items::OriginalTrapDefault), 32, 4937, 1, 69},
+                             {typeid(items::OriginalTrapDokukeshi), 32, 4937, 70, 99}};
     ASSERT_EQ(hack.OriginalTraps().size(), std::size(traps));
     for (std::size_t i = 0; i < std::size(traps); ++i) {
         const hack::OriginalTrapSet& set = hack.OriginalTraps()[i];
         EXPECT_EQ(typeid(*set.trap), traps[i].type) << i;
         EXPECT_EQ(set.trapKind, traps[i].kind) << i;
+        EXPECT_EQ(set.trap->routineId, traps[i].routine) << i;
         EXPECT_EQ(set.firstFloor, traps[i].first) << i;
         EXPECT_EQ(set.lastFloor, traps[i].last) << i;
+        // The effect traps' definitions run their own routine; the game's trap keeps its record's.
+        if (traps[i].type != typeid(items::OriginalTrapDefault)) {
+            EXPECT_EQ(set.trap->recordFields.at(346), traps[i].routine) << i;
+        }
     }
     EXPECT_EQ(static_cast<const items::OriginalTrapDefault&>(*hack.OriginalTraps()[4].trap).gameKind, 32);
 }
 
-// Each effect trap writes its routine over the routine of the trap kind it replaces; below floor 70 trap 32's own
-// routine is written back there.
-TEST_F(YokeinaOsewaItems, FloorStartWritesTheEffectTrapsRoutinesOverTheirKindsRoutines) {
+// Each effect trap writes its routine at its own id; below floor 70 trap 32's own routine is written back at 4937.
+TEST_F(YokeinaOsewaItems, FloorStartWritesTheEffectTrapsRoutinesAtTheirIds) {
     Play();
-    const std::map<std::uint16_t, std::uint16_t> routines = {{0, 4943}, {38, 4944}, {24, 4919}, {22, 4918}, {32, 4937}};
-    const TrapRoutinesInResource resource(routines);
+    // Trap 32 runs routine 4937 as in the game.
+    const TrapRoutinesInResource resource(std::map<std::uint16_t, std::uint16_t>{{32, 4937}});
     Select<VeyraHackYokeinaOsewa>();
     const auto rows = [](std::uint16_t id, std::uint16_t value) {
         return Data::Array<game::ChainedValueRow>{game::ChainedValueRow(id, value)};
     };
-    const std::vector<std::pair<std::uint16_t, std::function<void()>>> effects = {
-        {0, [&] { game::WriteTrapEffectRoutine(4943, 37, "", rows(1693, 65535), {0x1000006B, 0x20000055}); }},
-        {38, [&] { game::WriteTrapEffectRoutine(4944, 121, "", rows(1693, 1), {0x1000006B, 0x20000055}); }},
-        {24, [&] { game::WriteTrapEffectRoutine(4919, 115, "最大満腹度が減った", rows(1993, 65531), {0x1000006B}); }},
-        {22, [&] { game::WriteTrapEffectRoutine(4918, 114, "最大満腹度が増えた", rows(1993, 5), {0x1000006B}); }},
+    const std::uint32_t fromEnd107 = game::kScriptRefFromEnd + 107;
+    const std::uint32_t atPos85 = game::kScriptRefFromStart + 85;
+    const std::uint32_t atPos66 = game::kScriptRefFromStart + 66;
+    const std::uint32_t atPos95 = game::kScriptRefFromStart + 95;
+    struct Effect {
+        std::uint16_t routine;
+        std::function<void()> write;
     };
-    const auto dokukeshi = [&] {
-        game::WriteTrapEffectRoutine(4937, 113, "ちからが回復した", rows(1994, 99),
-                                     {0x1000006B, 0x20000042, 0x2000005F});
+    const Effect effects[] = {
+        {4917, [&] { game::WriteTrapEffectRoutine(4917, 37, "", rows(1693, 65535), {fromEnd107, atPos85}); }},
+        {4936, [&] { game::WriteTrapEffectRoutine(4936, 121, "", rows(1693, 1), {fromEnd107, atPos85}); }},
+        {4924, [&] { game::WriteTrapEffectRoutine(4924, 115, "最大満腹度が減った", rows(1993, 65531), {fromEnd107}); }},
+        {4944, [&] { game::WriteTrapEffectRoutine(4944, 114, "最大満腹度が増えた", rows(1993, 5), {fromEnd107}); }},
+        {4937, [&] {
+             game::WriteTrapEffectRoutine(4937, 113, "ちからが回復した", rows(1994, 99), {fromEnd107, atPos66, atPos95});
+         }},
     };
-    // Each routine as its generator writes it, then the game's bytes put back.
-    BlockWriteList expected;
-    for (const auto& [kind, write] : effects) expected.push_back(DirectWrites(write).at(0));
-    const auto dokukeshiWrite = DirectWrites(dokukeshi).at(0);
-    for (const auto& [offset, bytes] : BlockWriteList{expected.begin(), expected.end()}) {
-        Mem().SetBytes(Block() + offset, game::GetOriginalDataBytes(game::DataOffset(offset),
-                                                                     static_cast<std::uint32_t>(bytes.size())));
+    // Each routine at its id as its generator writes it.
+    std::vector<Bytes> expected;
+    for (const Effect& e : effects) {
+        const game::ScriptRoutine at = game::FindScriptRoutine(game::kTrapBank, e.routine);
+        EXPECT_GT(at.length, 0u) << e.routine;
+        Run(e.write);
+        expected.push_back(Mem().Bytes(Block() + at.offset.Value(), at.length));
+        Mem().SetBytes(Block() + at.offset.Value(), Pristine(at.offset.Value(), at.length));
+        EXPECT_NE(expected.back(), Pristine(at.offset.Value(), at.length)) << e.routine;
     }
-    const auto gameHolds = [&](const std::pair<std::uint32_t, Bytes>& write) {
-        return Mem().Bytes(Block() + write.first, write.second.size()) == write.second;
+    const auto routineBytes = [&](std::uint16_t routine) {
+        const game::ScriptRoutine at = game::FindScriptRoutine(game::kTrapBank, routine);
+        return Mem().Bytes(Block() + at.offset.Value(), at.length);
     };
     StartFloor(70);
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(gameHolds(expected[i])) << effects[i].first;
-    EXPECT_TRUE(gameHolds(dokukeshiWrite));
-    // Trap 32's own routine back below floor 70.
+    for (std::size_t i = 0; i < std::size(effects); ++i) {
+        EXPECT_EQ(routineBytes(effects[i].routine), expected[i]) << effects[i].routine;
+    }
+    // The game's routine back below floor 70; the others stay.
     StartFloor(69);
     const game::ScriptRoutine own = game::FindScriptRoutine(game::kTrapBank, 4937);
-    EXPECT_TRUE(gameHolds({own.offset.Value(), Bytes(own.length, 0x06)}));
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(gameHolds(expected[i])) << effects[i].first;
+    EXPECT_EQ(routineBytes(4937), Bytes(own.length, 0x06));
+    for (std::size_t i = 0; i + 1 < std::size(effects); ++i) {
+        EXPECT_EQ(routineBytes(effects[i].routine), expected[i]) << effects[i].routine;
+    }
 }
 
 TEST_F(YokeinaOsewaItems, NewItemsOfTheSealedKindsDrawOneSeal) {
@@ -174,7 +193,11 @@ TEST_F(YokeinaOsewaItems, NewItemsOfTheSealedKindsDrawOneSeal) {
         int draw;
         std::uint8_t seal;
     };
-    for (const Case& c : {Case{29, 0, 25}, Case{29, 4, 29}, Case{47, 1, 77}, Case{47, 4, 65}}) {
+    const Case cases[] = {
+        {29, 0, 25}, {29, 1, 26}, {29, 2, 27}, {29, 3, 28}, {29, 4, 29},
+        {47, 0, 72}, {47, 1, 77}, {47, 2, 71}, {47, 3, 64}, {47, 4, 65},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.draw);
         PlaceItem(c.kind).Set(ItemRecord::kSealCapacity, 3).Seals({12});
         EXPECT_TRUE(PassWrote({c.draw}));
@@ -190,7 +213,7 @@ TEST_F(YokeinaOsewaItems, NewItemsOfTheSealedKindsDrawOneSeal) {
 
 TEST_F(YokeinaOsewaItems, BalloonPotHoldsTwoOrThreeAndTheHeavyAntigravityItemNothing) {
     Play();
-    for (const int draw : {0, 1, 7}) {
+    for (const int draw : {0, 1, 2, 7}) {
         PlaceItem(403, 5);
         EXPECT_TRUE(PassWrote({draw}));
         EXPECT_EQ(ItemValue(ItemRecord::kNumber), 2 + draw % 2) << draw;
@@ -203,6 +226,15 @@ TEST_F(YokeinaOsewaItems, BalloonPotHoldsTwoOrThreeAndTheHeavyAntigravityItemNot
     PlaceKnownItem(404, 3);
     EXPECT_TRUE(PassWrote());
     EXPECT_EQ(ItemValue(ItemRecord::kNumber), 0);
+    EXPECT_FALSE(PassWrote());
+    // Holding items: the room goes, the contents stay.
+    const game::GameAddress first = game.Record(450);
+    const game::GameAddress second = game.Record(451);
+    PlaceKnownItem(404, 2).Contents({first, second});
+    EXPECT_TRUE(PassWrote());
+    EXPECT_EQ(ItemValue(ItemRecord::kNumber), 0);
+    EXPECT_EQ(ItemValue(ItemRecord::kPotContents[0]), first.Value());
+    EXPECT_EQ(ItemValue(ItemRecord::kPotContents[1]), second.Value());
     EXPECT_FALSE(PassWrote());
     // A known pot keeps its number; the base class has no weapon rules.
     PlaceKnownItem(403, 5);
@@ -224,7 +256,9 @@ TEST_F(YokeinaOsewaHardItems, WeaponsAndShieldsKeepSomeStrength) {
         std::int32_t number;
         std::int32_t after;
     };
-    const Case cases[] = {{2, 5, -5, -4}, {2, 5, -6, -6}, {50, 3, -3, -2}, {79, 0, 0, 0}, {2, 5, 5, 5}, {80, 5, -5, -5}};
+    const Case cases[] = {
+        {2, 5, -5, -4}, {2, 5, -6, -6}, {50, 3, -3, -2}, {79, 0, 0, 0}, {2, 5, 5, 5}, {80, 5, -5, -5},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.number);
         PlaceKnownItem(c.kind, c.number).Set(ItemRecord::kBaseStrength, c.strength);
@@ -397,7 +431,8 @@ TEST_F(YokeinaOsewaItems, HouseKindThreeFromSupportTableNine) {
     EXPECT_EQ(*hack.housePop.GetTable(9), expected);
 
     hack::HousePopSupport direct = hack.housePop;
-    const BlockWriteList written = DirectWrites([&] { direct.WriteHouse(3, 9, hack::HouseLastFloor::kDeepRunsToTheEnd); });
+    const BlockWriteList written =
+        DirectWrites([&] { direct.WriteHouse(3, 9, hack::HouseLastFloor::kDeepRunsToTheEnd); });
     ASSERT_FALSE(written.empty());
     RunDrawing({}, &hack::VeyraHack::Cds1House);
     EXPECT_EQ(BlockWrites(), written);

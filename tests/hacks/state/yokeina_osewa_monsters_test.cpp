@@ -16,6 +16,7 @@
 #include "game/script/chained_value_row.h"
 #include "game/script/chr_message_effect_routine.h"
 #include "game/script/script_routines.h"
+#include "game/script/script_tokens.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/yokeina_osewa_hard.h"
 #include "support/status_in_game.h"
@@ -31,10 +32,9 @@ using Base = hacks::VeyraHackYokeinaOsewa;
 using Hard = hacks::VeyraHackYokeinaOsewaHard;
 
 constexpr std::uint16_t kLastFloor = 99;
-constexpr std::uint32_t kEnd107 = 0x1000006B;
-constexpr std::uint32_t kPos85 = 0x20000055;
-constexpr std::uint32_t kPos66 = 0x20000042;
-constexpr std::uint32_t kPos95 = 0x2000005F;
+// Reference tokens: position n counted back from the end, or from the start.
+constexpr std::uint32_t FromEnd(std::uint32_t n) { return game::kScriptRefFromEnd + n; }
+constexpr std::uint32_t AtPos(std::uint32_t n) { return game::kScriptRefFromStart + n; }
 
 struct StatusCase;
 struct AttackCase;
@@ -102,7 +102,9 @@ TEST_F(BaseMonsters, StatusesAreTheSameOnEveryFloorNumberAnd338IsRemade) {
         ExpectedStatus e = P(338).S(150, 30, 12, 4, 3000).W(Rec::kWord28, 68).From(kWords2To12, 268);
         return e.From({Rec::kRoutine8}, 289).W(Rec::kRoutine16, 2904).From({Rec::kRoutine4}, 200);
     };
-    const auto type209 = [] { return P(209).From(kWords2To12, 268).From({Rec::kRoutine8}, 289).W(Rec::kRoutine16, 2904); };
+    const auto type209 = [] {
+        return P(209).From(kWords2To12, 268).From({Rec::kRoutine8}, 289).W(Rec::kRoutine16, 2904);
+    };
     std::vector<StatusCase> cases;
     for (const std::uint16_t floor : {89, 90, 100}) {
         const std::vector<StatusCase> onFloor{
@@ -175,25 +177,26 @@ struct AttackCase {
 
 std::vector<AttackCase> BaseAttacks() {
     return {
-        {3402, "くねくねダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {kEnd107, kPos85}},
-        {2904, "ハッピ－ダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {kEnd107, kPos85}},
-        {3475, "ベロベロ攻撃！", {ChainedValueRow(1994, 1, 1, 1, 1)}, {kEnd107, kPos66, kPos95}},
+        {3402, "くねくねダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {FromEnd(107), AtPos(85)}},
+        {2904, "ハッピ－ダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {FromEnd(107), AtPos(85)}},
+        {3475, "ベロベロ攻撃！", {ChainedValueRow(1994, 1, 1, 1, 1)}, {FromEnd(107), AtPos(66), AtPos(95)}},
         {3495, "ベロベロ攻撃！", {ChainedValueRow(1994, 1, 1, 2, 3), ChainedValueRow(1995, 1, 1, 2, 3)},
-         {kEnd107, kPos66, kPos95}},
-        {3452, "ハラフエー", {ChainedValueRow(1991, 5, 5, 5, 5)}, {kEnd107}},
-        {2644, "ハラフエー", {ChainedValueRow(1991, 1, 1, 3, 5), ChainedValueRow(1993, 1, 1, 3, 5)}, {kEnd107}},
+         {FromEnd(107), AtPos(66), AtPos(95)}},
+        {3452, "ハラフエー", {ChainedValueRow(1991, 5, 5, 5, 5)}, {FromEnd(107)}},
+        {2644, "ハラフエー", {ChainedValueRow(1991, 1, 1, 3, 5), ChainedValueRow(1993, 1, 1, 3, 5)}, {FromEnd(107)}},
     };
 }
 
 std::vector<AttackCase> HardAttacks() {
     return {
-        {3402, "くねくねダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {kEnd107}},
-        {2904, "ハッピ－ダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {kEnd107}},
-        {3475, "ベロベロ攻撃！", {ChainedValueRow(1994, 3, 3, 3, 3), ChainedValueRow(1995, 3, 3, 3, 3)}, {kEnd107}},
+        {3402, "くねくねダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {FromEnd(107)}},
+        {2904, "ハッピ－ダンス", {ChainedValueRow(1693, 1, 1, 1, 1)}, {FromEnd(107)}},
+        {3475, "ベロベロ攻撃！", {ChainedValueRow(1994, 3, 3, 3, 3), ChainedValueRow(1995, 3, 3, 3, 3)},
+         {FromEnd(107)}},
         {3495, "ベロベロ攻撃！", {ChainedValueRow(1994, 1, 2, 3, 3), ChainedValueRow(1995, 1, 2, 3, 3)},
-         {kEnd107, kPos66, kPos95}},
-        {3452, "ハラフエー", {ChainedValueRow(1991, 5, 5, 5, 5)}, {kEnd107}},
-        {2644, "ハラフエー", {ChainedValueRow(1991, 1, 1, 3, 5), ChainedValueRow(1993, 1, 1, 3, 5)}, {kEnd107}},
+         {FromEnd(107), AtPos(66), AtPos(95)}},
+        {3452, "ハラフエー", {ChainedValueRow(1991, 5, 5, 5, 5)}, {FromEnd(107)}},
+        {2644, "ハラフエー", {ChainedValueRow(1991, 1, 1, 3, 5), ChainedValueRow(1993, 1, 1, 3, 5)}, {FromEnd(107)}},
     };
 }
 
