@@ -225,6 +225,15 @@ void MonsterStatusControl::ChangeDamaged(int monsterType, int sourceMonsterType)
     Modify(monsterType, [source](MonsterStatusAll& status) { status.CopyRoutine4From(source); });
 }
 
+void MonsterStatusControl::ChangeDamaged(std::span<const int> monsterTypes, int sourceMonsterType) {
+    const MonsterStatusAll source(Monster(sourceMonsterType), DataSource::kPristine);
+    for (const int type : monsterTypes) {
+        Modify(type, [&source](MonsterStatusAll& status) {
+            if (source.kind != 0) status.Status().Set(Rec::kRoutine4, source.Status()[Rec::kRoutine4]);
+        });
+    }
+}
+
 void MonsterStatusControl::ChangeErekiLevel(int monsterType, std::uint8_t level) {
     Modify(monsterType, [level](MonsterStatusAll& status) { status.Status().Set(Rec::kErekiLevelLimit, level); });
 }

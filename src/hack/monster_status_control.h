@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "game/memory/game_address.h"
@@ -58,6 +59,8 @@ public:
     // The reaction to damage of the source type's pristine status; a source
     // the index table lacks changes nothing.
     void ChangeDamaged(int monsterType, int sourceMonsterType);
+    // The same for each of the types, the source read once.
+    void ChangeDamaged(std::span<const int> monsterTypes, int sourceMonsterType);
     void ChangeErekiLevel(int monsterType, std::uint8_t level);
     // No drop item, at `rate`, for types 295-297; 259-264; 181-183 and 286-288.
     void ChangeDropItemTypes295To297(std::uint8_t rate);

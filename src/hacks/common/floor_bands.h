@@ -52,6 +52,14 @@ constexpr T ValueOnFloor(const FloorBandOf<T> (&bands)[N], std::uint16_t floor, 
     return ValueOnFloor(std::span<const FloorBandOf<T>>(bands), floor, otherwise);
 }
 
+// One of the ranges holds the floor.
+constexpr bool OnAnyOf(std::span<const game::FloorRange> ranges, std::uint16_t floor) {
+    for (const game::FloorRange& range : ranges) {
+        if (range.Holds(floor)) return true;
+    }
+    return false;
+}
+
 // A value drawn on a range of floors (a map-variant pick).
 struct FloorDraw {
     game::FloorRange floors;

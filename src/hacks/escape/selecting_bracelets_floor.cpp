@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,7 +76,7 @@ constexpr int kItemDataWordOffset = 22;
 constexpr std::uint16_t kItemDataWord = 0x0FEE;
 constexpr int kItemDataKinds[] = {129, 130, 131, 132, 133, 134, 145};
 
-constexpr std::uint8_t kChr2B520Restored = 0;
+constexpr std::uint8_t kChr2B520SetsVariable = 0;
 constexpr int kChr2A458A = 20;
 constexpr int kChr2A458B = 10;
 
@@ -144,17 +142,19 @@ constexpr Section4Band kSection4Other{6};
 // Worn, the first value is one higher.
 constexpr std::uint16_t kSection4Bracelet = 111;
 
-// The dungeon state's eight words from +350: the third by floor, the fourth fixed.
+// The dungeon state's eight words from +350: +354 by floor, +356 fixed.
 constexpr std::uint32_t kCountWordsOffset = game::DungeonStateRecord::kWords350.Offset();
-constexpr std::size_t kThirdWord = 2;
-constexpr std::uint16_t kFourthWord = 3;
-constexpr FloorBand kThirdWordBands[] = {
+constexpr std::size_t kWord354Index = 2;
+constexpr std::size_t kWord356Index = 3;
+constexpr std::uint16_t kWord356Value = 3;
+constexpr FloorBand kWord354Bands[] = {
     {{1, 16}, 5}, {{17, 60}, 4}, {{61, 81}, 3}, {{82, 93}, 2}, {{94, 99}, 1},
 };
 
 // --- Cds1MonsterStatus.
 namespace edits = monster_status_edits;
-constexpr std::uint16_t kPerLevelFamily209 = 91;
+// Type 209's family.
+constexpr std::uint16_t kFamilyKeptPerLevel = 91;
 constexpr edits::Edit kStatusEdits[] = {
     edits::Target(167), edits::S(700, 300, 70, 2, 10000),
     edits::Target(168), edits::S(900, 400, 90, 2, 30000),
@@ -173,7 +173,7 @@ constexpr edits::Edit kStatusEdits[] = {
     edits::Targets(205, 208), edits::Drop(92, 7),
     // Type 209's family keeps one status block for all its levels: every level takes the drop, or the levels
     // stored after it for the damage reaction would write the game's drop back.
-    edits::Levels(kPerLevelFamily209), edits::Drop(106, 1),
+    edits::Levels(kFamilyKeptPerLevel), edits::Drop(106, 1),
     edits::Targets(210, 213), edits::Drop(125, 1),
     edits::Targets(214, 216), edits::Drop(107, 7),
     edits::Targets(219, 221), edits::Drop(108, 7),
@@ -234,23 +234,14 @@ constexpr FloorRange kCampNopFloors{1, 81};
 constexpr std::uint16_t kCampNopBracelet = 106;
 constexpr game::NopRange kCampNopRanges[] = {{DataOffset{0xADA19}, 15}, {DataOffset{0xADA3D}, 84}};
 constexpr std::uint16_t kItemByteBracelet = 94;
+// Worn; otherwise the block's own bytes.
 constexpr game::FixedBytesSite kItemBytesWorn[] = {{DataOffset{0x7EE35}, {50}}, {DataOffset{0x7EE5D}, {100}}};
-constexpr game::FixedBytesSite kItemBytesNotWorn[] = {{DataOffset{0x7EE35}, {10}}, {DataOffset{0x7EE5D}, {20}}};
 
 // --- Cds3Item: one draw of 1-100 at both sites.
 constexpr std::uint32_t kItemDrawRange = 100;
 const game::DataOffsets kItemDrawSites{0x843F5, 0x84514};
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
-
-bool IsWorn(std::uint16_t bracelet) { return game::CountEquippedKind(bracelet, game::EquipSlots::kAll) != 0; }
-
-bool OnAnyOf(std::span<const FloorRange> ranges, std::uint16_t floor) {
-    for (const FloorRange& range : ranges) {
-        if (range.Holds(floor)) return true;
-    }
-    return false;
-}
 
 std::array<std::uint16_t, 17> Section4RowOn(std::uint16_t floor, bool braceletWorn) {
     const Section4Band band = ValueOnFloor(kSection4Bands, floor, kSection4Other);
@@ -289,7 +280,7 @@ void VeyraHackSelectingBracelets::Cds1Item() {
     for (const int kind : rows::kItemDataKinds) {
         game::SetItemDataField(kind, rows::kItemDataWordOffset, rows::kItemDataWord);
     }
-    game::PatchChr2B520(rows::kChr2B520Restored);
+    game::PatchChr2B520(rows::kChr2B520SetsVariable);
     game::PatchChr2A458(rows::kChr2A458A, rows::kChr2A458B);
     game::ApplySwitch(rows::kItemBytesBeforeRuns, game::Switch::kOn);
     game::WriteSiteTexts(rows::kItemScriptRuns);
@@ -299,33 +290,27 @@ void VeyraHackSelectingBracelets::Cds1Item() {
 void VeyraHackSelectingBracelets::Cds1Map() {
     namespace rows = selecting_bracelets_floor_rows;
     const std::uint16_t floor = rows::FloorNumber();
-    if (rows::OnAnyOf(rows::kSection3DefaultFloors, floor)) {
+    if (OnAnyOf(rows::kSection3DefaultFloors, floor)) {
         game::RestoreSection3Rows(game::RowSource::kDefault);
     } else {
         game::FillSection3Rows(rows::kSection3Row);
     }
-    game::FillSection4Rows(rows::Section4RowOn(floor, rows::IsWorn(rows::kSection4Bracelet)));
+    game::FillSection4Rows(rows::Section4RowOn(floor, game::IsKindEquipped(rows::kSection4Bracelet)));
     std::array<std::uint16_t, 8> words;
     words.fill(rows::kKeep);
-    words[rows::kThirdWord] = ValueOnFloor(rows::kThirdWordBands, floor, rows::kKeep);
-    words[rows::kThirdWord + 1] = rows::kFourthWord;
+    words[rows::kWord354Index] = ValueOnFloor(rows::kWord354Bands, floor, rows::kKeep);
+    words[rows::kWord356Index] = rows::kWord356Value;
     game::WriteGameShorts(game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord) + rows::kCountWordsOffset, words);
 }
 
 void VeyraHackSelectingBracelets::Cds1MonsterStatus() {
     namespace rows = selecting_bracelets_floor_rows;
-    using Rec = game::MonsterStatusRecord;
     monster_status_edits::RunStatusEdits(*this, rows::kStatusEdits);
-    // The source's reaction is read once; a status stored at this floor start holds its own pristine reaction.
-    std::optional<std::uint16_t> borrowed;
+    const Data::Array<int> enemies = game::GetEnemyMonsterIds();
     if (rows::kBorrowedReactionFloors.Holds(rows::FloorNumber())) {
-        borrowed = game::MonsterStatusAll(game::Monster(rows::kReactionSource), game::DataSource::kPristine)
-                       .Status()[Rec::kRoutine4];
-    }
-    for (const int type : game::GetEnemyMonsterIds()) {
-        monsterStatus.Modify(type, [&borrowed](game::MonsterStatusAll& status) {
-            if (borrowed) status.Status().Set(Rec::kRoutine4, *borrowed);
-        });
+        monsterStatus.ChangeDamaged(enemies, rows::kReactionSource);
+    } else {
+        for (const int type : enemies) monsterStatus.ChangeDamaged(type, type);
     }
     game::ApplySwitch(rows::kStatusChrBytes, game::Switch::kOn);
 }
@@ -346,11 +331,9 @@ void VeyraHackSelectingBracelets::SetTrapPopControlData() {
 
 void VeyraHackSelectingBracelets::Cds3Veyra() {
     namespace rows = selecting_bracelets_floor_rows;
-    const bool nops = rows::kCampNopFloors.Holds(rows::FloorNumber()) && rows::IsWorn(rows::kCampNopBracelet);
+    const bool nops = rows::kCampNopFloors.Holds(rows::FloorNumber()) && game::IsKindEquipped(rows::kCampNopBracelet);
     game::ApplyFill(rows::kCampNopRanges, game::SwitchOf(nops));
-    const std::span<const game::FixedBytesSite> itemBytes =
-        rows::IsWorn(rows::kItemByteBracelet) ? std::span(rows::kItemBytesWorn) : std::span(rows::kItemBytesNotWorn);
-    game::ApplySwitch(itemBytes, game::Switch::kOn);
+    game::ApplySwitch(rows::kItemBytesWorn, game::SwitchOf(game::IsKindEquipped(rows::kItemByteBracelet)));
 }
 
 void VeyraHackSelectingBracelets::Cds3Item() {

@@ -50,10 +50,6 @@ constexpr std::uint16_t K = game::kKeepRowWord;
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
-bool OnAnyOf(Floors ranges, std::uint16_t floor) {
-    return std::ranges::any_of(ranges, [floor](const FloorRange& range) { return range.Holds(floor); });
-}
-
 // ---- Seal evolution and item texts.
 
 // An unequipped item of the class and kind with at least `count` seals of

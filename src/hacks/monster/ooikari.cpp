@@ -272,10 +272,6 @@ constexpr ooikari::ByVariant<VariantRules> kVariantRules{{
 }};
 const VariantRules& RulesOf(OoikariVariant variant) { return kVariantRules[ooikari::Column(variant)]; }
 
-bool OnAnyOf(std::span<const game::FloorRange> ranges, std::uint16_t floor) {
-    return std::ranges::any_of(ranges, [floor](const game::FloorRange& range) { return range.Holds(floor); });
-}
-
 game::WriteBackMask ApplyInvincibility(game::ObjView hero) {
     game::WriteBackMask mask = 0;
     if (hero[kInvincible] >= 1 && hero[kStaggering] == 0) {

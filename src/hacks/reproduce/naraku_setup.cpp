@@ -130,12 +130,8 @@ constexpr std::uint32_t kNarakuLayoutDraw = 286;
 constexpr std::uint32_t kNarakuSecondDrawBelow = 128;
 constexpr FloorRange kNarakuPlainLayoutFloors[] = {{50, 52}, {60, 67}};
 
-bool NarakuOnAnyOf(std::span<const FloorRange> ranges, std::uint16_t floor) {
-    return std::ranges::any_of(ranges, [floor](const FloorRange& r) { return r.Holds(floor); });
-}
-
 std::uint16_t DrawNarakuLayout(std::uint16_t floor) {
-    if (NarakuOnAnyOf(kNarakuPlainLayoutFloors, floor)) return kNoLayout;
+    if (OnAnyOf(kNarakuPlainLayoutFloors, floor)) return kNoLayout;
     const std::uint32_t r = game::GetRandomBelow(kNarakuLayoutDraw);
     const auto band =
         std::ranges::find_if(kNarakuLayoutBands, [r](const NarakuLayoutBand& b) { return r <= b.last; });

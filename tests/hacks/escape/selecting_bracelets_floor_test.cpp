@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -52,7 +53,8 @@ protected:
     }
     // The game address of an item-data entry's field.
     game::GameAddress ItemDataAt(int kind, std::uint32_t field) {
-        const game::GameAddress slot = Block() + game::ItemDataTable::kStart.Value() + 2u * static_cast<std::uint32_t>(kind);
+        const game::GameAddress slot =
+            Block() + game::ItemDataTable::kStart.Value() + 2u * static_cast<std::uint32_t>(kind);
         return slot + Mem().U16(slot) + field;
     }
 };
@@ -85,11 +87,15 @@ TEST_F(SbFloorTest, FloorRulesByFloorNumberAndBracelet111) {
         {50, true, section3Default, {32, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 0, 0, 0}, section5Middle, 4, false},
         {51, false, section3Row, {9, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Deep, 4, true},
         {16, true, section3Row, {13, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Other, 5, false},
+        {61, false, section3Row, {6, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Deep, 3, true},
+        {81, true, section3Row, {7, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Deep, 3, true},
         {93, false, section3Row, {3, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Deep, 2, true},
         {94, true, section3Default, {1, 3, 0, 4, 4, 0, 2, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0}, section5Deep, 1, true},
         {99, false, section3Default, {0, 3, 0, 4, 4, 0, 2, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0}, section5Deep, 1, true},
-        {100, false, section3Row, {6, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Other, kUnchanged, false},
-        {100, true, section3Row, {7, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Other, kUnchanged, false},
+        {100, false, section3Row, {6, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Other, kUnchanged,
+         false},
+        {100, true, section3Row, {7, 3, 1, 4, 4, 0, 2, 2, 0, 0, 2, 0, 3, 0, 2, 2, 0}, section5Other, kUnchanged,
+         false},
     };
     for (const int type : kSampleEnemies) {
         ASSERT_NE(PristineReaction(game::Monster(type)), PristineReaction(game::Monster(kReactionSource))) << type;
@@ -116,6 +122,21 @@ TEST_F(SbFloorTest, FloorRulesByFloorNumberAndBracelet111) {
                 << key.kind << "/" << key.level;
         }
     }
+}
+
+// The floor number decides, not the current floor.
+TEST_F(SbFloorTest, FloorNumberNotCurrentFloorChoosesTheDeepRules) {
+    Play(5, 10);
+    Dungeon().Enter(50);
+    Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), 51);
+    SetTurns(0);
+    Tick();
+    DriverTick();
+    for (const Words& row : Rows(game::kSection5, 4, 13)) {
+        EXPECT_EQ(row, (Words{180, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    for (const Words& row : Rows(game::kSection4, 2, 17)) EXPECT_EQ(row[0], 9);
+    EXPECT_EQ(StatusWord(250, 4), PristineReaction(game::Monster(kReactionSource)));
 }
 
 // Back on a floor of its own reaction, the borrowed one leaves the game.
@@ -157,8 +178,8 @@ TEST_F(SbFloorTest, DropTableAndStatuses) {
         EXPECT_EQ(StatusWord(type, 22), 2360) << type;
     }
     // A type between the rows keeps its own drop.
-    EXPECT_EQ(StatusWord(178, 48), sim::PristineStatus(game::Monster(178)).Status()[game::MonsterStatusRecord::kDropItem]);
     using Rec = game::MonsterStatusRecord;
+    EXPECT_EQ(StatusWord(178, 48), sim::PristineStatus(game::Monster(178)).Status()[Rec::kDropItem]);
     struct Strong {
         int type;
         std::uint16_t maxHp, attack, defence, speed, exp;
@@ -168,6 +189,8 @@ TEST_F(SbFloorTest, DropTableAndStatuses) {
         EXPECT_EQ(StatusWord(s.type, Rec::kAttack.Offset()), s.attack) << s.type;
         EXPECT_EQ(StatusWord(s.type, Rec::kDefence.Offset()), s.defence) << s.type;
         EXPECT_EQ(StatusWord(s.type, Rec::kExp.Offset()), s.exp) << s.type;
+        // The game holds half the speed.
+        EXPECT_EQ(2 * StatusWord(s.type, Rec::kSpeedClass.Offset()), s.speed) << s.type;
     }
 }
 
@@ -186,19 +209,32 @@ TEST_F(SbFloorTest, TrapTableIsItsRowsAlone) {
 
 // The dungeon's own monster rows; kind 102 weighs 1 and kind 123 at least 5, at every level.
 TEST_F(SbFloorTest, MonsterTableIsTheDungeonsWithTwoWeightsChanged) {
-    auto& hack = Play(5, 10);
+    sim::DungeonBlockSpec spec = sim::NightmareMPTablesUndrawnBlock();
+    spec.monsters.insert(spec.monsters.begin(), {{1, 10, 9, 102, 1}, {1, 10, 9, 102, 2}, {1, 10, 2, 123, 1},
+                                                 {1, 10, 7, 123, 2}});
+    auto& hack = SelectIn<hacks::VeyraHackSelectingBracelets>(spec, 5, 10);
     StartFloor(6);
     hack::MonsterPopControl own;
     Run([&] { own.LoadDefault(16); });
-    ASSERT_EQ(hack.monsterPop.table.size(), own.table.size());
-    for (std::size_t k = 0; k < own.table.size(); ++k) {
-        hack::PopData expected = own.table[k];
-        if (expected.id == 102) expected.popNumber = 1;
-        if (expected.id == 123 && expected.popNumber < 5) expected.popNumber = 5;
-        const hack::PopData& held = hack.monsterPop.table[k];
-        EXPECT_EQ(std::tie(held.id, held.level, held.firstFloor, held.floorCount, held.popNumber),
-                  std::tie(expected.id, expected.level, expected.firstFloor, expected.floorCount, expected.popNumber))
-            << k;
+    // Id, level, first floor, floor count and weight, in one order whatever order the table keeps.
+    using Row = std::tuple<std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t>;
+    const auto rowsOf = [](const hack::MonsterPopControl& control, const auto& weight) {
+        std::vector<Row> rows;
+        for (const hack::PopData& d : control.table) {
+            rows.emplace_back(d.id, d.level, d.firstFloor, d.floorCount, weight(d));
+        }
+        std::ranges::sort(rows);
+        return rows;
+    };
+    const std::vector<Row> held = rowsOf(hack.monsterPop, [](const hack::PopData& d) { return d.popNumber; });
+    const std::vector<Row> expected = rowsOf(own, [](const hack::PopData& d) -> std::uint16_t {
+        if (d.id == 102) return 1;
+        return d.id == 123 && d.popNumber < 5 ? 5 : d.popNumber;
+    });
+    EXPECT_EQ(held, expected);
+    const Row changed[] = {{102, 1, 1, 10, 1}, {102, 2, 1, 10, 1}, {123, 1, 1, 10, 5}, {123, 2, 1, 10, 7}};
+    for (const Row& row : changed) {
+        EXPECT_EQ(std::ranges::count(held, row), 1) << std::get<0>(row) << "/" << std::get<1>(row);
     }
 }
 
@@ -228,10 +264,11 @@ TEST_F(SbFloorTest, FloorStartBytePatches) {
         {0x882CA, {0x55}}, {0x882E0, {0x56}}, {0x882E4, {0x64}}, {0x77C8D, {0x19}}, {0x77CA4, {0x9A}},
         {0x77CA8, {0xFF}}, {0x881D5, {0x9A}}, {0x881D9, {0xFF}}, {0x84203, {0x9A}}, {0x84207, {0xFF}},
         {0x87218, {0x64}}, {0x2BFEF, {0x00, 0x05}}, {0x2BF61, {0x06, 0x06, 0x06, 0x06, 0x06}}, {0xB076E, {0x57}},
-        {0x8E1EC, {100}}, {0x37090, {0x00}},
-        {0x86E08, {0x1A, 0x88, 0x01, 0x34, 0xB8, 0x01, 0x3E, 0x07, 0x01, 0x00, 0x05, 0x11, 0x91, 0x90, 0x82, 0xC6, 0x8E,
-                   0xED, 0x82, 0xAA, 0x20, 0x82, 0xE6, 0x82, 0xAD, 0x82, 0xAB, 0x82, 0xAD, 0x82, 0xE6, 0x82, 0xA4, 0x82,
-                   0xC9, 0x82, 0xC8, 0x82, 0xC1, 0x82, 0xBD, 0x21, 0x00, 0x00, 0x8A, 0x02, 0x00, 0x78, 0x1E, 0x00, 0x01}},
+        {0x8E1EC, {100}}, {0x37090, {0x00}}, {0x2B520, {0x1F, 0xB0, 0x02, 0x00, 0x01, 0x06}},
+        {0x86E08, {0x1A, 0x88, 0x01, 0x34, 0xB8, 0x01, 0x3E, 0x07, 0x01, 0x00, 0x05, 0x11, 0x91, 0x90, 0x82, 0xC6,
+                   0x8E, 0xED, 0x82, 0xAA, 0x20, 0x82, 0xE6, 0x82, 0xAD, 0x82, 0xAB, 0x82, 0xAD, 0x82, 0xE6, 0x82,
+                   0xA4, 0x82, 0xC9, 0x82, 0xC8, 0x82, 0xC1, 0x82, 0xBD, 0x21, 0x00, 0x00, 0x8A, 0x02, 0x00, 0x78,
+                   0x1E, 0x00, 0x01}},
         {0x86CEE, {0x1A, 0x88, 0x01, 0x34, 0xB8, 0x01, 0xC6, 0x07, 0x01, 0x00, 0x05, 0x11, 0x8D, 0xC5, 0x91, 0xE5, 0x82,
                    0x67, 0x82, 0x6F, 0x82, 0xAA, 0x82, 0x54, 0x83, 0x7C, 0x83, 0x43, 0x83, 0x93, 0x83, 0x67, 0x91, 0x9D,
                    0x82, 0xA6, 0x82, 0xBD, 0x00, 0x00, 0x8A, 0x02, 0x00, 0x71, 0x1E, 0x00, 0x01}},
