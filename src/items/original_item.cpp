@@ -72,8 +72,6 @@ void CopyText(game::ObjView record, const RecordText& area, std::string_view tex
     at[fitted.size()] = 0;
 }
 
-bool IsKindEquipped(std::uint16_t kind) { return game::CountEquippedKind(kind, game::EquipSlots::kAll) > 0; }
-
 }  // namespace
 
 game::WriteBackMask OriginalItem::ObjConvert(std::uint16_t, game::ObjView, game::ObjExtView, game::GameAddress) {
@@ -102,7 +100,7 @@ game::WriteBackMask OriginalItem::WriteItemObj(std::uint16_t kind, game::ObjView
             const auto word354 = recordFields.find(static_cast<std::int32_t>(kWord354.Offset()));
             const std::uint16_t wanted = word354 == recordFields.end() ? 0 : word354->second;
             if (record[kWord354] == wanted) return 0;
-            if (!weaponOrShield || IsKindEquipped(kind)) return 0;
+            if (!weaponOrShield || game::IsKindEquipped(kind)) return 0;
         }
     }
 
@@ -119,7 +117,7 @@ game::WriteBackMask OriginalItem::WriteItemObj(std::uint16_t kind, game::ObjView
         if (FitsInRecord(offset, 1)) bytes[offset] |= bits;
     }
     const std::int32_t word354 = static_cast<std::int32_t>(kWord354.Offset());
-    const bool skip354 = recordFields.contains(word354) && IsKindEquipped(kind);
+    const bool skip354 = recordFields.contains(word354) && game::IsKindEquipped(kind);
     for (const auto& [offset, value] : recordFields) {
         if (offset == word354 && skip354) continue;
         if (FitsInRecord(offset, 2)) game::StoreSaturatedU16(bytes, offset, value);

@@ -47,8 +47,8 @@ void SetTint(ConstObjView chara, std::uint32_t tint) {
     if (!ext.IsZero()) game::WriteGameValue(ext + game::ObjExtRecord::kColor, tint);
 }
 
-// The worn tracking's step of this call, acknowledged: a put-on becomes
-// worn, a take-off not worn.
+}  // namespace
+
 EquipState TrackWornStep(OriginalItem& ring, std::uint16_t kind) {
     ring.UpdateEquipState(game::CountEquippedKind(kind, game::EquipSlots::kAll));
     const EquipState step = ring.equipState;
@@ -56,6 +56,8 @@ EquipState TrackWornStep(OriginalItem& ring, std::uint16_t kind) {
     if (step == EquipState::kTakenOff) ring.equipState = EquipState::kNotWorn;
     return step;
 }
+
+namespace {
 
 // The same on the hero's record only; kNotWorn (nothing to do) for another.
 EquipState TrackHeroWornStep(OriginalItem& ring, std::uint16_t kind, ConstObjView record) {

@@ -80,6 +80,10 @@ inline constexpr BraceletKindSite k2000yokeKindSites[] = {
 
 // ---- Operations of rings that single hacks build.
 
+// The worn tracking's step of this call, acknowledged: a put-on becomes
+// worn, a take-off not worn.
+EquipState TrackWornStep(OriginalItem& ring, std::uint16_t kind);
+
 // The countdown value that asks for a new draw.
 inline constexpr int kExplosionCountdownDraw = 100;
 // A new countdown: 3 + GetRandom() % 13.

@@ -173,13 +173,17 @@ void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> 
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // Named builders of edit rows, for tables of them.
 namespace item_pop_rows {
+// Every entry of the kind in the group weighs what popNumber makes of its pop number.
+constexpr ItemPopRow ChangePopNumber(int group, std::uint16_t kind, std::uint16_t (*popNumber)(std::uint16_t)) {
+    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = popNumber, .group = group};
+}
 constexpr ItemPopRow Remove(int group, std::uint16_t kind) {
     return {.edit = ItemPopEdit::kRemove, .kind = kind, .group = group};
 }
 // Every entry of the kind in the group weighs N.
 template <std::uint16_t N>
 constexpr ItemPopRow PopNumber(int group, std::uint16_t kind) {
-    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = PopNumFixed<N>, .group = group};
+    return ChangePopNumber(group, kind, PopNumFixed<N>);
 }
 constexpr ItemPopRow RemoveFromFloors(int group, std::uint16_t kind, std::uint16_t first, std::uint16_t last) {
     return {.edit = ItemPopEdit::kRemoveFromFloor, .kind = kind, .firstFloor = first, .lastFloor = last,
@@ -206,7 +210,7 @@ constexpr ItemPopRow ChangeKind(int group, std::uint16_t kind, std::uint16_t new
 // Every entry of the kind in the group weighs P % of its pop number.
 template <std::int32_t P>
 constexpr ItemPopRow PopPercent(int group, std::uint16_t kind) {
-    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = PopNumPercent<P>, .group = group};
+    return ChangePopNumber(group, kind, PopNumPercent<P>);
 }
 }  // namespace item_pop_rows
 // The dungeon's own traps, their kinds changed pair by pair in order

@@ -8,6 +8,7 @@
 
 #include "game/memory/patch_writers.h"
 #include "game/patches/main_module_patches.h"
+#include "game/patches/patch_family.h"
 #include "game/records/chara_record.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
@@ -111,6 +112,9 @@ constexpr items::RingScriptRun kBurnRuns[] = {
 // The scroll's ITEM-module sites.
 constexpr DataOffset kPassByChance{0x76DA7};
 constexpr std::uint32_t kPassByChances = 100;
+// Written at floor start, the pass-by chance last.
+constexpr game::FixedBytesSite kScrollSites[] = {
+    {DataOffset{0x76D7F}, {0x3A}}, {DataOffset{0x76D88}, {0x4B}}, {DataOffset{0x76DA3}, {0x3B}}, {kPassByChance, {0x32}}};
 constexpr DataOffset kScrollMessageSite{0x76DD7};
 constexpr std::string_view kScrollMessage = "魔物 を壺に閉じ込めた！　";
 static_assert(kScrollMessage.size() + 1 == 26, "the message and its NUL fill the game's");
@@ -131,9 +135,7 @@ void VeyraHackSelectingBracelets::OriginalItemRingBakufuu_takatobi_l::SetItemInf
 game::WriteBackMask VeyraHackSelectingBracelets::OriginalItemRingBakufuu_takatobi_l::ObjConvert(
     std::uint16_t kind, game::ObjView record, game::ObjExtView, game::GameAddress) {
     if (!game::IsHeroRecord(record)) return 0;
-    UpdateEquipState(game::CountEquippedKind(kind, game::EquipSlots::kAll));
-    if (equipState == items::EquipState::kPutOn) equipState = items::EquipState::kWorn;
-    if (equipState == items::EquipState::kTakenOff) equipState = items::EquipState::kNotWorn;
+    items::TrackWornStep(*this, kind);
     if (!hack::TurnCounterChanged()) return 0;
     game::WriteBackMask mask = 0;
     if (countdown == kExploding && record[sbi::kWarpByte405] != sbi::kWarpOn &&
@@ -214,9 +216,7 @@ void VeyraHackSelectingBracelets::OriginalItemScrollYarisugoshi_l::SetItemInfo()
 
 int VeyraHackSelectingBracelets::OriginalItemScrollYarisugoshi_l::WriteItemData(std::uint16_t kind) {
     const int result = OriginalItem::WriteItemData(kind);
-    game::WriteGameByteList(game::DataOffsets{DataOffset{0x76D7F}, DataOffset{0x76D88}, DataOffset{0x76DA3},
-                                              sbi::kPassByChance},
-                            {0x3A, 0x4B, 0x3B, 0x32});
+    game::ApplySwitch(sbi::kScrollSites, game::Switch::kOn);
     game::WriteGameStrings(game::DataOffsets{sbi::kScrollMessageSite}, {std::string(sbi::kScrollMessage)},
                            game::NulByte::kWrite);
     return result;

@@ -19,14 +19,13 @@ class VeyraHackSelectingBracelets::OriginalItemRingBakufuu_takatobi_l : public i
 public:
     // Values of `countdown` besides the turns left.
     static constexpr std::int32_t kExploding = 0;
-    static constexpr std::int32_t kToRearm = 100;
+    static constexpr std::int32_t kToRearm = items::kExplosionCountdownDraw;
 
     hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
     void SetItemInfo() override;
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress recordAddress) override;
     void OnTick(std::uint16_t kind) override;
-    void OnNewTurn(std::uint16_t) override {}
     // A new count of 3-15 turns.
     virtual void RearmCountdown();
 
@@ -45,7 +44,6 @@ public:
     void SetItemInfo() override;
     int WriteItemData(std::uint16_t kind) override;
     void OnTick(std::uint16_t kind) override;
-    void OnNewTurn(std::uint16_t) override {}
 
     std::uint8_t burntKind = 0;
 };
@@ -57,7 +55,6 @@ public:
     void SetItemInfo() override;
     int WriteItemData(std::uint16_t kind) override;
     void OnTick(std::uint16_t kind) override;
-    void OnNewTurn(std::uint16_t) override {}
 };
 
 // The bracelet guard that leaves kinds 122 and 123 out.

@@ -293,7 +293,7 @@ VeyraHackSelectingBracelets::Mask VeyraHackSelectingBracelets::ObjConvertVeyra(O
         mask |= WriteBack::kCharaBlock;
     }
 
-    const bool moveBraceletWorn = game::CountEquippedKind(sb_objects::kMove2Bracelet, game::EquipSlots::kAll) != 0;
+    const bool moveBraceletWorn = game::IsKindEquipped(sb_objects::kMove2Bracelet);
     const std::uint8_t move2 = obj[CharaRecord::kMove2];
     if (game::WorkEffectWord(sb_objects::kMove2EffectWord) != 0) {
         if (obj.Set(CharaRecord::kMove2, move2 | sb_objects::kMove2Flag)) mask |= WriteBack::kCharaBlock;
@@ -314,9 +314,7 @@ VeyraHackSelectingBracelets::Mask VeyraHackSelectingBracelets::ObjConvertHaveIte
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (!hack::IsNewFloor() || s.currentFloor != 1) return 0;
     const GameAddress first = s.inventoryMirror[0].item;
-    std::uint16_t kind = 0;
-    if (!game::ObjRecordIndexAt(first) || !game::ReadGameValue(first + game::ObjRecord::kKind, kind) ||
-        kind != sb_objects::kRemovedStartKind) {
+    if (!game::ObjRecordIndexAt(first) || game::ReadItemKind(first) != sb_objects::kRemovedStartKind) {
         return 0;
     }
     // The list's entry 0 is the one freed: it must be the item checked.

@@ -137,9 +137,6 @@ inline constexpr std::array<std::span<const MonsterPopRow>, kColumnCount> kMonst
 
 // --- Item pop edits, on the dungeon's own rows.
 namespace ip = item_pop_rows;
-constexpr ItemPopRow ChangePopNumber(int group, std::uint16_t kind, std::uint16_t (*popNumber)(std::uint16_t)) {
-    return {.edit = ItemPopEdit::kChangePopNum, .kind = kind, .popNumber = popNumber, .group = group};
-}
 inline constexpr int kFloorPots = 10;
 inline constexpr int kPotShop = 22;
 inline constexpr int kNormalShop = 15;
@@ -151,10 +148,10 @@ inline constexpr ItemPopRow kItemPopEdits[] = {
     ip::PopPercent<50>(kAllItemTables, 164),
     ip::PopPercent<150>(kAllItemTables, 165),
     ip::PopPercent<140>(kAllItemTables, 159),
-    ChangePopNumber(kAllItemTables, 169, PopNumTimes<2>),
+    ip::ChangePopNumber(kAllItemTables, 169, PopNumTimes<2>),
     ip::PopPercent<150>(kAllItemTables, 107),
     ip::Remove(kAllItemTables, 390),
-    ChangePopNumber(kShopItemTables, 388, PopNumPlus<50>),
+    ip::ChangePopNumber(kShopItemTables, 388, PopNumPlus<50>),
     ip::AddOnAllFloors(kFloorPots, kLightAntigravity, 20),
     ip::AddOnAllFloors(kFloorPots, kHeavyAntigravity, 10),
     ip::AddOnAllFloors(kFloorPots, kBalloonPot, 20),
