@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "game/records/record_field.h"
@@ -224,6 +225,16 @@ public:
 
     std::uint8_t gameKind = 0;
 };
+
+// Factories for trap tables: a custom trap class, or a game trap kind as the game has it.
+template <typename Trap>
+std::unique_ptr<hack::OriginalTrap> MakeTrap() {
+    return std::make_unique<Trap>();
+}
+template <std::uint8_t kGameKind>
+std::unique_ptr<hack::OriginalTrap> MakeGameTrap() {
+    return std::make_unique<OriginalTrapDefault>(kGameKind);
+}
 
 // Gold stairs: placed hidden at (0, 0), then shown on a plain cell of the
 // floor once that cell is no longer plain, revealed when stepped on. The

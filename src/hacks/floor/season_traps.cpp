@@ -60,28 +60,20 @@ struct SeasonTrapMember {
     std::uint16_t trapDataValue;
 };
 
-template <typename Trap>
-std::unique_ptr<hack::OriginalTrap> MakeSeasonTrap() {
-    return std::make_unique<Trap>();
-}
-template <std::uint8_t kGameKind>
-std::unique_ptr<hack::OriginalTrap> MakeSeasonGameTrap() {
-    return std::make_unique<items::OriginalTrapDefault>(kGameKind);
-}
 
 constexpr SeasonTrapMember kSeasonTrap32Members[] = {
-    {SeasonTrapsHack::kSpring, MakeSeasonTrap<SeasonTrapsHack::OriginalTrapKahunLocal>, 4937, 20},
-    {SeasonTrapsHack::kSummer, MakeSeasonTrap<items::OriginalTrapDaikouzui>, 4937, 15},
-    {SeasonTrapsHack::kAutumn, MakeSeasonTrap<SeasonTrapsHack::OriginalTrapMinoriLocal>, 4937, 15},
-    {SeasonTrapsHack::kWinter, MakeSeasonTrap<SeasonTrapsHack::OriginalTrapSuberiLocal>, 4937, 15},
+    {SeasonTrapsHack::kSpring, items::MakeTrap<SeasonTrapsHack::OriginalTrapKahunLocal>, 4937, 20},
+    {SeasonTrapsHack::kSummer, items::MakeTrap<items::OriginalTrapDaikouzui>, 4937, 15},
+    {SeasonTrapsHack::kAutumn, items::MakeTrap<SeasonTrapsHack::OriginalTrapMinoriLocal>, 4937, 15},
+    {SeasonTrapsHack::kWinter, items::MakeTrap<SeasonTrapsHack::OriginalTrapSuberiLocal>, 4937, 15},
 };
 constexpr SeasonTrapMember kSeasonTrap21Members[] = {
-    {kSeasonGameTrapKey, MakeSeasonGameTrap<21>, 4921, 0},
-    {SeasonTrapsHack::kWinter, MakeSeasonTrap<items::OriginalTrapDaikanpa>, 4921, 20},
+    {kSeasonGameTrapKey, items::MakeGameTrap<21>, 4921, 0},
+    {SeasonTrapsHack::kWinter, items::MakeTrap<items::OriginalTrapDaikanpa>, 4921, 20},
 };
 constexpr SeasonTrapMember kSeasonTrap36Members[] = {
-    {kSeasonGameTrapKey, MakeSeasonGameTrap<36>, 4942, 0},
-    {SeasonTrapsHack::kWinter, MakeSeasonTrap<SeasonTrapsHack::OriginalTrapTsuraraLocal>, 4942, 20},
+    {kSeasonGameTrapKey, items::MakeGameTrap<36>, 4942, 0},
+    {SeasonTrapsHack::kWinter, items::MakeTrap<SeasonTrapsHack::OriginalTrapTsuraraLocal>, 4942, 20},
 };
 
 struct SeasonComposite {

@@ -29,26 +29,19 @@ namespace hacks {
 namespace yokeina_osewa_rows {
 namespace {
 
-template <typename Trap>
-std::unique_ptr<hack::OriginalTrap> MakeYokeinaOsewaTrap() {
-    return std::make_unique<Trap>();
-}
 // The game's own trap 32.
 constexpr std::uint8_t kYokeinaOsewaOwnTrap = 32;
-std::unique_ptr<hack::OriginalTrap> MakeYokeinaOsewaOwnTrap() {
-    return std::make_unique<items::OriginalTrapDefault>(kYokeinaOsewaOwnTrap);
-}
 
 // The game's routine that trap 32 runs, which the antidote trap takes over from floor 70.
 constexpr std::uint16_t kYokeinaOsewaOwnTrapRoutine = 4937;
 
 const TrapRegistration kYokeinaOsewaTraps[] = {
-    {MakeYokeinaOsewaTrap<items::OriginalTrapKunekune>, 0, 4917, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapShiawase>, 38, 4936, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapIshuku>, 24, 4924, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapIkaku>, 22, 4944, 1, hack::kToLastFloor},
-    {MakeYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrapRoutine, 1, 69},
-    {MakeYokeinaOsewaTrap<items::OriginalTrapDokukeshi>, kYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrapRoutine, 70, 99},
+    {items::MakeTrap<items::OriginalTrapKunekune>, 0, 4917, 1, hack::kToLastFloor},
+    {items::MakeTrap<items::OriginalTrapShiawase>, 38, 4936, 1, hack::kToLastFloor},
+    {items::MakeTrap<items::OriginalTrapIshuku>, 24, 4924, 1, hack::kToLastFloor},
+    {items::MakeTrap<items::OriginalTrapIkaku>, 22, 4944, 1, hack::kToLastFloor},
+    {items::MakeGameTrap<kYokeinaOsewaOwnTrap>, kYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrapRoutine, 1, 69},
+    {items::MakeTrap<items::OriginalTrapDokukeshi>, kYokeinaOsewaOwnTrap, kYokeinaOsewaOwnTrapRoutine, 70, 99},
 };
 
 }  // namespace
