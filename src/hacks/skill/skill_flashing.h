@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/sub_window_message_control.h"
@@ -9,16 +10,37 @@
 
 namespace hacks {
 
-// Which technique a monster family and level teaches: key (family & 0xFFFFFF)
-// * 256 + level, technique id; equal keys keep the order they were added in.
-using SkillFlashTable = std::multimap<std::int32_t, std::int32_t>;
+// Which techniques a monster family and level teaches; equal keys keep the
+// order they were added in.
+class SkillFlashTable {
+public:
+    // Key (family & 0xFFFFFF) * 256 + level.
+    void Add(std::int32_t family, std::int32_t level, std::int32_t technique);
+    void Clear();
+    bool Empty() const;
+    // Teaches at most one technique of the key family << 8 | level: writes
+    // HigiFlags and adds the message. Always 0.
+    std::int32_t TryFlash(std::uint8_t family, std::uint8_t level, hack::VeyraHackSubWindowMessageControl* messages);
+    // One learning try of the technique; takes one draw.
+    static bool RollFlashChance(std::int32_t technique, std::int32_t family, std::int32_t level);
+
+private:
+    std::multimap<std::int32_t, std::int32_t> rows_;
+};
+
+// One row of a learning table.
+struct SkillFlashRow {
+    std::uint8_t family;
+    std::uint8_t level;
+    std::uint16_t technique;
+};
 
 // Menu "Skill" > "SkillFlashing". Their own rules are not built yet.
 class VeyraHackSkillFlashing : public hack::ProfiledHack<VeyraHackSkillFlashing, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "SkillFlashing", .version = "1.0.3", .dungeons = game::kHakujaAndUraHakuja,
-        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40, .subWindow = {12, 10}
     };
 
     // The learned-technique messages.
@@ -26,7 +48,32 @@ public:
     SkillFlashTable flashTable;
     // 1 once flashTable holds its rows.
     std::int32_t flashTableMode = 0;
+
+    // Empties flashTable, sets mode 1 and adds the normal rows.
+    void BuildHigiTable();
+    // Which pass of the item hook adjusts the item.
+    enum class WeaponShieldPass : std::uint8_t { kFresh, kTurn };
+    // Seal capacities of a fresh item and kind 10's prices; true when anything changed.
+    static bool AdjustWeaponShield(game::ObjView item, WeaponShieldPass pass);
+    // 0 charges for staff 371, else 2 or 3; the result of SetItemNumber.
+    static bool SetStaffCharges(game::ObjView item);
+
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Item() override;
+    void Cds1Map() override;
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
+
+protected:
+    // Empties the messages at the start of an adventure.
+    void ClearMessagesAtAdventureStart();
+    // Teaches from the monster recorded at hero +398 and clears it; 0x4000, or
+    // 0 when none is recorded.
+    Mask FlashRecordedMonster(game::ObjView hero, SkillFlashTable& table);
+    // Removes the listed seals of a weapon or shield that is not equipped;
+    // true when anything was removed.
+    static bool StripUnequippedSeals(game::ObjView item, game::GameAddress address,
+                                     std::span<const std::uint16_t> seals);
 };
 
 class VeyraHackSkillFlashingHard : public hack::ProfiledHack<VeyraHackSkillFlashingHard, VeyraHackSkillFlashing> {
