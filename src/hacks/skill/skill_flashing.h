@@ -73,7 +73,7 @@ protected:
     // Removes the listed seals of a weapon or shield that is not equipped;
     // true when anything was removed.
     static bool StripUnequippedSeals(game::ObjView item, game::GameAddress address,
-                                     std::span<const std::uint16_t> seals);
+                                     std::span<const std::uint8_t> seals);
 };
 
 class VeyraHackSkillFlashingHard : public hack::ProfiledHack<VeyraHackSkillFlashingHard, VeyraHackSkillFlashing> {
