@@ -116,12 +116,14 @@ void SetSecondCountPairTo10And11() {
     game::WriteGameShorts(state + kCountPairWords, kSecondCountPair10And11);
 }
 
-void SetSection4RowsFirstWord(std::uint16_t word) {
+void SetSection4RowsWord(std::size_t index, std::uint16_t word) {
     std::array<std::uint16_t, kSection4RowWords> row;
     row.fill(kKeep);
-    row[0] = word;
+    if (index < row.size()) row[index] = word;
     game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kSection4RowWidth, row);
 }
+
+void SetSection4RowsFirstWord(std::uint16_t word) { SetSection4RowsWord(0, word); }
 
 void SetSection4RowsFirstWordTo8() { SetSection4RowsFirstWord(8); }
 

@@ -11,6 +11,7 @@
 // hacks/common/registration_bodies.h.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -48,7 +49,9 @@ void ClearBlessCurseChances();
 // Cds1Map: the dungeon state's second count pair (+354, +356) becomes 10
 // and 11, the other words kept.
 void SetSecondCountPairTo10And11();
-// Cds1Map: word 0 of every section-4 row becomes `word`, the rest kept.
+// Cds1Map: word `index` (0-16) of every section-4 row becomes `word`, the
+// rest kept.
+void SetSection4RowsWord(std::size_t index, std::uint16_t word);
 void SetSection4RowsFirstWord(std::uint16_t word);
 void SetSection4RowsFirstWordTo8();
 // Cds1Equip, Cds1Text: the fifteen script bytes at 0x90FE6 become no-ops.

@@ -10,12 +10,20 @@
 
 namespace hacks {
 
+// One row of a learning table.
+struct SkillFlashRow {
+    std::uint8_t family;
+    std::uint8_t level;
+    std::uint16_t technique;
+};
+
 // Which techniques a monster family and level teaches; equal keys keep the
 // order they were added in.
 class SkillFlashTable {
 public:
     // Key (family & 0xFFFFFF) * 256 + level.
     void Add(std::int32_t family, std::int32_t level, std::int32_t technique);
+    void AddRows(std::span<const SkillFlashRow> rows);
     void Clear();
     bool Empty() const;
     // Teaches at most one technique of the key family << 8 | level: writes
@@ -28,14 +36,8 @@ private:
     std::multimap<std::int32_t, std::int32_t> rows_;
 };
 
-// One row of a learning table.
-struct SkillFlashRow {
-    std::uint8_t family;
-    std::uint8_t level;
-    std::uint16_t technique;
-};
-
-// Menu "Skill" > "SkillFlashing". Their own rules are not built yet.
+// Menu "Skill" > "SkillFlashing". The hero starts without techniques and
+// learns them from the monsters he fights.
 class VeyraHackSkillFlashing : public hack::ProfiledHack<VeyraHackSkillFlashing, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -46,8 +48,9 @@ public:
     // The learned-technique messages.
     hack::VeyraHackSubWindowMessageControl messages;
     SkillFlashTable flashTable;
-    // 1 once flashTable holds its rows.
+    // kNormalRowsMode once flashTable holds its rows.
     std::int32_t flashTableMode = 0;
+    static constexpr std::int32_t kNormalRowsMode = 1;
 
     // Empties flashTable, sets mode 1 and adds the normal rows.
     void BuildHigiTable();
