@@ -39,13 +39,6 @@ bool SetFlags2Bits(ObjView item, std::uint16_t bits, bool on) {
     return item.Set(ItemRecord::kFlags2, on ? flags | bits : flags & ~bits);
 }
 
-BlessCurse BlessCurseOf(ConstObjView item) {
-    const std::uint8_t flags = item[ItemRecord::kFlags];
-    if (flags & ItemRecord::kFlagBlessed) return BlessCurse::kBlessed;
-    if (flags & ItemRecord::kFlagCursed) return BlessCurse::kCursed;
-    return BlessCurse::kPlain;
-}
-
 // The step's percentage of the price per unit of the number: 5 for weapons,
 // 10 for shields, the record's own step otherwise.
 std::int64_t PriceStepOf(ConstObjView item) {
@@ -111,6 +104,13 @@ std::uint16_t SpriteCodeOfClass(std::uint16_t spriteClass) {
 }
 
 }  // namespace
+
+BlessCurse BlessCurseOf(ConstObjView item) {
+    const std::uint8_t flags = item[ItemRecord::kFlags];
+    if (flags & ItemRecord::kFlagBlessed) return BlessCurse::kBlessed;
+    if (flags & ItemRecord::kFlagCursed) return BlessCurse::kCursed;
+    return BlessCurse::kPlain;
+}
 
 bool SetItemBaseStrength(ObjView item, std::uint16_t value) { return SetWord(item, ItemRecord::kBaseStrength, value); }
 

@@ -63,6 +63,8 @@ enum class BlessCurse : std::uint8_t {
     kCursed = ItemRecord::kFlagCursed,
     kBlessed = ItemRecord::kFlagBlessed,
 };
+// Blessed when 0x40 is set, else cursed when 0x04 is, else plain.
+BlessCurse BlessCurseOf(ConstObjView item);
 // False when the item is already in that state (or for a value other than the three).
 bool SetBlessCurseState(ObjView item, BlessCurse state);
 
