@@ -5,7 +5,7 @@
 
 namespace hacks {
 
-// Menu "Skill" > "SkillComplete". Their own rules are not built yet.
+// Menu "Skill" > "SkillComplete": the hero starts with every technique.
 class VeyraHackSkillComplete : public hack::ProfiledHack<VeyraHackSkillComplete, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
