@@ -71,6 +71,7 @@ void ApplyEdit(const StatusEditRun& run, MonsterStatusAll& status, const Edit& e
             status.headerChanged = 1;
             break;
         case Op::kGitanWords: hack::SetWordPair(status, hack::kGitanWords); break;
+        case Op::kAdd: status.AddValue(kRecordWords[edit.sub / 2u], v[0], kValueCap); break;
         case Op::kScale: status.MultiplyValue(kRecordWords[edit.sub / 2u], edit.factor, kValueCap); break;
         case Op::kFromLevel: status.Load(Monster(status.kind, v[0]), game::DataSource::kPristine); break;
         case Op::kBytes:
@@ -176,6 +177,21 @@ void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits, std::spa
         }
         at = end;
     }
+}
+
+std::span<const Edit> TargetBodyOf(std::span<const Edit> edits, std::uint16_t id) {
+    for (std::size_t at = 0; at < edits.size(); ++at) {
+        const Edit& entry = edits[at];
+        if (entry.op != Op::kTargets || id < entry.v[0] || id > entry.v[1]) continue;
+        std::size_t end = at + 1;
+        while (end < edits.size() && !IsEntry(edits[end].op)) ++end;
+        return edits.subspan(at + 1, end - at - 1);
+    }
+    return {};
+}
+
+void ApplyStatusBody(hack::VeyraHack& hack, game::MonsterStatusAll& status, std::span<const Edit> body) {
+    ApplyBody(StatusEditRun{hack, {}}, status, body);
 }
 
 }  // namespace hacks::monster_status_edits

@@ -73,6 +73,7 @@ enum class Op : std::uint8_t {
     kDropFromItems,
     kClearBits,
     kBattleValues,
+    kAdd,
 };
 
 // Routine words copied from another monster's pristine record: one word, the
@@ -156,6 +157,10 @@ constexpr Edit LevelCount(std::uint8_t count) { return {Op::kLevelCount, 0, {cou
 constexpr Edit FromLevel(std::uint16_t level) { return {Op::kFromLevel, 0, {level}}; }
 // Words +20 and +22 (hack::kGitanWords).
 constexpr Edit GitanWords() { return {Op::kGitanWords}; }
+// A value raised by `delta`, at most 0x7FFF.
+constexpr Edit Add(game::StatusWord word, std::uint16_t delta) {
+    return {Op::kAdd, static_cast<std::uint8_t>(word.Offset()), {delta}};
+}
 // A value times `factor`, truncated, at most 0x7FFF.
 constexpr Edit Scale(game::StatusWord word, double factor) {
     return {Op::kScale, static_cast<std::uint8_t>(word.Offset()), {}, factor};
@@ -277,5 +282,11 @@ struct StatusCases {
 // entries) apply to each loaded record before the entry's own.
 void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits,
                     std::span<const Edit> everyEntryFirst = {}, StatusCases cases = {});
+
+// The body of the first Targets entry whose ids hold `id`; empty when none does.
+std::span<const Edit> TargetBodyOf(std::span<const Edit> edits, std::uint16_t id);
+// The edits of a body (no entries) that its bands hold on this floor number,
+// on a status loaded by the caller; nothing is stored.
+void ApplyStatusBody(hack::VeyraHack& hack, game::MonsterStatusAll& status, std::span<const Edit> body);
 
 }  // namespace hacks::monster_status_edits

@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "game/records/monster_status.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
@@ -83,13 +84,36 @@ class VeyraHackSkillFlashingHard : public hack::ProfiledHack<VeyraHackSkillFlash
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "SkillFlashingHard", .version = "1.0.7", .dungeons = {game::kDungeonUraHakuja},
-        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
+        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40, .subWindow = {12, 10}
     };
 
     SkillFlashTable hardFlashTable;
     // 2: hardFlashTable holds the rows of floors 66-99, 1: of other floors, 0: not built.
     std::int32_t hardFlashTableMode = 0;
+
+    // skill_flashing_hard.cpp.
+    // Empties hardFlashTable and adds the rows of the current floor's mode.
+    void BuildHigiTable();
+    // Seal capacities of a fresh item; base strengths and kind 10's prices on
+    // every pass. True when anything changed.
+    static bool AdjustWeaponShield(game::ObjView item, WeaponShieldPass pass);
+
+    // Seven custom items and the two bear traps.
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Veyra() override;
+    void Cds1Higi() override;
+    void Cds1Trap() override;
+    void Cds1Map() override;
+    void Cds1MonsterStatus() override;
     void Cds1House() override { housePop.WriteHouses(); }
+    void Cds3MonsterAttack() override;
+
+private:
+    // The listed types' status as Cds1MonsterStatus builds it.
+    game::MonsterStatusAll listedStatus_;
 };
 
 }  // namespace hacks
