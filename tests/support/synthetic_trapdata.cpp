@@ -103,7 +103,9 @@ int SyntheticTrapValue(std::uint16_t kind, int value) {
 std::string SyntheticHigiText(std::uint16_t record, std::uint16_t field) {
     const std::string number = std::to_string(record);
     switch (field) {
-        case 0: return record == 1 ? "会心剣" : "ヒギ" + number;
+        case 0:
+            if (record == kTenByteNameHigiRecord) return "ヒギ" + number + "の技";
+            return record == 1 ? "会心剣" : "ヒギ" + number;
         case 2: return record == 1 ? "かいしんけん" : "ひぎ" + number;
         default:
             return record == kLongHelpHigiRecord ? "ヒギ" + number + "の説明はとても長くて三十二バイトを超える"

@@ -23,6 +23,8 @@ namespace sim {
 inline constexpr std::uint16_t kTrapKindsWithoutValue1[] = {2, 9};
 inline constexpr std::uint16_t kHiddenTrapKind = 7;
 inline constexpr std::uint16_t kLongHelpHigiRecord = 5;
+// Its name is ten bytes long.
+inline constexpr std::uint16_t kTenByteNameHigiRecord = 78;
 
 std::string SyntheticTrapName(std::uint16_t kind);
 // Values 0-5 of a kind.
