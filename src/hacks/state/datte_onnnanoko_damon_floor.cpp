@@ -115,7 +115,6 @@ void VeyraHackDatteOnnnanokoDamon::Cds1MonsterStatus() {
         for (std::uint16_t level = 1; level <= datte::kLastLevel; ++level) {
             const game::Monster key(family.family, level);
             status.Load(key, game::DataSource::kPristine);
-            status.MultiplyExp(datte::kExpFactor, datte::kStatusCap);
             if (level == 1 && family.levelOneHp != 0) {
                 status.Status().Set(Rec::kMaxHp, family.levelOneHp);
             } else {

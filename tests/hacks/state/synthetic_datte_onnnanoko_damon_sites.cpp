@@ -1,0 +1,50 @@
+// The game's bytes at the item-value and rice-ball sites the
+// DatteOnnnanokoDamon hack writes at floor starts.
+
+#include "support/synthetic_pristine_sites.h"
+
+namespace sim {
+
+namespace {
+
+using game::DataOffset;
+
+constexpr game::PristineBytes kDatteOnnnanokoDamonSites[] = {
+    {"Cds1Item", DataOffset{0x8689F}, {100}},
+    {"Cds1Item", DataOffset{0x868A1}, {5}},
+    {"Cds1Item", DataOffset{0x86866}, {50}},
+    {"Cds1Item", DataOffset{0x86868}, {3}},
+    {"Cds1Item", DataOffset{0x829B2}, {10}},
+    {"Cds1Item", DataOffset{0x7BE4C}, {0x1A, 0xB0, 0x03, 0x52, 0x00, 0x28, 0x20, 0xB0, 0x03, 0x00, 0x46}},
+    {"Cds1Item", DataOffset{0x7BE5A}, {0x1A, 0xB0, 0x03, 0x52, 0x00, 0x14, 0x20, 0xB0, 0x03, 0x00, 0x28}},
+    {"Cds1Item", DataOffset{0x7BF2C}, {0x1A, 0xB0, 0x03, 0x52, 0x00, 0x50, 0x20, 0xB0, 0x03, 0x01, 0x00, 0xA0}},
+    {"Cds1Item", DataOffset{0x7BF3B}, {0x1A, 0xB0, 0x03, 0x52, 0x00, 0x28, 0x20, 0xB0, 0x03, 0x00, 0x50}},
+    {"Cds1Item", DataOffset{0x7BF51}, {0x1A, 0xB0, 0x03, 0x52, 0x00, 0x28, 0x20, 0xB0, 0x03, 0x00, 0x78}},
+    {"Cds1Item", DataOffset{0x7BF5F}, {0x1A, 0xB0, 0x03, 0x52, 0x00, 0x14, 0x20, 0xB0, 0x03, 0x00, 0x3C}},
+    {"Cds1Item", DataOffset{0x7BE34}, {0x1F, 0xB0, 0x03, 0x00, 0x50}},
+    {"Cds1Item", DataOffset{0x7BE3C}, {0x1F, 0xB0, 0x03, 0x00, 0x28}},
+    {"Cds1Item", DataOffset{0x7BEF2}, {0x1F, 0xB0, 0x03, 0x01, 0x00, 0xC8}},
+    {"Cds1Item", DataOffset{0x7BEFB}, {0x1F, 0xB0, 0x03, 0x00, 0x64}},
+    {"Cds1Item", DataOffset{0x7BF0B}, {0x1F, 0xB0, 0x03, 0x01, 0x00, 0x8C}},
+    {"Cds1Item", DataOffset{0x7BF14}, {0x1F, 0xB0, 0x03, 0x00, 0x46}},
+    {"Cds1Item", DataOffset{0x76BDA}, {11}},
+    {"Cds1Item", DataOffset{0x76BDF}, {30}},
+    {"Cds1Item", DataOffset{0x76AB3}, {15}},
+    {"Cds1Item", DataOffset{0x76AB8}, {20}},
+    {"Cds1Item", DataOffset{0x82CC1}, {10}},
+    {"Cds1Item", DataOffset{0x82A6A}, {0xB0, 0x01}},
+    // The kind the rice-ball attack gives.
+    {"Cds1MonsterAttack", DataOffset{0x2189B}, {0x00, 0x94}},
+};
+
+void WriteDatteOnnnanokoDamonSites(ResourceBytes resource) { WritePristineBytes(resource, kDatteOnnnanokoDamonSites); }
+void CompareDatteOnnnanokoDamonSites(DataBytes data, Mismatches& out) {
+    ComparePristineBytes(data, kDatteOnnnanokoDamonSites, out);
+}
+
+const PristineSiteTable kDatteOnnnanokoDamonSiteTable{"DatteOnnnanokoDamon patch sites",
+                                                      WriteDatteOnnnanokoDamonSites, CompareDatteOnnnanokoDamonSites};
+
+}  // namespace
+
+}  // namespace sim
