@@ -1,0 +1,339 @@
+// SuiminwanaShine and TrapCrasher selected as the menu selects them in dungeon
+// types 15 and 16 and run through the real driver and per-object pass with
+// scripted draws: the floor start, the wooden mallet, the hero's growth and
+// refill, and the new-item rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/trap_data.h"
+#include "game/records/chara_record.h"
+#include "game/records/experience_table.h"
+#include "game/records/item_fields.h"
+#include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "game/records/obj_record.h"
+#include "hack/hack_profile.h"
+#include "hacks/monster/inventory_room.h"
+#include "suiminwana_shine_fixture.h"
+#include "support/status_in_game.h"
+
+namespace {
+
+using game::CharaRecord;
+using game::EquipSlot;
+using game::ItemRecord;
+using game::ObjRecord;
+
+constexpr std::uint8_t kHakuja = 15;
+constexpr std::uint8_t kUraHakuja = 16;
+constexpr game::ObjField<std::uint8_t> kGrowthLevel{499};
+
+class SuiminwanaShine : public sim::SuiminwanaShineTest {
+protected:
+    static constexpr std::uint32_t kWeaponRecord = kFirstWornRecord;
+
+    // Field +10 of a trap kind's record in the game.
+    int TrapValue(std::uint16_t kind) {
+        int value = 0;
+        Run([&] { value = game::TrapDataValueAt(kind, game::DataOffset{10}, 2); });
+        return value;
+    }
+    // A hero of the level whose experience is that level's least, at full HP.
+    void SetHeroLevel(int level, std::uint16_t hp = 50) {
+        SetHero(CharaRecord::kLevel, level);
+        SetHero(CharaRecord::kExperience, game::kExperienceTable[static_cast<std::size_t>(std::max(level, 2) - 1)]);
+        SetHero(CharaRecord::kHp, hp);
+        SetHero(CharaRecord::kMaxHp, hp);
+        SetHero(CharaRecord::kFightCounter, 0);
+        SetHero(CharaRecord::kFlagByte101, 0x01);
+    }
+};
+
+TEST_F(SuiminwanaShine, IdentityAndModeByDungeonType) {
+    struct Case {
+        bool crasher;
+        std::uint8_t type;
+        std::int32_t mode;
+    };
+    for (const Case c : {Case{false, kUraHakuja, 4}, {false, kHakuja, 5}, {true, kUraHakuja, 6}, {true, kHakuja, 7}}) {
+        SCOPED_TRACE(std::to_string(c.crasher) + " type " + std::to_string(c.type));
+        hacks::VeyraHackReadjustment& hack =
+            c.crasher ? static_cast<hacks::VeyraHackReadjustment&>(PlayPast<Crasher>(c.type))
+                      : static_cast<hacks::VeyraHackReadjustment&>(PlayPast<Shine>(c.type));
+        EXPECT_EQ(hack.dungeonMode, c.mode);
+        EXPECT_EQ(hack.GetHackName(), c.crasher ? "TrapCrasher" : "SuiminwanaShine");
+        EXPECT_EQ(hack.GetVersion(), c.crasher ? "2.2.29" : "2.2.54");
+        EXPECT_TRUE(hack.CanPlayDungeon(15) && hack.CanPlayDungeon(16));
+        EXPECT_FALSE(hack.CanPlayDungeon(17));
+        using enum hack::HackSwitch;
+        for (const hack::HackSwitch n : {kReseedEachFloor, kRepairPlace48Items, kBlankScriptRanges}) {
+            EXPECT_TRUE(hack.UseSwitch(n)) << static_cast<int>(n);
+        }
+        EXPECT_FALSE(hack.UseSwitch(kSealBonusOnNewTurn));
+    }
+}
+
+// Every listed trap kind's value, the others as the game holds them; the
+// Readjustment statuses, then types 181-183 and 286-288 drop nothing at rate 3.
+TEST_F(SuiminwanaShine, FloorStartTrapValuesAndStatuses) {
+    const std::uint16_t untouched[] = {0, 1, 2, 3, 9, 22, 24};
+    std::vector<int> before;
+    for (const std::uint16_t kind : untouched) before.push_back(TrapValue(kind));
+    const game::Monster gitan(171);
+    Play<Readjustment>(kHakuja);
+    StartFloor(5);
+    const game::MonsterStatusBuffer readjusted = sim::StatusRecordInGame(game, gitan);
+
+    PlayPast<Crasher>(kHakuja);
+    EXPECT_EQ(TrapValue(32), 100);
+    EXPECT_EQ(TrapValue(17), 100);
+    for (const std::uint16_t kind : {6,  7,  30, 31, 39, 16, 34, 36, 28, 29, 25, 26, 27, 5,  18, 37,
+                                     19, 20, 11, 12, 13, 14, 15, 21, 4,  8,  23, 38, 10, 33, 35}) {
+        EXPECT_EQ(TrapValue(kind), 0) << kind;
+    }
+    std::vector<int> after;
+    for (const std::uint16_t kind : untouched) after.push_back(TrapValue(kind));
+    EXPECT_EQ(after, before);
+
+    EXPECT_EQ(sim::StatusRecordInGame(game, gitan), readjusted);
+    for (const int type : {181, 182, 183, 286, 287, 288}) {
+        EXPECT_EQ(sim::StatusRecordInGame(game, game::Monster(type)), sim::ExpectedStatus(type).Drop(0, 3).record)
+            << type;
+    }
+}
+
+// One identified mallet into the first free entry; a full inventory gets nothing.
+TEST_F(SuiminwanaShine, StartingMallet) {
+    PlayPast<Shine>(kUraHakuja, 1);
+    sim::PrepareInventory(game, [&] { Tick(); }, 20, 2);
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    const std::vector<game::ObjRecordBuffer> given = sim::InventoryRecordsFrom(game, 2);
+    ASSERT_EQ(given.size(), 1u);
+    const game::ConstObjView mallet(given[0]);
+    EXPECT_EQ(mallet[ItemRecord::kKind], 39);
+    EXPECT_EQ(mallet[ItemRecord::kFlags], ItemRecord::kFlagIdentified);
+    EXPECT_EQ(mallet[ItemRecord::kNumber], 0);
+    EXPECT_EQ(mallet[ItemRecord::kSealCapacity], 10);
+    EXPECT_EQ(mallet[ItemRecord::kDurability], 120);
+    EXPECT_EQ(mallet[ItemRecord::kAuxValue], 0xFFFF);
+    EXPECT_EQ(mallet[ItemRecord::kSealCount], 0);
+
+    sim::PrepareInventory(game, [&] { Tick(); }, 3, 3);
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    EXPECT_TRUE(sim::InventoryRecordsFrom(game, 3).empty());
+}
+
+// Strength at 20, 40, 60, 80 and 99, the worn weapon +1 at every 10 and 99,
+// each bonus of a jump over several levels; the weapon marked with the level
+// its bonus started from, the hero with the level reached.
+TEST_F(SuiminwanaShine, GrowthBonusesOverLevels) {
+    struct Case {
+        int given;
+        int level;
+        int strength;
+        int plus;
+    };
+    const Case cases[] = {{19, 20, 1, 1}, {39, 40, 1, 1}, {59, 60, 1, 1}, {79, 80, 1, 1}, {98, 99, 1, 1},
+                          {9, 10, 0, 1},  {89, 90, 0, 1}, {20, 29, 0, 0}, {1, 99, 5, 10}, {15, 45, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.given) + " to " + std::to_string(c.level));
+        PlayPast<Shine>(kUraHakuja);
+        Wear(EquipSlot::kWeapon, 3, 2);
+        SetHeroLevel(c.level);
+        SetHero(CharaRecord::kStrength, 8);
+        SetHero(CharaRecord::kMaxStrength, 8);
+        SetHero(kGrowthLevel, c.given);
+        Bytes hero = HeroBytes();
+        Bytes weapon = RecordBytes(kWeaponRecord);
+        DriverTick();
+        ViewOf(hero).Set(CharaRecord::kStrength, 8 + c.strength);
+        ViewOf(hero).Set(CharaRecord::kMaxStrength, 8 + c.strength);
+        ViewOf(hero).Set(kGrowthLevel, c.level);
+        ViewOf(weapon).Set(ItemRecord::kNumber, 2 + c.plus);
+        ViewOf(weapon).Set(kGrowthLevel, c.given);
+        EXPECT_EQ(HeroBytes(), hero);
+        EXPECT_EQ(RecordBytes(kWeaponRecord), weapon);
+    }
+}
+
+// A weapon already marked with the level the bonus starts from gains nothing;
+// strength stays at most 99; an experience of 0 starts the growth at level 1.
+TEST_F(SuiminwanaShine, GrowthMarksAndCaps) {
+    PlayPast<Shine>(kUraHakuja);
+    Wear(EquipSlot::kWeapon, 3, 2);
+    Mem().Set(Item(kWeaponRecord) + kGrowthLevel, 79);
+    SetHeroLevel(80);
+    SetHero(CharaRecord::kStrength, 99);
+    SetHero(CharaRecord::kMaxStrength, 99);
+    SetHero(kGrowthLevel, 79);
+    const Bytes weapon = RecordBytes(kWeaponRecord);
+    DriverTick();
+    EXPECT_EQ(RecordBytes(kWeaponRecord), weapon);
+    EXPECT_EQ(Hero(CharaRecord::kStrength), 99);
+    EXPECT_EQ(Hero(CharaRecord::kMaxStrength), 99);
+    EXPECT_EQ(Hero(kGrowthLevel), 80);
+
+    SetHeroLevel(1);
+    SetHero(CharaRecord::kExperience, 0);
+    SetHero(kGrowthLevel, 0);
+    DriverTick();
+    EXPECT_EQ(Hero(kGrowthLevel), 1);
+}
+
+// The weapon's address is followed only when it is a record of the table:
+// nothing of the game is written there, and the hero still grows.
+TEST_F(SuiminwanaShine, WornWeaponOutsideTheTableIsLeftAlone) {
+    PlayPast<Shine>(kUraHakuja);
+    Wear(EquipSlot::kWeapon, 3, 2);
+    const std::uint32_t inside = Item(kWeaponRecord).Value() + 100;
+    const std::uint32_t past = game.Record(game::ObjTable::kRecordCount).Value();
+    for (const std::uint32_t address : {inside, past}) {
+        SCOPED_TRACE(address);
+        WearAt(EquipSlot::kWeapon, address);
+        SetHeroLevel(30);
+        SetHero(kGrowthLevel, 10);
+        const Bytes weapon = RecordBytes(kWeaponRecord);
+        const Bytes beyond = Mem().Bytes(game::GameAddress(past), game::ObjLayout::kSize);
+        DriverTick();
+        EXPECT_EQ(RecordBytes(kWeaponRecord), weapon);
+        EXPECT_EQ(Mem().Bytes(game::GameAddress(past), game::ObjLayout::kSize), beyond);
+        EXPECT_EQ(Hero(kGrowthLevel), 30);
+    }
+}
+
+// The mallet's level-up while a weapon is worn: the next level's experience,
+// HP by the old level, capped at 999; at level 99, or without a weapon, the
+// hero stays as he is.
+TEST_F(SuiminwanaShine, MalletLevelUp) {
+    struct Case {
+        int level;
+        std::uint16_t hp;
+        std::uint16_t maxHp;
+        bool weapon;
+        std::uint16_t wantedHp;
+        std::uint16_t wantedMaxHp;
+    };
+    const Case cases[] = {{1, 15, 15, true, 25, 25},    {9, 50, 60, true, 60, 70},     {10, 50, 60, true, 54, 64},
+                          {39, 50, 60, true, 54, 64},   {40, 50, 60, true, 53, 63},    {98, 996, 997, true, 999, 999},
+                          {99, 50, 60, true, 50, 60},   {20, 50, 60, false, 50, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.weapon ? " armed" : " unarmed"));
+        Shine& hack = PlayPast<Shine>(kUraHakuja);
+        if (c.weapon) Wear(EquipSlot::kWeapon, 3);
+        SetHeroLevel(c.level);
+        SetHero(CharaRecord::kHp, c.hp);
+        SetHero(CharaRecord::kMaxHp, c.maxHp);
+        SetHero(kGrowthLevel, 0);
+        hack.levelUpPending = 1;
+        Bytes hero = HeroBytes();
+        DriverTick();
+        if (c.weapon && c.level < 99) {
+            ViewOf(hero).Set(CharaRecord::kLevel, c.level + 1);
+            ViewOf(hero).Set(CharaRecord::kExperience, game::kExperienceTable[static_cast<std::size_t>(c.level)]);
+        }
+        ViewOf(hero).Set(CharaRecord::kHp, c.wantedHp);
+        ViewOf(hero).Set(CharaRecord::kMaxHp, c.wantedMaxHp);
+        EXPECT_EQ(HeroBytes(), hero);
+    }
+}
+
+// The mallet's counter at 120 - b asks for the level-up; the hero gains it
+// on the next tick, whose item pass clears the request.
+TEST_F(SuiminwanaShine, MalletCounterAsksForTheLevelUp) {
+    struct Case {
+        std::uint8_t type;
+        int level;
+        std::uint16_t counter;
+        bool asks;
+    };
+    const Case cases[] = {{kHakuja, 4, 117, true},     {kHakuja, 4, 118, false},   {kHakuja, 5, 115, true},
+                          {kHakuja, 80, 40, true},     {kHakuja, 80, 41, false},   {kHakuja, 99, 110, true},
+                          {kUraHakuja, 39, 110, true}, {kUraHakuja, 40, 101, false}, {kUraHakuja, 98, 20, true},
+                          {kUraHakuja, 98, 21, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " level " + std::to_string(c.level) + " counter " +
+                     std::to_string(c.counter));
+        Shine& hack = PlayPast<Shine>(c.type);
+        Wear(EquipSlot::kWeapon, 3);
+        SetHeroLevel(c.level);
+        SetHero(kGrowthLevel, 0);
+        game.Item(320).Kind(39).Set(ItemRecord::kKindStamp, 39).Set(ItemRecord::kKindStampCopy, 39).InInventory(1)
+            .Set(ItemRecord::kSealCapacity, 10).Set(ItemRecord::kDurability, c.counter);
+        DriverTick();
+        EXPECT_EQ(hack.levelUpPending, c.asks ? 1 : 0);
+        EXPECT_EQ(ItemValue(ItemRecord::kDurability, 320), c.asks ? 120 : c.counter);
+        EXPECT_EQ(Hero(CharaRecord::kLevel), c.level);
+        DriverTick();
+        EXPECT_EQ(Hero(CharaRecord::kLevel), c.asks && c.level < 99 ? c.level + 1 : c.level);
+        EXPECT_EQ(hack.levelUpPending, 0);
+    }
+}
+
+// Fullness returns at 50 thousandths a turn, up to the maximum; never while
+// starving or full, with bit 0x02 of +101 or with bracelet 91 worn.
+TEST_F(SuiminwanaShine, FullnessRefill) {
+    struct Case {
+        const char* name;
+        std::uint16_t fullness, thousandths, maximum;
+        std::uint8_t flags;
+        bool bracelet91;
+        std::uint16_t turns;
+        std::uint16_t wantedFullness, wantedThousandths;
+    };
+    const Case cases[] = {
+        {"one point in 20 turns", 50, 0, 100, 0, false, 30, 51, 0},
+        {"one turn", 50, 0, 100, 0, false, 11, 50, 50},
+        {"thousandths carried", 50, 980, 100, 0, false, 11, 51, 30},
+        {"up to the maximum", 99, 990, 100, 0, false, 31, 100, 0},
+        {"starving", 0, 0, 100, 0, false, 30, 0, 0},
+        {"full", 100, 0, 100, 0, false, 30, 100, 0},
+        {"bit 0x02", 50, 0, 100, 0x02, false, 30, 50, 0},
+        {"bracelet 91", 50, 0, 100, 0, true, 30, 50, 0},
+        {"same turn", 50, 0, 100, 0, false, 10, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayPast<Shine>(kUraHakuja);
+        if (c.bracelet91) Wear(EquipSlot::kSlot2, 91);
+        SetHeroLevel(5);
+        SetHero(kGrowthLevel, 5);
+        SetHero(CharaRecord::kFlagByte101, c.flags | 0x01);
+        SetHero(CharaRecord::kFullness, c.fullness);
+        SetHero(CharaRecord::kFullnessThousandths, c.thousandths);
+        SetHero(CharaRecord::kMaxFullness, c.maximum);
+        Bytes hero = HeroBytes();
+        NewTurn(c.turns);
+        ViewOf(hero).Set(CharaRecord::kFullness, c.wantedFullness);
+        ViewOf(hero).Set(CharaRecord::kFullnessThousandths, c.wantedThousandths);
+        EXPECT_EQ(HeroBytes(), hero);
+    }
+}
+
+// The hero's fight counter 0xFFFF becomes 500; SuiminwanaShine sets bit 0x01
+// of +101, TrapCrasher leaves it.
+TEST_F(SuiminwanaShine, HeroCounterAndBit) {
+    for (const bool crasher : {false, true}) {
+        SCOPED_TRACE(crasher ? "TrapCrasher" : "SuiminwanaShine");
+        if (crasher) {
+            PlayPast<Crasher>(kHakuja);
+        } else {
+            PlayPast<Shine>(kHakuja);
+        }
+        SetHeroLevel(5);
+        SetHero(kGrowthLevel, 5);
+        SetHero(CharaRecord::kFightCounter, 0xFFFF);
+        SetHero(CharaRecord::kFlagByte101, 0x04);
+        Bytes hero = HeroBytes();
+        DriverTick();
+        ViewOf(hero).Set(CharaRecord::kFightCounter, 500);
+        ViewOf(hero).Set(CharaRecord::kFlagByte101, crasher ? 0x04 : 0x05);
+        EXPECT_EQ(HeroBytes(), hero);
+    }
+}
+
+}  // namespace
