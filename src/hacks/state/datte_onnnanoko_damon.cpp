@@ -74,9 +74,8 @@ bool ApplyDatteItemTurn(game::ObjView obj, std::uint16_t kind) {
     if (game::IsShieldKind(kind)) return ApplyDatteShieldTurn(obj, kind);
     switch (kind) {
     case datte::kDrawnDurabilityBracelet:
-        obj.Set(ItemRecord::kDurability,
-                static_cast<std::uint16_t>(DatteDraw(datte::kDurabilityLeast, datte::kDurabilityRange)));
-        return true;
+        return obj.Set(ItemRecord::kDurability,
+                       static_cast<std::uint16_t>(DatteDraw(datte::kDurabilityLeast, datte::kDurabilityRange)));
     case datte::kSilverArrow:
         if (obj[ItemRecord::kNumber] <= datte::kSilverArrowMost) return false;
         game::SetItemNumber(obj, datte::kSilverArrowMost);
