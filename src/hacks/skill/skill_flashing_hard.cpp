@@ -160,8 +160,10 @@ const Data::Array<int> kLevel1Staffs{357, 360};
 const Data::Array<int> kLevel2Staffs{360, 373};
 const Data::Array<int> kRestStaffs{361, 360};
 
-bool SetFirstOnDeepFloors(std::uint16_t type) {
-    return std::ranges::find(rows::status::kSetOnDeepFloors, type) != std::end(rows::status::kSetOnDeepFloors);
+// On the deep current floors the listed step leaves the types of the
+// first rows as those rows stored them.
+bool StoredFirst(std::uint16_t type) {
+    return !monster_status_edits::TargetBodyOf(rows::status::kStoredFirst, type).empty();
 }
 
 }  // namespace
@@ -299,7 +301,7 @@ void VeyraHackSkillFlashingHard::Cds1MonsterStatus() {
     game::MonsterStatusAll& work = listedStatus_;
     for (const status::TypeRange& range : status::kListedTypes) {
         for (std::uint16_t type = range.first; type <= range.last; ++type) {
-            if (deep && hooks::SetFirstOnDeepFloors(type)) continue;
+            if (deep && hooks::StoredFirst(type)) continue;
             const game::Monster key(static_cast<int>(type));
             work.Load(key, game::DataSource::kPristine);
             monster_status_edits::ApplyStatusBody(*this, work,

@@ -208,8 +208,6 @@ struct TypeRange {
     std::uint16_t last;
 };
 inline constexpr TypeRange kListedTypes[] = {{171, 307}, {311, 311}, {314, 328}};
-// Listed types that kStoredFirst already set on the deep current floors.
-inline constexpr std::uint16_t kSetOnDeepFloors[] = {231, 258, 282, 300, 307, 311, 325, 328};
 
 }  // namespace status
 
