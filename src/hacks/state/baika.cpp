@@ -65,12 +65,6 @@ void SetNewItemNumber(game::ObjView obj, std::uint16_t kind) {
     }
 }
 
-// Twice the kind's pristine strength; true when the record's differed.
-bool DoubleStrength(game::ObjView obj, std::uint16_t kind) {
-    const game::ItemDefinition definition(kind, game::DataSource::kPristine, game::DefinitionTexts::kSkip);
-    return game::SetItemBaseStrength(obj, static_cast<std::uint16_t>(2 * definition.baseStrength));
-}
-
 bool ShedSeal(game::ObjView obj) {
     if (obj[ItemRecord::kSealIds][0] == 0) return false;
     if (!game::RemoveSeal(obj, baika::kShedSeal, baika::kShedAtMost)) return false;
@@ -114,9 +108,20 @@ VeyraHackBaika::Mask VeyraHackBaika::ObjConvertItem(ObjView obj, ObjExtView, Gam
     }
     if (!hack::TurnCounterChanged()) return mask;
     if (game::IsRingKind(kind) && SetRingData(obj, RingMoment::kTurnChange) != 0) mask |= game::WriteBack::kWholeRecord;
-    if (game::IsWeaponOrShieldKind(kind) && baika_objects::DoubleStrength(obj, kind)) mask |= game::WriteBack::kWholeRecord;
+    if (game::IsWeaponOrShieldKind(kind) && game::SetItemBaseStrength(obj, DoubledStrength(kind))) {
+        mask |= game::WriteBack::kWholeRecord;
+    }
     if (kind == baika::kSealShedder && baika_objects::ShedSeal(obj)) mask |= game::WriteBack::kWholeRecord;
     return mask;
+}
+
+std::uint16_t VeyraHackBaika::DoubledStrength(std::uint16_t kind) {
+    std::uint16_t& doubled = doubledStrengths_.at(kind);
+    if (doubled == kUnread) {
+        const game::ItemDefinition definition(kind, game::DataSource::kPristine, game::DefinitionTexts::kSkip);
+        doubled = static_cast<std::uint16_t>(2 * definition.baseStrength);
+    }
+    return doubled;
 }
 
 int VeyraHackBaika::SetRingData(ObjView obj, RingMoment moment) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/data/dungeon_types.h"
@@ -43,8 +45,21 @@ public:
     static int SetRingData(ObjView obj, RingMoment moment);
 
 private:
+    // Twice a weapon's or shield's pristine strength, read once a floor.
+    std::uint16_t DoubledStrength(std::uint16_t kind);
+
     // The pristine status of a monster the speed rule reads, reused.
     game::MonsterStatusAll speedStatus_;
+    // By kind, up to the last shield; kUnread until read on this floor.
+    static constexpr std::size_t kArmsKindEnd = 80;
+    static constexpr std::uint16_t kUnread = 0xFFFF;
+    using Strengths = std::array<std::uint16_t, kArmsKindEnd>;
+    static constexpr Strengths MakeUnread() {
+        Strengths strengths{};
+        strengths.fill(kUnread);
+        return strengths;
+    }
+    Strengths doubledStrengths_ = MakeUnread();
 };
 
 }  // namespace hacks

@@ -104,6 +104,7 @@ void VeyraHackBaika::Cds1Trap() {
 }
 
 void VeyraHackBaika::Cds1Item() {
+    doubledStrengths_ = MakeUnread();
     for (const baika::ThrownStrength& row : baika::kThrownStrengths) {
         game::SetItemDataField(row.kind, baika::kStrengthField, row.strength);
     }
