@@ -153,7 +153,8 @@ VeyraHackBaika::Mask VeyraHackBaika::ObjConvertMonster(ObjView obj, ObjExtView, 
         mask |= game::AppendCharaNameText(obj, {}, true);
     }
     if (baika::kFlaggedFloors.Holds(currentFloor) && (obj[game::CharaRecord::kFlagByte102] & baika::kDeepFlag) == 0) {
-        obj.Set(game::CharaRecord::kFlagByte102, static_cast<std::uint8_t>(obj[game::CharaRecord::kFlagByte102] | baika::kDeepFlag));
+        const std::uint8_t flags = obj[game::CharaRecord::kFlagByte102];
+        obj.Set(game::CharaRecord::kFlagByte102, static_cast<std::uint8_t>(flags | baika::kDeepFlag));
         mask |= game::WriteBack::kMainFields;
     }
     return mask;
@@ -161,12 +162,9 @@ VeyraHackBaika::Mask VeyraHackBaika::ObjConvertMonster(ObjView obj, ObjExtView, 
 
 void VeyraHackBaika::SetMonsterPopControlData() {
     SetMonsterPopDataDefault(monsterPop);
-    const std::uint8_t type = game::TheGameSnapshot().dungeonType;
+    const baika::MapGroup group = baika::GroupOfType(game::TheGameSnapshot().dungeonType);
     for (const baika::PotMonsterRows& pots : baika::kPotMonsters) {
-        const bool inGroup = std::ranges::any_of(baika::kMapGroups, [&](const baika::MapGroupOf& of) {
-            return of.type == type && of.group == pots.group;
-        });
-        if (!inGroup) continue;
+        if (pots.group != group) continue;
         for (const std::uint8_t level : pots.removedLevels) {
             if (level != 0) monsterPop.Remove(game::Monster(baika::kPotMonsterFamily, level));
         }

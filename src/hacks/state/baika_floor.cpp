@@ -30,7 +30,7 @@ namespace {
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
-int FactorOnFloor() { return baika::kThreeFoldFloors.Holds(FloorNumber()) ? baika::kDeepFactor : baika::kFactor; }
+int FactorOnFloor() { return baika::kDeepFloors.Holds(FloorNumber()) ? baika::kDeepFactor : baika::kFactor; }
 
 void WriteByte(std::uint32_t offset, std::uint8_t value) {
     game::WriteGameByteList(game::DataOffsets{game::DataOffset{offset}}, {value});
@@ -38,7 +38,7 @@ void WriteByte(std::uint32_t offset, std::uint8_t value) {
 
 void ApplyCalls(std::span<const baika::PatchCall> calls, int factor) {
     for (const baika::PatchCall& call : calls) {
-        std::array<int, 4> values{};
+        std::array<int, baika::kMostCallValues> values{};
         for (std::size_t k = 0; k < values.size(); ++k) {
             const baika::CallValue& v = call.values[k];
             values[k] = v.scaling == baika::Scaling::kByFactor
@@ -47,14 +47,6 @@ void ApplyCalls(std::span<const baika::PatchCall> calls, int factor) {
         }
         call.patch(values);
     }
-}
-
-// The group of the current dungeon type.
-baika::MapGroup MapGroupOfType(std::uint8_t type) {
-    for (const baika::MapGroupOf& of : baika::kMapGroups) {
-        if (of.type == type) return of.group;
-    }
-    return baika::MapGroup::kNone;
 }
 
 // The pair of the first row of the group that holds the floor; kept words elsewhere.
@@ -72,7 +64,7 @@ inline constexpr game::StatusWord kMultiplied[] = {Rec::kMaxHp, Rec::kAttack, Re
 consteval std::array<se::Edit, 2 * std::size(kMultiplied) + 4> BuildMultiplied() {
     std::array<se::Edit, 2 * std::size(kMultiplied) + 4> edits{};
     std::size_t at = 0;
-    edits[at++] = se::In(baika::kThreeFoldFloors.first, baika::kThreeFoldFloors.last);
+    edits[at++] = se::In(baika::kDeepFloors.first, baika::kDeepFloors.last);
     for (const game::StatusWord word : kMultiplied) edits[at++] = se::Scale(word, baika::kDeepFactor);
     edits[at++] = se::Else();
     for (const game::StatusWord word : kMultiplied) edits[at++] = se::Scale(word, baika::kFactor);
@@ -109,7 +101,9 @@ void VeyraHackBaika::Cds1Item() {
         game::SetItemDataField(row.kind, baika::kStrengthField, row.strength);
     }
     for (const baika::ArmsData& row : baika::kArms) {
-        if (row.written == baika::Strength::kWritten) game::SetItemDataByte(row.kind, baika::kStrengthField, row.strength);
+        if (row.written == baika::Strength::kWritten) {
+            game::SetItemDataByte(row.kind, baika::kStrengthField, row.strength);
+        }
         game::SetItemDataByte(row.kind, baika::kSealCapacityField, row.seals);
     }
     for (const baika::EffectOperand& row : baika::kEffectOperands) {
@@ -119,7 +113,7 @@ void VeyraHackBaika::Cds1Item() {
 }
 
 void VeyraHackBaika::Cds1Map() {
-    const baika::MapGroup group = baika_floor::MapGroupOfType(game::TheGameSnapshot().dungeonType);
+    const baika::MapGroup group = baika::GroupOfType(game::TheGameSnapshot().dungeonType);
     const std::uint16_t floor = baika_floor::FloorNumber();
     const baika::CountPair third = baika_floor::PairOn(baika::kThirdPairs, group, floor);
     const baika::CountPair fourth = baika_floor::PairOn(baika::kFourthPairs, group, floor);
@@ -135,12 +129,15 @@ void VeyraHackBaika::Cds1Map() {
 }
 
 void VeyraHackBaika::Cds1MonsterSetting() {
-    const baika::MonsterSetting setting = ValueOnFloor(baika::kMonsterSettings, baika_floor::FloorNumber(), baika::kGameMonsterSetting);
+    const baika::MonsterSetting setting =
+        ValueOnFloor(baika::kMonsterSettings, baika_floor::FloorNumber(), baika::kGameMonsterSetting);
     game::PatchMain1000E(setting.a, setting.b);
     game::PatchMainFF79(setting.v);
 }
 
-void VeyraHackBaika::Cds1MonsterStatus() { monster_status_edits::RunStatusEdits(*this, baika_floor::kStatusEntries, baika_floor::kMultipliedStatus); }
+void VeyraHackBaika::Cds1MonsterStatus() {
+    monster_status_edits::RunStatusEdits(*this, baika_floor::kStatusEntries, baika_floor::kMultipliedStatus);
+}
 
 void VeyraHackBaika::Cds1MonsterAttack() {
     const int factor = baika_floor::FactorOnFloor();

@@ -30,7 +30,7 @@ using game::FloorRange;
 
 // Floor numbers of the four-fold traps, and of the three-fold monsters.
 inline constexpr FloorRange kFourFoldTrapFloors{50, 99};
-inline constexpr FloorRange kThreeFoldFloors{94, 99};
+inline constexpr FloorRange kDeepFloors{94, 99};
 inline constexpr int kFactor = 2;
 inline constexpr int kDeepFactor = 3;
 
@@ -142,9 +142,10 @@ struct CallValue {
 };
 constexpr CallValue Times(int value) { return {value, Scaling::kByFactor}; }
 
+inline constexpr std::size_t kMostCallValues = 4;
 struct PatchCall {
     void (*patch)(std::span<const int>);
-    std::array<CallValue, 4> values{0, 0, 0, 0};
+    std::array<CallValue, kMostCallValues> values{0, 0, 0, 0};
 };
 template <auto Patch>
 constexpr PatchCall Call(std::initializer_list<CallValue> values) {
@@ -206,15 +207,21 @@ inline constexpr std::uint16_t kKeepWord = 0xFFFF;
 inline constexpr std::uint16_t kSecondPair[] = {6, 5};
 // The dungeon groups with rows of their own.
 enum class MapGroup : std::uint8_t { kNone, kHakuja, kUraHakuja, kGinneko };
-struct MapGroupOf {
+struct MapGroupRow {
     std::uint8_t type;
     MapGroup group;
 };
-inline constexpr MapGroupOf kMapGroups[] = {
+inline constexpr MapGroupRow kMapGroups[] = {
     {game::kDungeonHakuja, MapGroup::kHakuja},       {game::kDungeonMumyouJigoku, MapGroup::kHakuja},
     {game::kDungeonUraHakuja, MapGroup::kUraHakuja}, {game::kDungeonFightIppatsu, MapGroup::kUraHakuja},
     {game::kDungeonGinneko, MapGroup::kGinneko},
 };
+constexpr MapGroup GroupOfType(std::uint8_t type) {
+    for (const MapGroupRow& row : kMapGroups) {
+        if (row.type == type) return row.group;
+    }
+    return MapGroup::kNone;
+}
 struct CountPair {
     std::uint16_t first;
     std::uint16_t second;

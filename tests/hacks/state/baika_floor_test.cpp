@@ -286,7 +286,8 @@ TEST_F(BaikaFloorTest, StatusesTimesTheFactorAndExperienceTwiceCappedUnderEveryK
             if (perLevel) {
                 const game::DataOffset tables[] = {game::kNdobaLevelRows, game::kKaenLevelRows,
                                                    game::kKiguniLevelRows};
-                const auto at = std::ranges::find(rows::kLevelRowFamilies, key.kind) - std::begin(rows::kLevelRowFamilies);
+                const auto at =
+                    std::ranges::find(rows::kLevelRowFamilies, key.kind) - std::begin(rows::kLevelRowFamilies);
                 const sim::StatusLevelRow row = sim::LevelRowInGame(game, tables[at], key.level);
                 EXPECT_EQ(std::vector<std::uint16_t>(row.begin(), row.end()),
                           std::vector<std::uint16_t>(std::begin(expected), std::end(expected)));
