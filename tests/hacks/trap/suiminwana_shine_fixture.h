@@ -38,13 +38,13 @@ protected:
     static constexpr std::uint32_t kFirstWornRecord = 400;
 
     // `Hack` on `floor` of `type`, the inventory and the equipment empty: its floor start, then the floor turn
-    // counter at 10 (a tick without the hack).
+    // counter at `turns` (a tick without the hack).
     template <typename Hack>
-    Hack& PlayPast(std::uint8_t type, std::uint16_t floor = 5) {
+    Hack& PlayPast(std::uint8_t type, std::uint16_t floor = 5, std::uint16_t turns = 10) {
         EmptyInventory(game, EquipmentToo::kYes);
         Hack& hack = Play<Hack>(type, floor);
         StartFloor(floor);
-        SetTurns(10);
+        SetTurns(turns);
         Tick();
         return hack;
     }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/trap_data.h"
@@ -334,6 +336,297 @@ TEST_F(SuiminwanaShine, HeroCounterAndBit) {
         ViewOf(hero).Set(CharaRecord::kFlagByte101, crasher ? 0x04 : 0x05);
         EXPECT_EQ(HeroBytes(), hero);
     }
+}
+
+// ---- New items.
+
+constexpr std::uint8_t kCursed = ItemRecord::kFlagCursed;
+constexpr std::uint8_t kBlessed = ItemRecord::kFlagBlessed;
+constexpr std::int32_t kUnchecked = -1000;
+
+// How a case's item lies: new on the floor, new at the floor's start (place state 80), or stamped copy only.
+enum class Lying : std::uint8_t { kFloor, kStart80 };
+
+struct ItemCase {
+    std::uint8_t type;
+    std::uint16_t kind;
+    std::vector<int> draws;
+    std::uint16_t wantedKind;
+    std::int32_t wantedNumber = kUnchecked;
+    std::uint8_t wantedFlags = 0;  // of cursed and blessed
+    std::uint16_t stampCopy = 0;
+    Lying lying = Lying::kFloor;
+    std::uint16_t floor = 5;
+    std::int32_t number = 0;
+    std::uint16_t formerKind = 0;
+};
+
+class SuiminwanaShineItems : public SuiminwanaShine {
+protected:
+    // The case's item placed new on a played floor, one driver tick with its draws.
+    void PlaceAndTick(const ItemCase& c) {
+        // Turn 1 still counts as the floor's start.
+        PlayPast<Shine>(c.type, c.floor, c.lying == Lying::kStart80 ? 1 : 10);
+        const std::uint16_t category = GameItemDefinition(c.kind).itemClass;
+        PlaceItem(c.kind, c.number)
+            .Set(ItemRecord::kCategory, category)
+            .Set(ItemRecord::kKindStampCopy, c.stampCopy)
+            .Set(ItemRecord::kAuxValue, c.formerKind)
+            .PlaceState(c.lying == Lying::kStart80 ? ItemRecord::kPlaceState80 : ItemRecord::kPlaceState16);
+        DriverTick(c.draws);
+    }
+    void RunCase(const ItemCase& c) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " kind " + std::to_string(c.kind) + " draws " +
+                     testing::PrintToString(c.draws));
+        PlaceAndTick(c);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), c.wantedKind);
+        if (c.wantedNumber != kUnchecked) {
+            EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.wantedNumber);
+        }
+        EXPECT_EQ(ItemValue(ItemRecord::kFlags) & (kCursed | kBlessed), c.wantedFlags);
+        EXPECT_EQ(drawsLeft, 0u);
+    }
+};
+
+// The kind rules of both dungeon types; a bracelet, grass or scroll mark
+// draws the item's kind from its list (the case's last draw).
+TEST_F(SuiminwanaShineItems, KindRulesByDungeonType) {
+    const ItemCase cases[] = {
+        // Type 16 alone.
+        {kUraHakuja, 393, {31, 1}, 390, 5},
+        {kUraHakuja, 393, {32, 1}, 393, 5},
+        {kUraHakuja, 401, {31, 2}, 402, 6},
+        {kUraHakuja, 401, {32, 1}, 401, 3},
+        {kUraHakuja, 395, {1}, 395, 5},
+        {kUraHakuja, 99, {14}, 109},
+        {kUraHakuja, 99, {}, 99, kUnchecked, 0, 99},
+        {kUraHakuja, 105, {}, 105, kUnchecked, 0, 0, Lying::kStart80},
+        {kUraHakuja, 89, {}, 89},
+        {kUraHakuja, 91, {}, 91},
+        {kUraHakuja, 101, {0}, 81},
+        // Type 15 alone.
+        {kHakuja, 395, {15, 0}, 401, 2},
+        {kHakuja, 395, {16, 0}, 402, 4},
+        {kHakuja, 393, {0}, 393, 4},
+        {kHakuja, 89, {2}, 84},
+        {kHakuja, 89, {}, 89, kUnchecked, 0, 89},
+        {kHakuja, 91, {}, 91, kUnchecked, 0, 0, Lying::kStart80, 51},
+        {kHakuja, 93, {3}, 85, kUnchecked, 0, 0, Lying::kStart80, 50},
+        {kHakuja, 91, {4}, 86, kUnchecked, 0, 0, Lying::kFloor, 60},
+        {kHakuja, 101, {0}, 81},
+        {kHakuja, 99, {}, 99},
+        // Both.
+        {kUraHakuja, 88, {5}, 90},
+        {kHakuja, 104, {14}, 109},
+        {kUraHakuja, 151, {63}, 152},
+        {kHakuja, 151, {64}, 153},
+        {kUraHakuja, 151, {}, 151, kUnchecked, 0, 151},
+        {kUraHakuja, 159, {191, 0}, 157},
+        {kHakuja, 159, {192}, 159},
+        {kUraHakuja, 166, {1}, 158},
+        {kHakuja, 167, {18}, 181},
+        {kHakuja, 166, {}, 166, kUnchecked, 0, 166},
+        {kUraHakuja, 198, {}, 218, kUnchecked, 0, 0, Lying::kStart80},
+        {kHakuja, 198, {0}, 191},
+        {kUraHakuja, 198, {}, 198, kUnchecked, 0, 198},
+        {kUraHakuja, 204, {17}, 224},
+        {kHakuja, 206, {1}, 192},
+        {kHakuja, 206, {}, 206, kUnchecked, 0, 206},
+        {kUraHakuja, 217, {127, 2}, 195},
+        {kUraHakuja, 221, {128}, 221},
+        {kHakuja, 223, {127}, 218},
+        {kHakuja, 223, {128}, 223},
+        {kUraHakuja, 145, {3}, 145, 10, 0, 0, Lying::kFloor, 5, 5},
+        {kHakuja, 145, {}, 145, 1, 0, 0, Lying::kFloor, 5, 1},
+        {kUraHakuja, 363, {0, 2}, 377, 5},
+        {kHakuja, 363, {1}, 363},
+        {kHakuja, 371, {0, 0}, 374, 3},
+        {kUraHakuja, 566, {15, 128}, 566, kUnchecked, kCursed},
+        {kHakuja, 566, {15, 127}, 566, kUnchecked, kBlessed},
+        {kUraHakuja, 566, {16}, 566},
+    };
+    for (const ItemCase& c : cases) RunCase(c);
+}
+
+// A wet scroll that was one of the five listed scrolls is marked: it stays
+// wet and takes the drawn kind as the kind it was.
+TEST_F(SuiminwanaShineItems, WetScrollsOfTheListedKinds) {
+    const std::pair<std::uint16_t, std::uint16_t> cases[] = {{198, 191}, {204, 191}, {217, 191},
+                                                             {221, 191}, {206, 191}, {200, 200}};
+    for (const auto& [former, wanted] : cases) {
+        SCOPED_TRACE(former);
+        RunCase({kUraHakuja, 226, former == 200 ? std::vector<int>{} : std::vector<int>{0}, 226, kUnchecked, 0, 0,
+                 Lying::kFloor, 5, 0, former});
+        EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), wanted);
+    }
+}
+
+// Kind 101 is marked in SuiminwanaShine only.
+TEST_F(SuiminwanaShineItems, Bracelet101InTrapCrasher) {
+    for (const std::uint8_t type : {kHakuja, kUraHakuja}) {
+        PlayPast<Crasher>(type);
+        PlaceItem(101);
+        DriverTick();
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), 101);
+        EXPECT_EQ(drawsLeft, 0u);
+    }
+}
+
+// A new weapon or shield never stays one: a draw % 5 of 0 or 1 gives a staff
+// of the list with 3-6 charges, 2 a bracelet, 3 a grass, 4 a scroll of the lists.
+TEST_F(SuiminwanaShineItems, NewArmsNeverStayArms) {
+    const std::vector<std::uint16_t> staffs{352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362,
+                                            363, 364, 365, 366, 367, 368, 369, 370, 372, 373, 376};
+    const std::vector<std::uint16_t> bracelets{81, 83, 84, 85, 86, 90, 94, 95, 96, 97, 98, 100, 107, 108, 109};
+    const std::vector<std::uint16_t> grasses{157, 158, 160, 161, 164, 165, 168, 169, 171, 172,
+                                             173, 174, 175, 176, 177, 178, 179, 180, 181};
+    const std::vector<std::uint16_t> scrolls{191, 192, 195, 196, 197, 199, 202, 203, 208,
+                                             209, 210, 211, 212, 213, 219, 220, 222, 224};
+    const std::vector<std::uint16_t>* outcomes[] = {&staffs, &staffs, &bracelets, &grasses, &scrolls};
+    for (const std::uint8_t type : {kHakuja, kUraHakuja}) {
+        for (const std::uint16_t kind : {3, 39, 50, 79}) {
+            for (int r = 0; r < 5; ++r) {
+                SCOPED_TRACE("type " + std::to_string(type) + " kind " + std::to_string(kind) + " r " +
+                             std::to_string(r));
+                PlaceAndTick({type, kind, {r, 5 + r}, 0});
+                const std::uint16_t now = ItemValue(ItemRecord::kKind);
+                EXPECT_NE(std::ranges::find(*outcomes[r], now), outcomes[r]->end()) << now;
+                if (r < 2) {
+                    EXPECT_EQ(now, staffs[static_cast<std::size_t>(5 + r)]);
+                    EXPECT_GE(ItemValue(ItemRecord::kNumber), 3);
+                    EXPECT_LE(ItemValue(ItemRecord::kNumber), 6);
+                }
+            }
+        }
+    }
+}
+
+// On a new turn, thrown items numbered 2-15 become a technique book on half the draws.
+TEST_F(SuiminwanaShineItems, ThrownItemsOnANewTurn) {
+    PlayPast<Shine>(kUraHakuja);
+    // The draws a new turn takes besides the item's come first.
+    const std::vector<int> padding(30, 0);
+    NewTurn(11, padding);
+    std::vector<int> draws(padding.size() - drawsLeft, 0);
+    const auto withItemDraws = [&](std::vector<int> item) {
+        std::vector<int> all = draws;
+        all.insert(all.end(), item.begin(), item.end());
+        return all;
+    };
+    PlaceItem(129, 5);
+    NewTurn(12, withItemDraws({127, 99, 99, 0}));
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 276);
+    EXPECT_EQ(drawsLeft, 0u);
+    PlaceItem(129, 5);
+    NewTurn(13, withItemDraws({128}));
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 129);
+    EXPECT_EQ(drawsLeft, 0u);
+    PlaceItem(130, 1);
+    NewTurn(14, draws);
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 130);
+    EXPECT_EQ(drawsLeft, 0u);
+    PlaceItem(129, 5);
+    DriverTick();
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 129);
+}
+
+// Kind 569 rebuilt on 16 draws in 256, its sprites moved by 1152 or 1108.
+TEST_F(SuiminwanaShineItems, FloorStoneSprites) {
+    const game::ExtField<std::uint32_t> table = game::ObjExtRecord::kSpriteTable;
+    struct Case {
+        std::vector<int> draws;
+        std::uint32_t offset;  // 0: untouched
+    };
+    for (const Case& c : {Case{{15, 128}, 1152}, {{15, 127}, 1108}, {{16}, 0}}) {
+        SCOPED_TRACE(c.offset);
+        PlayPast<Shine>(kUraHakuja);
+        PlaceItem(569).WithExtRecord();
+        const game::GameAddress ext = game.ExtRecord(kRecord);
+        Mem().Set(ext + table, 0x10000);
+        const Bytes before = Mem().Bytes(ext, game::ObjExtLayout::kSize);
+        DriverTick(c.draws);
+        Bytes wanted = before;
+        if (c.offset != 0) {
+            const game::ObjExtView view(wanted.data());
+            for (std::size_t k = 0; k < 4; ++k) view.Set(game::ObjExtRecord::kSprites[k], 0x10000 + c.offset - 8 * (k % 2));
+        }
+        EXPECT_EQ(Mem().Bytes(ext, game::ObjExtLayout::kSize), wanted);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), 569);
+        EXPECT_EQ(drawsLeft, 0u);
+    }
+}
+
+// A mallet holding seal 73 that neither the weapon nor the shield slot wears
+// becomes kind 20 with the class's seals; a worn one stays. Every mallet
+// becomes cursed and worthless.
+TEST_F(SuiminwanaShineItems, MalletSealsAndCurse) {
+    struct Case {
+        bool crasher;
+        std::optional<EquipSlot> worn;
+        std::uint16_t wantedKind;
+        std::uint16_t wantedCapacity;
+        std::vector<std::uint8_t> wantedSeals;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, 20, 3, {46, 24, 45}},
+        {true, std::nullopt, 20, 2, {24, 45}},
+        {false, EquipSlot::kWeapon, 39, 10, {5, 73}},
+        {true, EquipSlot::kShield, 39, 10, {5, 73}},
+        {false, EquipSlot::kSlot2, 20, 3, {46, 24, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.crasher) + " worn " + std::to_string(c.worn ? static_cast<int>(*c.worn) : -1));
+        if (c.crasher) {
+            PlayPast<Crasher>(kHakuja);
+        } else {
+            PlayPast<Shine>(kHakuja);
+        }
+        const std::uint32_t record = c.worn ? kFirstWornRecord + static_cast<std::uint32_t>(*c.worn) : kRecord;
+        if (c.worn) {
+            Wear(*c.worn, 39);
+        } else {
+            PlaceKnownItem(39).InInventory(0);
+        }
+        game.Item(record).Seals({5, 73}).Set(ItemRecord::kSealCapacity, 10).Set(ItemRecord::kFlags, kBlessed)
+            .Set(ItemRecord::kBuyPrice, 500).Set(ItemRecord::kSellPrice, 250).Set(ItemRecord::kDurability, 120);
+        DriverTick();
+        EXPECT_EQ(ItemValue(ItemRecord::kKind, record), c.wantedKind);
+        EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, record), c.wantedCapacity);
+        EXPECT_EQ(HeldSeals(record), c.wantedSeals);
+        if (c.wantedKind == 20) {
+            EXPECT_EQ(ItemValue(ItemRecord::kKindStamp, record), 20);
+            EXPECT_EQ(ItemValue(ItemRecord::kKindStampCopy, record), 20);
+        } else {
+            EXPECT_EQ(ItemValue(ItemRecord::kFlags, record) & (kCursed | kBlessed), kCursed);
+            EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice, record), 0u);
+            EXPECT_EQ(ItemValue(ItemRecord::kSellPrice, record), 0u);
+        }
+    }
+}
+
+// Outside types 15 and 16 only the Readjustment pass acts: a new weapon stays,
+// a mallet keeps its blessing and price, a held scroll becomes blessed. The
+// driver runs the hack in no such type the simulated game has a block of, so
+// the hook is called on the record as the pass hands it.
+TEST_F(SuiminwanaShineItems, OtherDungeonTypesOnlyReadjust) {
+    PlayPast<Shine>(kUraHakuja);
+    const auto convert = [&](std::uint32_t index) {
+        game::ObjRecordBuffer record = ReadRecord(index);
+        game::ObjExtBuffer ext{};
+        Run([&] {
+            game::TheGameSnapshot().dungeonType = 17;
+            Current().ObjConvertItem(game::ObjView(record), game::ObjExtView(ext), Item(index));
+        });
+        return record;
+    };
+    PlaceItem(3, 2);
+    EXPECT_EQ(convert(kRecord), ReadRecord());
+    PlaceKnownItem(39).Set(ItemRecord::kFlags, kBlessed).Set(ItemRecord::kBuyPrice, 500);
+    EXPECT_EQ(convert(kRecord), ReadRecord());
+    PlaceKnownItem(200).Set(ItemRecord::kHeldMark, 1);
+    game::ObjRecordBuffer blessed = ReadRecord();
+    game::SetBlessCurseState(game::ObjView(blessed), game::BlessCurse::kBlessed);
+    EXPECT_EQ(convert(kRecord), blessed);
 }
 
 }  // namespace
