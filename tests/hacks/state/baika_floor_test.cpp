@@ -81,6 +81,7 @@ TEST_F(BaikaFloorTest, TrapValuesAreFourFoldOnFloorNumbers50To99AndTwoFoldElsewh
             EXPECT_EQ(Data(site.offset, static_cast<std::uint32_t>(site.format.width)), want);
             // Twice or four times the game's value.
             EXPECT_EQ(want[0], (fourFold && site.otherFloors != site.fourFoldFloors ? 4 : 2) * site.game);
+            EXPECT_EQ(Pristine(site.offset, 1), Bytes{site.game});
         }
     }
 }
@@ -118,6 +119,7 @@ TEST_F(BaikaFloorTest, EffectOperandsAreSignedBytesCappedAt127) {
     for (const rows::EffectOperand& row : rows::kEffectOperands) {
         SCOPED_TRACE(row.offset);
         EXPECT_EQ(Data(row.offset, 1), Bytes{static_cast<std::uint8_t>(row.value)});
+        EXPECT_EQ(Pristine(row.offset, 1), Bytes{static_cast<std::uint8_t>(row.game)});
     }
     EXPECT_EQ(Data(0x7B18B, 1), Bytes{0xEC});
     EXPECT_EQ(Data(0x7AE03, 1), Bytes{0xFA});
