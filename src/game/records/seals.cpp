@@ -137,10 +137,17 @@ bool RemoveSeal(ObjView item, std::uint16_t id, int n) {
 bool RemoveSealAll(ObjView item, std::uint16_t id) { return RemoveSeal(item, id, kSealSlotCount); }
 
 bool RemoveSealsOf(ObjView item, std::span<const std::uint8_t> ids) {
-    bool removed = false;
-    for (const std::uint8_t id : ids) removed |= RemoveSealAll(item, id);
-    if (removed) NormaliseSeals(item);
-    return removed;
+    // One pass over the slots, as RemoveSealAll of each id would leave them.
+    int removed = 0;
+    for (std::uint8_t& slot : Slots(item)) {
+        if (!IsSealId(slot) || std::find(ids.begin(), ids.end(), slot) == ids.end()) continue;
+        slot = 0;
+        ++removed;
+    }
+    if (removed == 0) return false;
+    SetSealCount(item, item[ItemRecord::kSealCount] - removed);
+    NormaliseSeals(item);
+    return true;
 }
 
 bool ReplaceFirstSeal(ObjView item, std::uint8_t from, std::uint8_t to) {
