@@ -250,6 +250,18 @@ TEST_F(SkillFlashingLearnTest, MessagesAreEmptiedAtTheStartOfAnAdventure) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+TEST_F(SkillFlashingLearnTest, AnAdventureStartsWithoutTechniques) {
+    for (const std::uint32_t total : {1u, 2u, 3u}) {
+        SCOPED_TRACE(total);
+        Play(1);
+        DriverTick();
+        SetKnown({256, 300, 333});
+        SetTotalTurns(total);
+        NewTurn(11);
+        EXPECT_EQ(Known(), total == 1 ? Ids{} : (Ids{256, 300, 333}));
+    }
+}
+
 // The item rules through the pass.
 class SkillFlashingItemTest : public sim::SkillFlashingTest {
 protected:
