@@ -11,6 +11,7 @@
 //   auto& hack = Play(30);
 //   NewTurn(11);
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
 #include "nightmare_mp_fixture.h"
+#include "support/hero_inventory.h"
 #include "support/monster_hacks.h"
 #include "support/synthetic_resource.h"
 
@@ -34,6 +36,23 @@ protected:
     }
     HackClass& Hack() { return Selected<HackClass>(); }
 
+    // A floor start on floor number `number`, the current floor at most the deep block's last.
+    void StartOn(std::uint16_t number) {
+        Dungeon().Enter(std::min(number, kDeepLastFloor));
+        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
+        SetTurns(0);
+        Tick();
+        DriverTick();
+    }
+
+    template <typename T>
+    T Hero(game::ObjField<T> field) {
+        return HeroField(game, field);
+    }
+    template <typename T>
+    void SetHero(game::ObjField<T> field, std::int64_t value) {
+        SetHeroField(game, field, value);
+    }
     game::GameAddress HeroAt(std::uint16_t offset) { return game.Record(game::ObjTable::kHeroRecord) + offset; }
     std::uint16_t HeroU16(std::uint16_t offset) { return Mem().U16(HeroAt(offset)); }
     void SetHeroU16(std::uint16_t offset, std::uint16_t value) { Mem().SetU16(HeroAt(offset), value); }
@@ -52,6 +71,7 @@ protected:
     }
 
 private:
+    static constexpr std::uint16_t kDeepLastFloor = 99;
     static constexpr std::uint16_t kCountWords = 8;
     game::GameAddress CountWordAt(std::uint16_t k) {
         return DungeonStateAt(game::DungeonStateRecord::kWords350.Offset() + 2 * k);
