@@ -95,8 +95,8 @@ void VeyraHackDatteOnnnanokoDamon::Cds1Map() {
 }
 
 void VeyraHackDatteOnnnanokoDamon::Cds1MonsterSetting() {
-    game::SetFloorByte15BC(hack::IsFloorNumberInRange(datte::kFirstFloor, datte::kQuietLastFloor) ? datte::kQuietFloorByte
-                                                                                                : datte::kFloorByte);
+    const bool quiet = hack::IsFloorNumberInRange(datte::kFirstFloor, datte::kQuietLastFloor);
+    game::SetFloorByte15BC(quiet ? datte::kQuietFloorByte : datte::kFloorByte);
 }
 
 void VeyraHackDatteOnnnanokoDamon::Cds1MonsterStatus() {
@@ -137,8 +137,8 @@ void VeyraHackDatteOnnnanokoDamon::Cds1MonsterAttack() {
     for (const datte::LickRoutine& lick : datte::kLickRoutines) {
         const Data::Array<game::ChainedValueRow> effects{
             game::ChainedValueRow(datte::kLickEffect, lick.value, lick.value, lick.value, lick.value)};
-        game::WriteChrMessageEffectRoutine(lick.routine, kDatteLickMessage, effects, conditions, game::ChrRedirect::kNone,
-                                           game::ChrAttackTarget::kSearch);
+        game::WriteChrMessageEffectRoutine(lick.routine, kDatteLickMessage, effects, conditions,
+                                           game::ChrRedirect::kNone, game::ChrAttackTarget::kSearch);
     }
 }
 

@@ -114,6 +114,16 @@ inline constexpr HeldItemRow kHeldItems[] = {
     {198, {LightningStaff(3), Drawn(2, 145, 10), Otherwise(129, 20)}},
     {199, {LightningStaff(5), Drawn(4, 365, 3, 5), Drawn(3, 145, 15), Otherwise(129, 30)}},
 };
+// Every row ends in an item given without a draw.
+constexpr bool EveryRowEndsOtherwise() {
+    for (const HeldItemRow& row : kHeldItems) {
+        bool ended = false;
+        for (const HeldDraw& draw : row.draws) ended = ended || (draw.odds == 0 && draw.kind != 0);
+        if (!ended) return false;
+    }
+    return true;
+}
+static_assert(EveryRowEndsOtherwise());
 
 // --- Floor-start item values: byte runs over the game's.
 inline constexpr game::FixedBytesSite kItemValueRuns[] = {

@@ -56,7 +56,9 @@ protected:
     }
 
     // Experience, max HP, attack, second attack, defence in the family's level rows.
-    sim::StatusLevelRow LevelRow(const Monster& key) { return sim::LevelRowInGame(game, *LevelRowsOf(key.kind), key.level); }
+    sim::StatusLevelRow LevelRow(const Monster& key) {
+        return sim::LevelRowInGame(game, *LevelRowsOf(key.kind), key.level);
+    }
 
 private:
     static std::optional<game::DataOffset> LevelRowsOf(std::uint16_t family) {
