@@ -288,6 +288,16 @@ protected:
     void NextTurn() { NewTurn(++turns_); }
 };
 
+// Kind 10's prices and bracelet 103's counters as the rules leave them.
+void Repriced(game::ObjView item) {
+    item.Set(ItemRecord::kBuyPrice, 55000);
+    item.Set(ItemRecord::kSellPrice, 20000);
+}
+void PakorepuCounters(game::ObjView item) {
+    item.Set(ItemRecord::kDurability, 0);
+    item.Set(ItemRecord::kAuxValue, 1);
+}
+
 struct NewItemCase {
     std::uint16_t kind;
     std::function<void(game::ObjView)> change;
@@ -299,14 +309,8 @@ TEST_F(SkillFlashingItemTest, NewItemsTakeTheirSizes) {
     const NewItemCase cases[] = {
         {4, capacity(2)}, {49, capacity(2)}, {7, capacity(3)}, {13, capacity(3)}, {14, capacity(3)},
         {24, capacity(3)}, {31, capacity(3)}, {59, capacity(4)}, {5, nullptr}, {60, nullptr},
-        {10, [](game::ObjView item) {
-             item.Set(ItemRecord::kBuyPrice, 55000);
-             item.Set(ItemRecord::kSellPrice, 20000);
-         }},
-        {103, [](game::ObjView item) {
-             item.Set(ItemRecord::kDurability, 0);
-             item.Set(ItemRecord::kAuxValue, 1);
-         }},
+        {10, Repriced},
+        {103, PakorepuCounters},
         {371, [](game::ObjView item) {
              item.Set(ItemRecord::kNumber, 0);
              item.Set(ItemRecord::kAuxValue, 0);
@@ -350,11 +354,7 @@ TEST_F(SkillFlashingItemTest, TurnChangesKeepKind10sPricesAndBracelet103sCounter
     DriverTick();
     ExpectRecord(before, nullptr);
     NextTurn();
-    ExpectRecord(before, [](game::ObjView item) {
-        item.Set(ItemRecord::kBuyPrice, 55000);
-        item.Set(ItemRecord::kSellPrice, 20000);
-    });
-    before = ReadRecord(kItem);
+    ExpectRecord(before, Repriced);
     NextTurn();
     EXPECT_FALSE(RecordWritten(kItem));
 
@@ -363,10 +363,7 @@ TEST_F(SkillFlashingItemTest, TurnChangesKeepKind10sPricesAndBracelet103sCounter
     DriverTick();
     ExpectRecord(before, nullptr);
     NextTurn();
-    ExpectRecord(before, [](game::ObjView item) {
-        item.Set(ItemRecord::kDurability, 0);
-        item.Set(ItemRecord::kAuxValue, 1);
-    });
+    ExpectRecord(before, PakorepuCounters);
     // With +404 at 0 the second counter is left as the game has it.
     Mem().Set(Item(kItem) + ItemRecord::kAuxValue, std::uint16_t{7});
     before = ReadRecord(kItem);
