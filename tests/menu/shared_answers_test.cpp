@@ -106,6 +106,8 @@ const VersionRow kVersionRows[] = {
     {"0.0.10", {"VeyraHackIsekai"}},
     {"0.1.6", {"VeyraHackInstantEreki"}},
     {"1.6.13", {"VeyraHackKotsushinPlus"}},
+    {"2.2.54", {"VeyraHackSuiminwanaShine"}},
+    {"2.2.29", {"VeyraHackTrapCrasher"}},
     {"4.1", {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
     {"1.0.1",
      {
