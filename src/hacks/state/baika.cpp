@@ -19,7 +19,6 @@
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
-#include "game/util/bytes.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -32,9 +31,7 @@ namespace baika = baika_rows;
 namespace baika_objects {
 namespace {
 
-using game::CharaRecord;
 using game::ItemRecord;
-using game::WriteBack;
 
 // The value raised to `least`; true when it changed.
 bool RaiseTo(game::ObjView obj, game::ObjField<std::uint16_t> field, std::uint16_t least) {
@@ -43,10 +40,10 @@ bool RaiseTo(game::ObjView obj, game::ObjField<std::uint16_t> field, std::uint16
     return true;
 }
 
-// Both bracelet counters, saturated into their words.
+// Both bracelet counters.
 void StoreRingCounters(game::ObjView obj, int durability, int aux) {
-    game::StoreSaturatedU16(obj.data(), static_cast<int>(ItemRecord::kDurability.Offset()), durability);
-    game::StoreSaturatedU16(obj.data(), static_cast<int>(ItemRecord::kAuxValue.Offset()), aux);
+    game::SetItemDurability(obj, static_cast<std::uint16_t>(durability));
+    game::SetItemAuxValue(obj, static_cast<std::uint16_t>(aux));
 }
 
 int Draw(std::uint32_t range) { return static_cast<int>(game::GetRandomBelow(range)); }

@@ -16,7 +16,6 @@
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
-#include "game/util/bytes.h"
 #include "hacks/common/monster_status_edits.h"
 #include "hacks/state/baika.h"
 #include "hacks/state/baika_rows.h"
