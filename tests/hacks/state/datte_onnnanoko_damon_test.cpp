@@ -17,6 +17,7 @@
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/obj_table.h"
+#include "support/hero_inventory.h"
 
 namespace {
 
@@ -96,7 +97,9 @@ TEST_F(Datte, OtherShieldsAreMarkedAndEveryShieldNumberIsCut) {
 }
 
 TEST_F(Datte, StartingShieldKeepsCapacity3AndGetsStrength5) {
+    sim::EmptyInventory(game, sim::EquipmentToo::kYes);
     EXPECT_EQ(RunAddHaveItem(), 1);
+    EXPECT_EQ(InventoryItem(1), 0u);
     const std::uint32_t shield = InventoryItem(0);
     ASSERT_NE(shield, 0u);
     const auto value = [&](auto field) { return Mem().Get(game::GameAddress(shield) + field); };
@@ -107,6 +110,15 @@ TEST_F(Datte, StartingShieldKeepsCapacity3AndGetsStrength5) {
     EXPECT_EQ(value(ItemRecord::kSealCapacity), 3);
     EXPECT_EQ(value(ItemRecord::kBaseStrength), 5);
     EXPECT_EQ(value(ItemRecord::kNumber), 0);
+}
+
+TEST_F(Datte, NoStartingShieldIntoAFullInventory) {
+    const std::uint32_t taken = game.Record(301).Value();
+    for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
+        sim::SetInventoryEntry(game, row, taken);
+    }
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(Datte, NewItemsOfTheRules) {
