@@ -21,6 +21,7 @@
 #include "nightmare_mp_fixture.h"
 #include "support/hero_inventory.h"
 #include "support/monster_hacks.h"
+#include "support/status_in_game.h"
 #include "support/synthetic_resource.h"
 
 namespace sim {
@@ -60,6 +61,11 @@ protected:
     game::GameAddress DungeonStateAt(std::uint16_t offset) {
         return game.Record(game::ObjTable::kDungeonStateRecord) + offset;
     }
+    // The game's bytes at a master data block offset, and a key's status record as the game holds it.
+    std::vector<std::uint8_t> Data(std::uint32_t offset, std::uint32_t count) {
+        return Mem().Bytes(Block() + offset, count);
+    }
+    game::MonsterStatusBuffer InGame(const game::Monster& key) { return StatusRecordInGame(game, key); }
     // The eight count-pair words of the dungeon state.
     std::vector<std::uint16_t> CountWords() {
         std::vector<std::uint16_t> words;

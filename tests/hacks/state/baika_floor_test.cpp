@@ -272,7 +272,7 @@ TEST_F(BaikaFloorTest, StatusesTimesTheFactorAndExperienceTwiceCappedUnderEveryK
             for (std::uint16_t level = 1; level <= 99; ++level) want.insert(game::Monster(family, level));
         }
         std::set<game::Monster> stored;
-        for (const auto& [key, status] : hack.monsterStatus.Statuses()) stored.insert(key);
+        for (const auto& [key, status] : Hack().monsterStatus.Statuses()) stored.insert(key);
         EXPECT_EQ(stored, want);
         int capped = 0;
         for (const game::Monster& key : want) {

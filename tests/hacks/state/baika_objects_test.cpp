@@ -194,7 +194,7 @@ TEST_F(BaikaObjectsTest, TheMonsterHookAnswersTheObjectBlockOnFloor94) {
     Run([&] {
         game::ObjRecordBuffer record = ReadRecord();
         game::ObjExtBuffer ext{};
-        mask = hack.ObjConvertMonster(game::ObjView(record), game::ObjExtView(ext), Item());
+        mask = Hack().ObjConvertMonster(game::ObjView(record), game::ObjExtView(ext), Item());
     });
     EXPECT_EQ(mask, game::WriteBack::kMainFields);
 }

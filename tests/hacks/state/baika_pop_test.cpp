@@ -39,18 +39,18 @@ std::vector<Row> RowsOf(const PopTable& table, std::uint16_t id) {
 TEST_F(BaikaPopTest, PotMonstersByDungeonType) {
     PlayIn(15);
     StartOn(10);
-    EXPECT_EQ(RowsOf(*hack.monsterPop.GetTable(0), 123).front(), (Row{5, 5, 1}));
-    for (const Row& row : RowsOf(*hack.monsterPop.GetTable(0), 123)) {
+    EXPECT_EQ(RowsOf(*Hack().monsterPop.GetTable(0), 123).front(), (Row{5, 5, 1}));
+    for (const Row& row : RowsOf(*Hack().monsterPop.GetTable(0), 123)) {
         if (row.level == 1) EXPECT_EQ(row, (Row{5, 5, 1}));
     }
     PlayIn(16);
     StartOn(10);
-    EXPECT_EQ(RowsOf(*hack.monsterPop.GetTable(0), 123), (std::vector<Row>{{5, 4, 1}, {12, 4, 2}, {20, 4, 3}}));
+    EXPECT_EQ(RowsOf(*Hack().monsterPop.GetTable(0), 123), (std::vector<Row>{{5, 4, 1}, {12, 4, 2}, {20, 4, 3}}));
 }
 
 TEST_F(BaikaPopTest, Traps30And31LeaveFloor50OnAnd31ComesBackAtPopNumber20) {
     StartOn(10);
-    const PopTable& rows = *hack.trapPop.GetTable(0);
+    const PopTable& rows = *Hack().trapPop.GetTable(0);
     int late31 = 0;
     for (const PopData& row : rows) {
         if (row.id != 30 && row.id != 31) continue;
@@ -69,7 +69,7 @@ TEST_F(BaikaPopTest, Kind218InThreeTablesAnd219At22OnTheFloorTables) {
     int tables218 = 0;
     for (int table = 0; table <= 27; ++table) {
         SCOPED_TRACE("table " + std::to_string(table));
-        const PopTable* rows = std::as_const(hack.itemPop).GetTable(table);
+        const PopTable* rows = std::as_const(Hack().itemPop).GetTable(table);
         if (rows == nullptr) continue;
         const std::vector<Row> added = RowsOf(*rows, 218);
         if (table == 7 || table == 15 || table == 18) {
