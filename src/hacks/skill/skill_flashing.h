@@ -53,13 +53,13 @@ public:
     std::int32_t flashTableMode = 0;
     static constexpr std::int32_t kNormalRowsMode = 1;
 
-    // Empties flashTable, sets mode 1 and adds the normal rows.
+    // Empties flashTable, sets kNormalRowsMode and adds the normal rows.
     void BuildHigiTable();
     // Which pass of the item hook adjusts the item.
     enum class WeaponShieldPass : std::uint8_t { kFresh, kTurn };
     // Seal capacities of a fresh item and kind 10's prices; true when anything changed.
     static bool AdjustWeaponShield(game::ObjView item, WeaponShieldPass pass);
-    // 0 charges for staff 371, else 2 or 3; the result of SetItemNumber.
+    // 0 charges for staff 371, else 2 or 3; true when the number changed.
     static bool SetStaffCharges(game::ObjView item);
 
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
