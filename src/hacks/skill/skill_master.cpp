@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "game/data/higi.h"
+#include "game/memory/game_memory.h"
 #include "game/patches/main_module_patches.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/util/random.h"
 #include "hack/item_rules.h"
 
@@ -58,6 +60,7 @@ void VeyraHackSkillMasterDaraku::ChangeHigi() {
     }
     if (losses == 0) return;
     game::HigiFlags& flags = snapshot.higiFlags;
+    const game::HigiFlags before = flags;
     const int held = game::CountHigiFlags(flags);
     if (held - losses < kKeptTechniques) losses = held - kKeptTechniques;
     for (int k = 0; k < losses; ++k) {
@@ -67,7 +70,7 @@ void VeyraHackSkillMasterDaraku::ChangeHigi() {
         } while (!game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kTest));
         game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kClear);
     }
-    game::WriteHigiFlags();
+    game::WriteDifferingRuns(game::kHigiFlags.address, before, flags);
 }
 
 }  // namespace hacks

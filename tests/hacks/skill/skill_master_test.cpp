@@ -83,9 +83,27 @@ protected:
         }
         return ids;
     }
-    bool HigiWritten() {
-        const std::vector<Write> writes = Writes();
-        return std::ranges::any_of(writes, [](const Write& w) { return w.first == game::kHigiFlags.address.Value(); });
+    // The logged writes into the twelve bytes.
+    std::vector<Write> HigiWrites() {
+        const std::uint32_t from = game::kHigiFlags.address.Value();
+        std::vector<Write> writes = Writes();
+        std::erase_if(writes, [&](const Write& w) {
+            return w.first + w.second.size() <= from || w.first >= from + sizeof(game::HigiFlags);
+        });
+        return writes;
+    }
+    // The one write of the bytes that hold the lost techniques' bits, from the first to the last, as the game
+    // holds them; none when nothing was lost.
+    std::vector<Write> LossWrites(const Ids& lost) {
+        if (lost.empty()) return {};
+        std::uint16_t first = 12;
+        std::uint16_t last = 0;
+        for (const std::uint16_t id : lost) {
+            first = std::min(first, game::HigiBitOf(id)->byteIndex);
+            last = std::max(last, game::HigiBitOf(id)->byteIndex);
+        }
+        const game::HigiFlags held = sim::GameHigiFlags(Mem());
+        return {{game::kHigiFlags.address.Value() + first, Bytes(held.begin() + first, held.begin() + last + 1)}};
     }
     void SetHeroLevel(std::uint16_t level) { game.Hero().Level(level); }
 
@@ -225,7 +243,7 @@ TEST_F(SkillMasterTest, DarakuLosesATechniquePerNewFloorAndPerLevelGained) {
     const LossCase cases[] = {
         {"level 5 to 8 in one turn", all, 5, 8, Move::kSameFloor, {0, 1, 2}, {256, 257, 258}, 0},
         {"arriving on the next floor", all, 1, 1, Move::kNextFloor, {40}, {296}, 0},
-        {"a new floor and two levels", all, 3, 5, Move::kNextFloor, {0, 1, 2}, {256, 257, 258}, 0},
+        {"a new floor and two levels", all, 3, 5, Move::kNextFloor, {0, 40, 76}, {256, 296, 332}, 0},
         {"a drawn technique not held is drawn again", twelve, 1, 1, Move::kNextFloor, {20, 77 + 4}, {260}, 0},
         {"ten are kept", ten, 1, 1, Move::kNextFloor, {0}, {}, 1},
         {"twelve with five to lose lose two", twelve, 1, 6, Move::kSameFloor, {0, 1, 2}, {256, 257}, 1},
@@ -248,8 +266,7 @@ TEST_F(SkillMasterTest, DarakuLosesATechniquePerNewFloorAndPerLevelGained) {
         }
         EXPECT_EQ(Techniques(), Without(c.held, c.lost));
         EXPECT_EQ(drawsLeft, c.drawsLeft);
-        // Nothing to lose writes nothing; a loss stopped at ten still writes the twelve bytes.
-        EXPECT_EQ(HigiWritten(), c.levelAfter > c.levelBefore || c.move == Move::kNextFloor);
+        EXPECT_EQ(HigiWrites(), LossWrites(c.lost));
     }
 }
 
