@@ -8,7 +8,7 @@
 //   class MyTest : public sim::SuiminwanaShineTest {};
 //   auto& hack = PlayPast<Shine>(16);
 //   const auto weapon = Wear(game::EquipSlot::kWeapon, 3);
-//   SetHero(CharaRecord::kLevel, 20);
+//   SetHeroField(game, CharaRecord::kLevel, 20);
 //   DriverTick();
 
 #include <cstddef>
@@ -47,15 +47,6 @@ protected:
         SetTurns(turns);
         Tick();
         return hack;
-    }
-
-    template <typename T>
-    void SetHero(game::ObjField<T> field, std::int64_t value) {
-        SetHeroField(game, field, value);
-    }
-    template <typename T>
-    T Hero(game::ObjField<T> field) {
-        return HeroField(game, field);
     }
 
     // A known item of the kind worn in the slot (the slot's record, listed in the inventory).

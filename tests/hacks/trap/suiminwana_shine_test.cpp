@@ -45,14 +45,16 @@ protected:
         Run([&] { value = game::TrapDataValueAt(kind, game::DataOffset{10}, 2); });
         return value;
     }
-    // A hero of the level whose experience is that level's least, at full HP.
+    // A hero of the level, his experience that level's least (never 0: level 2's for level 1), at full HP,
+    // bit 0x01 of +101 set.
     void SetHeroLevel(int level, std::uint16_t hp = 50) {
-        SetHero(CharaRecord::kLevel, level);
-        SetHero(CharaRecord::kExperience, game::kExperienceTable[static_cast<std::size_t>(std::max(level, 2) - 1)]);
-        SetHero(CharaRecord::kHp, hp);
-        SetHero(CharaRecord::kMaxHp, hp);
-        SetHero(CharaRecord::kFightCounter, 0);
-        SetHero(CharaRecord::kFlagByte101, 0x01);
+        SetHeroField(game, CharaRecord::kLevel, level);
+        const auto least = game::kExperienceTable[static_cast<std::size_t>(std::max(level, 2) - 1)];
+        SetHeroField(game, CharaRecord::kExperience, least);
+        SetHeroField(game, CharaRecord::kHp, hp);
+        SetHeroField(game, CharaRecord::kMaxHp, hp);
+        SetHeroField(game, CharaRecord::kFightCounter, 0);
+        SetHeroField(game, CharaRecord::kFlagByte101, 0x01);
     }
 };
 
@@ -147,9 +149,9 @@ TEST_F(SuiminwanaShine, GrowthBonusesOverLevels) {
         PlayPast<Shine>(kUraHakuja);
         Wear(EquipSlot::kWeapon, 3, 2);
         SetHeroLevel(c.level);
-        SetHero(CharaRecord::kStrength, 8);
-        SetHero(CharaRecord::kMaxStrength, 8);
-        SetHero(kGrowthLevel, c.given);
+        SetHeroField(game, CharaRecord::kStrength, 8);
+        SetHeroField(game, CharaRecord::kMaxStrength, 8);
+        SetHeroField(game, kGrowthLevel, c.given);
         Bytes hero = HeroBytes();
         Bytes weapon = RecordBytes(kWeaponRecord);
         DriverTick();
@@ -170,21 +172,21 @@ TEST_F(SuiminwanaShine, GrowthMarksAndCaps) {
     Wear(EquipSlot::kWeapon, 3, 2);
     Mem().Set(Item(kWeaponRecord) + kGrowthLevel, 79);
     SetHeroLevel(80);
-    SetHero(CharaRecord::kStrength, 99);
-    SetHero(CharaRecord::kMaxStrength, 99);
-    SetHero(kGrowthLevel, 79);
+    SetHeroField(game, CharaRecord::kStrength, 99);
+    SetHeroField(game, CharaRecord::kMaxStrength, 99);
+    SetHeroField(game, kGrowthLevel, 79);
     const Bytes weapon = RecordBytes(kWeaponRecord);
     DriverTick();
     EXPECT_EQ(RecordBytes(kWeaponRecord), weapon);
-    EXPECT_EQ(Hero(CharaRecord::kStrength), 99);
-    EXPECT_EQ(Hero(CharaRecord::kMaxStrength), 99);
-    EXPECT_EQ(Hero(kGrowthLevel), 80);
+    EXPECT_EQ(HeroField(game, CharaRecord::kStrength), 99);
+    EXPECT_EQ(HeroField(game, CharaRecord::kMaxStrength), 99);
+    EXPECT_EQ(HeroField(game, kGrowthLevel), 80);
 
     SetHeroLevel(1);
-    SetHero(CharaRecord::kExperience, 0);
-    SetHero(kGrowthLevel, 0);
+    SetHeroField(game, CharaRecord::kExperience, 0);
+    SetHeroField(game, kGrowthLevel, 0);
     DriverTick();
-    EXPECT_EQ(Hero(kGrowthLevel), 1);
+    EXPECT_EQ(HeroField(game, kGrowthLevel), 1);
 }
 
 // The weapon's address is followed only when it is a record of the table:
@@ -198,13 +200,13 @@ TEST_F(SuiminwanaShine, WornWeaponOutsideTheTableIsLeftAlone) {
         SCOPED_TRACE(address);
         WearAt(EquipSlot::kWeapon, address);
         SetHeroLevel(30);
-        SetHero(kGrowthLevel, 10);
+        SetHeroField(game, kGrowthLevel, 10);
         const Bytes weapon = RecordBytes(kWeaponRecord);
         const Bytes beyond = Mem().Bytes(game::GameAddress(past), game::ObjLayout::kSize);
         DriverTick();
         EXPECT_EQ(RecordBytes(kWeaponRecord), weapon);
         EXPECT_EQ(Mem().Bytes(game::GameAddress(past), game::ObjLayout::kSize), beyond);
-        EXPECT_EQ(Hero(kGrowthLevel), 30);
+        EXPECT_EQ(HeroField(game, kGrowthLevel), 30);
     }
 }
 
@@ -228,9 +230,9 @@ TEST_F(SuiminwanaShine, MalletLevelUp) {
         Shine& hack = PlayPast<Shine>(kUraHakuja);
         if (c.weapon) Wear(EquipSlot::kWeapon, 3);
         SetHeroLevel(c.level);
-        SetHero(CharaRecord::kHp, c.hp);
-        SetHero(CharaRecord::kMaxHp, c.maxHp);
-        SetHero(kGrowthLevel, 0);
+        SetHeroField(game, CharaRecord::kHp, c.hp);
+        SetHeroField(game, CharaRecord::kMaxHp, c.maxHp);
+        SetHeroField(game, kGrowthLevel, 0);
         hack.levelUpPending = 1;
         Bytes hero = HeroBytes();
         DriverTick();
@@ -263,15 +265,15 @@ TEST_F(SuiminwanaShine, MalletCounterAsksForTheLevelUp) {
         Shine& hack = PlayPast<Shine>(c.type);
         Wear(EquipSlot::kWeapon, 3);
         SetHeroLevel(c.level);
-        SetHero(kGrowthLevel, 0);
+        SetHeroField(game, kGrowthLevel, 0);
         game.Item(320).Kind(39).Set(ItemRecord::kKindStamp, 39).Set(ItemRecord::kKindStampCopy, 39).InInventory(1)
             .Set(ItemRecord::kSealCapacity, 10).Set(ItemRecord::kDurability, c.counter);
         DriverTick();
         EXPECT_EQ(hack.levelUpPending, c.asks ? 1 : 0);
         EXPECT_EQ(ItemValue(ItemRecord::kDurability, 320), c.asks ? 120 : c.counter);
-        EXPECT_EQ(Hero(CharaRecord::kLevel), c.level);
+        EXPECT_EQ(HeroField(game, CharaRecord::kLevel), c.level);
         DriverTick();
-        EXPECT_EQ(Hero(CharaRecord::kLevel), c.asks && c.level < 99 ? c.level + 1 : c.level);
+        EXPECT_EQ(HeroField(game, CharaRecord::kLevel), c.asks && c.level < 99 ? c.level + 1 : c.level);
         EXPECT_EQ(hack.levelUpPending, 0);
     }
 }
@@ -303,11 +305,11 @@ TEST_F(SuiminwanaShine, FullnessRefill) {
         PlayPast<Shine>(kUraHakuja);
         if (c.bracelet91) Wear(EquipSlot::kSlot2, 91);
         SetHeroLevel(5);
-        SetHero(kGrowthLevel, 5);
-        SetHero(CharaRecord::kFlagByte101, c.flags | 0x01);
-        SetHero(CharaRecord::kFullness, c.fullness);
-        SetHero(CharaRecord::kFullnessThousandths, c.thousandths);
-        SetHero(CharaRecord::kMaxFullness, c.maximum);
+        SetHeroField(game, kGrowthLevel, 5);
+        SetHeroField(game, CharaRecord::kFlagByte101, c.flags | 0x01);
+        SetHeroField(game, CharaRecord::kFullness, c.fullness);
+        SetHeroField(game, CharaRecord::kFullnessThousandths, c.thousandths);
+        SetHeroField(game, CharaRecord::kMaxFullness, c.maximum);
         Bytes hero = HeroBytes();
         NewTurn(c.turns);
         ViewOf(hero).Set(CharaRecord::kFullness, c.wantedFullness);
@@ -327,9 +329,9 @@ TEST_F(SuiminwanaShine, HeroCounterAndBit) {
             PlayPast<Shine>(kHakuja);
         }
         SetHeroLevel(5);
-        SetHero(kGrowthLevel, 5);
-        SetHero(CharaRecord::kFightCounter, 0xFFFF);
-        SetHero(CharaRecord::kFlagByte101, 0x04);
+        SetHeroField(game, kGrowthLevel, 5);
+        SetHeroField(game, CharaRecord::kFightCounter, 0xFFFF);
+        SetHeroField(game, CharaRecord::kFlagByte101, 0x04);
         Bytes hero = HeroBytes();
         DriverTick();
         ViewOf(hero).Set(CharaRecord::kFightCounter, 500);
@@ -548,7 +550,9 @@ TEST_F(SuiminwanaShineItems, FloorStoneSprites) {
         Bytes wanted = before;
         if (c.offset != 0) {
             const game::ObjExtView view(wanted.data());
-            for (std::size_t k = 0; k < 4; ++k) view.Set(game::ObjExtRecord::kSprites[k], 0x10000 + c.offset - 8 * (k % 2));
+            for (std::size_t k = 0; k < 4; ++k) {
+                view.Set(game::ObjExtRecord::kSprites[k], 0x10000 + c.offset - 8 * (k % 2));
+            }
         }
         EXPECT_EQ(Mem().Bytes(ext, game::ObjExtLayout::kSize), wanted);
         EXPECT_EQ(ItemValue(ItemRecord::kKind), 569);
