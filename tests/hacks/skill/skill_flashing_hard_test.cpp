@@ -466,6 +466,28 @@ TEST_F(SkillFlashingHardTest, FloorStartCostsTrapsMapAndChrBytes) {
     }
 }
 
+TEST_F(SkillFlashingHardTest, EachNewTurnDrawsTheStaffsOfThreeLevels) {
+    // Big-endian kind words of levels 1, 2 and the rest.
+    const auto kindAt = [&](std::uint32_t offset) {
+        const Bytes bytes = Mem().Bytes(game.DataBlock() + offset, 2);
+        return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
+    };
+    struct Case {
+        std::vector<int> draws;
+        std::uint16_t level1, level2, rest;
+    };
+    // The rest first, then level 2, then level 1.
+    const Case cases[] = {{{0, 0, 0}, 357, 360, 361}, {{1, 1, 1}, 360, 373, 360}, {{0, 1, 0}, 357, 373, 361}};
+    PlayOn(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draws[0] * 100 + c.draws[1] * 10 + c.draws[2]);
+        RunDrawing(c.draws, &hack::VeyraHack::Cds3MonsterAttack);
+        EXPECT_EQ(kindAt(0x27525), c.level1);
+        EXPECT_EQ(kindAt(0x27540), c.level2);
+        EXPECT_EQ(kindAt(0x27551), c.rest);
+    }
+}
+
 // --- Statuses.
 
 class SkillFlashingHardStatusTest : public SkillFlashingHardTest {
