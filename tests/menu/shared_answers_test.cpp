@@ -106,6 +106,7 @@ const VersionRow kVersionRows[] = {
     {"0.0.10", {"VeyraHackIsekai"}},
     {"0.1.6", {"VeyraHackInstantEreki"}},
     {"1.6.13", {"VeyraHackKotsushinPlus"}},
+    {"1.6.14", {"VeyraHackBaika"}},
     {"2.2.54", {"VeyraHackSuiminwanaShine"}},
     {"2.2.29", {"VeyraHackTrapCrasher"}},
     {"4.1", {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy"}},
@@ -314,6 +315,7 @@ struct DungeonRow {
 };
 const DungeonRow kDungeonRows[] = {
     {{13, 14, 16}, {"VeyraHackHimitsuNoHanazono"}},
+    {{15, 16, 17, 29, 33}, {"VeyraHackBaika"}},
     {{15, 16, 17, 22}, {"VeyraHackReadjustment", "VeyraHackReadjustmentHard"}},
     {{15, 16, 22}, {"VeyraHackQuarterHamabeHard"}},
     {{15, 16, 27}, {"VeyraHackQHFrightNight"}},
