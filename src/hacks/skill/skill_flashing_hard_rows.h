@@ -245,8 +245,10 @@ inline constexpr auto kRows = Steps(
     MonsterId(282), Deep(), Named({"ボムフェニックス+"}), Colour(kNamedColour),
     MonsterId(300), Deep(), Named({"ボンテン丸+"}), Colour(kNamedColour),
     MonsterId(307), Deep(), Named({"アサシン+"}), Colour(kNamedColour), State(kHiddenState),
-    MonsterId(325), Deep(), Named({"グランドドラゴン+"}), SetBits(kByte103, 0x04), Colour(kDeepColour), Speed(2),
-    MonsterId(328), Deep(), Named({"グランドドラゴン+"}), SetBits(kByte103, 0x04), Colour(kDeepColour), Speed(6));
+    MonsterId(325), Deep(), Named({"グランドドラゴン+"}), SetBits(kByte103, 0x04), Colour(kDeepColour),
+                    Speed(2),
+    MonsterId(328), Deep(), Named({"グランドドラゴン+"}), SetBits(kByte103, 0x04), Colour(kDeepColour),
+                    Speed(6));
 inline constexpr MonsterIdRowTable kTable{kRows};
 
 // At a new turn: a holding type 258 on the deep floors takes the routines of types 197 and 196.

@@ -336,7 +336,9 @@ TEST_F(SkillFlashingHardTest, NamedMonstersOnFloors66To99) {
         std::uint8_t flags103;
     };
     const Case cases[] = {
-        {231, "カイザーアント+", 187, 0, 0},   {258, "どろボウヤー+", 159, 3, 0}, {282, "ボムフェニックス+", 159, 0, 0},
+        {231, "カイザーアント+", 187, 0, 0},
+        {258, "どろボウヤー+", 159, 3, 0},
+        {282, "ボムフェニックス+", 159, 0, 0},
         {300, "ボンテン丸+", 159, 0, 0},        {325, "グランドドラゴン+", 187, 2, 0x04},
         {328, "グランドドラゴン+", 187, 6, 0x04},
     };
@@ -454,7 +456,9 @@ TEST_F(SkillFlashingHardTest, FloorStartCostsTrapsMapAndChrBytes) {
         if (c.word358 != 0) words[4] = c.word358;
         EXPECT_EQ(CountWords(), words);
         Run([&] {
-            for (const auto& [id, value] : costs) EXPECT_EQ(game::HigiField4Of(id, game::DataSource::kGame), value) << id;
+            for (const auto& [id, value] : costs) {
+                EXPECT_EQ(game::HigiField4Of(id, game::DataSource::kGame), value) << id;
+            }
             for (const std::uint16_t kind : {6, 7, 30, 38, 33, 35}) {
                 EXPECT_EQ(game::TrapDataValueAt(kind, game::DataOffset{10}, 2), 100) << kind;
             }
