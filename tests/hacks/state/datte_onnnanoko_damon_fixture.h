@@ -8,16 +8,10 @@
 //   NewTurn(11);
 //   EXPECT_EQ(ItemValue(game::ItemRecord::kNumber), 1);
 
-#include <cstdint>
 #include <vector>
 
-#include "game/memory/game_address.h"
-#include "game/records/fixed_records.h"
-#include "game/records/monster.h"
-#include "game/records/monster_status.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/datte_onnnanoko_damon.h"
-#include "support/status_in_game.h"
 
 namespace sim {
 
@@ -26,9 +20,6 @@ protected:
     using Bytes = std::vector<std::uint8_t>;
 
     hacks::VeyraHackDatteOnnnanokoDamon& hack = Play(10);
-
-    game::MonsterStatusBuffer InGame(const game::Monster& key) { return StatusRecordInGame(game, key); }
-    Bytes Data(std::uint32_t offset, std::uint32_t count) { return Mem().Bytes(Block() + offset, count); }
 };
 
 }  // namespace sim

@@ -17,6 +17,7 @@
 #include "game/script/chr_message_effect_routine.h"
 #include "game/script/script_routines.h"
 #include "game/script/script_tokens.h"
+#include "support/status_in_game.h"
 #include "support/section_rows.h"
 
 namespace {
