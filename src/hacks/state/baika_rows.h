@@ -64,7 +64,7 @@ inline constexpr TrapSite kTrapSites[] = {
     Twice(0x8CEBD, 10),
 };
 
-// --- Item data: thrown items' u16 strength at +32.
+// --- Item data: thrown items' strength word at +32.
 inline constexpr int kStrengthField = 32;
 inline constexpr int kSealCapacityField = 33;
 struct ThrownStrength {
@@ -177,7 +177,7 @@ inline constexpr PatchCall kItemCalls[] = {
     Call<game::PatchScript5B23>({2}),
 };
 
-// Monster special attacks, each call after the bytes that precede it.
+// Monster special attacks: the calls before the CHR bytes, the bytes, then the calls scaled by the floor.
 struct ChrByte {
     std::uint32_t offset;
     std::uint8_t value;
@@ -253,7 +253,7 @@ inline constexpr MapRow kFourthPairs[] = {
     UraHakuja({81, 99}, {20, 22}),
     Ginneko({81, 99}, {16, 10}),
 };
-// Section 4: u16 fields 0 and 12 of every row, the others kept.
+// Section 4: words 0 and 12 of every row, the others kept.
 struct SectionWord {
     std::size_t field;
     std::uint16_t value;
