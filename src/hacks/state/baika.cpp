@@ -144,9 +144,12 @@ VeyraHackBaika::Mask VeyraHackBaika::ObjConvertMonster(ObjView obj, ObjExtView, 
     const std::uint16_t species = obj[game::CharaRecord::kSpecies];
     if ((species >= baika::kSpeedFamilyFirst && species <= baika::kSpeedFamilyLast) || game::IsBossChara(obj)) {
         speedStatus_.Load(game::Monster(species, obj[game::CharaRecord::kLevel]), game::DataSource::kPristine);
-        const std::uint16_t speedClass =
-            baika_objects::SpeedClassOn(speedStatus_.Status()[game::MonsterStatusRecord::kSpeedClass], currentFloor);
-        game::SetCharaSpeed(obj, static_cast<std::int16_t>(2 * speedClass));
+        // A level the status table lacks keeps the game's speed.
+        if (speedStatus_.kind != 0) {
+            const std::uint16_t speedClass = baika_objects::SpeedClassOn(
+                speedStatus_.Status()[game::MonsterStatusRecord::kSpeedClass], currentFloor);
+            game::SetCharaSpeed(obj, static_cast<std::int16_t>(2 * speedClass));
+        }
         mask |= game::AppendCharaNameText(obj, {}, true);
     }
     if (baika::kFlaggedFloors.Holds(currentFloor) && (obj[game::CharaRecord::kFlagByte102] & baika::kDeepFlag) == 0) {

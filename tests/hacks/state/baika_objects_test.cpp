@@ -187,6 +187,16 @@ TEST_F(BaikaObjectsTest, MonsterSpeedOnceByFloorAndTheDeepFlag) {
     }
 }
 
+TEST_F(BaikaObjectsTest, AMonsterOfALevelWithoutStatusKeepsItsSpeed) {
+    OnCurrentFloor(94);
+    for (const std::uint16_t level : {0, 100}) {
+        PlaceMonster(80, level);
+        NewTurn(40 + level);
+        EXPECT_EQ(Mem().U16(Item() + CharaRecord::kSpeeds[0].Offset()), 2) << "level " << level;
+        EXPECT_TRUE(game::CharaName(game::ConstObjView(ReadRecord())).ends_with("+"));
+    }
+}
+
 TEST_F(BaikaObjectsTest, TheMonsterHookAnswersTheObjectBlockOnFloor94) {
     OnCurrentFloor(94);
     PlaceMonster(80, 1);
