@@ -82,7 +82,7 @@ void ExpectEmptyMessages(const VeyraHackSubWindowMessageControl& control) {
 void ExpectSkillFlashingStart(const VeyraHack& hack) {
     const auto& flashing = dynamic_cast<const VeyraHackSkillFlashing&>(hack);
     ExpectEmptyMessages(flashing.messages);
-    EXPECT_TRUE(flashing.flashTable.empty());
+    EXPECT_TRUE(flashing.flashTable.Empty());
     EXPECT_EQ(flashing.flashTableMode, 0);
 }
 
@@ -179,7 +179,7 @@ std::vector<FactoryCase> Cases() {
          [](const VeyraHack& hack) {
              ExpectSkillFlashingStart(hack);
              const auto& hard = dynamic_cast<const VeyraHackSkillFlashingHard&>(hack);
-             EXPECT_TRUE(hard.hardFlashTable.empty());
+             EXPECT_TRUE(hard.hardFlashTable.Empty());
              EXPECT_EQ(hard.hardFlashTableMode, 0);
          }},
         {"VeyraLoid", kOrdinary, MakeFactory<VeyraHackVeyraLoid>()},

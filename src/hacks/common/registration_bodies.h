@@ -135,6 +135,22 @@ std::unique_ptr<items::OriginalTrapNiseKaidan> FakeStairsDrawnFrom() {
     return MakeFakeStairs([] { return kinds[game::GetRandomBelow(kinds.size())]; });
 }
 
+inline constexpr std::uint16_t kTorabasamiKind = 10;
+// The bear trap on floors 1 to `lastBearFloor`, then the seal trap in its
+// place on `firstSealFloor` to `lastSealFloor`, both of trap data value
+// `value`; `parameter` goes into the seal trap's script.
+inline void RegisterBearAndSealTraps(hack::VeyraHack& hack, std::uint16_t value, std::int32_t lastBearFloor,
+                                     std::int32_t firstSealFloor, std::int32_t lastSealFloor,
+                                     std::uint8_t parameter) {
+    auto bearTrap = std::make_unique<items::OriginalTrapNormalTorabasami>();
+    bearTrap->trapDataValue = value;
+    hack.AddOriginalTrap(std::move(bearTrap), kTorabasamiKind, 1, lastBearFloor);
+    auto sealTrap = std::make_unique<items::OriginalTrapFuuinbasami>();
+    sealTrap->trapDataValue = value;
+    sealTrap->parameter = parameter;
+    hack.AddOriginalTrap(std::move(sealTrap), kTorabasamiKind, firstSealFloor, lastSealFloor);
+}
+
 // The custom stairs trap as trap kind 22.
 inline int RegisterKaidanTrap(hack::VeyraHack& hack) {
     hack.AddOriginalTrap(std::make_unique<items::OriginalTrapKaidan>(), 22, 1, hack::kToLastFloor);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/trap_data.h"
@@ -38,7 +37,6 @@
 #include "items/original_item_ring_effects.h"
 #include "items/original_item_scroll.h"
 #include "items/original_item_tsubo.h"
-#include "items/original_traps.h"
 
 namespace hacks {
 
@@ -195,13 +193,8 @@ bool VeyraHackSkillFlashingHard::AdjustWeaponShield(game::ObjView item, WeaponSh
 
 int VeyraHackSkillFlashingHard::Init() {
     RegisterItems(*this, hooks::kItems);
-    auto bearTrap = std::make_unique<items::OriginalTrapNormalTorabasami>();
-    bearTrap->trapDataValue = rows::kBearTrapValue;
-    AddOriginalTrap(std::move(bearTrap), rows::kBearTrap, 1, rows::kLastBearTrapFloor);
-    auto sealTrap = std::make_unique<items::OriginalTrapFuuinbasami>();
-    sealTrap->trapDataValue = rows::kBearTrapValue;
-    sealTrap->parameter = rows::kSealTrapParameter;
-    AddOriginalTrap(std::move(sealTrap), rows::kBearTrap, rows::kDeepFloors.first, rows::kDeepFloors.last);
+    RegisterBearAndSealTraps(*this, rows::kBearTrapValue, rows::kLastBearTrapFloor, rows::kDeepFloors.first,
+                             rows::kDeepFloors.last, rows::kSealTrapParameter);
     return 0;
 }
 

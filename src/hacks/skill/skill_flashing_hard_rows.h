@@ -18,6 +18,7 @@
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/monster_rows.h"
 #include "hacks/common/monster_status_edits.h"
+#include "hacks/common/registration_bodies.h"
 #include "hacks/skill/skill_flashing.h"
 
 namespace hacks::skill_flashing_hard_rows {
@@ -84,7 +85,6 @@ inline constexpr std::uint8_t kStrippedSeals[] = {2, 6, 7, 8, 19, 23, 5, 76, 60,
 // --- Custom items and traps.
 inline constexpr std::int32_t kNoroiBuyPrice = 15000;
 inline constexpr std::int32_t kNoroiSellPrice = 7000;
-inline constexpr std::uint16_t kBearTrap = 10;
 inline constexpr std::uint16_t kBearTrapValue = 100;
 inline constexpr std::uint8_t kSealTrapParameter = 255;
 inline constexpr std::int32_t kLastBearTrapFloor = 65;
@@ -108,7 +108,7 @@ consteval std::array<std::uint16_t, kTrapKindsOfField10.size() - 1> TrapKindsBut
     }
     return kinds;
 }
-inline constexpr auto kTrapKinds = TrapKindsBut(kBearTrap);
+inline constexpr auto kTrapKinds = TrapKindsBut(kTorabasamiKind);
 
 // Cds1Map.
 inline constexpr std::uint16_t kKeep = 0xFFFF;
