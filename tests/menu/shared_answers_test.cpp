@@ -488,6 +488,7 @@ const WindowRow kWindowRows[] = {
       "VeyraHackNightmareMP", "VeyraHackQHFrightNight"}},
     {{30, 13}, {"VeyraHackChaoticMP"}},
     {{12, 2}, {"VeyraHackJudgement", "VeyraHackRandomSealEffect"}},
+    {{12, 10}, {"VeyraHackSkillFlashing", "VeyraHackSkillFlashingHard"}},
     {{20, 3}, {"NS_VeyraHackMonsterPlusAllstar::VeyraHackMonsterPlusAllstar"}},
     {{28, 10}, {"VeyraHackOoikariNightmareMPX", "VeyraHackOoikariNightmareMPXEasy", "VeyraHackShareDead"}},
     {{15, 47}, {"VeyraHackHatred"}},

@@ -7,6 +7,7 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {hacks::SetInfernoDropsAndSleep, {"VeyraHackVeyraLoid"}},
+    {nullptr, {"VeyraHackSkillFlashingHard"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackVeyraLoid"}},

@@ -9,7 +9,7 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And259To264And286To288, {"VeyraHackGrassOnly", "VeyraHackYokukiki"}},
     {hacks::CopyType200RoutinesTo298To300, {"VeyraHackHardHealing"}},
     {nullptr, {"VeyraHackYokeinaOsewa", "VeyraHackYokeinaOsewaHard"}},
-    {nullptr, {"VeyraHackBaika"}},
+    {nullptr, {"VeyraHackBaika", "VeyraHackDatteOnnnanokoDamon"}},
 };
 
 }  // namespace
