@@ -115,6 +115,8 @@ void WriteCharaNameText(ObjView r, const FixedCharaName& name);
 // `text`, cut on a character boundary so that the mark always fits, and the
 // mark. Answers WriteBack::kMainFields.
 WriteBackMask AppendCharaNameText(ObjView r, std::string_view text, bool restoreDefault);
+// The `restoreDefault` of AppendCharaNameText that takes the live status again.
+inline constexpr bool kRestoreDefaultStatus = true;
 
 // Transformation into monster type `monsterId` (pristine status).
 enum class CharaChangeMode : int {

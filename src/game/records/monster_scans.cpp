@@ -20,9 +20,8 @@ constexpr std::size_t kEnemyCount = 158;
 constexpr std::array<int, kEnemyCount> BuildEnemyIds() {
     std::array<int, kEnemyCount> ids{};
     std::size_t count = 0;
-    for (int id = 169; id <= 328; ++id) {
-        if (id == 312 || id == 313) continue;
-        ids.at(count++) = id;
+    for (const MonsterIdRun run : kEnemyMonsterIdRuns) {
+        for (int id = run.first; id <= run.last; ++id) ids.at(count++) = id;
     }
     if (count != kEnemyCount) throw "enemy monster ids: wrong number";
     return ids;
@@ -30,9 +29,6 @@ constexpr std::array<int, kEnemyCount> BuildEnemyIds() {
 constexpr std::array<int, kEnemyCount> kEnemyMonsterIds = BuildEnemyIds();
 static_assert(kEnemyMonsterIds.front() == 169 && kEnemyMonsterIds.back() == 328);
 
-constexpr std::uint16_t kNdobaFamily = 91;
-constexpr std::uint16_t kKaenFamily = 94;
-constexpr std::uint16_t kKiguniFamily = 95;
 constexpr std::uint16_t kFamilyLevels = 99;
 
 struct FamilyRange {

@@ -15,7 +15,19 @@
 
 namespace game {
 
-// The monster type ids 169-328 but 312 and 313.
+// The enemy monster type ids as runs of consecutive ids: 169-328 but 312 and 313.
+struct MonsterIdRun {
+    std::uint16_t first;
+    std::uint16_t last;
+};
+inline constexpr MonsterIdRun kEnemyMonsterIdRuns[] = {{169, 311}, {314, 328}};
+// The families of 99 levels that may follow the enemy types: 91, 94, 95.
+inline constexpr std::uint16_t kNdobaFamily = 91;
+inline constexpr std::uint16_t kKaenFamily = 94;
+inline constexpr std::uint16_t kKiguniFamily = 95;
+inline constexpr std::uint16_t kEnemyLevelFamilies[] = {kNdobaFamily, kKaenFamily, kKiguniFamily};
+
+// The ids of kEnemyMonsterIdRuns in order.
 Data::Array<int> GetEnemyMonsterIds();
 
 // The families of 99 levels visited after the enemy types.

@@ -181,6 +181,12 @@ private:
     Byte* bytes_;
 };
 
+// Stores `least` when the field holds less; true when it changed.
+template <typename Layout, typename Byte, GameScalar T>
+bool RaiseField(RecordView<Layout, Byte> view, Field<Layout, T> field, std::type_identity_t<T> least) {
+    return view[field] < least && view.Set(field, least);
+}
+
 // An object record (512 bytes) and its extension record (212 bytes).
 using ObjRecordBuffer = std::array<std::uint8_t, ObjLayout::kSize>;
 using ObjExtBuffer = std::array<std::uint8_t, ObjExtLayout::kSize>;

@@ -98,19 +98,14 @@ constexpr ItemPopRow kItemEdits[] = {
 };
 constexpr std::uint16_t kRemovedTraps[] = {29, 20, 18};
 
-// The value is raised to `least` when below it.
-bool RaiseTo(game::ObjView obj, game::ObjField<std::uint16_t> field, std::uint16_t least) {
-    return obj[field] < least && obj.Set(field, least);
-}
-
 }  // namespace proportion_rows
 
 VeyraHackProportionToFloor::Mask VeyraHackProportionToFloor::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     namespace rows = proportion_rows;
     using game::CharaRecord;
     if (game::TheGameSnapshot().totalTurns > rows::kStartTurns) return 0;
-    bool changed = rows::RaiseTo(obj, CharaRecord::kMaxHp, rows::kStartHp);
-    changed |= rows::RaiseTo(obj, CharaRecord::kHp, rows::kStartHp);
+    bool changed = game::RaiseField(obj, CharaRecord::kMaxHp, rows::kStartHp);
+    changed |= game::RaiseField(obj, CharaRecord::kHp, rows::kStartHp);
     if (obj[rows::kHeroLevel] == rows::kFirstLevel) changed |= obj.Set(rows::kHeroLevel, rows::kStartLevel);
     if (obj[CharaRecord::kExperience] == 0) changed |= obj.Set(CharaRecord::kExperience, rows::kStartExperience);
     return changed ? game::WriteBack::kCharaBlock : 0;

@@ -268,12 +268,6 @@ bool OverKillHardSetBit(game::ObjView record, game::ObjField<std::uint8_t> byte,
     return true;
 }
 
-bool OverKillHardRaiseTo(game::ObjView record, game::ObjField<std::uint16_t> field, std::uint16_t value) {
-    if (record[field] >= value) return false;
-    record.Set(field, value);
-    return true;
-}
-
 const game::GameAddress& OverKillHardEquipped(game::EquipSlot slot) {
     return game::TheGameSnapshot().equippedItems[static_cast<std::size_t>(slot)];
 }
@@ -360,8 +354,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertVeyra(ObjView obj, 
     mask |= ApplyLimit(limit, obj);
 
     if (snapshot.totalTurns <= okho::kStartAdventureCounter) {
-        if (OverKillHardRaiseTo(obj, CharaRecord::kStrength, okho::kStartStrength)) mask |= WriteBack::kCharaBlock;
-        if (OverKillHardRaiseTo(obj, CharaRecord::kMaxStrength, okho::kStartStrength)) mask |= WriteBack::kCharaBlock;
+        if (game::RaiseField(obj, CharaRecord::kStrength, okho::kStartStrength)) mask |= WriteBack::kCharaBlock;
+        if (game::RaiseField(obj, CharaRecord::kMaxStrength, okho::kStartStrength)) mask |= WriteBack::kCharaBlock;
     }
 
     if (okho::kOwnSpeedTypes.Has(snapshot.dungeonType)) {
@@ -587,8 +581,8 @@ VeyraHackOverKillHard::Mask VeyraHackOverKillHard::ObjConvertMonster(ObjView obj
 
     if (species >= okho::kFirstCompanion && species <= okho::kLastCompanion &&
         snapshot.totalTurns <= okho::kStartAdventureCounter) {
-        if (OverKillHardRaiseTo(obj, CharaRecord::kStrength, okho::kStartStrength)) mask |= WriteBack::kMainFields;
-        if (OverKillHardRaiseTo(obj, CharaRecord::kMaxStrength, okho::kStartStrength)) mask |= WriteBack::kMainFields;
+        if (game::RaiseField(obj, CharaRecord::kStrength, okho::kStartStrength)) mask |= WriteBack::kMainFields;
+        if (game::RaiseField(obj, CharaRecord::kMaxStrength, okho::kStartStrength)) mask |= WriteBack::kMainFields;
     }
     return mask;
 }

@@ -33,13 +33,6 @@ namespace {
 
 using game::ItemRecord;
 
-// The value raised to `least`; true when it changed.
-bool RaiseTo(game::ObjView obj, game::ObjField<std::uint16_t> field, std::uint16_t least) {
-    if (obj[field] >= least) return false;
-    obj.Set(field, least);
-    return true;
-}
-
 // Both bracelet counters.
 void StoreRingCounters(game::ObjView obj, int durability, int aux) {
     game::SetItemDurability(obj, static_cast<std::uint16_t>(durability));
@@ -65,8 +58,7 @@ void SetNewItemNumber(game::ObjView obj, std::uint16_t kind) {
 bool ShedSeal(game::ObjView obj) {
     if (obj[ItemRecord::kSealIds][0] == 0) return false;
     if (!game::RemoveSeal(obj, baika::kShedSeal, baika::kShedAtMost)) return false;
-    game::CompactSeals(obj);
-    game::RebuildSealBits(obj);
+    game::NormaliseSeals(obj);
     return true;
 }
 
@@ -90,8 +82,8 @@ VeyraHackBaika::Mask VeyraHackBaika::ObjConvertVeyra(ObjView obj, ObjExtView, Ga
         obj.Set(game::CharaRecord::kMaxHp, baika::kStartMaxHp);
         changed = true;
     }
-    changed |= baika_objects::RaiseTo(obj, game::CharaRecord::kStrength, baika::kStartStrength);
-    changed |= baika_objects::RaiseTo(obj, game::CharaRecord::kMaxStrength, baika::kStartStrength);
+    changed |= game::RaiseField(obj, game::CharaRecord::kStrength, baika::kStartStrength);
+    changed |= game::RaiseField(obj, game::CharaRecord::kMaxStrength, baika::kStartStrength);
     return changed ? game::WriteBack::kCharaBlock : 0;
 }
 
@@ -150,7 +142,7 @@ VeyraHackBaika::Mask VeyraHackBaika::ObjConvertMonster(ObjView obj, ObjExtView, 
                 speedStatus_.Status()[game::MonsterStatusRecord::kSpeedClass], currentFloor);
             game::SetCharaSpeed(obj, static_cast<std::int16_t>(2 * speedClass));
         }
-        mask |= game::AppendCharaNameText(obj, {}, true);
+        mask |= game::AppendCharaNameText(obj, {}, game::kRestoreDefaultStatus);
     }
     if (baika::kFlaggedFloors.Holds(currentFloor) && (obj[game::CharaRecord::kFlagByte102] & baika::kDeepFlag) == 0) {
         const std::uint8_t flags = obj[game::CharaRecord::kFlagByte102];

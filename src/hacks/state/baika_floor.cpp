@@ -13,6 +13,7 @@
 #include "game/records/data_array.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_definition.h"
+#include "game/records/monster_scans.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
 #include "game/snapshot/game_snapshot.h"
@@ -72,14 +73,18 @@ consteval std::array<se::Edit, 2 * std::size(kMultiplied) + 4> BuildMultiplied()
     return edits;
 }
 inline constexpr auto kMultipliedStatus = BuildMultiplied();
-inline constexpr se::Edit kStatusEntries[] = {
-    se::Targets(baika::kShopkeeperFirst, baika::kShopkeeperLast),
-    se::Targets(baika::kEnemyFirst, baika::kEnemyBeforeGap),
-    se::Targets(baika::kEnemyAfterGap, baika::kEnemyLast),
-    se::Levels(baika::kLevelRowFamilies[0]),
-    se::Levels(baika::kLevelRowFamilies[1]),
-    se::Levels(baika::kLevelRowFamilies[2]),
-};
+// The shopkeepers, the enemy ids in order, then every level of the enemy families.
+inline constexpr std::size_t kStatusEntryCount =
+    1 + std::size(game::kEnemyMonsterIdRuns) + std::size(game::kEnemyLevelFamilies);
+consteval std::array<se::Edit, kStatusEntryCount> BuildStatusEntries() {
+    std::array<se::Edit, kStatusEntryCount> entries{};
+    std::size_t at = 0;
+    entries[at++] = se::Targets(baika::kShopkeeperFirst, baika::kShopkeeperLast);
+    for (const game::MonsterIdRun run : game::kEnemyMonsterIdRuns) entries[at++] = se::Targets(run.first, run.last);
+    for (const std::uint16_t family : game::kEnemyLevelFamilies) entries[at++] = se::Levels(family);
+    return entries;
+}
+inline constexpr auto kStatusEntries = BuildStatusEntries();
 static_assert(se::IsWellFormed(kStatusEntries));
 
 }  // namespace

@@ -277,13 +277,6 @@ inline constexpr MonsterSetting kGameMonsterSetting{40, 10, 25};
 // --- Monster statuses: the entries multiplied, in order.
 inline constexpr std::uint16_t kShopkeeperFirst = 166;
 inline constexpr std::uint16_t kShopkeeperLast = 168;
-// The enemy ids: 169-328 without 312 and 313.
-inline constexpr std::uint16_t kEnemyFirst = 169;
-inline constexpr std::uint16_t kEnemyBeforeGap = 311;
-inline constexpr std::uint16_t kEnemyAfterGap = 314;
-inline constexpr std::uint16_t kEnemyLast = 328;
-// The families of one status block for all levels.
-inline constexpr std::uint16_t kLevelRowFamilies[] = {91, 94, 95};
 
 // --- Object rules.
 inline constexpr std::uint32_t kLastStartTurn = 1;

@@ -249,28 +249,29 @@ TEST_F(BaikaFloorTest, SpecialAttacksTwiceAndThreeTimesOnFloorNumbers94To99) {
 
 // --- Statuses.
 
-TEST_F(BaikaFloorTest, TheEnemyIdsAreTheGamesList) {
-    std::vector<int> listed;
-    for (int id = rows::kEnemyFirst; id <= rows::kEnemyBeforeGap; ++id) listed.push_back(id);
-    for (int id = rows::kEnemyAfterGap; id <= rows::kEnemyLast; ++id) listed.push_back(id);
-    const Data::Array<int> enemies = game::GetEnemyMonsterIds();
-    EXPECT_EQ(listed, std::vector<int>(enemies.begin(), enemies.end()));
-}
+// The families of one status block for all levels, and the game's table of their level rows.
+struct LevelRowFamily {
+    std::uint16_t family;
+    game::DataOffset rows;
+};
+const LevelRowFamily kLevelRowFamilies[] = {
+    {91, game::kNdobaLevelRows}, {94, game::kKaenLevelRows}, {95, game::kKiguniLevelRows}};
 
 std::uint16_t Times(std::uint16_t value, int factor) {
     return static_cast<std::uint16_t>(std::min(static_cast<int>(value) * factor, 0x7FFF));
 }
 
 TEST_F(BaikaFloorTest, StatusesTimesTheFactorAndExperienceTwiceCappedUnderEveryKey) {
-    for (const std::uint16_t floor : {93, 94}) {
+    // Floor number 100 is entered as current floor 99.
+    for (const std::uint16_t floor : {93, 94, 99, 100}) {
         SCOPED_TRACE("floor number " + std::to_string(floor));
         StartIn(16, floor);
-        const int f = floor == 94 ? 3 : 2;
+        const int f = floor >= 94 && floor <= 99 ? 3 : 2;
         std::set<game::Monster> want;
         for (int id = 166; id <= 168; ++id) want.insert(game::Monster(id));
         for (const int id : game::GetEnemyMonsterIds()) want.insert(game::Monster(id));
-        for (const std::uint16_t family : rows::kLevelRowFamilies) {
-            for (std::uint16_t level = 1; level <= 99; ++level) want.insert(game::Monster(family, level));
+        for (const LevelRowFamily& family : kLevelRowFamilies) {
+            for (std::uint16_t level = 1; level <= 99; ++level) want.insert(game::Monster(family.family, level));
         }
         std::set<game::Monster> stored;
         for (const auto& [key, status] : Hack().monsterStatus.Statuses()) stored.insert(key);
@@ -284,14 +285,9 @@ TEST_F(BaikaFloorTest, StatusesTimesTheFactorAndExperienceTwiceCappedUnderEveryK
                                               Times(p[Rec::kAttack], f), Times(p[Rec::kAttack2], f),
                                               Times(p[Rec::kDefence], f)};
             for (const std::uint16_t v : expected) capped += v == 0x7FFF ? 1 : 0;
-            const bool perLevel = std::ranges::find(rows::kLevelRowFamilies, key.kind) !=
-                                  std::end(rows::kLevelRowFamilies);
-            if (perLevel) {
-                const game::DataOffset tables[] = {game::kNdobaLevelRows, game::kKaenLevelRows,
-                                                   game::kKiguniLevelRows};
-                const auto at =
-                    std::ranges::find(rows::kLevelRowFamilies, key.kind) - std::begin(rows::kLevelRowFamilies);
-                const sim::StatusLevelRow row = sim::LevelRowInGame(game, tables[at], key.level);
+            const auto family = std::ranges::find(kLevelRowFamilies, key.kind, &LevelRowFamily::family);
+            if (family != std::end(kLevelRowFamilies)) {
+                const sim::StatusLevelRow row = sim::LevelRowInGame(game, family->rows, key.level);
                 EXPECT_EQ(std::vector<std::uint16_t>(row.begin(), row.end()),
                           std::vector<std::uint16_t>(std::begin(expected), std::end(expected)));
             } else {

@@ -10,10 +10,13 @@
 #include "baika_fixture.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_definition.h"
+#include "game/records/item_edits.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
+#include "game/records/seals.h"
 
 namespace {
 
@@ -58,18 +61,14 @@ TEST_F(BaikaObjectsTest, HeroStartsWithAtLeast30HpAndStrength16OnTotalTurns0And1
 // --- Items.
 
 TEST_F(BaikaObjectsTest, ThrownStacksOf2To15AreRedrawnAndDoubled) {
+    constexpr int kDraw = 7;
+    std::int32_t fresh = 0;
+    RunDrawing({kDraw}, [&] { fresh = game::RandomInitialItemNumber(129); });
     for (const std::int32_t number : {1, 2, 5, 15, 16}) {
         SCOPED_TRACE("stack of " + std::to_string(number));
         PlaceItem(129, number);
-        DriverTick();
-        if (number < 2 || number > 15) {
-            EXPECT_EQ(Number(), number);
-        } else {
-            // The game's fresh number of arrows is 5 to 15.
-            EXPECT_EQ(Number() % 2, 0);
-            EXPECT_GE(Number(), 10);
-            EXPECT_LE(Number(), 30);
-        }
+        Pass({kDraw});
+        EXPECT_EQ(Number(), number < 2 || number > 15 ? number : 2 * fresh);
         EXPECT_EQ(ItemU16(ItemRecord::kKindStamp), 129);
     }
 }
@@ -135,9 +134,16 @@ TEST_F(BaikaObjectsTest, WeaponsAndShieldsHoldTwiceTheirPristineStrengthFromEach
 
 TEST_F(BaikaObjectsTest, Kind19ShedsSeal10OnANewTurn) {
     PlaceKnownItem(19).Set(ItemRecord::kSealCapacity, 5);
+    // The record as it should come back: seals 3 and 7 with their bits, the strength doubled.
+    SetSeals({3, 7});
+    game::ObjRecordBuffer want = ReadRecord();
+    game::RebuildSealBits(game::ObjView(want));
+    game::ObjView(want).Set(ItemRecord::kBaseStrength,
+                            2 * game::ItemDefinition(19, game::DataSource::kPristine).baseStrength);
     SetSeals({10, 3, 10, 7});
     NewTurn(11);
     EXPECT_EQ(HeldSeals(), (std::vector<std::uint8_t>{3, 7}));
+    EXPECT_EQ(ReadRecord(), want);
     // Another weapon keeps it.
     PlaceKnownItem(18).Set(ItemRecord::kSealCapacity, 5);
     SetSeals({10, 3});
@@ -149,6 +155,7 @@ TEST_F(BaikaObjectsTest, Kind19ShedsSeal10OnANewTurn) {
 
 struct SpeedCase {
     std::uint16_t currentFloor;
+    std::uint16_t floorNumber;  // 0: the current floor's
     std::uint16_t species;
     std::string name;
     std::uint16_t wantSpeed;  // 0: twice the pristine speed class, raised on floors 81-99
@@ -157,13 +164,19 @@ struct SpeedCase {
 
 TEST_F(BaikaObjectsTest, MonsterSpeedOnceByFloorAndTheDeepFlag) {
     const SpeedCase cases[] = {
-        {80, 80, "ケルナ", 0, false},   {81, 80, "ケルナ", 0, false}, {94, 80, "ケルナ", 0, true},
-        {94, 80, "ケルナ+", 2, false},  {94, 40, "ケルナ", 2, true},  {93, 40, "ケルナ", 2, false},
+        {80, 0, 80, "ケルナ", 0, false},  {81, 0, 80, "ケルナ", 0, false},  {94, 0, 80, "ケルナ", 0, true},
+        {94, 0, 80, "ケルナ+", 2, false}, {94, 0, 40, "ケルナ", 2, true},  {93, 0, 40, "ケルナ", 2, false},
+        // The current floor decides, not the floor number.
+        {81, 80, 80, "ケルナ", 0, false}, {80, 81, 80, "ケルナ", 0, false}, {93, 94, 40, "ケルナ", 2, false},
+        {94, 93, 40, "ケルナ", 2, true},
     };
     for (const SpeedCase& c : cases) {
-        SCOPED_TRACE("floor " + std::to_string(c.currentFloor) + " species " + std::to_string(c.species) + " " +
-                     c.name);
+        SCOPED_TRACE("floor " + std::to_string(c.currentFloor) + " number " + std::to_string(c.floorNumber) +
+                     " species " + std::to_string(c.species) + " " + c.name);
         OnCurrentFloor(c.currentFloor);
+        if (c.floorNumber != 0) {
+            Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), c.floorNumber);
+        }
         PlaceMonster(c.species, 1, 20, 20, c.name);
         NewTurn(30);
         std::uint16_t want = c.wantSpeed;
