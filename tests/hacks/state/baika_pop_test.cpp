@@ -1,86 +1,121 @@
-// Baika's pop tables against the dungeon's own rows, as the floor start fills them.
+// Baika's pop tables as the floor start writes them into the dungeon block: a block of the test's own with room
+// for every row, so that nothing is drawn.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "baika_fixture.h"
-#include "hack/item_pop_control.h"
-#include "hack/monster_pop_control.h"
-#include "hack/pop_control.h"
-#include "hack/trap_pop_control.h"
-#include "hacks/common/pop_data_bodies.h"
+#include "hacks/monster/written_pop_rows.h"
+#include "support/dungeon_block_builder.h"
+#include "support/synthetic_resource.h"
 
 namespace {
 
-using hack::PopData;
-using hack::PopTable;
+using sim::PopWeights;
+using sim::TypeKey;
+using PerList = std::map<int, std::uint32_t>;
 
-class BaikaPopTest : public sim::BaikaTest {};
+constexpr std::size_t kMonsterRows = 30;
+constexpr std::size_t kTrapRows = 20;
+constexpr std::uint8_t kUnlistedFloor = 150;
+constexpr int kListRows = 12;
+constexpr std::uint16_t kFillerKind = 1000;
+constexpr int kPopTypeWithoutList = 13;
+constexpr int kFirstShopList = 15;
+constexpr int kShopList = 16;
 
-// The rows of one id (and level; 0 any) as {first floor, pop number, level}.
-struct Row {
-    std::uint16_t first;
-    std::uint16_t pop;
-    std::uint8_t level;
-    bool operator==(const Row&) const = default;
+// The block's own weights: the changed kinds in a floor list and a shop list.
+const std::map<int, std::vector<sim::PopEntrySpec>> kBaikaOwnItems = {
+    {0, {{10, 37}, {10, 10}}},
+    {3, {{10, 45}, {12, 197}}},
+    {7, {{10, 219}}},
+    {kShopList, {{10, 37}, {10, 45}, {10, 219}}},
 };
-std::vector<Row> RowsOf(const PopTable& table, std::uint16_t id) {
-    std::vector<Row> rows;
-    for (const PopData& row : table) {
-        if (row.id == id) rows.push_back({row.firstFloor, row.popNumber, row.level});
-    }
-    return rows;
+
+sim::DungeonBlockSpec BaikaPopBlock(std::uint8_t type) {
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(type);
+    // {first floor, floors, weight, family, level}: rows of 1-99 run to 9999.
+    spec.monsters = {{1, 99, 5, 123, 1}, {1, 99, 6, 123, 2}, {1, 99, 7, 123, 3}, {1, 99, 8, 80, 1}};
+    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
+    spec.traps = {{1, 99, 5, 30}, {1, 99, 6, 31}, {1, 99, 4, 4}};
+    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
+    sim::AddPaddedItemLists(spec, kBaikaOwnItems, kListRows, kListRows, kFillerKind);
+    return spec;
 }
 
+class BaikaPopTest : public sim::WrittenPopRows<sim::BaikaTest, kMonsterRows, kTrapRows> {
+protected:
+    void PlayOwn(std::uint8_t type) { SelectIn<hacks::VeyraHackBaika>(BaikaPopBlock(type), 10); }
+};
+
 TEST_F(BaikaPopTest, PotMonstersByDungeonType) {
-    PlayIn(15);
-    StartOn(10);
-    EXPECT_EQ(RowsOf(*Hack().monsterPop.GetTable(0), 123).front(), (Row{5, 5, 1}));
-    for (const Row& row : RowsOf(*Hack().monsterPop.GetTable(0), 123)) {
-        if (row.level == 1) EXPECT_EQ(row, (Row{5, 5, 1}));
+    const PopWeights own{{{123, 1}, 5}, {{123, 2}, 6}, {{123, 3}, 7}, {{80, 1}, 8}};
+    const PopWeights withoutPots{{{80, 1}, 8}};
+    const PopWeights only123Level1Gone{{{123, 2}, 6}, {{123, 3}, 7}, {{80, 1}, 8}};
+    auto with = [](PopWeights weights, int id, std::uint32_t pop) {
+        weights[TypeKey(id)] += pop;
+        return weights;
+    };
+    struct Case {
+        std::uint8_t type;
+        std::uint16_t floor;
+        PopWeights want;
+    };
+    const Case cases[] = {
+        {15, 4, only123Level1Gone},   {15, 5, with(only123Level1Gone, 301, 5)},
+        {15, 9, with(only123Level1Gone, 301, 5)}, {15, 10, only123Level1Gone},
+        {29, 5, with(only123Level1Gone, 301, 5)},
+        {16, 4, withoutPots},         {16, 5, with(withoutPots, 301, 4)}, {16, 9, with(withoutPots, 301, 4)},
+        {16, 10, withoutPots},        {16, 12, with(withoutPots, 302, 4)}, {16, 16, with(withoutPots, 302, 4)},
+        {16, 17, withoutPots},        {16, 20, with(withoutPots, 303, 4)}, {16, 24, with(withoutPots, 303, 4)},
+        {16, 25, withoutPots},        {33, 12, with(withoutPots, 302, 4)},
+        {17, 5, own},
+    };
+    std::uint8_t played = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " floor " + std::to_string(c.floor));
+        if (c.type != played) PlayOwn(c.type);
+        played = c.type;
+        StartOn(c.floor);
+        EXPECT_EQ(MonstersOn(c.floor), c.want);
     }
-    PlayIn(16);
-    StartOn(10);
-    EXPECT_EQ(RowsOf(*Hack().monsterPop.GetTable(0), 123), (std::vector<Row>{{5, 4, 1}, {12, 4, 2}, {20, 4, 3}}));
 }
 
 TEST_F(BaikaPopTest, Traps30And31LeaveFloor50OnAnd31ComesBackAtPopNumber20) {
-    StartOn(10);
-    const PopTable& rows = *Hack().trapPop.GetTable(0);
-    int late31 = 0;
-    for (const PopData& row : rows) {
-        if (row.id != 30 && row.id != 31) continue;
-        if (row.id == 31 && row.firstFloor == 50 && row.popNumber == 20) {
-            EXPECT_GE(row.LastFloor(), 99);
-            ++late31;
-        } else {
-            EXPECT_LT(row.LastFloor(), 50) << "kind " << row.id << " from " << row.firstFloor;
-        }
+    const PopWeights own{{{30, 0}, 5}, {{31, 0}, 6}, {{4, 0}, 4}};
+    const PopWeights late{{{31, 0}, 20}, {{4, 0}, 4}};
+    PlayOwn(15);
+    for (const auto& [floor, want] : std::vector<std::pair<std::uint16_t, PopWeights>>{
+             {49, own}, {50, late}, {99, late}, {100, late}}) {
+        SCOPED_TRACE("floor number " + std::to_string(floor));
+        StartOn(floor);
+        EXPECT_EQ(TrapsOn(floor), want);
     }
-    EXPECT_EQ(late31, 1);
 }
 
-TEST_F(BaikaPopTest, Kind218InThreeTablesAnd219At22OnTheFloorTables) {
-    StartOn(10);
-    int tables218 = 0;
-    for (int table = 0; table <= 27; ++table) {
-        SCOPED_TRACE("table " + std::to_string(table));
-        const PopTable* rows = std::as_const(Hack().itemPop).GetTable(table);
-        if (rows == nullptr) continue;
-        const std::vector<Row> added = RowsOf(*rows, 218);
-        if (table == 7 || table == 15 || table == 18) {
-            EXPECT_NE(std::find(added.begin(), added.end(), Row{1, 5, 0}), added.end());
-            ++tables218;
-        }
-        if (table <= 14) {
-            for (const Row& row : RowsOf(*rows, 219)) EXPECT_EQ(row.pop, 22);
-        }
+TEST_F(BaikaPopTest, ItemWeightsInTheWrittenLists) {
+    const std::vector<std::pair<std::uint16_t, PerList>> cases = {
+        // Halved and raised by 15 in every list.
+        {37, {{0, 5}, {kShopList, 5}}},
+        {10, {{0, 25}}},
+        {45, {{3, 25}, {kShopList, 25}}},
+        {197, {{3, 6}}},
+        // Added to lists 7, 15 and 18.
+        {218, {{7, 5}, {kFirstShopList, 5}, {18, 5}}},
+        // 22 in the floor lists only.
+        {219, {{7, 22}, {kShopList, 10}}},
+    };
+    PlayOwn(15);
+    StartOn(12);
+    for (const auto& [kind, weights] : cases) {
+        EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
     }
-    EXPECT_EQ(tables218, 3);
 }
 
 }  // namespace
