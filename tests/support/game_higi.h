@@ -24,10 +24,10 @@ inline void SetGameHigiFlags(Memory& memory, const game::HigiFlags& flags) {
 
 // Technique ids 256-333 whose bit the game holds, in ascending order.
 inline std::vector<std::uint16_t> GameTechniques(Memory& memory) {
-    game::HigiFlags flags = GameHigiFlags(memory);
+    const game::HigiFlags flags = GameHigiFlags(memory);
     std::vector<std::uint16_t> ids;
     for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
-        if (game::ChangeHigiFlag(flags, id, game::HigiFlagOp::kTest)) ids.push_back(id);
+        if (game::HasHigiFlag(flags, id)) ids.push_back(id);
     }
     return ids;
 }

@@ -83,9 +83,14 @@ bool ChangeHigiFlag(HigiFlags& flags, std::uint16_t id, HigiFlagOp op) {
     switch (op) {
         case HigiFlagOp::kSet: byte |= bit->mask; return true;
         case HigiFlagOp::kClear: byte &= static_cast<std::uint8_t>(~bit->mask); return true;
-        case HigiFlagOp::kTest: return (byte & bit->mask) != 0;
+        case HigiFlagOp::kTest: return HasHigiFlag(flags, id);
     }
     return true;
+}
+
+bool HasHigiFlag(const HigiFlags& flags, std::uint16_t id) {
+    const std::optional<HigiBit> bit = HigiBitOf(id);
+    return bit && (flags[bit->byteIndex] & bit->mask) != 0;
 }
 
 int CountHigiFlags(const HigiFlags& flags) {

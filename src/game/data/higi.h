@@ -36,6 +36,8 @@ enum class HigiFlagOp : std::uint8_t { kSet, kClear, kTest };
 // Sets or clears the id's bit (true), or tests it (true when set). False for
 // an id without a bit.
 bool ChangeHigiFlag(HigiFlags& flags, std::uint16_t id, HigiFlagOp op);
+// The id's bit is set; false for an id without a bit.
+bool HasHigiFlag(const HigiFlags& flags, std::uint16_t id);
 // Ids 256-333 whose bit is set.
 int CountHigiFlags(const HigiFlags& flags);
 // The snapshot's copy to the game.

@@ -32,7 +32,7 @@ using game::WriteBackMask;
 using ItemRuleSet = VeyraHackReadjustment::ItemRuleSet;
 
 bool KnowsTechnique(std::uint16_t technique) {
-    return game::ChangeHigiFlag(game::TheGameSnapshot().higiFlags, technique, game::HigiFlagOp::kTest);
+    return game::HasHigiFlag(game::TheGameSnapshot().higiFlags, technique);
 }
 
 template <std::size_t kCount>

@@ -104,8 +104,7 @@ std::size_t ReadjustTrapColumnOf(std::uint8_t type) {
 constexpr std::uint16_t kReadjustTrapSightTechnique = 319;
 
 bool ReadjustHeroKnows(std::uint16_t technique) {
-    game::HigiFlags flags = game::TheGameSnapshot().higiFlags;
-    return game::ChangeHigiFlag(flags, technique, game::HigiFlagOp::kTest);
+    return game::HasHigiFlag(game::TheGameSnapshot().higiFlags, technique);
 }
 
 // --- The fake stairs look like the real ones on 95 draws in 100.

@@ -155,10 +155,7 @@ constexpr std::uint8_t kEffectCounterWord = 2;
 constexpr std::uint16_t kNoEffectWord = 0xFFFF;
 constexpr std::uint8_t kFlag101Bit = 0x01;
 
-bool Learned(std::uint16_t technique) {
-    game::HigiFlags flags = game::TheGameSnapshot().higiFlags;
-    return game::ChangeHigiFlag(flags, technique, game::HigiFlagOp::kTest);
-}
+bool Learned(std::uint16_t technique) { return game::HasHigiFlag(game::TheGameSnapshot().higiFlags, technique); }
 
 // At floor start, each learned technique empties its effect word.
 struct TechniqueWordRow {

@@ -35,16 +35,10 @@ using game::CharaRecord;
 using game::ItemRecord;
 using game::WriteBack;
 
-// False for an id without a bit.
-bool KnowsTechnique(const game::HigiFlags& flags, std::uint16_t id) {
-    game::HigiFlags copy = flags;
-    return game::ChangeHigiFlag(copy, id, game::HigiFlagOp::kTest);
-}
-
 // The prerequisite is known, or there is none.
 bool MeetsPrerequisite(const game::HigiFlags& flags, std::uint16_t id) {
     const auto row = std::ranges::find(sfr::kPrerequisites, id, &sfr::Prerequisite::technique);
-    return row == std::end(sfr::kPrerequisites) || KnowsTechnique(flags, row->required);
+    return row == std::end(sfr::kPrerequisites) || game::HasHigiFlag(flags, row->required);
 }
 
 std::uint8_t OneInOf(std::int32_t technique, std::int32_t family, std::int32_t level) {
@@ -110,7 +104,7 @@ std::int32_t SkillFlashTable::TryFlash(std::uint8_t family, std::uint8_t level,
         const std::int32_t technique = row->second;
         if (technique <= 0 || technique > 0xFFFF) continue;
         const auto id = static_cast<std::uint16_t>(technique);
-        if (KnowsTechnique(flags, id)) continue;
+        if (game::HasHigiFlag(flags, id)) continue;
         if (!RollFlashChance(technique, family, level)) continue;
         if (!MeetsPrerequisite(flags, id)) continue;
         Learn(id, messages);

@@ -70,7 +70,7 @@ inline constexpr std::uint8_t kUnlistedOneIn = 7;
 inline constexpr std::uint8_t kLevelOneFamilies[] = {91, 94, 95};
 inline constexpr std::uint8_t kHighestFlashLevel = 4;
 
-// The learned technique's message: one space, the name padded to 10 bytes.
+// The learned technique's message: one space, then the padded name.
 inline constexpr std::string_view kLearnedFormat = " {:10s}{:s}";
 inline constexpr std::string_view kLearnedText = "を閃いた！";
 

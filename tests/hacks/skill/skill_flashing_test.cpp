@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,10 +156,14 @@ TEST(SkillFlashChance, OneTryHoldsOnceInItsDraws) {
     };
     for (const ChanceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.technique << " of " << c.family << " level " << c.level);
-        game::ScriptRandom({c.oneIn, c.oneIn - 1, 2 * c.oneIn});
-        EXPECT_TRUE(hacks::SkillFlashTable::RollFlashChance(c.technique, c.family, c.level));
-        EXPECT_EQ(hacks::SkillFlashTable::RollFlashChance(c.technique, c.family, c.level), c.oneIn == 1);
-        EXPECT_TRUE(hacks::SkillFlashTable::RollFlashChance(c.technique, c.family, c.level));
+        // Draws 0 to n: only 0 and n hold, so any other n fails.
+        std::vector<int> draws(c.oneIn + 1);
+        std::iota(draws.begin(), draws.end(), 0);
+        game::ScriptRandom(draws);
+        for (const int draw : draws) {
+            const bool holds = hacks::SkillFlashTable::RollFlashChance(c.technique, c.family, c.level);
+            EXPECT_EQ(holds, draw == 0 || draw == c.oneIn) << "draw " << draw;
+        }
         EXPECT_EQ(game::ScriptedDrawsLeft(), 0u);
     }
     game::SeedRandom(1);
@@ -181,6 +186,10 @@ TEST_F(SkillFlashingLearnTest, TheMessageShowsTheNamePaddedToTenBytes) {
     const Bytes shortName{0x83, 0x71, 0x83, 0x4D, 0x35, 0x37};
     const Bytes tenBytes{0x83, 0x71, 0x83, 0x4D, 0x37, 0x38, 0x82, 0xCC, 0x8B, 0x5A};
     ASSERT_EQ(BytesOf(sim::SyntheticHigiText(sim::kTenByteNameHigiRecord, 0)), tenBytes);
+    // The game's block renames 312; the pristine name is shown.
+    const std::uint32_t record = game::HigiTable::kStart.Value() + game::HigiTable::kRecordSize * (312 - 255);
+    const Bytes nameOffset = Pristine(record, 2);
+    Mem().SetBytes(Block() + record + (nameOffset[0] | nameOffset[1] << 8), Bytes{'N', 'e', 'w', 0});
     UseTable({{80, 1, 312}, {80, 1, 333}});
     Fight(80, 1, {0});
     Fight(80, 1, {0});
@@ -248,6 +257,37 @@ TEST_F(SkillFlashingLearnTest, MessagesAreEmptiedAtTheStartOfAnAdventure) {
     Fight(80, 1, {0});
     NewTurn(6);
     EXPECT_EQ(Messages().size(), 1u);
+}
+
+struct AdventureStartCase {
+    const char* name;
+    std::uint16_t fromFloor;
+    std::uint16_t toFloor;
+    std::uint16_t turns;
+    bool cleared;
+};
+
+TEST_F(SkillFlashingLearnTest, MessagesAreEmptiedOnFloor1AtTurn1OrWhenItWasJustEntered) {
+    const AdventureStartCase cases[] = {
+        {"a new adventure started on floor 1", 1, 1, 0, true},
+        {"floor 1 entered from floor 2 at a later turn", 2, 1, 5, true},
+        {"a later turn of floor 1", 1, 1, 11, false},
+        {"a new floor 2", 1, 2, 0, false},
+    };
+    for (const AdventureStartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(c.fromFloor);
+        DriverTick();
+        UseTable({{80, 1, 291}});
+        SetKnown({});
+        Fight(80, 1, {0});
+        ASSERT_EQ(Messages().size(), 1u);
+        Dungeon().Enter(c.toFloor);
+        SetTurns(c.turns);
+        Tick();
+        DriverTick();
+        EXPECT_EQ(Messages().empty(), c.cleared);
+    }
 }
 
 TEST_F(SkillFlashingLearnTest, AnAdventureStartsWithoutTechniques) {
@@ -323,7 +363,8 @@ TEST_F(SkillFlashingItemTest, NewItemsTakeTheirSizes) {
         PlaceItem(c.kind, 5).Set(ItemRecord::kSealCapacity, 12).Set(ItemRecord::kDurability, 30)
             .Set(ItemRecord::kAuxValue, 8).Set(ItemRecord::kBuyPrice, 100).Set(ItemRecord::kSellPrice, 50);
         const game::ObjRecordBuffer before = ReadRecord(kItem);
-        DriverTick();
+        DriverTick({0});
+        EXPECT_EQ(drawsLeft, 1u);
         ExpectRecord(before, c.change);
     }
 }
@@ -403,20 +444,27 @@ TEST_F(SkillFlashingItemTest, AnUnequippedWeaponLosesItsSealsAtTheNextTurnChange
 
 class SkillFlashingFloorTest : public sim::SkillFlashingTest {};
 
-TEST_F(SkillFlashingFloorTest, FloorStartWritesTheStateBytesAndSection4Word2FromFloor12) {
+struct FloorNumberCase {
+    std::uint16_t floor;
+    std::uint16_t floorNumber;
+};
+
+TEST_F(SkillFlashingFloorTest, FloorStartWritesTheStateBytesAndSection4Word2FromFloorNumber12) {
     const Bytes stateBytes{0x0A, 0x00, 0x0A, 0x00, 0x05, 0x00, 0x05, 0x00, 0x05, 0x00, 0x05, 0x00, 0x05, 0x00, 0x05,
                            0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    for (const std::uint16_t floor : {11, 12, 40}) {
-        SCOPED_TRACE(floor);
-        Play(floor);
+    for (const FloorNumberCase c : {FloorNumberCase{11, 11}, FloorNumberCase{12, 12}, FloorNumberCase{40, 40},
+                                    FloorNumberCase{11, 12}, FloorNumberCase{12, 11}}) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor << " number " << c.floorNumber);
+        Play(c.floor);
+        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), c.floorNumber);
         const auto rowsBefore = sim::SectionRows(Mem(), game::kSection4, 2, 17);
         const std::vector<Write> writes = Run(&hack::VeyraHack::Cds1Map);
         auto rows = rowsBefore;
-        if (floor >= 12) {
+        if (c.floorNumber >= 12) {
             for (auto& row : rows) row[2] = 2;
         }
         EXPECT_EQ(sim::SectionRows(Mem(), game::kSection4, 2, 17), rows);
-        if (floor < 12) {
+        if (c.floorNumber < 12) {
             EXPECT_TRUE(writes.empty());
         }
 
