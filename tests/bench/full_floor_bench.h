@@ -229,6 +229,15 @@ void TimeFullFloorFirstTick(benchmark::State& bench, const FullFloor& floor) {
     });
 }
 
+// The full floor's floor start under a hack that started a floor before it.
+template <typename Hack>
+void TimeFullFloorLaterFloorStart(benchmark::State& bench, const FullFloor& floor) {
+    OnFullFloor(floor, [&](Game& game) {
+        std::optional<Hack> hack;
+        TimeLaterFloorStartTick(bench, game, hack, SelectAsMenu<Hack>);
+    });
+}
+
 // Ticks on the full floor after the hack's floor start and a first new turn
 // that marks its monsters: ticks of that turn, or a tick at each new turn,
 // `beforeNewTurn` (when given) readying the game for each.

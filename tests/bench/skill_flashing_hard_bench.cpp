@@ -1,11 +1,17 @@
 // SkillFlashingHard on a full floor 70 of a type-16 dungeon: 60 monsters of
 // families 73-132 (the shopkeepers and the named monsters among them), 200
 // new items of the kinds its item rules change, 40 stamped loose weapons with
-// seals to strip. The whole frozen tick with its game reads and writes: the
-// floor start (the 153 listed statuses, the others stored first, the
-// write-out) and ticks of new turns, each learning 312 from a recorded
-// monster; against the class without its object rules, the class without its
-// statuses, the class it derives from and the base hack. Then the status builder and write-out alone.
+// seals to strip. The whole frozen tick with its game reads and writes:
+// - FloorStartTick: the first tick after the menu selects the hack, so each
+//   run also pays what the hack builds once (its statuses, the items' caches);
+// - LaterFloorStartTick: the floor start at a floor change under a hack that
+//   started a floor before, as the player meets it at every floor: the game as
+//   built again (new records, the statuses and patches as the game gave them);
+// - NewTurnTick: ticks of new turns, each learning 312 from a recorded monster;
+// against the class without its object rules, the class without its statuses
+// (the 153 listed ones, the others stored first, and their write-out), the
+// class it derives from and the base hack. Then the status builder and
+// write-out alone.
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +58,11 @@ void BM_SkillFlashingHardFloorStartTick(benchmark::State& bench) {
 }
 
 template <typename Hack>
+void BM_SkillFlashingHardLaterFloorStartTick(benchmark::State& bench) {
+    sim::TimeFullFloorLaterFloorStart<Hack>(bench, kHardBenchFloor);
+}
+
+template <typename Hack>
 void BM_SkillFlashingHardNewTurnTick(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kHardBenchFloor, MarkedFloorRun::kNewTurns,
                                         RecordMonsterForgetTechniques);
@@ -64,6 +75,11 @@ BENCHMARK_TEMPLATE(BM_SkillFlashingHardFloorStartTick, Hard)->Unit(benchmark::kM
 BENCHMARK_TEMPLATE(BM_SkillFlashingHardFloorStartTick, HardWithoutStatuses)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SkillFlashingHardFloorStartTick, hacks::VeyraHackSkillFlashing)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SkillFlashingHardFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SkillFlashingHardLaterFloorStartTick, Hard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SkillFlashingHardLaterFloorStartTick, HardWithoutStatuses)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SkillFlashingHardLaterFloorStartTick, hacks::VeyraHackSkillFlashing)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SkillFlashingHardLaterFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SkillFlashingHardNewTurnTick, Hard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SkillFlashingHardNewTurnTick, sim::WithoutObjectRules<Hard>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SkillFlashingHardNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);

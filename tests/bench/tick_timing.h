@@ -61,6 +61,19 @@ void TimeFirstTick(benchmark::State& bench, sim::Game& game, std::optional<Hack>
         });
 }
 
+// Each run: the game as built again, as at a floor change, under a hack that
+// started the floor before (untimed), then its floor-start tick; reports the
+// last run's game writes, reads and bytes written.
+template <typename Hack, typename Select>
+void TimeLaterFloorStartTick(benchmark::State& bench, sim::Game& game, std::optional<Hack>& hack, Select select) {
+    const sim::Memory built = game.Mem();
+    select(hack);
+    RunTick(*hack);
+    game.Mem() = built;
+    TimeOverBuiltGame(
+        bench, game, [&] { RunTick(*hack); }, [] { hack::TheHackContext().floorNumberAtStart = 0; });
+}
+
 // Each run `between` (untimed) readies the game, then `body` is timed.
 // Reports the game reads and writes of a run.
 template <typename Between, typename Body>
