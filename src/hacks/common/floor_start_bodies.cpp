@@ -36,6 +36,9 @@ constexpr std::uint16_t kKeep = 0xFFFF;
 // Item-category weights of a section-1 row: 0xFFFF keeps the game's.
 constexpr std::array<std::uint16_t, 15> kItemWeight12Cleared{kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep,
                                                              kKeep, kKeep, kKeep, kKeep, 0,     kKeep, kKeep};
+// Shop-kind weights of a section-5 row, the same way.
+constexpr std::array<std::uint16_t, 13> kSection5Columns1And2Cleared{kKeep, 0,     0,     kKeep, kKeep, kKeep, kKeep,
+                                                                  kKeep, kKeep, kKeep, kKeep, kKeep, kKeep};
 // The eight count-pair words at dungeon state +350.
 constexpr std::uint32_t kCountPairWords = 350;
 // The chances and the four bytes after them.
@@ -108,6 +111,8 @@ void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds) {
 }
 
 void ClearItemWeight12() { game::SetSection1WeightRows(kItemWeight12Cleared); }
+
+void ClearSection5Columns1And2() { game::FillSection5Rows(kSection5Columns1And2Cleared); }
 
 void SetItem7A9DBTo1And2And5() { game::PatchItem7A9DB(1, 2, 5); }
 

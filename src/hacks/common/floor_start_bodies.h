@@ -43,6 +43,9 @@ inline constexpr std::array<std::uint16_t, 2> kTrapKinds17And32{17, 32};
 // Cds1Item: item-category weight 12 of every section-1 row becomes 0, the
 // others keep the game's.
 void ClearItemWeight12();
+// Cds1Item: columns 1 and 2 of every section-5 row become 0, the others
+// keep the game's.
+void ClearSection5Columns1And2();
 // Cds1Item: the dungeon state's blessing and curse chances (+398) and the
 // four bytes after them become 0.
 void ClearBlessCurseChances();

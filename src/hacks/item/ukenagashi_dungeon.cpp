@@ -26,6 +26,7 @@
 #include "game/util/random.h"
 #include "hack/item_rules.h"
 #include "hack/monster_status_rows.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
 
 namespace hacks {
@@ -56,8 +57,6 @@ constexpr std::uint16_t kTrapValue = 40;
 constexpr std::uint16_t kKeep = game::kKeepRowWord;
 constexpr std::array<std::uint16_t, 15> kCategoryWeights{0,     0,     kKeep, kKeep, kKeep, kKeep, kKeep, 40,
                                                          kKeep, 40,    kKeep, kKeep, kKeep, kKeep, kKeep};
-constexpr std::array<std::uint16_t, 13> kShopWeights{kKeep, 0,     0,     kKeep, kKeep, kKeep, kKeep,
-                                                     kKeep, kKeep, kKeep, kKeep, kKeep, kKeep};
 constexpr std::uint16_t kArrowKinds[] = {129, 130};
 
 // ---- Cds1MonsterStatus: the bull and iron-head families drop 飛ばずの巻物.
@@ -201,7 +200,7 @@ void VeyraHackUkenagashiDungeon::Cds1Trap() {
 void VeyraHackUkenagashiDungeon::Cds1Item() {
     namespace rows = ukenagashi_rows;
     game::SetSection1WeightRows(rows::kCategoryWeights);
-    game::FillSection5Rows(rows::kShopWeights);
+    ClearSection5Columns1And2();
     for (const std::uint16_t kind : rows::kArrowKinds) game::SetItemDataWords22And23(kind);
 }
 

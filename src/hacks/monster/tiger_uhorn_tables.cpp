@@ -33,7 +33,6 @@ std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
 // ---- Items: no category 3, category 4 at weight 8.
 constexpr std::array<std::uint16_t, 15> kItemWeights{K, K, K, 0, 8, K, K, K, K, K, K, K, K, K, K};
-constexpr std::array<std::uint16_t, 13> kSection5Row{K, 0, 0, K, K, K, K, K, K, K, K, K, K};
 
 // ---- Map.
 using SectionRow = std::array<std::uint16_t, 17>;
@@ -149,7 +148,7 @@ constexpr std::uint16_t kStartingShield = 79;
 void VeyraHackTigerUhorn::Cds1Item() {
     using namespace tiger_uhorn_tables;
     game::SetSection1WeightRows(kItemWeights);
-    game::FillSection5Rows(kSection5Row);
+    ClearSection5Columns1And2();
 }
 
 void VeyraHackTigerUhorn::Cds1Map() {

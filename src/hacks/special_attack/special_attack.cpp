@@ -15,7 +15,9 @@
 #include "game/util/listed.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/keeper_rows.h"
+#include "hacks/common/shop_treasures.h"
 #include "hacks/special_attack/special_attack_rows.h"
 
 namespace hacks {
@@ -34,19 +36,11 @@ bool IsBlessedBook(std::uint16_t kind) {
 }
 
 void TurnBracelet(game::ObjView item) {
-    constexpr std::uint32_t kHalves = 2;
-    if (game::GetRandomBelow(kHalves) == 0) {
+    if (game::GetRandomBelow(kBraceletOrBookDraws) == 0) {
         game::ChangeItemKind(item, kTurnedBracelet);
         return;
     }
     game::ChangeItemKind(item, kTurnedBooks[game::GetRandomBelow(std::size(kTurnedBooks))]);
-}
-
-void MakeTreasure(game::ObjView item) {
-    const Treasure& treasure = kTreasures[game::GetRandomBelow(std::size(kTreasures))];
-    game::ChangeItemKind(item, treasure.kind);
-    if (treasure.curse == TreasureCurse::kCursed) game::SetBlessCurseState(item, game::BlessCurse::kCursed);
-    game::SetItemPrices(item, treasure.price, game::kKeepPrice, game::kKeepPrice);
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void VeyraHackSpecialAttack::Cds1Item() {
     using namespace special_attack_rows;
     if (!kWeightDungeons.Has(game::TheGameSnapshot().dungeonType)) return;
     game::SetSection1WeightRows(kCategoryWeights);
-    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, kShopRowWidth, kShopRow);
+    ClearSection5Columns1And2();
 }
 
 VeyraHackSpecialAttack::Mask VeyraHackSpecialAttack::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
@@ -71,7 +65,9 @@ VeyraHackSpecialAttack::Mask VeyraHackSpecialAttack::ObjConvertItem(ObjView obj,
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return changed ? game::WriteBack::kWholeRecord : 0;
 
     if (game::IsListed(kTurnedBracelets, kind)) TurnBracelet(obj);
-    if (hack::IsState80ItemAtFloorStart(obj) && game::ByteDrawBelow(kTreasureOdds)) MakeTreasure(obj);
+    if (hack::IsState80ItemAtFloorStart(obj) && game::ByteDrawBelow(kTreasureOdds)) {
+        TurnIntoShopTreasure(obj, kTreasures);
+    }
     const std::uint16_t now = obj[ItemRecord::kKind];
     if (game::IsStaffKind(now) && now != kKeptStaff) {
         const auto extra = static_cast<std::int32_t>(game::GetRandomBelow(kChargeDraws));
@@ -86,7 +82,7 @@ VeyraHackSpecialAttack::Mask VeyraHackSpecialAttack::ObjConvertMonster(ObjView o
     if (const SpeciesStatusRow* row = FindSpeciesStatusRow(kStatusRows, obj)) {
         game::SetCharaStatusMarked(obj, row->status);
     }
-    return game::AppendCharaNameText(obj, "", true);
+    return game::AppendCharaNameText(obj, "", kRestoreDefaultStatus);
 }
 
 }  // namespace hacks

@@ -6,20 +6,16 @@
 #include <array>
 #include <cstdint>
 
-#include "game/data/dungeon_edits.h"
 #include "game/data/dungeon_types.h"
 #include "game/records/chara_records.h"
 #include "hacks/common/keeper_rows.h"
+#include "hacks/common/shop_treasures.h"
 
 namespace hacks::special_attack_rows {
 
 // ---- Floor start.
 inline constexpr game::DungeonSet kWeightDungeons = game::kDungeonGroupA;
 inline constexpr std::array<std::uint16_t, 15> kCategoryWeights{8, 15, 5, 5, 6, 20, 50, 50, 0, 35, 20, 0, 20, 0, 0};
-inline constexpr std::uint16_t K = game::kKeepRowWord;
-// Shop rows: columns 1 and 2 become 0.
-inline constexpr std::uint16_t kShopRowWidth = 24;
-inline constexpr std::array<std::uint16_t, 13> kShopRow{K, 0, 0, K, K, K, K, K, K, K, K, K, K};
 
 // ---- Items.
 inline constexpr std::int32_t kThrownNumber = 3;
@@ -30,29 +26,28 @@ inline constexpr std::uint16_t kLateThrownFloor = 30;
 // Blessed while plain: the first always, the others at a floor start.
 inline constexpr std::uint16_t kAlwaysBlessedBook = 279;
 inline constexpr std::uint16_t kFloorStartBlessedBooks[] = {282, 296};
-// New bracelets of these kinds become kTurnedBracelet or one of kTurnedBooks, half and half.
+// New bracelets of these kinds become kTurnedBracelet on a draw of 0 below
+// kBraceletOrBookDraws, else one of kTurnedBooks.
 inline constexpr std::uint16_t kTurnedBracelets[] = {85, 87};
+inline constexpr std::uint32_t kBraceletOrBookDraws = 2;
 inline constexpr std::uint16_t kTurnedBracelet = 95;
 inline constexpr std::uint16_t kTurnedBooks[] = {279, 282, 296};
 
 // Shop items at a floor start: odds in 256 of becoming a treasure.
 inline constexpr std::uint32_t kTreasureOdds = 3;
-enum class TreasureCurse : std::uint8_t { kAsChanged, kCursed };
-struct Treasure {
-    std::uint16_t kind;
-    std::uint32_t price;
-    TreasureCurse curse;
+inline constexpr ShopTreasure kTreasures[] = {
+    PlainTreasure(567, 45000), Cursed(PlainTreasure(85, 50000)), Cursed(PlainTreasure(87, 50000)),
+    PlainTreasure(102, 50000),
 };
-constexpr Treasure Plain(std::uint16_t kind, std::uint32_t price) { return {kind, price, TreasureCurse::kAsChanged}; }
-constexpr Treasure Cursed(std::uint16_t kind, std::uint32_t price) { return {kind, price, TreasureCurse::kCursed}; }
-inline constexpr Treasure kTreasures[] = {Plain(567, 45000), Cursed(85, 50000), Cursed(87, 50000), Plain(102, 50000)};
 
 // New staffs get kFewestCharges plus a draw below kChargeDraws; kKeptStaff keeps its own.
 inline constexpr std::uint16_t kKeptStaff = 371;
 inline constexpr std::int32_t kFewestCharges = 3;
 inline constexpr std::uint32_t kChargeDraws = 6;
 
-// ---- Monsters: maximum HP / attack / defence / speed word / experience by family and level.
+// ---- Monsters: types 320-328 without a row take their live status again as they are marked.
+inline constexpr bool kRestoreDefaultStatus = true;
+// Maximum HP / attack / defence / speed word / experience by family and level.
 constexpr SpeciesStatusRow EveryLevel(std::uint16_t family, game::CharaStatusValues status) {
     return {family, kAnyLevel, status};
 }
