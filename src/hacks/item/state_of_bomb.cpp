@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "game/records/chara_record.h"
@@ -24,6 +23,7 @@
 #include "hack/floor_queries.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
+#include "hacks/common/shop_treasures.h"
 
 namespace hacks {
 
@@ -74,47 +74,28 @@ inline constexpr std::uint16_t kPlainBooks[] = {293, 295, 301, 313, 316, 332, 33
 
 // Treasures: one shop item of 128 at the floor start on r8 < 2.
 inline constexpr std::uint32_t kTreasureOdds = 2;
-struct Treasure {
-    std::uint16_t kind = 0;
-    std::optional<std::int32_t> number;
-    std::optional<std::uint16_t> durability;
-    // +404 = 3 + GetRandom() % 3.
-    bool drawnDurability = false;
-    bool cursed = false;
-    std::uint32_t buyPrice = 0;
-};
-constexpr Treasure Plain(std::uint16_t kind, std::uint32_t price) {
-    Treasure treasure{};
-    treasure.kind = kind;
-    treasure.buyPrice = price;
-    return treasure;
-}
-constexpr Treasure Arms(std::uint16_t kind) {
-    Treasure treasure = Plain(kind, 45000);
+// Pots hold kPotDurabilityBase plus a draw below kPotDurabilityDraws.
+inline constexpr std::uint16_t kPotDurabilityBase = 3;
+inline constexpr std::uint32_t kPotDurabilityDraws = 3;
+constexpr ShopTreasure Arms(std::uint16_t kind) {
+    ShopTreasure treasure = PlainTreasure(kind, 45000);
     treasure.number = 0;
     return treasure;
 }
-constexpr Treasure Bracelet(std::uint16_t kind) {
-    Treasure treasure = Plain(kind, 50000);
+constexpr ShopTreasure Bracelet(std::uint16_t kind) {
+    ShopTreasure treasure = PlainTreasure(kind, 50000);
     treasure.durability = 300;
     return treasure;
 }
-constexpr Treasure CursedBracelet(std::uint16_t kind) {
-    Treasure treasure = Bracelet(kind);
-    treasure.cursed = true;
+constexpr ShopTreasure Pot(std::uint16_t kind) {
+    ShopTreasure treasure = PlainTreasure(kind, 45000);
+    treasure.drawnDurability = DrawnDurability{kPotDurabilityBase, kPotDurabilityDraws};
     return treasure;
 }
-constexpr Treasure Pot(std::uint16_t kind) {
-    Treasure treasure = Plain(kind, 45000);
-    treasure.drawnDurability = true;
-    return treasure;
-}
-inline constexpr Treasure kTreasures[] = {
-    Arms(9), Arms(30), Arms(62), Plain(567, 45000), CursedBracelet(85), CursedBracelet(87),
+inline constexpr ShopTreasure kTreasures[] = {
+    Arms(9), Arms(30), Arms(62), PlainTreasure(567, 45000), Cursed(Bracelet(85)), Cursed(Bracelet(87)),
     Bracelet(110), Bracelet(102), Bracelet(93), Pot(390), Pot(402),
 };
-inline constexpr std::uint16_t kPotDurabilityBase = 3;
-inline constexpr std::uint32_t kPotDurabilityDraws = 3;
 
 bool IsPlainState(game::ConstObjView item) {
     return (item[ItemRecord::kFlags] & (ItemRecord::kFlagBlessed | ItemRecord::kFlagCursed)) == 0;
@@ -130,18 +111,6 @@ void TurnIntoBook(game::ObjView item) {
         game::ByteDrawBelow(kBookOdds) ? game::HigiBookKindByIndex(kRandomBook) : kNoBook;
     game::ChangeItemKind(item, kind);
     game::SetBlessCurseState(item, game::IsListed(kPlainBooks, kind) ? game::BlessCurse::kPlain : game::BlessCurse::kBlessed);
-}
-
-void TurnIntoTreasure(game::ObjView item) {
-    const Treasure& treasure = kTreasures[game::GetRandomBelow(std::size(kTreasures))];
-    game::ChangeItemKind(item, treasure.kind);
-    if (treasure.number) game::SetItemNumber(item, *treasure.number);
-    if (treasure.durability) game::SetItemDurability(item, *treasure.durability);
-    if (treasure.drawnDurability) {
-        game::SetItemDurability(item, kPotDurabilityBase + game::GetRandomBelow(kPotDurabilityDraws));
-    }
-    if (treasure.cursed) game::SetBlessCurseState(item, game::BlessCurse::kCursed);
-    game::SetItemPrices(item, treasure.buyPrice, game::kKeepPrice, game::kKeepPrice);
 }
 
 }  // namespace state_of_bomb_rows
@@ -195,7 +164,7 @@ VeyraHackStateOfBomb::Mask VeyraHackStateOfBomb::ObjConvertItem(ObjView obj, Obj
     if (rows::BecomesBook(kind)) rows::TurnIntoBook(obj);
     if (obj[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80 && game::ByteDrawBelow(rows::kTreasureOdds) &&
         hack::IsFloorStart()) {
-        rows::TurnIntoTreasure(obj);
+        TurnIntoShopTreasure(obj, rows::kTreasures);
     }
     return kChanged;
 }

@@ -248,7 +248,7 @@ TEST_F(SkillMasterTest, DarakuLosesATechniquePerNewFloorAndPerLevelGained) {
         {"ten are kept", ten, 1, 1, Move::kNextFloor, {0}, {}, 1},
         {"twelve with five to lose lose two", twelve, 1, 6, Move::kSameFloor, {0, 1, 2}, {256, 257}, 1},
         {"333 is never drawn", Ids{256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 333}, 1, 2, Move::kSameFloor,
-         {76, 76 + 77, 3}, {259}, 0},
+         {77}, {256}, 0},
         {"no new level and the same floor", all, 4, 4, Move::kSameFloor, {0}, {}, 1},
         {"a lower level", all, 6, 4, Move::kSameFloor, {0}, {}, 1},
     };

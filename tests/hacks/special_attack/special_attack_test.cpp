@@ -136,6 +136,8 @@ TEST_F(SpecialAttackTest, MonsterStatistics) {
         {78, 2, {144, 16, 16, 2, 200}},   {78, 4, kept},                  {90, 4, {240, 25, 15, 2, 1600}},
         {112, 4, {60, 58, 15, 2, 1200}},  {129, 1, {54, 10, 12, 2, 30}},  {130, 3, {200, 18, 18, 2, 2400}},
         {122, 2, {82, 12, 13, 2, 48}},    {76, 1, kept},                  {111, 3, {320, 25, 15, 2, 4200}},
+        // Type 328, without a row: the statistics of the game data.
+        {132, 3, {1323, 399, 135, 2, 681}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.family) + " level " + std::to_string(c.level));
