@@ -74,8 +74,10 @@ bool ApplyDatteItemTurn(game::ObjView obj, std::uint16_t kind) {
     if (game::IsShieldKind(kind)) return ApplyDatteShieldTurn(obj, kind);
     switch (kind) {
     case datte::kDrawnDurabilityBracelet:
-        return obj.Set(ItemRecord::kDurability,
-                       static_cast<std::uint16_t>(DatteDraw(datte::kDurabilityLeast, datte::kDurabilityRange)));
+        // Redrawn and marked changed even when the draw equals the old value.
+        obj.Set(ItemRecord::kDurability,
+                static_cast<std::uint16_t>(DatteDraw(datte::kDurabilityLeast, datte::kDurabilityRange)));
+        return true;
     case datte::kSilverArrow:
         if (obj[ItemRecord::kNumber] <= datte::kSilverArrowMost) return false;
         game::SetItemNumber(obj, datte::kSilverArrowMost);

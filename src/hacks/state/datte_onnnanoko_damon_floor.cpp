@@ -84,14 +84,9 @@ void VeyraHackDatteOnnnanokoDamon::Cds1Map() {
         const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
         game::WriteGameShorts(state + game::DungeonStateRecord::kWords350.Offset(), words);
     }
-    std::array<std::uint16_t, 15> weights{};
-    weights.fill(game::kKeepRowWord);
-    weights[0] = 0;
-    game::SetSection1WeightRows(weights);
-    std::array<std::uint16_t, datte::kSection5Field + 1> section5{};
-    section5.fill(game::kKeepRowWord);
-    section5[datte::kSection5Field] = 0;
-    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, datte::kSection5RowWidth, section5);
+    game::SetSection1WeightRows(datte::kCategoryWeights);
+    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, datte::kSection5RowWidth,
+                          datte::kSection5Fields);
 }
 
 void VeyraHackDatteOnnnanokoDamon::Cds1MonsterSetting() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "game/data/dungeon_block_format.h"
+#include "game/data/dungeon_edits.h"
 #include "game/patches/patch_family.h"
 #include "game/records/chara_record.h"
 #include "game/records/record_field.h"
@@ -161,9 +163,13 @@ inline constexpr std::uint16_t kFirstFloor = 1;
 inline constexpr std::size_t kCountWords = 8;
 inline constexpr std::size_t kSecondPairFirstWord = 2;
 inline constexpr std::uint16_t kFirstFloorPairWord = 6;
-// Section 5: field 1 of every row.
+// Section 1: no weapons, the other categories kept.
+inline constexpr std::uint16_t kKeep = game::kKeepRowWord;
+inline constexpr std::array<std::uint16_t, game::kItemCategoryCount> kCategoryWeights{
+    0, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep};
+// Section 5: field 1 of every row becomes 0.
 inline constexpr std::uint16_t kSection5RowWidth = 24;
-inline constexpr std::size_t kSection5Field = 1;
+inline constexpr std::uint16_t kSection5Fields[] = {kKeep, 0};
 // Floor numbers 1 and 2 take 0, the others 1.
 inline constexpr std::uint16_t kQuietLastFloor = 2;
 inline constexpr std::uint16_t kQuietFloorByte = 0;

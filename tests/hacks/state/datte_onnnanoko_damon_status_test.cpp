@@ -12,6 +12,7 @@
 #include "datte_onnnanoko_damon_fixture.h"
 #include "game/data/dungeon_block_format.h"
 #include "game/data/game_data_resource.h"
+#include "game/patches/item_text_patches.h"
 #include "game/records/data_array.h"
 #include "game/script/chained_value_row.h"
 #include "game/script/chr_message_effect_routine.h"
@@ -192,6 +193,8 @@ TEST_F(DatteStatus, ItemValueRunsAndTheHeroLimits) {
         {0x7BEF2, {0x1F, 0xB0, 0x03, 0x01, 0x00, 0x64}}, {0x7BEFB, {0x1F, 0xB0, 0x03, 0x00, 0x32}},
         {0x7BF0B, {0x1F, 0xB0, 0x03, 0x01, 0x00, 0x64}}, {0x7BF14, {0x1F, 0xB0, 0x03, 0x00, 0x32}},
         {0x76BDA, {5}}, {0x76BDF, {8}}, {0x76AB3, {11}}, {0x76AB8, {15}}, {0x82CC1, {5}}, {0x82A6A, {0x00, 0x05}},
+        // The camp's bracelet-swap prompt: its variable and the two calls.
+        {0xB3C52, {0x01}}, {0xB3CD2, Bytes(14, 0x06)}, {0xB3CF2, Bytes(12, 0x06)},
     };
     for (const Run& run : runs) ASSERT_NE(Pristine(run.at, run.written.size()), run.written) << std::hex << run.at;
     StartOn(10);
@@ -205,6 +208,11 @@ TEST_F(DatteStatus, ItemValueRunsAndTheHeroLimits) {
     EXPECT_EQ(Data(0x83029, 1), Bytes{10});
     EXPECT_EQ(Data(0xC72D4, 2), (Bytes{0x01, 0xF4}));
     EXPECT_EQ(Data(0x2BBC1, 1), Bytes{0});
+    // The prompt's text is in place too: switching it on again changes none of its bytes.
+    const Bytes prompt = Data(0xB3C86, 30);
+    EXPECT_NE(prompt, Pristine(0xB3C86, 30));
+    this->Run([] { game::PatchCampBraceletSwapPrompt(1); });
+    EXPECT_EQ(Data(0xB3C86, 30), prompt);
 }
 
 TEST_F(DatteStatus, CountWordOnFloorNumberOneAndTheFloorByte) {

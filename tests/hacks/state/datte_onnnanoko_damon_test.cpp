@@ -17,6 +17,8 @@
 #include "game/records/item_record.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/obj_table.h"
+#include "hack/item_pop_control.h"
+#include "items/original_item_staff.h"
 #include "support/hero_inventory.h"
 
 namespace {
@@ -182,36 +184,87 @@ TEST_F(Datte, NewTurnRules) {
     EXPECT_EQ(ItemValue(ItemRecord::kNumber), 5);
 }
 
+// A redraw equal to the old durability still counts as a change of the lying item.
+TEST_F(Datte, BraceletRedrawRaisesTheFloorStateCounter) {
+    const auto counter = game.Record(kFloorStateRecord) + game::FloorStateRecord::kCounter;
+    Mem().Set(counter, 4);
+    PlaceKnownItem(100).Set(ItemRecord::kDurability, 57);
+    // The staff kinds draw three first.
+    NewTurn(11, {0, 0, 0, 7});
+    EXPECT_EQ(ItemValue(ItemRecord::kDurability), 57);
+    EXPECT_EQ(Mem().Get(counter), 5);
+}
+
 // --- Held items.
 
-// The driver notes the new level once the item is drawn: one draw per level change.
-TEST_F(Datte, Monster197DrawsItsHeldItemOnceItLevelled) {
-    static_assert(game::MonsterIdOfFamilyLevel(86, 1) == 197 && game::MonsterIdOfFamilyLevel(86, 2) == 197);
+class DatteHeld : public Datte {
+protected:
     const game::GameAddress held = game.Item(301).Kind(129).Number(5).Address();
-    const std::vector<game::GameAddress> items{held};
-    const auto heldKind = [&] { return Mem().Get(held + ItemRecord::kKind); };
-    const auto heldNumber = [&] { return Mem().Get(held + ItemRecord::kNumber); };
-    PlaceMonster(86, 1).Holding(items);
-    Pass({0, 0});
-    EXPECT_EQ(heldKind(), 129);
-    EXPECT_EQ(heldNumber(), 5);
-    EXPECT_EQ(drawsLeft, 2u);
 
+    // Monster `id` at its level, its level stamp `levelStamp`, holding `held`.
+    sim::CharaBuilder PlaceHolder(std::uint32_t id, std::uint16_t levelStamp) {
+        const game::MonsterIndexEntry entry = *game::MonsterIndexEntryOf(id);
+        const std::vector<game::GameAddress> items{held};
+        return PlaceMonster(entry.family, entry.level).Holding(items).Set(CharaRecord::kLevelAtCreation, levelStamp);
+    }
+    std::uint16_t HeldKind() { return Mem().Get(held + ItemRecord::kKind); }
+    std::int32_t HeldNumber() { return Mem().Get(held + ItemRecord::kNumber); }
+};
+
+TEST_F(DatteHeld, TheRowsOfTheFourMonsters) {
     struct Case {
+        std::uint32_t id;
         std::vector<int> draws;
         std::uint16_t kind;
         std::int32_t number;
     };
-    for (const Case& c : {Case{{0, 4}, 366, 10}, Case{{1, 0}, 220, 0}, Case{{3, 2}, 129, 30}, Case{{0, 0}, 366, 6}}) {
-        SCOPED_TRACE(c.kind);
-        game.Monster(kRecord, 86).Level(2).Set(CharaRecord::kLevelAtCreation, 1);
+    const Case cases[] = {
+        {197, {0, 4}, 366, 10}, {197, {1, 0}, 220, 0}, {197, {3, 2}, 129, 30}, {197, {0, 0}, 366, 6},
+        {196, {3, 2}, 129, 20}, {198, {1, 0}, 145, 10}, {198, {2, 1}, 129, 20}, {199, {1, 0, 2}, 365, 5},
+        {199, {4, 3, 0}, 145, 15}, {199, {1, 1, 1}, 129, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.kind);
+        PlaceHolder(c.id, 0);
         Pass(c.draws);
-        EXPECT_EQ(heldKind(), c.kind);
-        EXPECT_EQ(heldNumber(), c.number);
+        EXPECT_EQ(drawsLeft, 0u);
+        EXPECT_EQ(HeldKind(), c.kind);
+        EXPECT_EQ(HeldNumber(), c.number);
         EXPECT_EQ(Mem().Get(game.Record(kRecord) + CharaRecord::kHeldItems[0]), held.Value());
+    }
+}
+
+// One draw when the monster is first seen and after each level change, as the driver stamps its level then; a
+// monster whose word +410 is set is not stamped, so it draws on every pass.
+TEST_F(DatteHeld, DrawnWhenFirstSeenAndAfterEachLevelChange) {
+    static_assert(game::MonsterIdOfFamilyLevel(86, 1) == 197 && game::MonsterIdOfFamilyLevel(86, 2) == 197);
+    struct Case {
+        const char* what;
+        std::uint16_t level, levelStamp, word410;
+        bool drawsAgain;
+    };
+    const Case cases[] = {
+        {"stamped at its level", 1, 1, 0, false},
+        {"freshly placed", 1, 0, 0, false},
+        {"levelled", 2, 1, 0, false},
+        {"levelled, +410 set", 2, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mem().Set(held + ItemRecord::kKind, 129);
+        Mem().Set(held + ItemRecord::kNumber, 5);
+        PlaceHolder(197, c.levelStamp).Level(c.level).Set(CharaRecord::kStatusCounters[5], c.word410);
+        const bool drawsFirst = c.levelStamp != c.level;
+        Pass({0, 0});
+        EXPECT_EQ(drawsLeft, drawsFirst ? 0u : 2u);
+        EXPECT_EQ(HeldKind(), drawsFirst ? 366 : 129);
+        EXPECT_EQ(HeldNumber(), drawsFirst ? 6 : 5);
+        const std::uint16_t firstKind = HeldKind();
+        const std::int32_t firstNumber = HeldNumber();
         Pass({1, 1});
-        EXPECT_EQ(heldKind(), c.kind);
-        EXPECT_EQ(drawsLeft, 2u);
+        EXPECT_EQ(drawsLeft, c.drawsAgain ? 0u : 2u);
+        EXPECT_EQ(HeldKind(), c.drawsAgain ? 129 : firstKind);
+        EXPECT_EQ(HeldNumber(), c.drawsAgain ? 30 : firstNumber);
     }
 }
 
@@ -231,6 +284,11 @@ TEST_F(Datte, TheTwoStaffsAreRegistered) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].itemKind, 381);
     EXPECT_EQ(items[1].itemKind, 383);
+    EXPECT_NE(dynamic_cast<const items::OriginalItemStaffFukoutane*>(items[0].item.get()), nullptr);
+    const auto* damage = dynamic_cast<const items::OriginalItemStaffDamage*>(items[1].item.get());
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->routineId, 4076);
+    EXPECT_EQ(damage->damage, 150);
     for (const auto& item : items) {
         EXPECT_EQ(item.firstFloor, 1);
         EXPECT_EQ(item.lastFloor, 9999);
@@ -300,6 +358,30 @@ TEST_F(Datte, PopTablesReplaceAndAddRows) {
     EXPECT_EQ(rowsOf(303), (Rows{{20, 5, 4}}));
     EXPECT_EQ(rowsOf(198).back(), (std::array<int, 3>{17, 2, 5}));
     for (const auto& row : *hack.trapPop.GetTable(0)) EXPECT_NE(row.id, 26);
+}
+
+// Every item and shop list holds 390, 131 and 45 at 40, loaded in kind order: 390 is fixed at 10 before it becomes
+// 567, 131 is removed, 45 weighs 80%, and 374 joins three tables.
+TEST_F(Datte, ItemPopEditsInOrder) {
+    sim::DungeonBlockSpec spec = sim::NightmareMPTablesUndrawnBlock();
+    for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
+        for (auto& list : *lists) list = {{40, 390}, {40, 131}, {40, 45}};
+    }
+    auto& datte = SelectIn<hacks::VeyraHackDatteOnnnanokoDamon>(spec, 10);
+    datte.SetItemPopControlData();
+    using Pops = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
+    int tables = 0;
+    for (int table = 0; table < hack::ItemPopControl::kPopTypeCount; ++table) {
+        SCOPED_TRACE(table);
+        if (datte.itemPop.GetTable(table) == nullptr) continue;
+        ++tables;
+        Pops expected{{45, 32}, {567, 10}};
+        if (table == 9 || table == 15 || table == 25) expected.emplace_back(374, 20);
+        Pops held;
+        for (const hack::PopData& entry : *datte.itemPop.GetTable(table)) held.emplace_back(entry.id, entry.popNumber);
+        EXPECT_EQ(held, expected);
+    }
+    EXPECT_GT(tables, 3);
 }
 
 }  // namespace
