@@ -36,6 +36,7 @@ void WriteByte(std::uint32_t offset, std::uint8_t value) {
     game::WriteGameByteList(game::DataOffsets{game::DataOffset{offset}}, {value});
 }
 
+// The calls, their scaled values times `factor`.
 void ApplyCalls(std::span<const baika::PatchCall> calls, int factor) {
     for (const baika::PatchCall& call : calls) {
         std::array<int, baika::kMostCallValues> values{};
@@ -48,14 +49,17 @@ void ApplyCalls(std::span<const baika::PatchCall> calls, int factor) {
         call.patch(values);
     }
 }
-
-// The pair of the first row of the group that holds the floor; kept words elsewhere.
-baika::CountPair PairOn(std::span<const baika::MapRow> table, baika::MapGroup group, std::uint16_t floor) {
-    for (const baika::MapRow& row : table) {
-        if (row.group == group && row.floors.Holds(floor)) return row.pair;
-    }
-    return {baika::kKeepWord, baika::kKeepWord};
+// Calls without scaled values: each value as given.
+constexpr int kUnscaled = 1;
+constexpr bool HoldsScaledValues(std::span<const baika::PatchCall> calls) {
+    return std::ranges::any_of(calls, [](const baika::PatchCall& call) {
+        return std::ranges::any_of(call.values, [](const baika::CallValue& v) {
+            return v.scaling == baika::Scaling::kByFactor;
+        });
+    });
 }
+void ApplyCalls(std::span<const baika::PatchCall> calls) { ApplyCalls(calls, kUnscaled); }
+static_assert(!HoldsScaledValues(baika::kItemCalls));
 
 // Statuses: the battle values times the floor's factor, experience twice, each at most 0x7FFF.
 namespace se = monster_status_edits;
@@ -113,14 +117,20 @@ void VeyraHackBaika::Cds1Item() {
     for (const baika::EffectOperand& row : baika::kEffectOperands) {
         baika_floor::WriteByte(row.offset, static_cast<std::uint8_t>(row.value));
     }
-    baika_floor::ApplyCalls(baika::kItemCalls, baika::kFactor);
+    baika_floor::ApplyCalls(baika::kItemCalls);
 }
 
 void VeyraHackBaika::Cds1Map() {
     const baika::MapGroup group = baika::GroupOfType(game::TheGameSnapshot().dungeonType);
     const std::uint16_t floor = baika_floor::FloorNumber();
-    const baika::CountPair third = baika_floor::PairOn(baika::kThirdPairs, group, floor);
-    const baika::CountPair fourth = baika_floor::PairOn(baika::kFourthPairs, group, floor);
+    constexpr baika::CountPair kKept{baika::kKeepWord, baika::kKeepWord};
+    baika::CountPair third = kKept;
+    baika::CountPair fourth = kKept;
+    for (const baika::GroupPairs& pairs : baika::kGroupPairs) {
+        if (pairs.group != group) continue;
+        third = ValueOnFloor(pairs.third, floor, kKept);
+        if (baika::kFourthPairFloors.Holds(floor)) fourth = pairs.fourth;
+    }
     const std::array<std::uint16_t, 8> words{baika::kKeepWord, baika::kKeepWord, baika::kSecondPair[0],
                                              baika::kSecondPair[1], third.first,     third.second,
                                              fourth.first,      fourth.second};

@@ -34,7 +34,7 @@ inline constexpr FloorRange kDeepFloors{94, 99};
 inline constexpr int kFactor = 2;
 inline constexpr int kDeepFactor = 3;
 
-// --- Traps: one byte (or a little-endian word) on other floors and on the four-fold floors.
+// --- Traps: the site's value on other floors and on the four-fold floors.
 struct TrapSite {
     std::uint32_t offset;
     game::SiteFormat format;
@@ -64,7 +64,7 @@ inline constexpr TrapSite kTrapSites[] = {
     Twice(0x8CEBD, 10),
 };
 
-// --- Item data: thrown items' strength word at +32.
+// --- Item data: thrown items' strength at +32.
 inline constexpr int kStrengthField = 32;
 inline constexpr int kSealCapacityField = 33;
 struct ThrownStrength {
@@ -76,7 +76,7 @@ inline constexpr ThrownStrength kThrownStrengths[] = {
     {129, 10, 4}, {130, 18, 8}, {131, 22, 10}, {132, 22, 10}, {133, 18, 8}, {142, 14, 6},
 };
 
-// Weapons and shields: strength byte +32 (none where kept), then seal capacity byte +33.
+// Weapons and shields: strength +32 (none where kept), then seal capacity +33.
 enum class Strength : std::uint8_t { kWritten, kKept };
 struct ArmsData {
     std::uint16_t kind;
@@ -226,32 +226,32 @@ struct CountPair {
     std::uint16_t first;
     std::uint16_t second;
 };
-struct MapRow {
-    MapGroup group;
-    FloorRange floors;
-    CountPair pair;
+using PairBand = FloorBandOf<CountPair>;
+// The third pair (+358, +360) by floor number.
+inline constexpr PairBand kHakujaThirdPairs[] = {
+    {{1, 1}, {6, 10}},    {{2, 2}, {8, 10}},    {{3, 3}, {10, 10}},   {{4, 9}, {12, 10}},
+    {{10, 15}, {14, 10}}, {{16, 29}, {16, 10}}, {{30, 49}, {16, 18}}, {{50, 60}, {12, 14}},
+    {{61, 82}, {15, 17}}, {{83, 93}, {20, 22}}, {{94, 99}, {30, 33}},
 };
-constexpr MapRow Hakuja(FloorRange floors, CountPair pair) { return {MapGroup::kHakuja, floors, pair}; }
-constexpr MapRow UraHakuja(FloorRange floors, CountPair pair) { return {MapGroup::kUraHakuja, floors, pair}; }
-constexpr MapRow Ginneko(FloorRange floors, CountPair pair) { return {MapGroup::kGinneko, floors, pair}; }
-// The third pair (+358, +360).
-inline constexpr MapRow kThirdPairs[] = {
-    Hakuja({1, 1}, {6, 10}),       Hakuja({2, 2}, {8, 10}),       Hakuja({3, 3}, {10, 10}),
-    Hakuja({4, 9}, {12, 10}),      Hakuja({10, 15}, {14, 10}),    Hakuja({16, 29}, {16, 10}),
-    Hakuja({30, 49}, {16, 18}),    Hakuja({50, 60}, {12, 14}),    Hakuja({61, 82}, {15, 17}),
-    Hakuja({83, 93}, {20, 22}),    Hakuja({94, 99}, {30, 33}),
-    UraHakuja({1, 9}, {16, 10}),   UraHakuja({10, 19}, {18, 10}), UraHakuja({20, 29}, {20, 10}),
-    UraHakuja({30, 49}, {16, 18}), UraHakuja({50, 60}, {12, 14}), UraHakuja({61, 82}, {15, 16}),
-    UraHakuja({83, 93}, {20, 22}), UraHakuja({94, 99}, {30, 33}),
-    Ginneko({1, 3}, {12, 10}),     Ginneko({4, 15}, {16, 10}),    Ginneko({16, 29}, {20, 10}),
-    Ginneko({30, 49}, {18, 12}),   Ginneko({50, 50}, {14, 11}),   Ginneko({51, 70}, {18, 9}),
-    Ginneko({71, 82}, {15, 16}),   Ginneko({83, 93}, {20, 22}),   Ginneko({94, 99}, {30, 33}),
+inline constexpr PairBand kUraHakujaThirdPairs[] = {
+    {{1, 9}, {16, 10}},   {{10, 19}, {18, 10}}, {{20, 29}, {20, 10}}, {{30, 49}, {16, 18}},
+    {{50, 60}, {12, 14}}, {{61, 82}, {15, 16}}, {{83, 93}, {20, 22}}, {{94, 99}, {30, 33}},
+};
+inline constexpr PairBand kGinnekoThirdPairs[] = {
+    {{1, 3}, {12, 10}},   {{4, 15}, {16, 10}},  {{16, 29}, {20, 10}}, {{30, 49}, {18, 12}}, {{50, 50}, {14, 11}},
+    {{51, 70}, {18, 9}},  {{71, 82}, {15, 16}}, {{83, 93}, {20, 22}}, {{94, 99}, {30, 33}},
 };
 // The fourth pair (+362, +364).
-inline constexpr MapRow kFourthPairs[] = {
-    Hakuja({81, 99}, {16, 18}),
-    UraHakuja({81, 99}, {20, 22}),
-    Ginneko({81, 99}, {16, 10}),
+inline constexpr FloorRange kFourthPairFloors{81, 99};
+struct GroupPairs {
+    MapGroup group;
+    std::span<const PairBand> third;
+    CountPair fourth;
+};
+inline constexpr GroupPairs kGroupPairs[] = {
+    {MapGroup::kHakuja, kHakujaThirdPairs, {16, 18}},
+    {MapGroup::kUraHakuja, kUraHakujaThirdPairs, {20, 22}},
+    {MapGroup::kGinneko, kGinnekoThirdPairs, {16, 10}},
 };
 // Section 4: words 0 and 12 of every row, the others kept.
 struct SectionWord {

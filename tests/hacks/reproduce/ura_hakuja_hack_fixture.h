@@ -76,8 +76,10 @@ protected:
         for (std::uint16_t k = 0; k < words.size() && k < kCountWords; ++k) Mem().SetU16(CountWordAt(k), words[k]);
     }
 
-private:
+    // The deep block's last floor.
     static constexpr std::uint16_t kDeepLastFloor = 99;
+
+private:
     static constexpr std::uint16_t kCountWords = 8;
     game::GameAddress CountWordAt(std::uint16_t k) {
         return DungeonStateAt(game::DungeonStateRecord::kWords350.Offset() + 2 * k);

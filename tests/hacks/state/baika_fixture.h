@@ -26,7 +26,6 @@ namespace sim {
 class BaikaTest : public HakujaHackTest<hacks::VeyraHackBaika> {
 protected:
     using Bytes = std::vector<std::uint8_t>;
-    static constexpr std::uint16_t kLastFloor = 99;
 
     BaikaTest() { PlayIn(15, 10); }
 

@@ -38,11 +38,11 @@ protected:
     // markers first.
     void StartIn(std::uint8_t type, std::uint16_t number, const std::function<void()>& entered = {}) {
         if (type == kBlocklessType) {
-            game.EnterDungeon(type, std::min(number, kLastFloor));
+            game.EnterDungeon(type, std::min(number, kDeepLastFloor));
         } else {
             if (type != lastType_) PlayIn(type);
             lastType_ = type;
-            Dungeon().Enter(std::min(number, kLastFloor));
+            Dungeon().Enter(std::min(number, kDeepLastFloor));
         }
         Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
         SetCountWords(kMarkers);
@@ -148,6 +148,8 @@ TEST_F(BaikaFloorTest, ItemPatchesAndScriptParameters) {
         game::PatchScript630A(6);
         game::PatchScript5B23(2);
     });
+    // The kept arguments' sites hold the game's bytes.
+    for (const std::uint32_t kept : {0x7BA84u, 0x77DE0u, 0x77DF3u}) EXPECT_EQ(Data(kept, 1), Pristine(kept, 1)) << kept;
 }
 
 // --- Map.
@@ -171,6 +173,9 @@ TEST_F(BaikaFloorTest, CountPairsByDungeonTypeAndFloorNumber) {
         {17, 49, {101, 102, 6, 5, 18, 12, 107, 108}},    {17, 50, {101, 102, 6, 5, 14, 11, 107, 108}},
         {17, 93, {101, 102, 6, 5, 20, 22, 16, 10}},      {17, 94, {101, 102, 6, 5, 30, 33, 16, 10}},
         {17, 99, {101, 102, 6, 5, 30, 33, 16, 10}},      {17, 100, {101, 102, 6, 5, 105, 106, 107, 108}},
+        // The rows of type 15 serve 29, those of 16 serve 33.
+        {29, 3, {101, 102, 6, 5, 10, 10, 107, 108}},     {29, 81, {101, 102, 6, 5, 15, 17, 16, 18}},
+        {33, 3, {101, 102, 6, 5, 16, 10, 107, 108}},     {33, 81, {101, 102, 6, 5, 15, 16, 20, 22}},
     };
     for (const MapCase& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " floor number " + std::to_string(c.floor));

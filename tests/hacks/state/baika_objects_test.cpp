@@ -169,6 +169,8 @@ TEST_F(BaikaObjectsTest, MonsterSpeedOnceByFloorAndTheDeepFlag) {
         // The current floor decides, not the floor number.
         {81, 80, 80, "ケルナ", 0, false}, {80, 81, 80, "ケルナ", 0, false}, {93, 94, 40, "ケルナ", 2, false},
         {94, 93, 40, "ケルナ", 2, true},
+        // A boss outside the families.
+        {81, 0, 140, "ケルナ", 0, false},
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE("floor " + std::to_string(c.currentFloor) + " number " + std::to_string(c.floorNumber) +
