@@ -195,8 +195,9 @@ WriteBackMask Step(const Token& t, game::ObjView r, game::ObjExtView ext, const 
     return Allows(t, r, visit, rowDraw) ? Edit(t, r, ext, visit, family) : 0;
 }
 
+// `ifMatched` joins the mask once a header matched.
 WriteBackMask ApplyEntry(std::span<const Token> entry, game::ObjView record, game::ObjExtView ext,
-                         const Visit& visit, RowFamily& family) {
+                         const Visit& visit, RowFamily& family, WriteBackMask ifMatched = 0) {
     WriteBackMask mask = 0;
     bool rowTaken = false;
     bool active = false;
@@ -207,11 +208,13 @@ WriteBackMask ApplyEntry(std::span<const Token> entry, game::ObjView record, gam
         case Op::kRow:
             active = !rowTaken && Matches(t, record, visit);
             rowTaken |= active;
+            if (active) mask |= ifMatched;
             skipping = false;
             rowDraw = kNoDraw;
             continue;
         case Op::kEvery:
             active = Matches(t, record, visit);
+            if (active) mask |= ifMatched;
             skipping = false;
             rowDraw = kNoDraw;
             continue;
@@ -277,8 +280,8 @@ WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::Ob
 }
 
 WriteBackMask ApplyRowsOf(const MonsterIdRowTable& table, std::uint32_t id, game::ObjView record,
-                          game::ObjExtView ext, const Visit& visit, RowFamily& family) {
-    return ApplyEntry(table.EntryOf(id), record, ext, visit, family);
+                          game::ObjExtView ext, const Visit& visit, RowFamily& family, WriteBackMask ifMatched) {
+    return ApplyEntry(table.EntryOf(id), record, ext, visit, family, ifMatched);
 }
 
 WriteBackMask ApplyEdits(std::span<const Token> edits, game::ObjView record, game::ObjExtView ext,

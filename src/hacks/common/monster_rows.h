@@ -498,9 +498,11 @@ game::WriteBackMask ApplyRows(const RowTable& table, game::ObjView record, game:
 // The same with the entry of `species` (a family the monster looks like).
 game::WriteBackMask ApplyRowsOf(const RowTable& table, std::uint16_t species, game::ObjView record,
                                 game::ObjExtView ext, const Visit& visit, RowFamily& family);
-// The entry of monster type `id` on the record.
+// The entry of monster type `id` on the record; `ifMatched` joins the mask
+// when one of its headers matched (for edits of the main fields alone).
 game::WriteBackMask ApplyRowsOf(const MonsterIdRowTable& table, std::uint32_t id, game::ObjView record,
-                                game::ObjExtView ext, const Visit& visit, RowFamily& family);
+                                game::ObjExtView ext, const Visit& visit, RowFamily& family,
+                                game::WriteBackMask ifMatched = 0);
 
 // Edits alone, in order, as a matching row runs them (its draw, the
 // IfDrawn, holding and chance tests; headers do nothing): the mask bits
