@@ -115,6 +115,7 @@ WriteBackMask TurnItemRules(game::ObjView item, game::GameAddress address) {
         changed |= game::ClearItemBit20Of450(item);
     }
     if (game::IsWeaponOrShieldKind(kind)) {
+        // Adjusted as a fresh item at every turn too.
         changed |=
             VeyraHackSkillFlashingHard::AdjustWeaponShield(item, VeyraHackSkillFlashing::WeaponShieldPass::kFresh);
         changed |= game::LowerWeaponNumber(item, rows::kNumberCap);
@@ -159,7 +160,8 @@ const Data::Array<int> kLevel2Staffs{360, 373};
 const Data::Array<int> kRestStaffs{361, 360};
 
 // On the deep current floors the listed step leaves the types of the
-// first rows as those rows stored them.
+// first rows as those rows stored them. Type 311 has no such row: its own
+// listed edits store it on every floor.
 bool StoredFirst(std::uint16_t type) {
     return !monster_status_edits::TargetBodyOf(rows::status::kStoredFirst, type).empty();
 }
@@ -203,9 +205,8 @@ VeyraHackSkillFlashingHard::Mask VeyraHackSkillFlashingHard::ObjConvertVeyra(Obj
     using game::CharaRecord;
     using game::WriteBack;
     ClearMessagesAtAdventureStart();
-    Mask mask = game::CapStatMaximum(obj, CharaRecord::kStrength.Offset(), CharaRecord::kMaxStrength.Offset(),
-                                     rows::kStrengthCap);
-    mask |= game::CapStatMaximum(obj, CharaRecord::kHp.Offset(), CharaRecord::kMaxHp.Offset(), rows::kHpCap);
+    Mask mask = game::CapHeroMaxStrength(obj, rows::kStrengthCap);
+    mask |= game::CapHeroMaxHp(obj, rows::kHpCap);
     // Ends as soon as a level cannot go down.
     mask |= game::LevelDownWhileAbove(obj, rows::kLevelCap);
     if (obj[CharaRecord::kExperience] >= rows::kExperienceCap && obj.Set(CharaRecord::kExperience,
@@ -250,9 +251,10 @@ VeyraHackSkillFlashingHard::Mask VeyraHackSkillFlashingHard::ObjConvertMonster(O
         mask |= monster_rows::ApplyRowsOf(table::kTable, type, obj, ext, visit, family);
         mask |= game::AppendCharaNameText(obj, "", true);
     }
-    if (hack::TurnCounterChanged() && !table::kTurnTable.EntryOf(type).empty()) {
-        mask |= monster_rows::ApplyRowsOf(table::kTurnTable, type, obj, ext, visit, family) |
-                game::WriteBack::kMainFields;
+    // Its routine words are main fields: written back only when the row matched.
+    if (hack::TurnCounterChanged()) {
+        mask |= monster_rows::ApplyRowsOf(table::kTurnTable, type, obj, ext, visit, family,
+                                          game::WriteBack::kMainFields);
     }
     return mask;
 }

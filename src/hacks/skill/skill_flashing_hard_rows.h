@@ -9,6 +9,7 @@
 #include <span>
 
 #include "game/data/dungeon_data.h"
+#include "game/data/dungeon_edits.h"
 #include "game/data/higi.h"
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
@@ -111,7 +112,7 @@ consteval std::array<std::uint16_t, kTrapKindsOfField10.size() - 1> TrapKindsBut
 inline constexpr auto kTrapKinds = TrapKindsBut(kTorabasamiKind);
 
 // Cds1Map.
-inline constexpr std::uint16_t kKeep = 0xFFFF;
+inline constexpr std::uint16_t kKeep = game::kKeepRowWord;
 inline constexpr std::uint16_t kMapRowWidth = 32;
 inline constexpr FloorRange kFirstFloors{1, 24};
 // Words +354 and +358 of the dungeon state among its eight words from +350.
@@ -220,13 +221,13 @@ inline constexpr std::uint16_t kHeldFlags = 1;
 inline constexpr std::uint16_t kGitan = 566;
 inline constexpr std::uint8_t kNamedColour = 159;
 inline constexpr std::uint8_t kDeepColour = 187;
-inline constexpr std::uint16_t kDeepFirst = 66;
-inline constexpr std::uint16_t kDeepLast = 99;
 // ChangeCharaStateByType's type that sets +2 bit 0x20, +38 = 9, +100 bit
 // 0x20 (0x04 cleared) and the extension's bit 0x10.
 inline constexpr std::uint16_t kHiddenState = 0;
 
-constexpr Token Deep() { return Row().F(kDeepFirst, kDeepLast); }
+constexpr Token Deep() {
+    return Row().F(skill_flashing_hard_rows::kDeepFloors.first, skill_flashing_hard_rows::kDeepFloors.last);
+}
 // Half the byte draws hold something.
 constexpr Token HalfDraw() { return Draw(256); }
 constexpr Token Held(std::uint16_t kind, std::int16_t number = 0) { return HoldFlagged(kind, kHeldFlags, number); }

@@ -17,13 +17,15 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/fixed_records.h"
+#include "game/records/item_number.h"
 #include "game/records/item_record.h"
+#include "game/records/item_texts.h"
 #include "game/records/monster.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
-#include "hacks/common/monster_status_edits.h"
+#include "hacks/monster/planted_status.h"
 #include "hacks/skill/skill_flashing.h"
 #include "hacks/skill/skill_flashing_fixture.h"
 #include "hacks/skill/skill_flashing_hard_rows.h"
@@ -79,13 +81,13 @@ protected:
         const Bytes bytes = RecordBytes();
         return game::CharaName(game::ConstObjView(bytes.data()));
     }
-    // Kind and number of the monster's current held item; nothing without one.
-    std::optional<std::pair<std::uint16_t, std::int32_t>> HeldItem() {
+    // Kind, number and flags of the monster's current held item; nothing without one.
+    std::optional<std::tuple<std::uint16_t, std::int32_t, std::uint8_t>> HeldItem() {
         const std::uint32_t item = Mem().Get(game.Record(kRecord) + CharaRecord::kHeldItems[0]);
         if (item == 0) return std::nullopt;
         const game::GameAddress at{item};
-        return std::pair<std::uint16_t, std::int32_t>{Mem().Get(at + ItemRecord::kKind),
-                                                       Mem().Get(at + ItemRecord::kNumber)};
+        return std::tuple<std::uint16_t, std::int32_t, std::uint8_t>{
+            Mem().Get(at + ItemRecord::kKind), Mem().Get(at + ItemRecord::kNumber), Mem().Get(at + ItemRecord::kFlags)};
     }
 
     std::uint16_t turn_ = 10;
@@ -159,6 +161,7 @@ TEST_F(SkillFlashingHardTest, GitanAndRunningCountersAreHeldOnFloors66To99Only) 
         // Not slowed: +418 keeps its count; +405 from 81 and 0 stays.
         {66, 2, 81, 9'000, 7, kLasting, 0, kLasting, 81, 9'000},
         {66, 2, 0, 9'000, 7, kLasting, 0, kLasting, 0, 9'000},
+        // Past the dungeon's last floor the driver runs no hook at all.
         {100, 1, 5, 10'001, 7, 5, 0, kLasting, 5, 10'001},
     };
     for (const Case& c : cases) {
@@ -281,6 +284,21 @@ TEST_F(SkillFlashingHardTest, NewTurnHoldsWeaponValuesNumbersAndTheBracelet) {
     }
 }
 
+TEST_F(SkillFlashingHardTest, TheTwoHandedShieldTakesItsTextLosesBit20Of450AndItsNumberAtEachTurn) {
+    PlayOn(20);
+    PlaceKnownItem(61, 25).Set(ItemRecord::kFlags2, ItemRecord::kFlags2Bit20 | 0x01);
+    DriverTick();
+    Bytes expected = RecordBytes();
+    const game::ObjView view(expected.data());
+    Hard::AdjustWeaponShield(view, hacks::VeyraHackSkillFlashing::WeaponShieldPass::kFresh);
+    game::SetItemTexts(view, Item(), {"", "", hacks::skill_flashing_hard_rows::kTwoHandedShieldText});
+    view.Set(ItemRecord::kFlags2, 0x01);
+    game::SetItemNumber(view, 20);
+    NextTurn();
+    EXPECT_EQ(RecordBytes(), expected);
+    EXPECT_EQ(game::GetItemNumber(game::ConstObjView(expected.data())), 20);
+}
+
 TEST_F(SkillFlashingHardTest, UnequippedWeaponLosesItsListedSealsButKeepsSeal22) {
     PlayOn(20);
     WearKinds(game, {2});
@@ -302,15 +320,16 @@ TEST_F(SkillFlashingHardTest, ShopkeepersAreNamedOnEveryFloorAndMayCarryTheirIte
         std::uint16_t floor;
         std::vector<int> draws;
         std::string name;
-        std::optional<std::pair<std::uint16_t, std::int32_t>> held;
+        // Kind, number and flags.
+        std::optional<std::tuple<std::uint16_t, std::int32_t, std::uint8_t>> held;
     };
-    using Held = std::pair<std::uint16_t, std::int32_t>;
+    using Held = std::tuple<std::uint16_t, std::int32_t, std::uint8_t>;
     const std::vector<Case> cases = {
-        {166, 5, {127, 2}, "店主+", Held{331, 0}},  {166, 70, {128}, "店主+", std::nullopt},
-        {166, 70, {0, 3}, "店主+", Held{594, 0}},   {167, 5, {0, 0}, "店長+", Held{29, 3}},
-        {167, 70, {127, 1}, "店長+", Held{47, 3}},  {167, 5, {255}, "店長+", std::nullopt},
-        {168, 5, {3}, "大店長+", Held{566, 5963}},   {168, 70, {0}, "大店長+", Held{35, 0}},
-        {168, 99, {1}, "大店長+", Held{316, 0}},     {168, 5, {2}, "大店長+", Held{315, 0}},
+        {166, 5, {127, 2}, "店主+", Held{331, 0, 1}},  {166, 70, {128}, "店主+", std::nullopt},
+        {166, 70, {0, 3}, "店主+", Held{594, 0, 1}},   {167, 5, {0, 0}, "店長+", Held{29, 3, 1}},
+        {167, 70, {127, 1}, "店長+", Held{47, 3, 1}},  {167, 5, {255}, "店長+", std::nullopt},
+        {168, 5, {3}, "大店長+", Held{566, 5963, 1}},   {168, 70, {0}, "大店長+", Held{35, 0, 1}},
+        {168, 99, {1}, "大店長+", Held{316, 0, 1}},     {168, 5, {2}, "大店長+", Held{315, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " floor " << c.floor);
@@ -390,17 +409,26 @@ TEST_F(SkillFlashingHardTest, TheAssassinHidesWithOrWithoutAnExtensionRecord) {
 }
 
 TEST_F(SkillFlashingHardTest, AHoldingThiefOnFloors66To99TakesTheRoutinesOf197And196AtEachTurn) {
-    for (const std::uint16_t floor : {66, 65}) {
-        SCOPED_TRACE(floor);
-        PlayOn(floor);
-        PlaceType(258);
-        game.Item(301).Kind(2).At(0, 0);
-        const game::GameAddress held = game.Record(301);
-        Mem().Set(game.Record(kRecord) + CharaRecord::kHeldItems[0], held.Value());
+    struct Case {
+        std::uint16_t floor;
+        bool holding;
+    };
+    for (const Case& c : {Case{66, true}, Case{65, true}, Case{66, false}}) {
+        SCOPED_TRACE(testing::Message() << c.floor << " holding " << c.holding);
+        PlayOn(c.floor);
+        PlaceType(258).WithExtRecord();
+        if (c.holding) {
+            game.Item(301).Kind(2).At(0, 0);
+            Mem().Set(game.Record(kRecord) + CharaRecord::kHeldItems[0], game.Record(301).Value());
+        }
         DriverTick();
+        // A speed word the pass would rewrite from the speed with the main fields.
+        Mem().Set(game.ExtRecord(kRecord) + game::ObjExtRecord::kWord28, 1);
+        const Bytes extBefore = Mem().Bytes(game.ExtRecord(kRecord), game::ObjExtLayout::kSize);
         Bytes expected = RecordBytes();
         const game::ObjView view(expected.data());
-        if (floor == 66) {
+        const bool rule = c.floor == 66 && c.holding;
+        if (rule) {
             game::ApplyMonsterToChara(view, 197, game::CharaChangeMode::kRoutine466);
             game::ApplyMonsterToChara(view, 197, game::CharaChangeMode::kRoutines468To472);
             game::ApplyMonsterToChara(view, 196, game::CharaChangeMode::kRoutine474From14);
@@ -408,6 +436,7 @@ TEST_F(SkillFlashingHardTest, AHoldingThiefOnFloors66To99TakesTheRoutinesOf197An
         }
         NextTurn();
         EXPECT_EQ(RecordBytes(), expected);
+        if (!rule) EXPECT_EQ(Mem().Bytes(game.ExtRecord(kRecord), game::ObjExtLayout::kSize), extBefore);
     }
 }
 
@@ -450,6 +479,8 @@ TEST_F(SkillFlashingHardTest, FloorStartCostsTrapsMapAndChrBytes) {
         const std::vector<std::uint16_t> wordsBefore{11, 12, 13, 14, 15, 16, 17, 18};
         PlayOn(c.floor);
         SetCountWords(wordsBefore);
+        // 0x3AB95 holds 70 in the pristine game.
+        for (const std::uint32_t site : {0x3AB95u, 0x3AB99u}) Mem().SetU8(game.DataBlock() + site, 0x7E);
         StartFloor(c.floor);
         std::vector<std::uint16_t> words = wordsBefore;
         if (c.word354 != 0) words[2] = c.word354;
@@ -464,6 +495,15 @@ TEST_F(SkillFlashingHardTest, FloorStartCostsTrapsMapAndChrBytes) {
             }
         });
         EXPECT_EQ(Mem().U8(game.DataBlock() + 134351), c.chrByte);
+        EXPECT_EQ(Mem().U8(game.DataBlock() + 0x3AB95), 70);
+        EXPECT_EQ(Mem().U8(game.DataBlock() + 0x3AB99), 30);
+        for (const std::uint32_t site : {0xC72D4u, 0xC72E4u}) {
+            EXPECT_EQ(Mem().Bytes(game.DataBlock() + site, 2), (Bytes{0x01, 0x90})) << std::hex << site;
+        }
+        EXPECT_EQ(Mem().U16(game.ObjTable() + 0x405EC), 400);
+        for (const std::uint32_t site : {0x2BBC1u, 0x30A1Cu, 0x30A25u, 0x30A2Bu, 0x30A34u}) {
+            EXPECT_EQ(Mem().U8(game.DataBlock() + site), 20) << std::hex << site;
+        }
         for (const std::vector<std::uint16_t>& row : SectionRows(Mem(), game::kSection3, 3, 17)) {
             EXPECT_EQ(row[9], 0);
         }
@@ -485,7 +525,8 @@ TEST_F(SkillFlashingHardTest, EachNewTurnDrawsTheStaffsOfThreeLevels) {
     PlayOn(20);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draws[0] * 100 + c.draws[1] * 10 + c.draws[2]);
-        RunDrawing(c.draws, &hack::VeyraHack::Cds3MonsterAttack);
+        NextTurn(c.draws);
+        EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(kindAt(0x27525), c.level1);
         EXPECT_EQ(kindAt(0x27540), c.level2);
         EXPECT_EQ(kindAt(0x27551), c.rest);
@@ -508,7 +549,7 @@ protected:
 };
 
 // The listed type's pristine status with the floor number's factors.
-ExpectedStatus ByFloor(int type, std::uint16_t f, ExpectedStatus e) {
+ExpectedStatus ByFloor(std::uint16_t f, ExpectedStatus e) {
     const std::uint16_t hp = e.View()[Rec::kMaxHp];
     if (f >= 25 && f <= 65) e.W(Rec::kMaxHp, static_cast<std::uint16_t>(std::min(0x7FFF, 2 * hp)));
     if (f >= 66 && f <= 99) e.W(Rec::kMaxHp, static_cast<std::uint16_t>(std::min(0x7FFF, 3 * hp)));
@@ -520,7 +561,6 @@ ExpectedStatus ByFloor(int type, std::uint16_t f, ExpectedStatus e) {
                                   : f >= 94 && f <= 99 ? 40
                                                        : 0;
     e.Add(Rec::kDefence, defence);
-    (void)type;
     return e;
 }
 
@@ -530,11 +570,11 @@ TEST_F(SkillFlashingHardStatusTest, ListedTypesByFloorNumber) {
         SCOPED_TRACE(f);
         StartOn(f, f);
         for (const int type : {171, 190, 306, 314, 327}) {
-            EXPECT_EQ(InGame(type), ByFloor(type, f, ExpectedStatus(type)).record) << type;
+            EXPECT_EQ(InGame(type), ByFloor(f, ExpectedStatus(type)).record) << type;
         }
-        EXPECT_EQ(InGame(259), ByFloor(259, f, ExpectedStatus(259).Drop(360, 8)).record);
-        EXPECT_EQ(InGame(260), ByFloor(260, f, ExpectedStatus(260).S(108, 32, 5, 4, 155)).record);
-        EXPECT_EQ(InGame(217), ByFloor(217, f, ExpectedStatus(217).W(Rec::kRoutine18, 2348)).record);
+        EXPECT_EQ(InGame(259), ByFloor(f, ExpectedStatus(259).Drop(360, 8)).record);
+        EXPECT_EQ(InGame(260), ByFloor(f, ExpectedStatus(260).S(108, 32, 5, 4, 155)).record);
+        EXPECT_EQ(InGame(217), ByFloor(f, ExpectedStatus(217).W(Rec::kRoutine18, 2348)).record);
     }
 }
 
@@ -566,15 +606,17 @@ TEST_F(SkillFlashingHardStatusTest, ShopkeepersAndTheDeepTypesSetFirst) {
         // Set first on the deep floors and skipped by the listed types' step.
         {66, 66, 307, deep307},
         {94, 94, 258, deep258},
-        {70, 70, 311, ByFloor(311, 70, ExpectedStatus(311).S(70, 20, 20, 6, 901).W(Rec::kRoutine18, 2348))},
         {70, 70, 325, ExpectedStatus(325).S(999, 80, 200, 2, 3080).W(Rec::kRoutine18, 2348).W(Rec::kWord28, 584)},
+        // 311 has no first row: the listed step stores it on the deep floors too, not
+        // the status an earlier floor left in the game.
+        {70, 70, 311, ByFloor(70, ExpectedStatus(311).S(70, 20, 20, 6, 901).W(Rec::kRoutine18, 2348))},
         // The floor number past 99 scales nothing.
         {100, 99, 311, ExpectedStatus(311).S(70, 20, 20, 6, 901).W(Rec::kRoutine18, 2348)},
         // Floor number 66 while the current floor is 65: the listed step wins.
-        {66, 65, 307, ByFloor(307, 66, ExpectedStatus(307))},
+        {66, 65, 307, ByFloor(66, ExpectedStatus(307))},
         // Outside the deep floors both steps run: the listed one wins.
-        {65, 65, 307, ByFloor(307, 65, ExpectedStatus(307))},
-        {65, 65, 311, ByFloor(311, 65, ExpectedStatus(311).S(70, 20, 20, 6, 901).W(Rec::kRoutine18, 2348))},
+        {65, 65, 307, ByFloor(65, ExpectedStatus(307))},
+        {65, 65, 311, ByFloor(65, ExpectedStatus(311).S(70, 20, 20, 6, 901).W(Rec::kRoutine18, 2348))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " floor " << c.number);
@@ -587,18 +629,15 @@ TEST_F(SkillFlashingHardStatusTest, ShopkeepersAndTheDeepTypesSetFirst) {
 }
 
 TEST_F(SkillFlashingHardStatusTest, TheFloorRowsHoldValuesAt0x7FFF) {
-    PlayOn(94);
-    game::MonsterStatusAll status(game::Monster(190), game::DataSource::kPristine);
-    status.Status().Set(Rec::kMaxHp, 20000);
-    status.Status().Set(Rec::kAttack, 0x7FF0);
-    status.Status().Set(Rec::kDefence, 0x7FFF);
-    Run([&] {
-        hacks::monster_status_edits::ApplyStatusBody(Hack(), status,
-                                                     hacks::skill_flashing_hard_rows::status::kListedByFloor);
-    });
-    EXPECT_EQ(status.Status()[Rec::kMaxHp], 0x7FFF);
-    EXPECT_EQ(status.Status()[Rec::kAttack], 0x7FFF);
-    EXPECT_EQ(status.Status()[Rec::kDefence], 0x7FFF);
+    PlayOn(20);
+    const PlantedStatus planted(190, {{Rec::kMaxHp, 11000}, {Rec::kAttack, 0x7FF0}, {Rec::kDefence, 0x7FE0}});
+    StartOn(94, 94);
+    game::MonsterStatusBuffer inGame = InGame(190);
+    const game::MonsterStatusView view(inGame);
+    EXPECT_EQ(view[Rec::kMaxHp], 0x7FFF);
+    EXPECT_EQ(view[Rec::kAttack], 0x7FFF);
+    EXPECT_EQ(view[Rec::kDefence], 0x7FFF);
+    EXPECT_EQ(inGame, ByFloor(94, ExpectedStatus(190)).record);
 }
 
 }  // namespace
