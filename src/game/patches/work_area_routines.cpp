@@ -26,8 +26,8 @@ GameAddress Table() { return ObjRecordAddress(0); }
 
 }  // namespace
 
-void WriteDungeonStateBytes158E(const Data::Array<std::uint8_t>& bytes) {
-    const std::uint32_t count = std::min<std::uint32_t>(bytes.size(), kDungeonStateTail.kCount);
+void WriteDungeonStateBytes158E(std::span<const std::uint8_t> bytes) {
+    const auto count = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), kDungeonStateTail.kCount));
     if (count == 0) return;
     const GameAddress at = (ObjRecordAddress(ObjTable::kDungeonStateRecord) + kDungeonStateTail).address;
     WriteGameMemory(at, bytes.data(), count);

@@ -4,6 +4,7 @@
 // make beside their script patches.
 
 #include <cstdint>
+#include <span>
 
 #include "game/records/data_array.h"
 #include "game/records/fixed_records.h"
@@ -17,7 +18,7 @@ inline constexpr ObjBytes<ObjLayout::kSize - 398> kDungeonStateTail{398};
 // Writes `bytes` as one run at the dungeon-state record's +398 (the table's
 // +0x158E). Only the first kDungeonStateTail.kCount bytes are written: the
 // rest would reach into the next record and are dropped. No bytes, no write.
-void WriteDungeonStateBytes158E(const Data::Array<std::uint8_t>& bytes);
+void WriteDungeonStateBytes158E(std::span<const std::uint8_t> bytes);
 
 // The byte 0 at the work area's +0x404BC.
 void ClearWorkByte404BC();

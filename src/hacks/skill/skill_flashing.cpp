@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "game/data/higi.h"
 #include "game/memory/game_memory.h"
@@ -102,6 +101,7 @@ std::int32_t SkillFlashTable::TryFlash(std::uint8_t family, std::uint8_t level,
     const auto [first, last] = rows_.equal_range(family << 8 | level);
     for (auto row = first; row != last; ++row) {
         const std::int32_t technique = row->second;
+        // An id that names no technique is passed over without a draw.
         if (technique <= 0 || technique > 0xFFFF) continue;
         const auto id = static_cast<std::uint16_t>(technique);
         if (game::HasHigiFlag(flags, id)) continue;
@@ -196,8 +196,7 @@ VeyraHackSkillFlashing::Mask VeyraHackSkillFlashing::ObjConvertItem(ObjView obj,
 }
 
 void VeyraHackSkillFlashing::Cds1Item() {
-    const auto& bytes = sfr::kDungeonStateBytes;
-    game::WriteDungeonStateBytes158E(Data::Array<std::uint8_t>(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+    game::WriteDungeonStateBytes158E(sfr::kDungeonStateBytes);
 }
 
 void VeyraHackSkillFlashing::Cds1Map() {
