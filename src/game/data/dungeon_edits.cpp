@@ -150,10 +150,18 @@ void FillSectionRows(DungeonSection section, RowCountIndex rowCount, std::uint16
     if (base.IsZero()) return;
     const std::int32_t d = RowCount(rowCount);
     const std::size_t words = std::min<std::size_t>(values.size(), (width + 2u) / 2u);
-    for (std::int32_t i = 0; i <= d; ++i) {
-        const std::uint32_t offset = (FirstRowOffset(d) + static_cast<std::uint32_t>(i) * (width + 2u)) % 65536u;
-        WriteGameShorts(base + offset, values.first(words));
+    const auto rowOffset = [&](std::int32_t i) {
+        return (FirstRowOffset(d) + static_cast<std::uint32_t>(i) * (width + 2u)) % 65536u;
+    };
+    // Rows that wrap may overlap: each is read after the one before is written.
+    if (d < 0 || FirstRowOffset(d) + static_cast<std::uint32_t>(d + 1) * (width + 2u) > 65536u) {
+        for (std::int32_t i = 0; i <= d; ++i) WriteGameShorts(base + rowOffset(i), values.first(words));
+        return;
     }
+    std::vector<GameAddress> rows;
+    rows.reserve(static_cast<std::size_t>(d) + 1);
+    for (std::int32_t i = 0; i <= d; ++i) rows.push_back(base + rowOffset(i));
+    WriteGameShortsAtEach(rows, values.first(words));
 }
 
 void FillSection3Rows(std::span<const std::uint16_t> values) { FillRows(kSection3, RowCountIndex::kSection3, 32, values); }

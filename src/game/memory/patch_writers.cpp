@@ -132,6 +132,24 @@ void WriteGameShorts(GameAddress address, std::span<const std::uint16_t> values)
     WriteShortRun(address, static_cast<std::uint32_t>(values.size()), valueAt);
 }
 
+void WriteGameShortsAtEach(std::span<const GameAddress> addresses, std::span<const std::uint16_t> values) {
+    const std::size_t size = 2 * values.size();
+    if (size == 0) return;
+    std::vector<std::uint8_t> held(addresses.size() * size, 0);
+    for (std::size_t k = 0; k < addresses.size(); ++k) {
+        ReadGameMemory(addresses[k], held.data() + k * size, static_cast<std::uint32_t>(size));
+    }
+    std::vector<std::uint8_t> wanted(size);
+    for (std::size_t k = 0; k < addresses.size(); ++k) {
+        const std::span<const std::uint8_t> current(held.data() + k * size, size);
+        std::ranges::copy(current, wanted.begin());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i] != 0xFFFF) StoreSaturatedLE<std::uint16_t>(wanted.data() + 2 * i, int{values[i]});
+        }
+        if (!std::ranges::equal(current, wanted)) WriteAt(addresses[k], std::span<const std::uint8_t>(wanted));
+    }
+}
+
 void WriteGameStrings(const GameAddresses& addresses, const Data::Array<std::string>& texts, NulByte nul) {
     WriteStrings(addresses, texts, nul);
 }

@@ -51,6 +51,9 @@ void WriteDataValues(const DataOffsets& offsets, const Data::Array<int>& values,
 void WriteGameShortValues(GameAddress address, const Data::Array<int>& values);
 // The same with 0xFFFF as keep.
 void WriteGameShorts(GameAddress address, std::span<const std::uint16_t> values);
+// WriteGameShorts at each address, every run read before any is written (so
+// that a tick's staged reads join); the runs must not overlap.
+void WriteGameShortsAtEach(std::span<const GameAddress> addresses, std::span<const std::uint16_t> values);
 
 // Whether a text is written with the NUL that ends it.
 enum class NulByte { kOmit, kWrite };
