@@ -337,6 +337,11 @@ TEST_F(SkillFlashingHardTest, ShopkeepersAreNamedOnEveryFloorAndMayCarryTheirIte
         // An item to copy a new one from, and a free record for it.
         WearKinds(game, {2});
         game.Free(kRecord + 1);
+        // Every category needs identifying: the held item's flags tell.
+        for (std::size_t word = 0; word < game::DungeonStateRecord::kCategoryWords.kCount; ++word) {
+            Mem().Set(game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kCategoryWords[word],
+                      1);
+        }
         PlaceType(c.type).WithExtRecord();
         DriverTick(c.draws);
         EXPECT_EQ(drawsLeft, 0u);
