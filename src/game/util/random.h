@@ -62,5 +62,11 @@ std::vector<int> ChooseDistinctRandoms(int count, int low, int high);
 // A random element; 0 for an empty array.
 int PickRandomElement(const Data::Array<int>& values);
 std::uint16_t PickRandomElement(const Data::Array<std::uint16_t>& values);
+// An element drawn evenly (GetRandom() % N).
+template <typename T, std::size_t N>
+    requires(N > 0)
+T PickRandomElement(const std::array<T, N>& values) {
+    return values[GetRandomBelow(N)];
+}
 
 }  // namespace game

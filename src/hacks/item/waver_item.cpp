@@ -60,11 +60,6 @@ constexpr std::uint32_t kFumaOdds = 16;
 constexpr std::uint16_t kFumaStone = 567;
 constexpr std::array<std::uint16_t, 6> kBooks{277, 283, 292, 296, 303, 328};
 
-template <std::size_t N>
-std::uint16_t Pick(const std::array<std::uint16_t, N>& kinds) {
-    return kinds[game::GetRandomBelow(N)];
-}
-
 void ConvertNewItem(game::ObjView item) {
     const bool floorStart = hack::IsFloorStart();
     if (floorStart && game::IsRing(item) && game::ByteDrawBelow(kRingOdds)) {
@@ -79,7 +74,7 @@ void ConvertNewItem(game::ObjView item) {
         if (game::ByteDrawBelow(kFumaOdds)) {
             game::ChangeItemKind(item, kFumaStone);
         } else {
-            game::ChangeItemKind(item, Pick(kBooks));
+            game::ChangeItemKind(item, game::PickRandomElement(kBooks));
             game::SetBlessCurseState(item, BlessCurse::kBlessed);
         }
     }

@@ -18,6 +18,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/draw_chance.h"
 #include "hacks/reproduce/readjustment.h"
 
 namespace hacks {
@@ -33,11 +34,6 @@ using ItemRuleSet = VeyraHackReadjustment::ItemRuleSet;
 
 bool KnowsTechnique(std::uint16_t technique) {
     return game::HasHigiFlag(game::TheGameSnapshot().higiFlags, technique);
-}
-
-template <std::size_t kCount>
-std::uint16_t ReadjustDrawnKind(const std::array<std::uint16_t, kCount>& kinds) {
-    return kinds[game::GetRandomBelow(kCount)];
 }
 
 constexpr std::array<std::uint16_t, 18> kReadjustBraceletKinds{81, 83, 84, 85, 86, 88, 90, 94, 95,
@@ -103,24 +99,14 @@ struct ReadjustItemBranch {
     std::uint32_t spread = 0;
 };
 
-// One draw % modulus below `below` takes the hit branch; modulus 0 takes it without a draw.
-struct ReadjustItemChance {
-    std::uint32_t modulus = 0;
-    std::uint32_t below = 0;
-};
-
 struct ReadjustItemRow {
     std::uint16_t kind;
     ReadjustItemGuard guard;
     std::uint16_t guardValue;
-    ReadjustItemChance chance;
+    DrawChance chance;  // hit or miss
     ReadjustItemBranch hit;
     ReadjustItemBranch miss{};
 };
-
-constexpr ReadjustItemChance kSure{};
-constexpr ReadjustItemChance kQuarter{4, 1};
-constexpr ReadjustItemChance Per256(std::uint32_t n) { return {kByteDraw, n}; }
 
 constexpr ReadjustItemBranch Do(ReadjustItemAct act) { return {act}; }
 constexpr ReadjustItemBranch Becomes(std::uint16_t kind) { return {ReadjustItemAct::kKind, kind}; }
@@ -272,8 +258,8 @@ std::uint16_t ApplyReadjustBranch(const ReadjustItemBranch& b, game::ObjView ite
             game::ChangeItemKind(item, static_cast<std::uint16_t>(VeyraHackReadjustment::RandomShieldKind()));
             break;
         case A::kBraceletMark: seen.braceletMark = true; break;
-        case A::kScrollKind: game::ChangeItemKind(item, ReadjustDrawnKind(kReadjustScrollKinds)); break;
-        case A::kGrassKind: game::ChangeItemKind(item, ReadjustDrawnKind(kReadjustGrassKinds)); break;
+        case A::kScrollKind: game::ChangeItemKind(item, game::PickRandomElement(kReadjustScrollKinds)); break;
+        case A::kGrassKind: game::ChangeItemKind(item, game::PickRandomElement(kReadjustGrassKinds)); break;
         case A::kSeal24:
             game::AddSeal(item, kSealKind);
             game::RebuildSealBits(item);
@@ -295,10 +281,6 @@ std::uint16_t ApplyReadjustBranch(const ReadjustItemBranch& b, game::ObjView ite
     return 0;
 }
 
-bool ReadjustChanceHits(ReadjustItemChance chance) {
-    return chance.modulus == 0 || game::GetRandomBelow(chance.modulus) < chance.below;
-}
-
 // The first row of the kind whose guard holds; an "as" branch looks again
 // under the other kind (each row at most once, so a loop of rows ends).
 void ApplyReadjustKindRows(std::span<const ReadjustItemRow> rows, game::ObjView item, ReadjustNewItem& seen,
@@ -313,7 +295,7 @@ void ApplyReadjustKindRows(std::span<const ReadjustItemRow> rows, game::ObjView 
             }
         }
         if (found == nullptr) return;
-        kind = ApplyReadjustBranch(ReadjustChanceHits(found->chance) ? found->hit : found->miss, item, seen, rules);
+        kind = ApplyReadjustBranch(ChanceHits(found->chance) ? found->hit : found->miss, item, seen, rules);
     }
 }
 
@@ -335,7 +317,7 @@ WriteBackMask RebuildFloorStone(game::ObjView item, game::ObjExtView ext, StoneS
 WriteBackMask ApplyReadjustTail(game::ObjView item, game::ObjExtView ext, const ReadjustNewItem& seen,
                                 StoneSprites sprites) {
     if (game::IsRingKind(item[ItemRecord::kKind])) {
-        if (seen.braceletMark) game::ChangeItemKind(item, ReadjustDrawnKind(kReadjustBraceletKinds));
+        if (seen.braceletMark) game::ChangeItemKind(item, game::PickRandomElement(kReadjustBraceletKinds));
         if (item[ItemRecord::kKind] != kNeverCursedBracelet && game::GetRandomBelow(kByteDraw) < kBraceletCurseOdds) {
             ReadjustCurse(item);
         }
@@ -427,7 +409,7 @@ void RerollBook(game::ObjView item, ItemRuleSet rules) {
         game::ChangeItemKind(item, kChangePot);
         return;
     }
-    game::ChangeItemKind(item, ReadjustDrawnKind(kReadjustBookKinds));
+    game::ChangeItemKind(item, game::PickRandomElement(kReadjustBookKinds));
 }
 
 void ApplyChouhiBookRules(game::ObjView item, ItemRuleSet rules) {
@@ -446,7 +428,7 @@ void ApplyChouhiBookRules(game::ObjView item, ItemRuleSet rules) {
     } else if (kind == kCurseLiftingBook || kind == kMarkLosingGitan) {
         game::RemoveBlessingElseCurse(item);
     } else if (kind == kWetScroll) {
-        game::ChangeItemKind(item, ReadjustDrawnKind(kReadjustBookKinds));
+        game::ChangeItemKind(item, game::PickRandomElement(kReadjustBookKinds));
     }
 }
 

@@ -253,11 +253,6 @@ constexpr std::array<int, 20> kReadjustmentShieldKinds{45, 46, 48, 49, 51, 52, 5
 constexpr std::array<int, 22> kReadjustmentWeaponKinds{1,  2,  3,  4,  5,  7,  8,  13, 14, 19, 22,
                                                        24, 25, 26, 27, 28, 31, 32, 34, 37, 39, 40};
 
-template <std::size_t kCount>
-int DrawnFrom(const std::array<int, kCount>& kinds) {
-    return kinds[game::GetRandomBelow(kCount)];
-}
-
 }  // namespace
 }  // namespace readjustment_setup
 
@@ -360,14 +355,14 @@ int VeyraHackReadjustment::RandomHigiBookKind(game::ConstObjView item) {
         if (rs::DungeonType() == rs::kUraHakuja && game::GetRandomBelow(rs::kUraHakujaBookDraw) == 0) {
             return rs::kUraHakujaBookKind;
         }
-        return rs::DrawnFrom(rs::kUncommonBookKinds);
+        return game::PickRandomElement(rs::kUncommonBookKinds);
     }
-    return rs::DrawnFrom(rs::kCommonBookKinds);
+    return game::PickRandomElement(rs::kCommonBookKinds);
 }
 
-int VeyraHackReadjustment::RandomShieldKind() { return rs::DrawnFrom(rs::kReadjustmentShieldKinds); }
+int VeyraHackReadjustment::RandomShieldKind() { return game::PickRandomElement(rs::kReadjustmentShieldKinds); }
 
-int VeyraHackReadjustment::RandomWeaponKind() { return rs::DrawnFrom(rs::kReadjustmentWeaponKinds); }
+int VeyraHackReadjustment::RandomWeaponKind() { return game::PickRandomElement(rs::kReadjustmentWeaponKinds); }
 
 bool VeyraHackReadjustment::IsIdentifyMode() const {
     if (dungeonMode == rs::kIdentifyingMode) return true;
