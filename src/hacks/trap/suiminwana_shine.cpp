@@ -4,7 +4,6 @@
 #include "hacks/trap/suiminwana_shine.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +28,8 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/draw_chance.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/trap/suiminwana_shine_rows.h"
 
@@ -46,11 +47,6 @@ using game::WriteBackMask;
 
 std::uint8_t DungeonType() { return game::TheGameSnapshot().dungeonType; }
 
-template <std::size_t kCount>
-std::uint16_t DrawnFrom(const std::array<std::uint16_t, kCount>& kinds) {
-    return kinds[game::GetRandomBelow(kCount)];
-}
-
 void SetDrawnNumber(ObjView item, rows::ShineNumber number) {
     if (number.spread == 0) return;
     game::SetItemNumber(item, number.first + static_cast<std::int32_t>(game::GetRandomBelow(number.spread)));
@@ -66,20 +62,12 @@ int BonusLevelsBetween(int from, int to, rows::GrowthStep growth) {
     return count;
 }
 
-template <typename Row, std::size_t kCount>
-const Row& RowReaching(const Row (&table)[kCount], int level) {
-    for (const Row& row : table) {
-        if (level <= row.lastLevel) return row;
-    }
-    return table[kCount - 1];
-}
-
 // A level-up the mallet asked for, while a weapon is worn.
 WriteBackMask LevelUpByMallet(ObjView hero) {
     if (game::EquippedWeaponKind() == 0) return 0;
     const int level = hero[CharaRecord::kLevel];
     if (level < game::kHighestLevel) {
-        const int gain = RowReaching(rows::kLevelUpHp, level).gain;
+        const int gain = ValueOnFloor(rows::kLevelUpHp, static_cast<std::uint16_t>(level));
         hero.Set(CharaRecord::kLevel, level + 1);
         hero.Set(CharaRecord::kExperience, game::kExperienceTable[static_cast<std::size_t>(level)]);
         hero.Set(CharaRecord::kHp, hero[CharaRecord::kHp] + gain);
@@ -151,9 +139,9 @@ bool HasConversionSeal(game::ConstObjView mallet) {
 }
 
 int MalletThreshold(std::uint8_t type) {
-    const int level = game::TheGameSnapshot().hero.level;
-    return type == game::kDungeonHakuja ? RowReaching(rows::kMalletThresholds15, level).threshold
-                                        : RowReaching(rows::kMalletThresholds16, level).threshold;
+    const std::uint16_t level = game::TheGameSnapshot().hero.level;
+    return type == game::kDungeonHakuja ? ValueOnFloor(rows::kMalletThresholds15, level)
+                                        : ValueOnFloor(rows::kMalletThresholds16, level);
 }
 
 WriteBackMask CurseMallet(ObjView mallet) {
@@ -222,10 +210,6 @@ void ApplyBranch(const rows::ShineBranch& branch, ObjView item, ShineMarks& mark
     SetDrawnNumber(item, branch.number);
 }
 
-bool ChanceHits(rows::ShineChance chance) {
-    return chance.modulus == 0 || game::GetRandomBelow(chance.modulus) < chance.below;
-}
-
 void ApplyKindRow(ObjView item, const SeenItem& seen, std::int32_t mode, std::uint8_t type, ShineMarks& marks) {
     const std::uint16_t kind = item[ItemRecord::kKind];
     for (const rows::ShineItemRow& row : rows::kShineItemRows) {
@@ -238,7 +222,7 @@ void ApplyKindRow(ObjView item, const SeenItem& seen, std::int32_t mode, std::ui
 void ConvertArms(ObjView item, ShineMarks& marks) {
     const std::uint32_t r = game::GetRandomBelow(rows::kArmsDraw);
     if (r < rows::kArmsStaffDraws) {
-        game::ChangeItemKind(item, DrawnFrom(rows::kArmsStaffs));
+        game::ChangeItemKind(item, game::PickRandomElement(rows::kArmsStaffs));
         SetDrawnNumber(item, rows::kArmsStaffCharges);
         return;
     }
@@ -270,10 +254,10 @@ WriteBackMask ConvertNewItem(ObjView item, game::ObjExtView ext, std::int32_t mo
     ApplyKindRow(item, seen, mode, type, marks);
     if (game::IsWeaponOrShieldKind(item[ItemRecord::kKind])) ConvertArms(item, marks);
     if (marks.bracelet && game::IsRingKind(item[ItemRecord::kKind])) {
-        game::ChangeItemKind(item, DrawnFrom(rows::kShineBracelets));
+        game::ChangeItemKind(item, game::PickRandomElement(rows::kShineBracelets));
     }
-    if (marks.grass) game::ChangeItemKind(item, DrawnFrom(rows::kShineGrasses));
-    if (marks.scroll) game::ChangeItemKind(item, DrawnFrom(rows::kShineScrolls));
+    if (marks.grass) game::ChangeItemKind(item, game::PickRandomElement(rows::kShineGrasses));
+    if (marks.scroll) game::ChangeItemKind(item, game::PickRandomElement(rows::kShineScrolls));
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (game::IsTsuboKind(kind)) SetDrawnNumber(item, PotNumberOf(kind));
     if (hack::TurnCounterChanged() && game::IsToutekiKind(kind) && game::IsItemNumber2To15(item) &&
@@ -308,10 +292,9 @@ int VeyraHackSuiminwanaShine::AddHaveItem() {
     game::ItemData mallet = game::ItemData::Plain(ss_rows::kMallet, game::ItemRecord::kFlagIdentified, 0);
     mallet.sealCapacity = ss_rows::kMalletSealCapacity;
     mallet.word404 = ss_rows::kMalletCounterFull;
+    mallet.word406 = game::ItemData::kKeep;
     mallet.randomId = 0;
-    const game::GameAddress added = game::AddItemToInventory(mallet);
-    // The item data takes 0xFFFF in +406 as "keep": it goes in after.
-    if (!added.IsZero()) game::WriteGameValue(added + game::ItemRecord::kAuxValue, ss_rows::kMalletAux);
+    game::AddItemToInventory(mallet);
     return 1;
 }
 

@@ -10,6 +10,8 @@
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
 #include "game/records/record_field.h"
+#include "hacks/common/draw_chance.h"
+#include "hacks/common/floor_bands.h"
 
 namespace hacks::suiminwana_shine_rows {
 
@@ -19,14 +21,14 @@ struct TrapValueRow {
     std::uint16_t kind;
     std::uint16_t value;
 };
-constexpr TrapValueRow Kept(std::uint16_t kind) { return {kind, 100}; }
-constexpr TrapValueRow Cleared(std::uint16_t kind) { return {kind, 0}; }
+constexpr TrapValueRow Full(std::uint16_t kind) { return {kind, 100}; }
+constexpr TrapValueRow Zeroed(std::uint16_t kind) { return {kind, 0}; }
 inline constexpr TrapValueRow kTrapValues[] = {
-    Kept(32),     Kept(17),     Cleared(6),   Cleared(7),   Cleared(30),  Cleared(31),  Cleared(39),
-    Cleared(16),  Cleared(34),  Cleared(36),  Cleared(28),  Cleared(29),  Cleared(25),  Cleared(26),
-    Cleared(27),  Cleared(5),   Cleared(18),  Cleared(37),  Cleared(19),  Cleared(20),  Cleared(11),
-    Cleared(12),  Cleared(13),  Cleared(14),  Cleared(15),  Cleared(21),  Cleared(4),   Cleared(8),
-    Cleared(23),  Cleared(38),  Cleared(10),  Cleared(33),  Cleared(35),
+    Full(32),    Full(17),    Zeroed(6),   Zeroed(7),   Zeroed(30),  Zeroed(31),  Zeroed(39),  Zeroed(16),
+    Zeroed(34),  Zeroed(36),  Zeroed(28),  Zeroed(29),  Zeroed(25),  Zeroed(26),  Zeroed(27),  Zeroed(5),
+    Zeroed(18),  Zeroed(37),  Zeroed(19),  Zeroed(20),  Zeroed(11),  Zeroed(12),  Zeroed(13),  Zeroed(14),
+    Zeroed(15),  Zeroed(21),  Zeroed(4),   Zeroed(8),   Zeroed(23),  Zeroed(38),  Zeroed(10),  Zeroed(33),
+    Zeroed(35),
 };
 
 // ---- The hero.
@@ -41,14 +43,10 @@ inline constexpr std::uint8_t kFreshGrowthLevel = 1;
 // On a weapon: the hero's growth level its last bonus started from.
 inline constexpr game::ObjField<std::uint8_t> kWeaponGrowthMark{499};
 
-// The last row of a table by level holds every level above the others.
-inline constexpr int kAnyLevel = 0xFFFF;
-// HP and maximum HP of a mallet level-up by the old level: the first row reaching it.
-struct LevelUpHpRow {
-    int lastLevel;
-    int gain;
-};
-inline constexpr LevelUpHpRow kLevelUpHp[] = {{9, 10}, {39, 4}, {kAnyLevel, 3}};
+// Ladders by the hero's level: {last level, value}; the last step holds every level above the others.
+inline constexpr std::uint16_t kAnyLevel = 0xFFFF;
+// HP and maximum HP of a mallet level-up by the old level.
+inline constexpr FloorStep kLevelUpHp[] = {{9, 10}, {39, 4}, {kAnyLevel, 3}};
 inline constexpr std::uint16_t kHpCap = 999;
 
 // A bonus at every multiple of `step` and at level 99.
@@ -64,7 +62,6 @@ inline constexpr std::uint16_t kStrengthCap = 99;
 inline constexpr std::uint16_t kMallet = 39;
 inline constexpr std::uint16_t kMalletSealCapacity = 10;
 inline constexpr std::uint16_t kMalletCounterFull = 120;
-inline constexpr std::uint16_t kMalletAux = 0xFFFF;
 inline constexpr std::uint8_t kMalletConversionSeal = 73;
 inline constexpr std::uint16_t kConvertedMallet = 20;
 struct ConvertedMalletSeals {
@@ -75,14 +72,10 @@ inline constexpr ConvertedMalletSeals kSuiminwanaConversion{3, 46};
 inline constexpr ConvertedMalletSeals kTrapCrasherConversion{2, 0};
 inline constexpr std::uint8_t kConversionSeals[] = {24, 45};
 
-// The counter's threshold by the hero's level: the first row reaching it.
-struct MalletThresholdRow {
-    int lastLevel;
-    int threshold;
-};
-inline constexpr MalletThresholdRow kMalletThresholds15[] = {{4, 3},   {9, 5},   {19, 6},   {39, 8},
-                                                             {79, 10}, {98, 80}, {kAnyLevel, 10}};
-inline constexpr MalletThresholdRow kMalletThresholds16[] = {{39, 10}, {79, 20}, {98, 100}, {kAnyLevel, 10}};
+// The counter's threshold by the hero's level.
+inline constexpr FloorStep kMalletThresholds15[] = {{4, 3},   {9, 5},   {19, 6},   {39, 8},
+                                                    {79, 10}, {98, 80}, {kAnyLevel, 10}};
+inline constexpr FloorStep kMalletThresholds16[] = {{39, 10}, {79, 20}, {98, 100}, {kAnyLevel, 10}};
 
 // ---- New items: the kind rules of each dungeon type.
 enum class ShineColumn : std::uint8_t { kBoth, kHakuja, kUraHakuja };
@@ -108,24 +101,16 @@ struct ShineBranch {
     std::uint16_t kind = 0;
     ShineNumber number{};
 };
-// One draw % modulus below `below` takes the hit branch; modulus 0 takes it without a draw.
-struct ShineChance {
-    std::uint32_t modulus = 0;
-    std::uint32_t below = 0;
-};
 struct ShineItemRow {
     std::uint16_t kind;
     ShineColumn column;
     ShineGuard guard;
     std::int32_t guardValue;
-    ShineChance chance;
+    DrawChance chance;  // hit or miss
     ShineBranch hit;
     ShineBranch miss{};
 };
 
-constexpr ShineChance kSure{};
-constexpr ShineChance kQuarter{4, 1};
-constexpr ShineChance Per256(std::uint32_t n) { return {256, n}; }
 constexpr ShineBranch Do(ShineAct act) { return {act}; }
 constexpr ShineBranch Becomes(std::uint16_t kind, ShineNumber number = {}) {
     return {ShineAct::kKind, kind, number};

@@ -6,19 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/data/dungeon_types.h"
 #include "game/data/trap_data.h"
 #include "game/records/chara_record.h"
 #include "game/records/experience_table.h"
+#include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
+#include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/obj_record.h"
+#include "game/records/seals.h"
+#include "game/util/random.h"
 #include "hack/hack_profile.h"
 #include "hacks/monster/inventory_room.h"
 #include "suiminwana_shine_fixture.h"
@@ -31,8 +37,8 @@ using game::EquipSlot;
 using game::ItemRecord;
 using game::ObjRecord;
 
-constexpr std::uint8_t kHakuja = 15;
-constexpr std::uint8_t kUraHakuja = 16;
+constexpr std::uint8_t kHakuja = game::kDungeonHakuja;
+constexpr std::uint8_t kUraHakuja = game::kDungeonUraHakuja;
 constexpr game::ObjField<std::uint8_t> kGrowthLevel{499};
 
 class SuiminwanaShine : public sim::SuiminwanaShineTest {
@@ -111,21 +117,28 @@ TEST_F(SuiminwanaShine, FloorStartTrapValuesAndStatuses) {
     }
 }
 
-// One identified mallet into the first free entry; a full inventory gets nothing.
+// One identified mallet into the first free entry: a new kind-39 record with
+// number 0, seal capacity 10 and +404 at 120, its +406 as the kind gives it;
+// a full inventory gets nothing.
 TEST_F(SuiminwanaShine, StartingMallet) {
     PlayPast<Shine>(kUraHakuja, 1);
     sim::PrepareInventory(game, [&] { Tick(); }, 20, 2);
     EXPECT_EQ(RunAddHaveItem(), 1);
     const std::vector<game::ObjRecordBuffer> given = sim::InventoryRecordsFrom(game, 2);
     ASSERT_EQ(given.size(), 1u);
-    const game::ConstObjView mallet(given[0]);
-    EXPECT_EQ(mallet[ItemRecord::kKind], 39);
-    EXPECT_EQ(mallet[ItemRecord::kFlags], ItemRecord::kFlagIdentified);
-    EXPECT_EQ(mallet[ItemRecord::kNumber], 0);
-    EXPECT_EQ(mallet[ItemRecord::kSealCapacity], 10);
-    EXPECT_EQ(mallet[ItemRecord::kDurability], 120);
-    EXPECT_EQ(mallet[ItemRecord::kAuxValue], 0xFFFF);
-    EXPECT_EQ(mallet[ItemRecord::kSealCount], 0);
+    game::ObjRecordBuffer wanted = given[0];
+    Run([&] {
+        const game::ObjView mallet(wanted);
+        game::ChangeItemKind(mallet, 39);
+        game::SetItemNumber(mallet, 0);
+        game::SetSealCapacity(mallet, 10);
+        mallet.Set(ItemRecord::kDurability, 120);
+        mallet.Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified);
+        game::StampItemKind(mallet, game::KindStamp::kFirst);
+    });
+    EXPECT_EQ(given[0], wanted);
+    EXPECT_EQ(game::ConstObjView(wanted)[ItemRecord::kAuxValue], 0);
+    EXPECT_EQ(game::ConstObjView(wanted)[ItemRecord::kSealCount], 0);
 
     sim::PrepareInventory(game, [&] { Tick(); }, 3, 3);
     EXPECT_EQ(RunAddHaveItem(), 1);
@@ -279,8 +292,13 @@ TEST_F(SuiminwanaShine, MalletCounterAsksForTheLevelUp) {
 }
 
 // Fullness returns at 50 thousandths a turn, up to the maximum; never while
-// starving or full, with bit 0x02 of +101 or with bracelet 91 worn.
-TEST_F(SuiminwanaShine, FullnessRefill) {
+// starving or full, with bit 0x02 of +101 or with bracelet 91 worn. HP below
+// its maximum returns at (maximum / 200 + 1) a turn while fed and +405 is 0;
+// an HP of 0 stays 0.
+TEST_F(SuiminwanaShine, FullnessAndHpRefill) {
+    struct Hp {
+        std::uint16_t now = 50, maximum = 50, word405 = 0, wanted = 50;
+    };
     struct Case {
         const char* name;
         std::uint16_t fullness, thousandths, maximum;
@@ -288,6 +306,7 @@ TEST_F(SuiminwanaShine, FullnessRefill) {
         bool bracelet91;
         std::uint16_t turns;
         std::uint16_t wantedFullness, wantedThousandths;
+        Hp hp{};
     };
     const Case cases[] = {
         {"one point in 20 turns", 50, 0, 100, 0, false, 30, 51, 0},
@@ -299,6 +318,11 @@ TEST_F(SuiminwanaShine, FullnessRefill) {
         {"bit 0x02", 50, 0, 100, 0x02, false, 30, 50, 0},
         {"bracelet 91", 50, 0, 100, 0, true, 30, 50, 0},
         {"same turn", 50, 0, 100, 0, false, 10, 50, 0},
+        {"HP over 20 turns", 100, 0, 100, 0, false, 30, 100, 0, {100, 400, 0, 160}},
+        {"HP up to the maximum", 100, 0, 100, 0, false, 30, 100, 0, {390, 400, 0, 400}},
+        {"HP while starving", 0, 0, 100, 0, false, 30, 0, 0, {100, 400, 0, 100}},
+        {"HP with +405", 100, 0, 100, 0, false, 30, 100, 0, {100, 400, 1, 100}},
+        {"HP 0", 100, 0, 100, 0, false, 30, 100, 0, {0, 400, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,10 +334,14 @@ TEST_F(SuiminwanaShine, FullnessRefill) {
         SetHeroField(game, CharaRecord::kFullness, c.fullness);
         SetHeroField(game, CharaRecord::kFullnessThousandths, c.thousandths);
         SetHeroField(game, CharaRecord::kMaxFullness, c.maximum);
+        SetHeroField(game, CharaRecord::kHp, c.hp.now);
+        SetHeroField(game, CharaRecord::kMaxHp, c.hp.maximum);
+        SetHeroField(game, CharaRecord::kWord405, c.hp.word405);
         Bytes hero = HeroBytes();
         NewTurn(c.turns);
         ViewOf(hero).Set(CharaRecord::kFullness, c.wantedFullness);
         ViewOf(hero).Set(CharaRecord::kFullnessThousandths, c.wantedThousandths);
+        ViewOf(hero).Set(CharaRecord::kHp, c.hp.wanted);
         EXPECT_EQ(HeroBytes(), hero);
     }
 }
@@ -353,6 +381,7 @@ struct ItemCase {
     std::uint8_t type;
     std::uint16_t kind;
     std::vector<int> draws;
+    // As ChangeItemKind takes it: a wet scroll stays one and takes it as the kind it was.
     std::uint16_t wantedKind;
     std::int32_t wantedNumber = kUnchecked;
     std::uint8_t wantedFlags = 0;  // of cursed and blessed
@@ -365,8 +394,8 @@ struct ItemCase {
 
 class SuiminwanaShineItems : public SuiminwanaShine {
 protected:
-    // The case's item placed new on a played floor, one driver tick with its draws.
-    void PlaceAndTick(const ItemCase& c) {
+    // The case's item placed new on a played floor, one driver tick with its draws; the record as placed.
+    game::ObjRecordBuffer PlaceAndTick(const ItemCase& c) {
         // Turn 1 still counts as the floor's start.
         PlayPast<Shine>(c.type, c.floor, c.lying == Lying::kStart80 ? 1 : 10);
         const std::uint16_t category = GameItemDefinition(c.kind).itemClass;
@@ -375,18 +404,30 @@ protected:
             .Set(ItemRecord::kKindStampCopy, c.stampCopy)
             .Set(ItemRecord::kAuxValue, c.formerKind)
             .PlaceState(c.lying == Lying::kStart80 ? ItemRecord::kPlaceState80 : ItemRecord::kPlaceState16);
+        const game::ObjRecordBuffer placed = ReadRecord();
         DriverTick(c.draws);
+        return placed;
     }
+    // The whole record: the placed one turned into the wanted kind, number
+    // and state by the game's own edits, the case's draws taken first, and
+    // stamped as the pass stamps a new item.
     void RunCase(const ItemCase& c) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " kind " + std::to_string(c.kind) + " draws " +
                      testing::PrintToString(c.draws));
-        PlaceAndTick(c);
-        EXPECT_EQ(ItemValue(ItemRecord::kKind), c.wantedKind);
-        if (c.wantedNumber != kUnchecked) {
-            EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.wantedNumber);
-        }
-        EXPECT_EQ(ItemValue(ItemRecord::kFlags) & (kCursed | kBlessed), c.wantedFlags);
+        game::ObjRecordBuffer wanted = PlaceAndTick(c);
         EXPECT_EQ(drawsLeft, 0u);
+        const game::ObjRecordBuffer got = ReadRecord();
+        RunDrawing(c.draws, [&] {
+            for (std::size_t k = 0; k < c.draws.size(); ++k) game::GetRandom();
+            const game::ObjView item(wanted);
+            if (c.wantedKind != c.kind) game::ChangeItemKind(item, c.wantedKind);
+            if (c.wantedNumber != kUnchecked) game::SetItemNumber(item, c.wantedNumber);
+            if (c.wantedFlags == kCursed) game::SetBlessCurseState(item, game::BlessCurse::kCursed);
+            if (c.wantedFlags == kBlessed) game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
+            // The pass's stamp.
+            game::StampItemKind(item, game::KindStamp::kFirst);
+        });
+        EXPECT_EQ(got, wanted);
     }
 };
 
@@ -454,12 +495,13 @@ TEST_F(SuiminwanaShineItems, KindRulesByDungeonType) {
 // wet and takes the drawn kind as the kind it was.
 TEST_F(SuiminwanaShineItems, WetScrollsOfTheListedKinds) {
     const std::pair<std::uint16_t, std::uint16_t> cases[] = {{198, 191}, {204, 191}, {217, 191},
-                                                             {221, 191}, {206, 191}, {200, 200}};
+                                                             {221, 191}, {206, 191}, {200, 226}};
     for (const auto& [former, wanted] : cases) {
         SCOPED_TRACE(former);
-        RunCase({kUraHakuja, 226, former == 200 ? std::vector<int>{} : std::vector<int>{0}, 226, kUnchecked, 0, 0,
+        RunCase({kUraHakuja, 226, wanted == 226 ? std::vector<int>{} : std::vector<int>{0}, wanted, kUnchecked, 0, 0,
                  Lying::kFloor, 5, 0, former});
-        EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), wanted);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), 226);
+        EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), wanted == 226 ? former : wanted);
     }
 }
 
@@ -593,27 +635,36 @@ TEST_F(SuiminwanaShineItems, MalletSealsAndCurse) {
         }
         game.Item(record).Seals({5, 73}).Set(ItemRecord::kSealCapacity, 10).Set(ItemRecord::kFlags, kBlessed)
             .Set(ItemRecord::kBuyPrice, 500).Set(ItemRecord::kSellPrice, 250).Set(ItemRecord::kDurability, 120);
+        game::ObjRecordBuffer wanted = ReadRecord(record);
         DriverTick();
         EXPECT_EQ(ItemValue(ItemRecord::kKind, record), c.wantedKind);
         EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, record), c.wantedCapacity);
         EXPECT_EQ(HeldSeals(record), c.wantedSeals);
-        if (c.wantedKind == 20) {
-            EXPECT_EQ(ItemValue(ItemRecord::kKindStamp, record), 20);
-            EXPECT_EQ(ItemValue(ItemRecord::kKindStampCopy, record), 20);
-        } else {
-            EXPECT_EQ(ItemValue(ItemRecord::kFlags, record) & (kCursed | kBlessed), kCursed);
-            EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice, record), 0u);
-            EXPECT_EQ(ItemValue(ItemRecord::kSellPrice, record), 0u);
-        }
+        const game::ObjRecordBuffer got = ReadRecord(record);
+        RunDrawing({}, [&] {
+            const game::ObjView mallet(wanted);
+            if (c.wantedKind == 20) {
+                game::ChangeItemKind(mallet, 20);
+                game::SetSealCapacity(mallet, c.wantedCapacity);
+                for (const std::uint8_t seal : c.wantedSeals) game::AddSeal(mallet, seal);
+                game::RebuildSealBits(mallet);
+                game::StampItemKind(mallet, game::KindStamp::kFirst);
+            } else {
+                game::SetBlessCurseState(mallet, game::BlessCurse::kCursed);
+                game::SetItemPrices(mallet, 0, 0, game::kKeepPrice);
+            }
+        });
+        EXPECT_EQ(got, wanted);
     }
 }
 
 // Outside types 15 and 16 only the Readjustment pass acts: a new weapon stays,
-// a mallet keeps its blessing and price, a held scroll becomes blessed. The
-// driver runs the hack in no such type the simulated game has a block of, so
-// the hook is called on the record as the pass hands it.
+// a sealed mallet with a spent counter keeps its kind, counter, blessing and
+// price, a held scroll becomes blessed. The pass skips every floor of a type
+// without a dungeon block (type 1, where the driver runs every hack, among
+// them), so the hook is called on the record as the pass hands it.
 TEST_F(SuiminwanaShineItems, OtherDungeonTypesOnlyReadjust) {
-    PlayPast<Shine>(kUraHakuja);
+    Shine& hack = PlayPast<Shine>(kUraHakuja);
     const auto convert = [&](std::uint32_t index) {
         game::ObjRecordBuffer record = ReadRecord(index);
         game::ObjExtBuffer ext{};
@@ -625,8 +676,10 @@ TEST_F(SuiminwanaShineItems, OtherDungeonTypesOnlyReadjust) {
     };
     PlaceItem(3, 2);
     EXPECT_EQ(convert(kRecord), ReadRecord());
-    PlaceKnownItem(39).Set(ItemRecord::kFlags, kBlessed).Set(ItemRecord::kBuyPrice, 500);
+    PlaceKnownItem(39).InInventory(0).Seals({73}).Set(ItemRecord::kSealCapacity, 10)
+        .Set(ItemRecord::kDurability, 0).Set(ItemRecord::kFlags, kBlessed).Set(ItemRecord::kBuyPrice, 500);
     EXPECT_EQ(convert(kRecord), ReadRecord());
+    EXPECT_EQ(hack.levelUpPending, 0);
     PlaceKnownItem(200).Set(ItemRecord::kHeldMark, 1);
     game::ObjRecordBuffer blessed = ReadRecord();
     game::SetBlessCurseState(game::ObjView(blessed), game::BlessCurse::kBlessed);
