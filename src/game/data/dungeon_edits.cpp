@@ -158,10 +158,7 @@ void FillSectionRows(DungeonSection section, RowCountIndex rowCount, std::uint16
         for (std::int32_t i = 0; i <= d; ++i) WriteGameShorts(base + rowOffset(i), values.first(words));
         return;
     }
-    std::vector<GameAddress> rows;
-    rows.reserve(static_cast<std::size_t>(d) + 1);
-    for (std::int32_t i = 0; i <= d; ++i) rows.push_back(base + rowOffset(i));
-    WriteGameShortsAtEach(rows, values.first(words));
+    WriteGameShortRows(base + rowOffset(0), width + 2u, static_cast<std::uint32_t>(d) + 1, values.first(words));
 }
 
 void FillSection3Rows(std::span<const std::uint16_t> values) { FillRows(kSection3, RowCountIndex::kSection3, 32, values); }

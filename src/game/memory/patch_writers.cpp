@@ -132,21 +132,28 @@ void WriteGameShorts(GameAddress address, std::span<const std::uint16_t> values)
     WriteShortRun(address, static_cast<std::uint32_t>(values.size()), valueAt);
 }
 
-void WriteGameShortsAtEach(std::span<const GameAddress> addresses, std::span<const std::uint16_t> values) {
-    const std::size_t size = 2 * values.size();
-    if (size == 0) return;
-    std::vector<std::uint8_t> held(addresses.size() * size, 0);
-    for (std::size_t k = 0; k < addresses.size(); ++k) {
-        ReadGameMemory(addresses[k], held.data() + k * size, static_cast<std::uint32_t>(size));
+void WriteGameShortRows(GameAddress first, std::uint32_t stride, std::uint32_t count,
+                        std::span<const std::uint16_t> values) {
+    const auto size = static_cast<std::uint32_t>(2 * values.size());
+    if (size == 0 || count == 0) return;
+    std::vector<std::uint8_t> held;
+    if (stride >= size) {
+        held.assign((count - 1) * static_cast<std::size_t>(stride) + size, 0);
+        if (!ReadGameMemory(first, held.data(), static_cast<std::uint32_t>(held.size()))) held.clear();
+    }
+    // Rows that overlap or do not read together: each read and written alone.
+    if (held.empty()) {
+        for (std::uint32_t k = 0; k < count; ++k) WriteGameShorts(first + k * stride, values);
+        return;
     }
     std::vector<std::uint8_t> wanted(size);
-    for (std::size_t k = 0; k < addresses.size(); ++k) {
-        const std::span<const std::uint8_t> current(held.data() + k * size, size);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const std::span<const std::uint8_t> current(held.data() + static_cast<std::size_t>(k) * stride, size);
         std::ranges::copy(current, wanted.begin());
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (values[i] != 0xFFFF) StoreSaturatedLE<std::uint16_t>(wanted.data() + 2 * i, int{values[i]});
         }
-        if (!std::ranges::equal(current, wanted)) WriteAt(addresses[k], std::span<const std::uint8_t>(wanted));
+        if (!std::ranges::equal(current, wanted)) WriteAt(first + k * stride, std::span<const std::uint8_t>(wanted));
     }
 }
 

@@ -51,9 +51,11 @@ void WriteDataValues(const DataOffsets& offsets, const Data::Array<int>& values,
 void WriteGameShortValues(GameAddress address, const Data::Array<int>& values);
 // The same with 0xFFFF as keep.
 void WriteGameShorts(GameAddress address, std::span<const std::uint16_t> values);
-// WriteGameShorts at each address, every run read before any is written (so
-// that a tick's staged reads join); the runs must not overlap.
-void WriteGameShortsAtEach(std::span<const GameAddress> addresses, std::span<const std::uint16_t> values);
+// WriteGameShorts at `count` rows `stride` bytes apart from `first`, the
+// rows read in one read before any is written (each alone when they overlap
+// or that read fails).
+void WriteGameShortRows(GameAddress first, std::uint32_t stride, std::uint32_t count,
+                        std::span<const std::uint16_t> values);
 
 // Whether a text is written with the NUL that ends it.
 enum class NulByte { kOmit, kWrite };
