@@ -31,9 +31,6 @@ constexpr std::uint16_t kHeroMaxStrengthCap = 8;
 enum class BoxDraw { kLeave, kBless, kCurse };
 constexpr std::array<std::uint32_t, 3> kBoxDrawWeights{248, 4, 4};
 
-// The name's mark added with monster types 320-328 back to their own status.
-constexpr bool kRestoreDefaultStatus = true;
-
 // c = 2 x (F / 10) x (F / 10 + r mod 2), l = (r mod F) / 3, drawn in that order.
 FloorBonuses DrawFloorBonuses(std::uint16_t floor) {
     constexpr std::uint32_t kFloorsPerBand = 10;
@@ -85,7 +82,7 @@ VeyraHackVeyraRestriction::Mask VeyraHackVeyraRestriction::ObjConvertMonster(Obj
     if (const Row* row = FindSpeciesLevelRow<Row>(veyra_rows::kMonsterRows, obj)) {
         game::SetCharaStatusMarked(obj, row->With(bonuses));
     }
-    return WriteBack::kMainFields | game::AppendCharaNameText(obj, {}, veyra_rows::kRestoreDefaultStatus);
+    return WriteBack::kMainFields | game::AppendCharaNameText(obj, {}, game::kRestoreDefaultStatus);
 }
 
 }  // namespace hacks

@@ -207,8 +207,6 @@ constexpr std::array kHeldItemRows{
     HeldItemRow{168, 111, 128},
 };
 constexpr std::uint32_t kCalmedType = 189;
-// Types 320-328 take their own status again before the mark.
-constexpr bool kRestoreDefaultStatus = true;
 
 void ApplyNewItemRow(game::ObjView item, const NewItemRow& row) {
     switch (row.rule) {
@@ -415,7 +413,7 @@ VeyraHackSelectingBracelets::Mask VeyraHackSelectingBracelets::ObjConvertMonster
             const game::ItemData item = game::ItemData::Plain(row.kind, 0, 0);
             game::SetCharaHeldItem(&item, game::HeldMark::kNone, 0, obj);
         }
-        mask |= game::AppendCharaNameText(obj, {}, sb_objects::kRestoreDefaultStatus);
+        mask |= game::AppendCharaNameText(obj, {}, game::kRestoreDefaultStatus);
     }
     if (type == sb_objects::kCalmedType && hack::TurnCounterChanged() && obj[CharaRecord::kAngerCounter] > 1) {
         obj.Set(CharaRecord::kAngerCounter, 1);

@@ -520,8 +520,6 @@ constexpr RoutineSource kHolderRoutines[] = {
 };
 constexpr std::uint32_t kBubbleSlimeType = 334;
 constexpr game::FixedCharaName kBubbleSlimeName{"バブルスライム"};
-// Types 320-328 take their own status again before the mark.
-constexpr bool kRestoreDefaultStatus = true;
 
 int BubbleCount(const Base& hack) {
     return static_cast<int>(std::ranges::count(hack.states, Base::kBubble));
@@ -592,7 +590,7 @@ VeyraHackBubbleBurstBase::Mask VeyraHackBubbleBurstBase::ObjConvertMonster(ObjVi
         if (type == bubble_object_rows::kBubbleSlimeType && rules.namesBubbleSlime) {
             game::SetCharaName(obj, bubble_object_rows::kBubbleSlimeName.Text());
         }
-        mask |= game::AppendCharaNameText(obj, {}, bubble_object_rows::kRestoreDefaultStatus);
+        mask |= game::AppendCharaNameText(obj, {}, game::kRestoreDefaultStatus);
     }
     if (rules.copiesHolderRoutines && hack::TurnCounterChanged() && type == bubble_object_rows::kGamaraType &&
         hack::IsFloorInRange(bubble_object_rows::kFirstGamaraFloor, bubble_object_rows::kLastGamaraFloor) &&

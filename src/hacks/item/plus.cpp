@@ -170,8 +170,6 @@ const MonsterRow* MonsterRowOf(game::ConstObjView monster) {
     return row == std::end(kMonsterRows) ? nullptr : &*row;
 }
 
-constexpr bool kRestoreDefaultStatus = true;
-
 }  // namespace
 }  // namespace plus_rows
 
@@ -207,7 +205,7 @@ VeyraHackPlus::Mask VeyraHackPlus::ObjConvertMonster(ObjView obj, ObjExtView, Ga
     }
     // The name's one mark, also for the species without a row (and for
     // 73 to 75, whose records the driver writes back by this bit too).
-    return game::AppendCharaNameText(obj, "", pr::kRestoreDefaultStatus);
+    return game::AppendCharaNameText(obj, "", game::kRestoreDefaultStatus);
 }
 
 }  // namespace hacks

@@ -82,7 +82,7 @@ VeyraHackSpecialAttack::Mask VeyraHackSpecialAttack::ObjConvertMonster(ObjView o
     if (const SpeciesStatusRow* row = FindSpeciesStatusRow(kStatusRows, obj)) {
         game::SetCharaStatusMarked(obj, row->status);
     }
-    return game::AppendCharaNameText(obj, "", kRestoreDefaultStatus);
+    return game::AppendCharaNameText(obj, "", game::kRestoreDefaultStatus);
 }
 
 }  // namespace hacks

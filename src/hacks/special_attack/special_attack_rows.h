@@ -45,8 +45,6 @@ inline constexpr std::uint16_t kKeptStaff = 371;
 inline constexpr std::int32_t kFewestCharges = 3;
 inline constexpr std::uint32_t kChargeDraws = 6;
 
-// ---- Monsters: types 320-328 without a row take their live status again as they are marked.
-inline constexpr bool kRestoreDefaultStatus = true;
 // Maximum HP / attack / defence / speed word / experience by family and level.
 constexpr SpeciesStatusRow EveryLevel(std::uint16_t family, game::CharaStatusValues status) {
     return {family, kAnyLevel, status};

@@ -27,7 +27,6 @@ constexpr Plus3MonsterRow DrawOnly(std::uint16_t species, std::uint16_t level) {
 
 constexpr std::uint32_t kStrengthDraws = 65536;
 constexpr std::uint32_t kRareDrawsBelow = 10000;
-constexpr bool kRestoreDefaultStatus = true;
 
 // (maximum HP, attack, defence, speed, experience).
 constexpr Plus3MonsterRow kRows[] = {
@@ -84,7 +83,7 @@ VeyraHackSpecialSynthesisPlus3::Mask VeyraHackSpecialSynthesisPlus3::ObjConvertM
             game::SetCharaStatusMarked(obj, rare ? row->rare : row->common);
         }
     }
-    return game::AppendCharaNameText(obj, "", rows::kRestoreDefaultStatus);
+    return game::AppendCharaNameText(obj, "", game::kRestoreDefaultStatus);
 }
 
 }  // namespace hacks
