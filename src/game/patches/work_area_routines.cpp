@@ -30,7 +30,12 @@ void WriteDungeonStateBytes158E(std::span<const std::uint8_t> bytes) {
     const auto count = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), kDungeonStateTail.kCount));
     if (count == 0) return;
     const GameAddress at = (ObjRecordAddress(ObjTable::kDungeonStateRecord) + kDungeonStateTail).address;
-    WriteGameMemory(at, bytes.data(), count);
+    std::array<std::uint8_t, kDungeonStateTail.kCount> held{};
+    if (!ReadGameMemory(at, held.data(), count)) {
+        WriteGameMemory(at, bytes.data(), count);
+        return;
+    }
+    WriteDifferingRuns(at, std::span(held).first(count), bytes.first(count));
 }
 
 void ClearWorkByte404BC() { WriteGameValue(Table() + kWorkByte404BC, 0); }

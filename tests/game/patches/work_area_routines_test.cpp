@@ -24,6 +24,7 @@ TEST_F(WorkAreaRoutines, DungeonStateBytesStayInsideTheRecord) {
     const std::uint32_t nextRecord = game.Record(ObjTable::kDungeonStateRecord + 1).Value();
     ASSERT_EQ(nextRecord - start, 114u);
     for (const std::uint32_t count : {3u, 114u, 130u}) {
+        Mem().Fill(start, 114, 0x00);
         game.ClearWriteLog();
         Mem().Fill(nextRecord, 16, 0xAB);
         std::vector<std::uint8_t> bytes(count);
@@ -35,6 +36,10 @@ TEST_F(WorkAreaRoutines, DungeonStateBytesStayInsideTheRecord) {
         EXPECT_EQ(Writes(), (std::vector<Write>{{start, bytes}})) << count;
         EXPECT_EQ(Mem().Bytes(nextRecord, 16), std::vector<std::uint8_t>(16, 0xAB)) << count;
     }
+    // Only the bytes the record does not hold yet.
+    game.ClearWriteLog();
+    WriteDungeonStateBytes158E(Data::Array<std::uint8_t>(std::vector<std::uint8_t>{1, 9, 3}));
+    EXPECT_EQ(Writes(), (std::vector<Write>{{start + 1, {9}}}));
     game.ClearWriteLog();
     WriteDungeonStateBytes158E({});
     EXPECT_TRUE(Writes().empty());

@@ -468,9 +468,12 @@ TEST_F(SkillFlashingFloorTest, FloorStartWritesTheStateBytesAndSection4Word2From
             EXPECT_TRUE(writes.empty());
         }
 
-        const std::vector<Write> item = Run(&hack::VeyraHack::Cds1Item);
         const game::GameAddress state = DungeonStateAt(398);
-        EXPECT_EQ(item, (std::vector<Write>{{state.Value(), stateBytes}}));
+        Mem().Fill(state.Value(), static_cast<std::uint32_t>(stateBytes.size()), 0x00);
+        EXPECT_FALSE(Run(&hack::VeyraHack::Cds1Item).empty());
+        EXPECT_EQ(Mem().Bytes(state.Value(), static_cast<std::uint32_t>(stateBytes.size())), stateBytes);
+        // The game holding them already: nothing written.
+        EXPECT_TRUE(Run(&hack::VeyraHack::Cds1Item).empty());
     }
 }
 

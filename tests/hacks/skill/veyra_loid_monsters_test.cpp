@@ -523,6 +523,7 @@ TEST_F(VeyraLoidPatchesTest, ItemWeightsStateBytesAndCircuitWords) {
     for (const Case c : {Case{10, 16, 22, true}, Case{11, 16, 15, true}, Case{11, 27, 15, false},
                          Case{10, 28, 22, false}}) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor << " type " << +c.type);
+        Mem().Fill(StateAt(398), 30, 0xEE);
         const std::vector<Write> writes = RunOn(c.floor, &hack::VeyraHack::Cds1Item, c.type);
         EXPECT_EQ(WritesTouch(writes, StateAt(398), 30), c.stateBytesWritten);
         if (c.type != 16) continue;
