@@ -58,7 +58,9 @@ TEST(HigiFlagBits, ChangeHigiFlag) {
         flags[1] = c.byte1;
         HigiFlags expected = flags;
         expected[1] = c.byte1After;
-        if (c.op == HigiFlagOp::kTest) EXPECT_EQ(HasHigiFlag(flags, c.id), c.result) << c.name;
+        if (c.op == HigiFlagOp::kTest) {
+            EXPECT_EQ(HasHigiFlag(flags, c.id), c.result) << c.name;
+        }
         EXPECT_EQ(ChangeHigiFlag(flags, c.id, c.op), c.result) << c.name;
         EXPECT_EQ(flags, expected) << c.name;
     }

@@ -441,7 +441,9 @@ TEST_F(SkillFlashingHardTest, AHoldingThiefOnFloors66To99TakesTheRoutinesOf197An
         }
         NextTurn();
         EXPECT_EQ(RecordBytes(), expected);
-        if (!rule) EXPECT_EQ(Mem().Bytes(game.ExtRecord(kRecord), game::ObjExtLayout::kSize), extBefore);
+        if (!rule) {
+            EXPECT_EQ(Mem().Bytes(game.ExtRecord(kRecord), game::ObjExtLayout::kSize), extBefore);
+        }
     }
 }
 

@@ -105,7 +105,9 @@ TEST_F(BaikaFloorTest, ItemDataStrengthsAndSealCapacities) {
         const bool kept = row.written == rows::Strength::kKept;
         EXPECT_EQ(now.baseStrength, kept ? pristine.baseStrength : row.strength);
         EXPECT_EQ(now.sealCapacity, row.seals);
-        if (!kept) EXPECT_EQ(row.strength, 2 * row.gameStrength);
+        if (!kept) {
+            EXPECT_EQ(row.strength, 2 * row.gameStrength);
+        }
     }
     // Kinds of no row are the game's.
     for (const std::uint16_t kind : {15, 33, 38, 41, 44, 60, 70, 74, 76, 79}) {
