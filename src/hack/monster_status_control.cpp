@@ -160,27 +160,30 @@ constexpr int kInfernoStoredType = 334;
 
 }  // namespace
 
-MonsterStatusControl::StatusMap::iterator MonsterStatusControl::Insert(const Monster& key,
+MonsterStatusControl::StatusMap::iterator MonsterStatusControl::Insert(StatusMap::const_iterator hint,
+                                                                        const Monster& key,
                                                                         const MonsterStatusAll& status) {
     targets_.clear();
-    if (spareNodes_.empty()) return statuses_.emplace(key, status).first;
+    if (spareNodes_.empty()) return statuses_.emplace_hint(hint, key, status);
     StatusMap::node_type node = std::move(spareNodes_.back());
     spareNodes_.pop_back();
     node.key() = key;
     node.mapped() = status;
-    return statuses_.insert(std::move(node)).position;
+    return statuses_.insert(hint, std::move(node));
 }
 
 MonsterStatusAll& MonsterStatusControl::GetOrCreate(const Monster& key) {
-    auto found = statuses_.find(key);
-    if (found == statuses_.end()) found = Insert(key, MonsterStatusAll(key, DataSource::kPristine));
+    auto found = statuses_.lower_bound(key);
+    if (found == statuses_.end() || key < found->first) {
+        found = Insert(found, key, MonsterStatusAll(key, DataSource::kPristine));
+    }
     return found->second;
 }
 
 void MonsterStatusControl::Put(const Monster& key, const MonsterStatusAll& status) {
-    const auto found = statuses_.find(key);
-    if (found == statuses_.end()) {
-        Insert(key, status);
+    const auto found = statuses_.lower_bound(key);
+    if (found == statuses_.end() || key < found->first) {
+        Insert(found, key, status);
     } else {
         found->second = status;
     }

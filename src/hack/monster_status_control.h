@@ -100,7 +100,9 @@ private:
         std::int32_t levelRecordOffset = 0;
     };
 
-    StatusMap::iterator Insert(const game::Monster& key, const game::MonsterStatusAll& status);
+    // Before `hint`, the key's place.
+    StatusMap::iterator Insert(StatusMap::const_iterator hint, const game::Monster& key,
+                               const game::MonsterStatusAll& status);
 
     StatusMap statuses_;
     // Nodes of an earlier floor start, reused by the next.

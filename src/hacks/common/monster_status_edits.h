@@ -285,6 +285,41 @@ void RunStatusEdits(hack::VeyraHack& hack, std::span<const Edit> edits,
 
 // The body of the first Targets entry whose ids hold `id`; empty when none does.
 std::span<const Edit> TargetBodyOf(std::span<const Edit> edits, std::uint16_t id);
+
+// TargetBodyOf of every id below Ids, found once: a table with a Targets id
+// of Ids or more does not build.
+//
+//   constexpr TargetBodyIndex<game::kMonsterIndexCount + 1> kBodies{kTable};
+//   ApplyStatusBody(hack, status, kBodies.Of(type));
+template <std::size_t Ids>
+class TargetBodyIndex {
+public:
+    constexpr explicit TargetBodyIndex(std::span<const Edit> edits) : edits_(edits) {
+        for (std::size_t at = 0; at < edits.size(); ++at) {
+            if (edits[at].op != Op::kTargets) continue;
+            std::size_t end = at + 1;
+            while (end < edits.size() && !IsEntry(edits[end].op)) ++end;
+            for (std::size_t id = edits[at].v[0]; id <= edits[at].v[1]; ++id) {
+                if (id >= Ids) throw "TargetBodyIndex: a Targets id outside the index";
+                if (bodies_[id].end != 0) continue;
+                bodies_[id] = {static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(end)};
+            }
+        }
+    }
+    constexpr std::span<const Edit> Of(std::uint16_t id) const {
+        if (id >= Ids || bodies_[id].end == 0) return {};
+        return edits_.subspan(bodies_[id].first, bodies_[id].end - bodies_[id].first);
+    }
+
+private:
+    // Edits [first, end) of the table; end 0 where no entry holds the id.
+    struct Body {
+        std::uint16_t first = 0;
+        std::uint16_t end = 0;
+    };
+    std::span<const Edit> edits_;
+    std::array<Body, Ids> bodies_{};
+};
 // The edits of a body (no entries) that its bands hold on this floor number,
 // on a status loaded by the caller; nothing is stored.
 void ApplyStatusBody(hack::VeyraHack& hack, game::MonsterStatusAll& status, std::span<const Edit> body);

@@ -159,12 +159,15 @@ const Data::Array<int> kLevel1Staffs{357, 360};
 const Data::Array<int> kLevel2Staffs{360, 373};
 const Data::Array<int> kRestStaffs{361, 360};
 
+// The status rows' bodies by monster type.
+using TypeBodies = monster_status_edits::TargetBodyIndex<game::kMonsterIndexCount + 1>;
+constexpr TypeBodies kStoredFirstBodies{rows::status::kStoredFirst};
+constexpr TypeBodies kListedOwnBodies{rows::status::kListedOwn};
+
 // On the deep current floors the listed step leaves the types of the
 // first rows as those rows stored them. Type 311 has no such row: its own
 // listed edits store it on every floor.
-bool StoredFirst(std::uint16_t type) {
-    return !monster_status_edits::TargetBodyOf(rows::status::kStoredFirst, type).empty();
-}
+bool StoredFirst(std::uint16_t type) { return !kStoredFirstBodies.Of(type).empty(); }
 
 }  // namespace
 }  // namespace skill_flashing_hard_hooks
@@ -299,8 +302,7 @@ void VeyraHackSkillFlashingHard::Cds1MonsterStatus() {
             if (deep && hooks::StoredFirst(type)) continue;
             const game::Monster key(static_cast<int>(type));
             work.Load(key, game::DataSource::kPristine);
-            monster_status_edits::ApplyStatusBody(*this, work,
-                                                  monster_status_edits::TargetBodyOf(status::kListedOwn, type));
+            monster_status_edits::ApplyStatusBody(*this, work, hooks::kListedOwnBodies.Of(type));
             monster_status_edits::ApplyStatusBody(*this, work, status::kListedByFloor);
             ChangeMonsterStatusAll(key, work);
         }
