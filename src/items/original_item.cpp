@@ -168,8 +168,7 @@ void OriginalItem::SetTexts(const std::array<std::string_view, 11>& forms) {
 bool OriginalItem::FitsInGameText(std::int32_t id, std::string_view text) const {
     if (id != TextId::kDescription) return false;
     if (!ownDescription_.known || ownDescription_.kind != itemKind) {
-        const game::ItemDefinition own(itemKind, game::DataSource::kPristine);
-        ownDescription_ = {true, itemKind, own.IsEmpty() ? 0 : own.description.size()};
+        ownDescription_ = {true, itemKind, game::PristineItemDescriptionSize(itemKind)};
     }
     return ownDescription_.size != 0 && text.size() <= ownDescription_.size;
 }

@@ -86,17 +86,40 @@ std::optional<std::uint32_t> EntryOf(const ItemBlockReader& reader, std::uint16_
     return entry;
 }
 
+// The kind's entry and the bytes of it that definitions read; nothing for a
+// kind without definition.
+struct EntryBytes {
+    std::uint32_t entry = 0;
+    std::array<std::uint8_t, ItemDataTable::kEntryBytes> bytes{};
+};
+std::optional<EntryBytes> ReadEntryBytes(const ItemBlockReader& reader, std::uint16_t kind) {
+    if (!HasItemDefinition(kind) || !reader.Ok()) return std::nullopt;
+    const std::optional<std::uint32_t> entry = EntryOf(reader, kind);
+    if (!entry) return std::nullopt;
+    EntryBytes read{*entry};
+    if (!reader.Read(*entry, read.bytes.data(), std::min(ItemDataTable::kEntryBytes, reader.Size() - *entry))) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+// The description of the kinds whose text is not their ITEMMSG one.
+std::optional<std::string> OwnDescriptionOf(const ItemBlockReader& reader, std::uint16_t kind, std::uint16_t extras) {
+    if (extras & kTechniqueBook) return HigiHelpOf(kind, DataSource::kPristine);
+    if (extras & kCircuit) return CircuitTextOf(reader, kind, CircuitText::kDescription);
+    return std::nullopt;
+}
+
 void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& reader, DefinitionTexts texts) {
     d = ItemDefinition{};
-    if (!HasItemDefinition(kind) || !reader.Ok()) return;
-    const std::optional<std::uint32_t> entry = EntryOf(reader, kind);
-    if (!entry) return;
-    std::array<std::uint8_t, ItemDataTable::kEntryBytes> bytes{};
-    if (!reader.Read(*entry, bytes.data(), std::min(ItemDataTable::kEntryBytes, reader.Size() - *entry))) return;
+    const std::optional<EntryBytes> read = ReadEntryBytes(reader, kind);
+    if (!read) return;
+    const std::uint32_t entry = read->entry;
+    const std::array<std::uint8_t, ItemDataTable::kEntryBytes>& bytes = read->bytes;
     const auto byte = [&](std::uint32_t at) -> std::uint16_t { return bytes[at]; };
     const auto word = [&](std::uint32_t at) { return LoadLE<std::uint16_t>(&bytes[at]); };
 
-    d.entryOffset = static_cast<std::int32_t>(*entry);
+    d.entryOffset = static_cast<std::int32_t>(entry);
     d.kind = kind;
     d.typeCode = word(ItemDataTable::kTypeCode);
     for (std::size_t i = 0; i < d.behaviourWords.size(); ++i) d.behaviourWords[i] = word(ItemDataTable::kBehaviourWords + 2 * i);
@@ -104,9 +127,12 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
     std::uint16_t sell = word(ItemDataTable::kSellPrice);
     const bool withTexts = texts == DefinitionTexts::kRead;
     if (withTexts) {
-        d.name = reader.Text(*entry + ItemNameOffsetOfType(kind, d.typeCode));
-        d.reading = reader.Text(reader.Relative(*entry + ItemDataTable::kReadingOffset));
+        d.name = reader.Text(entry + ItemNameOffsetOfType(kind, d.typeCode));
+        d.reading = reader.Text(reader.Relative(entry + ItemDataTable::kReadingOffset));
         d.ReadDescription(word(ItemDataTable::kDescriptionId));
+        if (std::optional<std::string> own = OwnDescriptionOf(reader, kind, KindRangeOf(kind)->extras)) {
+            d.description = std::move(*own);
+        }
     }
     d.value100 = kDefaultValue100;
     d.tableValue0 = ItemKindWord482Of(kind);
@@ -139,7 +165,6 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
         if (withTexts) {
             d.name = HigiNameOf(kind, DataSource::kPristine) + "の秘技書";
             d.reading = HigiReadingOf(kind, DataSource::kPristine) + "のひぎしょ";
-            d.description = HigiHelpOf(kind, DataSource::kPristine);
         }
     }
     if (range.extras & kErekiBox) {
@@ -160,7 +185,6 @@ void ReadFrom(ItemDefinition& d, std::uint16_t kind, const ItemBlockReader& read
         if (withTexts) {
             d.name = CircuitTextOf(reader, kind, CircuitText::kName);
             d.reading = CircuitTextOf(reader, kind, CircuitText::kReading);
-            d.description = CircuitTextOf(reader, kind, CircuitText::kDescription);
         }
     }
     d.buyPrice = DecodeItemPrice(buy);
@@ -201,6 +225,18 @@ std::optional<DataOffset> ItemDataEntryOf(int kind) {
     if (kind < 0 || kind >= kItemKindCount) return std::nullopt;
     const std::optional<std::uint32_t> entry = EntryOf(ItemBlockReader(DataSource::kPristine), static_cast<std::uint16_t>(kind));
     return entry ? std::optional<DataOffset>(DataOffset{*entry}) : std::nullopt;
+}
+
+std::size_t PristineItemDescriptionSize(std::uint16_t kind) {
+    const ItemBlockReader reader(DataSource::kPristine);
+    const std::optional<EntryBytes> read = ReadEntryBytes(reader, kind);
+    if (!read) return 0;
+    if (const std::optional<std::string> own = OwnDescriptionOf(reader, kind, KindRangeOf(kind)->extras)) {
+        return own->size();
+    }
+    const ItemMessage* message =
+        ItemMessages().Find(LoadLE<std::uint16_t>(&read->bytes[ItemDataTable::kDescriptionId]));
+    return message != nullptr ? message->text.size() : 0;
 }
 
 ItemDefinition::ItemDefinition(std::uint16_t kindToRead, DataSource source, DefinitionTexts texts) {

@@ -108,6 +108,10 @@ struct ItemDefinition {
     void ReadDescription(std::uint16_t messageId);
 };
 
+// The size of ItemDefinition(kind, DataSource::kPristine).description
+// without reading the rest; 0 for a kind without definition.
+std::size_t PristineItemDescriptionSize(std::uint16_t kind);
+
 // ---- The ITEMMSG descriptions ----
 
 struct ItemMessage {

@@ -120,6 +120,20 @@ TEST_F(ItemDefinitions, CircuitTakesItsRow) {
     EXPECT_EQ(CircuitTextOf(DataSource::kPristine, 631, CircuitText::kName), "");
 }
 
+// Message, technique-book and circuit descriptions, and kinds without one.
+TEST_F(ItemDefinitions, PristineDescriptionSizeIsTheDefinitionsOwn) {
+    int described = 0;
+    for (std::uint16_t kind = 0; kind <= kItemKindCount; ++kind) {
+        const std::size_t size = ItemDefinition(kind, DataSource::kPristine).description.size();
+        EXPECT_EQ(PristineItemDescriptionSize(kind), size) << kind;
+        described += size != 0 ? 1 : 0;
+    }
+    EXPECT_GT(described, 0);
+    EXPECT_EQ(PristineItemDescriptionSize(1), std::string("木のこんぼう").size());
+    EXPECT_EQ(PristineItemDescriptionSize(608), sim::SyntheticItemDescription(608).size());
+    EXPECT_EQ(PristineItemDescriptionSize(0xFFFF), 0u);
+}
+
 TEST_F(ItemDefinitions, FromTheGameReadsItsChangedValuesAndOnlyWhatItNeeds) {
     Mem().SetU16(Block() + EntryAt(1) + 28, 900);
     const int reads = game.Proc().readCalls;
