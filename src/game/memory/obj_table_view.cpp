@@ -313,27 +313,46 @@ void HoldGameRanges(std::span<const GameRange> ranges) {
     }
 }
 
-bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
+namespace {
+
+// Whether a read may make the game read of a range not read yet.
+enum class ViewRead { kReadRange, kHeldOnly };
+
+bool ReadFromView(GameAddress address, void* buffer, std::uint32_t size, ViewRead mode) {
     ObjTableViewState& view = TheView();
     if (!Serves(view)) return false;
+    const bool readRange = mode == ViewRead::kReadRange;
     if (const std::optional<std::uint32_t> offset = view.table.OffsetOf(address, size)) {
+        if (!readRange && view.table.state != HeldRange::State::kHeld) return false;
         if (!Hold(view, view.table)) return false;
         std::memcpy(buffer, view.table.bytes.data() + *offset, size);
         return true;
     }
     // The extension records are known once the table is held.
     if (ExtRuns::Run* run = view.exts.RunOf(address, size)) {
+        if (!readRange && !view.exts.read) return false;
         view.exts.Hold();
         if (!run->held) return false;
         std::memcpy(buffer, view.exts.bytes.data() + run->at + (address - run->base), size);
         return true;
     }
     if (HeldRange* range = view.AskedRangeOf(address, size)) {
+        if (!readRange && range->state != HeldRange::State::kHeld) return false;
         if (!Hold(view, *range)) return false;
         std::memcpy(buffer, range->bytes.data() + *range->OffsetOf(address, size), size);
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
+    return ReadFromView(address, buffer, size, ViewRead::kReadRange);
+}
+
+bool ReadHeldFromObjTableView(GameAddress address, void* buffer, std::uint32_t size) {
+    return ReadFromView(address, buffer, size, ViewRead::kHeldOnly);
 }
 
 void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size) {

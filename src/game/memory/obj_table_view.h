@@ -67,6 +67,8 @@ std::optional<std::uint64_t> HeldTableSerial();
 // True, with `buffer` filled, when an open view serves the read; false when
 // it goes to the game.
 bool ReadFromObjTableView(GameAddress address, void* buffer, std::uint32_t size);
+// The same, served only from bytes the view read already: never reads the game.
+bool ReadHeldFromObjTableView(GameAddress address, void* buffer, std::uint32_t size);
 // Copies a write the game accepted into the view where it overlaps a held range.
 void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
 // A write on its way to the game, staged or not.

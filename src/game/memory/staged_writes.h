@@ -3,7 +3,8 @@
 // A scope that gathers the game writes of a batch (a floor start) and makes
 // them at its end, only where the bytes differ from what the game held. While
 // the outermost scope lives, a write goes into a staged image of the pages it
-// touches and changes the image alone; reads see the image. The pages are
+// touches and changes the image alone; reads see the image. A page the
+// tick's view holds is taken from it when first written; the others are
 // read from the game in one call: at the first read that needs a byte the
 // scope did not write, or at the end. When the scope ends, every staged page
 // is written as its runs of differing bytes, runs close together joined
