@@ -91,16 +91,6 @@ StagedPage& TakePage(StagedWritesState& state, std::uint32_t base) {
     return page;
 }
 
-// `out` takes `ifWritten`'s byte where `written` is non-zero, else `ifNot`'s;
-// without branches, so the loop runs in vector steps.
-void SelectWritten(std::uint8_t* out, const std::uint8_t* ifWritten, const std::uint8_t* ifNot,
-                   const std::uint8_t* written, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) {
-        const auto mask = static_cast<std::uint8_t>(-static_cast<int>(written[k] != 0));
-        out[k] = static_cast<std::uint8_t>((ifWritten[k] & mask) | (ifNot[k] & ~mask));
-    }
-}
-
 // Calls `visit(page, offset in page, offset in the access, count)` for every
 // page part of [start, start + size), staged or not (`page` null).
 template <typename Visit>
@@ -117,7 +107,17 @@ void ForEachPagePart(StagedWritesState& state, std::uint64_t start, std::uint64_
 // The game's bytes of a page just read under the bytes the scope wrote.
 void TakeHeldBytes(StagedPage& page) {
     page.state = PageHeld::kRead;
-    SelectWritten(page.wanted.data(), page.wanted.data(), page.held.data(), page.written.data(), kPageSize);
+    const std::uint8_t* written = page.written.data();
+    const std::uint8_t* end = written + kPageSize;
+    for (const std::uint8_t* at = written; at < end;) {
+        const auto* from = static_cast<const std::uint8_t*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
+        if (!from) break;
+        const auto* to = static_cast<const std::uint8_t*>(std::memchr(from, 1, static_cast<std::size_t>(end - from)));
+        if (!to) to = end;
+        const auto offset = static_cast<std::size_t>(from - written);
+        std::memcpy(page.wanted.data() + offset, page.held.data() + offset, static_cast<std::size_t>(to - from));
+        at = to;
+    }
     page.written.fill(1);
 }
 
@@ -320,8 +320,9 @@ void OverlayStagedWrites(GameAddress address, void* buffer, std::uint32_t size) 
                             std::memcpy(out + inRead, page->wanted.data() + inPage, count);
                             return;
                         }
-                        SelectWritten(out + inRead, page->wanted.data() + inPage, out + inRead,
-                                      page->written.data() + inPage, count);
+                        for (std::uint64_t k = 0; k < count; ++k) {
+                            if (page->written[inPage + k]) out[inRead + k] = page->wanted[inPage + k];
+                        }
                     });
 }
 
