@@ -325,7 +325,12 @@ VeyraHackSuiminwanaShine::Mask VeyraHackSuiminwanaShine::ObjConvertVeyra(ObjView
     mask |= ss::AsMainFields(game::RegenHp(obj, game::RegenMode::kWhenFed, ss_rows::kRegenRate));
     mask |= ss::AsMainFields(
         game::ChangeManpukuOverTurns(obj, game::ManpukuMode::kUnlessHeld, ss_rows::kFullnessPerMille));
-    if (levelUpPending != 0) mask |= ss::LevelUpByMallet(obj);
+    if (levelUpPending != 0) {
+        // One level per request, also when the mallet is gone before an item pass clears it.
+        const Mask levelUp = ss::LevelUpByMallet(obj);
+        if (levelUp != 0) levelUpPending = 0;
+        mask |= levelUp;
+    }
     return mask | ss::GiveGrowthBonuses(obj);
 }
 

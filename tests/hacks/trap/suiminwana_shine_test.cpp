@@ -256,6 +256,10 @@ TEST_F(SuiminwanaShine, MalletLevelUp) {
         ViewOf(hero).Set(CharaRecord::kHp, c.wantedHp);
         ViewOf(hero).Set(CharaRecord::kMaxHp, c.wantedMaxHp);
         EXPECT_EQ(HeroBytes(), hero);
+        // No mallet in the game to clear the request: still one level.
+        DriverTick();
+        EXPECT_EQ(HeroField(game, CharaRecord::kLevel), ViewOf(hero)[CharaRecord::kLevel]);
+        EXPECT_EQ(hack.levelUpPending, c.weapon ? 0 : 1);
     }
 }
 
