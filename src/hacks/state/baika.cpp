@@ -175,11 +175,7 @@ void VeyraHackBaika::SetTrapPopControlData() {
 void VeyraHackBaika::SetItemPopControlData() { SetItemPopDataEdited(itemPop, baika::kItemPopEdits); }
 
 int VeyraHackBaika::AddHaveItem() {
-    const game::GameAddress entry = game::FindFreeInventorySlot();
-    if (!entry.IsZero()) {
-        game::PutItemRecord({.kind = baika::kStartingBook, .randomId = game::ItemData::kNoRandomId},
-                            game::GameValueAt<std::uint32_t>{entry});
-    }
+    game::AddItemToInventory({.kind = baika::kStartingBook, .randomId = game::ItemData::kNoRandomId});
     return 0;
 }
 
