@@ -11,10 +11,8 @@
 #include <cstdint>
 
 #include "full_floor_bench.h"
-#include "game/records/chara_record.h"
-#include "game/records/obj_table.h"
 #include "hacks/skill/skill_flashing.h"
-#include "support/game_higi.h"
+#include "learning_bench.h"
 #include "support/sim_game_builder.h"
 
 namespace {
@@ -26,13 +24,6 @@ constexpr auto kSkillFlashingBenchMonsters = sim::MonsterIdsOfFamilies(73, 132);
 constexpr std::uint16_t kSkillFlashingBenchItems[] = {4, 10, 13, 37, 49, 59, 103, 146, 191, 352, 371, 390, 401, 566};
 constexpr std::uint16_t kSkillFlashingBenchSealed[] = {4, 7, 49};
 constexpr std::uint8_t kSkillFlashingBenchSeals[] = {2, 3, 22, 61, 9};
-constexpr std::uint16_t kSkillFlashingBenchRecorded = 73 << 8 | 3;
-
-void RecordMonsterForgetTechniques(sim::Game& game) {
-    game.Mem().Set(game.Record(game::ObjTable::kHeroRecord) + game::CharaRecord::kWord398,
-                   kSkillFlashingBenchRecorded);
-    sim::SetGameHigiFlags(game.Mem(), {});
-}
 
 constexpr sim::FullFloor kSkillFlashingBenchFloor{
     .type = 16, .floor = 30, .monsterIds = kSkillFlashingBenchMonsters, .itemKinds = kSkillFlashingBenchItems,
@@ -42,7 +33,7 @@ constexpr sim::FullFloor kSkillFlashingBenchFloor{
 template <typename Hack>
 void BM_SkillFlashingNewTurn(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kSkillFlashingBenchFloor, MarkedFloorRun::kNewTurns,
-                                        RecordMonsterForgetTechniques);
+                                        sim::RecordMonsterForgetTechniques);
 }
 
 BENCHMARK_TEMPLATE(BM_SkillFlashingNewTurn, SkillFlashing)->Unit(benchmark::kMicrosecond);

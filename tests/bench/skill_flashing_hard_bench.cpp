@@ -18,11 +18,9 @@
 #include <cstdint>
 
 #include "full_floor_bench.h"
-#include "game/records/chara_record.h"
-#include "game/records/obj_table.h"
 #include "hacks/skill/skill_flashing.h"
+#include "learning_bench.h"
 #include "status_store_timing.h"
-#include "support/game_higi.h"
 #include "support/sim_game_builder.h"
 
 namespace {
@@ -34,12 +32,6 @@ constexpr auto kHardBenchMonsters = sim::MonsterIdsOfFamilies(73, 132);
 constexpr std::uint16_t kHardBenchItems[] = {6, 10, 53, 61, 76, 69, 4, 103, 352, 371, 390, 397, 150, 566};
 constexpr std::uint16_t kHardBenchSealed[] = {2, 27, 64};
 constexpr std::uint8_t kHardBenchSeals[] = {2, 3, 22, 61, 9};
-constexpr std::uint16_t kHardBenchRecorded = 73 << 8 | 3;
-
-void RecordMonsterForgetTechniques(sim::Game& game) {
-    game.Mem().Set(game.Record(game::ObjTable::kHeroRecord) + game::CharaRecord::kWord398, kHardBenchRecorded);
-    sim::SetGameHigiFlags(game.Mem(), {});
-}
 
 constexpr sim::FullFloor kHardBenchFloor{
     .type = 16, .floor = 70, .monsterIds = kHardBenchMonsters, .itemKinds = kHardBenchItems, .wornWeapon = 2,
@@ -65,7 +57,7 @@ void BM_SkillFlashingHardLaterFloorStartTick(benchmark::State& bench) {
 template <typename Hack>
 void BM_SkillFlashingHardNewTurnTick(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kHardBenchFloor, MarkedFloorRun::kNewTurns,
-                                        RecordMonsterForgetTechniques);
+                                        sim::RecordMonsterForgetTechniques);
 }
 
 void BM_SkillFlashingHardStatusBuild(benchmark::State& bench) { sim::TimeStatusBuilder<Hard>(bench); }
