@@ -5,14 +5,24 @@
 
 namespace hacks {
 
-// Menu "Escape" > "ZibunHojo". Its own rules are not built yet.
+// Menu "Escape" > "ZibunHojo": an escape run on staffs. Floor items are
+// staffs with drawn charges, monsters drop staffs, gitan stops at 20000 and
+// new monsters on some floors are strengthened and coloured.
 class VeyraHackZibunHojo : public hack::ProfiledHack<VeyraHackZibunHojo, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "ZibunHojo", .version = "1.0.5", .dungeons = game::kDungeonGroupA
     };
 
+    // The jump, pass-through and invincibility staffs.
+    int Init() override;
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Item() override;
     void Cds1Map() override { hacks::SetSection4RowsFirstWordTo8(); }
+    void Cds1MonsterStatus() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks
