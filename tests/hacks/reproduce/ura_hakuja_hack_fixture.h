@@ -13,8 +13,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "game/data/game_data_resource.h"
 #include "game/memory/game_address.h"
 #include "game/records/fixed_records.h"
 #include "game/records/obj_table.h"
@@ -66,6 +70,13 @@ protected:
         return Mem().Bytes(Block() + offset, count);
     }
     game::MonsterStatusBuffer InGame(const game::Monster& key) { return StatusRecordInGame(game, key); }
+    // The master data block's bytes that `calls` would write change nothing: the hack wrote them already.
+    void ExpectWritten(const std::function<void()>& calls) {
+        const auto size = static_cast<std::uint32_t>(game::GameDataResource::kMasterBlockSize);
+        const std::vector<std::uint8_t> before = Data(0, size);
+        ASSERT_FALSE(Run(calls).empty());
+        EXPECT_EQ(Data(0, size), before);
+    }
     // The eight count-pair words of the dungeon state.
     std::vector<std::uint16_t> CountWords() {
         std::vector<std::uint16_t> words;

@@ -51,15 +51,6 @@ protected:
         Tick();
         DriverTick();
     }
-    // The game's bytes that `calls` would write change nothing: the floor start wrote them already.
-    void ExpectWritten(const std::function<void()>& calls) {
-        const Bytes before = Data(0, kCheckedBytes);
-        const auto writes = Run(calls);
-        ASSERT_FALSE(writes.empty());
-        EXPECT_EQ(Data(0, kCheckedBytes), before);
-    }
-
-    static constexpr auto kCheckedBytes = static_cast<std::uint32_t>(game::GameDataResource::kMasterBlockSize);
     // The driver's own type, without a block of its own.
     static constexpr std::uint8_t kBlocklessType = 1;
     const std::vector<std::uint16_t> kMarkers{101, 102, 103, 104, 105, 106, 107, 108};
