@@ -116,6 +116,8 @@ void ClearSection5Columns1And2() { game::FillSection5Rows(kSection5Columns1And2C
 
 void SetItem7A9DBTo1And2And5() { game::PatchItem7A9DB(1, 2, 5); }
 
+void SetMain7C0BTo1() { game::WriteGameByteList(game::DataOffsets{game::DataOffset{0x7C0B}}, {0x1E, 0x00, 0x01}); }
+
 void SetSecondCountPairTo10And11() {
     const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
     game::WriteGameShorts(state + kCountPairWords, kSecondCountPair10And11);

@@ -29,6 +29,8 @@ void TurnOnMainAF04();
 // Cds1Item: the byte operands of the three 1F-instructions on variable
 // 0xB002 in the ITEM code become 1, 2 and 5.
 void SetItem7A9DBTo1And2And5();
+// Cds1Item: the MAIN instruction at 0x7C0B takes the constant 1 (0x1E, 0x00, 0x01).
+void SetMain7C0BTo1();
 
 // Cds1Trap: the u16 at +10 of each trap kind's record becomes 100, in the
 // order given.
