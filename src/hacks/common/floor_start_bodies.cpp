@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/memory/game_memory.h"
 #include "game/memory/patch_writers.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/snapshot/snapshot_reader.h"
 #include "game/util/random.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
@@ -257,9 +259,20 @@ void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds) {
     ApplyHigiStartRule(kAllHigiAtStart, higiIds, game::HigiFlagOp::kClear);
 }
 
+void HoldOnlyHigi(std::span<const std::uint16_t> higiIds) {
+    game::GameSnapshot& snapshot = game::TheGameSnapshot();
+    const game::HigiFlags held = snapshot.higiFlags;
+    for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
+        game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kClear);
+    }
+    for (const std::uint16_t id : higiIds) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
+    game::WriteDifferingRuns(game::kHigiFlags.address, held, snapshot.higiFlags);
+}
+
 int AddIdentifiedItems(std::span<const IdentifiedItem> items) {
     for (const IdentifiedItem& item : items) {
-        game::AddItemToInventory(game::ItemData::Plain(item.kind, game::ItemRecord::kFlagIdentified, item.number));
+        const auto flags = static_cast<std::uint8_t>(game::ItemRecord::kFlagIdentified | item.extraFlags);
+        game::AddItemToInventory(game::ItemData::Plain(item.kind, flags, item.number));
     }
     return 1;
 }
@@ -267,7 +280,9 @@ int AddIdentifiedItems(std::span<const IdentifiedItem> items) {
 int AddIdentifiedItemsOtherwiseZero(std::span<const IdentifiedItem> items) {
     for (const IdentifiedItem& item : items) {
         game::AddItemToInventory(
-            {.kind = item.kind, .flags = game::ItemRecord::kFlagIdentified, .number = item.number});
+            {.kind = item.kind,
+             .flags = static_cast<std::uint8_t>(game::ItemRecord::kFlagIdentified | item.extraFlags),
+             .number = item.number});
     }
     return 1;
 }

@@ -138,6 +138,9 @@ void SetAllHigiAtStart();
 void ClearAllHigiAtStartThenSet(std::span<const std::uint16_t> higiIds);
 // SetAllHigiAtStart, then the listed techniques are cleared.
 void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds);
+// ChangeHigi: of 256-333 the hero holds the listed techniques alone; the
+// bytes that differ from the snapshot's copy are written.
+void HoldOnlyHigi(std::span<const std::uint16_t> higiIds);
 
 // AddHaveItem: identified items of the kinds, each with its number, into the
 // first free inventory entries in order; those that find the inventory full
@@ -145,6 +148,8 @@ void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds);
 struct IdentifiedItem {
     std::uint16_t kind;
     std::int32_t number = 0;
+    // Flags beside the identified one.
+    std::uint8_t extraFlags = 0;
 };
 int AddIdentifiedItems(std::span<const IdentifiedItem> items);
 // AddIdentifiedItems with every field the row does not name 0, the random id

@@ -59,6 +59,14 @@ std::unique_ptr<items::OriginalItem> MakeItem() {
     return std::make_unique<Item>();
 }
 
+// The same with the routine id the item is constructed with.
+template <typename Item, std::uint16_t RoutineId>
+std::unique_ptr<items::OriginalItem> MakeItemWithRoutine() {
+    auto item = std::make_unique<Item>();
+    item->routineId = RoutineId;
+    return item;
+}
+
 // Registers the rows in order.
 inline void RegisterItems(hack::VeyraHack& hack, std::span<const ItemRegistrationRow> rows) {
     for (const ItemRegistrationRow& row : rows) {
@@ -67,6 +75,32 @@ inline void RegisterItems(hack::VeyraHack& hack, std::span<const ItemRegistratio
         } else {
             hack.AddOriginalItem(row.make(), row.kind, row.firstFloor, row.lastFloor, row.init);
         }
+    }
+}
+
+// A status grass of a hack's Init table: its class's maker, its kind, its
+// routine and status row, registered on every floor.
+struct StatusGrassRow {
+    std::unique_ptr<items::OriginalItemGrassStat> (*make)();
+    std::uint16_t kind;
+    std::uint16_t routineId;
+    std::uint16_t statusId;
+    std::uint8_t firstValue;
+    std::uint8_t secondValue;
+};
+template <typename Grass>
+std::unique_ptr<items::OriginalItemGrassStat> MakeStatusGrass() {
+    return std::make_unique<Grass>();
+}
+// Registers the rows in order.
+inline void RegisterStatusGrasses(hack::VeyraHack& hack, std::span<const StatusGrassRow> rows) {
+    for (const StatusGrassRow& row : rows) {
+        auto grass = row.make();
+        grass->routineId = row.routineId;
+        grass->statusId = row.statusId;
+        grass->firstValue = row.firstValue;
+        grass->secondValue = row.secondValue;
+        hack.AddOriginalItem(std::move(grass), row.kind, 1, hack::kToLastFloor);
     }
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/state/grass_only.h"
 
 namespace hacks {
 
-// Menu "State" > "GrassOnly" > "GrassOnlyHard". Its own rules are not built yet.
-class VeyraHackGrassOnlyHard : public hack::ProfiledHack<VeyraHackGrassOnlyHard, hack::VeyraHackNormalHackBase> {
+// Menu "State" > "GrassOnly" > "GrassOnlyHard": GrassOnly with harmful grasses and strong shopkeepers.
+class VeyraHackGrassOnlyHard : public hack::ProfiledHack<VeyraHackGrassOnlyHard, VeyraHackGrassOnly> {
 public:
-    static constexpr hack::HackProfile kProfile{
-        .name = "GrassOnlyHard", .version = "1.0.3", .dungeons = game::kDungeonGroupA,
-        .switches = hack::kDefaultSwitches | hack::kWorkAreaBit40
-    };
+    static constexpr hack::HackProfile kProfile = VeyraHackGrassOnly::kProfile.Named("GrassOnlyHard");
 
-    void Cds1Map() override { hacks::SetSecondCountPairTo10And11(); }
+    // The four custom grasses.
+    int Init() override;
+    // Shopkeepers, once each.
+    Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1MonsterStatus() override;
+
+protected:
+    GrassList Grasses() const override { return GrassList::kHard; }
 };
 
 }  // namespace hacks
