@@ -115,6 +115,12 @@ struct MonsterPopRow {
     // The variant set; 0 for the base rows.
     std::uint32_t extra = 0;
 };
+// A row given by its first floor and floor count, as the pop tables list them.
+constexpr MonsterPopRow CountedMonsterRow(std::uint16_t first, std::uint16_t count, std::uint8_t weight,
+                                          std::uint16_t typeId) {
+    return {.typeId = typeId, .firstFloor = first, .lastFloor = static_cast<std::uint16_t>(first + count - 1),
+            .weight = weight};
+}
 // In row order, as MonsterPopControl::AddRows appends them (with their
 // extra), without building its row arrays.
 void AppendMonsterRows(hack::MonsterPopControl& monsters, std::span<const MonsterPopRow> rows);
@@ -125,6 +131,10 @@ struct TrapRow {
     std::uint16_t lastFloor;
     std::uint16_t weight;
 };
+// A row given by its first floor and floor count.
+constexpr TrapRow CountedTrapRow(std::uint16_t kind, std::uint16_t first, std::uint16_t count, std::uint16_t weight) {
+    return {kind, first, static_cast<std::uint16_t>(first + count - 1), weight};
+}
 void AppendTrapRows(hack::TrapPopControl& traps, std::span<const TrapRow> rows);
 // Fixed item rows of one pop type's table, appended in row order.
 struct ItemTableRow {
