@@ -3,6 +3,8 @@
 // The eighteen charms of kinds 607-624, in registration order.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "hacks/common/registration_bodies.h"
 #include "items/original_item_omamori.h"
@@ -20,5 +22,12 @@ inline constexpr std::array<ItemRegistrationRow, 18> kCharmRegistrations{{
     {MakeItem<items::OriginalItemOmamoriMikiri>, 621},    {MakeItem<items::OriginalItemOmamoriTodo>, 622},
     {MakeItem<items::OriginalItemOmamoriMikawashi>, 623}, {MakeItem<items::OriginalItemOmamoriHonooyoke>, 624},
 }};
+
+// Their kinds in that order.
+inline constexpr std::array<std::uint16_t, kCharmRegistrations.size()> kCharmKinds = [] {
+    std::array<std::uint16_t, kCharmRegistrations.size()> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = kCharmRegistrations[i].kind;
+    return kinds;
+}();
 
 }  // namespace hacks

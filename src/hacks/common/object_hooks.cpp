@@ -147,6 +147,12 @@ WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero) {
     return WriteBack::kCharaBlock;
 }
 
+bool StopHeroRegen(game::ObjView hero) {
+    constexpr auto kRegenStop = game::LowByte(CharaRecord::kWord405);
+    constexpr std::uint8_t kRegenStopped = 0xFF;
+    return hero.Set(kRegenStop, kRegenStopped);
+}
+
 WriteBackMask IdentifyNewItem(game::ObjView item) {
     if (!game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) return 0;
     game::SetIdentified(item);

@@ -29,6 +29,9 @@ game::WriteBackMask KeepGitanAsLife(game::ObjView hero, std::uint32_t startingGi
 // experience 100).
 game::WriteBackMask RaiseHeroToLevel5OnFloor1(game::ObjView hero);
 
+// The hero regenerates no HP: the byte +405 held at 0xFF; true when it was set.
+bool StopHeroRegen(game::ObjView hero);
+
 // A new or changed item becomes identified.
 game::WriteBackMask IdentifyNewItem(game::ObjView item);
 
