@@ -192,7 +192,9 @@ void VeyraHackLightningTrap::Cds1MonsterStatus() {
 void VeyraHackLightningTrap::ChangeShikibetsu() { game::IdentifyAllKinds(); }
 
 VeyraHackLightningTrap::Mask VeyraHackLightningTrap::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
-    return game::CapHeroMaxHp(obj, lt_rows::kHeroMaxHp) | game::LowerLevelTo(obj, lt_rows::kHeroLevel);
+    // Levels down first: a level down lifts a maximum below 15 back to 15.
+    const Mask levels = game::LowerLevelTo(obj, lt_rows::kHeroLevel);
+    return levels | game::CapHeroMaxHp(obj, lt_rows::kHeroMaxHp);
 }
 
 VeyraHackLightningTrap::Mask VeyraHackLightningTrap::ObjConvertItem(ObjView obj, ObjExtView, GameAddress objAddress) {
