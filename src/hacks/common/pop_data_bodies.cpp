@@ -92,8 +92,13 @@ void ResetHousePopKinds(hack::HousePopSupport& houses, int firstKind, int lastKi
 }
 
 void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters) {
+    SetMonsterPopDataPotMonsters(monsters, 3, PopNumAtLeast<5>);
+}
+
+void SetMonsterPopDataPotMonsters(hack::MonsterPopControl& monsters, std::uint16_t lastLevel,
+                                  std::uint16_t (*popNumber)(std::uint16_t)) {
     SetMonsterPopDataDefault(monsters);
-    for (std::uint16_t level = 1; level <= 3; ++level) monsters.ChangePopNum(Monster(123, level), PopNumAtLeast<5>);
+    for (std::uint16_t level = 1; level <= lastLevel; ++level) monsters.ChangePopNum(Monster(123, level), popNumber);
 }
 
 void SetMonsterPopData2020(hack::MonsterPopControl& monsters) {

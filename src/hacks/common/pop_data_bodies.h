@@ -100,6 +100,9 @@ constexpr bool HouseListsHaveCounts(std::span<const HouseList> lists, std::span<
 
 // The dungeon's own monsters with 123/1-3 at pop number 5 or more.
 void SetMonsterPopDataPotMonstersAtLeast5(hack::MonsterPopControl& monsters);
+// The same with 123 at levels 1 to `lastLevel`, each row's pop number through `popNumber`.
+void SetMonsterPopDataPotMonsters(hack::MonsterPopControl& monsters, std::uint16_t lastLevel,
+                                  std::uint16_t (*popNumber)(std::uint16_t));
 // The base rows (mode 2) and the variant rows (extra 1-3) of the
 // MonsterPlus2020 group.
 void SetMonsterPopData2020(hack::MonsterPopControl& monsters);
