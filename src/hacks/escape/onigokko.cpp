@@ -1,11 +1,11 @@
 #include "hacks/escape/onigokko.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
@@ -61,8 +61,7 @@ constexpr StartingItem kStartingItems[] = {{356, 3}, {357, 3}, {389, 0}};
 
 // --- ObjConvertItem.
 constexpr std::int32_t kStaffCharges = 2;
-constexpr std::uint16_t kBlankScroll = 215;
-constexpr std::uint16_t kKeptScrollKinds[] = {192, 196, 199, 213, 195, 214};
+const std::vector<std::uint16_t> kKeptScrollKinds{192, 196, 199, 213, 195, 214};
 
 // --- ObjConvertMonster.
 constexpr std::uint8_t kGuardFlag = 0x20;
@@ -211,10 +210,7 @@ VeyraHackOnigokko::Mask VeyraHackOnigokko::ObjConvertItem(ObjView obj, ObjExtVie
         obj.Set(game::ObjRecord::kFlags, obj[game::ObjRecord::kFlags] | game::ItemRecord::kFlagIdentified);
         mask = game::WriteBack::kWholeRecord;
     }
-    if (obj[game::ItemRecord::kKind] == rows::kBlankScroll &&
-        std::ranges::find(rows::kKeptScrollKinds, obj[game::ItemRecord::kWrittenKind]) ==
-            std::end(rows::kKeptScrollKinds)) {
-        game::ChangeItemKind(obj, rows::kBlankScroll);
+    if (game::ResetWrittenBlankScroll(obj, rows::kKeptScrollKinds, game::WrittenKinds::kOutsideList)) {
         mask = game::WriteBack::kWholeRecord;
     }
     return mask;
