@@ -284,6 +284,7 @@ const VersionRow kVersionRows[] = {
     {"1.1.9",
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
+    {"1.1.10", {"VeyraHackLightningTrap"}},
     {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
     {"1.1.14", {"VeyraHackTaoshiteUbae"}},
     {"1.1.18", {"VeyraHackNightmareMP"}},
