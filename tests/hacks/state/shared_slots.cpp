@@ -10,6 +10,11 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::CopyType200RoutinesTo298To300, {"VeyraHackHardHealing"}},
     {nullptr, {"VeyraHackYokeinaOsewa", "VeyraHackYokeinaOsewaHard"}},
     {nullptr, {"VeyraHackBaika", "VeyraHackDatteOnnnanokoDamon"}},
+    {nullptr, {"VeyraHackGrassOnlyHard"}},
+};
+
+const sim::SharedSynthesisRows kSynthesisRows{
+    {sim::SynthesisRules::kOwn, {"VeyraHackGrassOnly", "VeyraHackGrassOnlyHard"}},
 };
 
 }  // namespace
