@@ -14,12 +14,13 @@
 #include "game/records/item_definition.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
+#include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/kind_rows.h"
 #include "hacks/escape/zibun_hojo_rows.h"
-#include "hacks/monster/monsterplus/inferno_rules.h"
 #include "items/original_item_staff.h"
 
 namespace hacks {
@@ -67,7 +68,7 @@ hack::VeyraHack::Mask VeyraHackZibunHojo::ObjConvertItem(ObjView obj, ObjExtView
     Mask mask = 0;
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
         if (const rows::ChargeRow* row = RowListingKind(rows::kCharges, obj[ItemRecord::kKind])) {
-            inferno::SetDrawnNumber(obj, row->first, row->spread);
+            game::SetItemNumber(obj, row->first + static_cast<std::int32_t>(game::GetRandomBelow(row->spread)));
         }
         mask |= WriteBack::kWholeRecord;
     }
@@ -112,7 +113,9 @@ hack::VeyraHack::Mask VeyraHackZibunHojo::ObjConvertMonster(ObjView obj, ObjExtV
 void VeyraHackZibunHojo::Cds1Item() {
     game::SetSection1WeightRows(rows::kCategoryWeights);
     game::FillSection5Rows(rows::kSection5Row);
-    for (const int kind : rows::kItemDataKinds) game::SetItemDataField(kind, rows::kItemDataWordOffset, rows::kItemDataWord);
+    for (const int kind : rows::kItemDataKinds) {
+        game::SetItemDataField(kind, rows::kItemDataWordOffset, rows::kItemDataWord);
+    }
 }
 
 void VeyraHackZibunHojo::Cds1MonsterStatus() {
