@@ -7,7 +7,7 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
-      "VeyraHackSelectingBracelets"}},
+      "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackSelectingBracelets"}},
