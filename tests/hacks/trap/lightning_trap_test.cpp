@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_types.h"
+#include "game/records/fixed_records.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/item_record.h"
@@ -22,6 +24,8 @@
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/trap/lightning_trap.h"
 #include "hacks/trap/lightning_trap_rows.h"
+#include "support/hero_inventory.h"
+#include "support/section_rows.h"
 #include "support/status_in_game.h"
 
 namespace sim {
@@ -338,6 +342,57 @@ TEST_F(LightningTrapTest, PickaxeDurabilityAndName) {
     SetAt(ItemRecord::kDurability, 7);
     NewTurn(3);
     EXPECT_EQ(Name(), "つるはし(7)");
+}
+
+// Floor start: scrolls alone, the section-5 rows, section-4 word 0 = 8
+// (the rest kept), the MAIN run and the two patches.
+TEST_F(LightningTrapTest, FloorStartPatches) {
+    using Words = std::vector<std::uint16_t>;
+    using Bytes = std::vector<std::uint8_t>;
+    Play();
+    auto section4 = SectionRows(Mem(), game::kSection4, 2, 17);
+    ASSERT_FALSE(section4.empty());
+    StartOn(6);
+    const Words scrolls{0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0};
+    for (const Words& row : SectionRows(Mem(), game::kItemWeightSection, 0, 15)) EXPECT_EQ(row, scrolls);
+    const Words shops{0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const Words& row : SectionRows(Mem(), game::kSection5, 4, 13)) EXPECT_EQ(row, shops);
+    for (Words& row : section4) row[0] = 8;
+    EXPECT_EQ(SectionRows(Mem(), game::kSection4, 2, 17), section4);
+    EXPECT_EQ(Data(0x7C0B, 3), (Bytes{0x1E, 0x00, 0x01}));
+    EXPECT_EQ(Data(0xC72D4, 2), (Bytes{0x00, 0x01}));
+    EXPECT_EQ(Data(0xD0C9, 1), Bytes{1});
+    EXPECT_EQ(Data(0x16745, 1), Bytes{1});
+}
+
+// Two bracelets, the pickaxe with seal 11 in its one slot and the storage
+// pot of 5, identified, in that order; the landmine pot is kind 393.
+TEST_F(LightningTrapTest, StartingItemsAndTheCustomPot) {
+    const Lightning& hack = Play(1);
+    ASSERT_EQ(hack.OriginalItems().size(), 1u);
+    EmptyInventory(game);
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    struct Held {
+        std::uint16_t kind;
+        std::int32_t number;
+        std::uint8_t capacity;
+        std::vector<std::uint8_t> seals;
+        bool operator==(const Held&) const = default;
+    };
+    std::vector<Held> held;
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    for (std::size_t slot = 0; slot < game::HeroInventoryRecord::kItems.kCount; ++slot) {
+        const std::uint32_t item = Mem().U32(inventory + game::HeroInventoryRecord::kItems[slot].Offset());
+        if (item == 0) continue;
+        const game::GameAddress at{item};
+        EXPECT_NE(Mem().U8(at + ItemRecord::kFlags.Offset()) & ItemRecord::kFlagIdentified, 0);
+        const std::uint8_t count = Mem().U8(at + ItemRecord::kSealCount.Offset());
+        std::vector<std::uint8_t> seals = Mem().Bytes(at + ItemRecord::kSealIds.Offset(), count);
+        held.push_back({Mem().U16(at + ItemRecord::kKind.Offset()), Mem().Get(at + ItemRecord::kNumber),
+                        static_cast<std::uint8_t>(Mem().U16(at + ItemRecord::kSealCapacity.Offset())), seals});
+    }
+    const std::vector<Held> expected{{89, 0, 0, {}}, {102, 0, 0, {}}, {8, 0, 1, {11}}, {388, 5, 0, {}}};
+    EXPECT_EQ(held, expected);
 }
 
 }  // namespace
