@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/data/dungeon_data.h"
@@ -22,8 +24,12 @@
 #include "game/records/monster_index_table.h"
 #include "game/records/monster_status.h"
 #include "game/records/obj_table.h"
+#include "hack/monster_pop_control.h"
+#include "hack/pop_control.h"
+#include "hack/trap_pop_control.h"
 #include "level_down_fixture.h"
 #include "support/section_rows.h"
+#include "support/status_in_game.h"
 
 namespace sim {
 namespace {
@@ -248,6 +254,126 @@ TEST_F(LevelDownTest, AKangarooGrownToLevel3MayGetAHeldItem) {
     NewTurn(40, {0, 0, 0});
     EXPECT_EQ(drawsLeft, 2u);
     EXPECT_EQ(Mem().U32(Item() + CharaRecord::kHeldItems[0].Offset()), stone.Value());
+}
+
+}  // namespace
+}  // namespace sim
+
+namespace sim {
+namespace {
+
+using game::CharaRecord;
+using game::ItemRecord;
+using Rec = game::MonsterStatusRecord;
+
+class LevelDownFloorTest : public LevelDownTest {};
+
+TEST_F(LevelDownFloorTest, TheKitIsACursedWeaponAndShieldFullOfSealsAndTwoBracelets) {
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    struct Want {
+        std::uint16_t kind;
+        std::uint8_t flags;
+        std::int32_t number;
+        std::vector<std::uint8_t> seals;
+    };
+    const Want wants[] = {
+        {36, 0x05, 0, {19, 21, 2, 46, 4, 41, 16, 52, 27, 24, 29, 47, 51, 51, 30}},
+        {73, 0x05, 99, {86, 74, 95, 71, 89, 65, 93, 93, 93, 58, 58, 58, 61, 61, 61, 80}},
+        {89, 0x01, 0, {}},
+        {106, 0x01, 0, {}},
+    };
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    for (std::uint32_t row = 0; row < std::size(wants); ++row) {
+        SCOPED_TRACE(row);
+        const Want& want = wants[row];
+        const game::GameAddress item(Mem().Get(inventory + game::HeroInventoryRecord::kItems[row]));
+        ASSERT_FALSE(item.IsZero());
+        EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), want.kind);
+        // Seal effects (0x10) follow the seals.
+        EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags) & ~ItemRecord::kFlagSealEffects, want.flags);
+        EXPECT_EQ(Mem().Get(item + ItemRecord::kNumber), want.number);
+        if (!want.seals.empty()) {
+            EXPECT_EQ(Mem().Get(item + ItemRecord::kSealCapacity), 16);
+            std::vector<std::uint8_t> seals = Mem().Bytes(item + ItemRecord::kSealIds.Offset(), 16);
+            seals.resize(Mem().Get(item + ItemRecord::kSealCount));
+            EXPECT_EQ(seals, want.seals);
+        }
+    }
+    EXPECT_EQ(Mem().Get(inventory + game::HeroInventoryRecord::kItems[4]), 0u);
+}
+
+TEST_F(LevelDownFloorTest, FloorStartWeightsShopColumnsGuardStatusAndPopTables) {
+    const auto section1Before = SectionRows(Mem(), game::kItemWeightSection, 0, 15);
+    const auto section5Before = SectionRows(Mem(), game::kSection5, 4, 13);
+    StartOn(12);
+    const auto section1 = SectionRows(Mem(), game::kItemWeightSection, 0, 15);
+    const auto section5 = SectionRows(Mem(), game::kSection5, 4, 13);
+    ASSERT_FALSE(section1.empty());
+    ASSERT_FALSE(section5.empty());
+    for (std::size_t row = 0; row < section1.size(); ++row) {
+        auto want = section1Before[row];
+        for (const std::size_t k : {0, 1, 3, 4, 5, 12}) want[k] = 0;
+        EXPECT_EQ(section1[row], want) << row;
+    }
+    for (std::size_t row = 0; row < section5.size(); ++row) {
+        auto want = section5Before[row];
+        for (const std::size_t k : {0, 1, 2, 4, 8}) want[k] = 0;
+        EXPECT_EQ(section5[row], want) << row;
+    }
+
+    // The ninjas stand as the guard with routine words of types 189 and 289.
+    const auto guard = ExpectedStatus(170)
+                           .From({Rec::kRoutine2, Rec::kRoutine10, Rec::kRoutine12, Rec::kRoutine16}, 189)
+                           .From({Rec::kRoutine8}, 289)
+                           .B(Rec::kSleep, 0xFF)
+                           .B(Rec::kWake46, 0xFF)
+                           .B(Rec::kWake47, 0xFF)
+                           .W(Rec::kRoutine18, 0x092C);
+    for (const int type : {305, 306, 307}) EXPECT_EQ(InGame(game::Monster(type)), guard.record) << type;
+    for (const int type : {181, 182, 183, 286, 287, 288}) {
+        EXPECT_EQ(InGame(game::Monster(type)), ExpectedStatus(type).Drop(0, 3).record) << type;
+    }
+
+    // Pop tables: the dungeon's own less the kangaroos, with the rows appended.
+    hack::MonsterPopControl monsters;
+    hack::TrapPopControl traps;
+    Run([&] {
+        monsters.LoadDefault(15);
+        traps.LoadDefault(15);
+    });
+    std::vector<hack::PopData> wantMonsters;
+    for (const hack::PopData& row : monsters.table) {
+        if (row.id != 110 || row.level > 3) wantMonsters.push_back(row);
+    }
+    const auto monsterRow = [](std::uint16_t first, std::uint16_t count, std::uint16_t pop, int type) {
+        const game::Monster monster(type);
+        return hack::PopData{first, count, pop, monster.kind, static_cast<std::uint8_t>(monster.level)};
+    };
+    wantMonsters.push_back(monsterRow(80, 20, 5, 307));
+    for (const auto& row : {monsterRow(10, 81, 3, 262), monsterRow(30, 41, 3, 263), monsterRow(50, 1, 3, 264)}) {
+        wantMonsters.push_back(row);
+    }
+    // The same rows, whatever their order in the table.
+    const auto sameRows = [](const std::vector<hack::PopData>& a, const std::vector<hack::PopData>& b) {
+        using Key = std::tuple<std::uint16_t, std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t>;
+        const auto keys = [](const std::vector<hack::PopData>& rows) {
+            std::multiset<Key> set;
+            for (const hack::PopData& r : rows) set.emplace(r.id, r.level, r.firstFloor, r.floorCount, r.popNumber);
+            return set;
+        };
+        return keys(a) == keys(b);
+    };
+    EXPECT_TRUE(sameRows(Hack().monsterPop.table, wantMonsters));
+
+    const std::set<std::uint16_t> removed = {6, 16, 34, 36, 28, 25, 26, 27, 17, 32, 18, 19, 11, 21, 33, 35};
+    std::vector<hack::PopData> wantTraps;
+    for (hack::PopData row : traps.table) {
+        if (removed.contains(row.id)) continue;
+        if (row.id == 30 || row.id == 31) row.popNumber = 5;
+        wantTraps.push_back(row);
+    }
+    wantTraps.push_back(hack::PopData{1, 99, 150, 24});
+    EXPECT_TRUE(sameRows(Hack().trapPop.table, wantTraps));
 }
 
 }  // namespace
