@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "game/records/chara_record.h"
@@ -184,10 +183,14 @@ TEST_F(GrassOnlyHardRules, ShopkeepersGrowStrongerOnceAndDrawForARevivalGrassWhe
 }
 
 TEST_F(GrassOnlyHardRules, OtherMonstersAndMarkedShopkeepersAreLeftAlone) {
-    for (const auto& [species, level, name] : {std::tuple<std::uint16_t, std::uint16_t, std::string>{74, 1, "ケルナ"},
-                                               {102, 1, "ケルナ"}, {73, 3, "ケルナ+"}}) {
-        SCOPED_TRACE(testing::Message() << species << "/" << level << " " << name);
-        PlaceMonster(species, level, 20, 20, name);
+    struct Case {
+        std::uint16_t species, level;
+        std::string name;
+    };
+    const Case cases[] = {{74, 1, "ケルナ"}, {102, 1, "ケルナ"}, {73, 3, "ケルナ+"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.species << "/" << c.level << " " << c.name);
+        PlaceMonster(c.species, c.level, 20, 20, c.name);
         Pass();
         EXPECT_FALSE(RecordWritten());
         EXPECT_EQ(HeldKind(), 0);
