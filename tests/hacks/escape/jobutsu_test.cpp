@@ -260,12 +260,7 @@ TEST_F(JobutsuFloorTest, FloorStartTablesDropsAndTheChrByte) {
 
 // --- The pop tables, in a block with room for every row.
 
-constexpr std::size_t kMonsterRows = 30;
-constexpr std::size_t kTrapRows = 20;
-constexpr std::uint8_t kUnlistedFloor = 150;
-constexpr int kListRows = 12;
-constexpr std::uint16_t kFillerKind = 1000;
-constexpr int kPopTypeWithoutList = 13;
+using Roomy = sim::RoomyPopBlock;
 constexpr int kWeaponList = 0;
 constexpr int kShieldList = 1;
 constexpr int kBraceletList = 2;
@@ -283,16 +278,10 @@ const std::map<int, std::vector<sim::PopEntrySpec>> kJobutsuOwnItems = {
 };
 
 sim::DungeonBlockSpec JobutsuPopBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
-    spec.monsters = {{1, 99, 8, 80, 1}};
-    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
-    spec.traps = {{1, 99, 5, 30}};
-    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-    sim::AddPaddedItemLists(spec, kJobutsuOwnItems, kListRows, kListRows, kFillerKind);
-    return spec;
+    return Roomy::Spec(15, {{1, 99, 8, 80, 1}}, {{1, 99, 5, 30}}, kJobutsuOwnItems);
 }
 
-class JobutsuPopTest : public sim::WrittenPopRows<sim::JobutsuTest, kMonsterRows, kTrapRows> {
+class JobutsuPopTest : public sim::WrittenPopRows<sim::JobutsuTest, Roomy::kMonsterRows, Roomy::kTrapRows> {
 protected:
     void SetUp() override { SelectIn<hacks::VeyraHackJobutsu>(JobutsuPopBlock(), 10); }
 };
@@ -311,10 +300,10 @@ TEST_F(JobutsuPopTest, GrassesAndStaffsRewrittenWeaponsAndShieldsEmptied) {
         {50, {}},
     };
     for (const auto& [kind, weights] : cases) {
-        EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
+        EXPECT_EQ(ItemWeights(kind, Roomy::kPopTypeWithoutList), weights) << "kind " << kind;
     }
     for (const std::uint16_t gone : {156, 170, 189, 351, 380, 386}) {
-        EXPECT_EQ(ItemWeights(gone, kPopTypeWithoutList), PerList{}) << "kind " << gone;
+        EXPECT_EQ(ItemWeights(gone, Roomy::kPopTypeWithoutList), PerList{}) << "kind " << gone;
     }
 }
 

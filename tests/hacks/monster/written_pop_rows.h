@@ -24,6 +24,7 @@
 #include "hack/trap_pop_control.h"
 #include "support/dungeon_block_builder.h"
 #include "support/section_rows.h"
+#include "support/synthetic_resource.h"
 
 namespace sim {
 
@@ -131,5 +132,29 @@ inline void AddPaddedItemLists(DungeonBlockSpec& spec, const std::map<int, std::
               : spec.items.lists[static_cast<std::size_t>(popType)]) = std::move(list);
     }
 }
+
+// A deep block of dungeon type `type` with room for every row a hack writes,
+// so that nothing is drawn: the given monster and trap rows, then rows of a
+// floor no floor reaches, and the item lists padded as above.
+struct RoomyPopBlock {
+    static constexpr std::size_t kMonsterRows = 30;
+    static constexpr std::size_t kTrapRows = 20;
+    static constexpr std::uint8_t kUnlistedFloor = 150;
+    static constexpr int kListRows = 12;
+    static constexpr std::uint16_t kFillerKind = 1000;
+    // The trap category has no list.
+    static constexpr int kPopTypeWithoutList = 13;
+
+    static DungeonBlockSpec Spec(std::uint8_t type, std::vector<MonsterRowSpec> monsters,
+                                 std::vector<TrapRowSpec> traps, const std::map<int, std::vector<PopEntrySpec>>& own) {
+        DungeonBlockSpec spec = DeepDungeonSpec(type);
+        spec.monsters = std::move(monsters);
+        spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
+        spec.traps = std::move(traps);
+        spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
+        AddPaddedItemLists(spec, own, kListRows, kListRows, kFillerKind);
+        return spec;
+    }
+};
 
 }  // namespace sim
