@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,9 @@
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
-#include "hacks/monster/written_pop_rows.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/donsoku_life.h"
+#include "state_pop_fixture.h"
 #include "support/hero_inventory.h"
 
 namespace {
@@ -230,29 +229,17 @@ TEST_F(DonsokuLife, StartingShieldIsKept) {
 
 // --- Pop tables, as the floor start writes them.
 
-constexpr std::size_t kMonsterRows = 30;
-constexpr std::size_t kTrapRows = 20;
-constexpr std::uint8_t kUnlistedFloor = 150;
-constexpr int kListRows = 12;
-constexpr std::uint16_t kFillerKind = 1000;
-constexpr int kPopTypeWithoutList = 13;
-constexpr int kShopList = 16;
-
-sim::DungeonBlockSpec DonsokuPopBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
-    spec.monsters = {{1, 99, 5, 123, 1}, {1, 99, 7, 123, 2}, {1, 99, 2, 123, 3}, {1, 99, 3, 123, 4}, {1, 99, 8, 80, 1}};
-    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
-    spec.traps = {{1, 99, 5, 28}, {1, 99, 6, 19}, {1, 99, 4, 4}};
-    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-    sim::AddPaddedItemLists(spec, {{0, {{10, 26}, {10, 2}}}, {10, {{10, 394}, {10, 388}}}, {6, {{10, 177}, {10, 157}}},
-                                   {kShopList, {{10, 363}, {10, 377}, {10, 394}}}},
-                            kListRows, kListRows, kFillerKind);
-    return spec;
-}
-
-class DonsokuLifePop : public sim::WrittenPopRows<DonsokuLife, kMonsterRows, kTrapRows> {
+class DonsokuLifePop : public sim::StatePopTest<DonsokuLife> {
 protected:
-    DonsokuLifePop() { SelectIn<hacks::VeyraHackDonsokuLife>(DonsokuPopBlock(), 10); }
+    DonsokuLifePop() {
+        SelectIn<hacks::VeyraHackDonsokuLife>(
+            sim::StatePopBlock(15, {{1, 99, 5, 123, 1}, {1, 99, 7, 123, 2}, {1, 99, 2, 123, 3}, {1, 99, 3, 123, 4},
+                                    {1, 99, 8, 80, 1}},
+                               {{1, 99, 5, 28}, {1, 99, 6, 19}, {1, 99, 4, 4}},
+                               {{0, {{10, 26}, {10, 2}}}, {10, {{10, 394}, {10, 388}}}, {6, {{10, 177}, {10, 157}}},
+                                {kShopList, {{10, 363}, {10, 377}, {10, 394}}}}),
+            10);
+    }
 };
 
 TEST_F(DonsokuLifePop, PotMonstersAtLeast6AndTraps) {
@@ -266,14 +253,8 @@ TEST_F(DonsokuLifePop, PotMonstersAtLeast6AndTraps) {
 
 TEST_F(DonsokuLifePop, ItemKindsReplacedAndRemoved) {
     StartOn(12);
-    using PerList = std::map<int, std::uint32_t>;
-    const std::vector<std::pair<std::uint16_t, PerList>> cases = {
-        {26, {}}, {18, {{0, 10}}}, {394, {}}, {402, {{10, 10}, {kShopList, 10}}}, {177, {}}, {363, {}}, {377, {}},
-        {2, {{0, 10}}}, {388, {{10, 10}}},
-    };
-    for (const auto& [kind, weights] : cases) {
-        EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
-    }
+    ExpectItemWeights({{26, {}}, {18, {{0, 10}}}, {394, {}}, {402, {{10, 10}, {kShopList, 10}}}, {177, {}},
+                       {363, {}}, {377, {}}, {2, {{0, 10}}}, {388, {{10, 10}}}});
 }
 
 }  // namespace

@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/records/chara_record.h"
 #include "game/records/inventory.h"
 #include "game/records/item_record.h"
-#include "hacks/monster/written_pop_rows.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/max_hp_floor.h"
+#include "state_pop_fixture.h"
 #include "support/hero_inventory.h"
 
 namespace {
@@ -112,30 +110,22 @@ TEST_F(MaxHPFloor, OneFreeSlotGivesOnlyTheFirstBracelet) {
 
 // --- Pop tables, as the floor start writes them.
 
-constexpr std::size_t kMonsterRows = 30;
-constexpr std::size_t kTrapRows = 20;
-constexpr std::uint8_t kUnlistedFloor = 150;
-constexpr int kListRows = 12;
-constexpr std::uint16_t kFillerKind = 1000;
-constexpr int kPopTypeWithoutList = 13;
-constexpr int kShopList = 16;
-
-sim::DungeonBlockSpec MaxHpPopBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
-    spec.monsters = {{1, 99, 5, 123, 1}, {1, 99, 7, 123, 2}, {1, 99, 2, 123, 3}, {1, 99, 8, 80, 1}};
-    spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
-    spec.traps.clear();
-    for (const std::uint16_t kind : {6, 7, 39, 16, 34, 36, 25, 26, 27, 4}) spec.traps.push_back({1, 99, 3, kind});
-    spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-    sim::AddPaddedItemLists(spec, {{0, {{9, 1}, {9, 3}}}, {1, {{9, 48}, {9, 50}, {9, 60}}}, {2, {{9, 100}}},
-                                   {kShopList, {{9, 57}, {9, 373}}}},
-                            kListRows, kListRows, kFillerKind);
-    return spec;
+std::vector<sim::TrapRowSpec> MaxHpTrapRows() {
+    std::vector<sim::TrapRowSpec> rows;
+    for (const std::uint8_t kind : {6, 7, 39, 16, 34, 36, 25, 26, 27, 4}) rows.push_back({1, 99, 3, kind});
+    return rows;
 }
 
-class MaxHPFloorPop : public sim::WrittenPopRows<MaxHPFloor, kMonsterRows, kTrapRows> {
+class MaxHPFloorPop : public sim::StatePopTest<MaxHPFloor> {
 protected:
-    MaxHPFloorPop() { SelectIn<hacks::VeyraHackMaxHPFloor>(MaxHpPopBlock(), 10); }
+    MaxHPFloorPop() {
+        SelectIn<hacks::VeyraHackMaxHPFloor>(
+            sim::StatePopBlock(15, {{1, 99, 5, 123, 1}, {1, 99, 7, 123, 2}, {1, 99, 2, 123, 3}, {1, 99, 8, 80, 1}},
+                               MaxHpTrapRows(),
+                               {{0, {{9, 1}, {9, 3}}}, {1, {{9, 48}, {9, 50}, {9, 60}}}, {2, {{9, 100}}},
+                                {kShopList, {{9, 57}, {9, 373}}}}),
+            10);
+    }
 };
 
 TEST_F(MaxHPFloorPop, PotMonstersAndTraps) {
@@ -146,14 +136,8 @@ TEST_F(MaxHPFloorPop, PotMonstersAndTraps) {
 
 TEST_F(MaxHPFloorPop, FixedItemWeights) {
     StartOn(12);
-    using PerList = std::map<int, std::uint32_t>;
-    const std::vector<std::pair<std::uint16_t, PerList>> cases = {
-        {1, {{0, 10}}},   {3, {{0, 9}}},           {48, {{1, 100}}}, {50, {{1, 1}}}, {60, {{1, 9}}},
-        {100, {{2, 150}}}, {57, {{kShopList, 60}}}, {373, {{kShopList, 80}}},
-    };
-    for (const auto& [kind, weights] : cases) {
-        EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
-    }
+    ExpectItemWeights({{1, {{0, 10}}}, {3, {{0, 9}}}, {48, {{1, 100}}}, {50, {{1, 1}}}, {60, {{1, 9}}},
+                       {100, {{2, 150}}}, {57, {{kShopList, 60}}}, {373, {{kShopList, 80}}}});
 }
 
 }  // namespace
