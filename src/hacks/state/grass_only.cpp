@@ -99,7 +99,12 @@ constexpr StatusGrassRow kHardCustomGrasses[] = {
 constexpr RatedDrop kHardDrops[] = {{297, 167, 8}};
 
 namespace shopkeepers {
-using namespace monster_rows;
+using monster_rows::Hold;
+using monster_rows::MonsterId;
+using monster_rows::MonsterIdRowTable;
+using monster_rows::Row;
+using monster_rows::S;
+using monster_rows::Token;
 constexpr std::uint16_t kRevivalGrass = 162;
 // clang-format off
 constexpr Token kTokens[] = {
