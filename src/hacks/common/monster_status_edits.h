@@ -241,6 +241,26 @@ constexpr Edit ItemText(std::uint16_t kind, std::uint8_t offset, std::string_vie
 // Word +18 of the built monsters and their kin.
 inline constexpr std::uint16_t kSharedRoutine18 = 2348;
 constexpr Edit Routine18() { return W(Rec::kRoutine18, kSharedRoutine18); }
+
+// The generator monsters' common body over type 264: its look and routine
+// words +2, +8 to +14, routine +16 = 3495, the gitan words, word +28 = 64,
+// sleep and wake bytes 0x80, drop rate 1 and no drop item. A hack's entry
+// adds its name and values; the body goes first (RunStatusEdits'
+// everyEntryFirst).
+inline constexpr std::uint16_t kGeneratorModel = 264;
+inline constexpr std::uint16_t kGeneratorRoutine16 = 3495;
+inline constexpr std::uint16_t kGeneratorWord28 = 64;
+inline constexpr Edit kGeneratorBody[] = {
+    Look(kGeneratorModel),
+    Copy(Words::k2, kGeneratorModel),
+    Copy(Words::k8To12, kGeneratorModel),
+    Copy(Words::k14, kGeneratorModel),
+    W(Rec::kRoutine16, kGeneratorRoutine16),
+    GitanWords(),
+    W(Rec::kWord28, kGeneratorWord28),
+    Bytes(Rec::kSleep, {0x80, 1, 0x80, 0x80}),
+    DropItem(0),
+};
 // Bytes +46 and +47 as one word.
 inline constexpr game::StatusWord kWakeWord{46};
 inline constexpr std::uint16_t kNeverWakes = 0xFFFF;

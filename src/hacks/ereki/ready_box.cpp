@@ -224,7 +224,8 @@ void VeyraHackReadyBox::Cds1Map() {
 void VeyraHackReadyBox::Cds1MonsterSetting() { WriteGameSeqRoutine1ByFloor(game::TheGameSnapshot().floorIndex); }
 
 void VeyraHackReadyBox::Cds1MonsterStatus() {
-    monster_status_edits::RunStatusEdits(*this, ready_box_rows::kGeneratorStatus);
+    monster_status_edits::RunStatusEdits(*this, ready_box_rows::kGeneratorStatus,
+                                         monster_status_edits::kGeneratorBody);
 }
 
 void VeyraHackReadyBox::Cds1MonsterAttack() { WriteChrRoutine3495With370(); }

@@ -218,25 +218,15 @@ inline constexpr TrapRow kTraps[] = {
     {23, 1, 100, 3}, {28, 1, 100, 1}, {6, 1, 100, 26}, {8, 1, 100, 50},
 };
 
-// The generator ジェネレータ2: monster 334 with the look and routines of 264.
+// The generator ジェネレータ2: monster 334 with the look and routines of 264
+// (edits::kGeneratorBody first).
 inline constexpr std::uint16_t kGeneratorMonster = 334;
-inline constexpr std::uint16_t kGeneratorModel = 264;
 namespace edits = monster_status_edits;
 inline constexpr edits::Edit kGeneratorStatus[] = {
     edits::Target(kGeneratorMonster),
     edits::Name("ジェネレータ2", 0),
-    edits::Look(kGeneratorModel),
     edits::S(5, 1, 99, 6, 10),
-    edits::Copy(edits::Words::k2, kGeneratorModel),
-    edits::Copy(edits::Words::k8To12, kGeneratorModel),
-    edits::Copy(edits::Words::k14, kGeneratorModel),
-    edits::W(edits::Rec::kRoutine16, 3495),
     edits::W(edits::Rec::kRoutine18, 2348),
-    edits::W(game::StatusWord{20}, 2358),
-    edits::W(game::StatusWord{22}, 2360),
-    edits::W(edits::Rec::kWord28, 64),
-    edits::Bytes(edits::Rec::kSleep, {0x80, 1, 0x80, 0x80}),
-    edits::DropItem(0),
 };
 static_assert(edits::IsWellFormed(kGeneratorStatus));
 

@@ -186,7 +186,7 @@ void VeyraHackLightningTrap::Cds1MonsterSetting() {
 }
 
 void VeyraHackLightningTrap::Cds1MonsterStatus() {
-    monster_status_edits::RunStatusEdits(*this, lt_rows::kGeneratorStatus);
+    monster_status_edits::RunStatusEdits(*this, lt_rows::kGeneratorStatus, monster_status_edits::kGeneratorBody);
 }
 
 void VeyraHackLightningTrap::ChangeShikibetsu() { game::IdentifyAllKinds(); }

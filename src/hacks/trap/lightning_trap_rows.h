@@ -154,23 +154,11 @@ inline constexpr std::array<std::uint16_t, 13> kSection5Row{0, 0, 0, 10, 0, 0, 0
 namespace edits = hacks::monster_status_edits;
 using edits::Rec;
 inline constexpr std::uint16_t kGenerator = 334;
-inline constexpr std::uint16_t kGeneratorModel = 264;
+// With edits::kGeneratorBody first.
 inline constexpr edits::Edit kGeneratorStatus[] = {
     edits::Target(kGenerator),
     edits::Name("ジェネレータ", 0),
-    edits::Look(kGeneratorModel),
     edits::S(900, 200, 100, 1, 32767),
-    edits::Copy(edits::Words::k2, kGeneratorModel),
-    edits::Copy(edits::Words::k8To12, kGeneratorModel),
-    edits::Copy(edits::Words::k14, kGeneratorModel),
-    edits::W(Rec::kRoutine16, 3495),
-    edits::W(Rec::kWord28, 64),
-    edits::B(Rec::kSleep, 128),
-    edits::B(Rec::kDropRate, 1),
-    edits::B(Rec::kWake46, 128),
-    edits::B(Rec::kWake47, 128),
-    edits::DropItem(0),
-    edits::GitanWords(),
 };
 static_assert(edits::IsWellFormed(kGeneratorStatus));
 
