@@ -208,6 +208,15 @@ TEST_F(JobutsuMonsterTest, MonstersHoldingNothingOrOfOtherTypesGetNoItem) {
     }
 }
 
+TEST_F(JobutsuMonsterTest, AHeldAddressOutsideTheObjectTableIsNoItem) {
+    PlaceHolding(121, 1, 0);
+    const std::uint32_t stray = Item(kHeld).Value() + 3;
+    Mem().SetU32(Item() + CharaRecord::kHeldItems[0].Offset(), stray);
+    NewTurn(11);
+    EXPECT_EQ(Mem().U32(Item() + CharaRecord::kHeldItems[0].Offset()), stray);
+    EXPECT_EQ(Byte498(), 0);
+}
+
 // --- The floor start.
 
 class JobutsuFloorTest : public sim::JobutsuTest {};
