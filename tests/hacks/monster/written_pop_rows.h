@@ -135,7 +135,7 @@ inline void AddPaddedItemLists(DungeonBlockSpec& spec, const std::map<int, std::
 
 // A deep block of dungeon type `type` with room for every row a hack writes,
 // so that nothing is drawn: the given monster and trap rows, then rows of a
-// floor no floor reaches, and the item lists padded as above.
+// floor no floor reaches, and the item lists padded as above (to `listRows`).
 struct RoomyPopBlock {
     static constexpr std::size_t kMonsterRows = 30;
     static constexpr std::size_t kTrapRows = 20;
@@ -146,13 +146,14 @@ struct RoomyPopBlock {
     static constexpr int kPopTypeWithoutList = 13;
 
     static DungeonBlockSpec Spec(std::uint8_t type, std::vector<MonsterRowSpec> monsters,
-                                 std::vector<TrapRowSpec> traps, const std::map<int, std::vector<PopEntrySpec>>& own) {
+                                 std::vector<TrapRowSpec> traps, const std::map<int, std::vector<PopEntrySpec>>& own,
+                                 int listRows = kListRows) {
         DungeonBlockSpec spec = DeepDungeonSpec(type);
         spec.monsters = std::move(monsters);
         spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
         spec.traps = std::move(traps);
         spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
-        AddPaddedItemLists(spec, own, kListRows, kListRows, kFillerKind);
+        AddPaddedItemLists(spec, own, listRows, listRows, kFillerKind);
         return spec;
     }
 };

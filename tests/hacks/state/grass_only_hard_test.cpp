@@ -26,11 +26,9 @@ using game::CharaRecord;
 using game::ItemRecord;
 using PerList = std::map<int, std::uint32_t>;
 
-constexpr std::size_t kMonsterRows = 30;
-constexpr std::size_t kTrapRows = 20;
+using Roomy = sim::RoomyPopBlock;
+// Room for every grass of a list.
 constexpr int kListRows = 30;
-constexpr std::uint16_t kFillerKind = 1000;
-constexpr int kPopTypeWithoutList = 13;
 constexpr int kGrassTable = 6;
 constexpr int kGrassShop = 20;
 
@@ -40,24 +38,18 @@ const std::map<int, std::vector<sim::PopEntrySpec>> kOwnItems = {
     {7, {{10, 191}}}, {18, {{10, 191}}}, {kGrassShop, {{7, 162}}},
 };
 
-sim::DungeonBlockSpec GrassPopBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
-    spec.monsters.resize(kMonsterRows, {150, 1, 1, 1, 1});
-    spec.traps.resize(kTrapRows, {150, 1, 1, 1});
-    sim::AddPaddedItemLists(spec, kOwnItems, kListRows, kListRows, kFillerKind);
-    return spec;
-}
+sim::DungeonBlockSpec GrassPopBlock() { return Roomy::Spec(15, {}, {}, kOwnItems, kListRows); }
 
 template <typename Hack>
-class GrassTables : public sim::WrittenPopRows<sim::GrassOnlyTest<Hack>, kMonsterRows, kTrapRows> {
+class GrassTables : public sim::WrittenPopRows<sim::GrassOnlyTest<Hack>, Roomy::kMonsterRows, Roomy::kTrapRows> {
 protected:
     void SetUp() override { this->template SelectIn<Hack>(GrassPopBlock(), 10); }
     // Every kind in the floor's written lists with its weights.
     std::map<std::uint16_t, PerList> WrittenOn(std::uint16_t floor) {
         this->StartOn(floor);
         std::map<std::uint16_t, PerList> kinds;
-        for (std::uint16_t kind = 1; kind < kFillerKind; ++kind) {
-            PerList weights = this->ItemWeights(kind, kPopTypeWithoutList);
+        for (std::uint16_t kind = 1; kind < Roomy::kFillerKind; ++kind) {
+            PerList weights = this->ItemWeights(kind, Roomy::kPopTypeWithoutList);
             if (!weights.empty()) kinds[kind] = weights;
         }
         return kinds;
