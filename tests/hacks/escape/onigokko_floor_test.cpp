@@ -105,23 +105,22 @@ TEST_F(OnigokkoFloorTest, MonsterSettingsByFloorNumber) {
         StartIn(15, c.floor, [&] { Mem().SetU8(DungeonStateAt(State::kFloorByte444.Offset()), 7); });
         EXPECT_EQ(StateByte(State::kFloorByte430.Offset()), c.byte430);
         EXPECT_EQ(StateByte(State::kFloorByte444.Offset()), 0);
-        EXPECT_TRUE(AlreadyInGame([&] {
+        ExpectWritten([&] {
             game::PatchMain10009(true);
             game::PatchMainFF79(c.ff79);
-        }));
+        });
     }
 }
 
 TEST_F(OnigokkoFloorTest, FloorStartPatchesAndTechniqueValues) {
     StartIn(15, 10);
-    EXPECT_TRUE(AlreadyInGame([] {
+    ExpectWritten([] {
         game::PatchBraceletSites(95, 1);
         game::PatchMainA7E0();
         game::PatchMainAEBC(4);
         game::PatchCampB8DA8(1, 0);
         game::PatchMain130AF(0, 75, 101);
-    }));
-    EXPECT_FALSE(AlreadyInGame([] { game::PatchMain130AF(0, 75, 100); }));
+    });
     EXPECT_EQ(Mem().U8(game.ObjTable() + 0x401A4) & 0x40, 0x40);
     struct Value {
         std::uint16_t id;

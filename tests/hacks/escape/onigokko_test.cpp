@@ -49,7 +49,7 @@ TEST_F(OnigokkoObjectsTest, FloorsOneTo49LeadToFloor50) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("floor " + std::to_string(c.current) + " field " + std::to_string(c.field));
-        PlayIn(15, c.current);
+        Play(c.current);
         SetFloorField(c.field);
         DriverTick();
         EXPECT_EQ(FloorField(), c.want);
@@ -146,7 +146,7 @@ TEST_F(OnigokkoObjectsTest, CarryingCharm615SetsFlag10AndTheChrBytesEveryTick) {
     sim::SetInventoryEntry(game, 0, game.Record(400).Value());
     DriverTick();
     EXPECT_EQ(CharmFlags() & 0x10, 0x10);
-    EXPECT_TRUE(AlreadyInGame([] { game::PatchChr2D290(true); }));
+    ExpectWritten([] { game::PatchChr2D290(true); });
     EXPECT_NE(chrBytes(), pristine);
     DriverTick();
     EXPECT_TRUE(Writes().empty()) << "nothing differs";
@@ -187,7 +187,7 @@ TEST_F(OnigokkoObjectsTest, StartingStaffsAndPotIdentifiedUpToAFullInventory) {
     const Case cases[] = {{20, 0, {356, 357, 389}}, {20, 18, {356, 357}}, {20, 20, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("held " + std::to_string(c.held));
-        PlayIn(15, 1, 0);
+        Play(1, 0);
         PrepareInventory(game, [this] { Tick(); }, c.capacity, c.held);
         EXPECT_EQ(RunAddHaveItem(), 1);
         const auto items = sim::InventoryRecordsFrom(game, c.held);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,23 @@ protected:
         Tick();
         DriverTick();
     }
+    // The same in dungeon type `type`: a deep block of the type (the hack selected in it when the type is not
+    // the last one started in), or the driver's own type without a block; `entered` runs before the tick.
+    void StartIn(std::uint8_t type, std::uint16_t number, const std::function<void()>& entered = {}) {
+        if (type == kBlocklessType) {
+            game.EnterDungeon(type, std::min(number, kDeepLastFloor));
+        } else {
+            if (type != startedType_) SelectIn<HackClass>(DeepDungeonSpec(type), 10);
+            Dungeon().Enter(std::min(number, kDeepLastFloor));
+        }
+        startedType_ = type;
+        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
+        if (entered) entered();
+        SetTurns(0);
+        Tick();
+        DriverTick();
+    }
+    static constexpr std::uint8_t kBlocklessType = 1;
 
     template <typename T>
     T Hero(game::ObjField<T> field) {
@@ -91,6 +109,7 @@ protected:
     static constexpr std::uint16_t kDeepLastFloor = 99;
 
 private:
+    std::uint8_t startedType_ = 0;
     static constexpr std::uint16_t kCountWords = 8;
     game::GameAddress CountWordAt(std::uint16_t k) {
         return DungeonStateAt(game::DungeonStateRecord::kWords350.Offset() + 2 * k);
