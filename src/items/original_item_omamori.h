@@ -84,6 +84,7 @@ public:
     // word written into the game when it is not 0xFFFF.
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kHeroOnly; }
 
     // Set by the row; empty when the charm holds nothing.
     CharmEffect effect;
@@ -134,6 +135,7 @@ class OriginalItemOmamoriWanamie : public OriginalItemOmamoriDefined<CharmRow::k
 public:
     game::WriteBackMask ObjConvert(std::uint16_t kind, game::ObjView record, game::ObjExtView ext,
                                    game::GameAddress address) override;
+    hack::ObjHookReach HookReach() const override { return hack::ObjHookReach::kEveryRecord; }
 };
 
 }  // namespace items
