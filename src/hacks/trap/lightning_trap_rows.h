@@ -152,7 +152,6 @@ inline constexpr std::array<std::uint16_t, 15> kScrollsOnly{0, 0, 0, 0, 0, 0, 0,
 inline constexpr std::array<std::uint16_t, 13> kSection5Row{0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 namespace edits = hacks::monster_status_edits;
-using edits::Rec;
 inline constexpr std::uint16_t kGenerator = 334;
 // With edits::kGeneratorBody first.
 inline constexpr edits::Edit kGeneratorStatus[] = {
