@@ -6,11 +6,11 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
-     {"VeyraHackDragon", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
+     {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
       "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
-    {sim::SynthesisRules::kOwn, {"VeyraHackSelectingBracelets"}},
+    {sim::SynthesisRules::kOwn, {"VeyraHackJobutsu", "VeyraHackSelectingBracelets"}},
 };
 
 }  // namespace
