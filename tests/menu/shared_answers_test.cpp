@@ -285,6 +285,7 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackLabyrinth", "VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
     {"1.1.10", {"VeyraHackLightningTrap"}},
+    {"1.1.12", {"VeyraHackFire"}},
     {"1.1.13", {"VeyraHackMonsterPlusExtreme"}},
     {"1.1.14", {"VeyraHackTaoshiteUbae"}},
     {"1.1.18", {"VeyraHackNightmareMP"}},
@@ -428,7 +429,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackBarter", "VeyraHackGoldSet", "VeyraHackMorotegari", "VeyraHackSameProbability",
              "VeyraHackSameProbabilityEasy", "VeyraHackSameProbabilityHard", "VeyraHackSpecialSynthesisPlus",
              "VeyraHackSpecialSynthesisPlus2", "VeyraHackSpecialSynthesisPlus3"}},
-    {{15, 16, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2"}},
+    {{15, 16, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackTaoshiteUbae", "VeyraHackTaoshiteUbae2", "VeyraHackYokukiki"}},
     {{15, 16, 18, 23, 27, 28, 29, 30, 31, 33},
      {
              "VeyraHackBeHappy", "VeyraHackBlankAndTranscription", "VeyraHackBlessedOrCursed",
