@@ -72,7 +72,7 @@ constexpr FloorRange kJumpFloors{1, 49};
 constexpr std::uint16_t kJumpTarget = 50;
 
 // --- Cds1Veyra: every test of the bracelet answers 1.
-constexpr int kAnsweredBracelet = '_';
+constexpr int kAnsweredBracelet = 95;
 constexpr int kBraceletAnswer = 1;
 
 // --- Cds1Higi.

@@ -11,7 +11,6 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackYokeinaOsewa", "VeyraHackYokeinaOsewaHard"}},
     {nullptr, {"VeyraHackBaika", "VeyraHackDatteOnnnanokoDamon"}},
     {nullptr, {"VeyraHackGrassOnlyHard"}},
-    {nullptr, {"VeyraHackNoHeal"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
