@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <span>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"

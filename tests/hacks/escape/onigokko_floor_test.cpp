@@ -14,7 +14,6 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/data/dungeon_data.h"
 #include "game/data/higi.h"
-#include "game/floor/floor_map.h"
 #include "game/patches/bracelet_patches.h"
 #include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <typeinfo>
 #include <vector>
 
@@ -14,7 +16,6 @@
 #include "game/records/item_edits.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "hack/hack_context.h"
 #include "hacks/escape/onigokko_fixture.h"
 #include "hacks/monster/inventory_room.h"
 #include "items/original_item_grass.h"
