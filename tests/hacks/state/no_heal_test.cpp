@@ -177,6 +177,7 @@ TEST_F(NoHealTest, WeaponsAndShieldsHoldTenSeals) {
 }
 
 TEST_F(NoHealTest, FloorStartByteAndDrops) {
+    EXPECT_EQ(Data(0xCE9A5, 1), Bytes{154});
     StartOn(12);
     EXPECT_EQ(Data(0xCE9A5, 1), Bytes{155});
     const game::MonsterStatusBuffer status = InGame(game::Monster(297));
