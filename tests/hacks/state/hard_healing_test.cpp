@@ -15,6 +15,8 @@
 #include "hacks/monster/written_pop_rows.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/hard_healing.h"
+#include "items/original_item_grass.h"
+#include "items/original_item_ring_effects.h"
 #include "support/dungeon_block_builder.h"
 #include "support/synthetic_resource.h"
 
@@ -67,6 +69,21 @@ protected:
     };
     HeroState Healed() { return {Hero(CharaRecord::kHp), Hero(CharaRecord::kWord360)}; }
 };
+
+TEST_F(HardHealingTest, TheBraceletAndTheGrassOnEveryFloor) {
+    const auto& items = Hack().OriginalItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].itemKind, 113);
+    EXPECT_NE(dynamic_cast<const items::OriginalItemRingKaifuku2*>(items[0].item.get()), nullptr);
+    EXPECT_EQ(items[1].itemKind, 157);
+    const auto* grass = dynamic_cast<const items::OriginalItemGrassIyashi*>(items[1].item.get());
+    ASSERT_NE(grass, nullptr);
+    EXPECT_EQ(grass->routineId, 4064);
+    for (const auto& item : items) {
+        EXPECT_EQ(item.firstFloor, 1);
+        EXPECT_EQ(item.lastFloor, 9999);
+    }
+}
 
 TEST_F(HardHealingTest, RegenerationByDepthAndTurnsPassed) {
     struct Case {
