@@ -9,6 +9,7 @@
 
 #include "game/records/chara_record.h"
 #include "game/records/item_record.h"
+#include "hacks/escape/zibun_hojo_rows.h"
 #include "zibun_hojo_fixture.h"
 
 namespace {
@@ -53,9 +54,19 @@ TEST_F(ZibunHojoObjectsTest, NewStaffsGetChargesByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " draw " + std::to_string(c.draw));
         PlaceItem(c.kind, 9);
+        // The record as it should come back: its charges, and the kind stamped by the pass.
+        game::ObjRecordBuffer want = ReadRecord();
+        const game::ObjView record(want);
+        record.Set(ItemRecord::kNumber, c.want);
+        record.Set(ItemRecord::kKindStamp, c.kind);
+        record.Set(ItemRecord::kKindStampCopy, c.kind);
         Pass({c.draw});
         EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.want);
-        EXPECT_EQ(ItemValue(ItemRecord::kKindStamp), c.kind);
+        // The custom staffs write their own definitions as well.
+        namespace rows = hacks::zibun_hojo_rows;
+        if (c.kind != rows::kTakatobiStaff && c.kind != rows::kYarisugoStaff && c.kind != rows::kMutekiStaff) {
+            EXPECT_EQ(ReadRecord(), want);
+        }
         EXPECT_EQ(drawsLeft, c.drawsLeft);
     }
 }
@@ -164,8 +175,18 @@ TEST_F(ZibunHojoObjectsTest, TierTableAtTheFloorBoundariesOfEachDungeonGroup) {
 TEST_F(ZibunHojoObjectsTest, StrengthenedOnceOnly) {
     PlayIn(16, 97);
     PlaceNewMonster(80, 1);
+    // The record as it should come back: tier 5, awake, coloured, marked, and the level stamped by the pass.
+    game::ObjRecordBuffer want = ReadRecord();
+    const game::ObjView record(want);
+    for (std::size_t k = 0; k < 3; ++k) record.Set(CharaRecord::kSpeeds[k], 6);
+    record.Set(CharaRecord::kAngerCounter, 50);
+    record.Set(CharaRecord::kByte497, 141);
+    record.Set(CharaRecord::kFlagByte99, 0);
+    record.Set(CharaRecord::kMove2, record[CharaRecord::kMove2] | 0x02);
+    record.Set(CharaRecord::kSpeciesAtCreation, 80);
+    record.Set(CharaRecord::kLevelAtCreation, 1);
     Pass({0, 39});
-    EXPECT_EQ(Speed(), 6);
+    EXPECT_EQ(ReadRecord(), want);
     // The pass has stamped its level: no draw, no change.
     SetTurns(11);
     Pass({0, 0});
