@@ -399,7 +399,7 @@ void VeyraHackPatternGame::Cds1Item() {
     game::SetSection1WeightRows(kOnlyCategory0);
     game::FillSection5Rows(kOnlyNormalShops);
     SetPatternItemPops();
-    game::WriteGameByteList(game::DataOffsets{game::DataOffset{0x7C0B}}, {0x1E, 0x00, 0x01});
+    SetMain7C0BTo1();
 }
 
 void VeyraHackPatternGame::SetPatternMonsterPops() {

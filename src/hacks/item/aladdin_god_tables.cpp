@@ -57,7 +57,6 @@ constexpr std::uint16_t kChanceRunAt = game::DungeonStateRecord::kBlessCurseChan
 // Floor table 7 alone of the fifteen.
 constexpr std::array<std::uint16_t, 15> kItemCategoryWeights{0, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::array<std::uint16_t, 13> kShopKindWeights{100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr std::uint32_t kItemRunAt = 0x7C0B;
 constexpr std::uint16_t kDeepFrom = 50;
 constexpr std::uint16_t kDeepStep = 45;
 constexpr std::uint8_t kShallowByte = 50;
@@ -212,7 +211,7 @@ void VeyraHackAladdinGod::Cds1Item() {
                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     game::SetSection1WeightRows(rows::kItemCategoryWeights);
     game::FillSection5Rows(rows::kShopKindWeights);
-    game::WriteGameByteList(game::DataOffsets{rows::kItemRunAt}, {0x1E, 0x00, 0x01});
+    SetMain7C0BTo1();
     game::PatchItemEquipRefusal(true);
     const std::uint8_t depth = rows::DepthByte(game::TheGameSnapshot().currentFloor);
     game::WriteGameByteList(game::DataOffsets{0x877C, 0x8823, 0x2C31D}, {depth, depth, depth});
