@@ -129,12 +129,13 @@ protected:
     // item record as the template of new items; its answer.
     int RunAddHaveItem() {
         int answer = 0;
-        Run([&] {
-            auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
-            itemTemplate.fill(0);
-            itemTemplate[0] = game::ObjType::kItem;
-            answer = Current().AddHaveItem();
-        });
+        Run([&] { answer = AddHaveItemOnBlankTemplate(); });
+        return answer;
+    }
+    // The same drawing as RunDrawing.
+    int RunAddHaveItemDrawing(const std::vector<int>& draws) {
+        int answer = 0;
+        RunDrawing(draws, [&] { answer = AddHaveItemOnBlankTemplate(); });
         return answer;
     }
     // The random engine restarted from seed 1, with `draws` answered first:
@@ -161,6 +162,14 @@ protected:
     }
 
     std::size_t drawsLeft = 0;
+
+    // Inside a run: AddHaveItem with a blank item record as the template of new items.
+    int AddHaveItemOnBlankTemplate() {
+        auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
+        itemTemplate.fill(0);
+        itemTemplate[0] = game::ObjType::kItem;
+        return Current().AddHaveItem();
+    }
 
     // --- Objects at kRecord (or the given record).
     void ClearRecord(std::uint32_t index = kRecord) {

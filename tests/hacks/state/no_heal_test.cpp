@@ -13,7 +13,6 @@
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
-#include "game/snapshot/game_snapshot.h"
 #include "hacks/monster/written_pop_rows.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/no_heal.h"
@@ -60,17 +59,6 @@ protected:
         SetHero(CharaRecord::kHp, hp);
     }
     std::pair<std::uint16_t, std::uint16_t> Hp() { return {Hero(CharaRecord::kHp), Hero(CharaRecord::kMaxHp)}; }
-    // AddHaveItem with the draws answered first; its answer.
-    int AddHaveItemDrawing(const std::vector<int>& draws) {
-        int answer = 0;
-        RunDrawing(draws, [&] {
-            auto& itemTemplate = game::TheGameSnapshot().itemRecordTemplate;
-            itemTemplate.fill(0);
-            itemTemplate[0] = game::ObjType::kItem;
-            answer = Current().AddHaveItem();
-        });
-        return answer;
-    }
     std::vector<std::uint16_t> CarriedKinds() {
         std::vector<std::uint16_t> kinds;
         const game::GameAddress inventory = sim::HeroInventory(game);
@@ -200,7 +188,7 @@ TEST_F(NoHealTest, TwoCharmsDrawnFromTheEighteen) {
     const Case cases[] = {{{0, 17}, {607, 624}}, {{5, 5}, {612, 612}}, {{18 + 3, 36 + 8}, {610, 615}}};
     for (const Case& c : cases) {
         sim::EmptyInventory(game, sim::EquipmentToo::kYes);
-        EXPECT_EQ(AddHaveItemDrawing(c.draws), 1);
+        EXPECT_EQ(RunAddHaveItemDrawing(c.draws), 1);
         EXPECT_EQ(drawsLeft, 0u);
         EXPECT_EQ(CarriedKinds(), c.kinds);
     }
