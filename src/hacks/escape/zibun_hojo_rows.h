@@ -5,6 +5,7 @@
 // pop numbers.
 
 #include <array>
+#include <iterator>
 #include <cstdint>
 
 #include "game/data/dungeon_block_format.h"
@@ -97,6 +98,14 @@ inline constexpr TierEffect kTierEffects[] = {
     {2, Counter442::kSet},
     {4, Counter442::kSet},
 };
+// Every tier a row draws has its effect.
+constexpr bool EveryTierHasAnEffect() {
+    for (const TierRow& row : kTiers) {
+        if (row.low >= std::size(kTierEffects) || row.high >= std::size(kTierEffects)) return false;
+    }
+    return true;
+}
+static_assert(EveryTierHasAnEffect());
 inline constexpr std::uint8_t kStrongColour = 141;
 inline constexpr std::uint8_t kPlainColour = 112;
 
