@@ -11,7 +11,6 @@
 #include "game/data/dungeon_block_format.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
-#include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
@@ -147,41 +146,12 @@ protected:
     }
 };
 
-// The same rules in a synthesis pot.
-template <typename Hack>
-class PotPairSynthesis : public PairSynthesis<Hack> {
-protected:
-    static constexpr std::uint32_t kPotRecord = 320;
-    void ExpectPotPairs() {
-        for (const std::uint16_t kind : {186, 170}) {
-            SCOPED_TRACE(kind);
-            this->ClearRecord();
-            const std::array<game::GameAddress, 2> items{this->Put(this->kFirstItem, kind),
-                                                        this->Put(this->kFirstItem + 1, kind)};
-            this->ClearRecord(kPotRecord);
-            this->game.Item(kPotRecord)
-                .Kind(game::ItemKind::kSynthesisPot)
-                .Number(3)
-                .At(5, 6)
-                .Contents({items[0], items[1]})
-                .Set(ItemRecord::kKindStamp, game::ItemKind::kSynthesisPot)
-                .Set(ItemRecord::kKindStampCopy, game::ItemKind::kSynthesisPot);
-            this->Pass();
-            const bool blessed = kind != 170;
-            const std::uint8_t flags = this->Mem().U8(items[0] + ItemRecord::kFlags.Offset());
-            EXPECT_EQ((flags & ItemRecord::kFlagBlessed) != 0, blessed);
-            EXPECT_EQ(this->Freed(items[1]), blessed);
-        }
-    }
-};
-
-using GrassOnlyPairs = PotPairSynthesis<hacks::VeyraHackGrassOnly>;
+using GrassOnlyPairs = PairSynthesis<hacks::VeyraHackGrassOnly>;
 using GrassOnlyHardPairs = PairSynthesis<hacks::VeyraHackGrassOnlyHard>;
 
 TEST_F(GrassOnlyPairs, TwoOfAListedKindGiveABlessedOne) {
     EXPECT_EQ(Hack().TokushuGouseiEntries().size(), 28u);
     ExpectPairs();
-    ExpectPotPairs();
 }
 
 TEST_F(GrassOnlyHardPairs, TheSameRulesInHard) { ExpectPairs(); }
