@@ -24,7 +24,8 @@ namespace {
 
 namespace hard_healing_rows {
 
-using namespace item_pop_rows;
+using item_pop_rows::ChangeKind;
+using item_pop_rows::PopNumber;
 
 inline constexpr std::array<ItemRegistrationRow, 2> kItems{{
     {MakeItem<items::OriginalItemRingKaifuku2>, 113},

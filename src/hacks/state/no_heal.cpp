@@ -27,7 +27,7 @@ namespace {
 
 namespace no_heal_rows {
 
-using namespace item_pop_rows;
+using item_pop_rows::Remove;
 
 inline constexpr std::array<ItemRegistrationRow, 3> kOwnItems{{
     {MakeItemWithRoutine<items::OriginalItemGrassTokkouyaku, 4064>, 183},

@@ -22,7 +22,9 @@ namespace {
 
 namespace yokukiki_rows {
 
-using namespace item_pop_rows;
+using item_pop_rows::AddOnAllFloors;
+using item_pop_rows::PopNumber;
+using item_pop_rows::Remove;
 
 inline constexpr std::uint16_t kHeld = 0xFFFF;
 inline constexpr std::uint16_t kWornOutKind = 109;
