@@ -191,7 +191,9 @@ TEST_F(HardHealingTest, PotWeightsAndTheBraceletInTheWrittenLists) {
     for (const auto& [kind, weights] : cases) {
         EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
     }
-    EXPECT_EQ(MonstersOn(12), (sim::PopWeights{{{123, 1}, 4}, {{123, 2}, 6}, {{123, 3}, 4}, {{123, 4}, 1}, {{80, 1}, 2}}));
+    // Pot monsters of levels 1-3 weigh 4 at least; level 4 and others keep theirs.
+    EXPECT_EQ(MonstersOn(12),
+              (sim::PopWeights{{{123, 1}, 4}, {{123, 2}, 6}, {{123, 3}, 4}, {{123, 4}, 1}, {{80, 1}, 2}}));
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(YokukikiTest, ProfileAnswers) {
     const VeyraHackYokukiki& hack = Hack();
     EXPECT_EQ(hack.GetHackName(), "Yokukiki");
     EXPECT_EQ(hack.GetVersion(), "1.0.3");
-    for (const std::uint8_t type : {15, 16, 23, 27, 28, 29, 30, 31, 33}) EXPECT_TRUE(hack.CanPlayDungeon(type)) << +type;
+    for (const std::uint8_t type : {15, 16, 23, 27, 28, 29, 30, 31, 33}) {
+        EXPECT_TRUE(hack.CanPlayDungeon(type)) << +type;
+    }
     for (const std::uint8_t type : {17, 18, 22, 32}) EXPECT_FALSE(hack.CanPlayDungeon(type)) << +type;
 }
 
