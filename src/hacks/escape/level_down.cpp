@@ -23,6 +23,7 @@
 #include "game/records/write_back.h"
 #include "game/util/random.h"
 #include "hack/item_rules.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/monster_status_edits.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/escape/level_down_rows.h"
@@ -82,8 +83,7 @@ void GiveKangarooItem(game::ObjView obj) {
     if (!game::ByteDrawBelow(ld::kHoldingOdds) || !game::GetCharaHeldItemAddress(obj).IsZero()) return;
     const ld::HeldItem& held = game::PickRandomElement(ld::kKangarooItems);
     const auto number = held.least + static_cast<std::int32_t>(game::GetRandomBelow(held.range));
-    const game::ItemData item = game::ItemData::Plain(held.kind, ItemRecord::kFlagIdentified, number);
-    game::SetCharaHeldItem(&item, game::HeldMark::kNone, 0, obj);
+    game::SetCharaHeldItemKindMain(held.kind, ItemRecord::kFlagIdentified, number, obj);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ VeyraHackLevelDown::Mask VeyraHackLevelDown::ObjConvertItem(ObjView obj, ObjExtV
     using game::WriteBack;
     const std::uint16_t kind = obj[game::ItemRecord::kKind];
     Mask mask = 0;
-    if (std::ranges::find(ld::kKitBracelets, kind) != std::end(ld::kKitBracelets) &&
+    if (std::ranges::find(ld::kKitBracelets, kind, &IdentifiedItem::kind) != std::end(ld::kKitBracelets) &&
         game::RefreshRingDurability(obj)) {
         mask |= WriteBack::kWholeRecord;
     }
@@ -122,7 +122,7 @@ VeyraHackLevelDown::Mask VeyraHackLevelDown::ObjConvertMonster(ObjView obj, ObjE
 
 void VeyraHackLevelDown::Cds1Item() {
     game::SetSection1WeightRows(ld::kCategoryWeights);
-    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, ld::kShopRowWidth, ld::kShopColumns);
+    game::FillSection5Rows(ld::kShopColumns);
 }
 
 void VeyraHackLevelDown::Cds1MonsterStatus() {
@@ -151,10 +151,7 @@ int VeyraHackLevelDown::AddHaveItem() {
         item.SetEquip(row.kind, ld::kCursedKnown, row.modifier, row.sealCapacity, seals);
         game::AddItemToInventory(item);
     }
-    for (const std::uint16_t kind : ld::kKitBracelets) {
-        game::AddItemToInventory(game::ItemData::Plain(kind, game::ItemRecord::kFlagIdentified, 0));
-    }
-    return 1;
+    return AddIdentifiedItems(ld::kKitBracelets);
 }
 
 }  // namespace hacks

@@ -13,6 +13,7 @@
 #include "game/records/chara_records.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/monster_status_edits.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
@@ -32,7 +33,7 @@ inline constexpr KitEquipment kKitEquipment[] = {
     {36, 0, 16, {19, 21, 2, 46, 4, 41, 16, 52, 27, 24, 29, 47, 51, 51, 30}},
     {73, 99, 16, {86, 74, 95, 71, 89, 65, 93, 93, 93, 58, 58, 58, 61, 61, 61, 80}},
 };
-inline constexpr std::uint16_t kKitBracelets[] = {89, 106};
+inline constexpr IdentifiedItem kKitBracelets[] = {{89}, {106}};
 
 // --- Items generated with the floor: equipment and scrolls, then grass, staffs and pots.
 inline constexpr std::array<std::uint16_t, 4> kFloorPaperKinds{200, 214, 259, 307};
@@ -144,7 +145,6 @@ inline constexpr std::uint8_t kThiefDropRate = 3;
 inline constexpr std::uint16_t kKeep = game::kKeepRowWord;
 inline constexpr std::array<std::uint16_t, 15> kCategoryWeights{
     0, 0, kKeep, 0, 0, 0, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, kKeep, kKeep};
-inline constexpr std::uint16_t kShopRowWidth = 24;
 inline constexpr std::array<std::uint16_t, 13> kShopColumns{0, 0, 0, kKeep, 0, kKeep, kKeep, kKeep,
                                                             0, kKeep, kKeep, kKeep, kKeep};
 

@@ -168,6 +168,42 @@ TEST_F(LevelDownItemsTest, TheFloorsOwnItemsBecomePaperOrGrassAtAMillionMore) {
     EXPECT_EQ(ItemValue(ItemRecord::kKind), 631);
 }
 
+TEST_F(LevelDownItemsTest, EveryKindGeneratedWithTheFloorIsConvertedByCategoryOrLeftAlone) {
+    // Draw 2: paper 259, grass 161.
+    for (std::uint16_t kind = 1; kind <= 412; ++kind) {
+        if (!game::HasItemDefinition(kind)) continue;
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        PlaceFloorItem(kind);
+        const std::uint32_t price = ItemValue(ItemRecord::kBuyPrice);
+        Pass({2});
+        const bool paper = kind <= 127 || game::IsScrollKind(kind);
+        const bool grass = game::IsGrassKind(kind) || game::IsStaffKind(kind) || game::IsTsuboKind(kind);
+        // A wet scroll keeps its record and takes the new kind at +406.
+        const bool wet = kind == game::ItemKind::kWetScroll;
+        const std::uint16_t want = wet ? kind : paper ? 259 : grass ? 161 : kind;
+        ASSERT_EQ(ItemValue(ItemRecord::kKind), want);
+        EXPECT_NE(ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagIdentified, 0);
+        if (wet) {
+            EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), 259);
+            EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice), price + 1000000);
+        } else if (paper || grass) {
+            EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice), GameItemDefinition(want).buyPrice + 1000000);
+        } else {
+            EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice), price);
+        }
+    }
+}
+
+TEST_F(LevelDownItemsTest, TheMillionMoreStopsAtTheTopPrice) {
+    for (const std::uint32_t price : {0xFFFFFFF0u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(price);
+        PlaceFloorItem(game::ItemKind::kWetScroll).Set(ItemRecord::kBuyPrice, price);
+        Pass({0});
+        EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), 200);
+        EXPECT_EQ(ItemValue(ItemRecord::kBuyPrice), 0xFFFFFFFFu);
+    }
+}
+
 TEST_F(LevelDownItemsTest, TheKitBraceletsAloneHaveTheirDurabilityRefreshed) {
     for (const std::uint16_t kind : {89, 106, 90}) {
         SCOPED_TRACE(kind);
@@ -243,6 +279,7 @@ TEST_F(LevelDownTest, AKangarooGrownToLevel3MayGetAHeldItem) {
         ASSERT_NE(held, 0u);
         EXPECT_EQ(Mem().U16(game::GameAddress(held) + ItemRecord::kKind.Offset()), c.wantKind);
         EXPECT_EQ(Mem().Get(game::GameAddress(held) + ItemRecord::kNumber), c.wantNumber);
+        EXPECT_EQ(Mem().Get(game::GameAddress(held) + ItemRecord::kFlags), ItemRecord::kFlagIdentified);
         // The level is stamped as seen: no second draw.
         NewTurn(31, {0, 0, 0});
         EXPECT_EQ(drawsLeft, 3u);
