@@ -80,6 +80,21 @@ protected:
         this->PlaceMonster(kSynthesisMonster, 1, 20, 20, "ケルナ+").Holding(items);
         return items;
     }
+    // The base, then the material, listed in a synthesis pot (seen by the
+    // item rules already) at record `pot`, lying on the floor.
+    std::array<game::GameAddress, 2> InPot(std::uint16_t base, std::uint16_t material, std::uint32_t pot) {
+        using game::ItemRecord;
+        const std::array<game::GameAddress, 2> items{Put(kFirstItem, base), Put(kFirstItem + 1, material)};
+        this->ClearRecord(pot);
+        this->game.Item(pot)
+            .Kind(game::ItemKind::kSynthesisPot)
+            .At(4, 4)
+            .PlaceState(ItemRecord::kPlaceState16)
+            .Contents({items[0], items[1]})
+            .Set(ItemRecord::kKindStamp, game::ItemKind::kSynthesisPot)
+            .Set(ItemRecord::kKindStampCopy, game::ItemKind::kSynthesisPot);
+        return items;
+    }
     SealState StateAt(game::GameAddress at) {
         using game::ItemRecord;
         const std::vector<std::uint8_t> ids = this->Mem().Bytes(at + ItemRecord::kSealIds.Offset(), 16);

@@ -146,6 +146,12 @@ protected:
     }
 };
 
+// The same rules in a synthesis pot.
+class GrassOnlyPotPairs : public PairSynthesis<hacks::VeyraHackGrassOnly> {
+protected:
+    static constexpr std::uint32_t kPotRecord = 320;
+};
+
 using GrassOnlyPairs = PairSynthesis<hacks::VeyraHackGrassOnly>;
 using GrassOnlyHardPairs = PairSynthesis<hacks::VeyraHackGrassOnlyHard>;
 
@@ -155,5 +161,16 @@ TEST_F(GrassOnlyPairs, TwoOfAListedKindGiveABlessedOne) {
 }
 
 TEST_F(GrassOnlyHardPairs, TheSameRulesInHard) { ExpectPairs(); }
+
+TEST_F(GrassOnlyPotPairs, TwoOfAListedKindGiveABlessedOne) {
+    for (const std::uint16_t kind : {186, 170}) {
+        SCOPED_TRACE(kind);
+        const auto items = InPot(kind, kind, kPotRecord);
+        Pass();
+        const bool blessed = kind != 170;
+        EXPECT_EQ((Mem().U8(items[0] + ItemRecord::kFlags.Offset()) & ItemRecord::kFlagBlessed) != 0, blessed);
+        EXPECT_EQ(Freed(items[1]), blessed);
+    }
+}
 
 }  // namespace
