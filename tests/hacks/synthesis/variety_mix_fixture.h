@@ -54,16 +54,7 @@ protected:
     // A synthesis pot the pass has seen, lying on the floor, holding the base
     // and then the material.
     std::array<game::GameAddress, 2> InPot(std::uint16_t base, std::uint16_t material) {
-        const std::array<game::GameAddress, 2> items{Put(kFirstItem, base), Put(kFirstItem + 1, material)};
-        ClearRecord(kPotRecord);
-        game.Item(kPotRecord)
-            .Kind(game::ItemKind::kSynthesisPot)
-            .At(4, 4)
-            .PlaceState(ItemRecord::kPlaceState16)
-            .Contents({items[0], items[1]})
-            .Set(ItemRecord::kKindStamp, game::ItemKind::kSynthesisPot)
-            .Set(ItemRecord::kKindStampCopy, game::ItemKind::kSynthesisPot);
-        return items;
+        return SynthesisMonsterTest::InPot(base, material, kPotRecord);
     }
 };
 
