@@ -11,6 +11,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackYokeinaOsewa", "VeyraHackYokeinaOsewaHard"}},
     {nullptr, {"VeyraHackBaika", "VeyraHackDatteOnnnanokoDamon"}},
     {nullptr, {"VeyraHackGrassOnlyHard"}},
+    {nullptr, {"VeyraHackNoHeal"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
