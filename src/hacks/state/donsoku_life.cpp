@@ -130,7 +130,7 @@ void LowerFamily101(game::ObjView obj, std::uint16_t level) {
     const auto row = std::ranges::find(kFamily101Levels, level, &LevelDown::level);
     if (row == std::end(kFamily101Levels)) return;
     if (row->to != level && ChanceHits(row->chance)) {
-        obj.Set(game::LowByte(CharaRecord::kLevel), static_cast<std::uint8_t>(row->to));
+        obj.Set(CharaRecord::kLevel, row->to);
     }
     game::SetCharaByte482To44(obj);
 }

@@ -11,6 +11,7 @@
 #include "game/memory/patch_writers.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
+#include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
@@ -64,8 +65,7 @@ constexpr ItemPopRow kItemPopEdits[] = {
 static_assert(std::size(kItemPopEdits) == 32);
 
 constexpr std::uint16_t kProtectionBracelet = 100;
-// The first bracelet also carries flag 0x08.
-constexpr std::uint8_t kFirstBraceletExtraFlags = 0x08;
+constexpr std::uint8_t kFirstBraceletExtraFlags = game::ItemRecord::kFlagCorrosionProof;
 constexpr IdentifiedItem kStartingItems[] = {
     {.kind = kProtectionBracelet, .extraFlags = kFirstBraceletExtraFlags}, {.kind = kProtectionBracelet}, {.kind = 57}};
 

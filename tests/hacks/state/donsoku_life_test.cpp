@@ -76,7 +76,7 @@ TEST_F(DonsokuLife, NewItemsByKindTurnAndDraws) {
         {"kind 1 to 18 to a shield", 1, 10, {127, 0, 84, 5}, 52},
         {"kind 1 to 18 only", 1, 10, {0, 0, 85}, 18},
         {"kind 1 kept", 1, 10, {128, 85}, 1},
-        {"weapon to a shield", 2, 10, {0, 26}, 75},
+        {"weapon to a shield from turn 2", 2, 2, {0, 26}, 75},
         {"weapon kept below turn 2", 2, 1, {}, 2},
         {"kind 11 kept", 11, 10, {}, 11},
         {"kind 23 kept", 23, 10, {}, 23},
@@ -121,7 +121,7 @@ TEST_F(DonsokuLife, LyingItemBecomesACursedErekiBoxOnALateFloorChange) {
         std::uint16_t want;
     };
     // Turn 50 or later on a floor the driver has not seen yet, and a draw below 12.
-    for (const Case c : {Case{11, 60, 12, 180}, Case{12, 60, 11, 527}, Case{13, 49, 0, 180}}) {
+    for (const Case c : {Case{11, 60, 12, 180}, Case{12, 50, 11, 527}, Case{13, 49, 0, 180}}) {
         SCOPED_TRACE(c.floor);
         PlaceItem(180, 0, ItemRecord::kFlagBlessed).PlaceState(ItemRecord::kPlaceState80);
         Dungeon().Enter(c.floor);
@@ -179,12 +179,14 @@ TEST_F(DonsokuLife, Family112AtLevel1IsSealedOrRarelyWeakAndAngry) {
     EXPECT_EQ(MonsterValue(CharaRecord::kAngerCounter), 0);
     EXPECT_EQ(MonsterValue(CharaRecord::kMaxHp), 20);
 
-    PlaceNewMonster(112, 1);
+    PlaceNewMonster(112, 1).Set(CharaRecord::kSpeeds[0], 3).Set(CharaRecord::kSpeeds[1], 3);
     Pass({15});
     EXPECT_EQ(MonsterValue(CharaRecord::kSealedCounter), 0);
     EXPECT_EQ(MonsterValue(CharaRecord::kAngerCounter), 0xFFFF);
     EXPECT_EQ(MonsterValue(CharaRecord::kMaxHp), 1);
+    EXPECT_EQ(MonsterValue(CharaRecord::kStrength), 6);
     EXPECT_EQ(MonsterValue(CharaRecord::kDefence), 99);
+    EXPECT_EQ(MonsterValue(CharaRecord::kSpeeds[1]), 2);
     EXPECT_EQ(MonsterValue(CharaRecord::kExperienceGiven), 8);
     EXPECT_EQ(game::CharaName(game::ConstObjView(ReadRecord())).back(), '+');
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
 #include "game/records/chara_record.h"
 #include "game/records/inventory.h"
 #include "game/records/item_record.h"
@@ -14,11 +15,13 @@
 #include "hacks/state/max_hp_floor.h"
 #include "state_pop_fixture.h"
 #include "support/hero_inventory.h"
+#include "support/section_rows.h"
 
 namespace {
 
 using game::CharaRecord;
 using game::ItemRecord;
+using Words = std::vector<std::uint16_t>;
 
 class MaxHPFloor : public sim::HakujaHackTest<hacks::VeyraHackMaxHPFloor> {
 protected:
@@ -78,6 +81,17 @@ TEST_F(MaxHPFloor, CountPairsByDungeonType) {
     Tick();
     DriverTick();
     EXPECT_EQ(CountWords(), (std::vector<std::uint16_t>{kGame, kGame, 6, 5, kGame, kGame, 2, 5}));
+}
+
+TEST_F(MaxHPFloor, FloorStartTakesGitanOutOfTheItemCategories) {
+    std::vector<Words> weights = sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15);
+    ASSERT_FALSE(weights.empty());
+    for (Words& row : weights) {
+        ASSERT_NE(row[12], 0);
+        row[12] = 0;
+    }
+    StartOn(12);
+    EXPECT_EQ(sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15), weights);
 }
 
 TEST_F(MaxHPFloor, StartingItemsInOrderWhileThereIsRoom) {
