@@ -134,10 +134,10 @@ class MaxHPFloorPop : public sim::StatePopTest<MaxHPFloor> {
 protected:
     MaxHPFloorPop() {
         SelectIn<hacks::VeyraHackMaxHPFloor>(
-            sim::StatePopBlock(15, {{1, 99, 5, 123, 1}, {1, 99, 7, 123, 2}, {1, 99, 2, 123, 3}, {1, 99, 8, 80, 1}},
-                               MaxHpTrapRows(),
-                               {{0, {{9, 1}, {9, 3}}}, {1, {{9, 48}, {9, 50}, {9, 60}}}, {2, {{9, 100}}},
-                                {kShopList, {{9, 57}, {9, 373}}}}),
+            sim::RoomyPopBlock::Spec(
+                15, {{1, 99, 5, 123, 1}, {1, 99, 7, 123, 2}, {1, 99, 2, 123, 3}, {1, 99, 8, 80, 1}}, MaxHpTrapRows(),
+                {{0, {{9, 1}, {9, 3}}}, {1, {{9, 48}, {9, 50}, {9, 60}}}, {2, {{9, 100}}},
+                 {kShopList, {{9, 57}, {9, 373}}}}),
             10);
     }
 };
