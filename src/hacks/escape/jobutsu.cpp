@@ -143,7 +143,7 @@ void ConvertFloorStartItem(game::ObjView item) {
         game::RemoveBlessingElseCurse(item);
         return;
     }
-    if (item[game::ItemRecord::kKind] != kRevivalGrass) game::ChangeItemKind(item, kRevivalGrass);
+    game::ChangeItemKind(item, kRevivalGrass);
     if ((game::GetRandom() & 1) == 0) {
         game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
     } else {

@@ -43,12 +43,16 @@ constexpr std::uint8_t kBlessed = ItemRecord::kFlagBlessed;
 constexpr std::uint16_t kFloorTurn = 1;
 constexpr std::uint16_t kLaterTurn = 10;
 
+// Whether the pass runs the item through a kind change even when the kind stays.
+enum class Rebuilt : std::uint8_t { kWhenKindDiffers, kAlways };
+
 class JobutsuItemTest : public sim::JobutsuTest {
 protected:
-    // The item's record after the pass: the kind changed (when it differs), the state set and the stamp written.
-    Bytes Expected(const Bytes& before, std::uint16_t kind, std::uint8_t flags) {
+    // The item's record after the pass: the kind changed, the state set and the stamp written.
+    Bytes Expected(const Bytes& before, std::uint16_t kind, std::uint8_t flags,
+                   Rebuilt rebuilt = Rebuilt::kWhenKindDiffers) {
         return Edited(before, [&](game::ObjView item) {
-            if (item[ItemRecord::kKind] != kind) game::ChangeItemKind(item, kind);
+            if (rebuilt == Rebuilt::kAlways || item[ItemRecord::kKind] != kind) game::ChangeItemKind(item, kind);
             game::SetBlessCurseState(item, static_cast<BlessCurse>(flags));
             game::StampItemKind(item, game::KindStamp::kFirst);
         });
@@ -80,14 +84,15 @@ TEST_F(JobutsuItemTest, GrassesAtTheFloorStartAndLater) {
         std::vector<int> draws;
         std::uint16_t wantKind;
         std::uint8_t wantFlags;
+        Rebuilt rebuilt = Rebuilt::kWhenKindDiffers;
     };
     const std::uint8_t onFloor = ItemRecord::kPlaceState80;
     const std::uint8_t elsewhere = ItemRecord::kPlaceState16;
     const Case cases[] = {
         {"weed, 0 of 7, even: blessed", 178, onFloor, kFloorTurn, kCursed, {0, 0}, 162, kBlessed},
         {"weed, 5 of 7, odd: blessing off", 178, onFloor, kFloorTurn, kBlessed, {5, 1}, 162, kPlain},
-        {"grass, 5 of 7, odd: curse off", 162, onFloor, kFloorTurn, kCursed, {12, 3}, 162, kPlain},
-        {"grass, even, blessed already", 162, onFloor, kFloorTurn, kBlessed, {1, 2}, 162, kBlessed},
+        {"grass, 5 of 7, odd: curse off", 162, onFloor, kFloorTurn, kCursed, {12, 3}, 162, kPlain, Rebuilt::kAlways},
+        {"grass, even, blessed already", 162, onFloor, kFloorTurn, kBlessed, {1, 2}, 162, kBlessed, Rebuilt::kAlways},
         {"weed, 6 of 7: the scroll", 178, onFloor, kFloorTurn, kBlessed, {6}, 202, kPlain},
         {"grass, 6 of 7: the scroll", 162, onFloor, kFloorTurn, kCursed, {13}, 202, kPlain},
         {"weed elsewhere at the start", 178, elsewhere, kFloorTurn, kPlain, {1}, 178, kBlessed},
@@ -104,7 +109,8 @@ TEST_F(JobutsuItemTest, GrassesAtTheFloorStartAndLater) {
         PlaceItem(c.kind, 0, c.flags).PlaceState(c.placeState);
         const Bytes before = RecordBytes();
         Pass(c.draws);
-        EXPECT_EQ(Changes(before, RecordBytes()), Changes(before, Expected(before, c.wantKind, c.wantFlags)));
+        EXPECT_EQ(Changes(before, RecordBytes()),
+                  Changes(before, Expected(before, c.wantKind, c.wantFlags, c.rebuilt)));
         EXPECT_EQ(drawsLeft, 0u);
     }
 }
