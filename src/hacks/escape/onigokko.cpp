@@ -61,6 +61,8 @@ constexpr StartingItem kStartingItems[] = {{356, 3}, {357, 3}, {389, 0}};
 // --- ObjConvertItem.
 constexpr std::int32_t kStaffCharges = 2;
 const std::vector<std::uint16_t> kKeptScrollKinds{192, 196, 199, 213, 195, 214};
+// A blank scroll with nothing written on it.
+constexpr std::uint16_t kNothingWritten = 0;
 
 // --- ObjConvertMonster.
 constexpr std::uint8_t kGuardFlag = 0x20;
@@ -209,7 +211,8 @@ VeyraHackOnigokko::Mask VeyraHackOnigokko::ObjConvertItem(ObjView obj, ObjExtVie
         obj.Set(game::ObjRecord::kFlags, obj[game::ObjRecord::kFlags] | game::ItemRecord::kFlagIdentified);
         mask = game::WriteBack::kWholeRecord;
     }
-    if (game::ResetWrittenBlankScroll(obj, rows::kKeptScrollKinds, game::WrittenKinds::kOutsideList)) {
+    if (obj[game::ItemRecord::kWrittenKind] != rows::kNothingWritten &&
+        game::ResetWrittenBlankScroll(obj, rows::kKeptScrollKinds, game::WrittenKinds::kOutsideList)) {
         mask = game::WriteBack::kWholeRecord;
     }
     return mask;

@@ -105,6 +105,14 @@ TEST_F(OnigokkoObjectsTest, BlankScrollsKeepSixWrittenKindsAndOthersAreMadeAfres
     // Made afresh again it is the same: nothing written.
     Pass();
     EXPECT_FALSE(RecordWritten());
+    // Nothing written on it: kept as it is, its protection and curse too.
+    PlaceKnownItem(215).Set(ItemRecord::kWrittenKind, 0).Set(ItemRecord::kNumber, 9)
+        .Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified | ItemRecord::kFlagCorrosionProof |
+                                     ItemRecord::kFlagCursed);
+    const game::ObjRecordBuffer blank = ReadRecord();
+    Pass();
+    EXPECT_FALSE(RecordWritten());
+    EXPECT_EQ(ReadRecord(), blank);
 }
 
 // --- Monsters.
