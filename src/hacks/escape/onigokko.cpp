@@ -279,7 +279,7 @@ void VeyraHackOnigokko::Cds1Map() {
         pairs[rows::kPairIndex + 1] = rows::kPairSecond;
         game::FloorCountPairs::Write(pairs);
     }
-    std::array<std::uint16_t, 17> section3 = rows::kSection3Row;
+    auto section3 = rows::kSection3Row;
     if (rows::kSection3SparseFloors.Holds(floor)) {
         for (const std::size_t column : rows::kSection3SparseColumns) section3[column] = 0;
     }

@@ -55,9 +55,12 @@ TEST_F(OnigokkoFloorTest, WithoutAFloorRecordThePairsStayAndTheRestRuns) {
     for (const Words& row : Rows(game::kSection4, 2, 17)) {
         EXPECT_EQ(row, (Words{15, 3, 0, 4, 4, 0, 2, 2, 0, 4, 2, 16, 0, 0, 2, 2, 0}));
     }
-    StartIn(kBlocklessType, 10);
+    StartIn(kBlocklessType, 10, [&] { Mem().SetU8(DungeonStateAt(State::kFloorByte444.Offset()), 7); });
     EXPECT_EQ(CountWords(), kMarkers);
     EXPECT_EQ(StateByte(State::kFloorByte444.Offset()), 0) << "the monster settings ran";
+    const std::vector<Words> rows = Rows(game::kSection4, 2, 17);
+    ASSERT_FALSE(rows.empty());
+    for (const Words& row : rows) EXPECT_EQ(row, (Words{15, 3, 0, 4, 4, 0, 2, 2, 0, 4, 2, 16, 0, 0, 2, 2, 0}));
 }
 
 TEST_F(OnigokkoFloorTest, Section3ColumnsSixNineAndFifteenOpenFromFloor71) {
