@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/data/dungeon_edits.h"
 #include "game/memory/patch_writers.h"
@@ -31,6 +32,9 @@ namespace rows = zibun_hojo_rows;
 using game::CharaRecord;
 using game::ItemRecord;
 using game::WriteBack;
+
+// The pass stamps no monster while this counter runs; a strengthened one is remembered until then.
+constexpr auto kSubstituteCounter = CharaRecord::StatusCounterAt(410);
 
 // The tier of the first row of the dungeon type holding the current floor;
 // 0 on any other floor, without a draw.
@@ -84,23 +88,32 @@ hack::VeyraHack::Mask VeyraHackZibunHojo::ObjConvertItem(ObjView obj, ObjExtView
     return mask;
 }
 
-hack::VeyraHack::Mask VeyraHackZibunHojo::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress) {
+hack::VeyraHack::Mask VeyraHackZibunHojo::ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) {
     Mask mask = 0;
     const std::uint16_t family = obj[CharaRecord::kSpecies];
+    const std::uint8_t level = obj[CharaRecord::kLevel] & 0xFF;
+    const std::optional<std::uint32_t> slot = game::ObjRecordIndexAt(objAddress);
+    Strengthened* const seen = slot ? &strengthened_[*slot] : nullptr;
     if (game::IsCharaChanged(obj) && obj[CharaRecord::kLevelAtCreation] == 0 &&
         IsStrengthenedFamily(family, obj[CharaRecord::kLevel])) {
-        const game::GameSnapshot& s = game::TheGameSnapshot();
-        const std::uint8_t tier = DrawTier(s.dungeonType, s.currentFloor);
-        const rows::TierEffect& effect = rows::kTierEffects[tier];
-        if (effect.speedRise != 0) game::AddCharaSpeed(obj, effect.speedRise, rows::kSpeedMost);
-        if (effect.counter == rows::Counter442::kSet) obj.Set(CharaRecord::kAngerCounter, rows::kCounter442Value);
-        mask |= WriteBack::kMainFields;
-        if (tier == 0) {
-            obj.Set(CharaRecord::kByte497, rows::kPlainColour);
+        if (seen != nullptr && seen->species == family && seen->level == level) {
+            // The pass dropped its colour from the buffer; the game still holds it.
+            obj.Set(CharaRecord::kByte497, seen->colour);
+            if (obj[kSubstituteCounter] == 0) *seen = {};
         } else {
-            obj.Set(CharaRecord::kByte497, rows::kStrongColour);
-            mask |= game::SetCharaFlag99ByType(game::kCharaWakes, obj, ext);
+            const game::GameSnapshot& s = game::TheGameSnapshot();
+            const std::uint8_t tier = DrawTier(s.dungeonType, s.currentFloor);
+            const rows::TierEffect& effect = rows::kTierEffects[tier];
+            if (effect.speedRise != 0) game::AddCharaSpeed(obj, effect.speedRise, rows::kSpeedMost);
+            if (effect.counter == rows::Counter442::kSet) obj.Set(CharaRecord::kAngerCounter, rows::kCounter442Value);
+            mask |= WriteBack::kMainFields;
+            const std::uint8_t colour = tier == 0 ? rows::kPlainColour : rows::kStrongColour;
+            obj.Set(CharaRecord::kByte497, colour);
+            if (tier != 0) mask |= game::SetCharaFlag99ByType(game::kCharaWakes, obj, ext);
+            if (seen != nullptr && obj[kSubstituteCounter] != 0) *seen = {family, level, colour};
         }
+    } else if (seen != nullptr) {
+        *seen = {};
     }
     if (family >= rows::kFirstMarkedFamily && family <= rows::kLastMarkedFamily &&
         (obj[CharaRecord::kMove2] & rows::kMarkedBit) == 0) {
@@ -109,6 +122,8 @@ hack::VeyraHack::Mask VeyraHackZibunHojo::ObjConvertMonster(ObjView obj, ObjExtV
     }
     return mask;
 }
+
+void VeyraHackZibunHojo::OnFloorStart() { strengthened_.fill({}); }
 
 void VeyraHackZibunHojo::Cds1Item() {
     game::SetSection1WeightRows(rows::kCategoryWeights);

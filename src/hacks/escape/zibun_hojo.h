@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "game/records/obj_table.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/veyra_hack.h"
 
@@ -19,10 +23,21 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void OnFloorStart() override;
     void Cds1Item() override;
     void Cds1Map() override { hacks::SetSection4RowsFirstWordTo8(); }
     void Cds1MonsterStatus() override;
     void SetItemPopControlData() override;
+
+private:
+    // A monster strengthened that the pass has not stamped yet (+410 running), by its record's slot:
+    // it is not drawn again. Species 0: none.
+    struct Strengthened {
+        std::uint16_t species;
+        std::uint8_t level;
+        std::uint8_t colour;
+    };
+    std::array<Strengthened, game::ObjTable::kRecordCount> strengthened_{};
 };
 
 }  // namespace hacks

@@ -195,6 +195,32 @@ TEST_F(ZibunHojoObjectsTest, StrengthenedOnceOnly) {
     EXPECT_FALSE(RecordWritten());
 }
 
+// The pass stamps no monster while +410 runs: its later ticks draw nothing and add nothing; once stamped, a new
+// monster in its record is strengthened again.
+TEST_F(ZibunHojoObjectsTest, AMonsterLeftUnstampedIsStrengthenedOnce) {
+    PlayIn(16, 97);
+    sim::CharaBuilder monster = PlaceNewMonster(80, 1);
+    monster.Set(CharaRecord::StatusCounterAt(410), 3);
+    Pass({0, 39});
+    ASSERT_EQ(Speed(), 6);
+    const game::ObjRecordBuffer strengthened = ReadRecord();
+    // A second draw would give tier 0 and colour 112.
+    SetTurns(11);
+    DriverTick({99});
+    EXPECT_EQ(drawsLeft, 1u);
+    EXPECT_EQ(ReadRecord(), strengthened);
+    monster.Set(CharaRecord::StatusCounterAt(410), 0);
+    SetTurns(12);
+    DriverTick({99});
+    EXPECT_EQ(drawsLeft, 1u);
+    EXPECT_EQ(Colour(), 141);
+    EXPECT_EQ(ItemValue(CharaRecord::kLevelAtCreation), 1);
+    PlaceNewMonster(80, 1);
+    Pass({99});
+    EXPECT_EQ(drawsLeft, 0u);
+    EXPECT_EQ(Colour(), 112);
+}
+
 TEST_F(ZibunHojoObjectsTest, ExcludedFamiliesAreNeverStrengthenedButFrom73AllAreMarked) {
     struct Case {
         std::uint16_t species;
