@@ -197,6 +197,19 @@ TEST_F(JobutsuMonsterTest, ARisenLevelGetsANewItem) {
     EXPECT_EQ(Byte498(), 2);
 }
 
+TEST_F(JobutsuMonsterTest, ARisenType204GetsTheStaffAgain) {
+    // Family 89 has no level 3: still type 204 there.
+    static_assert(game::MonsterIdOfFamilyLevel(89, 3) == 204);
+    PlaceHolding(89, 2, 200);
+    NewTurn(11);
+    const Bytes exchanged = RecordBytes(kHeld);
+    game.Item(kHeld).Number(5).Set(ItemRecord::kFlags, kCursed);
+    Mem().SetU16(Item() + CharaRecord::kLevel.Offset(), 3);
+    NewTurn(12);
+    EXPECT_EQ(RecordBytes(kHeld), exchanged);
+    EXPECT_EQ(Byte498(), 3);
+}
+
 TEST_F(JobutsuMonsterTest, MonstersHoldingNothingOrOfOtherTypesGetNoItem) {
     struct Case {
         std::uint16_t family, level, kind;
