@@ -206,12 +206,12 @@ TEST_F(ZibunHojoObjectsTest, AMonsterLeftUnstampedIsStrengthenedOnce) {
     const game::ObjRecordBuffer strengthened = ReadRecord();
     // A second draw would give tier 0 and colour 112.
     SetTurns(11);
-    DriverTick({99});
+    Pass({99});
     EXPECT_EQ(drawsLeft, 1u);
     EXPECT_EQ(ReadRecord(), strengthened);
     monster.Set(CharaRecord::StatusCounterAt(410), 0);
     SetTurns(12);
-    DriverTick({99});
+    Pass({99});
     EXPECT_EQ(drawsLeft, 1u);
     EXPECT_EQ(Colour(), 141);
     EXPECT_EQ(ItemValue(CharaRecord::kLevelAtCreation), 1);
