@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,9 +42,9 @@ protected:
     }
     HackClass& Hack() { return Selected<HackClass>(); }
 
-    // A floor start on floor number `number`, the current floor at most the deep block's last.
-    void StartOn(std::uint16_t number) {
-        Dungeon().Enter(std::min(number, kDeepLastFloor));
+    // A floor start on floor number `number`, the current floor `current` or else at most the deep block's last.
+    void StartOn(std::uint16_t number, std::optional<std::uint16_t> current = std::nullopt) {
+        Dungeon().Enter(current.value_or(std::min(number, kDeepLastFloor)));
         Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
         SetTurns(0);
         Tick();

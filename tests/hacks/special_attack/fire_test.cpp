@@ -87,6 +87,14 @@ TEST_F(FireTest, StrengthIsGoneFromTheSecondFloorOn) {
         EXPECT_TRUE(RecordWrites(game::ObjTable::kHeroRecord).empty());
         EXPECT_EQ(Hero(CharaRecord::kStrength), floor == 1 ? 8 : 0);
     }
+    // The current floor counts, not the floor number of the floor being prepared.
+    Play(1);
+    Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), 2);
+    SetHero(CharaRecord::kStrength, 8);
+    SetHero(CharaRecord::kMaxStrength, 9);
+    Pass();
+    EXPECT_EQ(Hero(CharaRecord::kMaxStrength), 9);
+    EXPECT_EQ(Hero(CharaRecord::kStrength), 8);
 }
 
 // --- Fire: items on every tick.
@@ -253,6 +261,13 @@ TEST_F(FireTest, FloorStartTablesAndPatches) {
             game::PatchChr2BBC1(floor == 1 ? 99 : 0);
             game::PatchMainC9A8(40);
         });
+    }
+    // The strength limit goes by the floor number, not the current floor.
+    for (const auto& [number, current] : {std::pair<std::uint16_t, std::uint16_t>{2, 1}, {1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "floor number " << number << " current " << current);
+        Play(current);
+        StartOn(number, current);
+        ExpectWritten([number] { game::PatchChr2BBC1(number == 1 ? 99 : 0); });
     }
     for (const int type : {181, 182, 183, 286, 287, 288}) {
         const game::MonsterStatusBuffer status = InGame(game::Monster(type));
