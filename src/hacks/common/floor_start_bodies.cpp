@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -259,15 +260,26 @@ void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds) {
     ApplyHigiStartRule(kAllHigiAtStart, higiIds, game::HigiFlagOp::kClear);
 }
 
-void HoldOnlyHigi(std::span<const std::uint16_t> higiIds) {
+namespace {
+
+template <typename Row, typename IdOf>
+void HoldOnlyHigiOf(std::span<const Row> rows, IdOf idOf) {
     game::GameSnapshot& snapshot = game::TheGameSnapshot();
     const game::HigiFlags held = snapshot.higiFlags;
     for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
         game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kClear);
     }
-    for (const std::uint16_t id : higiIds) game::ChangeHigiFlag(snapshot.higiFlags, id, game::HigiFlagOp::kSet);
+    for (const Row& row : rows) {
+        game::ChangeHigiFlag(snapshot.higiFlags, std::invoke(idOf, row), game::HigiFlagOp::kSet);
+    }
     game::WriteDifferingRuns(game::kHigiFlags.address, held, snapshot.higiFlags);
 }
+
+}  // namespace
+
+void HoldOnlyHigi(std::span<const std::uint16_t> higiIds) { HoldOnlyHigiOf(higiIds, std::identity{}); }
+
+void HoldOnlyHigi(std::span<const game::HigiFieldValue> rows) { HoldOnlyHigiOf(rows, &game::HigiFieldValue::id); }
 
 int AddIdentifiedItems(std::span<const IdentifiedItem> items) {
     for (const IdentifiedItem& item : items) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 
+#include "game/data/higi.h"
 #include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
 
@@ -141,6 +142,8 @@ void SetAllHigiAtStartThenClear(std::span<const std::uint16_t> higiIds);
 // ChangeHigi: of 256-333 the hero holds the listed techniques alone; the
 // bytes that differ from the snapshot's copy are written.
 void HoldOnlyHigi(std::span<const std::uint16_t> higiIds);
+// The same with the techniques the rows name.
+void HoldOnlyHigi(std::span<const game::HigiFieldValue> rows);
 
 // AddHaveItem: identified items of the kinds, each with its number, into the
 // first free inventory entries in order; those that find the inventory full

@@ -21,6 +21,7 @@
 #include "game/snapshot/snapshot_reader.h"
 #include "game/util/paths.h"
 #include "game/util/program_wide.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "hacks/escape/selecting_bracelets_rows.h"
 
 namespace hacks {
@@ -175,15 +176,6 @@ void VeyraHackSelectingBracelets::Cds1Higi() {
     for (const game::HigiFieldValue& field : sbr::kGrantedHigi) game::SetHigiField(field);
 }
 
-void VeyraHackSelectingBracelets::ChangeHigi() {
-    game::GameSnapshot& s = game::TheGameSnapshot();
-    const game::HigiFlags held = s.higiFlags;
-    for (std::uint16_t id = game::kFirstFlaggedHigi; id <= game::kLastFlaggedHigi; ++id) {
-        const bool granted = std::ranges::find(sbr::kGrantedHigi, id, &game::HigiFieldValue::id) !=
-                             std::end(sbr::kGrantedHigi);
-        game::ChangeHigiFlag(s.higiFlags, id, granted ? game::HigiFlagOp::kSet : game::HigiFlagOp::kClear);
-    }
-    game::WriteDifferingRuns(game::kHigiFlags.address, held, s.higiFlags);
-}
+void VeyraHackSelectingBracelets::ChangeHigi() { HoldOnlyHigi(sbr::kGrantedHigi); }
 
 }  // namespace hacks
