@@ -152,9 +152,10 @@ void VeyraHackGrassOnly::Cds1Item() {
 void VeyraHackGrassOnly::SetItemPopControlData() {
     ResetItemPopData(itemPop);
     itemPop.forceEmpty.fill(true);
-    const bool hard = Grasses() == GrassList::kHard;
-    AppendItemTables(itemPop, hard ? std::span(gor::kHardTables) : std::span(gor::kGrassOnlyTables));
+    AppendItemTables(itemPop, GrassTables());
 }
+
+std::span<const ItemTableRows> VeyraHackGrassOnly::GrassTables() const { return gor::kGrassOnlyTables; }
 
 void VeyraHackGrassOnly::InitTokushuGouseiTable() {
     game::TokushuGouseiEntry entry;
@@ -182,6 +183,8 @@ VeyraHackGrassOnlyHard::Mask VeyraHackGrassOnlyHard::ObjConvertMonster(ObjView o
     monster_rows::MarkedStatus family;
     return monster_rows::ApplyRowsOf(gor::shopkeepers::kTable, id, obj, ext, {}, family, WriteBack::kMainFields);
 }
+
+std::span<const ItemTableRows> VeyraHackGrassOnlyHard::GrassTables() const { return gor::kHardTables; }
 
 void VeyraHackGrassOnlyHard::Cds1MonsterStatus() {
     VeyraHackGrassOnly::Cds1MonsterStatus();

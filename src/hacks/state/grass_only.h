@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <span>
 
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -30,9 +31,8 @@ public:
     void ChangeHigi() override;
 
 protected:
-    // The grass and seed kinds of the floor and shop tables, in order.
-    enum class GrassList : std::uint8_t { kGrassOnly, kHard };
-    virtual GrassList Grasses() const { return GrassList::kGrassOnly; }
+    // The grass floor table and the grass shop, their kinds in order.
+    virtual std::span<const ItemTableRows> GrassTables() const;
 };
 
 }  // namespace hacks

@@ -16,7 +16,7 @@ public:
     void Cds1MonsterStatus() override;
 
 protected:
-    GrassList Grasses() const override { return GrassList::kHard; }
+    std::span<const ItemTableRows> GrassTables() const override;
 };
 
 }  // namespace hacks
