@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/data/dungeon_edits.h"
 #include "game/records/chara_record.h"
 #include "game/records/hero_status.h"
 #include "game/records/item_kind.h"
@@ -46,7 +47,7 @@ inline constexpr SealPair kShieldSeals{83, 82};
 inline constexpr int kEverySlot = 16;
 
 // The dungeon state's words from +350: +354 by the floor number, +356 = 4.
-inline constexpr std::uint16_t kKeep = 0xFFFF;
+inline constexpr std::uint16_t kKeep = game::kKeepRowWord;
 inline constexpr FloorStep kWord354[] = {{20, 5}, {0xFFFF, 3}};
 inline constexpr std::uint16_t kWord356 = 4;
 
@@ -76,8 +77,8 @@ VeyraHackHardHealing::Mask VeyraHackHardHealing::ObjConvertVeyra(ObjView obj, Ob
     Mask mask = 0;
     const std::uint16_t hp = obj[CharaRecord::kHp];
     const std::uint16_t maxHp = obj[CharaRecord::kMaxHp];
-    if (s.previousFloorTurns < s.floorTurns && hp < maxHp && obj[CharaRecord::kFullness] != 0) {
-        const int turns = s.floorTurns - s.previousFloorTurns;
+    const int turns = game::TurnsElapsed();
+    if (turns > 0 && hp < maxHp && obj[CharaRecord::kFullness] != 0) {
         const int t = RegenRate(s.currentFloor) * turns + obj[CharaRecord::kWord360];
         const bool hpChanged = obj.Set(CharaRecord::kHp, std::min<int>(maxHp, hp + t / hhr::kHundredths));
         const bool fractionChanged = obj.Set(CharaRecord::kWord360, t % hhr::kHundredths);

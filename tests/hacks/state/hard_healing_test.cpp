@@ -18,6 +18,7 @@
 #include "items/original_item_grass.h"
 #include "items/original_item_ring_effects.h"
 #include "support/dungeon_block_builder.h"
+#include "support/status_in_game.h"
 #include "support/synthetic_resource.h"
 
 namespace {
@@ -60,6 +61,15 @@ protected:
     void OnCurrentFloor(std::uint16_t floor) {
         StartOn(floor);
         NewTurn(10);
+    }
+
+    // A floor start on floor number `number` while the current floor is `current`.
+    void StartOnAhead(std::uint16_t current, std::uint16_t number) {
+        Dungeon().Enter(current);
+        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
+        SetTurns(0);
+        Tick();
+        DriverTick();
     }
 
     struct HeroState {
@@ -115,7 +125,28 @@ TEST_F(HardHealingTest, RegenerationByDepthAndTurnsPassed) {
         NewTurn(static_cast<std::uint16_t>(10 + c.turns));
         EXPECT_EQ(Healed(), c.want);
         EXPECT_EQ(ReadRecord(kHero), expected);
-        if (c.want == c.before) EXPECT_TRUE(RecordWrites(kHero).empty());
+        if (c.want == c.before) {
+            EXPECT_TRUE(RecordWrites(kHero).empty());
+        }
+    }
+}
+
+TEST_F(HardHealingTest, RateFollowsTheCurrentFloorNotTheFloorNumber) {
+    struct Case {
+        std::uint16_t current;
+        std::uint16_t number;
+        HeroState want;
+    };
+    for (const Case& c : {Case{20, 21, {51, 0}}, Case{21, 20, {50, 75}}, Case{40, 41, {50, 75}}}) {
+        SCOPED_TRACE("current floor " + std::to_string(c.current) + " floor number " + std::to_string(c.number));
+        StartOnAhead(c.current, c.number);
+        NewTurn(10);
+        SetHero(CharaRecord::kMaxHp, 100);
+        SetHero(CharaRecord::kHp, 50);
+        SetHero(CharaRecord::kWord360, 0);
+        SetHero(CharaRecord::kFullness, 50);
+        NewTurn(11);
+        EXPECT_EQ(Healed(), c.want);
     }
 }
 
@@ -166,17 +197,36 @@ TEST_F(HardHealingTest, OneRegenerationSealLeavesPerPass) {
         for (const std::vector<std::uint8_t>& want : c.passes) {
             DriverTick();
             EXPECT_EQ(HeldSeals(), want);
-            if (want == held) EXPECT_TRUE(RecordWrites().empty());
+            if (want == held) {
+                EXPECT_TRUE(RecordWrites().empty());
+            }
             held = want;
         }
     }
 }
 
 TEST_F(HardHealingTest, MapWordsByFloorNumber) {
-    for (const auto& [floor, word354] : std::vector<std::pair<std::uint16_t, std::uint16_t>>{{20, 5}, {21, 3}}) {
+    struct Case {
+        std::uint16_t current;
+        std::uint16_t number;
+        std::uint16_t word354;
+    };
+    for (const Case& c : {Case{20, 20, 5}, Case{21, 21, 3}, Case{19, 20, 5}, Case{20, 21, 3}, Case{21, 20, 5}}) {
+        SCOPED_TRACE("current floor " + std::to_string(c.current) + " floor number " + std::to_string(c.number));
         SetCountWords({1, 2, 3, 4, 5, 6, 7, 8});
-        StartOn(floor);
-        EXPECT_EQ(CountWords(), (std::vector<std::uint16_t>{1, 2, word354, 4, 5, 6, 7, 8})) << floor;
+        StartOnAhead(c.current, c.number);
+        EXPECT_EQ(CountWords(), (std::vector<std::uint16_t>{1, 2, c.word354, 4, 5, 6, 7, 8}));
+    }
+}
+
+TEST_F(HardHealingTest, PotMonstersTakeTheRoutinesOfType200) {
+    using Rec = game::MonsterStatusRecord;
+    StartOn(12);
+    for (const int type : {298, 299, 300}) {
+        const sim::ExpectedStatus expected =
+            sim::ExpectedStatus(type).From({Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12}, 200);
+        ASSERT_NE(expected.record, sim::PristineStatus(game::Monster(type)).statusRecord) << type;
+        EXPECT_EQ(InGame(game::Monster(type)), expected.record) << type;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "items/original_item_tsubo.h"
 #include "support/dungeon_block_builder.h"
 #include "support/hero_inventory.h"
+#include "support/status_in_game.h"
 #include "support/synthetic_resource.h"
 
 namespace {
@@ -156,7 +157,9 @@ TEST_F(NoHealTest, WeaponsAndShieldsHoldTenSeals) {
         game::ObjView(expected).Set(ItemRecord::kSealCapacity, c.want);
         DriverTick();
         EXPECT_EQ(ReadRecord(), expected);
-        if (c.want == c.capacity) EXPECT_TRUE(RecordWrites().empty());
+        if (c.want == c.capacity) {
+            EXPECT_TRUE(RecordWrites().empty());
+        }
     }
     // A weapon just found, on its first pass.
     PlaceItem(3).Set(ItemRecord::kSealCapacity, 4);
@@ -164,12 +167,19 @@ TEST_F(NoHealTest, WeaponsAndShieldsHoldTenSeals) {
     EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity), 10);
 }
 
-TEST_F(NoHealTest, FloorStartByteAndDrops) {
+TEST_F(NoHealTest, FloorStartByteAndStatuses) {
+    using Rec = game::MonsterStatusRecord;
     EXPECT_EQ(Data(0xCE9A5, 1), Bytes{154});
     StartOn(12);
     EXPECT_EQ(Data(0xCE9A5, 1), Bytes{155});
-    const game::MonsterStatusBuffer status = InGame(game::Monster(297));
-    EXPECT_EQ(game::ConstMonsterStatusView(status)[game::MonsterStatusRecord::kDropRate], 8);
+    const sim::ExpectedStatus drop = sim::ExpectedStatus(297).Drop(0, 8);
+    ASSERT_NE(drop.record, sim::PristineStatus(game::Monster(297)).statusRecord);
+    EXPECT_EQ(InGame(game::Monster(297)), drop.record);
+    for (const int type : {298, 299, 300}) {
+        const sim::ExpectedStatus expected =
+            sim::ExpectedStatus(type).From({Rec::kRoutine2, Rec::kRoutine8, Rec::kRoutine10, Rec::kRoutine12}, 200);
+        EXPECT_EQ(InGame(game::Monster(type)), expected.record) << type;
+    }
 }
 
 TEST_F(NoHealTest, ElevenKindsLeaveTheWrittenLists) {

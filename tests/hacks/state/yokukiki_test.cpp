@@ -19,6 +19,7 @@
 #include "support/dungeon_block_builder.h"
 #include "support/hero_inventory.h"
 #include "support/section_rows.h"
+#include "support/status_in_game.h"
 #include "support/synthetic_resource.h"
 
 namespace {
@@ -94,16 +95,19 @@ TEST_F(YokukikiTest, BraceletsTopUpBut109) {
 
 TEST_F(YokukikiTest, FloorStartTables) {
     SetCountWords({1, 2, 3, 4, 5, 6, 7, 8});
+    const auto before = sim::SectionRows(Mem(), game::kSection5, 4, 13);
     StartOn(12);
     EXPECT_EQ(CountWords(), (std::vector<std::uint16_t>{1, 2, 6, 5, 5, 6, 5, 5}));
     for (const auto& row : sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15)) {
         EXPECT_EQ(row, (std::vector<std::uint16_t>{0, 0, 0, 0, 0, 0, 19, 0, 0, 0, 1, 0, 0, 0, 0}));
     }
-    const auto before = sim::SectionRows(Mem(), game::kSection5, 4, 13);
-    ASSERT_FALSE(before.empty());
-    for (const auto& row : sim::SectionRows(Mem(), game::kSection5, 4, 13)) {
-        EXPECT_EQ(std::vector<std::uint16_t>(row.begin(), row.begin() + 11),
-                  (std::vector<std::uint16_t>{0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0}));
+    // The last two words of each section-5 row keep the game's.
+    const auto after = sim::SectionRows(Mem(), game::kSection5, 4, 13);
+    ASSERT_FALSE(after.empty());
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t r = 0; r < after.size(); ++r) {
+        std::vector<std::uint16_t> want{0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, before[r][11], before[r][12]};
+        EXPECT_EQ(after[r], want) << "row " << r;
     }
 }
 
@@ -122,9 +126,8 @@ TEST_F(YokukikiTest, GrassAndPotWeightsInTheWrittenLists) {
 
 TEST_F(YokukikiTest, DropsClearedForTheDropTypes) {
     StartOn(12);
-    for (const int type : {181, 183, 286, 288, 259, 264}) {
-        const game::MonsterStatusBuffer status = InGame(game::Monster(type));
-        EXPECT_EQ(game::ConstMonsterStatusView(status)[game::MonsterStatusRecord::kDropRate], 0) << type;
+    for (const int type : {181, 182, 183, 286, 287, 288, 259, 260, 261, 262, 263, 264}) {
+        EXPECT_EQ(InGame(game::Monster(type)), sim::ExpectedStatus(type).Drop(0, 0).record) << type;
     }
 }
 
