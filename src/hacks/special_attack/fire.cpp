@@ -75,7 +75,8 @@ void ApplyFireState80Item(game::ObjView item) {
         return;
     }
     const std::uint32_t draw = game::GetRandomBelow(rows::kState80Draws);
-    const auto row = std::ranges::find_if(rows::kState80Rows, [&](const rows::State80Row& r) { return draw <= r.lastDraw; });
+    const auto row =
+        std::ranges::find_if(rows::kState80Rows, [&](const rows::State80Row& r) { return draw <= r.lastDraw; });
     if (row == std::end(rows::kState80Rows)) return;
     game::ChangeItemKind(item, row->kind);
     item.Set(ItemRecord::kBuyPrice, row->price);
