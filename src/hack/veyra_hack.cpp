@@ -132,7 +132,9 @@ bool VeyraHack::Network_IsShareNedayashi() const { return false; }
 void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16_t itemKind,
                              std::int32_t firstFloor, std::int32_t lastFloor) {
     const ObjHookReach reach = item->HookReach();
-    if (reach != ObjHookReach::kNone) itemsForAllKinds_.push_back(static_cast<std::uint32_t>(originalItems_.size()));
+    const auto at = static_cast<std::uint32_t>(originalItems_.size());
+    if (reach != ObjHookReach::kNone) itemsForHero_.push_back(at);
+    if (reach == ObjHookReach::kEveryRecord) itemsForAllKinds_.push_back(at);
     const std::optional<std::uint8_t> recordType = item->HookRecordType();
     const std::pair<std::uint16_t, std::uint32_t> byKind{itemKind, static_cast<std::uint32_t>(originalItems_.size())};
     registrationsByKind_.insert(std::ranges::upper_bound(registrationsByKind_, byKind), byKind);
@@ -152,6 +154,7 @@ void VeyraHack::AddOriginalTrap(std::unique_ptr<OriginalTrap> trap, std::uint16_
 void VeyraHack::ClearRegistrations() {
     originalItems_.clear();
     registeredKinds_.reset();
+    itemsForHero_.clear();
     itemsForAllKinds_.clear();
     registrationsByKind_.clear();
     itemsForAllKindsStale_ = false;

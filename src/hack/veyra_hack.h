@@ -315,9 +315,11 @@ private:
 
     std::vector<OriginalItemEntry> originalItems_;
     // The kinds registered, and the registrations (positions, in order) not
-    // known to act on records of their own kind only: a record of no
-    // registered kind is offered to these alone.
+    // known to act on records of their own kind only, for the hero's record
+    // and for the others: a record of no registered kind is offered to these
+    // alone.
     std::bitset<std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1> registeredKinds_;
+    std::vector<std::uint32_t> itemsForHero_;
     std::vector<std::uint32_t> itemsForAllKinds_;
     bool itemsForAllKindsStale_ = false;
     // Each registration's kind with its position, ordered by kind, then position.

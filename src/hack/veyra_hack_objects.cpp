@@ -469,7 +469,9 @@ VeyraHack::Mask VeyraHack::DispatchOriginalItems(ObjView obj, ObjExtView ext, Ga
                                                  std::int32_t floorIndex) {
     if (itemsForAllKindsStale_) {
         itemsForAllKindsStale_ = false;
-        std::erase_if(itemsForAllKinds_, [&](std::uint32_t at) { return originalItems_[at].ownKindOnly; });
+        const auto ownKindOnly = [&](std::uint32_t at) { return originalItems_[at].ownKindOnly; };
+        std::erase_if(itemsForHero_, ownKindOnly);
+        std::erase_if(itemsForAllKinds_, ownKindOnly);
     }
     Mask mask = 0;
     const auto dispatch = [&](OriginalItemEntry& entry) {
@@ -494,14 +496,15 @@ VeyraHack::Mask VeyraHack::DispatchOriginalItems(ObjView obj, ObjExtView ext, Ga
         own = std::ranges::equal_range(registrationsByKind_, kind, {},
                                        &std::pair<std::uint16_t, std::uint32_t>::first);
     }
+    const std::vector<std::uint32_t>& forAll = hero ? itemsForHero_ : itemsForAllKinds_;
     auto ownAt = own.begin();
-    auto allAt = itemsForAllKinds_.begin();
+    auto allAt = forAll.begin();
     std::size_t from = 0;
-    while (ownAt != own.end() || allAt != itemsForAllKinds_.end()) {
+    while (ownAt != own.end() || allAt != forAll.end()) {
         std::uint32_t at = 0;
-        if (allAt == itemsForAllKinds_.end() || (ownAt != own.end() && ownAt->second <= *allAt)) {
+        if (allAt == forAll.end() || (ownAt != own.end() && ownAt->second <= *allAt)) {
             at = ownAt->second;
-            if (allAt != itemsForAllKinds_.end() && *allAt == at) ++allAt;
+            if (allAt != forAll.end() && *allAt == at) ++allAt;
             ++ownAt;
         } else {
             at = *allAt++;
