@@ -6,7 +6,7 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
-     {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
+     {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackLevelDown", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
       "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{

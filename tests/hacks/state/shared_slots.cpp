@@ -11,7 +11,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackYokeinaOsewa", "VeyraHackYokeinaOsewaHard"}},
     {nullptr, {"VeyraHackBaika", "VeyraHackDatteOnnnanokoDamon"}},
     {nullptr, {"VeyraHackGrassOnlyHard"}},
-    {nullptr, {"VeyraHackNoHeal"}},
+    {nullptr, {"VeyraHackDonsokuLife", "VeyraHackNoHeal"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{

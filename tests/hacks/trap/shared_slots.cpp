@@ -10,6 +10,7 @@ const sim::SharedStatusRows kStatusRows{
     // Readjustment's statuses, inherited.
     {nullptr, {"VeyraHackSuiminwanaShine", "VeyraHackTrapCrasher"}},
     {nullptr, {"VeyraHackGinnekoHard", "VeyraHackGinnekoVeryHard", "VeyraHackGinnekoHardest"}},
+    {nullptr, {"VeyraHackLightningTrap"}},
 };
 
 }  // namespace
