@@ -6,8 +6,8 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {nullptr,
-     {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackLevelDown", "VeyraHackPonto", "VeyraHackPonto2Hard", "VeyraHackPonto2VeryHard",
-      "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
+     {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackLevelDown", "VeyraHackPonto", "VeyraHackPonto2Hard",
+      "VeyraHackPonto2VeryHard", "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackJobutsu", "VeyraHackSelectingBracelets"}},
