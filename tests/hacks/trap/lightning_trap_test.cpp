@@ -103,7 +103,7 @@ TEST_F(LightningTrapTest, GeneratorStatusAtTheFloorStart) {
 
 
 // GAMESEQ routine 1 at the floor start: the game's own on floor number 1
-// and in dungeon type 1; on floor 2 with bytes +14, +15 = 9, 0 the loop of
+// (whatever the current floor) and in dungeon type 1; on floor 2 with bytes +14, +15 = 9, 0 the loop of
 // 9 passes with type 334 first, no draw made.
 TEST_F(LightningTrapTest, GameSeqRoutineByFloorNumber) {
     const game::ScriptRoutine routine = game::FindScriptRoutine(game::kGameSeqBank, 1);
@@ -123,6 +123,12 @@ TEST_F(LightningTrapTest, GameSeqRoutineByFloorNumber) {
     EXPECT_NE(nine, own);
 
     StartFloor(1);
+    EXPECT_EQ(RoutineBytes(), own);
+
+    // By the floor number, not the current floor.
+    StartOn(2, 1);
+    EXPECT_EQ(RoutineBytes(), nine);
+    StartOn(1, 2);
     EXPECT_EQ(RoutineBytes(), own);
 
     StartFloor(2);
