@@ -63,15 +63,6 @@ protected:
         NewTurn(10);
     }
 
-    // A floor start on floor number `number` while the current floor is `current`.
-    void StartOnAhead(std::uint16_t current, std::uint16_t number) {
-        Dungeon().Enter(current);
-        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
-        SetTurns(0);
-        Tick();
-        DriverTick();
-    }
-
     struct HeroState {
         std::uint16_t hp;
         std::uint16_t fraction;
@@ -139,7 +130,7 @@ TEST_F(HardHealingTest, RateFollowsTheCurrentFloorNotTheFloorNumber) {
     };
     for (const Case& c : {Case{20, 21, {51, 0}}, Case{21, 20, {50, 75}}, Case{40, 41, {50, 75}}}) {
         SCOPED_TRACE("current floor " + std::to_string(c.current) + " floor number " + std::to_string(c.number));
-        StartOnAhead(c.current, c.number);
+        StartOn(c.number, c.current);
         NewTurn(10);
         SetHero(CharaRecord::kMaxHp, 100);
         SetHero(CharaRecord::kHp, 50);
@@ -214,7 +205,7 @@ TEST_F(HardHealingTest, MapWordsByFloorNumber) {
     for (const Case& c : {Case{20, 20, 5}, Case{21, 21, 3}, Case{19, 20, 5}, Case{20, 21, 3}, Case{21, 20, 5}}) {
         SCOPED_TRACE("current floor " + std::to_string(c.current) + " floor number " + std::to_string(c.number));
         SetCountWords({1, 2, 3, 4, 5, 6, 7, 8});
-        StartOnAhead(c.current, c.number);
+        StartOn(c.number, c.current);
         EXPECT_EQ(CountWords(), (std::vector<std::uint16_t>{1, 2, c.word354, 4, 5, 6, 7, 8}));
     }
 }
