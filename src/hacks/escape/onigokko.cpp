@@ -125,8 +125,7 @@ constexpr std::uint8_t kCharmFlagBit = 0x10;
 // --- Pop tables.
 // First floor, floor count, pop number and monster type, as the rows read.
 constexpr MonsterPopRow Guard(std::uint16_t first, std::uint16_t count, std::uint8_t pop, std::uint16_t type) {
-    return {.typeId = type, .firstFloor = first, .lastFloor = static_cast<std::uint16_t>(first + count - 1),
-            .weight = pop};
+    return CountedMonsterRow(first, count, pop, type);
 }
 constexpr MonsterPopRow kMonsterRows[] = {
     Guard(1, 9999, 90, 170), Guard(75, 10, 10, 169), Guard(85, 6, 15, 169),
@@ -134,7 +133,7 @@ constexpr MonsterPopRow kMonsterRows[] = {
 };
 // First floor, floor count, pop number and trap kind.
 constexpr TrapRow Trap(std::uint16_t first, std::uint16_t count, std::uint16_t pop, std::uint16_t kind) {
-    return {kind, first, static_cast<std::uint16_t>(first + count - 1), pop};
+    return CountedTrapRow(kind, first, count, pop);
 }
 constexpr TrapRow kTrapRows[] = {
     Trap(1, 99, 10, 4), Trap(1, 99, 10, 10), Trap(1, 99, 10, 8),  Trap(1, 99, 10, 11),
