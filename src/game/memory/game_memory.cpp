@@ -74,7 +74,7 @@ std::size_t ReadGameRanges(std::span<platform::ReadRange> ranges) {
 bool WriteGameMemory(GameAddress address, const void* buffer, std::uint32_t size) {
     auto& process = TheGameProcessState().process;
     if (!process) return false;
-    NoteGameWriteForObjTableView(address, size);
+    NoteGameWriteForObjTableView(address, buffer, size);
     if (StageWrite(address, buffer, size)) return true;
     if (!process->Write(address.Value(), buffer, size)) return false;
     WriteThroughObjTableView(address, buffer, size);

@@ -172,6 +172,11 @@ struct ObjTableViewState {
     std::uint64_t dataSerial = 0;
     // The same for the object table's bytes.
     std::uint64_t tableSerial = 0;
+    // A search for a free record from freeSearchFirst found freeSearchFound
+    // the first free one, and no write since freed a record before it.
+    bool freeSearchKnown = false;
+    std::uint32_t freeSearchFirst = 0;
+    std::uint32_t freeSearchFound = 0;
     HeldRange table;
     // The extension records the held table points at.
     ExtRuns exts;
@@ -269,6 +274,7 @@ ObjTableView::ObjTableView() {
     if (view.scopes++ > 0) return;
     ++view.dataSerial;
     ++view.tableSerial;
+    view.freeSearchKnown = false;
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kHeldTableSize);
@@ -375,7 +381,47 @@ std::optional<std::uint64_t> HeldTableSerial() {
     return view.tableSerial;
 }
 
-void NoteGameWriteForObjTableView(GameAddress address, std::uint32_t size) {
+std::uint32_t FreeRecordSearchStart(std::uint32_t first) {
+    const ObjTableViewState& view = TheView();
+    if (!Serves(view) || !view.freeSearchKnown || view.freeSearchFirst != first) return first;
+    return view.freeSearchFound;
+}
+
+void NoteFreeRecordFound(std::uint32_t first, std::uint32_t found) {
+    ObjTableViewState& view = TheView();
+    if (!Serves(view) || found < first) return;
+    view.freeSearchKnown = true;
+    view.freeSearchFirst = first;
+    view.freeSearchFound = found;
+}
+
+namespace {
+
+// Whether a write of [start, start + size) into the table may free a record
+// before `limit`: it puts the free marker into a type word there, or touches
+// only part of one.
+bool MayFreeRecordBefore(std::uint64_t tableStart, std::uint64_t start, const void* buffer, std::uint32_t size,
+                         std::uint32_t limit) {
+    constexpr std::uint64_t kWord = sizeof(kFreeObjMarker);
+    const std::uint64_t end = start + size;
+    const std::uint64_t recordsEnd = tableStart + std::uint64_t{ObjTable::kRecordSize} * limit;
+    if (end <= tableStart || start >= recordsEnd) return false;
+    const std::uint64_t first = start > tableStart ? (start - tableStart) / ObjTable::kRecordSize : 0;
+    for (std::uint64_t i = first; i < limit; ++i) {
+        const std::uint64_t word = tableStart + i * ObjTable::kRecordSize + ObjRecord::kTypeWord.Offset();
+        if (word >= end) break;
+        if (word + kWord <= start) continue;
+        if (word < start || word + kWord > end) return true;
+        std::uint16_t value = 0;
+        std::memcpy(&value, static_cast<const std::uint8_t*>(buffer) + (word - start), sizeof value);
+        if (value == kFreeObjMarker) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void NoteGameWriteForObjTableView(GameAddress address, const void* buffer, std::uint32_t size) {
     ObjTableViewState& view = TheView();
     if (view.scopes == 0) return;
     const GameProcessState& state = TheGameProcessState();
@@ -383,7 +429,12 @@ void NoteGameWriteForObjTableView(GameAddress address, std::uint32_t size) {
     const std::uint64_t blockStart = state.dataBlockAddress.Value();
     if (start < blockStart + GameDataResource::kMasterBlockSize && blockStart < start + size) ++view.dataSerial;
     const std::uint64_t tableStart = state.objTableAddress.Value();
-    if (start < tableStart + kHeldTableSize && tableStart < start + size) ++view.tableSerial;
+    if (start < tableStart + kHeldTableSize && tableStart < start + size) {
+        ++view.tableSerial;
+        if (view.freeSearchKnown && MayFreeRecordBefore(tableStart, start, buffer, size, view.freeSearchFound)) {
+            view.freeSearchKnown = false;
+        }
+    }
 }
 
 }  // namespace game

@@ -63,6 +63,15 @@ std::optional<std::uint64_t> HeldDataSerial();
 // into the object table, staged or not. Nothing outside a serving scope.
 std::optional<std::uint64_t> HeldTableSerial();
 
+// Inside a serving scope, where a search for a free object record from record
+// `first` may start: at the free record an earlier search from `first` found,
+// while no write since has put the free marker into a type word before it;
+// else `first`. A search of many new records in one tick so starts where the
+// last one ended.
+std::uint32_t FreeRecordSearchStart(std::uint32_t first);
+// A search from record `first` found record `found` the first free one.
+void NoteFreeRecordFound(std::uint32_t first, std::uint32_t found);
+
 // For the game reads and writes (game_memory.cpp) only.
 // True, with `buffer` filled, when an open view serves the read; false when
 // it goes to the game.
@@ -72,6 +81,6 @@ bool ReadHeldFromObjTableView(GameAddress address, void* buffer, std::uint32_t s
 // Copies a write the game accepted into the view where it overlaps a held range.
 void WriteThroughObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
 // A write on its way to the game, staged or not.
-void NoteGameWriteForObjTableView(GameAddress address, std::uint32_t size);
+void NoteGameWriteForObjTableView(GameAddress address, const void* buffer, std::uint32_t size);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/attach/game_process_state.h"
 #include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
@@ -49,8 +50,13 @@ GameAddress AllocFreeObjRecord(ObjView record) {
     std::copy(itemTemplate.begin(), itemTemplate.end(), record.data());
 
     const GameAddress table = TheGameProcessState().objTableAddress;
-    const GameAddress found = FindFreeRecord(table, ObjTable::kFirstSearchedRecord, ObjTable::kRecordCount);
-    if (!found.IsZero()) return found;
+    // Records an earlier search of this tick passed are still taken.
+    const std::uint32_t from = FreeRecordSearchStart(ObjTable::kFirstSearchedRecord);
+    const GameAddress found = FindFreeRecord(table, from, ObjTable::kRecordCount);
+    if (!found.IsZero()) {
+        NoteFreeRecordFound(ObjTable::kFirstSearchedRecord, (found - table) / ObjTable::kRecordSize);
+        return found;
+    }
     return FindFreeRecord(table, 0, ObjTable::kFirstSearchedRecord);
 }
 

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
+#include "game/memory/game_memory.h"
+#include "game/memory/obj_table_view.h"
+#include "game/memory/staged_writes.h"
+#include "game/records/obj_record.h"
+#include "game/records/obj_record_io.h"
 #include "game/snapshot/game_snapshot.h"
 #include "support/attached_game.h"
 
@@ -48,6 +54,36 @@ TEST_F(ObjTableAlloc, SearchesFrom300ThenWrapsToZero) {
         EXPECT_EQ(record, TheGameSnapshot().itemRecordTemplate);
     }
     EXPECT_TRUE(game.WriteLog().empty());
+}
+
+// In one tick's view, staged or not, a search starts where the last one found a free record, unless a write
+// since freed a record before it: the records found are those a search from 300 finds.
+TEST_F(ObjTableAlloc, SearchesOfOneTickGoOnFromTheLastFreeRecordFound) {
+    for (const bool staging : {false, true}) {
+        SCOPED_TRACE(staging ? "staged" : "written at once");
+        FreeOnly({310, 320, 330, 340});
+        const ObjTableView view;
+        std::optional<StagedWrites> staged;
+        if (staging) staged.emplace();
+        std::array<std::uint8_t, 512> record{};
+        const auto take = [&] {
+            const GameAddress address = AllocFreeObjRecord(record);
+            if (!address.IsZero()) WriteGameValue(address + ObjRecord::kTypeWord, std::uint16_t{6});
+            return address;
+        };
+        EXPECT_EQ(take(), game.Record(310));
+        EXPECT_EQ(take(), game.Record(320));
+        // Not taken: found again.
+        EXPECT_EQ(AllocFreeObjRecord(record), game.Record(330));
+        EXPECT_EQ(take(), game.Record(330));
+        // A record before the last found freed, whole or by its type word.
+        WriteObjRecord(game.Record(305), std::array<std::uint8_t, 512>{0xFF, 0xFF});
+        EXPECT_EQ(take(), game.Record(305));
+        FreeObjRecord(game.Record(315));
+        EXPECT_EQ(take(), game.Record(315));
+        EXPECT_EQ(take(), game.Record(340));
+        EXPECT_EQ(take(), GameAddress{});
+    }
 }
 
 TEST_F(ObjTableAlloc, A0xFFTypeWithoutTheSecondMarkerByteIsNotFree) {
