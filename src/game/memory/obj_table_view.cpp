@@ -172,11 +172,15 @@ struct ObjTableViewState {
     std::uint64_t dataSerial = 0;
     // The same for the object table's bytes.
     std::uint64_t tableSerial = 0;
-    // A search for a free record from freeSearchFirst found freeSearchFound
-    // the first free one, and no write since freed a record before it.
-    bool freeSearchKnown = false;
-    std::uint32_t freeSearchFirst = 0;
-    std::uint32_t freeSearchFound = 0;
+    // Searches for a free record from `first` that found `found` the first
+    // free one (or reached it with none), no write since freeing a record
+    // before it; one for each start the searches use.
+    struct FreeSearch {
+        bool known = false;
+        std::uint32_t first = 0;
+        std::uint32_t found = 0;
+    };
+    std::array<FreeSearch, 2> freeSearches{};
     HeldRange table;
     // The extension records the held table points at.
     ExtRuns exts;
@@ -274,7 +278,7 @@ ObjTableView::ObjTableView() {
     if (view.scopes++ > 0) return;
     ++view.dataSerial;
     ++view.tableSerial;
-    view.freeSearchKnown = false;
+    view.freeSearches = {};
     const GameProcessState& state = TheGameProcessState();
     view.serving = state.process && !state.objTableAddress.IsZero();
     view.table.Reset(state.objTableAddress, kHeldTableSize);
@@ -383,16 +387,21 @@ std::optional<std::uint64_t> HeldTableSerial() {
 
 std::uint32_t FreeRecordSearchStart(std::uint32_t first) {
     const ObjTableViewState& view = TheView();
-    if (!Serves(view) || !view.freeSearchKnown || view.freeSearchFirst != first) return first;
-    return view.freeSearchFound;
+    if (!Serves(view)) return first;
+    for (const ObjTableViewState::FreeSearch& search : view.freeSearches) {
+        if (search.known && search.first == first) return search.found;
+    }
+    return first;
 }
 
 void NoteFreeRecordFound(std::uint32_t first, std::uint32_t found) {
     ObjTableViewState& view = TheView();
     if (!Serves(view) || found < first) return;
-    view.freeSearchKnown = true;
-    view.freeSearchFirst = first;
-    view.freeSearchFound = found;
+    auto& searches = view.freeSearches;
+    const auto same = std::ranges::find_if(searches, [first](const auto& s) { return s.known && s.first == first; });
+    const auto unused = std::ranges::find_if(searches, [](const auto& s) { return !s.known; });
+    auto& search = same != searches.end() ? *same : unused != searches.end() ? *unused : searches.front();
+    search = {true, first, found};
 }
 
 namespace {
@@ -431,8 +440,8 @@ void NoteGameWriteForObjTableView(GameAddress address, const void* buffer, std::
     const std::uint64_t tableStart = state.objTableAddress.Value();
     if (start < tableStart + kHeldTableSize && tableStart < start + size) {
         ++view.tableSerial;
-        if (view.freeSearchKnown && MayFreeRecordBefore(tableStart, start, buffer, size, view.freeSearchFound)) {
-            view.freeSearchKnown = false;
+        for (ObjTableViewState::FreeSearch& search : view.freeSearches) {
+            if (search.known && MayFreeRecordBefore(tableStart, start, buffer, size, search.found)) search.known = false;
         }
     }
 }

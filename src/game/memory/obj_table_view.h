@@ -64,12 +64,14 @@ std::optional<std::uint64_t> HeldDataSerial();
 std::optional<std::uint64_t> HeldTableSerial();
 
 // Inside a serving scope, where a search for a free object record from record
-// `first` may start: at the free record an earlier search from `first` found,
-// while no write since has put the free marker into a type word before it;
-// else `first`. A search of many new records in one tick so starts where the
+// `first` may start: at the record where an earlier search from `first`
+// stopped (the free one it found, or its end when it found none), while no
+// write since has put the free marker into a type word before it; else
+// `first`. The searches of many new records in one tick so start where the
 // last one ended.
 std::uint32_t FreeRecordSearchStart(std::uint32_t first);
-// A search from record `first` found record `found` the first free one.
+// A search from record `first` stopped at record `found`: the first free
+// one, or the end of its range when none was free.
 void NoteFreeRecordFound(std::uint32_t first, std::uint32_t found);
 
 // For the game reads and writes (game_memory.cpp) only.

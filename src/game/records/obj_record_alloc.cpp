@@ -42,6 +42,14 @@ GameAddress FindFreeRecord(GameAddress table, std::uint32_t first, std::uint32_t
     return {};
 }
 
+// The same where an earlier search of this tick from `first` stopped: the
+// records it passed are still taken.
+GameAddress FindFreeRecordFrom(GameAddress table, std::uint32_t first, std::uint32_t last) {
+    const GameAddress found = FindFreeRecord(table, FreeRecordSearchStart(first), last);
+    NoteFreeRecordFound(first, found.IsZero() ? last : (found - table) / ObjTable::kRecordSize);
+    return found;
+}
+
 }  // namespace
 
 GameAddress AllocFreeObjRecord(ObjView record) {
@@ -50,14 +58,9 @@ GameAddress AllocFreeObjRecord(ObjView record) {
     std::copy(itemTemplate.begin(), itemTemplate.end(), record.data());
 
     const GameAddress table = TheGameProcessState().objTableAddress;
-    // Records an earlier search of this tick passed are still taken.
-    const std::uint32_t from = FreeRecordSearchStart(ObjTable::kFirstSearchedRecord);
-    const GameAddress found = FindFreeRecord(table, from, ObjTable::kRecordCount);
-    if (!found.IsZero()) {
-        NoteFreeRecordFound(ObjTable::kFirstSearchedRecord, (found - table) / ObjTable::kRecordSize);
-        return found;
-    }
-    return FindFreeRecord(table, 0, ObjTable::kFirstSearchedRecord);
+    const GameAddress found = FindFreeRecordFrom(table, ObjTable::kFirstSearchedRecord, ObjTable::kRecordCount);
+    if (!found.IsZero()) return found;
+    return FindFreeRecordFrom(table, 0, ObjTable::kFirstSearchedRecord);
 }
 
 bool FreeObjRecord(GameAddress address) { return WriteGameValue(address + ObjRecord::kTypeWord, kFreeObjMarker); }

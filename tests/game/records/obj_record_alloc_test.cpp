@@ -83,6 +83,13 @@ TEST_F(ObjTableAlloc, SearchesOfOneTickGoOnFromTheLastFreeRecordFound) {
         EXPECT_EQ(take(), game.Record(315));
         EXPECT_EQ(take(), game.Record(340));
         EXPECT_EQ(take(), GameAddress{});
+        EXPECT_EQ(take(), GameAddress{});
+        // With none free, one freed below 300 is found by the search that wraps, and one above by the first.
+        FreeObjRecord(game.Record(12));
+        EXPECT_EQ(take(), game.Record(12));
+        FreeObjRecord(game.Record(500));
+        EXPECT_EQ(take(), game.Record(500));
+        EXPECT_EQ(take(), GameAddress{});
     }
 }
 
