@@ -136,7 +136,7 @@ void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16
     if (reach != ObjHookReach::kNone) itemsForHero_.push_back(at);
     if (reach == ObjHookReach::kEveryRecord) itemsForAllKinds_.push_back(at);
     const std::optional<std::uint8_t> recordType = item->HookRecordType();
-    const std::pair<std::uint16_t, std::uint32_t> byKind{itemKind, static_cast<std::uint32_t>(originalItems_.size())};
+    const std::pair<std::uint16_t, std::uint32_t> byKind{itemKind, at};
     registrationsByKind_.insert(std::ranges::upper_bound(registrationsByKind_, byKind), byKind);
     originalItems_.push_back({std::move(item), itemKind, firstFloor, lastFloor, reach == ObjHookReach::kNone,
                               reach == ObjHookReach::kHeroOnly, recordType});

@@ -21,6 +21,7 @@
 #include "game/patches/main_module_patches.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_data.h"
+#include "game/records/item_definition.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
@@ -120,6 +121,15 @@ void ClearSection5Columns1And2() { game::FillSection5Rows(kSection5Columns1And2C
 void SetItem7A9DBTo1And2And5() { game::PatchItem7A9DB(1, 2, 5); }
 
 void SetMain7C0BTo1() { game::WriteGameByteList(game::DataOffsets{game::DataOffset{0x7C0B}}, {0x1E, 0x00, 0x01}); }
+
+void SetArrowAndGrassItemWord22() {
+    constexpr int kWordOffset = 22;
+    constexpr std::uint16_t kWord = 0x0FEE;
+    constexpr int kKinds[] = {129, 130, 131, 134, 173, 174, 175};
+    for (const int kind : kKinds) game::SetItemDataField(kind, kWordOffset, kWord);
+}
+
+void ClearChrCommandByte37090() { game::WriteGameByteList(game::DataOffsets{game::DataOffset{0x37090}}, {0x00}); }
 
 void SetSecondCountPairTo10And11() {
     const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
@@ -283,8 +293,7 @@ void HoldOnlyHigi(std::span<const game::HigiFieldValue> rows) { HoldOnlyHigiOf(r
 
 int AddIdentifiedItems(std::span<const IdentifiedItem> items) {
     for (const IdentifiedItem& item : items) {
-        const auto flags = static_cast<std::uint8_t>(game::ItemRecord::kFlagIdentified | item.extraFlags);
-        game::AddItemToInventory(game::ItemData::Plain(item.kind, flags, item.number));
+        game::AddItemToInventory(game::ItemData::Plain(item.kind, item.Flags(), item.number));
     }
     return 1;
 }
@@ -293,7 +302,7 @@ int AddIdentifiedItemsOtherwiseZero(std::span<const IdentifiedItem> items) {
     for (const IdentifiedItem& item : items) {
         game::AddItemToInventory(
             {.kind = item.kind,
-             .flags = static_cast<std::uint8_t>(game::ItemRecord::kFlagIdentified | item.extraFlags),
+             .flags = item.Flags(),
              .number = item.number});
     }
     return 1;

@@ -17,6 +17,7 @@
 #include <span>
 
 #include "game/data/higi.h"
+#include "game/records/item_record.h"
 #include "game/records/monster_status.h"
 #include "hack/monster_status_control.h"
 
@@ -32,6 +33,11 @@ void TurnOnMainAF04();
 void SetItem7A9DBTo1And2And5();
 // Cds1Item: the MAIN instruction at 0x7C0B takes the constant 1 (0x1E, 0x00, 0x01).
 void SetMain7C0BTo1();
+// Cds1Item: the item-data word +22 of arrows 129-131 and 134 and grasses
+// 173-175 becomes 0x0FEE; the word after it stays the game's.
+void SetArrowAndGrassItemWord22();
+// Cds1MonsterStatus: the CHR command byte at 0x37090 (the game's 1A) becomes 00.
+void ClearChrCommandByte37090();
 
 // Cds1Trap: the u16 at +10 of each trap kind's record becomes 100, in the
 // order given.
@@ -153,6 +159,10 @@ struct IdentifiedItem {
     std::int32_t number = 0;
     // Flags beside the identified one.
     std::uint8_t extraFlags = 0;
+
+    constexpr std::uint8_t Flags() const {
+        return static_cast<std::uint8_t>(game::ItemRecord::kFlagIdentified | extraFlags);
+    }
 };
 int AddIdentifiedItems(std::span<const IdentifiedItem> items);
 // AddIdentifiedItems with every field the row does not name 0, the random id

@@ -55,16 +55,7 @@ constexpr auto kCategoryWeights = [] {
     return weights;
 }();
 // Section 5: column 5 takes 100, the others 0.
-constexpr std::uint16_t kSection5RowWidth = 24;
-constexpr auto kSection5Row = [] {
-    std::array<std::uint16_t, (kSection5RowWidth + 2) / 2> row{};
-    row[5] = 100;
-    return row;
-}();
-// The item-data word +22 of these kinds; the word after it is the game's.
-constexpr int kItemDataWordOffset = 22;
-constexpr std::uint16_t kItemDataWord = 0x0FEE;
-constexpr int kItemDataKinds[] = {129, 130, 131, 134, 173, 174, 175};
+constexpr std::array<std::uint16_t, 13> kSection5Row{0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0};
 
 constexpr RatedDrop kDrops[] = {
     {181, kRevivalGrass, 3},   {182, kRevivalGrass, 64},  {183, kRevivalGrass, 3},   {286, kRevivalGrass, 20},
@@ -73,8 +64,6 @@ constexpr RatedDrop kDrops[] = {
     {295, kRevivalGrass, 64},  {296, kRevivalGrass, 128}, {297, kRevivalGrass, 255}, {203, kJobutsuStaff, 0},
     {204, kJobutsuStaff, 255},
 };
-// A CHR command byte (the game's 1A) cleared.
-constexpr game::FixedBytesSite kChrCommandOff[] = {{game::DataOffset{0x37090}, {0x00}}};
 
 // Family 121 at level 3 on four deep bands.
 constexpr std::uint16_t kDeepBandMonster = 297;
@@ -212,15 +201,13 @@ VeyraHackJobutsu::Mask VeyraHackJobutsu::ObjConvertMonster(ObjView obj, ObjExtVi
 void VeyraHackJobutsu::Cds1Item() {
     namespace rows = jobutsu_rows;
     game::SetSection1WeightRows(rows::kCategoryWeights);
-    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, rows::kSection5RowWidth, rows::kSection5Row);
-    for (const int kind : rows::kItemDataKinds) {
-        game::SetItemDataField(kind, rows::kItemDataWordOffset, rows::kItemDataWord);
-    }
+    game::FillSection5Rows(rows::kSection5Row);
+    SetArrowAndGrassItemWord22();
 }
 
 void VeyraHackJobutsu::Cds1MonsterStatus() {
     ChangeDrops(monsterStatus, jobutsu_rows::kDrops);
-    game::ApplySwitch(jobutsu_rows::kChrCommandOff, game::Switch::kOn);
+    ClearChrCommandByte37090();
 }
 
 void VeyraHackJobutsu::SetMonsterPopControlData() {

@@ -92,7 +92,6 @@ constexpr std::uint8_t kMain130AF[] = {0, 75, 101};
 
 // --- Cds1Item: rice balls, grass, scrolls, staffs and pots.
 constexpr std::array<std::uint16_t, 15> kItemWeights{0, 0, 0, 0, 0, 5, 25, 20, 0, 20, 5, 0, 0, 0, 0};
-constexpr std::uint16_t kSection5Width = 24;
 constexpr std::uint16_t kSection5Row[13] = {50};
 // Dungeon state +398 to +427.
 constexpr std::array<std::uint8_t, 30> kClearedStateBytes{};
@@ -119,8 +118,6 @@ constexpr std::uint16_t kMainFF79Other = 5;
 
 // --- Cds2Veyra.
 constexpr std::uint16_t kSeeThroughCharm = 615;
-constexpr std::uint32_t kCharmFlagOffset = 0x401A4;
-constexpr std::uint8_t kCharmFlagBit = 0x10;
 
 // --- Pop tables.
 // First floor, floor count, pop number and monster type, as the rows read.
@@ -263,7 +260,7 @@ void VeyraHackOnigokko::Cds1Trap() {
 void VeyraHackOnigokko::Cds1Item() {
     namespace rows = onigokko_rows;
     game::SetSection1WeightRows(rows::kItemWeights);
-    game::FillSectionRows(game::kSection5, game::RowCountIndex::kSection5, rows::kSection5Width, rows::kSection5Row);
+    game::FillSection5Rows(rows::kSection5Row);
     game::WriteDungeonStateBytes158E(rows::kClearedStateBytes);
 }
 
@@ -299,8 +296,7 @@ void VeyraHackOnigokko::Cds2Veyra() {
     namespace rows = onigokko_rows;
     const bool carried = game::HasInventoryItemOfKind(rows::kSeeThroughCharm);
     game::PatchChr2D290(carried);
-    game::SetWorkFlagBit(carried ? game::FlagBit::kOn : game::FlagBit::kOff, rows::kCharmFlagOffset,
-                         rows::kCharmFlagBit);
+    game::SetWorkFlag401A4Bit10(carried ? game::FlagBit::kOn : game::FlagBit::kOff);
 }
 
 void VeyraHackOnigokko::SetMonsterPopControlData() {

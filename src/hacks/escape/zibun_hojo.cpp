@@ -128,16 +128,14 @@ void VeyraHackZibunHojo::OnFloorStart() { strengthened_.fill({}); }
 void VeyraHackZibunHojo::Cds1Item() {
     game::SetSection1WeightRows(rows::kCategoryWeights);
     game::FillSection5Rows(rows::kSection5Row);
-    for (const int kind : rows::kItemDataKinds) {
-        game::SetItemDataField(kind, rows::kItemDataWordOffset, rows::kItemDataWord);
-    }
+    SetArrowAndGrassItemWord22();
 }
 
 void VeyraHackZibunHojo::Cds1MonsterStatus() {
     monsterStatus.ChangeDropItemTypes181To183And286To288(rows::kNoDropRate);
     monsterStatus.ChangeDropItemTypes295To297(rows::kNoDropRate);
     ChangeDrops(monsterStatus, rows::kDrops);
-    game::WriteGameByteList(game::DataOffsets{rows::kChrCommandByte}, {0});
+    ClearChrCommandByte37090();
 }
 
 void VeyraHackZibunHojo::SetItemPopControlData() {

@@ -118,10 +118,6 @@ constexpr std::array<std::uint16_t, game::kItemCategoryCount> StaffCategoryOnly(
 }
 inline constexpr std::array<std::uint16_t, game::kItemCategoryCount> kCategoryWeights = StaffCategoryOnly();
 inline constexpr std::array<std::uint16_t, 13> kSection5Row{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0};
-// The item-data word +22 of these kinds; the byte after it is the game's.
-inline constexpr int kItemDataWordOffset = 22;
-inline constexpr std::uint16_t kItemDataWord = 0x0FEE;
-inline constexpr int kItemDataKinds[] = {129, 130, 131, 134, 173, 174, 175};
 
 // --- Cds1MonsterStatus: drops in order (type 203 and 204 twice, as listed).
 inline constexpr std::uint8_t kNoDropRate = 0;
@@ -134,8 +130,6 @@ inline constexpr RatedDrop kDrops[] = {
     Drops(251, 371),    Drops(265, 356),    Drops(266, 356),    Drops(267, 356),    Drops(282, 367),
     Drops(289, 352),    Drops(290, 352),    Drops(291, 352),    NoDrop(203),        NoDrop(204),
 };
-// A command byte of the CHR module (pristine 1A) becomes 00.
-inline constexpr game::DataOffset kChrCommandByte{0x37090};
 
 // --- SetItemPopControlData: the dungeon's own rows, then these edits in order.
 namespace ipr = item_pop_rows;

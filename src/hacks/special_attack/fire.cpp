@@ -118,7 +118,7 @@ void VeyraHackFire::Cds1Veyra() {
 
 void VeyraHackFire::Cds1Item() {
     game::SetSection1WeightRows(rows::kCategoryWeights);
-    game::FillSection5Rows(rows::kSection5Fields);
+    ClearSection5Columns1And2();
 }
 
 void VeyraHackFire::Cds1MonsterStatus() { ClearDropTypes181To183And286To288(monsterStatus); }

@@ -6,14 +6,12 @@
 #include <cstdint>
 
 #include "game/data/dungeon_edits.h"
-#include "game/memory/patch_writers.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
-#include "game/records/fixed_records.h"
+#include "game/records/hero_status.h"
 #include "game/records/item_data.h"
 #include "game/records/item_edits.h"
 #include "game/records/item_record.h"
-#include "game/records/obj_table.h"
 #include "hack/monster_status_rows.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/special_attack/fire.h"
@@ -47,8 +45,7 @@ void VeyraHackFire2::Cds1Item() {
 }
 
 void VeyraHackFire2::Cds1Map() {
-    const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
-    game::WriteGameShorts(state + game::DungeonStateRecord::kWords350.Offset(), rows::kFire2CountWords);
+    game::WriteDungeonStateWords350(rows::kFire2CountWords);
 }
 
 void VeyraHackFire2::Cds1MonsterStatus() {

@@ -83,8 +83,6 @@ inline constexpr std::uint32_t kEnhanceFlags = EnhanceFlag::kSpeedUp | EnhanceFl
 // --- Fire: floor tables.
 inline constexpr std::array<std::uint16_t, game::kItemCategoryCount> kCategoryWeights{
     1, 1, 5, 5, 6, 20, 50, 50, 0, 35, 20, 0, 20, 0, 0};
-inline constexpr std::uint16_t kSection5Fields[] = {kKeep, 0,     0,     kKeep, kKeep, kKeep, kKeep,
-                                                    kKeep, kKeep, kKeep, kKeep, kKeep, kKeep};
 
 // --- Fire2: the hero.
 inline constexpr std::uint16_t kStartingWeapon = 2;

@@ -70,7 +70,6 @@ int VeyraHackHardHealing::Init() {
     return 0;
 }
 
-int VeyraHackHardHealing::RegenRate(std::uint16_t currentFloor) { return ValueOnFloor(hhr::kRegenRates, currentFloor); }
 
 VeyraHackHardHealing::Mask VeyraHackHardHealing::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
     const game::GameSnapshot& s = game::TheGameSnapshot();
@@ -79,7 +78,7 @@ VeyraHackHardHealing::Mask VeyraHackHardHealing::ObjConvertVeyra(ObjView obj, Ob
     const std::uint16_t maxHp = obj[CharaRecord::kMaxHp];
     const int turns = game::TurnsElapsed();
     if (turns > 0 && hp < maxHp && obj[CharaRecord::kFullness] != 0) {
-        const int t = RegenRate(s.currentFloor) * turns + obj[CharaRecord::kWord360];
+        const int t = ValueOnFloor(hhr::kRegenRates, s.currentFloor) * turns + obj[CharaRecord::kWord360];
         const bool hpChanged = obj.Set(CharaRecord::kHp, std::min<int>(maxHp, hp + t / hhr::kHundredths));
         const bool fractionChanged = obj.Set(CharaRecord::kWord360, t % hhr::kHundredths);
         if (hpChanged || fractionChanged) mask = game::WriteBack::kCharaBlock;

@@ -23,9 +23,6 @@ public:
     void Cds1MonsterStatus() override { hacks::CopyType200RoutinesTo298To300(monsterStatus); }
     void SetMonsterPopControlData() override;
     void SetItemPopControlData() override;
-
-    // Hundredths of HP a turn on the current floor.
-    static int RegenRate(std::uint16_t currentFloor);
 };
 
 }  // namespace hacks

@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "game/data/dungeon_types.h"
-#include "game/memory/patch_writers.h"
+#include "game/data/dungeon_edits.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
+#include "game/records/hero_status.h"
 #include "game/records/item_record.h"
-#include "game/records/obj_table.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -26,8 +26,8 @@ using game::CharaRecord;
 
 constexpr std::uint16_t kLeastMaxHp = 15;
 
-// The count-pair words from +350 by dungeon type; 0xFFFF keeps the game's.
-constexpr std::uint16_t kKeep = 0xFFFF;
+// The count-pair words from +350 by dungeon type; kKeep keeps the game's.
+constexpr std::uint16_t kKeep = game::kKeepRowWord;
 using CountWords = std::array<std::uint16_t, game::DungeonStateRecord::kWords350.kCount>;
 constexpr CountWords Pairs(std::uint16_t w354, std::uint16_t w356, std::uint16_t w362, std::uint16_t w364) {
     return {kKeep, kKeep, w354, w356, kKeep, kKeep, w362, w364};
@@ -88,9 +88,7 @@ VeyraHackMaxHPFloor::Mask VeyraHackMaxHPFloor::ObjConvertVeyra(ObjView obj, ObjE
 }
 
 void VeyraHackMaxHPFloor::Cds1Map() {
-    const game::GameAddress state = game::ObjRecordAddress(game::ObjTable::kDungeonStateRecord);
-    game::WriteGameShorts(state + game::DungeonStateRecord::kWords350.Offset(),
-                          max_hp::CountWordsOf(game::TheGameSnapshot().dungeonType));
+    game::WriteDungeonStateWords350(max_hp::CountWordsOf(game::TheGameSnapshot().dungeonType));
 }
 
 void VeyraHackMaxHPFloor::SetMonsterPopControlData() {

@@ -29,15 +29,6 @@ protected:
     hacks::VeyraHackOnigokko& PlayOn(const DungeonBlockSpec& spec, std::uint16_t floor = 10) {
         return SelectIn<hacks::VeyraHackOnigokko>(spec, floor);
     }
-    // StartIn with the count words set to markers first.
-    void StartIn(std::uint8_t type, std::uint16_t number, const std::function<void()>& entered = {}) {
-        HakujaHackTest::StartIn(type, number, [&] {
-            SetCountWords(kMarkers);
-            if (entered) entered();
-        });
-    }
-
-    const std::vector<std::uint16_t> kMarkers{101, 102, 103, 104, 105, 106, 107, 108};
 };
 
 }  // namespace sim

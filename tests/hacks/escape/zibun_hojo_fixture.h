@@ -26,11 +26,6 @@ protected:
         OnCurrentFloor(floor, turns);
         return hack;
     }
-    // The floor started on current floor `floor`, then the floor turn counter at `turns`.
-    void OnCurrentFloor(std::uint16_t floor, std::uint16_t turns = 10) {
-        StartOn(floor);
-        NewTurn(turns);
-    }
     // A monster the driver has not stamped yet: no level at creation, asleep (bit 0x02 of +99).
     CharaBuilder PlaceNewMonster(std::uint16_t species, std::uint16_t level) {
         CharaBuilder monster = PlaceMonster(species, level);

@@ -51,7 +51,8 @@ protected:
         DriverTick();
     }
     // The same in dungeon type `type`: a deep block of the type (the hack selected in it when the type is not
-    // the last one started in), or the driver's own type without a block; `entered` runs before the tick.
+    // the last one started in), or the driver's own type without a block; the count words are set to kMarkers,
+    // then `entered` runs before the tick.
     void StartIn(std::uint8_t type, std::uint16_t number, const std::function<void()>& entered = {}) {
         if (type == kBlocklessType) {
             game.EnterDungeon(type, std::min(number, kDeepLastFloor));
@@ -61,12 +62,19 @@ protected:
         }
         startedType_ = type;
         Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
+        SetCountWords(kMarkers);
         if (entered) entered();
         SetTurns(0);
         Tick();
         DriverTick();
     }
     static constexpr std::uint8_t kBlocklessType = 1;
+    const std::vector<std::uint16_t> kMarkers{101, 102, 103, 104, 105, 106, 107, 108};
+    // The current floor `floor` with the floor turn counter at `turns`, no floor start due.
+    void OnCurrentFloor(std::uint16_t floor, std::uint16_t turns = 10) {
+        StartOn(floor);
+        NewTurn(turns);
+    }
 
     template <typename T>
     T Hero(game::ObjField<T> field) {

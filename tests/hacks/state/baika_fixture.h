@@ -33,11 +33,6 @@ protected:
     hacks::VeyraHackBaika& PlayIn(std::uint8_t type, std::uint16_t floor = 10, std::uint16_t turns = 10) {
         return SelectIn<hacks::VeyraHackBaika>(DeepDungeonSpec(type), floor, turns);
     }
-    // The current floor `floor` with the floor turn counter at `turns`, no floor start due.
-    void OnCurrentFloor(std::uint16_t floor, std::uint16_t turns = 10) {
-        StartOn(floor);
-        NewTurn(turns);
-    }
 };
 
 }  // namespace sim

@@ -32,32 +32,7 @@ namespace rows = hacks::baika_rows;
 using Bytes = std::vector<std::uint8_t>;
 using Rec = game::MonsterStatusRecord;
 
-class BaikaFloorTest : public sim::BaikaTest {
-protected:
-    // A floor start on floor number `number` of a deep block of dungeon type `type`, the count words set to
-    // markers first.
-    void StartIn(std::uint8_t type, std::uint16_t number, const std::function<void()>& entered = {}) {
-        if (type == kBlocklessType) {
-            game.EnterDungeon(type, std::min(number, kDeepLastFloor));
-        } else {
-            if (type != lastType_) PlayIn(type);
-            lastType_ = type;
-            Dungeon().Enter(std::min(number, kDeepLastFloor));
-        }
-        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), number);
-        SetCountWords(kMarkers);
-        if (entered) entered();
-        SetTurns(0);
-        Tick();
-        DriverTick();
-    }
-    // The driver's own type, without a block of its own.
-    static constexpr std::uint8_t kBlocklessType = 1;
-    const std::vector<std::uint16_t> kMarkers{101, 102, 103, 104, 105, 106, 107, 108};
-
-private:
-    std::uint8_t lastType_ = 15;
-};
+class BaikaFloorTest : public sim::BaikaTest {};
 
 // --- Traps.
 

@@ -5,7 +5,7 @@
 //
 //   class MyTest : public sim::GrassOnlyTest<hacks::VeyraHackGrassOnlyHard> {};
 //   StartOn(49);
-//   EXPECT_EQ(HigiInGame(), KeptHigi());
+//   EXPECT_EQ(GameHigiFlags(Mem()), KeptHigi());
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +29,6 @@ protected:
 
     GrassOnlyTest() { this->Play(10); }
 
-    game::HigiFlags HigiInGame() { return GameHigiFlags(this->Mem()); }
-    void SetHigiInGame(const game::HigiFlags& flags) { SetGameHigiFlags(this->Mem(), flags); }
     // The status record word or byte of a monster type as the game holds it.
     std::uint16_t StatusWord(int type, std::uint32_t offset) {
         const game::MonsterStatusBuffer record = StatusRecordInGame(this->game, game::Monster(type));

@@ -66,19 +66,19 @@ TEST_F(GrassOnlyRules, EveryNewTurnLeavesTheHeroTheFourTechniquesAlone) {
     kept[7] = 0x80;
     kept[9] = 0x80;
     kept[10] = kept[11] = 0xFF;
-    SetHigiInGame(learnt);
+    SetGameHigiFlags(Mem(), learnt);
     NewTurn(11);
-    EXPECT_EQ(HigiInGame(), kept);
+    EXPECT_EQ(GameHigiFlags(Mem()), kept);
 
     // A technique learnt stays until the next new turn.
     game::HigiFlags more = kept;
     game::ChangeHigiFlag(more, 256, game::HigiFlagOp::kSet);
     game::ChangeHigiFlag(more, 285, game::HigiFlagOp::kClear);
-    SetHigiInGame(more);
+    SetGameHigiFlags(Mem(), more);
     DriverTick();
-    EXPECT_EQ(HigiInGame(), more);
+    EXPECT_EQ(GameHigiFlags(Mem()), more);
     NewTurn(12);
-    EXPECT_EQ(HigiInGame(), kept);
+    EXPECT_EQ(GameHigiFlags(Mem()), kept);
     // Nothing differs: nothing written.
     for (const auto& [address, bytes] : NewTurn(13)) {
         EXPECT_FALSE(address < game::kHigiFlags.address.Value() + 12 &&

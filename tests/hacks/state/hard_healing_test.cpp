@@ -57,11 +57,6 @@ protected:
     HardHealingTest() { SelectIn<VeyraHackHardHealing>(HardHealingBlock(), 10); }
     static constexpr std::uint32_t kHero = game::ObjTable::kHeroRecord;
 
-    // The current floor `floor` with the floor turn counter at 10, no floor start due.
-    void OnCurrentFloor(std::uint16_t floor) {
-        StartOn(floor);
-        NewTurn(10);
-    }
 
     struct HeroState {
         std::uint16_t hp;

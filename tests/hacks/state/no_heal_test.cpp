@@ -51,10 +51,6 @@ protected:
     NoHealTest() { SelectIn<VeyraHackNoHeal>(NoHealBlock(), 10); }
     static constexpr std::uint32_t kHero = game::ObjTable::kHeroRecord;
 
-    void OnCurrentFloor(std::uint16_t floor) {
-        StartOn(floor);
-        NewTurn(10);
-    }
     void SetHp(std::uint16_t hp, std::uint16_t maxHp) {
         SetHero(CharaRecord::kMaxHp, maxHp);
         SetHero(CharaRecord::kHp, hp);
