@@ -39,26 +39,10 @@ namespace rows = hacks::lightning_trap_rows;
 class LightningTrapTest : public HakujaHackTest<Lightning, game::kDungeonYuugen> {
 protected:
     template <typename T>
-    T At(game::ObjField<T> field, std::uint32_t index = kRecord) {
-        return Mem().Get(game.Record(index) + field);
-    }
-    template <typename T>
     void SetAt(game::ObjField<T> field, std::int64_t value, std::uint32_t index = kRecord) {
         Mem().Set(game.Record(index) + field, value);
     }
-    std::string NameAt(std::uint32_t index = kRecord) {
-        const std::vector<std::uint8_t> bytes = Mem().Bytes(game.Record(index) + CharaRecord::kName.Offset(), 30);
-        return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
-    }
-    // The writes into record `index`.
-    std::vector<Write> WritesInto(const std::vector<Write>& writes, std::uint32_t index) {
-        const std::uint32_t first = game.Record(index).Value();
-        std::vector<Write> into;
-        for (const Write& w : writes) {
-            if (w.first + w.second.size() > first && w.first < first + game::ObjLayout::kSize) into.push_back(w);
-        }
-        return into;
-    }
+    std::string NameAt(std::uint32_t index = kRecord) { return game::CharaName(game::ConstObjView(ReadRecord(index))); }
 };
 
 // The hero goes down to level 1 in one tick, then to 1 HP of 1: the level
@@ -76,7 +60,8 @@ TEST_F(LightningTrapTest, HeroAtLevelOneWithOneHp) {
     EXPECT_EQ(Hero(CharaRecord::kHp), 1);
     EXPECT_EQ(Hero(CharaRecord::kMaxHp), 1);
 
-    EXPECT_TRUE(WritesInto(DriverTick(), game::ObjTable::kHeroRecord).empty());
+    DriverTick();
+    EXPECT_FALSE(RecordWritten(game::ObjTable::kHeroRecord));
 }
 
 // Type 334 is the generator: its name, model 264's look and routines, the
@@ -181,14 +166,14 @@ TEST_F(LightningTrapTest, FirstVisitRowsByFamilyAndLevel) {
         PlaceMonster(c.species, c.level, 20, 20);
         DriverTick(c.draws);
         const bool status = c.status.maxHp != 0;
-        EXPECT_EQ(At(CharaRecord::kMaxHp), status ? c.status.maxHp : 20);
-        EXPECT_EQ(At(CharaRecord::kHp), status ? c.status.maxHp : 20);
-        EXPECT_EQ(At(CharaRecord::kStrength), status ? c.status.attack : 7);
-        EXPECT_EQ(At(CharaRecord::kDefence), status ? c.status.defence : 5);
-        EXPECT_EQ(At(CharaRecord::kSpeeds[0]), status ? c.status.speed : 2);
-        EXPECT_EQ(At(CharaRecord::kExperienceGiven), status ? c.status.exp : 9);
-        EXPECT_EQ(At(CharaRecord::kAngerCounter), c.anger ? 0xFFFF : 0);
-        EXPECT_EQ(At(CharaRecord::kKiguniCounter), c.mark ? 0xFFFF : 0);
+        EXPECT_EQ(ItemValue(CharaRecord::kMaxHp), status ? c.status.maxHp : 20);
+        EXPECT_EQ(ItemValue(CharaRecord::kHp), status ? c.status.maxHp : 20);
+        EXPECT_EQ(ItemValue(CharaRecord::kStrength), status ? c.status.attack : 7);
+        EXPECT_EQ(ItemValue(CharaRecord::kDefence), status ? c.status.defence : 5);
+        EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[0]), status ? c.status.speed : 2);
+        EXPECT_EQ(ItemValue(CharaRecord::kExperienceGiven), status ? c.status.exp : 9);
+        EXPECT_EQ(ItemValue(CharaRecord::kAngerCounter), c.anger ? 0xFFFF : 0);
+        EXPECT_EQ(ItemValue(CharaRecord::kKiguniCounter), c.mark ? 0xFFFF : 0);
         EXPECT_EQ(NameAt(), "ケルナ+");
     }
 }
@@ -205,7 +190,7 @@ TEST_F(LightningTrapTest, LookOfType183) {
         SCOPED_TRACE(c.species * 10 + c.level);
         PlaceMonster(c.species, c.level).Set(CharaRecord::kRoutineWords[6], 1);
         DriverTick();
-        EXPECT_EQ(At(CharaRecord::kRoutineWords[6]), c.looks ? word : 1);
+        EXPECT_EQ(ItemValue(CharaRecord::kRoutineWords[6]), c.looks ? word : 1);
     }
 }
 
@@ -213,9 +198,11 @@ TEST_F(LightningTrapTest, LookOfType183) {
 TEST_F(LightningTrapTest, HandledMonstersKeepTheirValues) {
     Play();
     PlaceMonster(74, 1, 20, 20, "ケルナ+");
-    EXPECT_TRUE(WritesInto(DriverTick(), kRecord).empty());
+    DriverTick();
+    EXPECT_FALSE(RecordWritten(kRecord));
     PlaceMonster(74, 1).Set(CharaRecord::kTierByte498, 1);
-    EXPECT_TRUE(WritesInto(DriverTick(), kRecord).empty());
+    DriverTick();
+    EXPECT_FALSE(RecordWritten(kRecord));
 }
 
 // Family 5 met on turn 3 gets 7 turns on +416; on turn 10 nothing; a count
@@ -229,7 +216,7 @@ TEST_F(LightningTrapTest, Family5CountsDownToTurnTen) {
         SCOPED_TRACE(c.turn);
         PlaceMonster(5, 2).Set(CharaRecord::kInvincibleCounter, c.before);
         NewTurn(c.turn);
-        EXPECT_EQ(At(CharaRecord::kInvincibleCounter), c.after);
+        EXPECT_EQ(ItemValue(CharaRecord::kInvincibleCounter), c.after);
     }
 }
 
@@ -248,13 +235,14 @@ TEST_F(LightningTrapTest, Family139SlowAndFastPhases) {
     for (const Phase& p : {slow, fast, slow}) {
         SCOPED_TRACE(p.mark);
         NewTurn(turn++);
-        EXPECT_EQ(At(CharaRecord::kTierByte498), p.mark);
-        EXPECT_EQ(At(CharaRecord::kSpeeds[0]), p.speed);
-        EXPECT_EQ(At(CharaRecord::kSpeeds[1]), p.speed);
-        EXPECT_EQ(At(CharaRecord::kEffectiveCounter), p.turns);
-        EXPECT_EQ(At(CharaRecord::kKiguniCounter), p.mark422);
+        EXPECT_EQ(ItemValue(CharaRecord::kTierByte498), p.mark);
+        EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[0]), p.speed);
+        EXPECT_EQ(ItemValue(CharaRecord::kSpeeds[1]), p.speed);
+        EXPECT_EQ(ItemValue(CharaRecord::kEffectiveCounter), p.turns);
+        EXPECT_EQ(ItemValue(CharaRecord::kKiguniCounter), p.mark422);
         SetAt(CharaRecord::kEffectiveCounter, 1);
-        EXPECT_TRUE(WritesInto(NewTurn(turn++), kRecord).empty());
+        NewTurn(turn++);
+        EXPECT_FALSE(RecordWritten(kRecord));
         SetAt(CharaRecord::kEffectiveCounter, 0);
         SetAt(CharaRecord::kKiguniCounter, 0);
     }
@@ -277,7 +265,8 @@ TEST_F(LightningTrapTest, NewErekiBox) {
     EXPECT_EQ(ItemValue(ItemRecord::kGaugeMax), 211);
     EXPECT_EQ(ItemValue(rows::kBoxSetting), 54);
     EXPECT_NE(ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagIdentified, 0);
-    EXPECT_TRUE(WritesInto(DriverTick(), kRecord).empty());
+    DriverTick();
+    EXPECT_FALSE(RecordWritten(kRecord));
 }
 
 // New items by kind; a stamped one is left alone.
@@ -305,7 +294,8 @@ TEST_F(LightningTrapTest, NewItemsByKind) {
         EXPECT_EQ(ItemValue(ItemRecord::kFlags), c.flagsAfter);
     }
     PlaceKnownItem(364, 3);
-    EXPECT_TRUE(WritesInto(DriverTick(), kRecord).empty());
+    DriverTick();
+    EXPECT_FALSE(RecordWritten(kRecord));
 }
 
 // Bracelets at durability 20 or less return to 60, but kind 109.
@@ -344,7 +334,8 @@ TEST_F(LightningTrapTest, PickaxeDurabilityAndName) {
     };
     EXPECT_EQ(Name(), "つるはし(13)");
     EXPECT_EQ(ItemValue(ItemRecord::kNameTextAddress), (Item() + ItemRecord::kOwnNameText.Offset()).Value());
-    EXPECT_TRUE(WritesInto(DriverTick(), kRecord).empty());
+    DriverTick();
+    EXPECT_FALSE(RecordWritten(kRecord));
     SetAt(ItemRecord::kDurability, 7);
     NewTurn(3);
     EXPECT_EQ(Name(), "つるはし(7)");

@@ -8,6 +8,7 @@
 #include "game/floor/turn_counters.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
+#include "hacks/common/floor_start_bodies.h"
 #include "game/records/ereki_box.h"
 #include "game/records/fixed_records.h"
 #include "game/records/hero_status.h"
@@ -108,8 +109,6 @@ constexpr std::size_t kDragonGrantEntries = 10;
 // The item table all floor items come from.
 constexpr std::uint16_t kItemTableWeight = 100;
 // The script instruction takes the constant 1 in place of variable 0x8003.
-constexpr game::DataOffset kItemScriptSite{0x7C0B};
-Data::Array<std::uint8_t> ItemScriptBytes() { return {0x1E, 0x00, 0x01}; }
 constexpr int kRefuseEquip = 1;
 constexpr std::uint16_t kSection4Width = 32;
 constexpr std::size_t kSection4Values = 17;
@@ -270,7 +269,7 @@ void VeyraHackDragon::Cds1Item() {
     weights[Rules().itemTable] = dr::kItemTableWeight;
     game::SetSection1WeightRows(weights);
     if (Rules().shopRowsWithItems) dr::FillShopRows();
-    game::WriteGameByteList(game::DataOffsets{dr::kItemScriptSite}, dr::ItemScriptBytes());
+    SetMain7C0BTo1();
     game::PatchItemEquipRefusal(dr::kRefuseEquip);
 }
 
