@@ -181,6 +181,12 @@ WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext) {
     return game::SetObjectShownFlags(trap, ext);
 }
 
+WriteBackMask ShowChangedTrapOfKind(game::ObjView trap, game::ObjExtView ext, std::uint16_t kind) {
+    if (game::IsTrapLeftAlone(trap)) return 0;
+    if (trap[game::TrapRecord::kKind] != kind || !game::IsObjKindChanged(trap, game::KindStamp::kFirst)) return 0;
+    return game::SetObjectShownFlags(trap, ext);
+}
+
 WriteBackMask ApplyStatusOnceToMonster(const hack::MonsterStatusControl& statuses, game::ObjView monster,
                                        game::ObjExtView ext, MarkedTypes320To328 types320To328) {
     if (!game::IsCharaNameUnmarked(monster)) return 0;

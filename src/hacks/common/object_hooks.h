@@ -49,6 +49,8 @@ game::WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAd
 
 // A plain trap not yet shown whose kind differs from its stamp becomes shown.
 game::WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext);
+// The same for a trap of the kind, plain or not.
+game::WriteBackMask ShowChangedTrapOfKind(game::ObjView trap, game::ObjExtView ext, std::uint16_t kind);
 
 // What the mark does to monster types 320-328 after their stored status.
 enum class MarkedTypes320To328 : std::uint8_t {

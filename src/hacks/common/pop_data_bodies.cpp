@@ -6,6 +6,7 @@
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
+#include "game/util/listed.h"
 #include "hack/hack_profile.h"
 #include "hacks/common/pop_numbers.h"
 
@@ -55,11 +56,11 @@ void SetItemPopDataWithout182(hack::ItemPopControl& items) {
     items.Remove(kAllItemTables, 182);
 }
 
-void SetItemPopDataWithoutWeaponsAndShields(hack::ItemPopControl& items) {
+void SetItemPopDataWithoutWeaponsAndShields(hack::ItemPopControl& items, std::span<const std::uint16_t> keptKinds) {
     constexpr std::uint16_t kEveryItem = 0;
     SetItemPopDataDefault(items);
-    items.ReplaceEntries(kAllItemTables, kEveryItem, [](hack::PopData& entry) -> Data::Array<hack::PopData> {
-        if (hack::IsWeaponOrShieldKind(entry.id)) return {};
+    items.ReplaceEntries(kAllItemTables, kEveryItem, [keptKinds](hack::PopData& entry) -> Data::Array<hack::PopData> {
+        if (hack::IsWeaponOrShieldKind(entry.id) && !game::IsListed(keptKinds, entry.id)) return {};
         return {entry};
     });
 }

@@ -32,8 +32,9 @@ void ResetAndEnable(hack::FloorPopControl& control);
 
 // The dungeon's own rows without item kind 182.
 void SetItemPopDataWithout182(hack::ItemPopControl& items);
-// The dungeon's own rows without weapons and shields (kinds 1-79) in every table.
-void SetItemPopDataWithoutWeaponsAndShields(hack::ItemPopControl& items);
+// The dungeon's own rows without weapons and shields (kinds 1-79) in every table, but the kept kinds.
+void SetItemPopDataWithoutWeaponsAndShields(hack::ItemPopControl& items,
+                                            std::span<const std::uint16_t> keptKinds = {});
 // Dungeon type 15 only: its own rows without item kind 399 on floors 98-99.
 // In any other type every table stays empty, so the game's rows stay.
 void SetItemPopDataType15Without399(hack::ItemPopControl& items);

@@ -6,7 +6,8 @@
 
 namespace hacks {
 
-// Menu "Escape" > "Kabehan". Its own rules are not built yet.
+// Menu "Escape" > "Kabehan": staffs and a sealed shield from level 5, traps of kind 28 shown, a thinner item
+// and monster table.
 class VeyraHackKabehan : public hack::ProfiledHack<VeyraHackKabehan, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -16,6 +17,16 @@ public:
     Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
         return hacks::RaiseHeroToLevel5OnFloor1(obj);
     }
+    // New staffs 356, 358 and 364 hold 8 to 12 charges.
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Map() override;
+    void Cds1House() override;
+    void SetMonsterPopControlData() override;
+    void SetItemPopControlData() override;
+    void SetMonsterHousePopData() override;
+    // Four staffs, then the shield with seal 0x53.
+    int AddHaveItem() override;
     void ChangeShikibetsu() override { game::IdentifyAllKinds(); }
 };
 
