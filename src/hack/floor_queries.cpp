@@ -80,6 +80,8 @@ bool IsFloorStart() { return Snapshot().floorTurns <= 1 || FloorChangedSinceLast
 
 bool TurnCounterChanged() { return Snapshot().floorTurns != Snapshot().previousFloorTurns; }
 
+bool IsFirstTurnOfFloor() { return Snapshot().floorTurns >= 1 && Snapshot().previousFloorTurns == 0; }
+
 bool AdventureRuns() { return Snapshot().totalTurns != 0; }
 
 bool IsTurnCounterRestarted() {

@@ -93,6 +93,8 @@ bool IsNewFloor();
 bool IsFloorStart();
 // The turns on this floor differ from the previous snapshot's.
 bool TurnCounterChanged();
+// The first turn of a floor: the turns on this floor are at least 1 and were 0 at the previous snapshot.
+bool IsFirstTurnOfFloor();
 // The total turn counter is not 0.
 bool AdventureRuns();
 // The turns on this floor changed since the previous snapshot and are now 0,

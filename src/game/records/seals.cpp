@@ -98,6 +98,30 @@ bool AddSealIfRoom(ObjView item, std::uint8_t id) {
     return true;
 }
 
+namespace {
+
+// Room while the count is below the capacity and a slot is empty, whatever the count byte claims.
+bool HasEmptySealSlot(ConstObjView item) {
+    const SealSlots slots = Slots(item);
+    return SealCountOf(item) < CapacityOf(item) &&
+           std::find(slots.begin(), slots.end(), std::uint8_t{0}) != slots.end();
+}
+
+template <typename IdOf>
+int FillFreeSealsWith(ObjView item, IdOf idOf) {
+    int added = 0;
+    while (HasEmptySealSlot(item) && AddSealIfRoom(item, idOf())) ++added;
+    return added;
+}
+
+}  // namespace
+
+int FillFreeSeals(ObjView item, std::uint8_t id) {
+    return FillFreeSealsWith(item, [id] { return id; });
+}
+
+int FillFreeSeals(ObjView item, std::uint8_t (*drawId)()) { return FillFreeSealsWith(item, drawId); }
+
 bool AddSeal(ObjView item, std::uint16_t id) {
     if (!IsSealId(id) || !AddSealIfRoom(item, static_cast<std::uint8_t>(id))) return false;
     if (IsOneOf(kDurabilitySeals, id)) SetItemDurability(item, kDurabilityBase + GetRandomBelow(kDurabilitySpread));

@@ -45,6 +45,10 @@ using SealPattern = Data::Array<Data::Array<std::uint8_t>>;
 bool AddSeal(ObjView item, std::uint16_t id);
 // The same for any id, without the durability.
 bool AddSealIfRoom(ObjView item, std::uint8_t id);
+// AddSealIfRoom until the count reaches the capacity or no slot is empty:
+// `id`, or for each slot an id from `drawId`. The number added.
+int FillFreeSeals(ObjView item, std::uint8_t id);
+int FillFreeSeals(ObjView item, std::uint8_t (*drawId)());
 // Empties a random slot among the first count slots; false without seals.
 bool RemoveRandomSeal(ObjView item);
 // Empties the slots holding the id (1-95) in slot order, up to n of them
