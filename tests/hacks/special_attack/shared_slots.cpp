@@ -8,7 +8,7 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackFire"}},
     {hacks::ClearDropTypes286To288, {"VeyraHackWashlet"}},
-    {nullptr, {"VeyraHackFire2", "VeyraHackFreezer", "VeyraHackFreezer2"}},
+    {nullptr, {"VeyraHackFire2", "VeyraHackFreezer", "VeyraHackFreezer2", "VeyraHackThunder"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackFreezer", "VeyraHackFreezer2"}},
