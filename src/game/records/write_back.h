@@ -29,6 +29,8 @@ struct WriteBack {
     static constexpr WriteBackMask kExtByte0 = 0x400;
     // A character's block: level, values, speed and status counters.
     static constexpr WriteBackMask kCharaBlock = 0x1000;
+    // Extension record byte +14.
+    static constexpr WriteBackMask kExtByte14 = 0x2000;
     // Record bytes +398..+399.
     static constexpr WriteBackMask kWord398 = 0x4000;
     // A character's look, routine words and +342..+343.

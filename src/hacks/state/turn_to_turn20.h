@@ -1,15 +1,22 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include <cstdint>
+
+#include "hacks/state/turn_to_turn.h"
 
 namespace hacks {
 
-// Menu "State" > "TurnToTurn" > "TurnToTurn20". Its own rules are not built yet.
-class VeyraHackTurnToTurn20 : public hack::ProfiledHack<VeyraHackTurnToTurn20, hack::VeyraHackNormalHackBase> {
+// Menu "State" > "TurnToTurn" > "TurnToTurn20": TurnToTurn with halves of twenty turns.
+class VeyraHackTurnToTurn20 : public hack::ProfiledHack<VeyraHackTurnToTurn20, VeyraHackTurnToTurn> {
 public:
-    static constexpr hack::HackProfile kProfile{
-        .name = "TurnToTurn20", .version = "1.0.7", .dungeons = game::kDungeonGroupC
-    };
+    static constexpr hack::HackProfile kProfile = [] {
+        hack::HackProfile profile = VeyraHackTurnToTurn::kProfile.Named("TurnToTurn20");
+        profile.version = "1.0.7";
+        return profile;
+    }();
+    static constexpr std::uint32_t kPeriod = 20;
+
+    int Init() override;
 };
 
 }  // namespace hacks
