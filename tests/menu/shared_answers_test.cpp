@@ -450,6 +450,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackTimeLimitForMoney"}},
     {{15, 16, 17, 19, 20, 22, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackEnkiMaten", "VeyraHackMonsterTableEnki"}},
     {{15, 16, 18, 19, 20, 22, 23, 27, 28, 29, 30, 31, 33}, {"VeyraHackMonsterTableGinneko"}},
+    {{15, 16, 18, 19, 20, 22, 23, 27, 28, 29, 31, 33}, {"VeyraHackWanashi"}},
     {{15, 16, 17, 18, 19, 20, 22, 23, 27, 28, 30, 31}, {"VeyraHackMumyo"}},
     {{15, 16, 17, 18, 19, 20, 22, 23, 27, 28, 29, 30, 31, 33},
      {

@@ -17,6 +17,7 @@
 #include "game/records/identification.h"
 #include "game/records/inventory.h"
 #include "game/records/item_definition.h"
+#include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
@@ -27,6 +28,7 @@
 #include "game/records/seals.h"
 #include "game/records/trap_record.h"
 #include "hack/floor_queries.h"
+#include "hack/item_rules.h"
 
 namespace hacks {
 
@@ -292,6 +294,17 @@ void ResetNedayashi() {
     if (snapshot.dungeonStateWord348 == kNedayashiCleared) return;
     snapshot.dungeonStateWord348 = kNedayashiCleared;
     game::WriteBackFloorWord155C();
+}
+
+bool TurnShopItemIntoWindStone(game::ObjView item) {
+    constexpr std::uint32_t kWindStoneOdds = 12;
+    constexpr std::uint16_t kWindStone = 567;
+    using game::ItemRecord;
+    if (item[ItemRecord::kPlaceState] != ItemRecord::kPlaceState80 || !game::ByteDrawBelow(kWindStoneOdds) ||
+        !hack::IsFloorStart()) {
+        return false;
+    }
+    return game::ChangeItemKind(item, kWindStone);
 }
 
 }  // namespace hacks

@@ -12,28 +12,12 @@
 #include "game/records/chara_record.h"
 #include "game/records/item_kind.h"
 #include "game/records/record_field.h"
+#include "hacks/common/kind_rows.h"
 
 namespace hacks::ereki_special_rows {
 
 using game::CharaRecord;
 using game::ItemClass;
-
-struct KindRun {
-    std::uint16_t first;
-    std::uint16_t last;
-};
-
-// The kinds of the runs in order; N must be their count.
-template <std::size_t N>
-consteval std::array<std::uint16_t, N> KindsOf(std::initializer_list<KindRun> runs) {
-    std::array<std::uint16_t, N> kinds{};
-    std::size_t n = 0;
-    for (const KindRun& run : runs) {
-        for (std::uint16_t kind = run.first; kind <= run.last; ++kind) kinds.at(n++) = kind;
-    }
-    if (n != N) throw "a kind list of another count";
-    return kinds;
-}
 
 // ---- Floor start: goods that may become a circuit or the チンタラ box.
 inline constexpr ItemClass kCircuitGoods[] = {
