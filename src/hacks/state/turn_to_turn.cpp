@@ -122,10 +122,7 @@ std::uint8_t DrawShieldSeal() {
 // Stops at the sixteen slots whatever the count and capacity bytes claim.
 void FillShieldSeals(game::ObjView obj) {
     game::SetItemNumber(obj, kSealedShieldNumber);
-    const std::uint8_t units = obj[game::LowByte(ItemRecord::kSealCapacity)];
-    for (std::uint8_t unit = 0; unit < units && game::HasFreeSealSlot(obj); ++unit) {
-        if (!game::AddSealIfRoom(obj, DrawShieldSeal())) break;
-    }
+    game::FillFreeSeals(obj, DrawShieldSeal);
     game::RebuildSealBits(obj);
 }
 
