@@ -424,6 +424,7 @@ const DungeonRow kDungeonRows[] = {
              "VeyraHackStickPaperArrow", "VeyraHackTsuboYarisugoshi", "VeyraHackUkenagashiDungeon",
              "VeyraHackUtilityModel", "VeyraHackZibunHojo"}},
     {{15, 16, 18, 23, 27, 28, 29}, {"VeyraHackIiItemDenai"}},
+    {{15, 16, 27, 28, 29, 30, 31}, {"VeyraHackWashlet", "VeyraHackWashletSimple"}},
     {{15, 16, 23, 27, 28, 29, 30, 31},
      {
              "VeyraHackBarter", "VeyraHackGoldSet", "VeyraHackMorotegari", "VeyraHackSameProbability",

@@ -114,6 +114,10 @@ void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds) {
     for (std::uint16_t kind : trapKinds) game::SetTrapDataField(kind, 10, 100);
 }
 
+void SetTrapsField10(std::span<const TrapField10Value> rows) {
+    for (const TrapField10Value& row : rows) game::SetTrapDataField(row.kind, 10, row.value);
+}
+
 void ClearItemWeight12() { game::SetSection1WeightRows(kItemWeight12Cleared); }
 
 void ClearSection5Columns1And2() { game::FillSection5Rows(kSection5Columns1And2Cleared); }

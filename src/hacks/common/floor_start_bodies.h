@@ -48,6 +48,12 @@ inline constexpr std::array<std::uint16_t, 33> kTrapKindsOfField10{
     37, 19, 20, 11, 12, 13, 14, 15, 21, 4, 8, 23, 38, 10, 33, 35};
 inline constexpr std::array<std::uint16_t, 1> kTrapKind17{17};
 inline constexpr std::array<std::uint16_t, 2> kTrapKinds17And32{17, 32};
+// The same with a value of each row's own.
+struct TrapField10Value {
+    std::uint16_t kind;
+    std::uint16_t value;
+};
+void SetTrapsField10(std::span<const TrapField10Value> rows);
 
 // Cds1Item: item-category weight 12 of every section-1 row becomes 0, the
 // others keep the game's.

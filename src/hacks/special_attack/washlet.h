@@ -1,18 +1,35 @@
 #pragma once
 
-#include "hacks/common/floor_start_bodies.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Washlet" > "Washlet". Its own rules are not built yet.
+// Menu "SpecialAttack" > "Washlet" > "Washlet": water and fire items seal the equipment, seals transform it, and
+// the floors alternate their layouts.
 class VeyraHackWashlet : public hack::ProfiledHack<VeyraHackWashlet, hack::VeyraHackNormalHackBase> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "Washlet", .version = "1.0.4", .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
-    };
+        .name = "Washlet",
+        .version = "1.0.4",
+        .dungeons = game::kHakujaAndUraHakuja |
+                    game::DungeonSet::Range(game::kDungeonGachinkoManpokei, game::kDungeonIttidannketu),
+        .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn};
 
-    void Cds1MonsterStatus() override { hacks::ClearDropTypes286To288(monsterStatus); }
+    // The five custom items.
+    int Init() override;
+    // Fresh kinds 12 and 69, then the seal transformations.
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+
+    void Cds1Trap() override;
+    void Cds1Map() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterStatus() override;
+    void Cds1MonsterAttack() override;
+    // The drops of types 181-183 drawn anew.
+    void Cds3MonsterStatus() override;
+
+    void InitTokushuGouseiTable() override;
+    int AddHaveItem() override;
 };
 
 }  // namespace hacks

@@ -1,20 +1,34 @@
 #pragma once
 
-#include "hacks/common/object_hooks.h"
-#include "hack/veyra_hack.h"
+#include "hacks/special_attack/washlet.h"
 
 namespace hacks {
 
-// Menu "SpecialAttack" > "Washlet" > "WashletSimple". Its own rules are not built yet.
-class VeyraHackWashletSimple : public hack::ProfiledHack<VeyraHackWashletSimple, hack::VeyraHackNormalHackBase> {
+// Menu "SpecialAttack" > "Washlet" > "WashletSimple": Washlet's items without its seal rules, simpler item and
+// floor rules, and the adventure ends when the play time runs out.
+class VeyraHackWashletSimple : public hack::ProfiledHack<VeyraHackWashletSimple, VeyraHackWashlet> {
 public:
-    static constexpr hack::HackProfile kProfile{
-        .name = "WashletSimple", .version = "1.0.3", .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn
-    };
+    static constexpr hack::HackProfile kProfile = [] {
+        hack::HackProfile profile = VeyraHackWashlet::kProfile.Named("WashletSimple");
+        profile.version = "1.0.3";
+        return profile;
+    }();
 
-    Mask ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) override {
-        return hacks::KillHeroAfterPlayTimeLimit(obj);
-    }
+    Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    // Pots of kind 390 and the shops' water jars.
+    Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Map() override;
+    void Cds1MonsterStatus() override;
+
+    // Washlet's slots that this class leaves at the base's.
+    Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
+    void Cds1Trap() override;
+    void Cds1MonsterSetting() override;
+    void Cds1MonsterAttack() override;
+    void Cds3MonsterStatus() override;
+    void SetMonsterPopControlData() override;
+    void InitTokushuGouseiTable() override;
 };
 
 }  // namespace hacks

@@ -8,7 +8,8 @@ namespace {
 const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackFire"}},
     {hacks::ClearDropTypes286To288, {"VeyraHackWashlet"}},
-    {nullptr, {"VeyraHackFire2", "VeyraHackFreezer", "VeyraHackFreezer2", "VeyraHackThunder"}},
+    {nullptr,
+     {"VeyraHackFire2", "VeyraHackFreezer", "VeyraHackFreezer2", "VeyraHackThunder", "VeyraHackWashletSimple"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackFreezer", "VeyraHackFreezer2"}},
