@@ -102,7 +102,7 @@ void TurnScroll(game::ObjView item) { game::ChangeItemKind(item, game::PickRando
 
 void TurnNewScroll(game::ObjView item) {
     if (!game::IsScrollKind(item[ItemRecord::kKind])) return;
-    if (item[ItemRecord::kKind] == kWetScroll && IsListed(kFireScrolls, game::GetItemAuxValue(item))) {
+    if (item[ItemRecord::kKind] == game::ItemKind::kWetScroll && IsListed(kFireScrolls, game::GetItemAuxValue(item))) {
         game::ChangeItemKind(item, kWetFireScrollBecomes);
     }
     if (IsListed(kFireScrolls, item[ItemRecord::kKind])) {

@@ -30,7 +30,6 @@ inline constexpr DungeonBracelets kUraHakujaBracelets{game::kDungeonUraHakuja, {
 inline constexpr DungeonBracelets kHakujaBracelets{game::kDungeonHakuja, {105, 99}};
 
 // --- Scrolls.
-inline constexpr std::uint16_t kWetScroll = 226;
 // The fire scrolls: no blank scroll holds one, and each turns into a scroll
 // of kTurnedScrolls (drawn by GetRandom & 1).
 inline constexpr std::uint16_t kFireScrolls[] = {208, 219, 224};
