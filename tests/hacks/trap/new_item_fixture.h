@@ -97,6 +97,8 @@ protected:
         return record;
     }
 
+    const game::ObjRecordBuffer& Before() const { return before_; }
+
     // The case through the hook (mask 1 for a new item, else 0) and through the pass, byte for byte; every
     // given draw is taken, and a known item is not written.
     void ExpectNewItem(const NewItemCase& c) {
