@@ -8,6 +8,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr,
      {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackLevelDown", "VeyraHackPonto", "VeyraHackPonto2Hard",
       "VeyraHackPonto2VeryHard", "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
+    {nullptr, {"VeyraHackTsuboYarisugoshi"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackJobutsu", "VeyraHackSelectingBracelets"}},

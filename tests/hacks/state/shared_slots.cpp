@@ -12,6 +12,7 @@ const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackBaika", "VeyraHackDatteOnnnanokoDamon"}},
     {nullptr, {"VeyraHackGrassOnlyHard"}},
     {nullptr, {"VeyraHackDonsokuLife", "VeyraHackNoHeal"}},
+    {nullptr, {"VeyraHackFudou"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
