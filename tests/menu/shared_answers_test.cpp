@@ -402,6 +402,7 @@ const DungeonRow kDungeonRows[] = {
     {{15, 16, 27, 28, 29, 33}, {"VeyraHackMonsterPlusExtremeInsane"}},
     {{15, 16, 27, 28, 29, 31}, {"VeyraHackMalignantGrass", "VeyraHackMalignantGrassHard"}},
     {{15, 16, 23, 27, 28, 29, 31}, {"VeyraHackIkenie"}},
+    {{15, 16, 23, 27, 28, 31}, {"VeyraHackFlight"}},
     {{15, 16, 23, 27, 28, 29},
      {
              "VeyraHackAllItem", "VeyraHackAllItemMinusEreki", "VeyraHackAllItemMinusEreki_s",
