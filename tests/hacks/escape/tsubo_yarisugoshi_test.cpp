@@ -15,6 +15,7 @@
 #include "game/records/monster_status.h"
 #include "hacks/escape/tsubo_yarisugoshi.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "hacks/state/state_pop_fixture.h"
 #include "support/hero_inventory.h"
 #include "support/status_in_game.h"
 
@@ -155,6 +156,26 @@ TEST_F(TsuboYarisugoshi, SevenStartingItemsTheArrowsCursed) {
         EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), wants[row].flags) << row;
     }
     EXPECT_EQ(InventoryItem(std::size(wants)), 0u);
+}
+
+// --- Item tables, as the floor start writes them.
+
+class TsuboYarisugoshiPop : public sim::StatePopTest<TsuboYarisugoshi> {
+protected:
+    TsuboYarisugoshiPop() {
+        SelectIn<hacks::VeyraHackTsuboYarisugoshi>(
+            sim::RoomyPopBlock::Spec(15, {{1, 99, 5, 80, 1}}, {},
+                                     {{0, {{9, 1}}}, {10, {{9, 388}, {7, 389}, {9, 401}, {9, 399}, {9, 392}}},
+                                      {kShopList, {{9, 397}, {9, 57}}}}),
+            10);
+    }
+};
+
+TEST_F(TsuboYarisugoshiPop, PotsBecome389And399Becomes398AndTheWeaponListIsEmpty) {
+    StartOn(12);
+    ExpectItemWeights({{388, {}}, {401, {}}, {397, {}}, {399, {}}, {1, {}},
+                       {389, {{10, 9 + 7 + 9}, {kShopList, 9}}}, {398, {{10, 9}}}, {392, {{10, 9}}},
+                       {57, {{kShopList, 9}}}});
 }
 
 }  // namespace
