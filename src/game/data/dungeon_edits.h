@@ -5,8 +5,11 @@
 // edit goes through the section addresses of the tick's snapshot; a section
 // (or block) address of 0 or no process handle writes nothing.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -17,6 +20,19 @@ namespace game {
 
 // A row value that leaves the game's word as it is.
 inline constexpr std::uint16_t kKeepRowWord = 0xFFFF;
+// A row of N words: the named columns set, every other kept.
+struct RowColumn {
+    std::size_t index;
+    std::uint16_t value;
+};
+constexpr RowColumn ZeroColumn(std::size_t index) { return {index, 0}; }
+template <std::size_t N>
+constexpr std::array<std::uint16_t, N> KeptRowWith(std::initializer_list<RowColumn> columns) {
+    std::array<std::uint16_t, N> row{};
+    row.fill(kKeepRowWord);
+    for (const RowColumn& c : columns) row[c.index] = c.value;
+    return row;
+}
 
 // Position in DungeonTableRowCounts that gives a section's largest row index.
 enum class RowCountIndex : std::uint8_t {

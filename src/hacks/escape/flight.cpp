@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 
 #include "game/data/dungeon_edits.h"
@@ -65,23 +64,14 @@ constexpr std::uint16_t kSealedFamily = 102;
 constexpr std::uint16_t kSealedLevel = 4;
 constexpr std::uint16_t kHeldCounter = 0xFFFF;
 
-// A row of a dungeon section: the named columns set, every other kept.
-struct Column {
-    std::size_t index;
-    std::uint16_t value;
-};
-template <std::size_t N>
-constexpr std::array<std::uint16_t, N> KeptRowWith(std::initializer_list<Column> columns) {
-    std::array<std::uint16_t, N> row{};
-    row.fill(game::kKeepRowWord);
-    for (const Column& c : columns) row[c.index] = c.value;
-    return row;
-}
-constexpr Column Zero(std::size_t index) { return {index, 0}; }
+using game::KeptRowWith;
+using game::ZeroColumn;
 
 // Weapons, shields, thrown items and gitan out of the floors' categories.
-constexpr auto kCategoryWeights = KeptRowWith<15>({Zero(0), Zero(1), Zero(3), Zero(4), Zero(12)});
-constexpr auto kShopColumns = KeptRowWith<13>({Zero(0), Zero(1), Zero(2), Zero(4), Zero(6), Zero(8)});
+constexpr auto kCategoryWeights =
+    KeptRowWith<15>({ZeroColumn(0), ZeroColumn(1), ZeroColumn(3), ZeroColumn(4), ZeroColumn(12)});
+constexpr auto kShopColumns = KeptRowWith<13>(
+    {ZeroColumn(0), ZeroColumn(1), ZeroColumn(2), ZeroColumn(4), ZeroColumn(6), ZeroColumn(8)});
 constexpr auto kMapColumns = KeptRowWith<17>({{0, 10}});
 
 constexpr TrapPopNumChange kTrapPopNumbers[] = {{kShownTrap, PopNumAtLeastOne}};
