@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -255,9 +256,12 @@ TEST_F(ThunderTest, TechniquesClearedAtTheStartAnd292And293AtEveryFloorStart) {
     const auto first = NewTurn(1);
     EXPECT_EQ(sim::GameHigiFlags(Mem()), expected);
     const std::uint32_t higi = game::kHigiFlags.address.Value();
-    EXPECT_EQ(std::count_if(first.begin(), first.end(), [&](const auto& write) {
-                  return write.first < higi + expected.size() && write.first + write.second.size() > higi;
-              }), 1);
+    std::vector<sim::LoggedWrite> higiWrites;
+    std::copy_if(first.begin(), first.end(), std::back_inserter(higiWrites), [&](const auto& write) {
+        return write.first < higi + expected.size() && write.first + write.second.size() > higi;
+    });
+    // Byte 4 alone, which holds both.
+    EXPECT_EQ(higiWrites, (std::vector<sim::LoggedWrite>{{higi + 4, Bytes{expected[4]}}}));
 
     // Learnt during the floor, they last until the next floor start.
     SetGameTechniques(Mem(), held);
