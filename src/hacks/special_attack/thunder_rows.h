@@ -82,8 +82,7 @@ inline constexpr std::uint16_t kWornBracelet = 98;
 inline constexpr std::array<std::uint8_t, 3> kMainAEBCByWorn{2, 4, 10};
 
 // --- Floor start: columns 4 and 5 of every section-4 row.
-inline constexpr std::uint16_t K = game::kKeepRowWord;
-inline constexpr std::array<std::uint16_t, 17> kSection4Row{K, K, K, K, 16, 0, K, K, K, K, K, K, K, K, K, K, K};
+inline constexpr auto kSection4Row = game::KeptRowWith<17>({{4, 16}, game::ZeroColumn(5)});
 
 // --- Monster statuses at the floor start.
 inline constexpr hack::SleepWakeRow kSleepRows[] = {hack::Always(297, hack::kAllFF)};
