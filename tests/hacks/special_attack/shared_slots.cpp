@@ -9,7 +9,8 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::ClearDropTypes181To183And286To288, {"VeyraHackFire"}},
     {hacks::ClearDropTypes286To288, {"VeyraHackWashlet"}},
     {nullptr,
-     {"VeyraHackFire2", "VeyraHackFreezer", "VeyraHackFreezer2", "VeyraHackThunder", "VeyraHackWashletSimple"}},
+     {"VeyraHackFire2", "VeyraHackFreezer", "VeyraHackFreezer2", "VeyraHackGomIsGod", "VeyraHackThunder",
+      "VeyraHackWashletSimple"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackFreezer", "VeyraHackFreezer2"}},
