@@ -1,6 +1,5 @@
 #include "hacks/trap/wheel_drop.h"
 
-#include <array>
 #include <cstdint>
 
 #include "game/data/dungeon_edits.h"
@@ -15,10 +14,8 @@ namespace hacks {
 
 namespace {
 
-constexpr std::uint16_t kKeep = game::kKeepRowWord;
 // The first two shop kinds of every section-5 row are gone.
-constexpr std::array<std::uint16_t, 13> kSection5Row{0,     0,     kKeep, kKeep, kKeep, kKeep, kKeep,
-                                                     kKeep, kKeep, kKeep, kKeep, kKeep, kKeep};
+constexpr auto kSection5Row = game::KeptRowWith<13>({game::ZeroColumn(0), game::ZeroColumn(1)});
 constexpr std::uint16_t kWeapon = 32;
 constexpr std::uint16_t kShield = 69;
 
