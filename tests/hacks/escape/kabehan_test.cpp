@@ -20,9 +20,8 @@
 #include "game/records/obj_classify.h"
 #include "game/records/trap_record.h"
 #include "hacks/escape/kabehan.h"
+#include "hacks/escape/kabehan_toni_nige_fixture.h"
 #include "hacks/monster/inventory_room.h"
-#include "hacks/monster/written_pop_rows.h"
-#include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "support/house_lists.h"
 #include "support/section_rows.h"
 
@@ -33,18 +32,7 @@ using game::ItemRecord;
 using game::TrapRecord;
 using Words = std::vector<std::uint16_t>;
 
-class KabehanTest : public sim::HakujaHackTest<hacks::VeyraHackKabehan> {
-protected:
-    KabehanTest() { Play(1); }
-
-    // The record as the pass should leave it: `edit` on a copy of what the game holds.
-    template <typename Edit>
-    game::ObjRecordBuffer Expected(Edit edit, std::uint32_t index = kRecord) {
-        game::ObjRecordBuffer buffer = ReadRecord(index);
-        Run([&] { edit(game::ObjView(buffer)); });
-        return buffer;
-    }
-};
+using KabehanTest = sim::EscapeKitTest<hacks::VeyraHackKabehan>;
 
 TEST_F(KabehanTest, HeroBelowLevel5OnFloor1StartsAtLevel5) {
     struct Case {
@@ -180,13 +168,8 @@ TEST_F(KabehanTest, Trap28ShownByTheStampRule) {
 
 // --- Floor-start rows and tables, in a block of the test's own with room for every row.
 
-constexpr std::size_t kMonsterRows = 30;
-constexpr std::size_t kTrapRows = 20;
-constexpr int kListRows = 60;
-constexpr std::uint16_t kFillerKind = 1000;
-constexpr int kPopTypeWithoutList = 13;
-constexpr int kFloorList = 0;
-constexpr int kShopList = 16;
+constexpr int kFloorList = sim::kRoomyFloorList;
+constexpr int kShopList = sim::kRoomyShopList;
 
 sim::HouseEntrySpec HouseEntry(int typeId) {
     const game::Monster monster(typeId);
@@ -197,25 +180,21 @@ sim::MonsterRowSpec MonsterRow(int typeId) {
     return {1, 99, 5, static_cast<std::uint8_t>(monster.kind), static_cast<std::uint8_t>(monster.level)};
 }
 
-sim::DungeonBlockSpec KabehanBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
-    spec.section3Rows = {Words(17, 7)};
-    spec.section7Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}};
-    // 187 leaves both tables, 174 the houses alone, 190 stays.
-    spec.monsters = {MonsterRow(187), MonsterRow(174), MonsterRow(190)};
-    spec.monsters.resize(kMonsterRows, {150, 1, 1, 1, 1});
-    spec.houseLists[0] = {HouseEntry(187), HouseEntry(174), HouseEntry(190)};
-    spec.houseLists[4] = {HouseEntry(187), HouseEntry(190)};
-    sim::AddPaddedItemLists(spec,
-                            {{kFloorList, {{10, 99}, {10, 103}, {10, 8}, {10, 192}, {10, 215}, {10, 200}}},
-                             {kShopList, {{5, 99}, {5, 103}, {5, 368}}}},
-                            kListRows, kListRows, kFillerKind);
-    return spec;
-}
-
-class KabehanTablesTest : public sim::WrittenPopRows<KabehanTest, kMonsterRows, kTrapRows> {
+class KabehanTablesTest : public sim::EscapeKitTablesTest<hacks::VeyraHackKabehan> {
 protected:
     KabehanTablesTest() { SelectIn<hacks::VeyraHackKabehan>(KabehanBlock(), 10); }
+
+    static sim::DungeonBlockSpec KabehanBlock() {
+        sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
+        spec.section3Rows = {Words(17, 7)};
+        spec.section7Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+        // 187 leaves both tables, 174 the houses alone, 190 stays.
+        spec.monsters = {MonsterRow(187), MonsterRow(174), MonsterRow(190)};
+        spec.houseLists[0] = {HouseEntry(187), HouseEntry(174), HouseEntry(190)};
+        spec.houseLists[4] = {HouseEntry(187), HouseEntry(190)};
+        return RoomyBlock(spec, {{10, 99}, {10, 103}, {10, 8}, {10, 192}, {10, 215}, {10, 200}},
+                          {{5, 99}, {5, 103}, {5, 368}});
+    }
 };
 
 TEST_F(KabehanTablesTest, SectionRowsAtEachFloorStart) {
@@ -244,7 +223,7 @@ TEST_F(KabehanTablesTest, ItemTablesTradeAndLoseKinds) {
         {200, {{kFloorList, 10}}},
     };
     for (const auto& [kind, weights] : cases) {
-        EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
+        EXPECT_EQ(Weights(kind), weights) << "kind " << kind;
     }
 }
 

@@ -18,9 +18,8 @@
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "hacks/escape/toni_nige.h"
+#include "hacks/escape/kabehan_toni_nige_fixture.h"
 #include "hacks/monster/inventory_room.h"
-#include "hacks/monster/written_pop_rows.h"
-#include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "support/section_rows.h"
 #include "support/status_in_game.h"
 
@@ -30,18 +29,7 @@ using game::CharaRecord;
 using game::ItemRecord;
 using Words = std::vector<std::uint16_t>;
 
-class ToniNigeTest : public sim::HakujaHackTest<hacks::VeyraHackToniNige> {
-protected:
-    ToniNigeTest() { Play(5); }
-
-    // The record as the pass should leave it: `edit` on a copy of what the game holds.
-    template <typename Edit>
-    game::ObjRecordBuffer Expected(Edit edit) {
-        game::ObjRecordBuffer buffer = ReadRecord();
-        Run([&] { edit(game::ObjView(buffer)); });
-        return buffer;
-    }
-};
+using ToniNigeTest = sim::EscapeKitTest<hacks::VeyraHackToniNige>;
 
 TEST_F(ToniNigeTest, EndlessStaffsAreHeldAt99) {
     struct Case {
@@ -134,31 +122,21 @@ TEST_F(ToniNigeTest, StartingKitInOrderUpToAFullInventory) {
 
 // --- Floor-start rows and tables, in a block of the test's own with room for every row.
 
-constexpr std::size_t kMonsterRows = 30;
-constexpr std::size_t kTrapRows = 20;
-constexpr int kListRows = 60;
-constexpr std::uint16_t kFillerKind = 1000;
-constexpr int kPopTypeWithoutList = 13;
-constexpr int kFloorList = 0;
-constexpr int kShopList = 16;
+constexpr int kFloorList = sim::kRoomyFloorList;
+constexpr int kShopList = sim::kRoomyShopList;
 
-sim::DungeonBlockSpec ToniNigeBlock() {
-    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
-    spec.itemWeightRows = {Words(15, 9)};
-    spec.section5Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
-    spec.traps = {{1, 99, 5, 17}, {1, 99, 7, 5}, {20, 10, 3, 17}};
-    spec.traps.resize(kTrapRows, {150, 1, 1, 1});
-    sim::AddPaddedItemLists(spec,
-                            {{kFloorList, {{10, 19}, {10, 2}, {10, 57}, {10, 46}, {10, 43}, {10, 79}, {10, 103},
-                                           {10, 200}}},
-                             {kShopList, {{5, 57}, {5, 44}, {5, 159}, {5, 1}, {5, 80}}}},
-                            kListRows, kListRows, kFillerKind);
-    return spec;
-}
-
-class ToniNigeTablesTest : public sim::WrittenPopRows<ToniNigeTest, kMonsterRows, kTrapRows> {
+class ToniNigeTablesTest : public sim::EscapeKitTablesTest<hacks::VeyraHackToniNige> {
 protected:
     ToniNigeTablesTest() { SelectIn<hacks::VeyraHackToniNige>(ToniNigeBlock(), 10); }
+
+    static sim::DungeonBlockSpec ToniNigeBlock() {
+        sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(15);
+        spec.itemWeightRows = {Words(15, 9)};
+        spec.section5Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
+        spec.traps = {{1, 99, 5, 17}, {1, 99, 7, 5}, {20, 10, 3, 17}};
+        return RoomyBlock(spec, {{10, 19}, {10, 2}, {10, 57}, {10, 46}, {10, 43}, {10, 79}, {10, 103}, {10, 200}},
+                          {{5, 57}, {5, 44}, {5, 159}, {5, 1}, {5, 80}});
+    }
 };
 
 TEST_F(ToniNigeTablesTest, WeaponsAndShieldsBut19And57LeaveEveryTable) {
@@ -170,7 +148,7 @@ TEST_F(ToniNigeTablesTest, WeaponsAndShieldsBut19And57LeaveEveryTable) {
         {80, {{kShopList, 5}}}, {200, {{kFloorList, 10}}},
     };
     for (const auto& [kind, weights] : cases) {
-        EXPECT_EQ(ItemWeights(kind, kPopTypeWithoutList), weights) << "kind " << kind;
+        EXPECT_EQ(Weights(kind), weights) << "kind " << kind;
     }
 }
 
