@@ -25,7 +25,7 @@ namespace hacks {
 namespace tsubo_yarisugoshi_rows {
 namespace {
 
-using namespace item_pop_rows;
+using item_pop_rows::ChangeKind;
 
 inline constexpr std::uint16_t kStaff = 382;
 inline constexpr std::uint16_t kPot = 389;

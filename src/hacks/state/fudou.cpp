@@ -30,7 +30,7 @@ namespace fudou_rows {
 namespace {
 
 using game::CharaRecord;
-using namespace item_pop_rows;
+using item_pop_rows::Remove;
 
 inline constexpr std::uint16_t kOn = 0xFFFF;
 inline constexpr std::uint8_t kTrapMark = 0x08;
