@@ -24,6 +24,7 @@
 #include "../monster/inventory_room.h"
 #include "../reproduce/ura_hakuja_hack_fixture.h"
 #include "support/section_rows.h"
+#include "support/synthesis_monster.h"
 
 namespace sim {
 namespace {
@@ -292,6 +293,51 @@ TEST_F(WashletTest, NoPlayTimeLimit) {
     game.SetWorkArea(game::GameWorkArea::kPlayTime, 900000);
     DriverTick();
     EXPECT_EQ(Hero(game::CharaRecord::kDeadMark), 0);
+}
+
+// A base and a material combined by a synthesis monster or in a synthesis pot, then the base's seals at work.
+class WashletSynthesisTest : public SynthesisMonsterTest<WashletTest> {
+protected:
+    enum class Where : std::uint8_t { kMonster, kPot };
+    static constexpr std::uint32_t kPot = 330;
+};
+
+TEST_F(WashletSynthesisTest, MaterialsSealTheBaseAndItsSealsTransformIt) {
+    struct Case {
+        const char* name;
+        Where where;
+        std::uint16_t base, material;
+        std::uint8_t materialFlags;
+        std::uint16_t kindAfter;
+        Seals sealsAfter;
+    };
+    const Case cases[] = {
+        {"399 into a weapon", Where::kMonster, kWeapon, 399, 0, 31, {}},
+        {"399 into a shield", Where::kPot, kShield, 399, 0, 66, {}},
+        {"208 into a weapon", Where::kMonster, kWeapon, 208, 0, kWeapon, {kOwnSeal, 37, 37, 37}},
+        {"208 into a shield", Where::kPot, kShield, 208, 0, kShield, {kOwnSeal, 81, 81, 81}},
+        {"217 into a shield", Where::kMonster, kShield, 217, 0, kShield, {kOwnSeal, 66, 66, 66}},
+        {"226 into a weapon", Where::kPot, kWeapon, 226, 0, kWeapon, {kOwnSeal, 19}},
+        {"226 into a shield", Where::kMonster, kShield, 226, 0, kShield, {kOwnSeal, 66}},
+        {"blessed 160 in a pot", Where::kPot, kShield, 160, ItemRecord::kFlagBlessed, kShield, {kOwnSeal, 61}},
+        {"plain 160 in a pot", Where::kPot, kWeapon, 160, 0, kWeapon, {kOwnSeal}},
+        {"blessed 160 held by a monster", Where::kMonster, kWeapon, 160, ItemRecord::kFlagBlessed, kWeapon,
+         {kOwnSeal}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(5);
+        ClearRecord(kPot);
+        const auto items = c.where == Where::kPot ? InPot(c.base, c.material, kPot) : Hold(c.base, c.material);
+        Mem().Set(items[1] + ItemRecord::kFlags, c.materialFlags);
+        // The pot lies after the base: its seals work on the next tick.
+        Pass();
+        Pass();
+        EXPECT_EQ(Mem().U16(items[0] + ItemRecord::kKind.Offset()), c.kindAfter);
+        if (c.kindAfter == c.base) {
+            EXPECT_EQ(StateAt(items[0]).seals, c.sealsAfter);
+        }
+    }
 }
 
 // --- WashletSimple.
