@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/inventory.h"
@@ -17,6 +18,7 @@
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/state_pop_fixture.h"
 #include "support/hero_inventory.h"
+#include "support/section_rows.h"
 #include "support/status_in_game.h"
 
 namespace {
@@ -124,6 +126,21 @@ TEST_F(TsuboYarisugoshi, FloorStartPatches) {
     EXPECT_EQ(Data(0x843F5, 1), Bytes{20});
     EXPECT_EQ(Data(0x84514, 1), Bytes{30});
     EXPECT_EQ(CountWords(), (std::vector<std::uint16_t>{77, 77, 6, 77, 77, 77, 77, 77}));
+    // Staff 382 at both CHR staff sites, each of three levels.
+    for (const std::uint32_t site : {0x27525, 0x27540, 0x27551, 0x27A9E, 0x27AB9, 0x27ACA}) {
+        EXPECT_EQ(Data(site, 2), (Bytes{0x01, 0x7E})) << site;
+    }
+    // Pots alone, and section 5's column 7.
+    std::vector<std::uint16_t> pots(15, 0);
+    pots[10] = 10;
+    const auto weights = sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15);
+    ASSERT_FALSE(weights.empty());
+    for (const auto& row : weights) EXPECT_EQ(row, pots);
+    std::vector<std::uint16_t> section5(13, 0);
+    section5[7] = 10;
+    const auto rows5 = sim::SectionRows(Mem(), game::kSection5, 4, 13);
+    ASSERT_FALSE(rows5.empty());
+    for (const auto& row : rows5) EXPECT_EQ(row, section5);
     using Rec = game::MonsterStatusRecord;
     struct Drop {
         int type;
