@@ -5,16 +5,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/data/dungeon_block_format.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
+#include "hack/item_pop_control.h"
+#include "hack/pop_control.h"
+#include "hack/trap_pop_control.h"
 #include "hacks/escape/flight.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "support/section_rows.h"
 
 namespace sim {
 namespace {
@@ -203,6 +211,86 @@ TEST_F(FlightTest, Family102AtLevel4IsHeldSealedAndLevel3IsNot) {
             EXPECT_FALSE(RecordWritten());
         }
     }
+}
+
+TEST_F(FlightTest, FloorStartSetsItsColumnsKeepsTheRestAndChangesThePopTables) {
+    const auto section1Before = SectionRows(Mem(), game::kItemWeightSection, 0, 15);
+    const auto section5Before = SectionRows(Mem(), game::kSection5, 4, 13);
+    const auto section4Before = SectionRows(Mem(), game::kSection4, 2, 17);
+    StartOn(12);
+    struct Section {
+        std::string name;
+        std::vector<std::vector<std::uint16_t>> before;
+        std::vector<std::vector<std::uint16_t>> after;
+        std::vector<std::pair<std::size_t, std::uint16_t>> set;
+    };
+    const Section sections[] = {
+        {"section 1", section1Before, SectionRows(Mem(), game::kItemWeightSection, 0, 15),
+         {{0, 0}, {1, 0}, {3, 0}, {4, 0}, {12, 0}}},
+        {"section 5", section5Before, SectionRows(Mem(), game::kSection5, 4, 13),
+         {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}}},
+        {"section 4", section4Before, SectionRows(Mem(), game::kSection4, 2, 17), {{0, 10}}},
+    };
+    for (const Section& section : sections) {
+        SCOPED_TRACE(section.name);
+        ASSERT_FALSE(section.after.empty());
+        for (std::size_t row = 0; row < section.after.size(); ++row) {
+            auto want = section.before[row];
+            for (const auto& [column, value] : section.set) want[column] = value;
+            EXPECT_EQ(section.after[row], want) << row;
+        }
+    }
+
+    // Trap 8 weighs at least 1 wherever it is listed; the rest as the dungeon has them.
+    hack::TrapPopControl traps;
+    Run([&] { traps.LoadDefault(15); });
+    std::vector<hack::PopData> wantTraps = traps.table;
+    for (hack::PopData& row : wantTraps) {
+        if (row.id == 8 && row.popNumber == 0) row.popNumber = 1;
+    }
+    ASSERT_EQ(Hack().trapPop.table.size(), wantTraps.size());
+    for (std::size_t k = 0; k < wantTraps.size(); ++k) {
+        EXPECT_EQ(Hack().trapPop.table[k].id, wantTraps[k].id) << k;
+        EXPECT_EQ(Hack().trapPop.table[k].popNumber, wantTraps[k].popNumber) << k;
+    }
+
+    // Every item table: the dungeon's own rows with the kinds changed; weapons and shields go out as empty lists.
+    std::map<std::uint16_t, std::uint16_t> becomes;
+    const std::pair<std::vector<std::uint16_t>, std::uint16_t> changes[] = {
+        {{157, 160, 164, 165}, 158},
+        {{168, 169, 170, 171, 172, 176, 179, 180, 181, 182, 173, 174, 175}, 176},
+        {{365, 366, 359}, 356},
+        {{363, 370}, 376},
+        {{191, 193, 197, 198, 201, 203, 204, 206, 207, 208, 210, 211, 213, 215, 216, 217, 218, 219, 220, 221, 222,
+          223, 224},
+         306},
+    };
+    for (const auto& [kinds, to] : changes) {
+        for (const std::uint16_t kind : kinds) becomes[kind] = to;
+    }
+    hack::ItemPopControl items;
+    Run([&] { items.LoadDefault(15); });
+    int changedRows = 0;
+    for (int table = 0; table < hack::ItemPopControl::kPopTypeCount; ++table) {
+        const hack::PopTable* got = Hack().itemPop.GetTable(table);
+        const hack::PopTable* own = items.GetTable(table);
+        if (own == nullptr) continue;
+        ASSERT_NE(got, nullptr);
+        // The write-out merges rows of one kind: the kinds are compared.
+        std::set<std::uint16_t> want;
+        for (const hack::PopData& row : *own) {
+            const std::uint16_t to = becomes.contains(row.id) ? becomes[row.id] : row.id;
+            changedRows += to != row.id;
+            want.insert(to);
+        }
+        std::set<std::uint16_t> kinds;
+        for (const hack::PopData& row : *got) kinds.insert(row.id);
+        EXPECT_EQ(kinds, want) << table;
+    }
+    EXPECT_GT(changedRows, 0);
+    EXPECT_TRUE(Hack().itemPop.forceEmpty[0]);
+    EXPECT_TRUE(Hack().itemPop.forceEmpty[1]);
+    EXPECT_FALSE(Hack().itemPop.forceEmpty[2]);
 }
 
 }  // namespace
