@@ -17,6 +17,7 @@
 #include "hacks/escape/tsubo_yarisugoshi.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
 #include "hacks/state/state_pop_fixture.h"
+#include "items/original_item_staff.h"
 #include "support/hero_inventory.h"
 #include "support/section_rows.h"
 #include "support/status_in_game.h"
@@ -46,6 +47,15 @@ protected:
         return Mem().Get(sim::HeroInventory(game) + game::HeroInventoryRecord::kItems[row]);
     }
 };
+
+TEST_F(TsuboYarisugoshi, Staff382IsTheCustomStaffOnEveryFloor) {
+    ASSERT_EQ(hack.OriginalItems().size(), 1u);
+    const hack::OriginalItemEntry& staff = hack.OriginalItems()[0];
+    EXPECT_EQ(staff.itemKind, 382);
+    EXPECT_EQ(staff.firstFloor, 1);
+    EXPECT_EQ(staff.lastFloor, 9999);
+    EXPECT_NE(dynamic_cast<const items::OriginalItemStaffYarisugo*>(staff.item.get()), nullptr);
+}
 
 TEST_F(TsuboYarisugoshi, MaxHpIs15PerLevelFromTheNextTurnOnWithHpCut) {
     SetHeroHp(7, 50, 50);
