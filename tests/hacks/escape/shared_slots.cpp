@@ -9,6 +9,7 @@ const sim::SharedStatusRows kStatusRows{
      {"VeyraHackDragon", "VeyraHackJobutsu", "VeyraHackLevelDown", "VeyraHackPonto", "VeyraHackPonto2Hard",
       "VeyraHackPonto2VeryHard", "VeyraHackSelectingBracelets", "VeyraHackZibunHojo"}},
     {nullptr, {"VeyraHackTsuboYarisugoshi"}},
+    {nullptr, {"VeyraHackToniNige"}},
 };
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kOwn, {"VeyraHackJobutsu", "VeyraHackSelectingBracelets"}},
