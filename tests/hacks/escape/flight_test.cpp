@@ -293,5 +293,16 @@ TEST_F(FlightTest, FloorStartSetsItsColumnsKeepsTheRestAndChangesThePopTables) {
     EXPECT_FALSE(Hack().itemPop.forceEmpty[2]);
 }
 
+TEST_F(FlightTest, TheHeroStartsWithAnIdentifiedBracelet105) {
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    const game::GameAddress item(Mem().Get(inventory + game::HeroInventoryRecord::kItems[0]));
+    ASSERT_FALSE(item.IsZero());
+    EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), 105);
+    EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), ItemRecord::kFlagIdentified);
+    EXPECT_EQ(Mem().Get(item + ItemRecord::kDurability), 100);
+    EXPECT_EQ(Mem().Get(inventory + game::HeroInventoryRecord::kItems[1]), 0u);
+}
+
 }  // namespace
 }  // namespace sim

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/escape/shokuzai.h"
@@ -116,6 +117,16 @@ TEST_F(ShokuzaiTest, NewItemsThatCanBeReplacedAreDrawnFromTheList) {
         Pass({0});
         EXPECT_FALSE(RecordWritten());
     }
+}
+
+TEST_F(ShokuzaiTest, TheHeroStartsWithAnIdentifiedBracelet105) {
+    EXPECT_EQ(RunAddHaveItem(), 1);
+    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
+    const game::GameAddress item(Mem().Get(inventory + game::HeroInventoryRecord::kItems[0]));
+    ASSERT_FALSE(item.IsZero());
+    EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), 105);
+    EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), ItemRecord::kFlagIdentified);
+    EXPECT_EQ(Mem().Get(inventory + game::HeroInventoryRecord::kItems[1]), 0u);
 }
 
 }  // namespace
