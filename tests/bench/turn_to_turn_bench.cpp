@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "full_floor_bench.h"
+#include "game/records/item_fields.h"
+#include "game/records/write_back.h"
 #include "hacks/state/turn_to_turn.h"
 
 namespace {
@@ -21,6 +23,15 @@ constexpr std::uint16_t kTurnToTurnBenchItems[] = {99, 103, 53, 2, 45, 100, 150,
 constexpr sim::FullFloor kTurnToTurnBenchFullFloor{.type = 15, .floor = 30, .monsterIds = kTurnToTurnBenchMonsters,
                                                    .itemKinds = kTurnToTurnBenchItems, .wornWeapon = 3,
                                                    .wornShield = 53};
+
+// The base's hooks, with the answer the pass gets for a new item (the whole record): the pass's own share of
+// the item rule.
+class TurnToTurnWholeNewItems : public sim::WithoutObjectRules<TurnToTurn> {
+public:
+    Mask ObjConvertItem(game::ObjView obj, game::ObjExtView, game::GameAddress) override {
+        return game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) ? game::WriteBack::kWholeRecord : 0;
+    }
+};
 
 template <typename Hack>
 void BM_TurnToTurnNewTurnTick(benchmark::State& bench) {
@@ -50,6 +61,7 @@ BENCHMARK_TEMPLATE(BM_TurnToTurnSameTurnTick, TurnToTurn)->Unit(benchmark::kMicr
 BENCHMARK_TEMPLATE(BM_TurnToTurnSameTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnNewRecordsPass, TurnToTurn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnNewRecordsPass, sim::WithoutObjectRules<TurnToTurn>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_TurnToTurnNewRecordsPass, TurnToTurnWholeNewItems)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnFloorStartTick, TurnToTurn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
