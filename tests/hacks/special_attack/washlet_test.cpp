@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
@@ -48,6 +49,14 @@ protected:
     }
     std::vector<Words> Section3Rows() {
         return SectionRows(this->Mem(), game::kSection3, static_cast<int>(game::RowCountIndex::kSection3), 17);
+    }
+    // The block's section-4 and section-3 rows on the floor, then the hack selected and the floor started there.
+    std::pair<std::vector<Words>, std::vector<Words>> RowsBeforeStartOn(std::uint16_t floor) {
+        this->Play(floor);
+        this->Dungeon().Enter(floor);
+        std::pair<std::vector<Words>, std::vector<Words>> rows{Section4Rows(), Section3Rows()};
+        this->StartOn(floor);
+        return rows;
     }
     // The map-variant value byte of section 9 for the dungeon type.
     std::uint8_t Section9Variant() {
@@ -208,11 +217,7 @@ TEST_F(WashletTest, FreshKinds12And69ChangeOnlyWhenNeverStamped) {
 TEST_F(WashletTest, MapRowsAlternateWithTheFloorNumber) {
     for (const std::uint16_t floor : {4, 5, 8}) {
         SCOPED_TRACE(floor);
-        Play(floor);
-        Dungeon().Enter(floor);
-        const std::vector<Words> section4 = Section4Rows();
-        const std::vector<Words> section3 = Section3Rows();
-        StartOn(floor);
+        const auto [section4, section3] = RowsBeforeStartOn(floor);
         if (floor % 4 == 0) {
             EXPECT_EQ(Section4Rows(), WithColumns(WithColumns(WithColumns(section4, {{7, 7}}, 0), {{14, 14}}, 32),
                                                   {{15, 15}}, 20));
@@ -408,11 +413,7 @@ TEST_F(WashletSimpleTest, NoSealRulesNoFreshKinds) {
 TEST_F(WashletSimpleTest, ItsMapRowsOnEveryFloor) {
     for (const std::uint16_t floor : {4, 5}) {
         SCOPED_TRACE(floor);
-        Play(floor);
-        Dungeon().Enter(floor);
-        const std::vector<Words> section4 = Section4Rows();
-        const std::vector<Words> section3 = Section3Rows();
-        StartOn(floor);
+        const auto [section4, section3] = RowsBeforeStartOn(floor);
         EXPECT_EQ(Section4Rows(), WithColumns(WithColumns(WithColumns(section4, {{4, 4}}, 20), {{7, 7}}, 12),
                                               {{14, 15}}, 8));
         EXPECT_EQ(Section3Rows(), WithColumns(section3, {{6, 9}}, 0));
