@@ -175,9 +175,18 @@ TEST_F(GomIsGodTest, RubberMonstersHoldingAnItemOftenCarryTheStaff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " holds " << c.holds << " draw " << c.draws[0]);
         PlaceType(c.type, c.holds);
+        const game::ObjRecordBuffer before = ReadRecord();
         Pass(c.draws);
         EXPECT_EQ(drawsLeft, c.left);
         EXPECT_EQ(Name(), "ケルナ+");
+        // Of the monster's record only the name changes.
+        const game::ObjRecordBuffer after = ReadRecord();
+        const std::size_t name = CharaRecord::kName.Offset();
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            if (k < name || k >= name + CharaRecord::kName.kCount) {
+                EXPECT_EQ(after[k], before[k]) << "at +" << k;
+            }
+        }
         const std::uint32_t held = At(CharaRecord::kHeldItems[0]);
         if (!c.holds) {
             EXPECT_EQ(held, 0u);
