@@ -24,7 +24,7 @@ namespace {
 
 // Whatever the monster holds becomes the staff in some draws.
 void SwapHeldItemForStaff(game::ObjView monster) {
-    if (game::GetCharaHeldItemAddress(monster).IsZero() || game::GetRandomBelow(kStaffDraws) >= kStaffOdds) return;
+    if (game::GetCharaHeldItemAddress(monster).IsZero() || !ChanceHits(kStaffChance)) return;
     const auto charges = kFewestCharges + static_cast<std::int32_t>(game::GetRandomBelow(kChargeSpread));
     const game::ItemData staff{.kind = kRubberStaff, .number = charges};
     game::SetCharaHeldItem(&staff, game::HeldMark::kNone, 0, monster);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "hack/veyra_hack.h"
+#include "hacks/common/draw_chance.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/synthesis/synthesis_recipes.h"
 #include "items/original_item_shield.h"
@@ -58,10 +59,9 @@ inline constexpr std::uint16_t kFirstAngryFloor = 47;
 inline constexpr std::uint16_t kLastAngryFloor = 9999;
 inline constexpr std::uint16_t kAngerForGood = 0xFFFF;
 
-// A holder swaps its item for the staff in `kStaffOdds` draws of
-// `kStaffDraws`, with `kFewestCharges` and up to `kChargeSpread - 1` more.
-inline constexpr std::uint32_t kStaffDraws = 3;
-inline constexpr std::uint32_t kStaffOdds = 2;
+// A holder swaps its item for the staff in two draws of three, with
+// `kFewestCharges` and up to `kChargeSpread - 1` more.
+inline constexpr DrawChance kStaffChance{3, 2};
 inline constexpr std::uint16_t kRubberStaff = 366;
 inline constexpr std::int32_t kFewestCharges = 3;
 inline constexpr std::uint32_t kChargeSpread = 5;
