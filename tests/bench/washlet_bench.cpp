@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "full_floor_bench.h"
+#include "game/records/item_fields.h"
+#include "game/records/write_back.h"
 #include "hacks/special_attack/washlet.h"
 #include "hacks/special_attack/washlet_simple.h"
 
@@ -18,6 +20,15 @@ using sim::MarkedFloorRun;
 using Washlet = hacks::VeyraHackWashlet;
 using WashletSimple = hacks::VeyraHackWashletSimple;
 using WashletWithoutObjectRules = sim::WithoutObjectRules<Washlet>;
+
+// The base's hooks with the whole-record answer for items new to every stamp: the pass's own share of that answer.
+class WashletWholeFreshItems : public WashletWithoutObjectRules {
+public:
+    Mask ObjConvertItem(game::ObjView obj, game::ObjExtView, game::GameAddress) override {
+        const bool fresh = game::IsNewOrChangedItem(obj, game::KindStamp::kFirst) && !game::HasKindStampCopy(obj);
+        return fresh ? game::WriteBack::kWholeRecord : 0;
+    }
+};
 
 constexpr auto kWashletBenchMonsters = sim::MonsterIdsOfFamilies(73, 132);
 constexpr std::uint16_t kWashletBenchItems[] = {12, 69, 399, 208, 217, 3, 50, 352, 390, 100, 29, 226};
@@ -56,6 +67,7 @@ void BM_WashletFloorStartTick(benchmark::State& bench) {
 
 BENCHMARK_TEMPLATE(BM_WashletFullFloor, Washlet)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WashletFullFloor, WashletWithoutObjectRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_WashletFullFloor, WashletWholeFreshItems)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WashletFullFloor, WashletSimple)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WashletFullFloor, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WashletSecondTick, Washlet)->Unit(benchmark::kMicrosecond);
