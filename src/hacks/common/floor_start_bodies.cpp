@@ -195,6 +195,15 @@ void ChangeDrops(hack::MonsterStatusControl& statuses, std::span<const RatedDrop
     for (const RatedDrop& drop : drops) statuses.ChangeDropItem(drop.type, drop.itemKind, drop.rate);
 }
 
+void ChangeDropsDrawnFrom(hack::MonsterStatusControl& statuses, std::span<const DrawnItemDrop> drops,
+                          std::span<const std::uint16_t> items) {
+    for (const DrawnItemDrop& drop : drops) {
+        const std::uint16_t item =
+            items.empty() ? 0 : items[game::GetRandomBelow(static_cast<std::uint32_t>(items.size()))];
+        statuses.ChangeDropItem(drop.type, item, drop.rate);
+    }
+}
+
 void SetInfernoDrops(hack::MonsterStatusControl& statuses) { ChangeDrops(statuses, kInfernoDrops); }
 
 void SetInfernoDropsAndSleep(hack::MonsterStatusControl& statuses) {

@@ -102,6 +102,15 @@ struct RatedDrop {
     std::uint8_t rate;
 };
 void ChangeDrops(hack::MonsterStatusControl& statuses, std::span<const RatedDrop> drops);
+// A monster type whose drop is drawn from a list at a rate.
+struct DrawnItemDrop {
+    int type;
+    std::uint8_t rate;
+};
+// One item drawn from `items` per row (GetRandom() % size, in row order; an
+// empty list gives 0).
+void ChangeDropsDrawnFrom(hack::MonsterStatusControl& statuses, std::span<const DrawnItemDrop> drops,
+                          std::span<const std::uint16_t> items);
 // Types 217, 259-261, 264, 296, 297 drop their own items; with the sleep
 // rows, types 189, 213, 291, 319 never sleep and type 294 wakes.
 void SetInfernoDrops(hack::MonsterStatusControl& statuses);

@@ -85,11 +85,11 @@ void ApplySealTransform(game::ObjView item, const FoundTransform& found, const w
 }
 
 void WriteMapRows(const wl::MapRows& map) {
-    game::FillSection4Rows(map.section4.words);
+    game::FillSection4Rows(map.section4);
     if (map.section3 == wl::Section3::kDefaultRows) {
         game::RestoreSection3Rows(game::RowSource::kDefault);
     } else {
-        game::FillSection3Rows(map.section3Row.words);
+        game::FillSection3Rows(map.section3Row);
     }
     game::SetSection9Variant(map.variant == wl::MapVariant::kOn);
 }
@@ -137,9 +137,7 @@ void VeyraHackWashlet::Cds1MonsterAttack() {
 }
 
 void VeyraHackWashlet::Cds3MonsterStatus() {
-    for (const wl::TurnDrop& drop : wl::kTurnDrops) {
-        monsterStatus.ChangeDropItem(drop.type, game::PickRandomElement(wl::kTurnDropKinds), drop.rate);
-    }
+    ChangeDropsDrawnFrom(monsterStatus, wl::kTurnDrops, wl::kTurnDropKinds);
 }
 
 void VeyraHackWashlet::InitTokushuGouseiTable() {

@@ -80,35 +80,32 @@ inline constexpr std::uint32_t kStaffSpread = 4;
 // --- Floor start.
 inline constexpr TrapField10Value kTrapValues[] = {{17, 100}, {32, 100}, {23, 50}, {5, 50}, {21, 50}};
 
-// A section row whose words are kept unless set.
-struct KeptRow {
-    std::array<std::uint16_t, 17> words;
-    constexpr KeptRow() : words{} { words.fill(game::kKeepRowWord); }
-    constexpr KeptRow With(std::size_t first, std::size_t last, std::uint16_t value) const {
-        KeptRow row = *this;
-        for (std::size_t k = first; k <= last; ++k) row.words[k] = value;
-        return row;
-    }
-    constexpr KeptRow With(std::size_t column, std::uint16_t value) const { return With(column, column, value); }
-};
+// Section rows: the named columns set, the others kept.
+inline constexpr std::size_t kSectionRowWords = 17;
+using SectionRow = std::array<std::uint16_t, kSectionRowWords>;
+using game::KeptRowWith;
+using game::ZeroColumn;
 
 enum class Section3 : std::uint8_t { kFill, kDefaultRows };
 enum class MapVariant : std::uint8_t { kOff, kOn };
 struct MapRows {
-    KeptRow section4;
+    SectionRow section4;
     Section3 section3;
-    KeptRow section3Row;
+    SectionRow section3Row;
     MapVariant variant;
 };
 // Washlet: floor numbers divisible by kMapCycle, and the others.
 inline constexpr std::uint16_t kMapCycle = 4;
-inline constexpr MapRows kCycleStartMap{KeptRow().With(7, 0).With(14, 32).With(15, 20), Section3::kDefaultRows,
-                                        KeptRow(), MapVariant::kOn};
-inline constexpr MapRows kOtherFloorMap{KeptRow().With(7, 0).With(14, 15, 2), Section3::kFill,
-                                        KeptRow().With(9, 12, 3).With(13, 4), MapVariant::kOff};
+inline constexpr MapRows kCycleStartMap{KeptRowWith<kSectionRowWords>({ZeroColumn(7), {14, 32}, {15, 20}}),
+                                        Section3::kDefaultRows, KeptRowWith<kSectionRowWords>({}), MapVariant::kOn};
+inline constexpr MapRows kOtherFloorMap{KeptRowWith<kSectionRowWords>({ZeroColumn(7), {14, 2}, {15, 2}}),
+                                        Section3::kFill,
+                                        KeptRowWith<kSectionRowWords>({{9, 3}, {10, 3}, {11, 3}, {12, 3}, {13, 4}}),
+                                        MapVariant::kOff};
 // WashletSimple on every floor.
-inline constexpr MapRows kSimpleMap{KeptRow().With(4, 20).With(7, 12).With(14, 15, 8), Section3::kFill,
-                                    KeptRow().With(6, 9, 0), MapVariant::kOn};
+inline constexpr MapRows kSimpleMap{
+    KeptRowWith<kSectionRowWords>({{4, 20}, {7, 12}, {14, 8}, {15, 8}}), Section3::kFill,
+    KeptRowWith<kSectionRowWords>({ZeroColumn(6), ZeroColumn(7), ZeroColumn(8), ZeroColumn(9)}), MapVariant::kOn};
 
 // The floor number as the floor byte 15C2 from this floor on, else kFloorByteOtherwise.
 inline constexpr std::uint16_t kFloorByteFrom = 36;
@@ -121,11 +118,7 @@ inline constexpr int kChrStaffRest = 369;
 inline constexpr int kChrLevel1Kind = 362;
 
 // Every new turn: each type's drop drawn from kTurnDropKinds, at its rate.
-struct TurnDrop {
-    int type;
-    std::uint8_t rate;
-};
-inline constexpr TurnDrop kTurnDrops[] = {{181, 3}, {182, 64}, {183, 3}};
+inline constexpr DrawnItemDrop kTurnDrops[] = {{181, 3}, {182, 64}, {183, 3}};
 inline constexpr std::array<std::uint16_t, 5> kTurnDropKinds{84, 84, 84, 85, 85};
 
 // WashletSimple.
