@@ -9,7 +9,6 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/inventory.h"
-#include "game/records/item_data.h"
 #include "game/records/monster_index_table.h"
 #include "game/records/write_back.h"
 #include "game/util/random.h"
@@ -26,8 +25,7 @@ namespace {
 void SwapHeldItemForStaff(game::ObjView monster) {
     if (game::GetCharaHeldItemAddress(monster).IsZero() || !ChanceHits(kStaffChance)) return;
     const auto charges = kFewestCharges + static_cast<std::int32_t>(game::GetRandomBelow(kChargeSpread));
-    const game::ItemData staff{.kind = kRubberStaff, .number = charges};
-    game::SetCharaHeldItem(&staff, game::HeldMark::kNone, 0, monster);
+    game::SetCharaHeldItemKind(kRubberStaff, 0, charges, 0, monster);
 }
 
 }  // namespace

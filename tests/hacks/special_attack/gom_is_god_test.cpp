@@ -40,10 +40,10 @@ protected:
         StartOn(number, current);
         NewTurn(10);
     }
-    // A known shield of the kind, number 3, with the seals, at kRecord.
-    void PlaceShield(std::uint16_t kind, std::uint8_t rubber) {
+    // A known shield of the kind, number 3, with the seals after `lead`, at kRecord.
+    void PlaceShield(std::uint16_t kind, std::uint8_t rubber, std::uint8_t lead = kOtherSeal) {
         PlaceKnownItem(kind, 3);
-        std::vector<std::uint8_t> seals{kOtherSeal};
+        std::vector<std::uint8_t> seals{lead};
         seals.insert(seals.end(), rubber, kRubber);
         SetSeals(seals);
     }
@@ -81,17 +81,20 @@ TEST_F(GomIsGodTest, ShieldsClimbTheChainByRubberSeals) {
         std::uint8_t rubber;
         std::uint16_t into;  // 0: unchanged
         std::uint16_t capacity = 0, strength = 0;
+        std::uint8_t lead = kOtherSeal;
     };
     const Case cases[] = {
         {71, 2, 0},          {71, 3, 73, 5, 9}, {73, 4, 0}, {73, 5, 46, 8, 15}, {46, 7, 0},
         {46, 8, 60, 12, 56}, {71, 8, 73, 5, 9},
         // Shields off the chain, and a weapon, whatever their rubber seals.
         {60, 8, 0},          {50, 8, 0},        {3, 8, 0},
+        // An empty first slot: no seals, whatever the count and the slots after it hold.
+        {71, 3, 0, 0, 0, 0},
     };
     std::uint16_t turns = 11;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " with " << int{c.rubber});
-        PlaceShield(c.kind, c.rubber);
+        SCOPED_TRACE(testing::Message() << c.kind << " with " << int{c.rubber} << " after " << int{c.lead});
+        PlaceShield(c.kind, c.rubber, c.lead);
         const std::vector<std::uint8_t> seals = HeldSeals();
         NewTurn(turns++);
         if (c.into == 0) {
@@ -105,6 +108,8 @@ TEST_F(GomIsGodTest, ShieldsClimbTheChainByRubberSeals) {
             EXPECT_EQ(ItemValue(ItemRecord::kBaseStrength), c.strength);
             EXPECT_NE(ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagIdentified, 0);
             EXPECT_TRUE(HeldSeals().empty());
+            EXPECT_EQ(Mem().Bytes(Item() + ItemRecord::kSealIds.Offset(), game::kSealSlotCount),
+                      std::vector<std::uint8_t>(game::kSealSlotCount, 0));
         }
         // Settled, the shield stays as it is: nothing more is written.
         const game::ObjRecordBuffer settled = ReadRecord();
@@ -196,6 +201,10 @@ TEST_F(GomIsGodTest, RubberMonstersHoldingAnItemOftenCarryTheStaff) {
         EXPECT_EQ(At(ItemRecord::kKind, kHeldRecord), c.kind);
         if (c.kind == 366) {
             EXPECT_EQ(At(ItemRecord::kNumber, kHeldRecord), c.charges);
+            // Plain, stamped so the item hooks leave it, not marked as the holder's own.
+            EXPECT_EQ(At(ItemRecord::kFlags, kHeldRecord) & (ItemRecord::kFlagCursed | ItemRecord::kFlagBlessed), 0);
+            EXPECT_EQ(At(ItemRecord::kKindStamp, kHeldRecord), 366);
+            EXPECT_EQ(At(ItemRecord::kHeldMark, kHeldRecord), 0);
         }
     }
 }
