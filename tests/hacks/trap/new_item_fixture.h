@@ -28,8 +28,8 @@
 namespace sim {
 
 enum class Origin : std::uint8_t { kNew, kKnown };
-// Turn 1 of the floor, or turn 10 of a floor the driver noted before.
-enum class Moment : std::uint8_t { kFloorStart, kLater };
+// Turn 1 of the floor, turn 10 of a floor the driver noted before, or turn 10 of a floor it has not noted yet.
+enum class Moment : std::uint8_t { kFloorStart, kLater, kNewFloorLater };
 
 struct PlacedItem {
     std::uint8_t flags = 0;
@@ -60,10 +60,15 @@ protected:
     using Base = HakujaHackTest<HackClass>;
     using Edit = std::function<void(game::ObjView)>;
 
-    // The hack on floor 5 at the moment, the driver's tick behind it, then the item at the test record.
+    // The hack on floor 5 at the moment, the driver's tick behind it (then floor 6 reached at turn 10 for
+    // kNewFloorLater), then the item at the test record.
     void PutItem(std::uint16_t kind, const PlacedItem& placed = {}) {
         this->Play(5, placed.moment == Moment::kFloorStart ? 1 : 10);
         this->DriverTick();
+        if (placed.moment == Moment::kNewFloorLater) {
+            this->Dungeon().Enter(6);
+            this->SetTurns(10);
+        }
         ItemBuilder item = placed.origin == Origin::kNew ? this->PlaceItem(kind, placed.number)
                                                          : this->PlaceKnownItem(kind, placed.number);
         item.Set(game::ItemRecord::kFlags, placed.flags).PlaceState(placed.place);
@@ -116,7 +121,9 @@ protected:
         EXPECT_EQ(this->drawsLeft, 0u);
         EXPECT_EQ(this->ItemValue(game::ItemRecord::kKind), c.becomes != 0 ? c.becomes : c.kind);
         EXPECT_EQ(this->ReadRecord(), wanted);
-        if (!fresh) EXPECT_FALSE(this->RecordWritten());
+        if (!fresh) {
+            EXPECT_FALSE(this->RecordWritten());
+        }
     }
 
 private:

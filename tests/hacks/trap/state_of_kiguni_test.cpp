@@ -32,8 +32,8 @@ class StateOfKiguniTest : public sim::NewItemTest<hacks::VeyraHackStateOfKiguni>
 
 // A new item at the floor start: kind 202, shields and pots stay on a draw below 32; what the hack may not
 // replace stays without a draw; else a draw up to 127 gives 214, then one up to 6 gives 86, else a cursed
-// book of the 69 (the first and the last). Later, shields, 202 and pots become one of the 48 (the first and
-// the last), rerolled; other kinds stay.
+// book of the 69 (the first and the last). A floor the driver has not seen starts whatever the turn. Later,
+// shields, 202 and pots become one of the 48 (the first and the last), rerolled; other kinds stay.
 TEST_F(StateOfKiguniTest, NewItems) {
     using enum Moment;
     const sim::NewItemCase cases[] = {
@@ -46,6 +46,7 @@ TEST_F(StateOfKiguniTest, NewItems) {
         {"special weapon, not replaceable", 9, {}, {}, 0},
         {"a single arrow, not replaceable", 129, {.number = 1}, {}, 0},
         {"scroll to 214", 191, {}, {127}, 214},
+        {"scroll on a floor reached at turn 10 to 214", 191, {.moment = kNewFloorLater}, {127}, 214},
         {"scroll to 86", 191, {}, {128, 6}, 86},
         {"scroll to the first cursed book", 191, {}, {128, 7, 0}, 256, Reroll::kNo, BlessCurse::kCursed},
         {"blessed scroll to the last cursed book", 191, {.flags = kBlessed}, {128, 7, 68}, 331, Reroll::kNo,
