@@ -50,13 +50,18 @@ protected:
     std::vector<Words> Section3Rows() {
         return SectionRows(this->Mem(), game::kSection3, static_cast<int>(game::RowCountIndex::kSection3), 17);
     }
-    // The block's section-4 and section-3 rows on the floor, then the hack selected and the floor started there.
-    std::pair<std::vector<Words>, std::vector<Words>> RowsBeforeStartOn(std::uint16_t floor) {
-        this->Play(floor);
-        this->Dungeon().Enter(floor);
+    // The block's section-4 and section-3 rows on the current floor, then the hack selected and the floor started
+    // there with the floor number.
+    std::pair<std::vector<Words>, std::vector<Words>> RowsBeforeStartOn(std::uint16_t number,
+                                                                        std::uint16_t current) {
+        this->Play(current);
+        this->Dungeon().Enter(current);
         std::pair<std::vector<Words>, std::vector<Words>> rows{Section4Rows(), Section3Rows()};
-        this->StartOn(floor);
+        this->StartOn(number, current);
         return rows;
+    }
+    std::pair<std::vector<Words>, std::vector<Words>> RowsBeforeStartOn(std::uint16_t floor) {
+        return RowsBeforeStartOn(floor, floor);
     }
     // The map-variant value byte of section 9 for the dungeon type.
     std::uint8_t Section9Variant() {
@@ -96,6 +101,7 @@ TEST_F(WashletTest, SealsTransformTheWeaponOrShieldThatCarriesThem) {
         {"50 on a weapon", 3, 6, {5, 50}, 31, {}, 0},
         {"50 on a shield", 50, 6, {50}, 66, {}, 3},
         {"92 on a weapon, capacity 5, two seals", 3, 5, {5, 92}, 3, {5, 37, 37, 37, 37}, 5},
+        {"92 and 37, capacity 5: five 37", 3, 5, {92, 37}, 3, {37, 37, 37, 37, 37}, 5},
         {"92 on a shield", 50, 4, {92}, 50, {81, 81, 81, 81}, 4},
         {"18 on a weapon", 3, 3, {18, 7}, 3, {19, 7, 19}, 3},
         {"18 on a shield", 50, 3, {18}, 50, {66, 66, 66}, 3},
@@ -215,9 +221,11 @@ TEST_F(WashletTest, FreshKinds12And69ChangeOnlyWhenNeverStamped) {
 // --- Floor start.
 
 TEST_F(WashletTest, MapRowsAlternateWithTheFloorNumber) {
-    for (const std::uint16_t floor : {4, 5, 8}) {
-        SCOPED_TRACE(floor);
-        const auto [section4, section3] = RowsBeforeStartOn(floor);
+    // Floor number and current floor; the floor number decides.
+    for (const auto& [floor, current] : {std::pair{4, 4}, {5, 5}, {8, 8}, {8, 7}, {7, 8}}) {
+        SCOPED_TRACE(testing::Message() << floor << " on " << current);
+        const auto [section4, section3] =
+            RowsBeforeStartOn(static_cast<std::uint16_t>(floor), static_cast<std::uint16_t>(current));
         if (floor % 4 == 0) {
             EXPECT_EQ(Section4Rows(), WithColumns(WithColumns(WithColumns(section4, {{7, 7}}, 0), {{14, 14}}, 32),
                                                   {{15, 15}}, 20));
@@ -234,10 +242,11 @@ TEST_F(WashletTest, MapRowsAlternateWithTheFloorNumber) {
 }
 
 TEST_F(WashletTest, FloorStartTrapValuesFloorByteAndPatches) {
-    for (const std::uint16_t floor : {35, 36, 60}) {
-        SCOPED_TRACE(floor);
-        Play(floor);
-        StartOn(floor);
+    // Floor number and current floor; the byte takes the floor number.
+    for (const auto& [floor, current] : {std::pair{35, 35}, {36, 36}, {60, 60}, {36, 35}, {35, 36}}) {
+        SCOPED_TRACE(testing::Message() << floor << " on " << current);
+        Play(static_cast<std::uint16_t>(current));
+        StartOn(static_cast<std::uint16_t>(floor), static_cast<std::uint16_t>(current));
         for (const auto& [kind, value] : {std::pair{17, 100}, {32, 100}, {23, 50}, {5, 50}, {21, 50}}) {
             EXPECT_EQ(TrapValue(static_cast<std::uint16_t>(kind)), value) << kind;
         }
@@ -264,6 +273,30 @@ TEST_F(WashletTest, DropsOfTypes181To183AreDrawnAnewEachTurn) {
             ASSERT_NE(found, statuses.end()) << types[k];
             EXPECT_EQ(found->second.Status()[Status::kDropItem], turn[k] < 3 ? 84 : 85) << types[k];
             EXPECT_EQ(found->second.Status()[Status::kDropRate], rates[k]) << types[k];
+        }
+    }
+}
+
+TEST_F(WashletTest, DropsInTheGameAfterTheFloorStartAndANewTurn) {
+    Play(5);
+    for (const int type : {286, 287, 288}) {
+        ASSERT_NE(PristineStatus(game::Monster(type)).Status()[Status::kDropItem], 0) << type;
+    }
+    StartOn(5);
+    for (const int type : {286, 287, 288}) {
+        const game::MonsterStatusBuffer inGame = InGame(game::Monster(type));
+        EXPECT_EQ(game::ConstMonsterStatusView(inGame)[Status::kDropItem], 0) << type;
+        EXPECT_EQ(game::ConstMonsterStatusView(inGame)[Status::kDropRate], 0) << type;
+    }
+    // Every draw the same: each type's drop is the list's entry at that draw.
+    std::uint16_t turns = 11;
+    for (const auto& [draw, item] : {std::pair{2, 84}, {3, 85}, {0, 84}}) {
+        SCOPED_TRACE(draw);
+        NewTurn(turns++, std::vector<int>(32, draw));
+        for (const auto& [type, rate] : {std::pair{181, 3}, {182, 64}, {183, 3}}) {
+            const game::MonsterStatusBuffer inGame = InGame(game::Monster(type));
+            EXPECT_EQ(game::ConstMonsterStatusView(inGame)[Status::kDropItem], item) << type;
+            EXPECT_EQ(game::ConstMonsterStatusView(inGame)[Status::kDropRate], rate) << type;
         }
     }
 }
