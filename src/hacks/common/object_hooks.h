@@ -109,8 +109,8 @@ bool SwitchSleepBraceletBySeals();
 // in the snapshot and in the game; nothing while it is 0xFFFF.
 void ResetNedayashi();
 
-// A new item offered in place state 80 becomes a wind stone (567) with
-// chance 12 in 256 while the floor starts; true when it did.
+// An item in place state 80 becomes a wind stone (567) with chance 12 in
+// 256 while the floor starts, the draw taken first; true when it did.
 bool TurnShopItemIntoWindStone(game::ObjView item);
 
 }  // namespace hacks
