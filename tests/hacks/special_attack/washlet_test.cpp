@@ -405,6 +405,8 @@ TEST_F(WashletSimpleTest, PotsOf390TakeADrawnNumberAndShopJarsTenAtTheFloorStart
         std::uint8_t place;
         std::vector<int> draws;
         std::int32_t number;
+        // The floor number when it differs from the current floor.
+        std::uint16_t floorNumber = 0;
     };
     constexpr std::uint8_t kShop = ItemRecord::kPlaceState80;
     constexpr std::uint8_t kFloor = ItemRecord::kPlaceState16;
@@ -414,12 +416,17 @@ TEST_F(WashletSimpleTest, PotsOf390TakeADrawnNumberAndShopJarsTenAtTheFloorStart
         {"jar in a shop on 76 at the start", 399, 76, 1, kShop, {191}, 10},
         {"jar, the draw at the odds", 399, 76, 1, kShop, {192}, 3},
         {"jar on 75", 399, 75, 1, kShop, {0}, 3},
+        {"jar on 76 of floor number 70", 399, 76, 1, kShop, {0}, 10, 70},
+        {"jar on 75 of floor number 80", 399, 75, 1, kShop, {0}, 3, 80},
         {"jar on the floor", 399, 80, 1, kFloor, {0}, 3},
         {"jar later on the floor", 399, 80, 10, kShop, {0}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Play(c.floor, c.turns);
+        if (c.floorNumber != 0) {
+            Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), c.floorNumber);
+        }
         // Later on the floor: the driver has noted it.
         if (c.turns > 1) DriverTick();
         PlaceItem(c.kind, 3).PlaceState(c.place);
