@@ -61,6 +61,8 @@ struct ItemCase {
     std::size_t drawsLeft = 0;
     std::optional<std::int32_t> numberAfter{};
     std::uint16_t floor = 5;
+    // The floor number when the next floor is being prepared.
+    std::optional<std::uint16_t> floorNumber{};
 };
 
 TEST_F(ThunderTest, NewItemsByKind) {
@@ -111,6 +113,10 @@ TEST_F(ThunderTest, NewItemsByKind) {
          51},
         {"floor scroll on floor 51 at the floor start", 15, 200, kNew, kFloor, kFloorStart, {32, 31, 1}, 298, 0, {},
          51},
+        {"shop scroll on floor 50 with floor 51 prepared: a book of four", 15, 200, kNew, kShop, kFloorStart,
+         {32, 31, 1}, 298, 0, {}, 50, 51},
+        {"shop scroll on floor 51 with floor 52 prepared: 327", 15, 200, kNew, kShop, kFloorStart, {32, 31}, 327, 0,
+         {}, 51, 52},
         {"known scroll left alone", 15, 208, kKnown, kFloor, kLater, {0}, 208, 1},
         // Gitan.
         {"gitan at the floor start", 15, 566, kNew, kFloor, kFloorStart, {0}, 262, 1},
@@ -121,6 +127,9 @@ TEST_F(ThunderTest, NewItemsByKind) {
         PlayIn(c.type, c.floor, c.moment == Moment::kFloorStart ? 1 : 10);
         // The driver's first tick notes the floor: later ticks are no floor start.
         DriverTick();
+        if (c.floorNumber) {
+            Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kFloorIndex.Offset()), *c.floorNumber);
+        }
         sim::ItemBuilder item = c.origin == Origin::kKnown ? PlaceKnownItem(c.kind, 1) : PlaceItem(c.kind, 1);
         if (c.origin == Origin::kChanged) item.Set(ItemRecord::kKindStamp, 1).Set(ItemRecord::kKindStampCopy, 1);
         if (c.place == Place::kShop) item.PlaceState(ItemRecord::kPlaceState80);
@@ -149,6 +158,35 @@ TEST_F(ThunderTest, WetFireScrollTakesKind220ThenDrawsAsAnyOtherScroll) {
         Pass(c.draws);
         EXPECT_EQ(ItemValue(ItemRecord::kKind), game::ItemKind::kWetScroll);
         EXPECT_EQ(ItemValue(ItemRecord::kAuxValue), c.formerKindAfter);
+        EXPECT_EQ(drawsLeft, 0u);
+        // Stamped by the kind it holds: later ticks leave it alone.
+        const game::ObjRecordBuffer converted = ReadRecord();
+        Pass({0, 0});
+        EXPECT_EQ(drawsLeft, 2u);
+        EXPECT_EQ(ReadRecord(), converted);
+    }
+}
+
+// A weapon or shield turned into another kind gets a fresh number and state: here +0 and neither blessed nor
+// cursed, from +7 and blessed.
+TEST_F(ThunderTest, TurnedWeaponsAndShieldsAreRerolled) {
+    struct Case {
+        const char* what;
+        std::uint16_t kind;
+        std::vector<int> draws;
+        std::uint16_t kindAfter;
+    };
+    // The kind drawn from the list, a weapon's durability, no curse, number +0, no blessing.
+    const Case cases[] = {{"weapon", 3, {5, 0, 99, 0, 255}, 24}, {"shield", 44, {0, 99, 0, 255}, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayIn(16);
+        DriverTick();
+        PlaceItem(c.kind, 7, kBlessed);
+        Pass(c.draws);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), c.kindAfter);
+        EXPECT_EQ(ItemValue(ItemRecord::kNumber), 0);
+        EXPECT_EQ(ItemValue(ItemRecord::kFlags) & (kCursed | kBlessed), kPlain);
         EXPECT_EQ(drawsLeft, 0u);
     }
 }
