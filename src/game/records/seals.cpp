@@ -100,17 +100,20 @@ bool AddSealIfRoom(ObjView item, std::uint8_t id) {
 
 namespace {
 
-// Room while the count is below the capacity and a slot is empty, whatever the count byte claims.
-bool HasEmptySealSlot(ConstObjView item) {
-    const SealSlots slots = Slots(item);
-    return SealCountOf(item) < CapacityOf(item) &&
-           std::find(slots.begin(), slots.end(), std::uint8_t{0}) != slots.end();
-}
-
+// Room while the count is below the capacity and a slot is empty, whatever the count byte claims; one scan of
+// the slots per seal, the id asked only when there is room.
 template <typename IdOf>
 int FillFreeSealsWith(ObjView item, IdOf idOf) {
+    const auto slots = Slots(item);
+    const std::uint8_t capacity = CapacityOf(item);
     int added = 0;
-    while (HasEmptySealSlot(item) && AddSealIfRoom(item, idOf())) ++added;
+    for (auto empty = std::find(slots.begin(), slots.end(), std::uint8_t{0});
+         empty != slots.end() && SealCountOf(item) < capacity;
+         empty = std::find(empty + 1, slots.end(), std::uint8_t{0})) {
+        *empty = idOf();
+        SetSealCount(item, item[ItemRecord::kSealCount] + 1);
+        ++added;
+    }
     return added;
 }
 
@@ -120,7 +123,10 @@ int FillFreeSeals(ObjView item, std::uint8_t id) {
     return FillFreeSealsWith(item, [id] { return id; });
 }
 
-int FillFreeSeals(ObjView item, std::uint8_t (*drawId)()) { return FillFreeSealsWith(item, drawId); }
+int FillFreeSeals(ObjView item, std::uint8_t (*drawId)()) {
+    const RandomDrawRun draws;
+    return FillFreeSealsWith(item, drawId);
+}
 
 bool AddSeal(ObjView item, std::uint16_t id) {
     if (!IsSealId(id) || !AddSealIfRoom(item, static_cast<std::uint8_t>(id))) return false;

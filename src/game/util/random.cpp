@@ -31,6 +31,24 @@ struct Engine {
 
 Engine& TheEngine() { return ProgramWide<Engine>(); }
 
+// This thread holds the engine's lock through a RandomDrawRun.
+thread_local bool tHoldsEngine = false;
+
+// The engine's lock, unless this thread already holds it.
+std::unique_lock<std::mutex> LockEngine(Engine& e) {
+    return tHoldsEngine ? std::unique_lock<std::mutex>() : std::unique_lock<std::mutex>(e.mutex);
+}
+
+// The next draw; the caller holds the lock.
+int DrawHeld(Engine& e) {
+    if (!e.scripted.empty()) {
+        const int value = e.scripted.front();
+        e.scripted.pop_front();
+        return value;
+    }
+    return e.distribution(e.engine);
+}
+
 // Walks the weights with r = draw mod sum; the first index at which r goes negative.
 template <typename Weights, typename WeightOf>
 std::int64_t PickIndex(const Weights& weights, WeightOf weightOf) {
@@ -51,18 +69,26 @@ std::int64_t PickIndex(const Weights& weights, WeightOf weightOf) {
 
 int GetRandom() {
     Engine& e = TheEngine();
+    if (tHoldsEngine) return DrawHeld(e);
     std::lock_guard lock(e.mutex);
-    if (!e.scripted.empty()) {
-        const int value = e.scripted.front();
-        e.scripted.pop_front();
-        return value;
-    }
-    return e.distribution(e.engine);
+    return DrawHeld(e);
+}
+
+RandomDrawRun::RandomDrawRun() : holds_(!tHoldsEngine) {
+    if (!holds_) return;
+    TheEngine().mutex.lock();
+    tHoldsEngine = true;
+}
+
+RandomDrawRun::~RandomDrawRun() {
+    if (!holds_) return;
+    tHoldsEngine = false;
+    TheEngine().mutex.unlock();
 }
 
 void SeedRandom(std::uint32_t seed) {
     Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
+    const auto lock = LockEngine(e);
     e.engine.seed(seed);
     e.distribution.reset();
     e.scripted.clear();
@@ -70,13 +96,13 @@ void SeedRandom(std::uint32_t seed) {
 
 void ScriptRandom(std::span<const int> draws) {
     Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
+    const auto lock = LockEngine(e);
     for (const int draw : draws) e.scripted.push_back(std::clamp(draw, 0, std::numeric_limits<int>::max()));
 }
 
 std::size_t ScriptedDrawsLeft() {
     Engine& e = TheEngine();
-    std::lock_guard lock(e.mutex);
+    const auto lock = LockEngine(e);
     return e.scripted.size();
 }
 

@@ -24,6 +24,20 @@ inline void ScriptRandom(std::initializer_list<int> draws) {
 // Given draws not taken yet.
 std::size_t ScriptedDrawsLeft();
 
+// Holds the random source for a run of draws on this thread: the same draws
+// in the same order, without taking the lock per draw. Other threads wait
+// until the scope ends; an inner scope leaves the hold to the outer one.
+class RandomDrawRun {
+public:
+    RandomDrawRun();
+    ~RandomDrawRun();
+    RandomDrawRun(const RandomDrawRun&) = delete;
+    RandomDrawRun& operator=(const RandomDrawRun&) = delete;
+
+private:
+    bool holds_ = false;
+};
+
 // GetRandom() % n (unsigned / signed); 0 when n is 0, without drawing.
 std::uint32_t GetRandomBelow(std::uint32_t n);
 int GetRandomBelowSigned(int n);

@@ -1,5 +1,6 @@
 #include "game/util/random.h"
 
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -94,4 +95,31 @@ TEST(Random, DrawsFromSeveralThreads) {
         });
     }
     for (auto& t : threads) t.join();
+}
+
+TEST(Random, ARunOfDrawsGivesTheSameDrawsAndHoldsOffOtherThreads) {
+    SeedRandom(11);
+    std::vector<int> plain(7);
+    for (int& draw : plain) draw = GetRandom();
+    SeedRandom(11);
+    std::vector<int> held;
+    std::atomic<int> other = -1;
+    std::thread waiting;
+    {
+        const RandomDrawRun run;
+        ScriptRandom({3});
+        waiting = std::thread([&other] { other = GetRandom(); });
+        for (int i = 0; i < 4; ++i) held.push_back(GetRandom());
+        {
+            const RandomDrawRun inner;
+            held.push_back(GetRandom());
+        }
+        // The inner scope left the hold to this one.
+        for (int i = 0; i < 1000; ++i) std::this_thread::yield();
+        held.push_back(GetRandom());
+        EXPECT_EQ(other, -1) << "another thread draws only after the run";
+    }
+    waiting.join();
+    EXPECT_EQ(held, (std::vector<int>{3, plain[0], plain[1], plain[2], plain[3], plain[4]}));
+    EXPECT_EQ(other, plain[5]);
 }
