@@ -67,7 +67,7 @@ constexpr std::uint8_t kExtBit14 = 0x80;
 
 // Bracelets cursed on most floors, with a drawn durability when new.
 constexpr std::array<std::uint16_t, 2> kBracelets{99, 103};
-constexpr std::uint16_t kEvenFloorsFrom = 80;
+constexpr std::uint16_t kOddFloorsOnlyFrom = 80;
 constexpr std::uint16_t kFloorStep = 5;
 constexpr std::uint16_t kDurabilityBase = 10;
 constexpr std::uint32_t kDurabilitySpread = 11;
@@ -111,7 +111,7 @@ const FamilyRange* FamilyOf(std::uint16_t family) {
 }
 
 bool IsCursedFloor(std::uint16_t currentFloor) {
-    return currentFloor < kEvenFloorsFrom ? currentFloor % kFloorStep != 0 : currentFloor % 2 == 1;
+    return currentFloor < kOddFloorsOnlyFrom ? currentFloor % kFloorStep != 0 : currentFloor % 2 == 1;
 }
 
 std::uint8_t DrawShieldSeal() {

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/item_record.h"
+#include "game/records/monster.h"
+#include "game/records/monster_status.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
@@ -223,6 +226,8 @@ TEST_F(TurnToTurn, SpecialMonstersOnlyWhenChanged) {
         } else {
             PlaceMonster(c.family, c.level);
         }
+        const game::ObjRecordBuffer beforeRecord = ReadRecord();
+        const game::ConstObjView before(beforeRecord);
         Pass({c.draw});
         const game::ObjRecordBuffer record = ReadRecord();
         const game::ConstObjView view(record);
@@ -233,11 +238,24 @@ TEST_F(TurnToTurn, SpecialMonstersOnlyWhenChanged) {
         }
         EXPECT_EQ(game::CharaName(view), c.wantName);
         EXPECT_EQ(view[CharaRecord::kMaxHp], 100);
+        EXPECT_EQ(view[CharaRecord::kStrength], 45);
+        EXPECT_EQ(view[CharaRecord::kMaxStrength], 45);
         EXPECT_EQ(view[CharaRecord::kDefence], 25);
         EXPECT_EQ(view[CharaRecord::kSpeeds[0]], c.wantSpeed);
         EXPECT_EQ(view[CharaRecord::kExperienceGiven], 666);
         EXPECT_EQ(view[CharaRecord::kMove1], 0x41);
         EXPECT_EQ(view[CharaRecord::kByte497], 115);
+        // Routine words of type 294: +468..+472 from its words 8-12, +476 from word 16.
+        using Rec = game::MonsterStatusRecord;
+        const game::MonsterStatusAll of294 = sim::PristineStatus(game::Monster(294));
+        for (const auto& [word, source] : {std::pair{CharaRecord::kRoutineWords[2], Rec::kRoutine8},
+                                           std::pair{CharaRecord::kRoutineWords[3], Rec::kRoutine10},
+                                           std::pair{CharaRecord::kRoutineWords[4], Rec::kRoutine12},
+                                           std::pair{CharaRecord::kRoutineWords[6], Rec::kRoutine16}}) {
+            SCOPED_TRACE(word.Offset());
+            ASSERT_NE(of294.Status()[source], before[word]);
+            EXPECT_EQ(view[word], of294.Status()[source]);
+        }
     }
 }
 
