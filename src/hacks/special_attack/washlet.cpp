@@ -4,6 +4,7 @@
 #include "hacks/special_attack/washlet.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -45,12 +46,21 @@ struct FoundTransform {
     const wl::SealTransform* row = nullptr;
     std::size_t slot = 0;
 };
+// The first transformation row of each seal id, or none.
+constexpr auto kTransformOfSeal = [] {
+    std::array<const wl::SealTransform*, 256> rows{};
+    for (const wl::SealTransform& row : wl::kSealTransforms) {
+        if (rows[row.seal] == nullptr) rows[row.seal] = &row;
+    }
+    return rows;
+}();
+
 FoundTransform FindSealTransform(game::ConstObjView item) {
     const auto slots = item[ItemRecord::kSealIds];
     const std::size_t count = game::SealCountOf(item);
     for (std::size_t k = 0; k < count; ++k) {
-        const auto row = std::ranges::find(wl::kSealTransforms, slots[k], &wl::SealTransform::seal);
-        if (row == std::end(wl::kSealTransforms)) continue;
+        const wl::SealTransform* row = kTransformOfSeal[slots[k]];
+        if (row == nullptr) continue;
         if (row->effect == wl::SealEffect::kBecomeStaff && (k + 1 >= count || slots[k + 1] != wl::kStaffPartner)) {
             continue;
         }
