@@ -213,6 +213,8 @@ void AddHouseLists(hack::HousePopSupport& houses, std::span<const HouseList> lis
 }
 
 void SetHousePopDataDefault(hack::HousePopSupport& houses) {
+    // Emptied first: the lists of the dungeon type left behind are not drawn in this one's houses.
+    houses.tables.clear();
     Enable(houses);
     houses.LoadDefault(CurrentDungeonType());
 }

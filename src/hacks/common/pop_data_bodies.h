@@ -154,7 +154,7 @@ struct ItemTableRows {
 // Table by table in order.
 void AppendItemTables(hack::ItemPopControl& items, std::span<const ItemTableRows> tables);
 
-// The dungeon's own items, houses (appended), monsters and traps.
+// The dungeon's own items, houses (every house table emptied first), monsters and traps.
 void SetItemPopDataDefault(hack::ItemPopControl& items);
 // The item rows of dungeon type `rowsType` under the current type's header.
 void SetItemPopDataOfType(hack::ItemPopControl& items, std::int32_t rowsType);

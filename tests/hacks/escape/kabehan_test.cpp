@@ -36,15 +36,20 @@ using KabehanTest = sim::EscapeKitTest<hacks::VeyraHackKabehan>;
 
 TEST_F(KabehanTest, HeroBelowLevel5OnFloor1StartsAtLevel5) {
     struct Case {
-        std::uint16_t floor;
+        std::uint16_t number;
+        std::uint16_t current;
         std::uint16_t level;
         bool raised;
     };
-    const Case cases[] = {{1, 3, true}, {1, 4, true}, {1, 5, false}, {1, 7, false}, {2, 3, false}};
+    // The current floor counts, not the floor number.
+    const Case cases[] = {{1, 1, 3, true},  {1, 1, 4, true},  {1, 1, 5, false}, {1, 1, 7, false},
+                          {2, 2, 3, false}, {2, 1, 3, true}, {1, 2, 3, false}};
     std::uint16_t turns = 11;
     for (const Case& c : cases) {
-        SCOPED_TRACE("floor " + std::to_string(c.floor) + " level " + std::to_string(c.level));
-        OnCurrentFloor(c.floor);
+        SCOPED_TRACE("floor " + std::to_string(c.number) + "/" + std::to_string(c.current) + " level " +
+                     std::to_string(c.level));
+        StartOn(c.number, c.current);
+        NewTurn(turns++);
         SetHero(CharaRecord::kLevel, c.level);
         SetHero(CharaRecord::kHp, 12);
         SetHero(CharaRecord::kMaxHp, 20);
@@ -233,6 +238,20 @@ TEST_F(KabehanTablesTest, Type187LeavesFloorsAndHousesButHouseKind5) {
     EXPECT_EQ(MonstersOn(12), (sim::PopWeights{{TypeKey(174), 5}, {TypeKey(190), 5}}));
     EXPECT_EQ(sim::HouseListRows(Mem(), 1), sim::HouseRowsOf({{190}}, 3));
     EXPECT_EQ(sim::HouseListRows(Mem(), 5), sim::HouseRowsOf({{187}, {190}}, 2));
+}
+
+TEST_F(KabehanTablesTest, HousesHoldTheListsOfTheDungeonTypePlayedOnly) {
+    sim::DungeonBlockSpec uraHakuja = sim::DeepDungeonSpec(16);
+    uraHakuja.houseLists[0] = {HouseEntry(192), HouseEntry(193)};
+    const std::vector<std::uint8_t> hakujaRows = sim::HouseRowsOf({{190}}, 3);
+    StartOn(12);
+    EXPECT_EQ(sim::HouseListRows(Mem(), 1), hakujaRows);
+    UseDungeon(uraHakuja);
+    StartFloor(12);
+    EXPECT_EQ(sim::HouseListRows(Mem(), 1), sim::HouseRowsOf({{192}, {193}}, 2));
+    UseDungeon(KabehanBlock());
+    StartFloor(13);
+    EXPECT_EQ(sim::HouseListRows(Mem(), 1), hakujaRows);
 }
 
 }  // namespace
