@@ -30,7 +30,8 @@ constexpr std::uint32_t kChargeDraws = 5;
 constexpr std::uint16_t kShownTrap = 28;
 
 constexpr std::uint16_t kKeep = game::kKeepRowWord;
-constexpr std::array<std::uint16_t, 17> kSection3Row{0, 200};
+// Every section-3 row: 200 at this word, 0 elsewhere.
+constexpr std::uint16_t kSection3Word = 1;
 constexpr std::array<std::uint16_t, 9> kSection7Row{kKeep, kKeep, kKeep, kKeep, kKeep, 0, kKeep, 0, kKeep};
 
 constexpr std::array<int, 22> kRemovedMonsterTypes{184, 185, 186, 187, 188, 189, 196, 197, 198, 199, 216,
@@ -72,7 +73,7 @@ VeyraHackKabehan::Mask VeyraHackKabehan::ObjConvertTrap(ObjView obj, ObjExtView 
     return ShowChangedTrapOfKind(obj, ext, kShownTrap);
 }
 
-void VeyraHackKabehan::Cds1Map() { game::FillSection3Rows(kSection3Row); }
+void VeyraHackKabehan::Cds1Map() { game::SetSection3RowsSingle(kSection3Word); }
 
 void VeyraHackKabehan::Cds1House() {
     game::FillSection7Rows(kSection7Row);

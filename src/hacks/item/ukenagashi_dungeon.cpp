@@ -157,11 +157,6 @@ constexpr std::uint16_t kCaveMamulFloor = 1;
 constexpr game::CharaStatusValues kCaveMamulStatus{.maxHp = 5, .attack = 50, .defence = 99, .speed = 2, .exp = 3000};
 
 // ---- SetItemPopControlData.
-constexpr std::uint16_t kEveryItem = 0;
-Data::Array<hack::PopData> WithoutWeaponsAndShields(hack::PopData& entry) {
-    if (hack::IsWeaponOrShieldKind(entry.id)) return {};
-    return {entry};
-}
 // イカリの杖 on floors 1-3 of the staff table and the two shops.
 constexpr std::uint16_t kIkariStaff = 376;
 constexpr ItemPopRow IkariStaffIn(int popType) { return item_pop_rows::Add(popType, kIkariStaff, 1, 3, 40); }
@@ -247,8 +242,7 @@ void VeyraHackUkenagashiDungeon::SetTrapPopControlData() {
 
 void VeyraHackUkenagashiDungeon::SetItemPopControlData() {
     namespace rows = ukenagashi_rows;
-    SetItemPopDataDefault(itemPop);
-    itemPop.ReplaceEntries(kAllItemTables, rows::kEveryItem, rows::WithoutWeaponsAndShields);
+    SetItemPopDataWithoutWeaponsAndShields(itemPop);
     ApplyItemPopEdits(itemPop, rows::kItemEdits);
 }
 

@@ -17,6 +17,8 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
+#include "game/records/write_back.h"
+#include "hack/veyra_hack.h"
 #include "hacks/escape/toni_nige.h"
 #include "hacks/escape/kabehan_toni_nige_fixture.h"
 #include "hacks/monster/inventory_room.h"
@@ -43,6 +45,7 @@ TEST_F(ToniNigeTest, EndlessStaffsAreHeldAt99) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " at " + std::to_string(c.number));
         ClearRecord();
         PlaceKnownItem(c.kind, c.number);
+        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem), c.refilled ? game::WriteBack::kWholeRecord : 0u);
         const game::ObjRecordBuffer want = Expected([&](game::ObjView item) {
             if (c.refilled) game::SetItemNumber(item, 99);
         });
@@ -60,19 +63,24 @@ TEST_F(ToniNigeTest, Species102TakesItsStatusByLevelOnce) {
         std::uint16_t species;
         std::uint16_t level;
         bool changed;
+        game::WriteBackMask answer;
         game::CharaStatusValues status{};
     };
+    constexpr game::WriteBackMask kMain = game::WriteBack::kMainFields;
+    // Level 5 is answered like the others but left unchanged.
     const Case cases[] = {
-        {102, 1, true, {60, 0, 15, 2, 10}},
-        {102, 2, true, {100, 0, 20, 2, 20}},
-        {102, 4, true, {145, 0, 25, 2, 80}},
-        {102, 5, false},
-        {101, 2, false},
+        {102, 1, true, kMain, {60, 0, 15, 2, 10}},
+        {102, 2, true, kMain, {100, 0, 20, 2, 20}},
+        {102, 3, true, kMain, {135, 0, 20, 2, 40}},
+        {102, 4, true, kMain, {145, 0, 25, 2, 80}},
+        {102, 5, false, kMain},
+        {101, 2, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("species " + std::to_string(c.species) + " level " + std::to_string(c.level));
         ClearRecord();
         PlaceMonster(c.species, c.level);
+        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertMonster), c.answer);
         const game::ObjRecordBuffer want = Expected([&](game::ObjView monster) {
             if (c.changed) game::SetCharaStatusMarked(monster, c.status);
         });
