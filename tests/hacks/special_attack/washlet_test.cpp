@@ -478,6 +478,16 @@ TEST_F(WashletSimpleTest, SlotsSwitchedOffAndItsOwnDrop) {
     EXPECT_EQ(hack.monsterStatus.Statuses().begin()->first, game::Monster(295));
     EXPECT_EQ(status.Status()[Status::kDropItem], 371);
     EXPECT_EQ(status.Status()[Status::kDropRate], 32);
+
+    // In the game after a floor start and a new turn: 295's drop alone, Washlet's drops left as they were.
+    StartOn(5);
+    NewTurn(11, std::vector<int>(32, 3));
+    const game::MonsterStatusBuffer inGame = InGame(game::Monster(295));
+    EXPECT_EQ(game::ConstMonsterStatusView(inGame)[Status::kDropItem], 371);
+    EXPECT_EQ(game::ConstMonsterStatusView(inGame)[Status::kDropRate], 32);
+    for (const int type : {181, 182, 183, 286, 287, 288}) {
+        EXPECT_EQ(InGame(game::Monster(type)), PristineStatus(game::Monster(type)).statusRecord) << type;
+    }
 }
 
 }  // namespace
