@@ -1,13 +1,14 @@
 // Shokuzai on a full floor 60 of a type-15 dungeon: 60 monsters, 200 new items of kinds it redraws or keeps, a
-// worn weapon and shield. The floor start (every item compared), and ticks of new turns with a kill on each, each
-// the whole frozen tick with its game reads and writes, against the class without its object rules and the base
-// hack.
+// worn weapon and shield. The floor start (every item compared), and ticks of new turns with a kill on each that
+// costs the hero a level, each the whole frozen tick with its game reads and writes, against the class without
+// its object rules and the base hack.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "full_floor_bench.h"
+#include "game/records/chara_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/escape/shokuzai.h"
 #include "support/sim_game_builder.h"
@@ -26,9 +27,13 @@ constexpr sim::FullFloor kShokuzaiBenchFullFloor{.type = 15, .floor = 60, .monst
 
 using ShokuzaiWithoutObjectRules = sim::WithoutObjectRules<Shokuzai>;
 
+// A kill at each new turn, the hero high enough that it costs a level.
+constexpr std::uint16_t kBenchHeroLevel = 50;
+
 void KillOne(sim::Game& game) {
     const std::uint16_t kills = game.Mem().Get(game.ObjTable() + game::GameWorkArea::kKilledCount);
     game.SetWorkArea(game::GameWorkArea::kKilledCount, kills + 1);
+    game.Mem().Set(game.Record(game::ObjTable::kHeroRecord) + game::CharaRecord::kLevel, kBenchHeroLevel);
 }
 
 template <typename Hack>

@@ -35,24 +35,15 @@ static_assert([] {
     return sum == kWeightTotal;
 }());
 
-// Shields that keep their kind.
-constexpr std::uint16_t kKeptShields[] = {60, 62};
 // A thrown item of this number keeps its kind.
 constexpr std::int32_t kKeptThrownNumber = 1;
 constexpr int kLevelsPerFloor = 2;
 constexpr std::uint16_t kStartingBracelet = 105;
 
-bool IsKeptShield(std::uint16_t kind) {
-    for (const std::uint16_t kept : kKeptShields) {
-        if (kind == kept) return true;
-    }
-    return false;
-}
-
 bool IsReplaced(game::ConstObjView item) {
     const std::uint16_t kind = item[game::ItemRecord::kKind];
     if (game::IsWeapon(item)) return !game::IsSpecialWeapon(kind);
-    if (game::IsShield(item)) return !IsKeptShield(kind);
+    if (game::IsShield(item)) return !game::IsSpecialShield(kind);
     if (game::IsGrass(item)) return hack::IsFloorStart() || !game::IsStatusGrass(kind);
     if (game::IsTouteki(item)) return game::GetItemNumber(item) != kKeptThrownNumber;
     return game::IsRing(item) || game::IsStaff(item) || game::IsScroll(item) || game::IsTsubo(item);

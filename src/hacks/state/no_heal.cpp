@@ -9,7 +9,6 @@
 #include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/write_back.h"
-#include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/charm_rows.h"
@@ -76,8 +75,7 @@ VeyraHackNoHeal::Mask VeyraHackNoHeal::ObjConvertVeyra(ObjView obj, ObjExtView, 
         mask = game::WriteBack::kCharaBlock;
     }
     if (StopHeroRegen(obj)) mask = game::WriteBack::kCharaBlock;
-    const game::GameSnapshot& s = game::TheGameSnapshot();
-    if (s.floorTurns >= 1 && s.previousFloorTurns == 0) {
+    if (hack::IsFirstTurnOfFloor()) {
         obj.Set(CharaRecord::kHp, std::min<int>(obj[CharaRecord::kHp] + nhr::kFloorHeal, obj[CharaRecord::kMaxHp]));
         return game::WriteBack::kCharaBlock;
     }

@@ -88,6 +88,15 @@ TEST_F(FlightTest, NewWeaponsAndShieldsFillEveryFreeSealSlot) {
         EXPECT_EQ(HeldSeals(), c.want);
         EXPECT_NE(ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagIdentified, 0);
     }
+
+    // Capacity 0: only identified, and stamped by the pass.
+    PlaceItem(2).Set(ItemRecord::kSealCapacity, 0);
+    game::ObjRecordBuffer want = ReadRecord();
+    game::ObjView(want).Set(ItemRecord::kFlags, ItemRecord::kFlagIdentified);
+    game::ObjView(want).Set(ItemRecord::kKindStamp, 2);
+    game::ObjView(want).Set(ItemRecord::kKindStampCopy, 2);
+    Pass();
+    EXPECT_EQ(ReadRecord(), want);
 }
 
 TEST_F(FlightTest, NewBraceletsAndPotsAreDrawnByWeightAtEachBoundary) {
@@ -106,13 +115,14 @@ TEST_F(FlightTest, NewBraceletsAndPotsAreDrawnByWeightAtEachBoundary) {
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " draw " + std::to_string(c.draw));
         PlaceItem(c.kind);
-        Pass({c.draw, 4});
+        // The kind, the new kind's own number, then a pot's charges: 4 + 3 % 5.
+        Pass({c.draw, 8, 3});
         EXPECT_EQ(ItemValue(ItemRecord::kKind), c.want);
         if (c.kind < 387) {
             EXPECT_EQ(ItemValue(ItemRecord::kDurability), 100);
         } else {
-            EXPECT_GE(ItemValue(ItemRecord::kNumber), 4);
-            EXPECT_LE(ItemValue(ItemRecord::kNumber), 8);
+            EXPECT_EQ(ItemValue(ItemRecord::kNumber), 7);
+            EXPECT_EQ(drawsLeft, 0u);
         }
         EXPECT_NE(ItemValue(ItemRecord::kFlags) & ItemRecord::kFlagIdentified, 0);
     }
@@ -213,11 +223,14 @@ TEST_F(FlightTest, Family102AtLevel4IsHeldSealedAndLevel3IsNot) {
     }
 }
 
-TEST_F(FlightTest, FloorStartSetsItsColumnsKeepsTheRestAndChangesThePopTables) {
+TEST_F(FlightTest, FloorStartSetsTheStrengthLimitItsColumnsAndThePopTables) {
     const auto section1Before = SectionRows(Mem(), game::kItemWeightSection, 0, 15);
     const auto section5Before = SectionRows(Mem(), game::kSection5, 4, 13);
     const auto section4Before = SectionRows(Mem(), game::kSection4, 2, 17);
     StartOn(12);
+    for (const std::uint32_t site : {0x2BBC1u, 0x30A1Cu, 0x30A25u, 0x30A2Bu, 0x30A34u}) {
+        EXPECT_EQ(Data(site, 1), std::vector<std::uint8_t>{8}) << std::hex << site;
+    }
     struct Section {
         std::string name;
         std::vector<std::vector<std::uint16_t>> before;
@@ -288,6 +301,21 @@ TEST_F(FlightTest, FloorStartSetsItsColumnsKeepsTheRestAndChangesThePopTables) {
         EXPECT_EQ(kinds, want) << table;
     }
     EXPECT_GT(changedRows, 0);
+    // The filler's rows before the write-out merges them: the dungeon's own, each listed kind changed in place.
+    Run(&hack::VeyraHack::SetItemPopControlData);
+    for (int table = 0; table < hack::ItemPopControl::kPopTypeCount; ++table) {
+        const hack::PopTable* own = items.GetTable(table);
+        if (own == nullptr) continue;
+        hack::PopTable want = *own;
+        for (hack::PopData& row : want) {
+            if (!becomes.contains(row.id)) continue;
+            row.id = becomes[row.id];
+            row.level = 0;
+        }
+        const hack::PopTable* got = Hack().itemPop.GetTable(table);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(*got, want) << table;
+    }
     EXPECT_TRUE(Hack().itemPop.forceEmpty[0]);
     EXPECT_TRUE(Hack().itemPop.forceEmpty[1]);
     EXPECT_FALSE(Hack().itemPop.forceEmpty[2]);

@@ -32,17 +32,25 @@ protected:
 };
 
 TEST_F(ShokuzaiTest, EveryKillCostsALevelAndLevel1CannotGoLower) {
-    SetHero(CharaRecord::kLevel, 10);
+    SetHero(CharaRecord::kLevel, 5);
+    SetHero(CharaRecord::kExperience, 100);
+    SetHero(CharaRecord::kHp, 40);
+    SetHero(CharaRecord::kMaxHp, 40);
     SetKills(0);
     NewTurn(11);
-    // Three kills on one tick.
+    // Three kills on one tick: levels 5 -> 2, max HP down by 2, 3 and 8, the experience where level 2 begins.
+    game::ObjRecordBuffer want = ReadRecord(game::ObjTable::kHeroRecord);
+    game::ObjView(want).Set(CharaRecord::kLevel, 2);
+    game::ObjView(want).Set(CharaRecord::kExperience, 10);
+    game::ObjView(want).Set(CharaRecord::kHp, 27);
+    game::ObjView(want).Set(CharaRecord::kMaxHp, 27);
     SetKills(3);
-    NewTurn(12);
-    EXPECT_EQ(Level(), 7);
+    NewTurn(12, {0, 1, 6});
+    EXPECT_EQ(ReadRecord(game::ObjTable::kHeroRecord), want);
     EXPECT_EQ(Hack().killMark, 3);
     // Between turns the count stays: nothing more.
     Pass();
-    EXPECT_EQ(Level(), 7);
+    EXPECT_EQ(Level(), 2);
 
     SetHero(CharaRecord::kLevel, 1);
     const game::ObjRecordBuffer before = ReadRecord(game::ObjTable::kHeroRecord);
