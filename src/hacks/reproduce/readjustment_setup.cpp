@@ -7,7 +7,6 @@
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/higi.h"
-#include "game/data/trap_data.h"
 #include "game/memory/patch_writers.h"
 #include "game/memory/staged_writes.h"
 #include "game/patches/item_module_patches.h"
@@ -74,11 +73,7 @@ constexpr std::uint16_t kFakeStairsKind = 24;
 
 // ---- Floor start.
 
-constexpr std::uint16_t kTrapValueField = 10;
-struct TrapValueRow {
-    std::uint16_t kind;
-    std::uint16_t value;
-};
+using TrapValueRow = TrapField10Value;
 constexpr TrapValueRow kReadjustmentTrapsHakuja[] = {{32, 100}, {17, 100}};
 constexpr TrapValueRow kReadjustmentTrapsGinneko[] = {
     {38, 5},   {35, 5},   {5, 5},    {10, 5},   {33, 5},   {11, 5},   {12, 5},   {13, 5},   {14, 5},
@@ -87,9 +82,6 @@ constexpr TrapValueRow kReadjustmentTrapsGinneko[] = {
     {28, 100}, {19, 100}, {29, 100}, {20, 100}};
 constexpr TrapValueRow kReadjustmentTrapsChouhi[] = {{18, 100}, {32, 100}, {17, 100},
                                                      {25, 12},  {26, 15},  {27, 20}};
-void SetTrapValues(std::span<const TrapValueRow> rows) {
-    for (const TrapValueRow& row : rows) game::SetTrapDataField(row.kind, kTrapValueField, row.value);
-}
 
 // Hard's TRAP bytes by floor number: 30, 50 from 34, 100 from 67, 30 from 100.
 constexpr std::array<game::DataOffset, 2> kHardTrapByteSites{game::DataOffset{0x8AC3A}, game::DataOffset{0x8E32E}};
@@ -275,9 +267,9 @@ void VeyraHackReadjustment::OnFloorStart() {
 void VeyraHackReadjustment::Cds1Trap() {
     switch (rs::DungeonType()) {
     case rs::kHakuja:
-    case rs::kUraHakuja: rs::SetTrapValues(rs::kReadjustmentTrapsHakuja); break;
-    case rs::kGinneko: rs::SetTrapValues(rs::kReadjustmentTrapsGinneko); break;
-    case rs::kChouhi: rs::SetTrapValues(rs::kReadjustmentTrapsChouhi); break;
+    case rs::kUraHakuja: SetTrapsField10(rs::kReadjustmentTrapsHakuja); break;
+    case rs::kGinneko: SetTrapsField10(rs::kReadjustmentTrapsGinneko); break;
+    case rs::kChouhi: SetTrapsField10(rs::kReadjustmentTrapsChouhi); break;
     default: break;
     }
 }
@@ -422,7 +414,7 @@ void VeyraHackReadjustmentHard::Cds1Trap() {
     switch (rs::DungeonType()) {
     case rs::kHakuja:
     case rs::kUraHakuja:
-        rs::SetTrapValues(rs::kReadjustmentTrapsHakuja);
+        SetTrapsField10(rs::kReadjustmentTrapsHakuja);
         rs::WriteHardTrapBytes();
         break;
     case rs::kChouhi:

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "game/data/dungeon_types.h"
-#include "game/data/trap_data.h"
 #include "game/memory/game_memory.h"
 #include "game/records/chara_record.h"
 #include "game/records/experience_table.h"
@@ -300,9 +299,7 @@ int VeyraHackSuiminwanaShine::AddHaveItem() {
 
 void VeyraHackSuiminwanaShine::Cds1Trap() {
     SetTrapPopControlData();
-    for (const ss_rows::TrapValueRow& row : ss_rows::kTrapValues) {
-        game::SetTrapDataField(row.kind, ss_rows::kTrapValueField, row.value);
-    }
+    SetTrapsField10(ss_rows::kTrapValues);
 }
 
 void VeyraHackSuiminwanaShine::Cds1MonsterStatus() {

@@ -12,15 +12,12 @@
 #include "game/records/record_field.h"
 #include "hacks/common/draw_chance.h"
 #include "hacks/common/floor_bands.h"
+#include "hacks/common/floor_start_bodies.h"
 
 namespace hacks::suiminwana_shine_rows {
 
 // ---- Trap values (TRAPDATA +10), in the order written.
-inline constexpr std::uint16_t kTrapValueField = 10;
-struct TrapValueRow {
-    std::uint16_t kind;
-    std::uint16_t value;
-};
+using TrapValueRow = TrapField10Value;
 constexpr TrapValueRow Full(std::uint16_t kind) { return {kind, 100}; }
 constexpr TrapValueRow Zeroed(std::uint16_t kind) { return {kind, 0}; }
 inline constexpr TrapValueRow kTrapValues[] = {
