@@ -166,9 +166,7 @@ void VeyraHackThunder::Cds3Higi() {
 
 void VeyraHackThunder::Cds3MonsterStatus() {
     using namespace thunder_rows;
-    for (const TurnDrop& drop : kTurnDrops) {
-        monsterStatus.ChangeDropItem(drop.type, game::PickRandomElement(kTurnDropItems), drop.rate);
-    }
+    ChangeDropsDrawnFrom(monsterStatus, kTurnDrops, kTurnDropItems);
 }
 
 void VeyraHackThunder::InitTokushuGouseiTable() {

@@ -92,11 +92,7 @@ inline constexpr hack::TypeDrop kDrops[] = {
     {183, hack::FixedDrop(84, 3)},
 };
 // Every new turn: each type drops one of kTurnDropItems (drawn afresh) at its rate.
-struct TurnDrop {
-    int type;
-    std::uint8_t rate;
-};
-inline constexpr TurnDrop kTurnDrops[] = {{286, 20}, {287, 3}, {288, 3}};
+inline constexpr DrawnItemDrop kTurnDrops[] = {{286, 20}, {287, 3}, {288, 3}};
 inline constexpr std::array<std::uint16_t, 2> kTurnDropItems{166, 172};
 
 // --- Seal rows of the synthesis monsters: a material's seal for a weapon base
