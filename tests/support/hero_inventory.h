@@ -30,6 +30,10 @@ inline game::GameAddress HeroInventory(Game& game) { return game.Record(game::Ob
 inline void SetInventoryEntry(Game& game, std::size_t row, std::uint32_t address) {
     game.Mem().Set(HeroInventory(game) + game::HeroInventoryRecord::kItems[row], address);
 }
+// The address inventory entry `row` holds.
+inline game::GameAddress InventoryItemAt(Game& game, std::size_t row) {
+    return game::GameAddress(game.Mem().Get(HeroInventory(game) + game::HeroInventoryRecord::kItems[row]));
+}
 // Every inventory entry empty; with `EquipmentToo::kYes` every equipment slot as well.
 enum class EquipmentToo : std::uint8_t { kNo, kYes };
 inline void EmptyInventory(Game& game, EquipmentToo equipment = EquipmentToo::kNo) {

@@ -13,7 +13,6 @@
 
 #include "game/data/dungeon_block_format.h"
 #include "game/records/chara_record.h"
-#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/trap_record.h"
@@ -22,6 +21,7 @@
 #include "hack/trap_pop_control.h"
 #include "hacks/escape/flight.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "support/hero_inventory.h"
 #include "support/section_rows.h"
 
 namespace sim {
@@ -323,13 +323,12 @@ TEST_F(FlightTest, FloorStartSetsTheStrengthLimitItsColumnsAndThePopTables) {
 
 TEST_F(FlightTest, TheHeroStartsWithAnIdentifiedBracelet105) {
     EXPECT_EQ(RunAddHaveItem(), 1);
-    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
-    const game::GameAddress item(Mem().Get(inventory + game::HeroInventoryRecord::kItems[0]));
+    const game::GameAddress item = InventoryItemAt(game, 0);
     ASSERT_FALSE(item.IsZero());
     EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), 105);
     EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), ItemRecord::kFlagIdentified);
     EXPECT_EQ(Mem().Get(item + ItemRecord::kDurability), 100);
-    EXPECT_EQ(Mem().Get(inventory + game::HeroInventoryRecord::kItems[1]), 0u);
+    EXPECT_TRUE(InventoryItemAt(game, 1).IsZero());
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/records/chara_record.h"
-#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/escape/shokuzai.h"
 #include "hacks/reproduce/ura_hakuja_hack_fixture.h"
+#include "support/hero_inventory.h"
 
 namespace sim {
 namespace {
@@ -129,12 +129,11 @@ TEST_F(ShokuzaiTest, NewItemsThatCanBeReplacedAreDrawnFromTheList) {
 
 TEST_F(ShokuzaiTest, TheHeroStartsWithAnIdentifiedBracelet105) {
     EXPECT_EQ(RunAddHaveItem(), 1);
-    const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
-    const game::GameAddress item(Mem().Get(inventory + game::HeroInventoryRecord::kItems[0]));
+    const game::GameAddress item = InventoryItemAt(game, 0);
     ASSERT_FALSE(item.IsZero());
     EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), 105);
     EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), ItemRecord::kFlagIdentified);
-    EXPECT_EQ(Mem().Get(inventory + game::HeroInventoryRecord::kItems[1]), 0u);
+    EXPECT_TRUE(InventoryItemAt(game, 1).IsZero());
 }
 
 }  // namespace
