@@ -20,18 +20,28 @@ namespace game {
 
 // A row value that leaves the game's word as it is.
 inline constexpr std::uint16_t kKeepRowWord = 0xFFFF;
-// A row of N words: the named columns set, every other kept.
+// A row of N words: the named columns set, every other `rest`.
 struct RowColumn {
     std::size_t index;
     std::uint16_t value;
 };
 constexpr RowColumn ZeroColumn(std::size_t index) { return {index, 0}; }
 template <std::size_t N>
-constexpr std::array<std::uint16_t, N> KeptRowWith(std::initializer_list<RowColumn> columns) {
+constexpr std::array<std::uint16_t, N> RowWith(std::uint16_t rest, std::initializer_list<RowColumn> columns) {
     std::array<std::uint16_t, N> row{};
-    row.fill(kKeepRowWord);
+    row.fill(rest);
     for (const RowColumn& c : columns) row[c.index] = c.value;
     return row;
+}
+// Every other word kept.
+template <std::size_t N>
+constexpr std::array<std::uint16_t, N> KeptRowWith(std::initializer_list<RowColumn> columns) {
+    return RowWith<N>(kKeepRowWord, columns);
+}
+// Every other word 0.
+template <std::size_t N>
+constexpr std::array<std::uint16_t, N> ZeroRowWith(std::initializer_list<RowColumn> columns) {
+    return RowWith<N>(0, columns);
 }
 
 // Position in DungeonTableRowCounts that gives a section's largest row index.

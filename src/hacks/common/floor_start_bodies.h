@@ -31,7 +31,7 @@ void TurnOnMainAF04();
 // Cds1Item: the byte operands of the three 1F-instructions on variable
 // 0xB002 in the ITEM code become 1, 2 and 5.
 void SetItem7A9DBTo1And2And5();
-// Cds1Item: the MAIN instruction at 0x7C0B takes the constant 1 (0x1E, 0x00, 0x01).
+// Floor start: the MAIN instruction at 0x7C0B takes the constant 1 (0x1E, 0x00, 0x01).
 void SetMain7C0BTo1();
 // Cds1Item: the item-data word +22 of arrows 129-131 and 134 and grasses
 // 173-175 becomes 0x0FEE; the word after it stays the game's.

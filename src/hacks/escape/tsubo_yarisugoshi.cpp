@@ -14,6 +14,7 @@
 #include "game/records/obj_table.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
@@ -42,29 +43,13 @@ inline constexpr std::uint16_t kBlessedScroll = 210;
 
 // Item categories: pots alone.
 inline constexpr std::size_t kPotCategory = 10;
-constexpr std::array<std::uint16_t, 15> OnlyCategory(std::size_t category, std::uint16_t weight) {
-    std::array<std::uint16_t, 15> weights{};
-    weights[category] = weight;
-    return weights;
-}
-inline constexpr auto kCategoryWeights = OnlyCategory(kPotCategory, 10);
+inline constexpr auto kCategoryWeights = game::ZeroRowWith<15>({{kPotCategory, 10}});
 // Section 5: column 7 is 10, the others 0.
-constexpr std::array<std::uint16_t, 13> Section5Row() {
-    std::array<std::uint16_t, 13> row{};
-    row[7] = 10;
-    return row;
-}
-inline constexpr auto kSection5Row = Section5Row();
+inline constexpr auto kSection5Row = game::ZeroRowWith<13>({{7, 10}});
 // ITEM byte operands, the game's 10 at both.
 const game::DataOffsets kItemOperandSites{0x843F5, 0x84514};
 // The dungeon state's third count word (+354).
-constexpr std::array<std::uint16_t, 8> CountWords() {
-    std::array<std::uint16_t, 8> words{};
-    words.fill(game::kKeepRowWord);
-    words[2] = 6;
-    return words;
-}
-inline constexpr auto kCountWords = CountWords();
+inline constexpr auto kCountWords = game::KeptRowWith<8>({{2, 6}});
 
 inline constexpr RatedDrop kDrops[] = {
     {181, kPot, 12}, {182, kPot, 12}, {183, kPot, 12}, {286, kPot, 12}, {287, kPot, 12},
@@ -85,13 +70,6 @@ inline constexpr std::uint8_t kCursed = game::ItemRecord::kFlagCursed;
 inline constexpr IdentifiedItem kStartingItems[] = {
     {87}, {95}, {210}, {356, 50}, {364, 50}, {388, 4}, {129, 99, kCursed},
 };
-
-bool IsRefreshedRing(std::uint16_t kind) {
-    for (const std::uint16_t ring : kRefreshedRings) {
-        if (ring == kind) return true;
-    }
-    return false;
-}
 
 }  // namespace
 }  // namespace tsubo_yarisugoshi_rows
@@ -125,7 +103,9 @@ VeyraHackTsuboYarisugoshi::Mask VeyraHackTsuboYarisugoshi::ObjConvertItem(ObjVie
         const auto field = game::HeroInventoryRecord::kEquipStrength[0];
         game::WriteGameShorts(game::ObjRecordAddress(game::ObjTable::kHeroInventoryRecord) + field.Offset(), word);
     }
-    if (tsubo::IsRefreshedRing(kind)) return game::RefreshRingDurability(obj) ? game::WriteBack::kWholeRecord : 0;
+    if (game::IsListed(tsubo::kRefreshedRings, kind)) {
+        return game::RefreshRingDurability(obj) ? game::WriteBack::kWholeRecord : 0;
+    }
     if (kind == tsubo::kBlessedScroll && hack::IsFloorStart()) {
         return game::SetBlessCurseState(obj, game::BlessCurse::kBlessed) ? game::WriteBack::kWholeRecord : 0;
     }

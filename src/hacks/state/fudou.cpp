@@ -1,7 +1,6 @@
 #include "hacks/state/fudou.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -50,14 +49,9 @@ inline constexpr std::uint8_t kTopLevelColour = 160;
 inline constexpr std::uint8_t kSeal = 74;
 
 // Section 4: word 2 is 0; section 3 (not in type 18): words 7 and 8.
-constexpr std::array<std::uint16_t, 17> KeptRowClearing(std::initializer_list<std::size_t> words) {
-    std::array<std::uint16_t, 17> row{};
-    row.fill(game::kKeepRowWord);
-    for (const std::size_t word : words) row[word] = 0;
-    return row;
-}
-inline constexpr auto kSection4Row = KeptRowClearing({2});
-inline constexpr auto kSection3Row = KeptRowClearing({7, 8});
+using game::ZeroColumn;
+inline constexpr auto kSection4Row = game::KeptRowWith<17>({ZeroColumn(2)});
+inline constexpr auto kSection3Row = game::KeptRowWith<17>({ZeroColumn(7), ZeroColumn(8)});
 inline constexpr std::uint8_t kNoSection3Type = game::kDungeonSaruki;
 
 // Statistics by the floor number: below kDeepFloor, then from it on.
