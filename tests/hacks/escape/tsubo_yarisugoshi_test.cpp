@@ -37,6 +37,13 @@ protected:
         SetHero(CharaRecord::kHp, hp);
         SetHero(CharaRecord::kMaxHp, maxHp);
     }
+    // The hero's record as the game holds it, max HP and HP set.
+    game::ObjRecordBuffer HeroWith(std::uint16_t maxHp, std::uint16_t hp) {
+        game::ObjRecordBuffer record = ReadRecord(game::ObjTable::kHeroRecord);
+        game::ObjView(record).Set(CharaRecord::kMaxHp, maxHp);
+        game::ObjView(record).Set(CharaRecord::kHp, hp);
+        return record;
+    }
     std::uint16_t InventoryWord348() {
         return Mem().Get(sim::HeroInventory(game) + game::HeroInventoryRecord::kEquipStrength[0]);
     }
@@ -61,9 +68,9 @@ TEST_F(TsuboYarisugoshi, MaxHpIs15PerLevelFromTheNextTurnOnWithHpCut) {
     SetHeroHp(7, 50, 50);
     DriverTick();
     EXPECT_EQ(Hero(CharaRecord::kMaxHp), 50) << "no new turn";
+    game::ObjRecordBuffer want = HeroWith(105, 50);
     NewTurn(11);
-    EXPECT_EQ(Hero(CharaRecord::kMaxHp), 105);
-    EXPECT_EQ(Hero(CharaRecord::kHp), 50);
+    EXPECT_EQ(ReadRecord(game::ObjTable::kHeroRecord), want) << "the maximum alone";
 
     SetHero(CharaRecord::kHp, 105);
     SetHero(CharaRecord::kLevel, 8);
@@ -74,9 +81,9 @@ TEST_F(TsuboYarisugoshi, MaxHpIs15PerLevelFromTheNextTurnOnWithHpCut) {
     EXPECT_EQ(Hero(CharaRecord::kHp), 105);
 
     SetHero(CharaRecord::kLevel, 5);
+    want = HeroWith(75, 75);
     NewTurn(13);
-    EXPECT_EQ(Hero(CharaRecord::kMaxHp), 75);
-    EXPECT_EQ(Hero(CharaRecord::kHp), 75);
+    EXPECT_EQ(ReadRecord(game::ObjTable::kHeroRecord), want) << "max HP and HP alone";
 
     NewTurn(14);
     EXPECT_FALSE(RecordWritten(game::ObjTable::kHeroRecord)) << "nothing differs";

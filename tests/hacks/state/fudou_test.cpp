@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
+#include "game/patches/seal_effect_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -100,18 +101,19 @@ TEST_F(Fudou, Family116IsPinnedWhileNotAngry) {
 
 TEST_F(Fudou, Family119NamesFromCurrentFloor79Once) {
     struct Case {
-        std::uint16_t level, floor;
+        std::uint16_t level, floor, number;
         std::uint8_t colour;
         std::string wantName;
         std::uint8_t wantColour;
     };
+    // The floor number on the other side of 79: the current floor decides.
     const Case cases[] = {
-        {2, 78, 5, "ケルナ", 0},      {2, 79, 5, "シンロン", 0}, {3, 78, 7, "ケルナ", 7},
-        {3, 79, 7, "黒龍", 160},      {1, 90, 3, "ケルナ", 0},
+        {2, 78, 80, 5, "ケルナ", 0},  {2, 79, 77, 5, "シンロン", 0}, {3, 78, 80, 7, "ケルナ", 7},
+        {3, 79, 77, 7, "黒龍", 160},  {1, 90, 90, 3, "ケルナ", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " floor " + std::to_string(c.floor));
-        StartOn(c.floor);
+        StartOn(c.number, c.floor);
         PlaceMonster(119, c.level).Set(CharaRecord::kByte497, c.colour);
         game::ObjRecordBuffer want = ReadRecord();
         if (c.wantName != "ケルナ") PutName(want, c.wantName);
@@ -179,6 +181,9 @@ TEST_F(Fudou, FloorStartPatchesAndStatusesByFloorNumber) {
         }
     }
     EXPECT_EQ(Data(0xA8D9, 5), Bytes(5, 0x06));
+    const std::uint32_t sealSite = game::SealQuerySites(74)[0].Value();
+    EXPECT_EQ(Data(sealSite, 5), (Bytes{0x1F, Pristine(sealSite + 1, 1)[0], Pristine(sealSite + 2, 1)[0], 0, 1}))
+        << "seal 74 answers one copy";
     const game::MonsterStatusBuffer reacting = InGame(game::Monster(222));
     const game::MonsterStatusBuffer source = InGame(game::Monster(200));
     EXPECT_EQ(game::ConstMonsterStatusView(reacting)[Rec::kRoutine4],
