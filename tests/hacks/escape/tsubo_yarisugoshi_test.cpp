@@ -50,9 +50,6 @@ protected:
     void WearInSixthSlot(game::GameAddress item) {
         Mem().Set(sim::HeroInventory(game) + game::HeroInventoryRecord::kEquipment[5], item.Value());
     }
-    std::uint32_t InventoryItem(std::uint32_t row) {
-        return Mem().Get(sim::HeroInventory(game) + game::HeroInventoryRecord::kItems[row]);
-    }
 };
 
 TEST_F(TsuboYarisugoshi, Staff382IsTheCustomStaffOnEveryFloor) {
@@ -183,13 +180,13 @@ TEST_F(TsuboYarisugoshi, SevenStartingItemsTheArrowsCursed) {
     };
     const Want wants[] = {{87, 0, 1}, {95, 0, 1}, {210, 0, 1}, {356, 50, 1}, {364, 50, 1}, {388, 4, 1}, {129, 99, 5}};
     for (std::uint32_t row = 0; row < std::size(wants); ++row) {
-        const game::GameAddress item(InventoryItem(row));
+        const game::GameAddress item = sim::InventoryItemAt(game, row);
         ASSERT_FALSE(item.IsZero()) << row;
         EXPECT_EQ(Mem().Get(item + ItemRecord::kKind), wants[row].kind) << row;
         EXPECT_EQ(Mem().Get(item + ItemRecord::kNumber), wants[row].number) << row;
         EXPECT_EQ(Mem().Get(item + ItemRecord::kFlags), wants[row].flags) << row;
     }
-    EXPECT_EQ(InventoryItem(std::size(wants)), 0u);
+    EXPECT_TRUE(sim::InventoryItemAt(game, std::size(wants)).IsZero());
 }
 
 // --- Item tables, as the floor start writes them.
