@@ -46,7 +46,8 @@ bool AddSeal(ObjView item, std::uint16_t id);
 // The same for any id, without the durability.
 bool AddSealIfRoom(ObjView item, std::uint8_t id);
 // AddSealIfRoom until the count reaches the capacity or no slot is empty:
-// `id`, or for each slot an id from `drawId`. The number added.
+// `id`, or for each slot an id from `drawId` (its draws in one RandomDrawRun).
+// The number added.
 int FillFreeSeals(ObjView item, std::uint8_t id);
 int FillFreeSeals(ObjView item, std::uint8_t (*drawId)());
 // Empties a random slot among the first count slots; false without seals.
