@@ -63,6 +63,7 @@ BENCHMARK_TEMPLATE(BM_TurnToTurnNewRecordsPass, TurnToTurn)->Unit(benchmark::kMi
 BENCHMARK_TEMPLATE(BM_TurnToTurnNewRecordsPass, sim::WithoutObjectRules<TurnToTurn>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnNewRecordsPass, TurnToTurnWholeNewItems)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnFloorStartTick, TurnToTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_TurnToTurnFloorStartTick, TurnToTurnWholeNewItems)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_TurnToTurnFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
