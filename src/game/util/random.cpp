@@ -31,12 +31,12 @@ struct Engine {
 
 Engine& TheEngine() { return ProgramWide<Engine>(); }
 
-// This thread holds the engine's lock through a RandomDrawRun.
-thread_local bool tHoldsEngine = false;
+// The engine while this thread holds its lock through a RandomDrawRun.
+thread_local Engine* tHeldEngine = nullptr;
 
 // The engine's lock, unless this thread already holds it.
 std::unique_lock<std::mutex> LockEngine(Engine& e) {
-    return tHoldsEngine ? std::unique_lock<std::mutex>() : std::unique_lock<std::mutex>(e.mutex);
+    return tHeldEngine != nullptr ? std::unique_lock<std::mutex>() : std::unique_lock<std::mutex>(e.mutex);
 }
 
 // The next draw; the caller holds the lock.
@@ -68,22 +68,24 @@ std::int64_t PickIndex(const Weights& weights, WeightOf weightOf) {
 }  // namespace
 
 int GetRandom() {
+    if (Engine* held = tHeldEngine) return DrawHeld(*held);
     Engine& e = TheEngine();
-    if (tHoldsEngine) return DrawHeld(e);
     std::lock_guard lock(e.mutex);
     return DrawHeld(e);
 }
 
-RandomDrawRun::RandomDrawRun() : holds_(!tHoldsEngine) {
+RandomDrawRun::RandomDrawRun() : holds_(tHeldEngine == nullptr) {
     if (!holds_) return;
-    TheEngine().mutex.lock();
-    tHoldsEngine = true;
+    Engine& e = TheEngine();
+    e.mutex.lock();
+    tHeldEngine = &e;
 }
 
 RandomDrawRun::~RandomDrawRun() {
     if (!holds_) return;
-    tHoldsEngine = false;
-    TheEngine().mutex.unlock();
+    Engine* const held = tHeldEngine;
+    tHeldEngine = nullptr;
+    held->mutex.unlock();
 }
 
 void SeedRandom(std::uint32_t seed) {
