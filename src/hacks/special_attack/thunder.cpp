@@ -176,8 +176,8 @@ void VeyraHackThunder::InitTokushuGouseiTable() {
 
 int VeyraHackThunder::AddHaveItem() {
     using namespace thunder_rows;
-    AddIdentifiedItemsOtherwiseZero(kStartingItems);
-    if (DungeonType() == game::kDungeonHakuja) AddIdentifiedItemsOtherwiseZero(kHakujaStartingItems);
+    AddIdentifiedItems(kStartingItems);
+    if (DungeonType() == game::kDungeonHakuja) AddIdentifiedItems(kHakujaStartingItems);
     return 1;
 }
 

@@ -408,6 +408,8 @@ TEST_F(ThunderTest, StartingItemsWithTheArrowsInType15Only) {
             const game::ConstObjView item(record);
             EXPECT_EQ(item[ItemRecord::kFlags], ItemRecord::kFlagIdentified);
             given.push_back({item[ItemRecord::kKind], item[ItemRecord::kNumber]});
+            // The other fields are the kind's own.
+            EXPECT_EQ(item[ItemRecord::kSealCapacity], GameItemDefinition(item[ItemRecord::kKind]).sealCapacity);
         }
         EXPECT_EQ(given, c.given);
     }
