@@ -154,7 +154,7 @@ void VeyraHackWashlet::InitTokushuGouseiTable() {
     tokushuGouseiRows_ = game::TokushuGouseiRows(std::vector(std::begin(wl::kSealRows), std::end(wl::kSealRows)));
 }
 
-int VeyraHackWashlet::AddHaveItem() { return AddIdentifiedItemsOtherwiseZero(wl::kStartingItems); }
+int VeyraHackWashlet::AddHaveItem() { return AddIdentifiedItems(wl::kStartingItems); }
 
 // --- WashletSimple.
 
