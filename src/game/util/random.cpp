@@ -13,6 +13,11 @@ namespace game {
 
 namespace {
 
+struct Engine;
+
+// The engine while this thread holds its lock through a RandomDrawRun.
+thread_local Engine* tHeldEngine = nullptr;
+
 struct Engine {
     std::mutex mutex;
     std::mt19937 engine{std::random_device{}()};
@@ -22,7 +27,8 @@ struct Engine {
 
     // A new run draws a new sequence.
     void ResetProgramWide() {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex, std::defer_lock);
+        if (tHeldEngine == nullptr) lock.lock();
         engine.seed(std::random_device{}());
         distribution.reset();
         scripted.clear();
@@ -30,9 +36,6 @@ struct Engine {
 };
 
 Engine& TheEngine() { return ProgramWide<Engine>(); }
-
-// The engine while this thread holds its lock through a RandomDrawRun.
-thread_local Engine* tHeldEngine = nullptr;
 
 // The engine's lock, unless this thread already holds it.
 std::unique_lock<std::mutex> LockEngine(Engine& e) {

@@ -35,24 +35,23 @@ namespace hacks {
 
 namespace {
 
-constexpr std::uint16_t kKeep = 0xFFFF;
-
-// Item-category weights of a section-1 row: 0xFFFF keeps the game's.
-constexpr std::array<std::uint16_t, 15> kItemWeight12Cleared{kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep,
-                                                             kKeep, kKeep, kKeep, kKeep, 0,     kKeep, kKeep};
+// Item-category weights of a section-1 row; the other columns keep the game's.
+constexpr auto kItemWeight12Cleared = game::KeptRowWith<15>({game::ZeroColumn(12)});
 // Shop-kind weights of a section-5 row, the same way.
-constexpr std::array<std::uint16_t, 13> kSection5Columns1And2Cleared{kKeep, 0,     0,     kKeep, kKeep, kKeep, kKeep,
-                                                                  kKeep, kKeep, kKeep, kKeep, kKeep, kKeep};
+constexpr auto kSection5Columns1And2Cleared = game::KeptRowWith<13>({game::ZeroColumn(1), game::ZeroColumn(2)});
 // The eight count-pair words at dungeon state +350.
 constexpr std::uint32_t kCountPairWords = 350;
 // The chances and the four bytes after them.
 constexpr std::uint32_t kClearedChanceBytes = game::DungeonStateRecord::kBlessCurseChances.kCount + 4;
-constexpr std::array<std::uint16_t, 8> kSecondCountPair10And11{kKeep, kKeep, 10, 11, kKeep, kKeep, kKeep, kKeep};
+constexpr auto kSecondCountPair10And11 = game::KeptRowWith<8>({{2, 10}, {3, 11}});
 constexpr std::uint16_t kSection4RowWidth = 32;
 constexpr std::size_t kSection4RowWords = 17;
 constexpr std::uint16_t kSection7RowWidth = 16;
 constexpr std::array<std::uint16_t, 9> kSection7Row10{10, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::uint16_t kLastFloorOfOwnSection7Rows = 20;
+
+// TRAPDATA's value word that the trap-value bodies set.
+constexpr auto kTrapValueOffset = static_cast<std::uint16_t>(game::TrapData::kValue5.Offset());
 
 constexpr std::uint32_t kBlankedScript = 0x90FE6;
 constexpr std::uint8_t kScriptNoOp = 0x06;
@@ -111,11 +110,11 @@ void SetGameSeqC72D4To500() { game::PatchGameSeqC72D4(500); }
 void TurnOnMainAF04() { game::PatchMainAF04(true); }
 
 void SetTrapsField10To100(std::span<const std::uint16_t> trapKinds) {
-    for (std::uint16_t kind : trapKinds) game::SetTrapDataField(kind, 10, 100);
+    for (std::uint16_t kind : trapKinds) game::SetTrapDataField(kind, kTrapValueOffset, 100);
 }
 
 void SetTrapsField10(std::span<const TrapField10Value> rows) {
-    for (const TrapField10Value& row : rows) game::SetTrapDataField(row.kind, 10, row.value);
+    for (const TrapField10Value& row : rows) game::SetTrapDataField(row.kind, kTrapValueOffset, row.value);
 }
 
 void ClearItemWeight12() { game::SetSection1WeightRows(kItemWeight12Cleared); }
@@ -142,7 +141,7 @@ void SetSecondCountPairTo10And11() {
 
 void SetSection4RowsWord(std::size_t index, std::uint16_t word) {
     std::array<std::uint16_t, kSection4RowWords> row;
-    row.fill(kKeep);
+    row.fill(game::kKeepRowWord);
     if (index < row.size()) row[index] = word;
     game::FillSectionRows(game::kSection4, game::RowCountIndex::kSection4, kSection4RowWidth, row);
 }

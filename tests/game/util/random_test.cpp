@@ -1,4 +1,5 @@
 #include "game/util/random.h"
+#include "game/util/program_wide.h"
 
 #include <atomic>
 #include <set>
@@ -122,4 +123,13 @@ TEST(Random, ARunOfDrawsGivesTheSameDrawsAndHoldsOffOtherThreads) {
     waiting.join();
     EXPECT_EQ(held, (std::vector<int>{3, plain[0], plain[1], plain[2], plain[3], plain[4]}));
     EXPECT_EQ(other, plain[5]);
+}
+
+TEST(Random, AProgramWideResetInsideARunDoesNotWaitForItself) {
+    const RandomDrawRun run;
+    ScriptRandom({5});
+    ResetProgramWideState();
+    EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+    ScriptRandom({4});
+    EXPECT_EQ(GetRandom(), 4);
 }
