@@ -114,6 +114,12 @@ struct HackProfile {
         profile.name = other;
         return profile;
     }
+    // Under another name and version.
+    constexpr HackProfile Named(std::string_view other, std::string_view otherVersion) const {
+        HackProfile profile = Named(other);
+        profile.version = otherVersion;
+        return profile;
+    }
 };
 
 }  // namespace hack

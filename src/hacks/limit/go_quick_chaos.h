@@ -9,11 +9,7 @@ namespace hacks {
 // thresholds, chaos monsters and capped bracelets.
 class VeyraHackGoQuickChaos : public hack::ProfiledHack<VeyraHackGoQuickChaos, VeyraHackGoQuick> {
 public:
-    static constexpr hack::HackProfile kProfile = [] {
-        hack::HackProfile profile = VeyraHackGoQuick::kProfile.Named("GoQuickChaos+");
-        profile.version = "1.0.11";
-        return profile;
-    }();
+    static constexpr hack::HackProfile kProfile = VeyraHackGoQuick::kProfile.Named("GoQuickChaos+", "1.0.11");
 
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
