@@ -175,6 +175,10 @@ bool SetBlessCurseState(ObjView item, BlessCurse state) {
     return item.Set(ItemRecord::kFlags, (item[ItemRecord::kFlags] & ~kBoth) | static_cast<std::uint8_t>(state));
 }
 
+bool BlessWhenPlain(ObjView item) {
+    return BlessCurseOf(item) == BlessCurse::kPlain && SetBlessCurseState(item, BlessCurse::kBlessed);
+}
+
 bool ClearRecordByteBits(ObjView record, ObjField<std::uint8_t> byte, std::uint8_t mask) {
     const std::uint8_t value = record[byte];
     if ((value & mask) == 0) return false;

@@ -67,6 +67,8 @@ enum class BlessCurse : std::uint8_t {
 BlessCurse BlessCurseOf(ConstObjView item);
 // False when the item is already in that state (or for a value other than the three).
 bool SetBlessCurseState(ObjView item, BlessCurse state);
+// Blesses a plain item; true when it changed.
+bool BlessWhenPlain(ObjView item);
 
 // When the byte has any bit of mask: subtracts mask, not going below 0
 // (clears the bit for a single-bit mask).

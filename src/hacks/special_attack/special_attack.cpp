@@ -25,11 +25,6 @@ namespace hacks {
 namespace special_attack_rows {
 namespace {
 
-bool BlessWhenPlain(game::ObjView item) {
-    return game::BlessCurseOf(item) == game::BlessCurse::kPlain &&
-           game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
-}
-
 bool IsBlessedBook(std::uint16_t kind) {
     return kind == kAlwaysBlessedBook ||
            (game::IsListed(kFloorStartBlessedBooks, kind) && hack::IsFloorStart());
@@ -61,7 +56,7 @@ VeyraHackSpecialAttack::Mask VeyraHackSpecialAttack::ObjConvertItem(ObjView obj,
                          (kind == kLateThrownKind &&
                           game::TheGameSnapshot().currentFloor >= kLateThrownFloor);
     bool changed = game::ClampItemNumberIf(obj, counted, kThrownNumber, kThrownNumber);
-    if (IsBlessedBook(kind)) changed |= BlessWhenPlain(obj);
+    if (IsBlessedBook(kind)) changed |= game::BlessWhenPlain(obj);
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return changed ? game::WriteBack::kWholeRecord : 0;
 
     if (game::IsListed(kTurnedBracelets, kind)) TurnBracelet(obj);
