@@ -468,8 +468,6 @@ void OrPlaceStateAt(GameAddress record, std::uint8_t bits) {
 namespace {
 
 constexpr GameAddress kFlagByte84CE8C{0x84CE8C};
-constexpr std::uint32_t kFlagByte401A3 = 0x401A3;
-constexpr std::uint32_t kFlagByte401A4 = 0x401A4;
 
 void SetFlagBitAt(FlagBit on, GameAddress address, std::uint8_t mask) {
     std::uint8_t byte = 0;
@@ -489,11 +487,11 @@ void SetWorkFlagBit(FlagBit on, std::uint32_t tableOffset, std::uint8_t mask) {
 }
 
 void SetWorkFlag401A3Bit40(FlagBit on) {
-    SetWorkFlagBit(on, kFlagByte401A3, 0x40);
+    SetWorkFlagBit(on, GameWorkArea::kFlagByte401A3.Offset(), 0x40);
     SetFlagBitAt(on, kFlagByte84CE8C, 0x01);
 }
-void SetWorkFlag401A3Bit10(FlagBit on) { SetWorkFlagBit(on, kFlagByte401A3, 0x10); }
-void SetWorkFlag401A3Bit02(FlagBit on) { SetWorkFlagBit(on, kFlagByte401A3, 0x02); }
-void SetWorkFlag401A4Bit10(FlagBit on) { SetWorkFlagBit(on, kFlagByte401A4, 0x10); }
+void SetWorkFlag401A3Bit10(FlagBit on) { SetWorkFlagBit(on, GameWorkArea::kFlagByte401A3.Offset(), 0x10); }
+void SetWorkFlag401A3Bit02(FlagBit on) { SetWorkFlagBit(on, GameWorkArea::kFlagByte401A3.Offset(), 0x02); }
+void SetWorkFlag401A4Bit10(FlagBit on) { SetWorkFlagBit(on, GameWorkArea::kFlagByte401A4.Offset(), 0x10); }
 
 }  // namespace game

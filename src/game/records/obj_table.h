@@ -44,6 +44,7 @@ struct ObjTableLayout {
 };
 struct GameWorkArea {
     static constexpr Field<ObjTableLayout, std::uint8_t> kFlagByte401A2{0x401A2};
+    static constexpr Field<ObjTableLayout, std::uint8_t> kFlagByte401A3{0x401A3};
     static constexpr Field<ObjTableLayout, std::uint8_t> kFlagByte401A4{0x401A4};
     static constexpr Field<ObjTableLayout, std::uint32_t> kTotalTurns{0x4021C};
     // The counter's low half, which the program sets alone.

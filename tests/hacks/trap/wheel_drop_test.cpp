@@ -143,8 +143,8 @@ TEST_F(WanashiTest, ProfileAndWorkAreaBit) {
     EXPECT_TRUE(hack.UseSwitch(kWorkAreaBit10));
     EXPECT_TRUE(hack.UseSwitch(kReseedEachFloor) && hack.UseSwitch(kRepairPlace48Items));
 
-    const game::GameAddress flags = game.ObjTable() + 0x401A3;
-    Mem().SetBytes(flags, std::vector<std::uint8_t>{0x01});
+    const game::GameAddress flags = game.ObjTable() + game::GameWorkArea::kFlagByte401A3.Offset();
+    game.SetWorkArea(game::GameWorkArea::kFlagByte401A3, 0x01);
     DriverTick();
     EXPECT_EQ(Mem().U8(flags), 0x11);
 }
@@ -152,8 +152,8 @@ TEST_F(WanashiTest, ProfileAndWorkAreaBit) {
 // WheelDrop leaves the bit alone.
 TEST_F(WheelDropTest, NoWorkAreaBit) {
     Play();
-    const game::GameAddress flags = game.ObjTable() + 0x401A3;
-    Mem().SetBytes(flags, std::vector<std::uint8_t>{0x01});
+    const game::GameAddress flags = game.ObjTable() + game::GameWorkArea::kFlagByte401A3.Offset();
+    game.SetWorkArea(game::GameWorkArea::kFlagByte401A3, 0x01);
     DriverTick();
     EXPECT_EQ(Mem().U8(flags), 0x01);
 }
