@@ -34,6 +34,7 @@
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "game/records/seals.h"
+#include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/current_hack.h"
@@ -159,6 +160,14 @@ protected:
     }
     std::vector<Write> DriverTick(const std::vector<int>& draws = {}) {
         return RunDrawing(draws, &hack::VeyraHack::Update);
+    }
+    // An object hook of the current hack on a copy of `record`, drawing as RunDrawing; its answer.
+    using ObjectHook = hack::VeyraHack::Mask (hack::VeyraHack::*)(game::ObjView, game::ObjExtView, game::GameAddress);
+    game::WriteBackMask HookAnswer(ObjectHook hook, game::ObjRecordBuffer record, const std::vector<int>& draws = {}) {
+        game::ObjExtBuffer ext{};
+        game::WriteBackMask mask = 0;
+        RunDrawing(draws, [&] { mask = (Current().*hook)(game::ObjView(record), game::ObjExtView(ext), Item()); });
+        return mask;
     }
 
     std::size_t drawsLeft = 0;

@@ -85,12 +85,14 @@ TEST_F(KabehanTest, NewStaffsHold8To12ChargesOtherNewItemsAreOnlyStamped) {
             if (c.charges != 3) game::SetItemNumber(item, c.charges);
             game::StampItemKind(item, game::KindStamp::kFirst);
         });
+        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem, ReadRecord(), {c.draw}), game::WriteBack::kWholeRecord);
         Pass({c.draw});
         EXPECT_EQ(ReadRecord(), want);
     }
     // A staff already stamped is left as it is.
     ClearRecord();
     PlaceKnownItem(364, 3);
+    EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem, ReadRecord(), {0}), 0u);
     Pass({0});
     EXPECT_FALSE(RecordWritten());
 }

@@ -6,7 +6,7 @@
 //
 //   class MyTest : public sim::EscapeKitTest<hacks::VeyraHackKabehan> {};
 //   const auto want = Expected([](game::ObjView item) { game::SetItemNumber(item, 99); });
-//   EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem), 0u);
+//   EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem, ReadRecord()), 0u);
 //   class MyTables : public sim::EscapeKitTablesTest<hacks::VeyraHackKabehan> {};
 //   SelectIn<hacks::VeyraHackKabehan>(RoomyBlock(spec, {{10, 99}}, {{5, 99}}), 10);
 
@@ -35,15 +35,6 @@ protected:
         game::ObjRecordBuffer buffer = this->ReadRecord(index);
         this->Run([&] { edit(game::ObjView(buffer)); });
         return buffer;
-    }
-    // The hook's answer for the record as the game holds it; nothing is written.
-    using ObjectHook = hack::VeyraHack::Mask (hack::VeyraHack::*)(game::ObjView, game::ObjExtView, game::GameAddress);
-    game::WriteBackMask HookAnswer(ObjectHook hook) {
-        game::ObjRecordBuffer record = this->ReadRecord();
-        game::ObjExtBuffer ext{};
-        game::WriteBackMask mask = 0;
-        this->Run([&] { mask = (this->Hack().*hook)(game::ObjView(record), game::ObjExtView(ext), this->Item()); });
-        return mask;
     }
 };
 

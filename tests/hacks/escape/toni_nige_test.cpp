@@ -45,7 +45,8 @@ TEST_F(ToniNigeTest, EndlessStaffsAreHeldAt99) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " at " + std::to_string(c.number));
         ClearRecord();
         PlaceKnownItem(c.kind, c.number);
-        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem), c.refilled ? game::WriteBack::kWholeRecord : 0u);
+        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem, ReadRecord()),
+                  c.refilled ? game::WriteBack::kWholeRecord : 0u);
         const game::ObjRecordBuffer want = Expected([&](game::ObjView item) {
             if (c.refilled) game::SetItemNumber(item, 99);
         });
@@ -80,7 +81,7 @@ TEST_F(ToniNigeTest, Species102TakesItsStatusByLevelOnce) {
         SCOPED_TRACE("species " + std::to_string(c.species) + " level " + std::to_string(c.level));
         ClearRecord();
         PlaceMonster(c.species, c.level);
-        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertMonster), c.answer);
+        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertMonster, ReadRecord()), c.answer);
         const game::ObjRecordBuffer want = Expected([&](game::ObjView monster) {
             if (c.changed) game::SetCharaStatusMarked(monster, c.status);
         });

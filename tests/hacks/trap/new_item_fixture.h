@@ -77,13 +77,7 @@ protected:
 
     // The hook's answer for the item as placed, drawing `draws` first; nothing is written.
     game::WriteBackMask HookMask(const std::vector<int>& draws = {}) {
-        game::ObjRecordBuffer record = before_;
-        game::ObjExtBuffer ext{};
-        game::WriteBackMask mask = 0;
-        this->RunDrawing(draws, [&] {
-            mask = this->Hack().ObjConvertItem(game::ObjView(record), game::ObjExtView(ext), this->Item());
-        });
-        return mask;
+        return this->HookAnswer(&hack::VeyraHack::ObjConvertItem, before_, draws);
     }
 
     // The placed record after `edit`, run once the hook's `draws` are taken, and the pass's kind stamp.
