@@ -29,10 +29,9 @@ constexpr std::uint32_t kChargeDraws = 5;
 
 constexpr std::uint16_t kShownTrap = 28;
 
-constexpr std::uint16_t kKeep = game::kKeepRowWord;
 // Every section-3 row: 200 at this word, 0 elsewhere.
 constexpr std::uint16_t kSection3Word = 1;
-constexpr std::array<std::uint16_t, 9> kSection7Row{kKeep, kKeep, kKeep, kKeep, kKeep, 0, kKeep, 0, kKeep};
+constexpr auto kSection7Row = game::KeptRowWith<9>({game::ZeroColumn(5), game::ZeroColumn(7)});
 
 constexpr std::array<int, 22> kRemovedMonsterTypes{184, 185, 186, 187, 188, 189, 196, 197, 198, 199, 216,
                                                    232, 233, 234, 235, 255, 256, 257, 258, 265, 266, 267};

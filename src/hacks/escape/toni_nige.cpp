@@ -52,10 +52,8 @@ constexpr IdentifiedItem kStartingItems[] = {
 }  // namespace
 
 VeyraHackToniNige::Mask VeyraHackToniNige::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
-    if (!game::IsListed(kEndlessStaffs, obj[ItemRecord::kKind])) return 0;
-    if (obj[ItemRecord::kNumber] == kEndlessCharges) return 0;
-    game::SetItemNumber(obj, kEndlessCharges);
-    return game::WriteBack::kWholeRecord;
+    const bool endless = game::IsListed(kEndlessStaffs, obj[ItemRecord::kKind]);
+    return game::ClampItemNumberIf(obj, endless, kEndlessCharges, kEndlessCharges) ? game::WriteBack::kWholeRecord : 0;
 }
 
 VeyraHackToniNige::Mask VeyraHackToniNige::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {

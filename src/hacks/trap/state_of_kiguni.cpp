@@ -37,28 +37,24 @@ bool KeepItemRules(ObjView item) {
     if (kind == rows::kSanctuaryScroll && item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState0) {
         changed |= game::SetBlessCurseState(item, BlessCurse::kCursed);
     }
-    if (BlessesBook(kind) && game::BlessCurseOf(item) == BlessCurse::kPlain) {
-        changed |= game::SetBlessCurseState(item, BlessCurse::kBlessed);
-    }
-    if (kind == rows::kEndlessStaff && game::GetItemNumber(item) != rows::kEndlessStaffCharges) {
-        game::SetItemNumber(item, rows::kEndlessStaffCharges);
-        changed = true;
-    }
+    if (BlessesBook(kind)) changed |= game::BlessWhenPlain(item);
+    changed |= game::ClampItemNumberIf(item, kind == rows::kEndlessStaff, rows::kEndlessStaffCharges,
+                                       rows::kEndlessStaffCharges);
     if (kind == rows::kKeptBracelet) changed |= game::RefreshRingDurability(item);
     return changed;
 }
 
+bool IsLateKind(std::uint16_t kind) {
+    return game::IsShieldKind(kind) || kind == rows::kLateScroll || game::IsTsuboKind(kind);
+}
+
 void ConvertLateItem(ObjView item) {
-    const std::uint16_t kind = item[ItemRecord::kKind];
-    if (!game::IsShieldKind(kind) && kind != rows::kLateScroll && !game::IsTsuboKind(kind)) return;
+    if (!IsLateKind(item[ItemRecord::kKind])) return;
     if (game::ChangeItemKind(item, game::PickRandomElement(rows::kLateKinds))) game::RerollItemState(item);
 }
 
 void ConvertFloorStartItem(ObjView item) {
-    const std::uint16_t kind = item[ItemRecord::kKind];
-    if (kind == rows::kLateScroll && game::ByteDrawBelow(rows::kKeepOdds)) return;
-    if (game::IsShieldKind(kind) && game::ByteDrawBelow(rows::kKeepOdds)) return;
-    if (game::IsTsuboKind(kind) && game::ByteDrawBelow(rows::kKeepOdds)) return;
+    if (IsLateKind(item[ItemRecord::kKind]) && game::ByteDrawBelow(rows::kKeepOdds)) return;
     if (!hack::IsReplaceableItem(item)) return;
     if (game::ByteDrawBelow(rows::kSanctuaryOdds)) {
         game::ChangeItemKind(item, rows::kSanctuaryScroll);
