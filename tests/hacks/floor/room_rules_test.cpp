@@ -181,14 +181,10 @@ TEST_F(RoomRulesTest, OneThirdTurnBlessesNewGrasses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto& hack = PlayOneThirdTurn(5);
+        PlayOneThirdTurn(5);
         ItemBuilder item = c.known ? PlaceKnownItem(c.kind) : PlaceItem(c.kind);
         item.Set(ItemRecord::kFlags, c.flags);
-        game::ObjRecordBuffer record = ReadRecord();
-        game::ObjExtBuffer ext{};
-        game::WriteBackMask answer = 0;
-        Run([&] { answer = hack.ObjConvertItem(game::ObjView(record), game::ObjExtView(ext), Item()); });
-        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(HookAnswer(&hack::VeyraHack::ObjConvertItem, ReadRecord()), c.answer);
         NewTurn(11);
         EXPECT_EQ(ItemValue(ItemRecord::kFlags), c.expected);
     }
