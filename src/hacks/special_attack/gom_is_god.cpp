@@ -3,8 +3,10 @@
 
 #include "hacks/special_attack/gom_is_god.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <span>
+#include <iterator>
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
@@ -47,7 +49,7 @@ VeyraHackGomIsGod::Mask VeyraHackGomIsGod::ObjConvertMonster(ObjView obj, ObjExt
     if (!game::IsCharaNameUnmarked(obj)) return 0;
     const std::uint32_t type = game::MonsterIdOfFamilyLevel(obj[CharaRecord::kSpecies], obj[CharaRecord::kLevel]);
     if (rows::IsRubberMonster(type)) {
-        if (hack::IsFloorInRange(rows::kFirstAngryFloor, rows::kLastAngryFloor)) {
+        if (hack::IsFloorInRange(rows::kFirstAngryFloor, hack::kToLastFloor)) {
             obj.Set(CharaRecord::kAngerCounter, rows::kAngerForGood);
         }
         rows::SwapHeldItemForStaff(obj);
@@ -59,11 +61,12 @@ void VeyraHackGomIsGod::Cds1MonsterStatus() {
     namespace rows = gom_is_god_rows;
     const bool normal = hack::IsFloorNumberInRange(1, rows::kLastNormalSpeedFloor);
     const std::uint16_t speed = normal ? rows::kNormalSpeed : rows::kDoubleSpeed;
-    for (const rows::RubberMonsterRow& row : rows::kRubberMonsters) {
-        const hack::PristineStatusRow status{
+    std::array<hack::PristineStatusRow, std::size(rows::kRubberMonsters)> statuses{};
+    std::ranges::transform(rows::kRubberMonsters, statuses.begin(), [speed](const rows::RubberMonsterRow& row) {
+        return hack::PristineStatusRow{
             .type = row.type, .values = hack::StatusValues{row.maxHp, row.attack, row.defence, speed, row.exp}};
-        hack::StorePristineStatusRows(monsterStatus, std::span(&status, 1));
-    }
+    });
+    hack::StorePristineStatusRows(monsterStatus, statuses);
 }
 
 }  // namespace hacks

@@ -54,9 +54,8 @@ constexpr bool IsRubberMonster(std::uint32_t type) {
     });
 }
 
-// Angry for good on these current floors.
+// Angry for good from this current floor on.
 inline constexpr std::uint16_t kFirstAngryFloor = 47;
-inline constexpr std::uint16_t kLastAngryFloor = 9999;
 inline constexpr std::uint16_t kAngerForGood = 0xFFFF;
 
 // A holder swaps its item for the staff in two draws of three, with

@@ -98,17 +98,13 @@ void TurnNewStaff(game::ObjView item) {
     game::SetItemNumber(item, kFewestCharges + static_cast<std::int32_t>(game::GetRandomBelow(kChargeDraws)));
 }
 
-void TurnScroll(game::ObjView item) { game::ChangeItemKind(item, game::PickRandomElement(kTurnedScrolls)); }
-
 void TurnNewScroll(game::ObjView item) {
     if (!game::IsScrollKind(item[ItemRecord::kKind])) return;
     if (item[ItemRecord::kKind] == game::ItemKind::kWetScroll && IsListed(kFireScrolls, game::GetItemAuxValue(item))) {
         game::ChangeItemKind(item, kWetFireScrollBecomes);
     }
-    if (IsListed(kFireScrolls, item[ItemRecord::kKind])) {
-        TurnScroll(item);
-    } else if (game::ByteDrawBelow(kScrollTurnOdds)) {
-        TurnScroll(item);
+    if (IsListed(kFireScrolls, item[ItemRecord::kKind]) || game::ByteDrawBelow(kScrollTurnOdds)) {
+        game::ChangeItemKind(item, game::PickRandomElement(kTurnedScrolls));
     } else if (game::ByteDrawBelow(kScrollBookOdds)) {
         const bool deepShop = game::TheGameSnapshot().currentFloor >= kDeepShopBookFloor &&
                               hack::IsState80ItemAtFloorStart(item);

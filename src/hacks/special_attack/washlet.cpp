@@ -19,6 +19,7 @@
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hack/item_rules.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/object_hooks.h"
 #include "hacks/common/registration_bodies.h"
@@ -134,9 +135,8 @@ void VeyraHackWashlet::Cds1Map() {
 }
 
 void VeyraHackWashlet::Cds1MonsterSetting() {
-    const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
-    game::SetFloorByte15C2(floor >= wl::kFloorByteFrom && floor <= hack::kToLastFloor ? floor
-                                                                                         : wl::kFloorByteOtherwise);
+    const bool numbered = hack::IsFloorNumberInRange(wl::kFloorByteFrom, hack::kToLastFloor);
+    game::SetFloorByte15C2(numbered ? game::TheGameSnapshot().floorIndex : wl::kFloorByteOtherwise);
 }
 
 void VeyraHackWashlet::Cds1MonsterStatus() { ClearDropTypes286To288(monsterStatus); }
@@ -170,8 +170,7 @@ VeyraHackWashletSimple::Mask VeyraHackWashletSimple::ObjConvertItem(ObjView obj,
         return WriteBack::kWholeRecord;
     }
     if (kind == wl::kShopJarKind && game::TheGameSnapshot().currentFloor >= wl::kShopJarFrom &&
-        obj[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80 && hack::IsFloorStart() &&
-        game::ByteDrawBelow(wl::kShopJarOdds)) {
+        hack::IsState80ItemAtFloorStart(obj) && game::ByteDrawBelow(wl::kShopJarOdds)) {
         game::SetItemNumber(obj, wl::kShopJarNumber);
         return WriteBack::kWholeRecord;
     }

@@ -8,11 +8,7 @@ namespace hacks {
 // floor rules, and the adventure ends when the play time runs out.
 class VeyraHackWashletSimple : public hack::ProfiledHack<VeyraHackWashletSimple, VeyraHackWashlet> {
 public:
-    static constexpr hack::HackProfile kProfile = [] {
-        hack::HackProfile profile = VeyraHackWashlet::kProfile.Named("WashletSimple");
-        profile.version = "1.0.3";
-        return profile;
-    }();
+    static constexpr hack::HackProfile kProfile = VeyraHackWashlet::kProfile.Named("WashletSimple", "1.0.3");
 
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     // Pots of kind 390 and the shops' water jars.
@@ -20,7 +16,7 @@ public:
     void Cds1Map() override;
     void Cds1MonsterStatus() override;
 
-    // Washlet's slots that this class leaves at the base's.
+    // Left at the base's, also the slots Washlet does not fill yet, so that they stay so once it does.
     Mask ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     Mask ObjConvertItemTagged8(ObjView obj, ObjExtView ext, GameAddress objAddress) override;
     void Cds1Trap() override;

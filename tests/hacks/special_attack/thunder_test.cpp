@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
@@ -340,13 +341,12 @@ TEST_F(ThunderTest, MainValueByTheBracelets98Worn) {
 TEST_F(ThunderTest, StatusesAtTheFloorStartAndGrassDropsDrawnEachTurn) {
     Play();
     StartOn(6);
-    for (const int type : {181, 183}) {
+    for (const auto& [type, rate] : {std::pair{181, 3}, {182, 64}, {183, 3}}) {
+        SCOPED_TRACE(type);
         const game::MonsterStatusBuffer record = InGame(game::Monster(type));
         EXPECT_EQ(game::ConstMonsterStatusView(record)[Rec::kDropItem], 84);
-        EXPECT_EQ(game::ConstMonsterStatusView(record)[Rec::kDropRate], 3);
+        EXPECT_EQ(game::ConstMonsterStatusView(record)[Rec::kDropRate], rate);
     }
-    const game::MonsterStatusBuffer type182 = InGame(game::Monster(182));
-    EXPECT_EQ(game::ConstMonsterStatusView(type182)[Rec::kDropRate], 64);
     const game::MonsterStatusBuffer type297 = InGame(game::Monster(297));
     const game::ConstMonsterStatusView sleep(type297);
     EXPECT_EQ((Bytes{sleep[Rec::kSleep], sleep[Rec::kWake46], sleep[Rec::kWake47]}), (Bytes{0xFF, 0xFF, 0xFF}));

@@ -16,9 +16,11 @@
 #include "game/data/trap_data.h"
 #include "game/patches/chr_patches.h"
 #include "game/records/chara_record.h"
+#include "game/records/fixed_records.h"
 #include "game/records/item_record.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
+#include "game/records/record_field.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hacks/special_attack/washlet.h"
 #include "hacks/special_attack/washlet_simple.h"
@@ -177,6 +179,8 @@ TEST_F(WashletTest, TheScanStaysInsideTheCountedSlots) {
     EXPECT_FALSE(RecordWritten());
 
     // A count byte of 40 under a capacity of 200: sixteen slots at most, nothing written past them.
+    constexpr std::uint32_t kPastSlots = ItemRecord::kSealCount.Offset();
+    constexpr std::uint32_t kPastSlotsLength = game::ObjLayout::kSize - kPastSlots;
     for (const std::uint8_t count : {40, 3}) {
         SCOPED_TRACE(int{count});
         Play(5);
@@ -184,12 +188,11 @@ TEST_F(WashletTest, TheScanStaysInsideTheCountedSlots) {
         full[0] = 92;
         PlaceSealed(3, 200, full);
         Mem().Set(Item() + ItemRecord::kSealCount, count);
-        const std::vector<std::uint8_t> after = Mem().Bytes(Item() + 428, 512 - 428);
+        const std::vector<std::uint8_t> after = Mem().Bytes(Item() + kPastSlots, kPastSlotsLength);
         Pass();
         EXPECT_EQ(Mem().U8(Item() + ItemRecord::kSealIds.Offset()), 37);
         EXPECT_EQ(ItemValue(ItemRecord::kSealCount), count) << "no slot was empty";
-        const std::vector<std::uint8_t> now = Mem().Bytes(Item() + 428, 512 - 428);
-        EXPECT_EQ(std::vector(now.begin() + 18, now.end()), std::vector(after.begin() + 18, after.end()));
+        EXPECT_EQ(Mem().Bytes(Item() + kPastSlots, kPastSlotsLength), after);
         const Seals slots = Mem().Bytes(Item() + ItemRecord::kSealIds.Offset(), game::kSealSlotCount);
         EXPECT_EQ(std::count(slots.begin(), slots.end(), 37), 1);
     }
@@ -250,7 +253,7 @@ TEST_F(WashletTest, FloorStartTrapValuesFloorByteAndPatches) {
         for (const auto& [kind, value] : {std::pair{17, 100}, {32, 100}, {23, 50}, {5, 50}, {21, 50}}) {
             EXPECT_EQ(TrapValue(static_cast<std::uint16_t>(kind)), value) << kind;
         }
-        EXPECT_EQ(Mem().U8(DungeonStateAt(450)), floor >= 36 ? floor : 1);
+        EXPECT_EQ(Mem().U8(DungeonStateAt(game::DungeonStateRecord::kFloorByte450.Offset())), floor >= 36 ? floor : 1);
         ExpectWritten([] {
             game::PatchChr27525(382, 365, 369);
             game::PatchChr27A9ELevel1({362});
