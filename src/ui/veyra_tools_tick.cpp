@@ -74,7 +74,6 @@ constexpr std::array<ScrollFlagsRow, 3> kScrollFlagsRows{{
 
 // Hero status counter whose 0 lets the invincibility fix act (+416).
 constexpr auto kInvincibleCounter = CharaRecord::kStatusCounters[8];
-constexpr std::uint8_t kInvincibleEffectBit = 0x80;
 constexpr std::uint8_t kRestartBit = 0x01;
 
 GameAddress HeroAddress() { return game::ObjRecordAddress(ObjTable::kHeroRecord); }
@@ -238,8 +237,9 @@ void VeyraToolsTick::FixInvincibility() {
     game::ObjExtBuffer extension{};
     const game::ObjExtView extView(extension);
     if (!game::ReadGameMemory(ext, extension.data(), game::ObjExtLayout::kSize)) return;
-    if ((extView[game::ObjExtRecord::kByte14] & kInvincibleEffectBit) == 0) return;
-    game::WriteGameValue(ext + game::ObjExtRecord::kByte14, extView[game::ObjExtRecord::kByte14] & ~kInvincibleEffectBit);
+    const std::uint8_t effect = extView[game::ObjExtRecord::kByte14];
+    if ((effect & game::ObjExtRecord::kInvincibleEffectBit) == 0) return;
+    game::WriteGameValue(ext + game::ObjExtRecord::kByte14, effect & ~game::ObjExtRecord::kInvincibleEffectBit);
     game::WriteGameValue(ext + game::ObjExtRecord::kColor, 0xFFFFFFFF);
 }
 

@@ -6,6 +6,9 @@
 
 namespace game {
 
+// A status counter that holds its state without counting down.
+inline constexpr std::uint16_t kCounterHeld = 0xFFFF;
+
 // Fields of character records (type 2): the hero (record 0) and monsters.
 struct CharaRecord : ObjRecord {
     // +96..+103: the place state, the flags and the flag bytes, as the snapshot keeps them.

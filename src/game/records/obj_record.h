@@ -36,6 +36,8 @@ struct ObjRecord {
 struct ObjExtRecord {
     static constexpr ExtField<std::uint8_t> kByte0{0};
     static constexpr ExtField<std::uint8_t> kByte14{14};
+    // The invincibility effect is drawn.
+    static constexpr std::uint8_t kInvincibleEffectBit = 0x80;
     static constexpr ExtBytes<3> kBytes16{16};
     static constexpr ExtField<std::uint16_t> kWord16{16};
     static constexpr ExtField<std::uint8_t> kByte18{18};

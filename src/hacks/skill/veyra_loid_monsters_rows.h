@@ -31,7 +31,6 @@ inline constexpr ObjField<std::uint8_t> kFlags101 = CharaRecord::kFlagByte101;
 inline constexpr ObjField<std::uint16_t> kWord476 = CharaRecord::kRoutineWords[6];
 inline constexpr ObjField<std::uint16_t> kLevel = CharaRecord::kLevel;
 inline constexpr ObjField<std::uint16_t> kAnger = CharaRecord::kAngerCounter;
-inline constexpr std::uint16_t kHeld = 0xFFFF;
 inline constexpr std::uint8_t kByte482Value = 0x2C;
 inline constexpr std::uint8_t kBossColour = 160;
 // ChangeCharaStateByType's type that sets +2 bit 0x20, +38 = 9 and the
@@ -70,7 +69,7 @@ inline constexpr Token kTable[] = {
 
     Species(77),
     Row().L(1, 4), S(250, 100, 20, 8, 32767),
-    Every(), ApStar(232, 2), W(kAnger, kHeld),
+    Every(), ApStar(232, 2), W(kAnger, game::kCounterHeld),
 
     Species(78),
     Row().L(1), S(20, 11, 6, 2, 20),
@@ -325,7 +324,7 @@ inline constexpr Token kTable[] = {
     Row().L(1), S(10, 5, 4, 2, 5),
     Row().L(2), S(51, 23, 13, 2, 48),
     Row().L(3).F(1, kLevel3SplitFloor - 1), S(90, 33, 15, 2, 90),
-    Row().L(3), S(90, 33, 15, 8, 90), W(kAnger, kHeld), ClearBits(kByte343, 0x06),
+    Row().L(3), S(90, 33, 15, 8, 90), W(kAnger, game::kCounterHeld), ClearBits(kByte343, 0x06),
 
     Species(123),
     Row().L(1), ByteDraw(), Under64(S(40, 8, 11, 4, 15)), From64(S(40, 10, 11, 2, 15)),

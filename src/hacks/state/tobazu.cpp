@@ -13,8 +13,6 @@ namespace hacks {
 // Named apart from other hacks' rules built in the same unit.
 namespace tobazu_rules {
 
-constexpr std::uint16_t kHeld = 0xFFFF;
-
 namespace ipr = item_pop_rows;
 constexpr ItemPopRow kItemPopEdits[] = {
     ipr::Remove(kAllItemTables, 87),  ipr::Remove(kAllItemTables, 94),  ipr::Remove(kAllItemTables, 95),
@@ -22,7 +20,7 @@ constexpr ItemPopRow kItemPopEdits[] = {
 };
 
 bool HoldNoFly(game::ObjView obj) {
-    return obj.Set(game::CharaRecord::kNoFlyCounter, kHeld);
+    return obj.Set(game::CharaRecord::kNoFlyCounter, game::kCounterHeld);
 }
 
 }  // namespace tobazu_rules

@@ -26,7 +26,6 @@ using item_pop_rows::AddOnAllFloors;
 using item_pop_rows::PopNumber;
 using item_pop_rows::Remove;
 
-inline constexpr std::uint16_t kHeld = 0xFFFF;
 inline constexpr std::uint16_t kWornOutKind = 109;
 
 // Item-category weights: grass and pots only.
@@ -78,7 +77,7 @@ namespace ykr = yokukiki_rows;
 }  // namespace
 
 VeyraHackYokukiki::Mask VeyraHackYokukiki::ObjConvertVeyra(ObjView obj, ObjExtView, GameAddress) {
-    return obj.Set(game::CharaRecord::kEffectiveCounter, ykr::kHeld) ? game::WriteBack::kCharaBlock : 0;
+    return obj.Set(game::CharaRecord::kEffectiveCounter, game::kCounterHeld) ? game::WriteBack::kCharaBlock : 0;
 }
 
 VeyraHackYokukiki::Mask VeyraHackYokukiki::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
