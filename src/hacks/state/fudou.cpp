@@ -19,8 +19,8 @@
 #include "game/records/trap_record.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
-#include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/draw_chance.h"
 #include "hacks/common/pop_data_bodies.h"
 
 namespace hacks {
@@ -31,12 +31,11 @@ namespace {
 using game::CharaRecord;
 using item_pop_rows::Remove;
 
-inline constexpr std::uint16_t kOn = 0xFFFF;
 inline constexpr std::uint8_t kTrapMark = 0x08;
 inline constexpr std::uint8_t kMonsterMark = 0x20;
 
 inline constexpr std::uint16_t kCounterFamily = 111;
-inline constexpr std::uint32_t kAngerBelow = 128;
+inline constexpr DrawChance kAngerChance = Per256(128);
 inline constexpr std::uint16_t kPinnedFamily = 116;
 inline constexpr std::uint16_t kDragonFamily = 119;
 inline constexpr std::uint16_t kNamedLevel = 2;
@@ -102,14 +101,7 @@ inline constexpr ItemPopRow kItemPopEdits[] = {
     Remove(kAllItemTables, 103), Remove(kAllItemTables, 176), Remove(kAllItemTables, 306),
 };
 
-bool Holds(game::ObjView obj, game::ObjField<std::uint16_t> counter) { return obj[counter] == kOn; }
-
-// Sets the counter on; true when it was off.
-bool TurnOn(game::ObjView obj, game::ObjField<std::uint16_t> counter) {
-    if (Holds(obj, counter)) return false;
-    obj.Set(counter, kOn);
-    return true;
-}
+bool Holds(game::ObjView obj, game::ObjField<std::uint16_t> counter) { return obj[counter] == game::kCounterHeld; }
 
 bool NameStartsWith(game::ObjView obj, const game::FixedCharaName& name) {
     const std::string_view text = name.Text();
@@ -123,10 +115,7 @@ bool ChangeDragon(game::ObjView obj) {
     const bool deep = game::TheGameSnapshot().currentFloor >= kDeepFloor;
     bool changed = false;
     if (level != kTopLevel) {
-        if (obj[CharaRecord::kByte497] != 0) {
-            obj.Set(CharaRecord::kByte497, std::uint8_t{0});
-            changed = true;
-        }
+        changed = obj.Set(CharaRecord::kByte497, std::uint8_t{0});
         if (level == kNamedLevel && deep && !NameStartsWith(obj, kNamedLevelName)) {
             game::WriteCharaNameText(obj, kNamedLevelName);
             changed = true;
@@ -159,14 +148,14 @@ VeyraHackFudou::Mask VeyraHackFudou::ObjConvertMonster(ObjView obj, ObjExtView, 
     switch (obj[CharaRecord::kSpecies]) {
     case fudou::kCounterFamily:
         if (!fudou::Holds(obj, CharaRecord::kAngerCounter) && !fudou::Holds(obj, CharaRecord::kSealedCounter)) {
-            const bool anger = (static_cast<std::uint32_t>(game::GetRandom()) & 0xFF) < fudou::kAngerBelow;
-            changed = fudou::TurnOn(obj, anger ? CharaRecord::kAngerCounter : CharaRecord::kSealedCounter);
+            const bool anger = ChanceHits(fudou::kAngerChance);
+            changed = obj.Set(anger ? CharaRecord::kAngerCounter : CharaRecord::kSealedCounter, game::kCounterHeld);
         }
-        changed = fudou::TurnOn(obj, CharaRecord::kNoFlyCounter) || changed;
+        changed = obj.Set(CharaRecord::kNoFlyCounter, game::kCounterHeld) || changed;
         break;
     case fudou::kPinnedFamily:
-        if (fudou::TurnOn(obj, CharaRecord::kAngerCounter)) {
-            obj.Set(CharaRecord::kPinnedCounter, fudou::kOn);
+        if (obj.Set(CharaRecord::kAngerCounter, game::kCounterHeld)) {
+            obj.Set(CharaRecord::kPinnedCounter, game::kCounterHeld);
             changed = true;
         }
         break;

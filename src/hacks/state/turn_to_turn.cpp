@@ -16,6 +16,7 @@
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/draw_chance.h"
@@ -31,7 +32,7 @@ using game::ItemRecord;
 using game::ObjExtRecord;
 using game::WriteBack;
 
-constexpr std::uint16_t kHeld = 0xFFFF;
+using game::kCounterHeld;
 constexpr auto kInvincible = CharaRecord::kInvincibleCounter;
 constexpr auto kColour = CharaRecord::kByte497;
 
@@ -42,7 +43,7 @@ struct HalfValues {
     std::uint16_t secondHalf;
 };
 // By Side.
-constexpr HalfValues kInvincibleOf[] = {{0, kHeld}, {kHeld, 0}};
+constexpr HalfValues kInvincibleOf[] = {{0, kCounterHeld}, {kCounterHeld, 0}};
 constexpr HalfValues kHeroColour{159, 156};
 constexpr const HalfValues& InvincibleOf(Side side) { return kInvincibleOf[static_cast<std::size_t>(side)]; }
 constexpr const HalfValues& HeroInvincible() { return InvincibleOf(Side::kHero); }
@@ -61,9 +62,6 @@ constexpr FamilyRange kFamilies[] = {
 constexpr std::uint16_t HalfValue(const HalfValues& values, bool secondHalf) {
     return secondHalf ? values.secondHalf : values.firstHalf;
 }
-
-// Bit 7 of the extension byte +14 is cleared.
-constexpr std::uint8_t kExtBit14 = 0x80;
 
 // Bracelets cursed on most floors, with a drawn durability when new.
 constexpr std::array<std::uint16_t, 2> kBracelets{99, 103};
@@ -126,10 +124,13 @@ void FillShieldSeals(game::ObjView obj) {
     game::RebuildSealBits(obj);
 }
 
+// Invincible or not as the wanted value says: any non-zero counter holds it.
+bool InvincibleAsWanted(game::ObjView obj, std::uint16_t wanted) { return (obj[kInvincible] != 0) == (wanted != 0); }
+
 bool ClearExtBit(game::ObjExtView ext) {
     const std::uint8_t byte = ext[ObjExtRecord::kByte14];
-    if ((byte & kExtBit14) == 0) return false;
-    ext.Set(ObjExtRecord::kByte14, byte & ~kExtBit14);
+    if ((byte & ObjExtRecord::kInvincibleEffectBit) == 0) return false;
+    ext.Set(ObjExtRecord::kByte14, byte & ~ObjExtRecord::kInvincibleEffectBit);
     return true;
 }
 
@@ -167,9 +168,10 @@ bool VeyraHackTurnToTurn::InSecondHalf() const {
 VeyraHackTurnToTurn::Mask VeyraHackTurnToTurn::ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress) {
     const bool second = InSecondHalf();
     const std::uint8_t colour = static_cast<std::uint8_t>(ttt::HalfValue(ttt::kHeroColour, second));
+    const std::uint16_t invincible = ttt::HalfValue(ttt::HeroInvincible(), second);
     Mask mask = 0;
-    if ((obj[ttt::kInvincible] != 0) != second || obj[ttt::kColour] != colour) {
-        obj.Set(ttt::kInvincible, ttt::HalfValue(ttt::HeroInvincible(), second));
+    if (!ttt::InvincibleAsWanted(obj, invincible) || obj[ttt::kColour] != colour) {
+        obj.Set(ttt::kInvincible, invincible);
         obj.Set(ttt::kColour, colour);
         mask |= game::WriteBack::kCharaBlock;
     }
@@ -179,7 +181,7 @@ VeyraHackTurnToTurn::Mask VeyraHackTurnToTurn::ObjConvertVeyra(ObjView obj, ObjE
 
 VeyraHackTurnToTurn::Mask VeyraHackTurnToTurn::ObjConvertItem(ObjView obj, ObjExtView, GameAddress) {
     const std::uint16_t kind = obj[game::ItemRecord::kKind];
-    const bool bracelet = std::ranges::find(ttt::kBracelets, kind) != ttt::kBracelets.end();
+    const bool bracelet = game::IsListed(ttt::kBracelets, kind);
     bool changed = false;
     if (bracelet && hack::IsFloorStart() && ttt::IsCursedFloor(game::TheGameSnapshot().currentFloor)) {
         changed = game::SetBlessCurseState(obj, game::BlessCurse::kCursed);
@@ -200,7 +202,7 @@ VeyraHackTurnToTurn::Mask VeyraHackTurnToTurn::ObjConvertMonster(ObjView obj, Ob
     if (const ttt::FamilyRange* row = ttt::FamilyOf(family)) {
         const bool second = InSecondHalf();
         const std::uint16_t wanted = ttt::HalfValue(ttt::InvincibleOf(row->side), second);
-        if ((obj[ttt::kInvincible] != 0) != (wanted != 0)) {
+        if (!ttt::InvincibleAsWanted(obj, wanted)) {
             obj.Set(ttt::kInvincible, wanted);
             mask |= game::WriteBack::kMainFields;
         }

@@ -9,11 +9,7 @@ namespace hacks {
 // Menu "State" > "TurnToTurn" > "TurnToTurn20": TurnToTurn with halves of twenty turns.
 class VeyraHackTurnToTurn20 : public hack::ProfiledHack<VeyraHackTurnToTurn20, VeyraHackTurnToTurn> {
 public:
-    static constexpr hack::HackProfile kProfile = [] {
-        hack::HackProfile profile = VeyraHackTurnToTurn::kProfile.Named("TurnToTurn20");
-        profile.version = "1.0.7";
-        return profile;
-    }();
+    static constexpr hack::HackProfile kProfile = VeyraHackTurnToTurn::kProfile.Named("TurnToTurn20", "1.0.7");
     static constexpr std::uint32_t kPeriod = 20;
 
     int Init() override;

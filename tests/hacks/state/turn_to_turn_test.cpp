@@ -100,6 +100,12 @@ TEST_F(TurnToTurn, ARecordInItsStateIsNotWritten) {
     Pass();
     EXPECT_EQ(Hero(CharaRecord::kInvincibleCounter), kHeld);
     EXPECT_EQ(Hero(CharaRecord::kByte497), 156);
+    // An enemy family's non-zero counter too.
+    NewTurn(5);
+    PlaceMonster(80, 1).Set(CharaRecord::kInvincibleCounter, 5);
+    Pass();
+    EXPECT_FALSE(RecordWritten());
+    EXPECT_EQ(MonsterValue(CharaRecord::kInvincibleCounter), 5);
 }
 
 TEST_F(TurnToTurn, Bit7OfExtensionByte14IsCleared) {
