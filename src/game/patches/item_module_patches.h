@@ -15,6 +15,9 @@ namespace game {
 
 std::span<const PristineValueMember> ItemModuleValueMembers();
 
+// The two one-byte operands of the ITEM command with parameter 0x073B; 10 in the game.
+inline const DataOffsets kItemOperandSites{0x843F5, 0x84514};
+
 // The constant of the test of variable 0xB002: 5 when on, 95 when off.
 void PatchItem805FB(bool on);
 // The sets of variable 0xB002 ahead of three tests of 0x8001.

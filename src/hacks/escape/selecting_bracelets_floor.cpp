@@ -15,6 +15,7 @@
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/chr_switch_patches.h"
+#include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
 #include "game/patches/patch_family.h"
 #include "game/patches/work_area_routines.h"
@@ -239,7 +240,6 @@ constexpr game::FixedBytesSite kItemBytesWorn[] = {{DataOffset{0x7EE35}, {50}}, 
 
 // --- Cds3Item: one draw of 1-100 at both sites.
 constexpr std::uint32_t kItemDrawRange = 100;
-const game::DataOffsets kItemDrawSites{0x843F5, 0x84514};
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
@@ -339,7 +339,7 @@ void VeyraHackSelectingBracelets::Cds3Veyra() {
 void VeyraHackSelectingBracelets::Cds3Item() {
     namespace rows = selecting_bracelets_floor_rows;
     const auto draw = static_cast<std::uint8_t>(game::GetRandomBelow(rows::kItemDrawRange) + 1);
-    game::WriteGameByteList(rows::kItemDrawSites, {draw, draw});
+    game::WriteGameByteList(game::kItemOperandSites, {draw, draw});
 }
 
 }  // namespace hacks

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "game/data/dungeon_edits.h"
+#include "game/memory/game_memory.h"
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
+#include "game/patches/item_module_patches.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/hero_status.h"
@@ -46,8 +48,6 @@ inline constexpr std::size_t kPotCategory = 10;
 inline constexpr auto kCategoryWeights = game::ZeroRowWith<15>({{kPotCategory, 10}});
 // Section 5: column 7 is 10, the others 0.
 inline constexpr auto kSection5Row = game::ZeroRowWith<13>({{7, 10}});
-// ITEM byte operands, the game's 10 at both.
-const game::DataOffsets kItemOperandSites{0x843F5, 0x84514};
 // The dungeon state's third count word (+354).
 inline constexpr auto kCountWords = game::KeptRowWith<8>({{2, 6}});
 
@@ -98,10 +98,9 @@ VeyraHackTsuboYarisugoshi::Mask VeyraHackTsuboYarisugoshi::ObjConvertItem(ObjVie
     const game::GameSnapshot& s = game::TheGameSnapshot();
     if (kind == tsubo::kFloorWordItem && hack::TurnCounterChanged() &&
         s.equippedItems[tsubo::kFloorWordSlot] == objAddress) {
-        const std::array<std::uint16_t, 1> word{
-            static_cast<std::uint16_t>(s.currentFloor + tsubo::kFloorWordRise)};
-        const auto field = game::HeroInventoryRecord::kEquipStrength[0];
-        game::WriteGameShorts(game::ObjRecordAddress(game::ObjTable::kHeroInventoryRecord) + field.Offset(), word);
+        game::WriteGameValueWhereDiffers(game::ObjRecordAddress(game::ObjTable::kHeroInventoryRecord) +
+                                             game::HeroInventoryRecord::kEquipStrength[0],
+                                         static_cast<std::uint16_t>(s.currentFloor + tsubo::kFloorWordRise));
     }
     if (game::IsListed(tsubo::kRefreshedRings, kind)) {
         return game::RefreshRingDurability(obj) ? game::WriteBack::kWholeRecord : 0;
@@ -117,7 +116,7 @@ void VeyraHackTsuboYarisugoshi::Cds1Veyra() { SetMain7C0BTo1(); }
 void VeyraHackTsuboYarisugoshi::Cds1Item() {
     game::SetSection1WeightRows(tsubo::kCategoryWeights);
     game::FillSection5Rows(tsubo::kSection5Row);
-    game::WriteGameByteList(tsubo::kItemOperandSites, {20, 30});
+    game::WriteGameByteList(game::kItemOperandSites, {20, 30});
 }
 
 void VeyraHackTsuboYarisugoshi::Cds1Map() { game::WriteDungeonStateWords350(tsubo::kCountWords); }

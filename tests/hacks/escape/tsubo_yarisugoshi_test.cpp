@@ -122,14 +122,16 @@ TEST_F(TsuboYarisugoshi, Kind398InTheSixthSlotSetsTheFloorWordAtNewTurns) {
     EXPECT_EQ(InventoryWord348(), 7) << "no new turn";
     NewTurn(11);
     EXPECT_EQ(InventoryWord348(), 10 + 50);
+    const game::GameAddress word = sim::HeroInventory(game) + game::HeroInventoryRecord::kEquipStrength[0].Offset();
+    EXPECT_FALSE(sim::WritesTouch(NewTurn(12), word, 2)) << "the word holds the value";
 
     Mem().Set(sim::HeroInventory(game) + game::HeroInventoryRecord::kEquipStrength[0], std::uint16_t{7});
     PlaceKnownItem(399);
-    NewTurn(12);
+    NewTurn(13);
     EXPECT_EQ(InventoryWord348(), 7) << "another kind";
     PlaceKnownItem(398);
     WearInSixthSlot(game.Record(301));
-    NewTurn(13);
+    NewTurn(14);
     EXPECT_EQ(InventoryWord348(), 7) << "another record worn";
 }
 

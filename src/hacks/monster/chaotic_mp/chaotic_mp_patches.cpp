@@ -247,7 +247,6 @@ constexpr HouseChoice kHouseChoices[] = {
 
 // Both one-byte operands of the ITEM command with parameter 0x073B get one draw of 1-50.
 constexpr std::uint32_t kItemTurnSpread = 50;
-constexpr DataOffset kItemTurnSites[] = {DataOffset{0x843F5}, DataOffset{0x84514}};
 
 constexpr std::uint16_t kFastHungerTurns = 1250;
 constexpr std::int32_t kFastHungerEvent = 7;
@@ -351,7 +350,7 @@ void Cds1House(Chaotic& chaotic) {
 void Cds3Item(Chaotic& chaotic) {
     const game::StagedWrites staged;
     const auto value = static_cast<std::uint8_t>(game::GetRandomBelow(kItemTurnSpread) + 1);
-    for (const DataOffset site : kItemTurnSites) game::WriteGameByteList(game::DataOffsets{site}, {value});
+    game::WriteGameByteList(game::kItemOperandSites, {value, value});
     const bool fast = game::TheGameSnapshot().floorTurns >= kFastHungerTurns || chaotic.HoldsEvent(kFastHungerEvent);
     const std::span<const FixedBytesSite> mainA8B2 = fast ? std::span<const FixedBytesSite>(game::kMainA8B2Fast)
                                                           : std::span<const FixedBytesSite>(kMainA8B2Game);
