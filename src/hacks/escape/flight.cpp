@@ -20,9 +20,9 @@
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/seals.h"
-#include "game/records/trap_record.h"
 #include "game/records/write_back.h"
 #include "game/util/random.h"
+#include "hacks/common/object_hooks.h"
 #include "hacks/common/pop_data_bodies.h"
 
 namespace hacks {
@@ -33,7 +33,6 @@ namespace {
 using game::WeightedValue;
 
 constexpr std::uint16_t kStrengthCap = 8;
-constexpr int kChrStrengthCap = 8;
 
 // Kind changes of new items.
 constexpr std::uint16_t kGrassFrom = 172;
@@ -41,11 +40,6 @@ constexpr std::uint16_t kGrassTo = 176;
 constexpr std::uint16_t kBlessedBook = 306;
 constexpr std::uint32_t kBookBlessOdds = 128;
 constexpr std::uint8_t kWeaponSeal = 42;
-// A shield's slot: the first seal below the threshold of a 16-bit draw, else the second.
-constexpr std::uint8_t kShieldSealLow = 93;
-constexpr std::uint8_t kShieldSealHigh = 86;
-constexpr std::uint32_t kShieldSealDraws = 0x10000;
-constexpr std::uint32_t kShieldSealThreshold = 0x8000;
 constexpr std::uint16_t kBraceletDurability = 100;
 constexpr std::uint16_t kKeptStaff = 371;
 // Charges of pots and staffs: the least, and how many values above it.
@@ -57,6 +51,8 @@ constexpr std::array<WeightedValue, 8> kBraceletDraw{{
     {96, 89}, {96, 106}, {36, 103}, {320, 98}, {4096, 99}, {1024, 100}, {57820, 105}, {2048, 108},
 }};
 constexpr std::array<WeightedValue, 4> kPotDraw{{{32000, 389}, {32000, 392}, {512, 394}, {1024, 399}}};
+// Weight out of 65536 -> seal, one draw per free slot of a shield.
+constexpr std::array<WeightedValue, 2> kShieldSealDraw{{{0x8000, 93}, {0x8000, 86}}};
 
 constexpr std::uint16_t kShownTrap = 8;
 // Family 102 at level 4 held sealed.
@@ -94,7 +90,7 @@ constexpr std::size_t kEmptyTables[] = {0, 1};
 constexpr std::uint16_t kStartingBracelet = 105;
 
 std::uint8_t DrawShieldSeal() {
-    return game::GetRandomBelow(kShieldSealDraws) < kShieldSealThreshold ? kShieldSealLow : kShieldSealHigh;
+    return static_cast<std::uint8_t>(game::ChooseWeightedValue(kShieldSealDraw));
 }
 
 std::int32_t DrawCharges() { return kLeastCharges + static_cast<std::int32_t>(game::GetRandomBelow(kChargeRange)); }
@@ -117,8 +113,7 @@ VeyraHackFlight::Mask VeyraHackFlight::ObjConvertItem(ObjView obj, ObjExtView, G
     if (!game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) return 0;
     const std::uint16_t kind = obj[ItemRecord::kKind];
     if (kind == flr::kGrassFrom) game::ChangeItemKind(obj, flr::kGrassTo);
-    if (kind == flr::kBlessedBook && game::ByteDrawBelow(flr::kBookBlessOdds) &&
-        game::BlessCurseOf(obj) != game::BlessCurse::kBlessed) {
+    if (kind == flr::kBlessedBook && game::ByteDrawBelow(flr::kBookBlessOdds)) {
         game::SetBlessCurseState(obj, game::BlessCurse::kBlessed);
     }
     if (game::IsWeapon(obj)) {
@@ -141,10 +136,7 @@ VeyraHackFlight::Mask VeyraHackFlight::ObjConvertItem(ObjView obj, ObjExtView, G
 }
 
 VeyraHackFlight::Mask VeyraHackFlight::ObjConvertTrap(ObjView obj, ObjExtView ext, GameAddress) {
-    using game::TrapRecord;
-    const std::uint16_t kind = obj[TrapRecord::kKind];
-    if (kind != flr::kShownTrap || game::IsTrapLeftAlone(obj) || kind == obj[TrapRecord::kKindWord492]) return 0;
-    return game::SetObjectShownFlags(obj, ext);
+    return ShowChangedTrapOfKind(obj, ext, flr::kShownTrap);
 }
 
 VeyraHackFlight::Mask VeyraHackFlight::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
@@ -154,7 +146,7 @@ VeyraHackFlight::Mask VeyraHackFlight::ObjConvertMonster(ObjView obj, ObjExtView
     return game::WriteBack::kMainFields;
 }
 
-void VeyraHackFlight::Cds1Veyra() { game::PatchChr2BBC1(flr::kChrStrengthCap); }
+void VeyraHackFlight::Cds1Veyra() { game::PatchChr2BBC1(flr::kStrengthCap); }
 
 void VeyraHackFlight::Cds1Item() {
     game::SetSection1WeightRows(flr::kCategoryWeights);

@@ -201,9 +201,7 @@ TEST_F(FlightTest, TrapsOfKind8AreShownUnlessLeftAloneOrStamped) {
             game::ObjView(want).Set(TrapRecord::kState, TrapRecord::kStateShown);
         }
         Pass();
-        const game::ObjRecordBuffer after = ReadRecord();
-        EXPECT_EQ(after[TrapRecord::kPlaceState.Offset()], want[TrapRecord::kPlaceState.Offset()]);
-        EXPECT_EQ(after, want);
+        EXPECT_EQ(ReadRecord(), want);
     }
 }
 
@@ -215,8 +213,7 @@ TEST_F(FlightTest, Family102AtLevel4IsHeldSealedAndLevel3IsNot) {
         Pass();
         game::ObjRecordBuffer want = before;
         if (level == 4) game::ObjView(want).Set(CharaRecord::kSealedCounter, 0xFFFF);
-        EXPECT_EQ(ReadRecord()[CharaRecord::kSealedCounter.Offset()], want[CharaRecord::kSealedCounter.Offset()]);
-        EXPECT_EQ(ItemValue(CharaRecord::kSealedCounter), level == 4 ? 0xFFFF : 0);
+        EXPECT_EQ(ReadRecord(), want);
         if (level == 3) {
             EXPECT_FALSE(RecordWritten());
         }
