@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/records/chara_record.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/escape/shokuzai.h"
@@ -124,6 +125,34 @@ TEST_F(ShokuzaiTest, NewItemsThatCanBeReplacedAreDrawnFromTheList) {
         EXPECT_EQ(ItemValue(ItemRecord::kKindStamp), c.want);
         Pass({0});
         EXPECT_FALSE(RecordWritten());
+    }
+}
+
+TEST_F(ShokuzaiTest, ReplacedItemsTakeTheNewKindsFreshNumber) {
+    struct Case {
+        std::string name;
+        std::uint16_t kind;
+        std::int32_t number;
+        std::vector<int> draws;
+        std::uint16_t want;
+        std::int32_t wantNumber;
+    };
+    const Case cases[] = {
+        // The kind, then the staff's charges 3 + 4.
+        {"staff to staff", 352, 3, {143, 160}, 356, 7},
+        // The kind, the charges of the change of category, then the charges 3 + 1.
+        {"weapon to staff", 2, 5, {128, 100, 50}, 352, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceItem(c.kind, c.number, ItemRecord::kFlagBlessed)
+            .Set(ItemRecord::kCategory, game::ItemCategoryOfKind(c.kind));
+        Pass(c.draws);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), c.want);
+        EXPECT_EQ(ItemValue(ItemRecord::kNumber), c.wantNumber);
+        // Staffs keep the blessing.
+        EXPECT_EQ(ItemValue(ItemRecord::kFlags), ItemRecord::kFlagBlessed);
+        EXPECT_EQ(drawsLeft, 0u);
     }
 }
 
