@@ -84,7 +84,7 @@ constexpr std::uint16_t kTo376[] = {363, 370};
 constexpr std::uint16_t kTo306[] = {191, 193, 197, 198, 201, 203, 204, 206, 207, 208, 210, 211,
                                     213, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224};
 constexpr KindsBecome kKindChanges[] = {{kTo158, 158}, {kTo176, 176}, {kTo356, 356}, {kTo376, 376}, {kTo306, 306}};
-// Weapons and shields written even when empty.
+// Weapons and shields: the game gets empty lists whatever the tables hold.
 constexpr std::size_t kEmptyTables[] = {0, 1};
 
 constexpr std::uint16_t kStartingBracelet = 105;

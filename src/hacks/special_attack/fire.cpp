@@ -47,11 +47,7 @@ bool ApplyFireItemTick(game::ObjView item, std::uint16_t kind, bool deep) {
     if (IsListed(rows::kFixedChargeStaffs, kind) || (deep && IsListed(rows::kDeepFixedChargeStaffs, kind))) {
         return KeepCharges(item);
     }
-    if (IsListed(rows::kBlessedAtFloorStart, kind) && hack::IsFloorStart() &&
-        game::BlessCurseOf(item) == game::BlessCurse::kPlain) {
-        return Bless(item);
-    }
-    return false;
+    return IsListed(rows::kBlessedAtFloorStart, kind) && hack::IsFloorStart() && game::BlessWhenPlain(item);
 }
 
 void ApplyFireNewItem(game::ObjView item, std::uint16_t kind) {
