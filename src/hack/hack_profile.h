@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "game/data/dungeon_types.h"
@@ -81,9 +83,26 @@ inline constexpr SwitchSet kDefaultSwitches{kReseedEachFloor, kRepairPlace48Item
 inline constexpr std::uint8_t kAllStatusRepairs = 7;
 inline constexpr std::uint8_t kStatusRepairsWithoutBit1 = 5;
 
-// The kind of the attack pot, and of the item that carries a shared weapon.
+// The kind of the attack pot, and of the items that carry a shared weapon
+// and a shared shield.
 inline constexpr std::uint16_t kAttackPotKind = 410;
 inline constexpr std::uint16_t kWeaponCarrierKind = 15;
+inline constexpr std::uint16_t kShieldCarrierKind = 72;
+
+// Cooperative play that a hack switches on by itself, whatever the
+// OptionShareItem setting says: its share id is dungeon type *
+// idPerDungeonType + idOffset, or + the menu index when idOffset is
+// kIdOffsetMenuIndex; peers partners.
+inline constexpr std::int32_t kIdOffsetMenuIndex = -1;
+struct AlwaysNetworked {
+    std::int32_t idPerDungeonType = 0;
+    std::int32_t idOffset = 0;
+    std::int32_t peers = 1;
+};
+// The share id of a family of networked hacks: dungeon type * 100 + the family's number.
+constexpr AlwaysNetworked NetworkedFamily(std::int32_t familyNumber, std::int32_t peers = 1) {
+    return {.idPerDungeonType = 100, .idOffset = familyNumber, .peers = peers};
+}
 
 // A weapon kind or a shield kind.
 using game::IsWeaponOrShieldKind;
@@ -105,8 +124,15 @@ struct HackProfile {
     VeyraHackNetwork::AttackData::Mode attackItemMode = VeyraHackNetwork::AttackData::kToAll;
     std::uint16_t attackItemKind = 0;
     std::uint16_t shareWsWeaponKind = 0;
+    std::uint16_t shareWsShieldKind = 0;
     // A received item of a kind it accepts is thrown away; null: none is.
     bool (*removesReceivedItem)(std::uint16_t itemKind) = nullptr;
+    // Networked whatever OptionShareItem says, when set.
+    std::optional<AlwaysNetworked> alwaysNetworked{};
+    // The hero's shared status counters (offsets in the record), in order.
+    std::span<const std::uint16_t> shareStateIds{};
+    bool sendsFloor = false;
+    bool sharesNedayashi = false;
 
     // The same profile under another name.
     constexpr HackProfile Named(std::string_view other) const {

@@ -1,7 +1,9 @@
 #include "hack/veyra_hack.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
@@ -49,12 +51,20 @@ bool VeyraHack::CanPlayDungeon(std::uint8_t type) const { return Profile().dunge
 int VeyraHack::GetRandomSeed() const { return -1; }
 
 std::int32_t VeyraHack::GetNetworkInfo(NetworkInfo what) const {
-    if (Profile().neverNetworked || !TheHackContext().OptionShareItem) return 0;
+    const HackProfile& profile = Profile();
+    if (profile.neverNetworked) return 0;
+    AlwaysNetworked play{.idPerDungeonType = kNetworkIdPerDungeonType, .idOffset = kIdOffsetMenuIndex};
+    if (profile.alwaysNetworked) {
+        play = *profile.alwaysNetworked;
+    } else if (!TheHackContext().OptionShareItem) {
+        return 0;
+    }
     switch (what) {
     case NetworkInfo::kHackId:
-        return game::TheGameSnapshot().dungeonType * kNetworkIdPerDungeonType + menuIndex;
+        return game::TheGameSnapshot().dungeonType * play.idPerDungeonType +
+               (play.idOffset == kIdOffsetMenuIndex ? menuIndex : play.idOffset);
     case NetworkInfo::kPeerCount:
-        return 1;
+        return play.peers;
     }
     return 0;
 }
@@ -121,13 +131,16 @@ std::uint16_t VeyraHack::Network_GetAttackItemId() const { return Profile().atta
 VeyraHackNetwork::AttackCheckFunc VeyraHack::Network_AttackCheck() const {
     return [](const game::AttackItemData&) {};
 }
-Data::Array<std::uint16_t> VeyraHack::Network_GetShareStateIds() const { return {}; }
+Data::Array<std::uint16_t> VeyraHack::Network_GetShareStateIds() const {
+    const std::span<const std::uint16_t> ids = Profile().shareStateIds;
+    return Data::Array<std::uint16_t>(std::vector<std::uint16_t>(ids.begin(), ids.end()));
+}
 bool VeyraHack::Network_IsShareIdentified() const { return false; }
 std::uint16_t VeyraHack::Network_GetShareWsWeaponItemId() const { return Profile().shareWsWeaponKind; }
-std::uint16_t VeyraHack::Network_GetShareWsShieldItemId() const { return 0; }
-bool VeyraHack::Network_IsSendFloor() const { return false; }
+std::uint16_t VeyraHack::Network_GetShareWsShieldItemId() const { return Profile().shareWsShieldKind; }
+bool VeyraHack::Network_IsSendFloor() const { return Profile().sendsFloor; }
 bool VeyraHack::Network_IsShareExp() const { return false; }
-bool VeyraHack::Network_IsShareNedayashi() const { return false; }
+bool VeyraHack::Network_IsShareNedayashi() const { return Profile().sharesNedayashi; }
 
 void VeyraHack::RegisterItem(std::unique_ptr<OriginalItemBase> item, std::uint16_t itemKind,
                              std::int32_t firstFloor, std::int32_t lastFloor) {

@@ -2,15 +2,16 @@
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/cooperate/share_item/share_item_x.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItem3" > "ShareItem3-Grass". Its own rules are not built yet.
-class VeyraHackShareItem3Grass : public hack::ProfiledHack<VeyraHackShareItem3Grass, hack::VeyraHackNormalHackBase> {
+class VeyraHackShareItem3Grass : public hack::ProfiledHack<VeyraHackShareItem3Grass, VeyraHackShareItem3> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ShareItem3-Grass", .version = "1.1.4", .dungeons = {game::kDungeonUraHakuja}
+        .name = "ShareItem3-Grass", .version = "1.1.4", .dungeons = {game::kDungeonUraHakuja},
+        .removesReceivedItem = ShareItem3GrassRefuses, .alwaysNetworked = kShareItem3Network
     };
 
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/cooperate/share_item/share_item_x.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItem4" > "ShareItem4-Shield". Its own rules are not built yet.
-class VeyraHackShareItem4Shield : public hack::ProfiledHack<VeyraHackShareItem4Shield, hack::VeyraHackNormalHackBase> {
+class VeyraHackShareItem4Shield : public hack::ProfiledHack<VeyraHackShareItem4Shield, VeyraHackShareItem4> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "ShareItem4-Shield", .version = "1.0.1", .dungeons = {game::kDungeonUraHakuja},
-        .sendItemMode = hack::VeyraHackNetwork::SendItemData::kRing
+        .sendItemMode = hack::VeyraHackNetwork::SendItemData::kRing, .alwaysNetworked = kShareItem4Network
     };
 
     void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "hacks/common/pop_data_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/cooperate/share_item/share_item_hard.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItemHard" > "ShareItemHard-Shield". Its own rules are not built yet.
 class VeyraHackShareItemHardShield
-    : public hack::ProfiledHack<VeyraHackShareItemHardShield, hack::VeyraHackNormalHackBase> {
+    : public hack::ProfiledHack<VeyraHackShareItemHardShield, VeyraHackShareItemHard> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ShareItemHard-Shield", .version = "1.1.4", .dungeons = {game::kDungeonUraHakuja}
+        .name = "ShareItemHard-Shield", .version = "1.1.4", .dungeons = {game::kDungeonUraHakuja},
+        .alwaysNetworked = kShareItemHardNetwork
     };
 
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }

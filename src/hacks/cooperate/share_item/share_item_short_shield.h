@@ -1,16 +1,17 @@
 #pragma once
 
 #include "hacks/common/floor_start_bodies.h"
-#include "hack/veyra_hack.h"
+#include "hacks/cooperate/share_item/share_item.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Shield". Its own rules are not built yet.
 class VeyraHackShareItemShortShield
-    : public hack::ProfiledHack<VeyraHackShareItemShortShield, hack::VeyraHackNormalHackBase> {
+    : public hack::ProfiledHack<VeyraHackShareItemShortShield, VeyraHackShareItemShort> {
 public:
     static constexpr hack::HackProfile kProfile{
-        .name = "ShareItem-Short-Shield", .version = "1.1.8", .dungeons = {game::kDungeonUraHakuja}
+        .name = "ShareItem-Short-Shield", .version = "1.1.8", .dungeons = {game::kDungeonUraHakuja},
+        .alwaysNetworked = kShareItemNetwork
     };
 
     void Cds1MonsterStatus() override { hacks::SetNoDropRate3Types181To183And286To288(monsterStatus); }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include "hacks/cooperate/share_item/share_item.h"
 
 namespace hacks {
 
 // Menu "Cooperate" > "ShareItem" > "ShareItem-Weapon". Its own rules are not built yet.
-class VeyraHackShareItemWeapon : public hack::ProfiledHack<VeyraHackShareItemWeapon, hack::VeyraHackNormalHackBase> {
+class VeyraHackShareItemWeapon : public hack::ProfiledHack<VeyraHackShareItemWeapon, VeyraHackShareItemNormal> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "ShareItem-Weapon", .version = "1.1.9"};
+    static constexpr hack::HackProfile kProfile{
+        .name = "ShareItem-Weapon", .version = "1.1.9",
+        .dungeons = {game::kDungeonUraHakuja, game::kDungeonIttidannketu}, .alwaysNetworked = kShareItemNetwork
+    };
 };
 
 }  // namespace hacks

@@ -4,11 +4,15 @@
 // and monster pop data.
 
 #include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/share_item_base.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
 
-class VeyraHackShareWeaponShield : public hack::VeyraHackNormalHackBase {
+// The pair's share id: dungeon type * 100 + 4127, the same on both sides.
+inline constexpr hack::AlwaysNetworked kShareWeaponShieldNetwork = hack::NetworkedFamily(4127);
+
+class VeyraHackShareWeaponShield : public VeyraHackShareItemBase {
 public:
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
 };

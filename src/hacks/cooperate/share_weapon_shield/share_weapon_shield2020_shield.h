@@ -15,11 +15,19 @@ public:
         .name = "ShareWeaponShield2020-Shield", .version = "1.0.15", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn,
         .tsuboMerge = game::TsuboMergeMode::kJoin, .shareWsWeaponKind = hack::kWeaponCarrierKind,
-        .removesReceivedItem = hack::IsWeaponOrShieldKind
+        .removesReceivedItem = hack::IsWeaponOrShieldKind, .alwaysNetworked = k2020Network,
+        .shareStateIds = k2020SharedStates, .sendsFloor = true, .sharesNedayashi = true
     };
 
     int Init() override { return Register2020Items(*this); }
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
+    // Item data and tables (share_weapon_shield2020_items.cpp).
+    void Cds1Item() override;
+    void SetItemPopControlData() override;
+    void Cds1MonsterStatus() override {
+        Cds1MonsterStatusCommon();
+        hacks::SetNoDropRate3Types181To183And286To288(monsterStatus);
+    }
 };
 
 }  // namespace hacks

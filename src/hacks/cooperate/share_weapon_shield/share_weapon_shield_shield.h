@@ -11,7 +11,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "ShareWeaponShield-Shield", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn, .shareWsWeaponKind = hack::kWeaponCarrierKind,
-        .removesReceivedItem = hack::IsWeaponOrShieldKind
+        .removesReceivedItem = hack::IsWeaponOrShieldKind, .alwaysNetworked = kShareWeaponShieldNetwork
     };
 };
 

@@ -11,7 +11,8 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "ShareWeaponShield-Weapon", .version = "1.0.2", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kSealBonusOnNewTurn,
-        .removesReceivedItem = hack::IsWeaponOrShieldKind
+        .shareWsShieldKind = hack::kShieldCarrierKind, .removesReceivedItem = hack::IsWeaponOrShieldKind,
+        .alwaysNetworked = kShareWeaponShieldNetwork
     };
 };
 

@@ -18,6 +18,9 @@ public:
 
     int Init() override { return Register2020Items(*this); }
     void ChangeHigi() override { hacks::ClearAllHigiAtStart(); }
+    // Item data and tables (monster_plus2020.cpp).
+    void Cds1Item() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

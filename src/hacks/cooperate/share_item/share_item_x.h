@@ -1,0 +1,57 @@
+#pragma once
+
+// The three-player ShareItem3 and four-player ShareItem4 hacks: no +5 cap of
+// received weapons and shields; an item stays in the send pot while its place
+// state carries bit 0x40.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "game/records/item_kind.h"
+#include "hacks/common/share_item_base.h"
+#include "hack/veyra_hack.h"
+
+namespace hacks {
+
+// Three players: dungeon type * 100 + 4114, two partners.
+inline constexpr hack::AlwaysNetworked kShareItem3Network = hack::NetworkedFamily(4114, 2);
+// Four players: dungeon type * 100 + 4115, three partners.
+inline constexpr hack::AlwaysNetworked kShareItem4Network = hack::NetworkedFamily(4115, 3);
+
+// The kinds each ShareItem3 role throws away when a partner sends them.
+constexpr bool InClasses(std::uint16_t kind, std::initializer_list<game::ItemClass> classes) {
+    for (const game::ItemClass itemClass : classes) {
+        if (game::IsItemClassKind(itemClass, kind)) return true;
+    }
+    return false;
+}
+constexpr bool ShareItem3WeaponRefuses(std::uint16_t kind) {
+    using enum game::ItemClass;
+    return InClasses(kind, {kWeapon, kTouteki, kOnigiri, kStaff});
+}
+constexpr bool ShareItem3ShieldRefuses(std::uint16_t kind) {
+    using enum game::ItemClass;
+    return InClasses(kind, {kShield, kScroll, kHigiBook, kGitan});
+}
+constexpr bool ShareItem3GrassRefuses(std::uint16_t kind) {
+    using enum game::ItemClass;
+    return InClasses(kind, {kRing, kGrass});
+}
+
+class VeyraHackShareItemX2 : public hack::VeyraHack {
+public:
+    std::uint16_t Network_GetSendItemId() const override { return hack::VeyraHackNormalHackBase::kSendPotKind; }
+    hack::VeyraHackNetwork::CanAddItemFunc Network_CanAddItem() const override { return SendsUnmarkedPotItem; }
+};
+
+// The same answers as ShareItem4's base, and shared identification.
+class VeyraHackShareItemX : public VeyraHackShareItemX2 {
+public:
+    bool Network_IsShareIdentified() const override { return true; }
+};
+
+class VeyraHackShareItem3 : public VeyraHackShareItemX {};
+
+class VeyraHackShareItem4 : public VeyraHackShareItemX2 {};
+
+}  // namespace hacks
