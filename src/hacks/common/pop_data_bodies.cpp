@@ -164,6 +164,43 @@ void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRo
     ApplyItemPopEdits(items, rows);
 }
 
+void FillItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
+    ResetItemPopData(items);
+    ApplyItemPopEdits(items, rows);
+}
+
+namespace {
+
+void LoadDefaultRows(hack::ItemPopControl& items, const ItemPopRow& row) {
+    const std::int32_t type = row.rowsType == kCurrentDungeonType ? CurrentDungeonType() : row.rowsType;
+    if (row.group == kAllItemTables) {
+        items.LoadDefault(type);
+    } else {
+        items.LoadDefaultTable(type, row.group, row.targetPopType);
+    }
+}
+
+void EditByKindRanges(hack::ItemPopControl& items, const ItemPopRow& row) {
+    constexpr std::uint16_t kEveryItem = 0;
+    const std::span<const KindRangeEdit> tests = row.kindRanges;
+    items.ReplaceEntries(row.group, kEveryItem, [tests](hack::PopData& entry) -> Data::Array<hack::PopData> {
+        for (const KindRangeEdit& test : tests) {
+            if (entry.id < test.firstKind || entry.id > test.lastKind) continue;
+            if (test.popNumber == nullptr) return {};
+            entry.popNumber = test.popNumber(entry.popNumber);
+        }
+        return {entry};
+    });
+}
+
+void ForceEmpty(hack::ItemPopControl& items, int popType) {
+    if (popType >= 0 && static_cast<std::size_t>(popType) < items.forceEmpty.size()) {
+        items.forceEmpty[static_cast<std::size_t>(popType)] = true;
+    }
+}
+
+}  // namespace
+
 void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> rows) {
     for (const ItemPopRow& row : rows) {
         switch (row.edit) {
@@ -182,6 +219,9 @@ void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> 
                                          Data::Array<std::uint16_t>{pops[0], pops[1], pops[2]}, row.kind);
             break;
         }
+        case ItemPopEdit::kLoadDefault: LoadDefaultRows(items, row); break;
+        case ItemPopEdit::kByKindRanges: EditByKindRanges(items, row); break;
+        case ItemPopEdit::kForceEmpty: ForceEmpty(items, row.group); break;
         }
     }
 }
@@ -255,6 +295,20 @@ void SetTrapPopDataChangingKinds(hack::TrapPopControl& traps, std::span<const Tr
 
 void ChangeTrapPopNums(hack::TrapPopControl& traps, std::span<const TrapPopNumChange> changes) {
     for (const TrapPopNumChange& change : changes) traps.ChangePopNum(change.trapKind, change.popNumber);
+}
+
+void SetTrapPopData(hack::TrapPopControl& traps, std::span<const TrapPopRow> rows) {
+    SetTrapPopDataDefault(traps);
+    for (const TrapPopRow& row : rows) {
+        switch (row.edit) {
+        case TrapPopEdit::kRemove: traps.Remove(row.kind); break;
+        case TrapPopEdit::kChangePopNum: traps.ChangePopNum(row.kind, row.popNumberOf); break;
+        case TrapPopEdit::kRemoveFromFloor: traps.RemoveFromFloor(row.firstFloor, row.lastFloor, row.kind); break;
+        case TrapPopEdit::kAppend:
+            traps.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.popNumber, row.kind);
+            break;
+        }
+    }
 }
 
 void SetTrapPopDataWithout28(hack::TrapPopControl& traps) {

@@ -167,7 +167,28 @@ inline constexpr int kAllItemTables = 101;
 inline constexpr int kFloorItemTables = 102;
 inline constexpr int kShopItemTables = 103;
 // An edit of the item tables.
-enum class ItemPopEdit : std::uint8_t { kChangeType, kRemove, kRemoveFromFloor, kChangePopNum, kAdd, kAddToGroup };
+enum class ItemPopEdit : std::uint8_t {
+    kChangeType,
+    kRemove,
+    kRemoveFromFloor,
+    kChangePopNum,
+    kAdd,
+    kAddToGroup,
+    kLoadDefault,
+    kByKindRanges,
+    kForceEmpty,
+};
+// kLoadDefault: the rows of the current dungeon type (the snapshot's).
+inline constexpr std::int32_t kCurrentDungeonType = -1;
+// kLoadDefault of one table: into its own table.
+inline constexpr int kOwnTable = -1;
+// A test of a kByKindRanges edit: an entry whose kind lies in
+// firstKind .. lastKind is dropped (no popNumber) or takes popNumber's value.
+struct KindRangeEdit {
+    std::uint16_t firstKind;
+    std::uint16_t lastKind;
+    std::uint16_t (*popNumber)(std::uint16_t) = nullptr;
+};
 struct ItemPopRow {
     ItemPopEdit edit = ItemPopEdit::kChangeType;
     std::uint16_t kind = 0;
@@ -175,16 +196,25 @@ struct ItemPopRow {
     std::uint16_t firstFloor = 0;         // kRemoveFromFloor, kAdd
     std::uint16_t lastFloor = 0;
     std::uint16_t (*popNumber)(std::uint16_t) = nullptr;  // kChangePopNum
-    // kAdd: one pop type, not a group.
+    // kAdd, kForceEmpty: one pop type, not a group; kLoadDefault: one pop
+    // type or every table.
     int group = kAllItemTables;
     std::uint16_t addedPopNumber = 0;     // kAdd
     // kAddToGroup: the group's tables' pop numbers in the group's order.
     std::array<std::uint16_t, 3> addedPopNumbers{};
+    std::int32_t rowsType = kCurrentDungeonType;  // kLoadDefault
+    int targetPopType = kOwnTable;                // kLoadDefault of one pop type
+    // kByKindRanges: each entry of the group meets the tests in order, up to
+    // the first that drops it.
+    std::span<const KindRangeEdit> kindRanges{};
 };
 // The edits in order, on what the tables hold.
 void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // The dungeon's own items, then the edits in order.
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
+// The control emptied and set for the current dungeon type, then the edits
+// in order: a filler whose rows load what it starts from.
+void FillItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // Named builders of edit rows, for tables of them.
 namespace item_pop_rows {
 // Every entry of the kind in the group weighs what popNumber makes of its pop number.
@@ -226,6 +256,29 @@ template <std::int32_t P>
 constexpr ItemPopRow PopPercent(int group, std::uint16_t kind) {
     return ChangePopNumber(group, kind, PopNumPercent<P>);
 }
+// The dungeon's own rows of every pop type (of rowsType), appended.
+constexpr ItemPopRow LoadDefault(std::int32_t rowsType = kCurrentDungeonType) {
+    return {.edit = ItemPopEdit::kLoadDefault, .group = kAllItemTables, .rowsType = rowsType};
+}
+// The dungeon's own rows of one pop type (of rowsType), appended to the
+// table of targetPopType.
+constexpr ItemPopRow LoadDefaultTable(int popType, std::int32_t rowsType = kCurrentDungeonType,
+                                      int targetPopType = kOwnTable) {
+    return {.edit = ItemPopEdit::kLoadDefault, .group = popType, .rowsType = rowsType,
+            .targetPopType = targetPopType};
+}
+// The group's entries through the kind-range tests.
+constexpr ItemPopRow ByKindRanges(int group, std::span<const KindRangeEdit> tests) {
+    return {.edit = ItemPopEdit::kByKindRanges, .group = group, .kindRanges = tests};
+}
+constexpr KindRangeEdit DropKinds(std::uint16_t firstKind, std::uint16_t lastKind) { return {firstKind, lastKind}; }
+constexpr KindRangeEdit MapKindsPop(std::uint16_t firstKind, std::uint16_t lastKind,
+                                    std::uint16_t (*popNumber)(std::uint16_t)) {
+    return {firstKind, lastKind, popNumber};
+}
+// Pop type 0, 1 or 2 written to the game as an empty list
+// (ItemPopControl::forceEmpty).
+constexpr ItemPopRow ForceEmpty(int popType) { return {.edit = ItemPopEdit::kForceEmpty, .group = popType}; }
 }  // namespace item_pop_rows
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).
@@ -241,6 +294,17 @@ struct TrapPopNumChange {
     std::uint16_t (*popNumber)(std::uint16_t);
 };
 void ChangeTrapPopNums(hack::TrapPopControl& traps, std::span<const TrapPopNumChange> changes);
+// Trap edits on the dungeon's own table, in order.
+enum class TrapPopEdit : std::uint8_t { kRemove, kChangePopNum, kRemoveFromFloor, kAppend };
+struct TrapPopRow {
+    TrapPopEdit edit = TrapPopEdit::kRemove;
+    std::uint16_t kind = 0;
+    std::uint16_t firstFloor = 0;  // kRemoveFromFloor, kAppend
+    std::uint16_t lastFloor = 0;
+    std::uint16_t popNumber = 0;   // kAppend
+    std::uint16_t (*popNumberOf)(std::uint16_t) = nullptr;  // kChangePopNum
+};
+void SetTrapPopData(hack::TrapPopControl& traps, std::span<const TrapPopRow> rows);
 // The dungeon's own traps without trap kind 28.
 void SetTrapPopDataWithout28(hack::TrapPopControl& traps);
 // The dungeon's own traps without trap kind 17.

@@ -6,7 +6,7 @@
 //   monsterPop.ChangePopNum(game::Monster(123, 1), hacks::PopNumAtLeast<5>);
 //
 // Percent, times and at-least-one never answer 0, so every entry keeps some
-// weight; plus and minus wrap modulo 65536.
+// weight; plus, minus and times-wrapping wrap modulo 65536.
 
 #include <cstdint>
 
@@ -40,6 +40,19 @@ template <std::uint32_t K>
     requires(K > 0)
 constexpr std::uint16_t PopNumTimes(std::uint16_t x) {
     return PopNumAtLeastOne(static_cast<std::uint16_t>(std::uint32_t{x} * K));
+}
+
+// x * K modulo 65536, 0 included.
+template <std::uint32_t K>
+constexpr std::uint16_t PopNumTimesWrapping(std::uint16_t x) {
+    return static_cast<std::uint16_t>(std::uint32_t{x} * K);
+}
+
+// x / D, truncated (D = 2 is a right shift); 0 included.
+template <std::uint16_t D>
+    requires(D > 0)
+constexpr std::uint16_t PopNumDividedBy(std::uint16_t x) {
+    return static_cast<std::uint16_t>(x / D);
 }
 
 // x + N modulo 65536.

@@ -19,7 +19,6 @@
 #include "hacks/monster/crossing_ghosts.h"
 #include "hacks/monster/crossing_monsters.h"
 #include "hacks/monster/crossing_monsters2.h"
-#include "hacks/monster/monsterplus/inferno_rules.h"
 
 namespace hacks {
 
@@ -398,9 +397,6 @@ void SetMonsterTable(hack::MonsterPopControl& monsters, const MonsterTable& tabl
 
 // --- Traps: the dungeon's own, floors cut out, then rows of weight 10, in
 // order.
-using inferno::TrapPopEdit;
-using inferno::TrapPopRow;
-
 constexpr std::uint16_t kEveryTrapKind = 0;
 constexpr std::uint16_t kAppendedTrapWeight = 10;
 constexpr TrapPopRow Cut(std::uint16_t firstFloor, std::uint16_t lastFloor, std::uint16_t kind) {
@@ -457,7 +453,7 @@ void VeyraHackCrossingMonsters::SetMonsterPopControlData() {
     crossing_tables::SetMonsterTable(monsterPop, crossing_tables::kCrossingMonstersTable);
 }
 void VeyraHackCrossingMonsters::SetTrapPopControlData() {
-    inferno::SetTrapPopData(trapPop, crossing_tables::kCrossingMonstersTraps);
+    SetTrapPopData(trapPop, crossing_tables::kCrossingMonstersTraps);
 }
 void VeyraHackCrossingMonsters::SetItemPopControlData() {
     SetItemPopDataEdited(itemPop, crossing_tables::kCrossingMonstersItems);
@@ -467,14 +463,14 @@ void VeyraHackCrossingMonsters2::SetMonsterPopControlData() {
     crossing_tables::SetMonsterTable(monsterPop, crossing_tables::kCrossingMonsters2Table);
 }
 void VeyraHackCrossingMonsters2::SetTrapPopControlData() {
-    inferno::SetTrapPopData(trapPop, crossing_tables::kCrossingMonsters2Traps);
+    SetTrapPopData(trapPop, crossing_tables::kCrossingMonsters2Traps);
 }
 
 void VeyraHackCrossingGhosts::SetMonsterPopControlData() {
     crossing_tables::SetMonsterTable(monsterPop, crossing_tables::kCrossingGhostsTable);
 }
 void VeyraHackCrossingGhosts::SetTrapPopControlData() {
-    inferno::SetTrapPopData(trapPop, crossing_tables::kCrossingGhostsTraps);
+    SetTrapPopData(trapPop, crossing_tables::kCrossingGhostsTraps);
 }
 void VeyraHackCrossingGhosts::SetItemPopControlData() {
     SetItemPopDataEdited(itemPop, crossing_tables::kCrossingGhostsItems);

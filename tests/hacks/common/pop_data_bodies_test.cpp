@@ -1,5 +1,6 @@
 #include "hacks/common/pop_data_bodies.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -28,6 +29,22 @@ PopData Entry(std::uint16_t first, std::uint16_t last, std::uint16_t pop, const 
 PopData TrapEntry(std::uint16_t first, std::uint16_t last, std::uint16_t pop, std::uint16_t kind) {
     return {first, static_cast<std::uint16_t>(last - first + 1), pop, kind, 0, 0};
 }
+
+PopData ItemEntry(std::uint16_t kind, std::uint16_t pop, std::uint16_t first = 1, std::uint16_t last = 9999) {
+    return {first, static_cast<std::uint16_t>(last - first + 1), pop, kind, 0, 0};
+}
+
+// Kind-range tests of the edit rows, for the case table below.
+namespace ir = item_pop_rows;
+constexpr KindRangeEdit kDropShields[] = {ir::DropKinds(44, 79)};
+constexpr KindRangeEdit kDropWeaponsAndArrows[] = {ir::DropKinds(1, 43), ir::DropKinds(128, 145)};
+constexpr KindRangeEdit kArrowsTimes4[] = {ir::MapKindsPop(128, 145, PopNumTimesWrapping<4>)};
+constexpr KindRangeEdit kGrassThirds[] = {ir::MapKindsPop(156, 189, PopNumDividedBy<3>)};
+constexpr KindRangeEdit kBraceletsTimes4ThenThirds[] = {ir::MapKindsPop(80, 127, PopNumTimesWrapping<4>),
+                                                        ir::MapKindsPop(80, 127, PopNumDividedBy<3>)};
+constexpr KindRangeEdit kBraceletsThirdsThenTimes4[] = {ir::MapKindsPop(80, 127, PopNumDividedBy<3>),
+                                                        ir::MapKindsPop(80, 127, PopNumTimesWrapping<4>)};
+constexpr KindRangeEdit kHalvedThenDropped[] = {ir::MapKindsPop(1, 79, PopNumDividedBy<2>), ir::DropKinds(44, 79)};
 
 void ExpectFilledFor(const PopControlBase& control, std::uint32_t type, std::uint32_t mode) {
     EXPECT_EQ(control.dungeonType, type);
@@ -157,6 +174,123 @@ TEST_F(PopDataBodies, ItemBodiesDropTheirKind) {
         EXPECT_EQ(keptElsewhere, c.firstFloor > 1) << c.name;
         EXPECT_FALSE(floorTable.empty()) << c.name;
     }
+}
+
+// The rows in order on a normal shop (table 15) beside a floor table that
+// only group 101 reaches.
+TEST_F(PopDataBodies, ItemEditRowsApplyInOrder) {
+    Enter(5, {});
+    const PopTable shop{ItemEntry(43, 8),  ItemEntry(44, 8),    ItemEntry(79, 8),  ItemEntry(80, 8),
+                        ItemEntry(127, 1), ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1),
+                        ItemEntry(17, 6, 1, 20)};
+    const PopTable floorTable{ItemEntry(44, 7), ItemEntry(17, 7)};
+    struct Case {
+        const char* name;
+        std::vector<ItemPopRow> rows;
+        PopTable expectedShop;
+        PopTable expectedFloor;
+    };
+    const PopTable keptFloor = floorTable;
+    const Case cases[] = {
+        {"drop 44-79, its edges too",
+         {ir::ByKindRanges(kShopItemTables, kDropShields)},
+         {ItemEntry(43, 8), ItemEntry(80, 8), ItemEntry(127, 1), ItemEntry(128, 16384), ItemEntry(145, 3),
+          ItemEntry(156, 1), ItemEntry(17, 6, 1, 20)},
+         keptFloor},
+        {"drop 1-43 and 128-145",
+         {ir::ByKindRanges(kShopItemTables, kDropWeaponsAndArrows)},
+         {ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 1), ItemEntry(156, 1)},
+         keptFloor},
+        {"x4 wraps at 65536, 1 / 3 = 0",
+         {ir::ByKindRanges(15, kArrowsTimes4), ir::ByKindRanges(15, kGrassThirds)},
+         {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 1),
+          ItemEntry(128, 0), ItemEntry(145, 12), ItemEntry(156, 0), ItemEntry(17, 6, 1, 20)},
+         keptFloor},
+        {"a row's tests in its order",
+         {ir::ByKindRanges(15, kBraceletsTimes4ThenThirds)},
+         {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 10), ItemEntry(127, 1),
+          ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1), ItemEntry(17, 6, 1, 20)},
+         keptFloor},
+        {"the other order",
+         {ir::ByKindRanges(15, kBraceletsThirdsThenTimes4)},
+         {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 0),
+          ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1), ItemEntry(17, 6, 1, 20)},
+         keptFloor},
+        {"changed, then dropped",
+         {ir::ByKindRanges(15, kHalvedThenDropped)},
+         {ItemEntry(43, 4), ItemEntry(80, 8), ItemEntry(127, 1), ItemEntry(128, 16384), ItemEntry(145, 3),
+          ItemEntry(156, 1), ItemEntry(17, 3, 1, 20)},
+         keptFloor},
+        {"removed, then added back",
+         {ir::Remove(kAllItemTables, 17), ir::Add(15, 17, 30, 40, 2)},
+         {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 1),
+          ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1), ItemEntry(17, 2, 30, 40)},
+         {ItemEntry(44, 7)}},
+        {"added, then removed",
+         {ir::Add(15, 17, 30, 40, 2), ir::Remove(kAllItemTables, 17)},
+         {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 1),
+          ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1)},
+         {ItemEntry(44, 7)}},
+        {"pop number, kind and floors",
+         {ir::PopNumber<9>(kFloorItemTables, 44), ir::ChangeKind(kShopItemTables, 43, 42),
+          ir::RemoveFromFloors(kAllItemTables, 17, 5, 10)},
+         {ItemEntry(42, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 1),
+          ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1), ItemEntry(17, 6, 1, 4),
+          ItemEntry(17, 6, 11, 20)},
+         {ItemEntry(44, 9), ItemEntry(17, 7, 1, 4), ItemEntry(17, 7, 11, 9999)}},
+    };
+    for (const Case& c : cases) {
+        ItemPopControl items;
+        *items.GetTable(15) = shop;
+        *items.GetTable(1) = floorTable;
+        ApplyItemPopEdits(items, c.rows);
+        EXPECT_EQ(*items.GetTable(15), c.expectedShop) << c.name;
+        EXPECT_EQ(*items.GetTable(1), c.expectedFloor) << c.name;
+        EXPECT_EQ(items.forceEmpty, (std::array<bool, 3>{})) << c.name;
+    }
+}
+
+// A filler loads what it starts from: one table of another dungeon type into
+// a table of its choice, or all of the current one's; the forced pop type
+// alone is flagged.
+TEST_F(PopDataBodies, ItemFillerLoadsTablesAndForcesEmptyLists) {
+    sim::DungeonBlockSpec current = sim::SyntheticDungeonSpec(5);
+    sim::OneItemListPerPopType(current, 1, 1);
+    sim::DungeonBlockSpec other = sim::SyntheticDungeonSpec(16);
+    sim::OneItemListPerPopType(other, 1, 2);
+    const sim::DungeonBlockSpec others[] = {other};
+    sim::CustomDungeon dungeon(game, current, others);
+    dungeon.Enter(3);
+
+    ItemPopControl loaded;
+    loaded.LoadDefaultTable(16, 15);
+    ASSERT_EQ(loaded.GetTable(15)->size(), 2u);
+    const PopTable otherShop = *loaded.GetTable(15);
+    loaded.Clear();
+    loaded.LoadDefault(5);
+    const PopTable ownFloorWeapons = *loaded.GetTable(0);
+    ASSERT_FALSE(ownFloorWeapons.empty());
+    ASSERT_NE(*loaded.GetTable(16), PopTable{});
+
+    const ItemPopRow otherShopRows[] = {ir::ForceEmpty(1), ir::LoadDefaultTable(15, 16)};
+    const ItemPopRow intoAnotherTable[] = {ir::LoadDefaultTable(15, 16, 0)};
+    const ItemPopRow allOwnRows[] = {ir::LoadDefault()};
+    ItemPopControl items;
+    items.AddWithPopNum(2, 5, 81);
+    FillItemPopData(items, otherShopRows);
+    ExpectFilledFor(items, 5, 0);
+    EXPECT_EQ(*items.GetTable(15), otherShop);
+    EXPECT_EQ(*items.GetTable(2), PopTable{});
+    EXPECT_EQ(*items.GetTable(0), PopTable{});
+    EXPECT_EQ(items.forceEmpty, (std::array<bool, 3>{false, true, false}));
+
+    FillItemPopData(items, intoAnotherTable);
+    EXPECT_EQ(*items.GetTable(0), otherShop);
+    EXPECT_EQ(*items.GetTable(15), PopTable{});
+
+    FillItemPopData(items, allOwnRows);
+    EXPECT_EQ(*items.GetTable(0), ownFloorWeapons);
+    EXPECT_EQ(*items.GetTable(16), *loaded.GetTable(16));
 }
 
 TEST_F(PopDataBodies, HouseBodyTradesKindsSevenAndEight) {

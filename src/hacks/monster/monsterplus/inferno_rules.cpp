@@ -107,18 +107,4 @@ void SetMonsterPopData(hack::MonsterPopControl& monsters, int monsterType) {
                                    game::Monster(monsterType), 0);
 }
 
-void SetTrapPopData(hack::TrapPopControl& traps, std::span<const TrapPopRow> rows) {
-    hacks::SetTrapPopDataDefault(traps);
-    for (const TrapPopRow& row : rows) {
-        switch (row.edit) {
-        case TrapPopEdit::kRemove: traps.Remove(row.kind); break;
-        case TrapPopEdit::kChangePopNum: traps.ChangePopNum(row.kind, row.popNumberOf); break;
-        case TrapPopEdit::kRemoveFromFloor: traps.RemoveFromFloor(row.firstFloor, row.lastFloor, row.kind); break;
-        case TrapPopEdit::kAppend:
-            traps.AddOnFloorsWithPopNum(row.firstFloor, row.lastFloor, row.popNumber, row.kind);
-            break;
-        }
-    }
-}
-
 }  // namespace hacks::inferno

@@ -10,7 +10,6 @@
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 #include "hack/monster_pop_control.h"
-#include "hack/trap_pop_control.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks::inferno {
@@ -53,17 +52,5 @@ void PatchStaffKinds(std::span<const int> level1Kinds);
 // The dungeon's own monsters without type 277 from floor 94, where type
 // `monsterType` comes in at pop number 10 (floors 94 to 9999).
 void SetMonsterPopData(hack::MonsterPopControl& monsters, int monsterType);
-
-// Trap appearance edits on the dungeon's own table, in order.
-enum class TrapPopEdit : std::uint8_t { kRemove, kChangePopNum, kRemoveFromFloor, kAppend };
-struct TrapPopRow {
-    TrapPopEdit edit = TrapPopEdit::kRemove;
-    std::uint16_t kind = 0;
-    std::uint16_t firstFloor = 0;  // kRemoveFromFloor, kAppend
-    std::uint16_t lastFloor = 0;
-    std::uint16_t popNumber = 0;   // kAppend
-    std::uint16_t (*popNumberOf)(std::uint16_t) = nullptr;  // kChangePopNum
-};
-void SetTrapPopData(hack::TrapPopControl& traps, std::span<const TrapPopRow> rows);
 
 }  // namespace hacks::inferno

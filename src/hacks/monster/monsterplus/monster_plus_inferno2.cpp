@@ -41,9 +41,6 @@ using inferno::ReplaceSeal32;
 using inferno::SetDrawnNumber;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
-using inferno::SetTrapPopData;
-using inferno::TrapPopEdit;
-using inferno::TrapPopRow;
 using monsterplus::DrawBelow256;
 using monsterplus::KindChange;
 
