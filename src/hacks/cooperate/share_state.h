@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "hacks/common/floor_start_bodies.h"
+#include "hacks/common/item_weights.h"
+#include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/share_item_base.h"
 #include "hack/hack_profile.h"
 
@@ -20,6 +23,10 @@ inline constexpr auto kShareStateIds = [] {
     return ids;
 }();
 
-class VeyraHackShareState : public VeyraHackShareItemBase {};
+class VeyraHackShareState : public VeyraHackShareItemBase {
+public:
+    // The pelicans (types 301-303) weigh 10 wherever the dungeon's own rows hold them.
+    void SetMonsterPopControlData() override { SetMonsterPopDataPotMonsters(monsterPop, 3, PopNumFixed<10>); }
+};
 
 }  // namespace hacks

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/records/item_kind.h"
+#include "hack/monster_status_control.h"
 #include "hacks/common/share_item_base.h"
 #include "hack/veyra_hack.h"
 
@@ -37,6 +38,24 @@ constexpr bool ShareItem3GrassRefuses(std::uint16_t kind) {
     using enum game::ItemClass;
     return InClasses(kind, {kRing, kGrass});
 }
+
+// Cds1MonsterStatus: a role's no-drop calls, in order, each at rate 3.
+using NoDropCall = void (hack::MonsterStatusControl::*)(std::uint8_t);
+template <const auto& Calls>
+void SetNoDropsRate3(hack::MonsterStatusControl& statuses) {
+    for (const NoDropCall call : Calls) (statuses.*call)(3);
+}
+// ShareItem3-Shield and ShareItem4-Scroll.
+inline constexpr NoDropCall kScrollSideNoDrops[] = {
+    &hack::MonsterStatusControl::ChangeDropItemTypes181To183And286To288,
+    &hack::MonsterStatusControl::ChangeDropItemTypes259To264,
+};
+inline constexpr NoDropCall kShareItem4WeaponNoDrops[] = {&hack::MonsterStatusControl::ChangeDropItemTypes259To264};
+inline constexpr NoDropCall kShareItem4ShieldNoDrops[] = {
+    &hack::MonsterStatusControl::ChangeDropItemTypes181To183And286To288,
+    &hack::MonsterStatusControl::ChangeDropItemTypes259To264,
+    &hack::MonsterStatusControl::ChangeDropItemTypes295To297,
+};
 
 class VeyraHackShareItemX2 : public hack::VeyraHack {
 public:
