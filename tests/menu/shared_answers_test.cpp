@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -327,6 +328,7 @@ const DungeonRow kDungeonRows[] = {
     {{17}, {"VeyraHackGinnekoHard", "VeyraHackGinnekoHardest", "VeyraHackGinnekoVeryHard"}},
     {{15, 16, 17, 18, 22, 23, 27, 28, 29, 30, 33}, {"VeyraHackErekiSpecialSynthesis"}},
     {{17, 19, 20, 22, 30, 31, 33}, {"VeyraHackVeyraRestriction"}},
+    {{16, 31}, {"VeyraHackShareItemShield", "VeyraHackShareItemWeapon"}},
     {{15, 16},
      {
              "VeyraHackFloorEnemy", "VeyraHackGentenKaiki", "VeyraHackGentenKaikiHard", "VeyraHackGrassPot",
@@ -513,9 +515,23 @@ const WindowRow kWindowRows[] = {
 const Classes kNoSendPot = {"VeyraHackAttackItem", "VeyraHackDailyDungeon", "VeyraHackShareDead",
                             "VeyraHackShareFloorTimeLimit", "VeyraHackNedanShikibetsu"};
 const Classes kAttackPot410 = {"VeyraHackAttackItem", "VeyraHackShareItemVersus"};
-const Classes kRemovesWeaponsAndShields = {"VeyraHackMonsterPlus2020", "VeyraHackShareWeaponShield2020Shield",
-                                           "VeyraHackShareWeaponShield2020Weapon", "VeyraHackShareWeaponShieldShield",
-                                           "VeyraHackShareWeaponShieldWeapon"};
+// Received items of these kinds are thrown away (bounds included).
+struct RefusalRow {
+    std::vector<std::pair<int, int>> kinds;
+    Classes classes;
+};
+const RefusalRow kRefusalRows[] = {
+    {{{1, 79}},
+     {"VeyraHackMonsterPlus2020", "VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShield2020Weapon",
+      "VeyraHackShareWeaponShieldShield", "VeyraHackShareWeaponShieldWeapon"}},
+    {{{1, 43}, {128, 145}, {146, 155}, {351, 386}}, {"VeyraHackShareItem3Weapon"}},
+    {{{44, 79}, {190, 254}, {255, 350}, {565, 566}}, {"VeyraHackShareItem3Shield"}},
+    {{{80, 127}, {156, 189}}, {"VeyraHackShareItem3Grass"}},
+};
+// Both ends of every range above, and kinds next to them or past the table.
+constexpr std::uint16_t kRefusalSamples[] = {0,   1,   43,  44,  79,  80,  127, 128, 145, 146, 155, 156,
+                                             189, 190, 254, 255, 350, 351, 386, 387, 411, 564, 565, 566,
+                                             567, 639, 65535};
 
 using ModeSlot = int (VeyraHack::*)() const;
 struct ModeRow {
@@ -538,6 +554,7 @@ const ModeRow kModeRows[] = {
     {10, &VeyraHack::GetTsuboGouseiMode, {"VeyraHackKotsushinPlus2"}},
 };
 const Classes kShareWsWeaponItem15 = {"VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShieldShield"};
+const Classes kShareWsShieldItem72 = {"VeyraHackShareWeaponShield2020Weapon", "VeyraHackShareWeaponShieldWeapon"};
 
 struct Expected {
     std::set<int> switches{7, 8};
@@ -547,11 +564,12 @@ struct Expected {
     SubWindowSize window;
     std::uint16_t sendItem = 411;
     std::uint16_t attackItem = 0;
-    bool removesWeaponsAndShields = false;
+    std::vector<std::pair<int, int>> refusedKinds;
     std::vector<std::pair<ModeSlot, int>> modes{{&VeyraHack::GetTsuboGouseiMode, -1},
                                                 {&VeyraHack::Network_GetSendItemMode, 0},
                                                 {&VeyraHack::Network_GetAttackItemMode, 0}};
     std::uint16_t shareWsWeaponItem = 0;
+    std::uint16_t shareWsShieldItem = 0;
 };
 
 std::map<std::string, Expected> ExpectedAnswers() {
@@ -567,12 +585,14 @@ std::map<std::string, Expected> ExpectedAnswers() {
         for (std::string_view name : row.classes) expected[std::string(name)].window = row.size;
     for (std::string_view name : kNoSendPot) expected[std::string(name)].sendItem = 0;
     for (std::string_view name : kAttackPot410) expected[std::string(name)].attackItem = 410;
-    for (std::string_view name : kRemovesWeaponsAndShields) expected[std::string(name)].removesWeaponsAndShields = true;
+    for (const RefusalRow& row : kRefusalRows)
+        for (std::string_view name : row.classes) expected[std::string(name)].refusedKinds = row.kinds;
     for (const ModeRow& row : kModeRows)
         for (std::string_view name : row.classes)
             for (auto& [slot, value] : expected[std::string(name)].modes)
                 if (slot == row.slot) value = row.value;
     for (std::string_view name : kShareWsWeaponItem15) expected[std::string(name)].shareWsWeaponItem = 15;
+    for (std::string_view name : kShareWsShieldItem72) expected[std::string(name)].shareWsShieldItem = 72;
     return expected;
 }
 
@@ -601,10 +621,16 @@ TEST(SharedAnswers, EveryMenuClassAnswersTheConfigurationSlotsAsItsRowsSay) {
         EXPECT_EQ(hack->Network_GetAttackItemId(), want.attackItem);
         for (const auto& [slot, value] : want.modes) EXPECT_EQ((hack.get()->*slot)(), value);
         EXPECT_EQ(hack->Network_GetShareWsWeaponItemId(), want.shareWsWeaponItem);
+        EXPECT_EQ(hack->Network_GetShareWsShieldItemId(), want.shareWsShieldItem);
         const auto removes = hack->Network_IsRemoveItem();
         ASSERT_TRUE(removes);
-        for (std::uint16_t kind : {1, 43, 44, 79}) EXPECT_EQ(removes(kind), want.removesWeaponsAndShields) << kind;
-        for (std::uint16_t kind : {0, 80, 411, 65535}) EXPECT_FALSE(removes(kind)) << kind;
+        for (const std::uint16_t kind : kRefusalSamples) {
+            const bool refused = std::ranges::any_of(
+                want.refusedKinds, [kind](const std::pair<int, int>& range) {
+                    return kind >= range.first && kind <= range.second;
+                });
+            EXPECT_EQ(removes(kind), refused) << kind;
+        }
     }
 }
 

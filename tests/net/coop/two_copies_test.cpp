@@ -7,34 +7,26 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <deque>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/memory/game_memory.h"
 #include "game/records/appearance_names.h"
-#include "game/records/fixed_records.h"
 #include "game/records/identification.h"
 #include "game/records/item_data.h"
 #include "game/records/item_record.h"
-#include "game/records/obj_table.h"
+#include "game/records/obj_record.h"
 #include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
 #include "hack/veyra_hack_network_data.h"
-#include "net/coop/coop_test_hack.h"
-#include "net/coop/veyra_tcp_ip.h"
 #include "platform/child_process.h"
-#include "platform/clock.h"
-#include "platform/paths.h"
-#include "support/attached_game.h"
+#include "support/coop_copies.h"
+#include "support/coop_test_hack.h"
 
 namespace {
 
@@ -54,12 +46,8 @@ constexpr std::uint16_t kSenderFloor = 5;
 // The ring: the server and three clients, each sending its own kind.
 constexpr std::int32_t kRingClients = 3;
 constexpr std::array<std::uint16_t, kRingClients + 1> kRingKinds{20, 21, 22, 23};
-// The record index of the copy's inventory point and of its first pot.
-constexpr std::uint32_t kInventoryPointRecord = 400;
+// The record index of the copy's first pot.
 constexpr std::uint32_t kFirstPotRecord = 300;
-constexpr char kPortArgument[] = "--coop-port=";
-constexpr char kCopyArgument[] = "--coop-copy=";
-constexpr int kCopyTimeoutMs = 10000;
 
 // What the copy's attack check was handed.
 std::vector<game::AttackItemData>& AppliedAttacks() {
@@ -94,133 +82,14 @@ private:
     Play play_;
 };
 
-std::optional<int> Argument(const char* name) {
-    const std::string prefix = name;
-    for (const std::string& argument : ::testing::internal::GetArgvs()) {
-        if (argument.rfind(prefix, 0) == 0) return std::stoi(argument.substr(prefix.size()));
-    }
-    return std::nullopt;
-}
-
-// One copy: its game on floor 5 of dungeon type 2, an item in the inventory
-// (new records are made from it), the hack running with network play, and
-// the network window's model with the real connection.
-class CoopCopy : public sim::AttachedGameTest {
+// One copy: its game on floor 5 of dungeon type 2, the hero at the sender's
+// level, the hack running with network play.
+class CoopCopy : public sim::CoopCopyTest {
 protected:
-    CoopCopy() : AttachedGameTest(sim::Start::kGameOpen) {
-        game.EnterDungeon(2, kSenderFloor);
-        game.Hero().Level(kSenderLevel);
-        // Room for 20 items in the inventory.
-        game.Mem().Set(game::GameValueAt<std::uint8_t>(*game::ResolveDataOffset(game::DataOffset{0xCE6F3})), 20);
-        game.Item(kInventoryPointRecord).Set(game::ObjRecord::kTypeWord, game::ObjType::kInventoryPoint);
-        game.Item(kFirstPotRecord + 9).Kind(1).InInventory(9);
-        hack::HackContext& context = hack::TheHackContext();
-        context.OptionShareItem = 1;
-        context.askYesNo = [](const std::string&, const std::string&) { return true; };
-    }
-    ~CoopCopy() override { option.Shutdown(); }
+    CoopCopy() : CoopCopyTest(2, kSenderFloor) { game.Hero().Level(kSenderLevel); }
 
-    void StartPlay(Play play) {
-        hack::HackContext& context = hack::TheHackContext();
-        context.hack = std::make_unique<CopyHack>(play);
-        HackTick();
-        ASSERT_EQ(context.hack->NetworkInit(), 0);
-        auto made = std::make_unique<net::VeyraTcpIp<settings::VeyraNetworkOption>>();
-        made->SetLoopSleep(10);
-        runner = made.get();
-        option.SetRunner(std::move(made));
-        option.SetLogLevel(2);
-    }
-    bool StartServer() {
-        option.port = 0;
-        return option.StartServer() && coop_test::WaitUntil([&] { return runner->BoundPort() != 0; });
-    }
-    bool StartClient(int port) {
-        option.clientAddress = "127.0.0.1";
-        option.port = port;
-        return option.StartClient();
-    }
+    void StartPlay(Play play) { Install(std::make_unique<CopyHack>(play)); }
 
-    // One tick of the game with the hack's pass, a new turn each time.
-    void HackTick() {
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turn);
-        game.SetWorkArea(game::GameWorkArea::kTotalTurns, 100 + turn++);
-        std::lock_guard lock(hack::TheHackContext().hackLock);
-        Tick([] { hack::TheHackContext().hack->Update(); });
-    }
-    // Ticks every 10 ms until `done` holds (true) or the time is up.
-    bool TickUntil(const std::function<bool()>& done) {
-        const std::uint64_t end = platform::MonotonicMs() + kCopyTimeoutMs;
-        while (!done()) {
-            if (platform::MonotonicMs() >= end) return false;
-            HackTick();
-            platform::SleepMs(10);
-        }
-        return true;
-    }
-    // Ticks until every queued item has been handed to the connection, then
-    // a little more for the sockets to carry them.
-    bool TickUntilSent() {
-        const hack::VeyraHackNetwork::SendItemData& items = hack::TheHackContext().hack->networkData.sendItemData;
-        const bool sent = TickUntil([&] {
-            std::lock_guard lock(hack::TheHackContext().hackLock);
-            return std::ranges::all_of(items.sendQueues, [](const auto& keyed) { return keyed.second.empty(); });
-        });
-        platform::SleepMs(200);
-        return sent;
-    }
-    // Starts a client copy running `test` with the server's port; it ends
-    // with the test's result.
-    std::unique_ptr<platform::ChildProcess> StartCopy(const std::string& test, int copy) {
-        return platform::StartChildProcess(platform::ExecutablePath(),
-                                           {"--gtest_also_run_disabled_tests", "--gtest_filter=TwoCopies." + test,
-                                            kPortArgument + std::to_string(runner->BoundPort()),
-                                            kCopyArgument + std::to_string(copy)});
-    }
-    // Ticks until every copy has ended; answers their exit codes, -1 for a
-    // copy still running when the time was up (the server's stop ends it).
-    std::vector<int> TickUntilEnded(std::vector<std::unique_ptr<platform::ChildProcess>>& copies) {
-        std::vector<std::atomic<int>> results(copies.size());
-        std::atomic<std::size_t> ended{0};
-        std::vector<std::thread> waiters;
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            results[i] = -1;
-            waiters.emplace_back([&, i] {
-                results[i] = copies[i]->Wait();
-                ++ended;
-            });
-        }
-        if (!TickUntil([&] { return ended.load() == copies.size(); })) option.Shutdown();
-        for (std::thread& waiter : waiters) waiter.join();
-        std::vector<int> codes;
-        for (const std::atomic<int>& result : results) codes.push_back(result);
-        return codes;
-    }
-
-    game::ObjRecordBuffer RecordAt(game::GameAddress address) {
-        game::ObjRecordBuffer record{};
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            record[i] = game.Mem().Get(game::GameValueAt<std::uint8_t>(address + static_cast<std::uint32_t>(i)));
-        }
-        return record;
-    }
-    bool IsFreed(game::GameAddress address) {
-        return game::ConstObjView(RecordAt(address))[game::ItemRecord::kTypeWord] == game::kFreeObjMarker;
-    }
-    // The inventory's item of the kind, read as the wire carries it.
-    std::optional<game::ItemData> InventoryItem(std::uint16_t kind) {
-        const game::GameAddress inventory = game.Record(game::ObjTable::kHeroInventoryRecord);
-        for (std::uint32_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
-            const std::uint32_t entry = game.Mem().Get(inventory + game::HeroInventoryRecord::kItems[row]);
-            if (entry == 0) continue;
-            const game::ObjRecordBuffer record = RecordAt(game::GameAddress{entry});
-            if (game::ConstObjView(record)[game::ItemRecord::kKind] != kind) continue;
-            game::ItemData item;
-            item.ReadFrom(game::ConstObjView(record));
-            return item;
-        }
-        return std::nullopt;
-    }
     // The kind's appearance index in the game's identification table.
     void SetAppearance(std::uint16_t kind, std::uint8_t index) {
         game.Mem().Set(game::GameValueAt<std::uint8_t>(game::ShikibetsuByteAddress(kind)), index);
@@ -237,10 +106,6 @@ protected:
             .Seals({3, 7})
             .Address();
     }
-
-    std::uint16_t turn = 10;
-    settings::VeyraNetworkOption option;
-    net::VeyraTcpIp<settings::VeyraNetworkOption>* runner = nullptr;
 };
 
 // The wire form without the random id, which each read draws afresh.
@@ -279,7 +144,7 @@ TEST_F(TwoCopies, ItemsAndAnAttackCrossToThePeersGame) {
 // same item built here), the kind the sender named takes its name, the
 // attack comes with the sender's level and floor.
 TEST_F(TwoCopies, DISABLED_ReceivingCopy) {
-    const std::optional<int> port = Argument(kPortArgument);
+    const std::optional<int> port = sim::CopyArgument(sim::kCopyPortArgument);
     ASSERT_TRUE(port.has_value());
     SetAppearance(kNamedKind, kReceiverAppearance);
     StartPlay(Play::kPair);
@@ -316,7 +181,7 @@ TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
         copies.push_back(StartCopy("DISABLED_RingCopy", copy));
         ASSERT_NE(copies.back(), nullptr);
         const std::string connected = "接続 s=" + std::to_string(copy);
-        ASSERT_TRUE(coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, kCopyTimeoutMs))
+        ASSERT_TRUE(coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, sim::kCopyTimeoutMs))
             << option.Text();
     }
     // The last client's item arrives; the items of the others are passed on.
@@ -338,8 +203,8 @@ TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
 // Client k of the ring: sends its kind, gets its predecessor's only, and
 // ends when the server has stopped.
 TEST_F(TwoCopies, DISABLED_RingCopy) {
-    const std::optional<int> port = Argument(kPortArgument);
-    const std::optional<int> copy = Argument(kCopyArgument);
+    const std::optional<int> port = sim::CopyArgument(sim::kCopyPortArgument);
+    const std::optional<int> copy = sim::CopyArgument(sim::kCopyNumberArgument);
     ASSERT_TRUE(port.has_value() && copy.has_value());
     StartPlay(Play::kRing);
     const game::GameAddress sent = game.Item(311).Kind(kRingKinds[*copy]).Address();
@@ -374,7 +239,7 @@ TEST_F(TwoCopies, AnIdentifiedKindReachesThePeerFromFloor3On) {
 // is sent; on floor 3 it sends its own flags, which differ, so the server
 // sends its flags again, and the kind becomes identified here.
 TEST_F(TwoCopies, DISABLED_IdentifyingCopy) {
-    const std::optional<int> port = Argument(kPortArgument);
+    const std::optional<int> port = sim::CopyArgument(sim::kCopyPortArgument);
     ASSERT_TRUE(port.has_value());
     constexpr std::uint8_t kAppearance = 4;
     SetAppearance(kIdentifiedPot, kAppearance);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/coop/coop_test_hack.h"
+#include "support/coop_test_hack.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/coop/coop_test_hack.h"
+#include "support/coop_test_hack.h"
 #include "net/coop/veyra_network_payload.h"
 #include "platform/clock.h"
 

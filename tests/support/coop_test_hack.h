@@ -1,6 +1,6 @@
 #pragma once
 
-// A hack for the connection's tests: it says whether it plays here and
+// A hack for the tests of the co-op connection: it says whether it plays here and
 // which network game, notes what the connection hands it, and notes whether
 // each call came under the hack lock.
 
