@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "game/memory/game_memory.h"
 #include "game/memory/obj_table_view.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "game/util/sjis_text.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
@@ -151,6 +153,25 @@ constexpr FloorStep kFloorSteps[] = {
     {25, 50, 10},
     {51, 74, 20},
     {75, 9999, 30},
+};
+
+// The steps of the bands of ten floors by FloorStepColumn: each its base,
+// plus a draw below its spread where that is not 0.
+struct DrawnStep {
+    std::uint16_t base = 0;
+    std::uint16_t spread = 0;
+};
+struct FloorStepBand {
+    std::uint16_t first, last;
+    std::array<DrawnStep, 3> steps;
+};
+constexpr FloorStepBand kFloorStepBands[] = {
+    {25, 50, {{{5}, {5}, {5}}}},
+    {51, 60, {{{10}, {10}, {10}}}},
+    {61, 70, {{{15}, {15}, {15}}}},
+    {71, 80, {{{20}, {25}, {20}}}},
+    {81, 90, {{{25}, {30}, {30}}}},
+    {91, 99, {{{30, 11}, {40}, {50}}}},
 };
 
 // The inferno monster.
@@ -329,6 +350,22 @@ std::uint16_t GetFloorStep10() {
 }
 
 std::uint16_t GetFloorStep20() { return static_cast<std::uint16_t>(2 * GetFloorStep10()); }
+
+std::uint16_t GetFloorStep(FloorStepColumn column) {
+    const std::uint16_t floor = FloorNumber();
+    for (const FloorStepBand& band : kFloorStepBands) {
+        if (floor < band.first || floor > band.last) continue;
+        const DrawnStep& step = band.steps.at(static_cast<std::size_t>(column));
+        return static_cast<std::uint16_t>(step.base + game::GetRandomBelow(step.spread));
+    }
+    return 0;
+}
+
+std::uint16_t GetFloorStep30Random() { return GetFloorStep(FloorStepColumn::k30Random); }
+
+std::uint16_t GetFloorStep40() { return GetFloorStep(FloorStepColumn::k40); }
+
+std::uint16_t GetFloorStep50() { return GetFloorStep(FloorStepColumn::k50); }
 
 void ChangeInfernoMonsters(MonsterStatusControl& control) {
     MonsterStatusAll status(Monster(kInfernoBaseType), DataSource::kPristine);

@@ -197,6 +197,12 @@ std::uint16_t VeyraHack::GetFloorStep10() { return hack::GetFloorStep10(); }
 
 std::uint16_t VeyraHack::GetFloorStep20() { return hack::GetFloorStep20(); }
 
+std::uint16_t VeyraHack::GetFloorStep30Random() { return hack::GetFloorStep30Random(); }
+
+std::uint16_t VeyraHack::GetFloorStep40() { return hack::GetFloorStep40(); }
+
+std::uint16_t VeyraHack::GetFloorStep50() { return hack::GetFloorStep50(); }
+
 void VeyraHack::ChangeInfernoMonsters() { hack::ChangeInfernoMonsters(monsterStatus); }
 
 std::uint16_t VeyraHackNormalHackBase::Network_GetSendItemId() const { return kSendPotKind; }

@@ -282,6 +282,9 @@ public:
                                  int exp);
     static std::uint16_t GetFloorStep10();
     static std::uint16_t GetFloorStep20();
+    static std::uint16_t GetFloorStep30Random();
+    static std::uint16_t GetFloorStep40();
+    static std::uint16_t GetFloorStep50();
     void ChangeInfernoMonsters();
 
     const game::TokushuGouseiRows& TokushuGouseiRows() const { return tokushuGouseiRows_; }

@@ -1,10 +1,12 @@
 #pragma once
 
-// The common base of the two ShareWeaponShield hacks: their shared answers
-// and monster pop data.
+// The common base of the two ShareWeaponShield hacks: their shared answers,
+// monster statuses and pop data.
 
+#include "hacks/common/item_weights.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/share_item_base.h"
+#include "hacks/cooperate/pair_floor_start.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -14,7 +16,14 @@ inline constexpr hack::AlwaysNetworked kShareWeaponShieldNetwork = hack::Network
 
 class VeyraHackShareWeaponShield : public VeyraHackShareItemBase {
 public:
+    void Cds1MonsterStatus() override { BoostMonstersByFloorSteps(*this, AttackSteps::kOneStep40); }
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
+
+protected:
+    // The control emptied for the current dungeon type, then the tables both
+    // sides share: scrolls, bracelets, staffs and three shops of type 16,
+    // four kinds removed, shop pop numbers and twelve pots on every floor.
+    void SetItemPopControlDataCommon();
 };
 
 }  // namespace hacks

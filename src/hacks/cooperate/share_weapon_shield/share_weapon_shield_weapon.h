@@ -4,7 +4,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Weapon". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareWeaponShield" > "ShareWeaponShield-Weapon".
 class VeyraHackShareWeaponShieldWeapon
     : public hack::ProfiledHack<VeyraHackShareWeaponShieldWeapon, VeyraHackShareWeaponShield> {
 public:
@@ -14,6 +14,11 @@ public:
         .shareWsShieldKind = hack::kShieldCarrierKind, .removesReceivedItem = hack::IsWeaponOrShieldKind,
         .alwaysNetworked = kShareWeaponShieldNetwork
     };
+    static constexpr ItemWeightRows kItemWeights{{25, 0, 5, 5, 5, 20, 50, 50, 0, 30, 20, 0, 20, 0, 0},
+                                                {200, 10, 0, 0, 10, 10, 10, 10, 10, 0, 0, 0, 0}};
+
+    void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -13,6 +13,8 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::SetNoDropsRate3<hacks::kScrollSideNoDrops>, {"VeyraHackShareItem3Shield", "VeyraHackShareItem4Scroll"}},
     {hacks::SetNoDropsRate3<hacks::kShareItem4WeaponNoDrops>, {"VeyraHackShareItem4Weapon"}},
     {hacks::SetNoDropsRate3<hacks::kShareItem4ShieldNoDrops>, {"VeyraHackShareItem4Shield"}},
+    {nullptr, {"VeyraHackShareItemShield"}},
+    {nullptr, {"VeyraHackShareItemHardShield", "VeyraHackShareItemHardWeapon"}},
 };
 
 }  // namespace

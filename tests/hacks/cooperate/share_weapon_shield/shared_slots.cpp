@@ -4,6 +4,10 @@
 
 namespace {
 
+const sim::SharedStatusRows kStatusRows{
+    {nullptr, {"VeyraHackShareWeaponShieldShield", "VeyraHackShareWeaponShieldWeapon"}},
+};
+
 const sim::SharedSynthesisRows kSynthesisRows{
     {sim::SynthesisRules::kMonsterPlus2020,
      {"VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShield2020Weapon"}},

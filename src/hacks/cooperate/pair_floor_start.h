@@ -1,0 +1,56 @@
+#pragma once
+
+// Floor-start bodies that the ShareWeaponShield and ShareItemHard pairs
+// share: the monsters strengthened by the floor steps, and rows of their
+// item tables.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "hacks/common/pop_data_bodies.h"
+#include "hack/veyra_hack.h"
+
+namespace hacks {
+
+// The parts' rows one after the other, as one filler.
+template <std::size_t... N>
+constexpr std::array<ItemPopRow, (N + ...)> JoinItemPopRows(const std::array<ItemPopRow, N>&... parts) {
+    std::array<ItemPopRow, (N + ...)> rows{};
+    auto at = rows.begin();
+    ((at = std::ranges::copy(parts, at).out), ...);
+    return rows;
+}
+
+// Both families' common tables: the type-16 rows the pairs draw from.
+inline constexpr std::int32_t kPairDefaultRows = 16;
+// とうぞく, パコレプキン and たかとびの腕輪, すいだしの巻物 removed.
+inline constexpr std::array<ItemPopRow, 4> kPairRemovedKinds{
+    item_pop_rows::Remove(kAllItemTables, 99), item_pop_rows::Remove(kAllItemTables, 103),
+    item_pop_rows::Remove(kAllItemTables, 105), item_pop_rows::Remove(kAllItemTables, 201)};
+// The pots appended to the pot table on every floor after 保存の壺.
+inline constexpr int kPotTable = 10;
+inline constexpr std::array<ItemPopRow, 11> kPairPotRows{
+    item_pop_rows::AddOnAllFloors(kPotTable, 389, 30), item_pop_rows::AddOnAllFloors(kPotTable, 391, 50),
+    item_pop_rows::AddOnAllFloors(kPotTable, 392, 40), item_pop_rows::AddOnAllFloors(kPotTable, 393, 20),
+    item_pop_rows::AddOnAllFloors(kPotTable, 394, 10), item_pop_rows::AddOnAllFloors(kPotTable, 396, 40),
+    item_pop_rows::AddOnAllFloors(kPotTable, 397, 20), item_pop_rows::AddOnAllFloors(kPotTable, 401, 1),
+    item_pop_rows::AddOnAllFloors(kPotTable, 398, 15), item_pop_rows::AddOnAllFloors(kPotTable, 399, 15),
+    item_pop_rows::AddOnAllFloors(kPotTable, 400, 20)};
+
+// How the two attacks of a status take their step.
+enum class AttackSteps : std::uint8_t {
+    // One GetFloorStep40 for both.
+    kOneStep40,
+    // GetFloorStep30Random drawn for each on its own.
+    kTwoDraws30Random,
+};
+// From the pristine statuses, through the hack's ChangeMonsterStatusAll:
+// every enemy type with max HP + GetFloorStep50 (but 203 and 204) and its
+// attack steps; the three shopkeepers with values of their own; then levels
+// 1-99 of families 91, 94 and 95 with the same steps, max HP always. Sums
+// stop at 0x7FFF.
+void BoostMonstersByFloorSteps(hack::VeyraHack& hack, AttackSteps steps);
+
+}  // namespace hacks

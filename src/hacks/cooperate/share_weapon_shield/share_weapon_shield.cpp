@@ -1,0 +1,73 @@
+#include "hacks/cooperate/share_weapon_shield/share_weapon_shield.h"
+
+#include <array>
+
+#include "hacks/common/share_item_pop_rows.h"
+#include "hacks/cooperate/share_weapon_shield/share_weapon_shield_shield.h"
+#include "hacks/cooperate/share_weapon_shield/share_weapon_shield_weapon.h"
+
+namespace hacks {
+
+namespace {
+
+namespace ir = item_pop_rows;
+
+constexpr auto kSwsCommonRows = JoinItemPopRows(
+    std::array{ir::LoadDefaultTable(7, kPairDefaultRows), ir::LoadDefaultTable(2, kPairDefaultRows),
+               ir::LoadDefaultTable(9, kPairDefaultRows), ir::LoadDefaultTable(15, kPairDefaultRows),
+               ir::LoadDefaultTable(21, kPairDefaultRows), ir::LoadDefaultTable(22, kPairDefaultRows)},
+    kPairRemovedKinds,
+    std::array{ir::PopNumber<300>(15, 388), ir::PopNumber<1>(15, 401), ir::PopNumber<200>(22, 388),
+               ir::PopNumber<10>(22, 401), ir::AddOnAllFloors(kPotTable, 388, 20)},
+    kPairPotRows);
+
+// The weapon side: weapons of type 16, 天の恵みの巻物 and its half of the
+// staffs; the shield floor table written empty, shops without shields.
+constexpr ItemPopRow kSwsWeaponSideRows[] = {
+    ir::ForceEmpty(1),
+    ir::LoadDefaultTable(0, kPairDefaultRows), ir::LoadDefaultTable(16, kPairDefaultRows),
+    ir::Remove(kAllItemTables, 40), ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
+    ir::Remove(kAllItemTables, 204), ir::Remove(kAllItemTables, 195), ir::Remove(kAllItemTables, 199),
+    ir::Remove(kAllItemTables, 204), ir::Remove(kAllItemTables, 225), ir::Remove(kAllItemTables, 214),
+    ir::Remove(kAllItemTables, 198), ir::Remove(kAllItemTables, 193),
+    ir::PopNumber<55>(7, 192), ir::PopNumber<45>(7, 196), ir::PopNumber<40>(7, 197), ir::PopNumber<55>(7, 203),
+    ir::PopNumber<110>(15, 192), ir::PopNumber<110>(15, 196), ir::PopNumber<500>(15, 203),
+    ir::PopNumber<50>(15, 209), ir::PopNumber<40>(15, 213),
+    ir::Remove(kAllItemTables, 354), ir::Remove(kAllItemTables, 360), ir::Remove(kAllItemTables, 355),
+    ir::Remove(kAllItemTables, 369),
+    ir::PopNumber<60>(9, 357), ir::PopNumber<60>(9, 358), ir::PopNumber<45>(9, 361),
+    ir::PopNumber<110>(15, 357), ir::PopNumber<70>(15, 358), ir::PopNumber<30>(15, 361),
+    kWeaponSideShopFilter,
+};
+
+// The shield side: the dungeon's own shield rows, 地の恵みの巻物 and the
+// other staffs; the weapon floor table written empty, shops without
+// weapons, arrows and thrown items.
+constexpr ItemPopRow kSwsShieldSideRows[] = {
+    ir::ForceEmpty(0),
+    ir::Remove(kAllItemTables, 203), ir::Remove(kAllItemTables, 192), ir::Remove(kAllItemTables, 196),
+    ir::Remove(kAllItemTables, 197), ir::Remove(kAllItemTables, 203),
+    ir::PopNumber<45>(7, 195), ir::PopNumber<50>(7, 199), ir::PopNumber<55>(7, 204), ir::PopNumber<35>(7, 225),
+    ir::PopNumber<80>(15, 195), ir::PopNumber<80>(15, 199), ir::PopNumber<600>(15, 204),
+    ir::Remove(kAllItemTables, 357), ir::Remove(kAllItemTables, 358), ir::Remove(kAllItemTables, 361),
+    ir::PopNumber<40>(9, 354), ir::PopNumber<50>(9, 360), ir::PopNumber<35>(9, 355), ir::PopNumber<35>(9, 369),
+    ir::PopNumber<30>(15, 354), ir::PopNumber<60>(15, 360), ir::PopNumber<60>(15, 355),
+    ir::PopNumber<60>(15, 369),
+    kShieldSideShopFilter,
+};
+
+}  // namespace
+
+void VeyraHackShareWeaponShield::SetItemPopControlDataCommon() { FillItemPopData(itemPop, kSwsCommonRows); }
+
+void VeyraHackShareWeaponShieldWeapon::SetItemPopControlData() {
+    SetItemPopControlDataCommon();
+    ApplyItemPopEdits(itemPop, kSwsWeaponSideRows);
+}
+
+void VeyraHackShareWeaponShieldShield::SetItemPopControlData() {
+    SetItemPopControlDataCommon();
+    ApplyItemPopEdits(itemPop, kSwsShieldSideRows);
+}
+
+}  // namespace hacks
