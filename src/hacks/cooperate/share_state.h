@@ -4,7 +4,9 @@
 // conditions.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/item_weights.h"
@@ -22,6 +24,33 @@ inline constexpr auto kShareStateIds = [] {
     for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = static_cast<std::uint16_t>(400 + 2 * i);
     return ids;
 }();
+
+namespace share_state_rows {
+
+namespace ir = item_pop_rows;
+
+// 車輪のやいば, とうぞくの腕輪, パコレプキンの腕輪, すいだしの巻物.
+inline constexpr std::array<std::uint16_t, 4> kRemovedKinds{32, 99, 103, 201};
+
+// The dungeon's own tables without the removed kinds, the side's floor table
+// forced empty and every table through the side's drops.
+constexpr auto ItemRows(int forcedFloorTable, std::span<const KindRangeEdit> drops) {
+    std::array<ItemPopRow, kRemovedKinds.size() + 3> rows{};
+    std::size_t n = 0;
+    rows[n++] = ir::LoadDefault();
+    rows[n++] = ir::ForceEmpty(forcedFloorTable);
+    for (const std::uint16_t kind : kRemovedKinds) rows[n++] = ir::Remove(kAllItemTables, kind);
+    rows[n] = ir::ByKindRanges(kAllItemTables, drops);
+    return rows;
+}
+// Shields and scrolls; weapons and staffs.
+inline constexpr KindRangeEdit kWeaponSideDrops[] = {ir::DropKinds(44, 79), ir::DropKinds(190, 254)};
+inline constexpr KindRangeEdit kShieldSideDrops[] = {ir::DropKinds(1, 43), ir::DropKinds(351, 386)};
+
+}  // namespace share_state_rows
+
+inline constexpr auto kShareStateWeaponItemRows = share_state_rows::ItemRows(1, share_state_rows::kWeaponSideDrops);
+inline constexpr auto kShareStateShieldItemRows = share_state_rows::ItemRows(0, share_state_rows::kShieldSideDrops);
 
 class VeyraHackShareState : public VeyraHackShareItemBase {
 public:

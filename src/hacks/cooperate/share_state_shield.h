@@ -4,7 +4,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareState" > "ShareState-Shield". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareState" > "ShareState-Shield".
 class VeyraHackShareStateShield : public hack::ProfiledHack<VeyraHackShareStateShield, VeyraHackShareState> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -15,6 +15,7 @@ public:
                                                  {200, 0, 10, 20, 10, 10, 10, 10, 0, 0, 0, 0, 0}};
 
     void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
+    void SetItemPopControlData() override { FillItemPopData(itemPop, kShareStateShieldItemRows); }
     void Cds1MonsterStatus() override { hacks::SetNoDropRate3Types181To183And286To288(monsterStatus); }
 };
 

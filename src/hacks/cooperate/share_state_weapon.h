@@ -4,7 +4,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareState" > "ShareState-Weapon". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareState" > "ShareState-Weapon".
 class VeyraHackShareStateWeapon : public hack::ProfiledHack<VeyraHackShareStateWeapon, VeyraHackShareState> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -15,6 +15,7 @@ public:
                                                  {200, 10, 0, 0, 10, 10, 10, 10, 10, 0, 20, 0, 0}};
 
     void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
+    void SetItemPopControlData() override { FillItemPopData(itemPop, kShareStateWeaponItemRows); }
 };
 
 }  // namespace hacks

@@ -4,10 +4,11 @@
 #include "hacks/common/item_weights.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/cooperate/share_item/share_item_x.h"
+#include "hacks/cooperate/share_item/share_item_x_item_rows.h"
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem3" > "ShareItem3-Shield". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem3" > "ShareItem3-Shield".
 class VeyraHackShareItem3Shield : public hack::ProfiledHack<VeyraHackShareItem3Shield, VeyraHackShareItem3> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -21,6 +22,7 @@ public:
     void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
     void Cds1MonsterStatus() override { SetNoDropsRate3<kScrollSideNoDrops>(monsterStatus); }
     void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }
+    void SetItemPopControlData() override { FillItemPopData(itemPop, kShareItem3ShieldItemRows); }
 };
 
 }  // namespace hacks

@@ -4,10 +4,11 @@
 #include "hacks/common/item_weights.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/cooperate/share_item/share_item_x.h"
+#include "hacks/cooperate/share_item/share_item_x_item_rows.h"
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem3" > "ShareItem3-Weapon". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem3" > "ShareItem3-Weapon".
 class VeyraHackShareItem3Weapon : public hack::ProfiledHack<VeyraHackShareItem3Weapon, VeyraHackShareItem3> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -20,6 +21,7 @@ public:
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
     void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
     void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }
+    void SetItemPopControlData() override { FillItemPopData(itemPop, kShareItem3WeaponItemRows); }
 };
 
 }  // namespace hacks

@@ -3,10 +3,11 @@
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/item_weights.h"
 #include "hacks/cooperate/share_item/share_item_x.h"
+#include "hacks/cooperate/share_item/share_item_x_item_rows.h"
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem4" > "ShareItem4-Staff". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem4" > "ShareItem4-Staff".
 class VeyraHackShareItem4Staff : public hack::ProfiledHack<VeyraHackShareItem4Staff, VeyraHackShareItem4> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -19,6 +20,7 @@ public:
     void Cds1MonsterStatus() override { hacks::SetNoDropRate3Types181To183And286To288(monsterStatus); }
     void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
     void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }
+    void SetItemPopControlData() override { FillItemPopData(itemPop, kShareItem4StaffItemRows); }
 };
 
 }  // namespace hacks

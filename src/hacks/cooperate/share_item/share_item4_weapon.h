@@ -3,10 +3,11 @@
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/item_weights.h"
 #include "hacks/cooperate/share_item/share_item_x.h"
+#include "hacks/cooperate/share_item/share_item_x_item_rows.h"
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem4" > "ShareItem4-Weapon". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem4" > "ShareItem4-Weapon".
 class VeyraHackShareItem4Weapon : public hack::ProfiledHack<VeyraHackShareItem4Weapon, VeyraHackShareItem4> {
 public:
     static constexpr hack::HackProfile kProfile{
@@ -19,6 +20,7 @@ public:
     void Cds1Item() override { WriteItemWeightRows(kItemWeights); }
     void Cds1MonsterStatus() override { SetNoDropsRate3<kShareItem4WeaponNoDrops>(monsterStatus); }
     void Cds1House() override { hacks::SetSection7RowsOnFloors1To20(); }
+    void SetItemPopControlData() override { FillItemPopData(itemPop, kShareItem4WeaponItemRows); }
 };
 
 }  // namespace hacks
