@@ -5,7 +5,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Shield". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Shield".
 class VeyraHackShareItemShortShield
     : public hack::ProfiledHack<VeyraHackShareItemShortShield, VeyraHackShareItemShort> {
 public:
@@ -15,7 +15,9 @@ public:
     };
 
     void Cds1MonsterStatus() override { hacks::SetNoDropRate3Types181To183And286To288(monsterStatus); }
-    void Cds1House() override { hacks::FillSection7RowsWith10(); }
+    // share_item.cpp: the shield side of type 16.
+    void Cds1Item() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "hacks/common/floor_start_bodies.h"
 #include "hacks/cooperate/share_item/share_item.h"
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Weapon". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem" > "ShareItem-Short-Weapon".
 class VeyraHackShareItemShortWeapon
     : public hack::ProfiledHack<VeyraHackShareItemShortWeapon, VeyraHackShareItemShort> {
 public:
@@ -14,7 +13,9 @@ public:
         .alwaysNetworked = kShareItemNetwork
     };
 
-    void Cds1House() override { hacks::FillSection7RowsWith10(); }
+    // share_item.cpp: the weapon side of type 16.
+    void Cds1Item() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks

@@ -4,13 +4,17 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareItem" > "ShareItem-Weapon". Its own rules are not built yet.
+// Menu "Cooperate" > "ShareItem" > "ShareItem-Weapon".
 class VeyraHackShareItemWeapon : public hack::ProfiledHack<VeyraHackShareItemWeapon, VeyraHackShareItemNormal> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "ShareItem-Weapon", .version = "1.1.9",
         .dungeons = {game::kDungeonUraHakuja, game::kDungeonIttidannketu}, .alwaysNetworked = kShareItemNetwork
     };
+
+    // share_item.cpp: weights and tables of the weapon side.
+    void Cds1Item() override;
+    void SetItemPopControlData() override;
 };
 
 }  // namespace hacks
