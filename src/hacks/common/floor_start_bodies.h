@@ -132,8 +132,8 @@ void WriteChrRoutine3495With370();
 // no monster statuses of their own.
 void WriteChrRoutine3353Summon();
 
-// Cds1House: section-7 rows from the floor's own pristine row on floor
-// numbers 1 to 20, the default row elsewhere.
+// Cds1House: every section-7 row {10, 0, ...} on floor numbers 1 to 20,
+// the floor's own pristine row elsewhere.
 void SetSection7RowsOnFloors1To20();
 // Cds1House: every section-7 row becomes {10, 0, ...}.
 void FillSection7RowsWith10();

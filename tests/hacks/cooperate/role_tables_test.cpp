@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
+#include "game/data/dungeon_data.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_kind.h"
 #include "game/records/monster.h"
@@ -77,6 +78,7 @@ protected:
         spec.monsters = {{1, 98, 3, 123, 1}, {1, 98, 12, 123, 2}, {1, 98, 7, 94, 1}};
         if (pelicans) spec.monsters.push_back({1, 98, 4, 123, 3});
         spec.monsters.resize(kMonsterRows, {150, 1, 1, 1, 1});
+        spec.section7Rows = {{3, 1, 2, 0, 0, 0, 0, 0, 0}, {4, 0, 0, 2, 1, 0, 0, 0, 0}};
         AddOwnItemLists(spec, lists);
         return spec;
     }
@@ -91,9 +93,12 @@ protected:
         for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
             if (popType != kNoList) before_[popType] = ItemListRows(Mem(), popType);
         }
+        houseRowsBefore_ = SectionRows(Mem(), game::kSection7, 6, 9);
         StartFloor(kFloor);
         return Current();
     }
+    // The block's own monster-house rows, as before the floor start.
+    const std::vector<Words>& HouseRowsBefore() { return houseRowsBefore_; }
     // The normal-shop entries of item kinds the role's filler makes, by kind,
     // before any merge.
     KindWeights ShopInControl() {
@@ -112,6 +117,7 @@ protected:
 
 private:
     std::map<int, std::vector<ItemListRow>> before_;
+    std::vector<Words> houseRowsBefore_;
 };
 
 // Every section-1 and section-5 row takes the role's values, and the
@@ -332,6 +338,43 @@ TEST_F(RoleTablesTest, ShareStateTablesOfEachSide) {
         EXPECT_EQ(ByKind(ItemListRows(Mem(), kNormalShop)), c.shop);
         EXPECT_EQ(ByKind(ItemListRows(Mem(), 2)), (KindWeights{{85, 5}, {401, 1}}));
         if (!c.weaponFloor.empty()) EXPECT_EQ(ByKind(ItemListRows(Mem(), 0)), c.weaponFloor);
+    }
+}
+
+// ShareItem3 and ShareItem4: every monster-house row {10, 0, ...} on floor
+// numbers 1 to 20, the floor's own row from 21 on; the floor number decides
+// while the next floor is prepared.
+TEST_F(RoleTablesTest, HouseRowsByFloorNumber) {
+    const Words fixed{10, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        std::uint16_t current;
+        std::uint16_t number;
+        bool own;
+    };
+    const Case cases[] = {{1, 1, false}, {20, 20, false}, {21, 21, true}, {60, 60, true}, {20, 21, true},
+                          {19, 20, false}};
+    for (const Role& role : {RoleOf<hacks::VeyraHackShareItem3Weapon>("3-Weapon"),
+                             RoleOf<hacks::VeyraHackShareItem4Staff>("4-Staff")}) {
+        Start(role, RoleBlock({}));
+        const std::vector<Words> pristine = HouseRowsBefore();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << role.name << " on floor " << c.current << ", number " << c.number);
+            Dungeon().Enter(c.current);
+            Mem().SetU16(game.Record(game::ObjTable::kDungeonStateRecord) +
+                             game::DungeonStateRecord::kFloorIndex.Offset(),
+                         c.number);
+            SetTurns(0);
+            Tick();
+            DriverTick();
+            Words expected = fixed;
+            if (c.own) {
+                const auto record = game::FindFloorRecordOf(16, c.number);
+                ASSERT_TRUE(record);
+                expected = pristine.at(static_cast<std::size_t>(record->values[game::ParsedFloorRecord::kSection7Row]));
+                ASSERT_NE(expected, fixed);
+            }
+            for (const Words& row : SectionRows(Mem(), game::kSection7, 6, 9)) EXPECT_EQ(row, expected);
+        }
     }
 }
 
