@@ -13,6 +13,8 @@ namespace {
 
 namespace ir = item_pop_rows;
 
+// As ShareWeaponShield's, with the scroll shop in place of the staffs, no
+// pot-shop weight for 保存の壺 and its floor weight 10.
 constexpr auto kHardCommonRows = JoinItemPopRows(
     std::array{ir::LoadDefaultTable(7, kPairDefaultRows), ir::LoadDefaultTable(2, kPairDefaultRows),
                ir::LoadDefaultTable(15, kPairDefaultRows), ir::LoadDefaultTable(21, kPairDefaultRows),
@@ -24,32 +26,28 @@ constexpr auto kHardCommonRows = JoinItemPopRows(
 
 // Weapons of type 16 without 車輪のやいば and にぎりへんげの剣; the shield floor
 // table written empty, shops without shields.
-constexpr ItemPopRow kHardWeaponSideRows[] = {
+constexpr auto kHardWeaponOwnRows = std::to_array<ItemPopRow>({
     ir::ForceEmpty(1),
     ir::LoadDefaultTable(0, kPairDefaultRows), ir::LoadDefaultTable(16, kPairDefaultRows),
     ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
     kWeaponSideShopFilter,
-};
+});
 // The weapon floor table written empty, shops without weapons, arrows and
 // thrown items.
-constexpr ItemPopRow kHardShieldSideRows[] = {
+constexpr auto kHardShieldOwnRows = std::to_array<ItemPopRow>({
     ir::ForceEmpty(0),
     kShieldSideShopFilter,
-};
+});
+
+// Each side's filler: the family's common tables, then the side's own rows.
+constexpr auto kHardWeaponRows = JoinItemPopRows(kHardCommonRows, kHardWeaponOwnRows);
+constexpr auto kHardShieldRows = JoinItemPopRows(kHardCommonRows, kHardShieldOwnRows);
 
 }  // namespace
 
-void VeyraHackShareItemHard::SetItemPopControlDataCommon() { FillItemPopData(itemPop, kHardCommonRows); }
+void VeyraHackShareItemHardWeapon::SetItemPopControlData() { FillItemPopData(itemPop, kHardWeaponRows); }
 
-void VeyraHackShareItemHardWeapon::SetItemPopControlData() {
-    SetItemPopControlDataCommon();
-    ApplyItemPopEdits(itemPop, kHardWeaponSideRows);
-}
-
-void VeyraHackShareItemHardShield::SetItemPopControlData() {
-    SetItemPopControlDataCommon();
-    ApplyItemPopEdits(itemPop, kHardShieldSideRows);
-}
+void VeyraHackShareItemHardShield::SetItemPopControlData() { FillItemPopData(itemPop, kHardShieldRows); }
 
 void VeyraHackShareItemHard::Cds1MonsterAttack() {
     const int step = GetFloorStep30Random();

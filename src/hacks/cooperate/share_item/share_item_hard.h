@@ -20,11 +20,6 @@ public:
     // The attack operands raised by one GetFloorStep30Random.
     void Cds1MonsterAttack() override;
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
-
-protected:
-    // As ShareWeaponShield's, with the scroll shop for the staffs, no pot
-    // shop weight for 保存の壺 and that pot's floor weight 10.
-    void SetItemPopControlDataCommon();
 };
 
 }  // namespace hacks

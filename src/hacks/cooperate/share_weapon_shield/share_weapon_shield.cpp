@@ -12,6 +12,8 @@ namespace {
 
 namespace ir = item_pop_rows;
 
+// Both sides' tables: scrolls, bracelets, staffs and three shops of type 16,
+// four kinds removed, shop pop numbers and twelve pots on every floor.
 constexpr auto kSwsCommonRows = JoinItemPopRows(
     std::array{ir::LoadDefaultTable(7, kPairDefaultRows), ir::LoadDefaultTable(2, kPairDefaultRows),
                ir::LoadDefaultTable(9, kPairDefaultRows), ir::LoadDefaultTable(15, kPairDefaultRows),
@@ -23,7 +25,7 @@ constexpr auto kSwsCommonRows = JoinItemPopRows(
 
 // The weapon side: weapons of type 16, 天の恵みの巻物 and its half of the
 // staffs; the shield floor table written empty, shops without shields.
-constexpr ItemPopRow kSwsWeaponSideRows[] = {
+constexpr auto kSwsWeaponOwnRows = std::to_array<ItemPopRow>({
     ir::ForceEmpty(1),
     ir::LoadDefaultTable(0, kPairDefaultRows), ir::LoadDefaultTable(16, kPairDefaultRows),
     ir::Remove(kAllItemTables, 40), ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
@@ -38,12 +40,12 @@ constexpr ItemPopRow kSwsWeaponSideRows[] = {
     ir::PopNumber<60>(9, 357), ir::PopNumber<60>(9, 358), ir::PopNumber<45>(9, 361),
     ir::PopNumber<110>(15, 357), ir::PopNumber<70>(15, 358), ir::PopNumber<30>(15, 361),
     kWeaponSideShopFilter,
-};
+});
 
 // The shield side: the dungeon's own shield rows, 地の恵みの巻物 and the
 // other staffs; the weapon floor table written empty, shops without
 // weapons, arrows and thrown items.
-constexpr ItemPopRow kSwsShieldSideRows[] = {
+constexpr auto kSwsShieldOwnRows = std::to_array<ItemPopRow>({
     ir::ForceEmpty(0),
     ir::Remove(kAllItemTables, 203), ir::Remove(kAllItemTables, 192), ir::Remove(kAllItemTables, 196),
     ir::Remove(kAllItemTables, 197), ir::Remove(kAllItemTables, 203),
@@ -54,20 +56,16 @@ constexpr ItemPopRow kSwsShieldSideRows[] = {
     ir::PopNumber<30>(15, 354), ir::PopNumber<60>(15, 360), ir::PopNumber<60>(15, 355),
     ir::PopNumber<60>(15, 369),
     kShieldSideShopFilter,
-};
+});
+
+// Each side's filler: the family's common tables, then the side's own rows.
+constexpr auto kSwsWeaponRows = JoinItemPopRows(kSwsCommonRows, kSwsWeaponOwnRows);
+constexpr auto kSwsShieldRows = JoinItemPopRows(kSwsCommonRows, kSwsShieldOwnRows);
 
 }  // namespace
 
-void VeyraHackShareWeaponShield::SetItemPopControlDataCommon() { FillItemPopData(itemPop, kSwsCommonRows); }
+void VeyraHackShareWeaponShieldWeapon::SetItemPopControlData() { FillItemPopData(itemPop, kSwsWeaponRows); }
 
-void VeyraHackShareWeaponShieldWeapon::SetItemPopControlData() {
-    SetItemPopControlDataCommon();
-    ApplyItemPopEdits(itemPop, kSwsWeaponSideRows);
-}
-
-void VeyraHackShareWeaponShieldShield::SetItemPopControlData() {
-    SetItemPopControlDataCommon();
-    ApplyItemPopEdits(itemPop, kSwsShieldSideRows);
-}
+void VeyraHackShareWeaponShieldShield::SetItemPopControlData() { FillItemPopData(itemPop, kSwsShieldRows); }
 
 }  // namespace hacks

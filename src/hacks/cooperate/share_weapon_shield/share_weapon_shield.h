@@ -18,12 +18,6 @@ class VeyraHackShareWeaponShield : public VeyraHackShareItemBase {
 public:
     void Cds1MonsterStatus() override { BoostMonstersByFloorSteps(*this, AttackSteps::kOneStep40); }
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
-
-protected:
-    // The control emptied for the current dungeon type, then the tables both
-    // sides share: scrolls, bracelets, staffs and three shops of type 16,
-    // four kinds removed, shop pop numbers and twelve pots on every floor.
-    void SetItemPopControlDataCommon();
 };
 
 }  // namespace hacks
