@@ -75,8 +75,10 @@ protected:
     // and item lists of its own.
     static DungeonBlockSpec RoleBlock(const std::map<int, std::vector<PopEntrySpec>>& lists, bool pelicans = true) {
         DungeonBlockSpec spec = NightmareMPTablesUndrawnBlock();
-        spec.monsters = {{1, 98, 3, 123, 1}, {1, 98, 12, 123, 2}, {1, 98, 7, 94, 1}};
-        if (pelicans) spec.monsters.push_back({1, 98, 4, 123, 3});
+        spec.monsters = {{1, 98, 7, 94, 1}};
+        if (pelicans) {
+            spec.monsters.insert(spec.monsters.end(), {{1, 98, 3, 123, 1}, {1, 98, 12, 123, 2}, {1, 98, 4, 123, 3}});
+        }
         spec.monsters.resize(kMonsterRows, {150, 1, 1, 1, 1});
         spec.section7Rows = {{3, 1, 2, 0, 0, 0, 0, 0, 0}, {4, 0, 0, 2, 1, 0, 0, 0, 0}};
         AddOwnItemLists(spec, lists);
@@ -337,7 +339,9 @@ TEST_F(RoleTablesTest, ShareStateTablesOfEachSide) {
         EXPECT_EQ(ItemListRows(Mem(), c.unwritten), Before(c.unwritten));
         EXPECT_EQ(ByKind(ItemListRows(Mem(), kNormalShop)), c.shop);
         EXPECT_EQ(ByKind(ItemListRows(Mem(), 2)), (KindWeights{{85, 5}, {401, 1}}));
-        if (!c.weaponFloor.empty()) EXPECT_EQ(ByKind(ItemListRows(Mem(), 0)), c.weaponFloor);
+        if (!c.weaponFloor.empty()) {
+            EXPECT_EQ(ByKind(ItemListRows(Mem(), 0)), c.weaponFloor);
+        }
     }
 }
 
@@ -379,13 +383,13 @@ TEST_F(RoleTablesTest, HouseRowsByFloorNumber) {
 }
 
 // ShareState's pelicans weigh 10 on every floor the dungeon's rows give
-// them; a dungeon without a pelican level gets no row of it.
+// them; a dungeon without pelicans gets none.
 TEST_F(RoleTablesTest, ShareStatePelicansAtTen) {
     for (const bool pelicans : {true, false}) {
-        SCOPED_TRACE(pelicans ? "three pelican levels" : "two pelican levels");
+        SCOPED_TRACE(pelicans ? "pelicans" : "no pelicans");
         Start(RoleOf<hacks::VeyraHackShareStateWeapon>("Weapon"), RoleBlock({}, pelicans));
-        PopWeights want{{TypeKey(301), 10}, {TypeKey(302), 10}, {{94, 1}, 7}};
-        if (pelicans) want[TypeKey(303)] = 10;
+        PopWeights want{{{94, 1}, 7}};
+        if (pelicans) want.insert({{TypeKey(301), 10}, {TypeKey(302), 10}, {TypeKey(303), 10}});
         EXPECT_EQ(MonstersOn(kFloor), want);
     }
 }
