@@ -7,11 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
-#include "game/records/fixed_records.h"
-#include "game/records/obj_table.h"
-#include "hack/hack_context.h"
 #include "hacks/reproduce/kobamidani.h"
 #include "hacks/reproduce/kobamidani30.h"
 #include "tick_timing.h"
@@ -50,22 +46,7 @@ BENCHMARK_TEMPLATE(BM_KobamidaniFloorStart, WithoutKobamidaniFloorRules<Kobamida
 // the floor.
 template <typename Hack>
 void BM_KobamidaniEndOfRunTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kKobamidaniType, 40, 0, [&](sim::Game& game) {
-        std::optional<Hack> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
-        sim::RunTick(*hack);
-        const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
-        sim::TimeTicks(bench, game, *hack, [&] {
-            game.Mem().SetU16(state + game::DungeonStateRecord::kFloorIndex.Offset(), 40);
-            game.Mem().SetU16(state + game::DungeonStateRecord::kCurrentFloor.Offset(), 40);
-            game::ReadGameSnapshot();
-            hack::TheHackContext().floorNumberAtStart = 40;
-            game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
-        });
-    });
+    sim::TimeFloorMovingTicks<Hack>(bench, kKobamidaniType, 40);
 }
 BENCHMARK_TEMPLATE(BM_KobamidaniEndOfRunTick, Kobamidani30)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_KobamidaniEndOfRunTick, Kobamidani)->Unit(benchmark::kMicrosecond);

@@ -6,11 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 
-#include "game/records/fixed_records.h"
-#include "game/records/obj_table.h"
-#include "hack/hack_context.h"
 #include "hacks/cooperate/share_item/share_item_shield.h"
 #include "hacks/cooperate/share_item/share_item_short_weapon.h"
 #include "hacks/cooperate/share_item/share_item_weapon.h"
@@ -43,21 +39,7 @@ BENCHMARK_TEMPLATE(BM_ShareItemNewTurn, ShortWeapon)->Unit(benchmark::kMicroseco
 // A new-turn tick on floor 40 after the floor start: the floor number moves
 // to 99 (each run back on 40, untimed).
 void BM_ShareItemShortJumpTick(benchmark::State& bench) {
-    sim::OnDeepFloor(kUraHakuja, 40, 0, [&](sim::Game& game) {
-        std::optional<ShortWeapon> hack;
-        sim::SelectAsMenu(hack);
-        sim::RunTick(*hack);
-        std::uint16_t turns = 1;
-        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
-        sim::RunTick(*hack);
-        const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
-        sim::TimeTicks(bench, game, *hack, [&] {
-            game.Mem().SetU16(state + game::DungeonStateRecord::kFloorIndex.Offset(), 40);
-            game::ReadGameSnapshot();
-            hack::TheHackContext().floorNumberAtStart = 40;
-            game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
-        });
-    });
+    sim::TimeFloorMovingTicks<ShortWeapon>(bench, kUraHakuja, 40);
 }
 BENCHMARK(BM_ShareItemShortJumpTick)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,8 @@
 
 #include "game/memory/obj_table_view.h"
 #include "game/memory/staged_writes.h"
+#include "game/records/fixed_records.h"
+#include "game/records/obj_table.h"
 #include "game/snapshot/snapshot_reader.h"
 #include "hack/hack_context.h"
 #include "hack/veyra_hack.h"
@@ -182,6 +184,29 @@ void TimeNewTurnTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t 
         std::uint16_t turns = 1;
         game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
         TimeTicks(bench, game, *hack, [&] { game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns); });
+    });
+}
+
+// The floor started and its first turn ticked, then a tick at each new turn
+// with the floor number and the current floor back on `floor` (untimed): a
+// hack that moves the game off the floor does so in every timed tick.
+template <typename Hack>
+void TimeFloorMovingTicks(benchmark::State& bench, std::uint8_t type, std::uint16_t floor) {
+    OnDeepFloor(type, floor, 0, [&](Game& game) {
+        std::optional<Hack> hack;
+        SelectAsMenu(hack);
+        RunTick(*hack);
+        std::uint16_t turns = 1;
+        game.SetWorkArea(game::GameWorkArea::kFloorTurns, turns);
+        RunTick(*hack);
+        const game::GameAddress state = game.Record(game::ObjTable::kDungeonStateRecord);
+        TimeTicks(bench, game, *hack, [&] {
+            game.Mem().SetU16(state + game::DungeonStateRecord::kFloorIndex.Offset(), floor);
+            game.Mem().SetU16(state + game::DungeonStateRecord::kCurrentFloor.Offset(), floor);
+            game::ReadGameSnapshot();
+            hack::TheHackContext().floorNumberAtStart = floor;
+            game.SetWorkArea(game::GameWorkArea::kFloorTurns, ++turns);
+        });
     });
 }
 
