@@ -71,7 +71,8 @@ protected:
     sim::CountedPrompts prompts;
 
     // The hack selected on `floor` of dungeon type 16, then that floor's start.
-    hack::VeyraHack& Started(const hack::HackFactory& factory, std::uint16_t floor, const std::vector<int>& draws = {}) {
+    hack::VeyraHack& Started(const hack::HackFactory& factory, std::uint16_t floor,
+                             const std::vector<int>& draws = {}) {
         UseDungeon(sim::DeepDungeonSpec(16));
         Dungeon().Enter(floor);
         SetTurns(10);
@@ -121,17 +122,19 @@ protected:
     // The operands of the four attack patches, in the order they are written.
     Bytes AttackOperands() {
         Bytes bytes;
-        for (const std::uint32_t at : {0x4C8B1u, 0x4C8C3u, 0x4C8CBu, 0x39061u, 0x39073u, 0x3907Bu, 0x39097u, 0x1F413u,
-                                       0x1F42Au, 0x1F432u}) {
+        for (const std::uint32_t at : {0x4C8B1u, 0x4C8C3u, 0x4C8CBu, 0x39061u, 0x39073u, 0x3907Bu, 0x39097u,
+                                       0x1F413u, 0x1F42Au, 0x1F432u}) {
             bytes.push_back(Data(at)[0]);
         }
         return bytes;
     }
+    // Each operand's default raised by the step, but the fixed 20 of 0x39097.
     static Bytes OperandsAtStep(std::uint8_t v) {
-        return {static_cast<std::uint8_t>(20 + v), static_cast<std::uint8_t>(30 + v), static_cast<std::uint8_t>(40 + v),
-                static_cast<std::uint8_t>(10 + v), static_cast<std::uint8_t>(20 + v), static_cast<std::uint8_t>(30 + v),
-                20,
-                static_cast<std::uint8_t>(20 + v), static_cast<std::uint8_t>(30 + v), static_cast<std::uint8_t>(35 + v)};
+        Bytes bytes;
+        for (const int value : {20, 30, 40, 10, 20, 30, -1, 20, 30, 35}) {
+            bytes.push_back(static_cast<std::uint8_t>(value < 0 ? 20 : value + v));
+        }
+        return bytes;
     }
 };
 
@@ -233,7 +236,8 @@ TEST_F(PairFloorStart, SumsSaturate) {
     StartFloor(95);
     EXPECT_EQ(sim::StatusRecordInGame(game, Monster(250)),
               Expect(250).W(Rec::kMaxHp, 0x7FFF).W(Rec::kAttack, 32767).W(Rec::kAttack2, 0x7FFF).record);
-    EXPECT_EQ(sim::StatusRecordInGame(game, Monster(203)), Expect(203).W(Rec::kAttack, 0x7FFF).Add(Rec::kAttack2, 40).record);
+    EXPECT_EQ(sim::StatusRecordInGame(game, Monster(203)),
+              Expect(203).W(Rec::kAttack, 0x7FFF).Add(Rec::kAttack2, 40).record);
 }
 
 // Every section-1 row takes the side's category weights, every section-5
@@ -246,13 +250,17 @@ TEST_F(PairFloorStart, ItemWeightsOfEachSide) {
         Words categories, shops;
     };
     const Case cases[] = {
-        {"ShareWeaponShield-Weapon", hack::MakeFactory<SwsWeapon>(), {25, 0, 5, 5, 5, 20, 50, 50, 0, 30, 20, 0, 20, 0, 0},
+        {"ShareWeaponShield-Weapon", hack::MakeFactory<SwsWeapon>(),
+         {25, 0, 5, 5, 5, 20, 50, 50, 0, 30, 20, 0, 20, 0, 0},
          {200, 10, 0, 0, 10, 10, 10, 10, 10, 0, 0, 0, 0}},
-        {"ShareWeaponShield-Shield", hack::MakeFactory<SwsShield>(), {0, 25, 5, 5, 5, 20, 50, 50, 0, 30, 20, 0, 20, 0, 0},
+        {"ShareWeaponShield-Shield", hack::MakeFactory<SwsShield>(),
+         {0, 25, 5, 5, 5, 20, 50, 50, 0, 30, 20, 0, 20, 0, 0},
          {200, 0, 10, 0, 10, 10, 10, 10, 0, 0, 0, 0, 0}},
-        {"ShareItemHard-Weapon", hack::MakeFactory<HardWeapon>(), {30, 0, 5, 5, 6, 20, 50, 50, 0, 30, 20, 0, 10, 0, 0},
+        {"ShareItemHard-Weapon", hack::MakeFactory<HardWeapon>(),
+         {30, 0, 5, 5, 6, 20, 50, 50, 0, 30, 20, 0, 10, 0, 0},
          {210, 10, 0, 0, 10, 10, 10, 10, 10, 0, 0, 0, 0}},
-        {"ShareItemHard-Shield", hack::MakeFactory<HardShield>(), {0, 30, 5, 0, 0, 20, 50, 50, 0, 30, 20, 0, 10, 0, 0},
+        {"ShareItemHard-Shield", hack::MakeFactory<HardShield>(),
+         {0, 30, 5, 0, 0, 20, 50, 50, 0, 30, 20, 0, 10, 0, 0},
          {200, 0, 10, 10, 10, 10, 10, 10, 0, 0, 10, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -38,8 +38,9 @@ constexpr int kScrollShop = 18;
 constexpr int kBraceletShop = 21;
 constexpr int kPotShop = 22;
 constexpr int kStaffShop = 25;
-constexpr int kListedPopTypes[] = {kWeapons,    kShields,    kBracelets,  kScrolls,      kStaffs,  kPots,    kNormalShop,
-                                   kWeaponShop, kShieldShop, kScrollShop, kBraceletShop, kPotShop, kStaffShop};
+constexpr int kListedPopTypes[] = {kWeapons,    kShields,    kBracelets,  kScrolls,      kStaffs,
+                                   kPots,       kNormalShop, kWeaponShop, kShieldShop,   kScrollShop,
+                                   kBraceletShop, kPotShop,  kStaffShop};
 
 // The block's own lists ({weight, kind}); every other list holds fillers alone.
 const std::map<int, std::vector<PopEntrySpec>> kOwnLists{
@@ -52,8 +53,9 @@ const std::map<int, std::vector<PopEntrySpec>> kOwnLists{
     {kStaffs, {{4, 352}, {4, 354}, {4, 355}, {4, 357}, {4, 358}, {4, 360}, {4, 361}, {4, 369}}},
     {kPots, {{5, 388}, {5, 390}}},
     {kNormalShop,
-     {{5, 2},   {5, 17},  {5, 46},  {5, 99},  {5, 129}, {5, 145}, {5, 192}, {5, 195}, {5, 196}, {5, 199}, {5, 203}, {5, 204},
-      {5, 209}, {5, 213}, {5, 354}, {5, 355}, {5, 357}, {5, 358}, {5, 360}, {5, 361}, {5, 369}, {5, 388}, {5, 401}}},
+     {{5, 2},   {5, 17},  {5, 46},  {5, 99},  {5, 129}, {5, 145}, {5, 192}, {5, 195}, {5, 196}, {5, 199},
+      {5, 203}, {5, 204}, {5, 209}, {5, 213}, {5, 354}, {5, 355}, {5, 357}, {5, 358}, {5, 360}, {5, 361},
+      {5, 369}, {5, 388}, {5, 401}}},
     {kWeaponShop, {{8, 2}, {8, 17}, {8, 46}}},
     {kShieldShop, {{8, 2}, {8, 46}}},
     {kScrollShop, {{6, 192}, {6, 201}, {6, 203}}},
