@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
@@ -19,8 +20,10 @@
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_shield.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_weapon.h"
 #include "support/counted_prompts.h"
-#include "support/hack_pass.h"
+#include "support/monster_hacks.h"
+#include "support/dungeon_block_builder.h"
 #include "support/section_rows.h"
+#include "support/synthetic_resource.h"
 
 namespace {
 
@@ -33,9 +36,9 @@ using hacks::VeyraHackShareWeaponShield2020Weapon;
 constexpr std::uint8_t kUraHakuja = 16;
 constexpr std::uint8_t kNoOp = 0x06;
 
-class ShareWeaponShield2020Items : public sim::HackPassTest {
+class ShareWeaponShield2020Items : public sim::MonsterHackTest {
 protected:
-    ShareWeaponShield2020Items() : HackPassTest(kUraHakuja, 5) {}
+    ShareWeaponShield2020Items() : MonsterHackTest(kUraHakuja, 5) {}
 
     Bytes Data(std::uint32_t offset, std::uint32_t count = 1) { return Mem().Bytes(Block() + offset, count); }
     game::GameAddress DungeonStateAt(std::uint32_t offset) {
@@ -47,7 +50,7 @@ protected:
         return BlockWrites();
     }
     // The floor start on `floor` through the driver.
-    void StartFloor(std::uint16_t floor) {
+    void StartOn(std::uint16_t floor) {
         OnFloor(kUraHakuja, floor, 0);
         DriverTick();
     }
@@ -166,7 +169,7 @@ TEST_F(ShareWeaponShield2020Items, EachSideWeighsItsOwnEquipmentAndShop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.make()->GetHackName() << " on floor " << c.floor);
         Select(c.make);
-        StartFloor(c.floor);
+        StartOn(c.floor);
         const auto categories = sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15);
         ASSERT_FALSE(categories.empty());
         for (const Words& row : categories) EXPECT_EQ(row, c.categories);
@@ -174,6 +177,103 @@ TEST_F(ShareWeaponShield2020Items, EachSideWeighsItsOwnEquipmentAndShop) {
         ASSERT_FALSE(shops.empty());
         for (const Words& row : shops) EXPECT_EQ(row, c.shops);
         EXPECT_EQ(Mem().Get(DungeonStateAt(0) + game::DungeonStateRecord::kItemCategoryPopTotal), 185);
+    }
+}
+
+// A block of type 16 whose lists are long enough that no table is reduced.
+class ShareWeaponShield2020Tables : public ShareWeaponShield2020Items {
+protected:
+    static constexpr int kListRows = 32;
+    static constexpr int kNormalShopRows = 96;
+    static constexpr int kPopTypeWithoutList = 13;
+
+    // The block's lists before the hack, then the hack selected and its floor start on floor 5.
+    void StartWith(const hack::HackFactory& make) {
+        sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kUraHakuja);
+        sim::OneItemListPerPopType(spec, kListRows, kNormalShopRows);
+        for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
+            for (std::vector<sim::PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
+        }
+        UseDungeon(spec);
+        Dungeon().Enter(5);
+        Tick();
+        own = AllLists();
+        Select(make);
+        StartFloor(5);
+    }
+    std::vector<std::vector<sim::ItemListRow>> AllLists() {
+        std::vector<std::vector<sim::ItemListRow>> lists;
+        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
+            lists.push_back(popType == kPopTypeWithoutList ? std::vector<sim::ItemListRow>{}
+                                                           : sim::ItemListRows(Mem(), popType));
+        }
+        return lists;
+    }
+    // The kind's weight in each list that holds it.
+    static std::map<int, std::uint32_t> WeightsOf(const std::vector<std::vector<sim::ItemListRow>>& lists,
+                                                  std::uint16_t kind) {
+        std::map<int, std::uint32_t> weights;
+        for (std::size_t popType = 0; popType < lists.size(); ++popType) {
+            for (const sim::ItemListRow& row : lists[popType]) {
+                if (row.kind == kind) weights[static_cast<int>(popType)] += row.weight;
+            }
+        }
+        return weights;
+    }
+
+    std::vector<std::vector<sim::ItemListRow>> own;
+};
+
+struct ListSum {
+    std::size_t rows;
+    std::uint32_t weight;
+    bool operator==(const ListSum&) const = default;
+};
+ListSum SumOf(const std::vector<sim::ItemListRow>& list) {
+    ListSum sum{list.size(), 0};
+    for (const sim::ItemListRow& row : list) sum.weight += row.weight;
+    return sum;
+}
+std::ostream& operator<<(std::ostream& out, const ListSum& sum) {
+    return out << sum.rows << " rows weighing " << sum.weight;
+}
+
+// The other side's floor table goes out empty and its kinds are in no list the
+// hack writes; the lists it leaves alone keep the block's rows.
+TEST_F(ShareWeaponShield2020Tables, EachSideWritesItsEquipmentBesideTheCommonRows) {
+    const std::map<int, ListSum> common{{2, {20, 500}}, {6, {22, 1015}}, {7, {30, 537}}, {10, {12, 255}}};
+    struct Case {
+        hack::HackFactory make;
+        std::map<int, ListSum> own;
+        std::uint16_t firstAbsent, lastAbsent;
+        std::map<int, std::uint32_t> weightsOf72;
+    };
+    const Case cases[] = {
+        {hack::MakeFactory<VeyraHackShareWeaponShield2020Weapon>(),
+         {{0, {18, 565}}, {1, {0, 0}}, {15, {60 + 16, 3265 + 424}}, {16, {12, 152}}}, 44, 79, {}},
+        {hack::MakeFactory<VeyraHackShareWeaponShield2020Shield>(),
+         {{0, {0, 0}}, {1, {24, 926}}, {15, {60 + 14, 3265 + 369}}, {17, {9, 131}}}, 1, 43, {{15, 4}, {17, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.make()->GetHackName());
+        StartWith(c.make);
+        const auto lists = AllLists();
+        std::map<int, ListSum> written = common;
+        written.insert(c.own.begin(), c.own.end());
+        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
+            SCOPED_TRACE(popType);
+            const auto at = written.find(popType);
+            if (at == written.end()) {
+                EXPECT_EQ(lists[popType], own[popType]) << "a list the hack leaves alone";
+                continue;
+            }
+            EXPECT_EQ(SumOf(lists[popType]), at->second);
+            for (const sim::ItemListRow& row : lists[popType]) {
+                EXPECT_FALSE(row.kind >= c.firstAbsent && row.kind <= c.lastAbsent) << row.kind;
+            }
+        }
+        EXPECT_EQ(WeightsOf(lists, 72), c.weightsOf72) << "the weapon side's shield carrier";
+        EXPECT_TRUE(WeightsOf(lists, 15).empty()) << "the shield side's weapon carrier";
     }
 }
 
