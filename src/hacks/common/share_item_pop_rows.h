@@ -59,8 +59,8 @@ inline constexpr ItemPopRow kShareItemShieldSideRows[] = {
 inline constexpr ItemPopRow kShareItemIttiWeaponSideRows[] = {
     item_pop_rows::LoadDefault(),
     item_pop_rows::Remove(kAllItemTables, share_item_pop_rows::kWaterJar),
-    item_pop_rows::Remove(kAllItemTables, 362),
-    item_pop_rows::Remove(kAllItemTables, 367),
+    item_pop_rows::Remove(kAllItemTables, 362),  // とうめいの杖
+    item_pop_rows::Remove(kAllItemTables, 367),  // 回復の杖
     item_pop_rows::PopNumber<10>(kFloorItemTables, share_item_pop_rows::kHappinessStaff),
     item_pop_rows::PopNumber<5>(kShopItemTables, share_item_pop_rows::kHappinessStaff),
     kWeaponSideShopFilter,
@@ -68,9 +68,9 @@ inline constexpr ItemPopRow kShareItemIttiWeaponSideRows[] = {
 inline constexpr ItemPopRow kShareItemIttiShieldSideRows[] = {
     item_pop_rows::LoadDefault(),
     item_pop_rows::Remove(kAllItemTables, share_item_pop_rows::kWaterJar),
-    item_pop_rows::Remove(kAllItemTables, 376),
-    item_pop_rows::Remove(kAllItemTables, 377),
-    item_pop_rows::Remove(kAllItemTables, 363),
+    item_pop_rows::Remove(kAllItemTables, 376),  // イカリの杖
+    item_pop_rows::Remove(kAllItemTables, 377),  // オオイカリの杖
+    item_pop_rows::Remove(kAllItemTables, 363),  // 倍速の杖
     item_pop_rows::PopNumber<10>(kFloorItemTables, share_item_pop_rows::kHappinessStaff),
     item_pop_rows::PopNumber<5>(kShopItemTables, share_item_pop_rows::kHappinessStaff),
     item_pop_rows::ByKindRanges(kShopItemTables, share_item_pop_rows::kIttiShieldShopDrops),
