@@ -57,16 +57,19 @@ inline constexpr NoDropCall kShareItem4ShieldNoDrops[] = {
     &hack::MonsterStatusControl::ChangeDropItemTypes295To297,
 };
 
+// ShareItem3's base: the send pot, and shared identification.
+class VeyraHackShareItemX : public hack::VeyraHack {
+public:
+    std::uint16_t Network_GetSendItemId() const override { return hack::VeyraHackNormalHackBase::kSendPotKind; }
+    hack::VeyraHackNetwork::CanAddItemFunc Network_CanAddItem() const override { return SendsUnmarkedPotItem; }
+    bool Network_IsShareIdentified() const override { return true; }
+};
+
+// ShareItem4's base: the send pot alone.
 class VeyraHackShareItemX2 : public hack::VeyraHack {
 public:
     std::uint16_t Network_GetSendItemId() const override { return hack::VeyraHackNormalHackBase::kSendPotKind; }
     hack::VeyraHackNetwork::CanAddItemFunc Network_CanAddItem() const override { return SendsUnmarkedPotItem; }
-};
-
-// The same answers as ShareItem4's base, and shared identification.
-class VeyraHackShareItemX : public VeyraHackShareItemX2 {
-public:
-    bool Network_IsShareIdentified() const override { return true; }
 };
 
 class VeyraHackShareItem3 : public VeyraHackShareItemX {};
