@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <span>
 
-#include "game/data/dungeon_edits.h"
 #include "game/memory/patch_writers.h"
 #include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
@@ -286,11 +285,10 @@ void Apply(const ItemDataStep& step) {
 
 }  // namespace
 
-void WriteItemWeights(const ItemWeights& weights) {
-    game::SetSection1WeightRows(weights.categories);
-    std::array<std::uint16_t, 13> shops = weights.shops;
-    if (FloorNumber() == 1) shops[0] = kFirstFloorNormalShopWeight;
-    game::FillSection5Rows(shops);
+void WriteItemWeights(const ItemWeightRows& weights) {
+    ItemWeightRows rows = weights;
+    if (FloorNumber() == 1) rows.section5[0] = kFirstFloorNormalShopWeight;
+    WriteItemWeightRows(rows);
 }
 
 void Cds1ItemCommon() {

@@ -9,32 +9,25 @@
 //       share_weapon_shield2020::Cds1ItemCommon();
 //   }
 
-#include <array>
 #include <cstdint>
 
 #include "hack/item_pop_control.h"
+#include "hacks/common/item_weights.h"
 
 namespace hacks::share_weapon_shield2020 {
 
-// The weights of floor item tables 0-14 (section 1) and of shop tables 15-27
-// (section 5), the normal shop first.
-struct ItemWeights {
-    std::array<std::uint16_t, 15> categories;
-    std::array<std::uint16_t, 13> shops;
-};
-// Weapons and their shop, no shields.
-inline constexpr ItemWeights kWeaponSideWeights{{20, 0, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0}, {250, 2}};
+// The weights of floor item tables 0-14 and of shop tables 15-27 (the normal
+// shop first). Weapons and their shop, no shields.
+inline constexpr ItemWeightRows kWeaponSideWeights{{20, 0, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0}, {250, 2}};
 // Shields and their shop, no weapons.
-inline constexpr ItemWeights kShieldSideWeights{{0, 20, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0}, {250, 0, 2}};
+inline constexpr ItemWeightRows kShieldSideWeights{{0, 20, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0}, {250, 0, 2}};
 // Both, each shop at 1.
-inline constexpr ItemWeights kBothSidesWeights{{10, 10, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0}, {250, 1, 1}};
+inline constexpr ItemWeightRows kBothSidesWeights{{10, 10, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0}, {250, 1, 1}};
 // The normal shop's weight while the floor number is 1.
 inline constexpr std::uint16_t kFirstFloorNormalShopWeight = 0;
 
-// Every section-1 row becomes `weights.categories` (the category total
-// recomputed), then every section-5 row `weights.shops`, with the normal
-// shop's weight of floor number 1 there.
-void WriteItemWeights(const ItemWeights& weights);
+// WriteItemWeightRows with the normal shop's weight of floor number 1 there.
+void WriteItemWeights(const ItemWeightRows& weights);
 
 // The item-data and item-script patches of each floor start, in order; two
 // draws of 1-4 (4 and 4 on floor number 1) pick the GAMESEQ operands.
