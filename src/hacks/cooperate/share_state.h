@@ -11,6 +11,7 @@
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/item_weights.h"
 #include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/share_item_pop_rows.h"
 #include "hacks/common/share_item_base.h"
 #include "hack/hack_profile.h"
 
@@ -49,8 +50,10 @@ inline constexpr KindRangeEdit kShieldSideDrops[] = {ir::DropKinds(1, 43), ir::D
 
 }  // namespace share_state_rows
 
-inline constexpr auto kShareStateWeaponItemRows = share_state_rows::ItemRows(1, share_state_rows::kWeaponSideDrops);
-inline constexpr auto kShareStateShieldItemRows = share_state_rows::ItemRows(0, share_state_rows::kShieldSideDrops);
+inline constexpr auto kShareStateWeaponItemRows =
+    share_state_rows::ItemRows(share_item_pop_rows::kShieldFloorTable, share_state_rows::kWeaponSideDrops);
+inline constexpr auto kShareStateShieldItemRows =
+    share_state_rows::ItemRows(share_item_pop_rows::kWeaponFloorTable, share_state_rows::kShieldSideDrops);
 
 class VeyraHackShareState : public VeyraHackShareItemBase {
 public:

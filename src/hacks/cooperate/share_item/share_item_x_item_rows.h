@@ -8,6 +8,7 @@
 
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
+#include "hacks/common/share_item_pop_rows.h"
 
 namespace hacks {
 
@@ -15,9 +16,9 @@ namespace share_item_x_rows {
 
 namespace ir = item_pop_rows;
 
-constexpr int kWeaponFloorTable = 0;
-constexpr int kShieldFloorTable = 1;
-constexpr int kNormalShop = 15;
+using share_item_pop_rows::kNormalShop;
+using share_item_pop_rows::kShieldFloorTable;
+using share_item_pop_rows::kWeaponFloorTable;
 
 // Per role, the drops first, then the pop numbers of kept rows.
 inline constexpr KindRangeEdit kShareItem3WeaponShop[] = {
