@@ -141,7 +141,7 @@ TEST_F(SharedBodies, ScriptBlankingAndFloorBytes) {
     EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 430).Value(), {3}}}));
 }
 
-// Section-7 rows: the floor's own on floors 1-20, the default {10, 0...}
+// Section-7 rows: the default {10, 0...} on floors 1-20, the floor's own
 // above; the fill gives {10, 0...} on every floor.
 TEST_F(SharedBodies, Section7RowsByFloor) {
     const std::vector<std::uint16_t> row10{10, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -153,13 +153,18 @@ TEST_F(SharedBodies, Section7RowsByFloor) {
 
     Run([] { hacks::FillSection7RowsWith10(); });
     for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
-    Run([&] { share.Cds1House(); });
-    EXPECT_EQ(Rows(kSection7, 6, 9), own);
-
-    OnFloor(2, 21);
     Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
     Run([&] { share.Cds1House(); });
     for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
+
+    OnFloor(2, 21);
+    Run([] { hacks::FillSection7RowsWith10(); });
+    Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
+    const auto own21 = Rows(kSection7, 6, 9);
+    ASSERT_NE(own21[0], row10);
+    Run([] { hacks::FillSection7RowsWith10(); });
+    Run([&] { share.Cds1House(); });
+    EXPECT_EQ(Rows(kSection7, 6, 9), own21);
 }
 
 // The GAMESEQ hook: floor 1, a dungeon type without a pristine block and a
