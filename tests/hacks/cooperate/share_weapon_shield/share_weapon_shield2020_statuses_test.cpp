@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/monster.h"
 #include "game/records/monster_status.h"
@@ -119,6 +120,24 @@ TEST_F(ShareWeaponShield2020StatusTest, RowsOfEachKind) {
         {360, Guarded(ExpectedStatus(360).S(240, 200, 67, 4, 25200))},
     };
     for (const auto& [monster, expected] : cases) ExpectStatus(monster, expected);
+}
+
+// The speeds the status table cannot tell from 2 (its speed class is 1 for
+// 1, 2 and 3) reach the monsters through the per-object pass, on the
+// floor's first turn.
+TEST_F(ShareWeaponShield2020StatusTest, SpeedsReachTheMonstersThroughThePass) {
+    StartOn<Weapon>(5);
+    SetTurns(1);
+    const std::pair<int, std::uint16_t> cases[] = {{301, 1}, {304, 1}, {195, 3}, {166, 2}};
+    for (const auto& [type, speed] : cases) {
+        SCOPED_TRACE(type);
+        const game::Monster key(type);
+        PlaceMonster(key.kind, key.level);
+        Pass();
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(Mem().Get(game.Record(kRecord) + game::CharaRecord::kSpeeds[k]), speed) << "speed word " << k;
+        }
+    }
 }
 
 // The floor number's rows switch to their deep values at 87 and at 70; the
