@@ -21,9 +21,8 @@
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_weapon.h"
 #include "support/counted_prompts.h"
 #include "support/monster_hacks.h"
-#include "support/dungeon_block_builder.h"
+#include "support/item_lists.h"
 #include "support/section_rows.h"
-#include "support/synthetic_resource.h"
 
 namespace {
 
@@ -180,67 +179,25 @@ TEST_F(ShareWeaponShield2020Items, EachSideWeighsItsOwnEquipmentAndShop) {
     }
 }
 
-// A block of type 16 whose lists are long enough that no table is reduced.
 class ShareWeaponShield2020Tables : public ShareWeaponShield2020Items {
 protected:
-    static constexpr int kListRows = 32;
-    static constexpr int kNormalShopRows = 96;
-    static constexpr int kPopTypeWithoutList = 13;
-
     // The block's lists before the hack, then the hack selected and its floor start on floor 5.
     void StartWith(const hack::HackFactory& make) {
-        sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kUraHakuja);
-        sim::OneItemListPerPopType(spec, kListRows, kNormalShopRows);
-        for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
-            for (std::vector<sim::PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
-        }
-        UseDungeon(spec);
+        UseDungeon(sim::LongItemListsSpec(kUraHakuja));
         Dungeon().Enter(5);
         Tick();
-        own = AllLists();
+        own = sim::AllItemLists(Mem());
         Select(make);
         StartFloor(5);
     }
-    std::vector<std::vector<sim::ItemListRow>> AllLists() {
-        std::vector<std::vector<sim::ItemListRow>> lists;
-        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-            lists.push_back(popType == kPopTypeWithoutList ? std::vector<sim::ItemListRow>{}
-                                                           : sim::ItemListRows(Mem(), popType));
-        }
-        return lists;
-    }
-    // The kind's weight in each list that holds it.
-    static std::map<int, std::uint32_t> WeightsOf(const std::vector<std::vector<sim::ItemListRow>>& lists,
-                                                  std::uint16_t kind) {
-        std::map<int, std::uint32_t> weights;
-        for (std::size_t popType = 0; popType < lists.size(); ++popType) {
-            for (const sim::ItemListRow& row : lists[popType]) {
-                if (row.kind == kind) weights[static_cast<int>(popType)] += row.weight;
-            }
-        }
-        return weights;
-    }
 
-    std::vector<std::vector<sim::ItemListRow>> own;
+    sim::ItemLists own;
 };
-
-struct ListSum {
-    std::size_t rows;
-    std::uint32_t weight;
-    bool operator==(const ListSum&) const = default;
-};
-ListSum SumOf(const std::vector<sim::ItemListRow>& list) {
-    ListSum sum{list.size(), 0};
-    for (const sim::ItemListRow& row : list) sum.weight += row.weight;
-    return sum;
-}
-std::ostream& operator<<(std::ostream& out, const ListSum& sum) {
-    return out << sum.rows << " rows weighing " << sum.weight;
-}
 
 // The other side's floor table goes out empty and its kinds are in no list the
 // hack writes; the lists it leaves alone keep the block's rows.
 TEST_F(ShareWeaponShield2020Tables, EachSideWritesItsEquipmentBesideTheCommonRows) {
+    using sim::ListSum;
     const std::map<int, ListSum> common{{2, {20, 500}}, {6, {22, 1015}}, {7, {30, 537}}, {10, {12, 255}}};
     struct Case {
         hack::HackFactory make;
@@ -257,7 +214,7 @@ TEST_F(ShareWeaponShield2020Tables, EachSideWritesItsEquipmentBesideTheCommonRow
     for (const Case& c : cases) {
         SCOPED_TRACE(c.make()->GetHackName());
         StartWith(c.make);
-        const auto lists = AllLists();
+        const sim::ItemLists lists = sim::AllItemLists(Mem());
         std::map<int, ListSum> written = common;
         written.insert(c.own.begin(), c.own.end());
         for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
@@ -267,13 +224,13 @@ TEST_F(ShareWeaponShield2020Tables, EachSideWritesItsEquipmentBesideTheCommonRow
                 EXPECT_EQ(lists[popType], own[popType]) << "a list the hack leaves alone";
                 continue;
             }
-            EXPECT_EQ(SumOf(lists[popType]), at->second);
+            EXPECT_EQ(sim::SumOf(lists[popType]), at->second);
             for (const sim::ItemListRow& row : lists[popType]) {
                 EXPECT_FALSE(row.kind >= c.firstAbsent && row.kind <= c.lastAbsent) << row.kind;
             }
         }
-        EXPECT_EQ(WeightsOf(lists, 72), c.weightsOf72) << "the weapon side's shield carrier";
-        EXPECT_TRUE(WeightsOf(lists, 15).empty()) << "the shield side's weapon carrier";
+        EXPECT_EQ(sim::WeightsOfKind(lists, 72), c.weightsOf72) << "the weapon side's shield carrier";
+        EXPECT_TRUE(sim::WeightsOfKind(lists, 15).empty()) << "the shield side's weapon carrier";
     }
 }
 

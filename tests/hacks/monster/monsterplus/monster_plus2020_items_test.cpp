@@ -4,57 +4,37 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
 #include "hacks/monster/monsterplus/monster_plus2020.h"
-#include "support/dungeon_block_builder.h"
+#include "support/item_lists.h"
 #include "support/monster_hacks.h"
 #include "support/section_rows.h"
-#include "support/synthetic_resource.h"
 
 namespace {
 
 using Words = std::vector<std::uint16_t>;
-using ItemLists = std::vector<std::vector<sim::ItemListRow>>;
 
 constexpr std::uint8_t kUraHakuja = 16;
-constexpr int kListRows = 32;
-constexpr int kNormalShopRows = 96;
-constexpr int kPopTypeWithoutList = 13;
 constexpr int kNormalShop = 15;
 
 class MonsterPlus2020Items : public sim::MonsterHackTest {
 protected:
     MonsterPlus2020Items() : MonsterHackTest(kUraHakuja, 5) {}
 
-    // The block's lists before the hack, then the hack selected on floor 5
-    // of a type-16 block whose lists are long enough that none is reduced.
+    // The block's lists before the hack, then the hack selected on its floor 5.
     void SelectOnOwnBlock() {
-        sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(kUraHakuja);
-        sim::OneItemListPerPopType(spec, kListRows, kNormalShopRows);
-        for (auto* lists : {&spec.items.lists, &spec.shops.lists}) {
-            for (std::vector<sim::PopEntrySpec>& list : *lists) list.push_back({0xFFFF, 0xFFFF});
-        }
-        UseDungeon(spec);
+        UseDungeon(sim::LongItemListsSpec(kUraHakuja));
         Dungeon().Enter(5);
         Tick();
-        own = AllLists();
+        own = sim::AllItemLists(Mem());
         Select<hacks::VeyraHackMonsterPlus2020>();
     }
-    ItemLists AllLists() {
-        ItemLists lists;
-        for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
-            lists.push_back(popType == kPopTypeWithoutList ? std::vector<sim::ItemListRow>{}
-                                                           : sim::ItemListRows(Mem(), popType));
-        }
-        return lists;
-    }
 
-    ItemLists own;
+    sim::ItemLists own;
 };
 
 TEST_F(MonsterPlus2020Items, WeightsOfEveryFloorStartTheNormalShopClosedOnFloor1) {
@@ -73,13 +53,9 @@ TEST_F(MonsterPlus2020Items, WeightsOfEveryFloorStartTheNormalShopClosedOnFloor1
 TEST_F(MonsterPlus2020Items, ListsHoldBothSidesWithTheirNormalShopRowsHalved) {
     SelectOnOwnBlock();
     StartFloor(5);
-    const ItemLists lists = AllLists();
-    struct Sum {
-        std::size_t rows;
-        std::uint32_t weight;
-    };
+    const sim::ItemLists lists = sim::AllItemLists(Mem());
     // Halved: 424 - 60 -> 182 with 天の恵みの巻物 at 60; 369 - 5 -> 182 with 地の恵みの巻物 at 5.
-    const std::map<int, Sum> written{{0, {18, 565}},  {1, {24, 926}},  {2, {20, 500}},
+    const std::map<int, sim::ListSum> written{{0, {18, 565}},  {1, {24, 926}},  {2, {20, 500}},
                                      {6, {22, 1015}}, {7, {30, 537}},  {10, {12, 255}},
                                      {15, {90, 3265 + 182 + 60 + 182 + 5}}, {16, {12, 152}}, {17, {9, 131}}};
     for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
@@ -90,10 +66,7 @@ TEST_F(MonsterPlus2020Items, ListsHoldBothSidesWithTheirNormalShopRowsHalved) {
             EXPECT_TRUE(Current().itemPop.GetTable(popType) == nullptr || Current().itemPop.GetTable(popType)->empty());
             continue;
         }
-        std::uint32_t weight = 0;
-        for (const sim::ItemListRow& row : lists[popType]) weight += row.weight;
-        EXPECT_EQ(lists[popType].size(), at->second.rows);
-        EXPECT_EQ(weight, at->second.weight);
+        EXPECT_EQ(sim::SumOf(lists[popType]), at->second);
     }
     std::map<std::uint16_t, std::uint16_t> normalShop;
     for (const sim::ItemListRow& row : lists[kNormalShop]) normalShop[row.kind] += row.weight;
