@@ -6,8 +6,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Shield". Its own rules are not built
-// yet.
+// Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Shield".
 class VeyraHackShareWeaponShield2020Shield
     : public hack::ProfiledHack<VeyraHackShareWeaponShield2020Shield, hacks::VeyraHackShareWeaponShield2020> {
 public:

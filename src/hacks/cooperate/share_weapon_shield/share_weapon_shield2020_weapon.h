@@ -6,8 +6,7 @@
 
 namespace hacks {
 
-// Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Weapon". Its own rules are not built
-// yet.
+// Menu "Cooperate" > "ShareWeaponShield2020" > "ShareWeaponShield2020-Weapon".
 class VeyraHackShareWeaponShield2020Weapon
     : public hack::ProfiledHack<VeyraHackShareWeaponShield2020Weapon, hacks::VeyraHackShareWeaponShield2020> {
 public:

@@ -6,7 +6,7 @@
 
 namespace hacks {
 
-// Menu "Monster" > "MonsterPlus" > "MonsterPlus2020". Its own rules are not built yet.
+// Menu "Monster" > "MonsterPlus" > "MonsterPlus2020".
 class VeyraHackMonsterPlus2020
     : public hack::ProfiledHack<VeyraHackMonsterPlus2020, hacks::VeyraHackShareWeaponShield2020> {
 public:
