@@ -13,6 +13,7 @@
 #include "game/records/seals.h"
 #include "hack/network_records_fixture.h"
 #include "hack/veyra_hack_network_data.h"
+#include "support/carrier_record.h"
 
 using namespace hack::VeyraHackNetwork;
 using game::ItemData;
@@ -123,25 +124,7 @@ TEST_F(SharedEquipment, TheNewestWeaponAndShieldWin) {
     EXPECT_TRUE(data.Messages().empty());
 }
 
-// The carrier as the partner's item would make it: the kind's definition
-// values, capacity, seals, number and flags, on the carrier's own kind.
-game::ObjRecordBuffer AsCarrierOf(game::ObjRecordBuffer carrier, const ItemData& item) {
-    const game::ObjView record(carrier);
-    const game::ItemDefinition definition(item.kind, game::DataSource::kPristine);
-    record.Set(ItemRecord::kBaseStrength, definition.baseStrength);
-    record.Set(ItemRecord::kOwnSealId, definition.ownSeal);
-    record.Set(ItemRecord::kDefinitionWords[0], definition.behaviourWords[0]);
-    record.Set(ItemRecord::kDefinitionWords[1], definition.behaviourWords[1]);
-    record.Set(ItemRecord::kSealCapacity, item.sealCapacity);
-    std::copy(item.seals.begin(), item.seals.end(), record[ItemRecord::kSealIds].begin());
-    record.Set(ItemRecord::kSealCount, static_cast<std::int64_t>(std::ranges::count_if(item.seals, [](auto id) {
-                   return id != 0;
-               })));
-    game::RebuildSealBits(record);
-    record.Set(ItemRecord::kNumber, item.number);
-    record.Set(game::ObjRecord::kFlags, item.flags);
-    return carrier;
-}
+using sim::AsCarrierOf;
 
 TEST_F(SharedEquipment, TheCarrierCopiesTheDefaultThenThePartnersItem) {
     const game::GameAddress address = game.Item(330).Kind(kWeaponCarrier).Number(0).Address();

@@ -25,11 +25,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +46,7 @@
 #include "hack/hack_context.h"
 #include "hack/hack_factory.h"
 #include "hack/veyra_hack.h"
+#include "hack/veyra_hack_network_data.h"
 #include "net/coop/veyra_tcp_ip.h"
 #include "platform/child_process.h"
 #include "platform/clock.h"
@@ -170,6 +174,57 @@ protected:
         std::vector<int> codes;
         for (const std::atomic<int>& result : results) codes.push_back(result);
         return codes;
+    }
+
+    // --- A ring of the server and `clients` clients: client k takes slot k
+    // and gets the items of its predecessor only; the server passes the
+    // others' on and gets the last client's.
+    // Starts the clients running the suite's `test` one after the other,
+    // each once the one before is connected; empty when one failed.
+    std::vector<std::unique_ptr<platform::ChildProcess>> StartClientsInTurn(const std::string& test, int clients) {
+        std::vector<std::unique_ptr<platform::ChildProcess>> copies;
+        for (int copy = 1; copy <= clients; ++copy) {
+            copies.push_back(StartCopy(test, copy));
+            const std::string connected = "接続 s=" + std::to_string(copy);
+            if (copies.back() == nullptr ||
+                !coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, kCopyTimeoutMs)) {
+                ADD_FAILURE() << "client " << copy << " did not connect\n" << option.Text();
+                option.Shutdown();
+                return {};
+            }
+        }
+        return copies;
+    }
+    // The server's side: ticks until the last client's item of `lastKind`
+    // has arrived and the others' have been passed on, then until its own
+    // items are out; stops and ticks until the clients end: their exit codes.
+    std::vector<int> PlayRingServer(std::vector<std::unique_ptr<platform::ChildProcess>>& copies,
+                                    std::uint16_t lastKind) {
+        hack::VeyraHackNetwork::NetworkData& data = Current().networkData;
+        const auto passedOn = static_cast<std::ptrdiff_t>(copies.size()) - 1;
+        EXPECT_TRUE(TickUntil([&] {
+            const std::deque<std::string> messages = data.Messages();
+            return InventoryItem(lastKind).has_value() &&
+                   std::ranges::count(messages, std::string("アイテムを受け流します")) == passedOn;
+        }));
+        EXPECT_TRUE(TickUntilSent());
+        option.StopServer();
+        return TickUntilEnded(copies);
+    }
+    // A client's side: ticks until the item of `kind` has arrived, its own
+    // item `sent` has left and the server has stopped.
+    bool PlayRingClient(std::uint16_t kind, game::GameAddress sent) {
+        return TickUntil([&] {
+            return InventoryItem(kind).has_value() && IsFreed(sent) && option.State() == settings::NetworkState::kIdle;
+        });
+    }
+    // No item of the kinds but the one at `received` is in the inventory.
+    void ExpectOnlyReceived(std::span<const std::uint16_t> kinds, std::size_t received) {
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            if (k != received) {
+                EXPECT_FALSE(InventoryItem(kinds[k]).has_value()) << "kind " << kinds[k];
+            }
+        }
     }
 
     game::ObjRecordBuffer RecordAt(game::GameAddress address) {

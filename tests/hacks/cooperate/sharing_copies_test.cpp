@@ -16,16 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "game/data/game_data_block.h"
 #include "game/memory/game_memory.h"
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
-#include "game/records/item_definition.h"
+#include "game/records/item_data.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
-#include "game/records/seals.h"
 #include "hack/hack_context.h"
 #include "hack/hack_factory.h"
 #include "hack/veyra_hack.h"
@@ -36,6 +34,7 @@
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_shield.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_weapon.h"
 #include "platform/child_process.h"
+#include "support/carrier_record.h"
 #include "support/coop_copies.h"
 #include "support/coop_test_hack.h"
 
@@ -120,21 +119,14 @@ protected:
     std::vector<std::uint8_t> TakenOverAt(game::GameAddress carrier) { return TakenOver(RecordAt(carrier)); }
 
     // The carrier that has taken over the partner's equipment.
-    static game::ObjRecordBuffer Carrying(game::ObjRecordBuffer carrier, const Equipment& partner) {
-        const game::ObjView record(carrier);
-        const game::ItemDefinition definition(partner.kind, game::DataSource::kPristine);
-        record.Set(ItemRecord::kBaseStrength, definition.baseStrength);
-        record.Set(ItemRecord::kOwnSealId, definition.ownSeal);
-        record.Set(ItemRecord::kDefinitionWords[0], definition.behaviourWords[0]);
-        record.Set(ItemRecord::kDefinitionWords[1], definition.behaviourWords[1]);
-        record.Set(ItemRecord::kSealCapacity, partner.sealCapacity);
-        std::ranges::fill(record[ItemRecord::kSealIds], 0);
-        std::ranges::copy(partner.seals, record[ItemRecord::kSealIds].begin());
-        record.Set(ItemRecord::kSealCount, static_cast<std::int64_t>(partner.seals.size()));
-        game::RebuildSealBits(record);
-        record.Set(ItemRecord::kNumber, partner.number);
-        record.Set(game::ObjRecord::kFlags, partner.flags);
-        return carrier;
+    static game::ObjRecordBuffer Carrying(const game::ObjRecordBuffer& carrier, const Equipment& partner) {
+        game::ItemData item;
+        item.kind = partner.kind;
+        item.number = partner.number;
+        item.flags = partner.flags;
+        item.sealCapacity = partner.sealCapacity;
+        std::ranges::copy(partner.seals, item.seals.begin());
+        return sim::AsCarrierOf(carrier, item);
     }
 
     std::uint16_t HeroCounter(std::size_t counter) {
@@ -217,32 +209,13 @@ TEST_F(SharingCopies, TheFourShareItem4RolesPassEachItemToTheNextPlayerOnly) {
     const game::GameAddress pot =
         game.Item(kPotRecord).Kind(kSendPot).Number(3).Contents({kept, sent}).InInventory(0).Address();
     ASSERT_TRUE(StartServer());
-
-    // Started one after the other: client k takes slot k.
-    std::vector<std::unique_ptr<platform::ChildProcess>> copies;
-    for (int copy = 1; copy <= kRingClients; ++copy) {
-        copies.push_back(StartCopy("DISABLED_RingRole", copy));
-        ASSERT_NE(copies.back(), nullptr);
-        const std::string connected = "接続 s=" + std::to_string(copy);
-        ASSERT_TRUE(coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, sim::kCopyTimeoutMs))
-            << option.Text();
-    }
-    // The last client's item arrives; the server passes the others' on.
-    hack::VeyraHackNetwork::NetworkData& data = Current().networkData;
-    EXPECT_TRUE(TickUntil([&] {
-        const std::deque<std::string> messages = data.Messages();
-        return InventoryItem(kRingKinds[kRingClients]).has_value() &&
-               std::ranges::count(messages, std::string("アイテムを受け流します")) == kRingClients - 1;
-    }));
-    EXPECT_TRUE(TickUntilSent());
-    option.StopServer();
-    EXPECT_EQ(TickUntilEnded(copies), std::vector<int>(kRingClients, 0)) << option.Text();
+    std::vector<std::unique_ptr<platform::ChildProcess>> copies = StartClientsInTurn("DISABLED_RingRole", kRingClients);
+    ASSERT_EQ(copies.size(), std::size_t{kRingClients});
+    EXPECT_EQ(PlayRingServer(copies, kRingKinds[kRingClients]), std::vector<int>(kRingClients, 0)) << option.Text();
     EXPECT_TRUE(IsFreed(sent));
     EXPECT_FALSE(IsFreed(kept));
     EXPECT_EQ(game::ConstObjView(RecordAt(pot))[ItemRecord::kPotContents[0]], kept.Value());
-    for (std::size_t k = 0; k < kRingClients; ++k) {
-        EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
-    }
+    ExpectOnlyReceived(kRingKinds, kRingClients);
 }
 
 // Client k of the ring: sends its kind, gets its predecessor's only, and
@@ -257,15 +230,8 @@ TEST_F(SharingCopies, DISABLED_RingRole) {
     game.Item(kPotRecord).Kind(kSendPot).Number(3).Contents({sent}).InInventory(0);
     ASSERT_TRUE(StartClient(*port));
 
-    EXPECT_TRUE(TickUntil([&] {
-        return InventoryItem(kRingKinds[role - 1]).has_value() && IsFreed(sent) &&
-               option.State() == settings::NetworkState::kIdle;
-    }));
-    for (std::size_t k = 0; k < kRingKinds.size(); ++k) {
-        if (k + 1 != role) {
-            EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
-        }
-    }
+    EXPECT_TRUE(PlayRingClient(kRingKinds[role - 1], sent));
+    ExpectOnlyReceived(kRingKinds, role - 1);
 }
 
 }  // namespace

@@ -174,30 +174,11 @@ TEST_F(TwoCopies, ARingOfAServerAndThreeClientsPassesItemsOn) {
     const game::GameAddress sent = game.Item(311).Kind(kRingKinds[0]).Address();
     game.Item(kFirstPotRecord).Kind(kSendPot).Number(3).Contents({sent}).InInventory(0);
     ASSERT_TRUE(StartServer());
-
-    // Started one after the other: client k takes slot k.
-    std::vector<std::unique_ptr<platform::ChildProcess>> copies;
-    for (int copy = 1; copy <= kRingClients; ++copy) {
-        copies.push_back(StartCopy("DISABLED_RingCopy", copy));
-        ASSERT_NE(copies.back(), nullptr);
-        const std::string connected = "接続 s=" + std::to_string(copy);
-        ASSERT_TRUE(coop_test::WaitUntil([&] { return coop_test::Logged(option, connected); }, sim::kCopyTimeoutMs))
-            << option.Text();
-    }
-    // The last client's item arrives; the items of the others are passed on.
-    hack::VeyraHackNetwork::NetworkData& data = hack::TheHackContext().hack->networkData;
-    EXPECT_TRUE(TickUntil([&] {
-        const std::deque<std::string> messages = data.Messages();
-        return InventoryItem(kRingKinds[kRingClients]).has_value() &&
-               std::ranges::count(messages, std::string("アイテムを受け流します")) == kRingClients - 1;
-    }));
-    EXPECT_TRUE(TickUntilSent());
-    option.StopServer();
-    EXPECT_EQ(TickUntilEnded(copies), std::vector<int>(kRingClients, 0)) << option.Text();
+    std::vector<std::unique_ptr<platform::ChildProcess>> copies = StartClientsInTurn("DISABLED_RingCopy", kRingClients);
+    ASSERT_EQ(copies.size(), std::size_t{kRingClients});
+    EXPECT_EQ(PlayRingServer(copies, kRingKinds[kRingClients]), std::vector<int>(kRingClients, 0)) << option.Text();
     EXPECT_TRUE(IsFreed(sent));
-    for (std::size_t k = 0; k < kRingClients; ++k) {
-        EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
-    }
+    ExpectOnlyReceived(kRingKinds, kRingClients);
 }
 
 // Client k of the ring: sends its kind, gets its predecessor's only, and
@@ -211,15 +192,9 @@ TEST_F(TwoCopies, DISABLED_RingCopy) {
     game.Item(kFirstPotRecord).Kind(kSendPot).Number(3).Contents({sent}).InInventory(0);
     ASSERT_TRUE(StartClient(*port));
 
-    EXPECT_TRUE(TickUntil([&] {
-        return InventoryItem(kRingKinds[*copy - 1]).has_value() && IsFreed(sent) &&
-               option.State() == settings::NetworkState::kIdle;
-    }));
-    for (std::size_t k = 0; k < kRingKinds.size(); ++k) {
-        if (k + 1 != static_cast<std::size_t>(*copy)) {
-            EXPECT_FALSE(InventoryItem(kRingKinds[k]).has_value()) << "kind " << kRingKinds[k];
-        }
-    }
+    const auto predecessor = static_cast<std::size_t>(*copy - 1);
+    EXPECT_TRUE(PlayRingClient(kRingKinds[predecessor], sent));
+    ExpectOnlyReceived(kRingKinds, predecessor);
 }
 
 // A pot kind identified in the server's game only.
