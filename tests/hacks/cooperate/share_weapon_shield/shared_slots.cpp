@@ -6,6 +6,7 @@ namespace {
 
 const sim::SharedStatusRows kStatusRows{
     {nullptr, {"VeyraHackShareWeaponShieldShield", "VeyraHackShareWeaponShieldWeapon"}},
+    {nullptr, {"VeyraHackShareWeaponShield2020Shield", "VeyraHackShareWeaponShield2020Weapon"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{

@@ -12,6 +12,7 @@ const sim::SharedStatusRows kStatusRows{
     {hacks::monsterplus::SetVeryHardDrops, {"VeyraHackMonsterPlusVeryHard"}},
     {hacks::monsterplus::SetVeryHard2Drops, {"VeyraHackMonsterPlusVeryHard2"}},
     {nullptr, {"VeyraHackMonsterPlusExtreme", "VeyraHackMonsterPlusExtreme2", "VeyraHackMonsterPlusExtremeInsane"}},
+    {nullptr, {"VeyraHackMonsterPlus2020"}},
 };
 
 const sim::SharedSynthesisRows kSynthesisRows{
