@@ -145,7 +145,8 @@ TEST_F(ItemPatchLog, WritesThePatchListInOrderAfterTheWeights) {
     }
 }
 
-// Floor number 1 has no normal shop; each side's own shop weighs 2 on every floor.
+// Floor number 1 has no normal shop; each side's own shop weighs 2 on every floor. The item patches
+// follow the weights.
 TEST_F(ShareWeaponShield2020Items, EachSideWeighsItsOwnEquipmentAndShop) {
     const Words weaponSide{20, 0, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0};
     const Words shieldSide{0, 20, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0};
@@ -176,6 +177,9 @@ TEST_F(ShareWeaponShield2020Items, EachSideWeighsItsOwnEquipmentAndShop) {
         ASSERT_FALSE(shops.empty());
         for (const Words& row : shops) EXPECT_EQ(row, c.shops);
         EXPECT_EQ(Mem().Get(DungeonStateAt(0) + game::DungeonStateRecord::kItemCategoryPopTotal), 185);
+        EXPECT_EQ(Data(0x5FB2, 2), (Bytes{0xB0, 0x0D})) << "the item patches run in the floor start";
+        EXPECT_EQ(Data(0x7CA6D, 17), (Bytes{0x1A, 0x48, 0x03, 0x52, 0x00, 0x01, 0x20, 0x48, 0x03, 0x00, 0x05, 0x06,
+                                            0x06, 0x06, 0x06, 0x06, 0x06}));
     }
 }
 
