@@ -205,14 +205,14 @@ TEST_F(RoleTablesTest, DropCallsOfEachRole) {
         Start(c.role, RoleBlock({}));
         for (const int type : listed) {
             SCOPED_TRACE(type);
-            game::MonsterStatusBuffer record = StatusRecordInGame(game, game::Monster(type));
-            const game::MonsterStatusView status(record);
+            game::MonsterStatusBuffer expected = PristineStatus(game::Monster(type)).statusRecord;
             if (c.noDrop.contains(type)) {
-                EXPECT_EQ(status[Rec::kDropItem], 0);
-                EXPECT_EQ(status[Rec::kDropRate], 3);
-            } else {
-                EXPECT_EQ(record, PristineStatus(game::Monster(type)).statusRecord);
+                game::MonsterStatusView status(expected);
+                ASSERT_TRUE(status[Rec::kDropItem] != 0 || status[Rec::kDropRate] != 3);
+                status.Set(Rec::kDropItem, 0);
+                status.Set(Rec::kDropRate, 3);
             }
+            EXPECT_EQ(StatusRecordInGame(game, game::Monster(type)), expected);
         }
     }
 }
