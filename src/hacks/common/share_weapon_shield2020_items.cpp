@@ -50,12 +50,6 @@ constexpr ItemDataStep Call(std::initializer_list<int> values) {
     return {.write = ItemDataWrite::kPatch, .patch = game::CallPatchWithValues<Patch>,
             .values = game::PatchValuesOf(values)};
 }
-constexpr ItemDataStep AtSites(std::initializer_list<game::FixedBytesSite> sites) {
-    if (sites.size() > kMostSites) throw "too many sites";
-    ItemDataStep step{.write = ItemDataWrite::kBytes};
-    for (const game::FixedBytesSite& site : sites) step.sites[step.siteCount++] = site;
-    return step;
-}
 struct ByteAt {
     std::uint32_t offset;
     std::uint8_t value;
@@ -66,11 +60,6 @@ constexpr ItemDataStep Bytes(std::initializer_list<ByteAt> bytes) {
     ItemDataStep step{.write = ItemDataWrite::kBytes};
     for (const ByteAt& byte : bytes) step.sites[step.siteCount++] = {game::DataOffset{byte.offset}, {byte.value}};
     return step;
-}
-// A word, high byte first.
-constexpr ItemDataStep Word(std::uint32_t offset, std::uint16_t value) {
-    return AtSites({{game::DataOffset{offset},
-                     {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)}}});
 }
 // The same run at each offset.
 constexpr ItemDataStep Run(std::initializer_list<std::uint32_t> offsets, game::FixedBytes run) {
@@ -110,7 +99,7 @@ constexpr ItemDataStep kItemDataSteps[] = {
     Call<game::PatchItem77DE0>({KeepValue, KeepValue, 255}),
     Bytes({{0x76BDA, 51}, {0x76BDF, 80}}),
     Bytes({{0x76AB3, 127}, {0x76AB8, 50}}),
-    Bytes({{0x8846B, 4}}),
+    Call<game::PatchItem8846B>({4}),
     Call<game::PatchItem7BA51>({255, KeepValue}),
     Call<game::PatchScript5D5C>({200, 1000}),
     Call<game::PatchScript5DA0>({200, 1000}),
@@ -125,16 +114,16 @@ constexpr ItemDataStep kItemDataSteps[] = {
     Call<game::PatchScript5B23>({2}),
     Call<game::PatchScript62A9>({40, 40}),
     Call<game::PatchScript62C8>({80, 80}),
-    Bytes({{0x5FB5, 4}, {0x5FC3, 9}, {0x5FC8, 10}}),
-    Word(0x5FB2, 0xB00D),
-    Bytes({{0x5B59, 2}, {0x5B72, 6}, {0x5B63, 1}}),
-    Bytes({{0x5B93, 4}, {0x5BAC, 10}, {0x5B98, 1}}),
+    // The bytes at 0x5FB5, 0x5FC3 and 0x5FC8, then the word at 0x5FB2.
+    Call<game::PatchScript5FB2>({0xB00D, 4, 9, 10}),
+    Call<game::PatchScript5B59>({2, 6, 1}),
+    Call<game::PatchScript5B93>({4, 10, 1}),
     Call<game::PatchScript2B508>({33}),
     NoOps(0xA8D9, 5),
     NoOps(0xA8D4, 5),
     Call<game::PatchScript75CE>({KeepValue, KeepValue, 3, KeepValue}),
-    Bytes({{0x736F, 2}, {0x737E, 6}, {0x7383, 1}}),
-    Bytes({{0x73A7, 4}, {0x73B6, 6}, {0x73BB, 1}}),
+    Call<game::PatchScript736F>({2, 6, 1}),
+    Call<game::PatchScript73A7>({4, 6, 1}),
     NoOps(0x7229, 10),
     Call<game::PatchMain877C>({10}),
     Run({0x2BF5C}, {0x1F, 0x88, 0x04, 0x02, 0x03, 0xFF, 0xFC, 0x22, 0x88, 0x04, 0xB0, 0x01, 0x06, 0x06, 0x06}),
