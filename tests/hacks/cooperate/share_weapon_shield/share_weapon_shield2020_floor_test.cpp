@@ -47,11 +47,11 @@ constexpr std::uint8_t kNoOp = 0x06;
 
 class ShareWeaponShield2020Floor : public sim::HackPassTest {
 protected:
-    ShareWeaponShield2020Floor() : HackPassTest(kUraHakuja, 1) {
+    ShareWeaponShield2020Floor() : HackPassTest(kUraHakuja, 1), savedAsker_(hack::TheHackContext().askYesNo) {
         // The pair is always networked: its selection asks to connect.
         hack::TheHackContext().askYesNo = [](const std::string&, const std::string&) { return true; };
     }
-    ~ShareWeaponShield2020Floor() override { hack::TheHackContext().askYesNo = nullptr; }
+    ~ShareWeaponShield2020Floor() override { hack::TheHackContext().askYesNo = savedAsker_; }
 
     Shield& Hack() { return Selected<Shield>(); }
     // The driver's floor start on `floor` of the deep dungeon, `ready` run
@@ -82,6 +82,9 @@ protected:
     }
 
     sim::CustomDungeon dungeon{game, sim::DeepDungeonSpec(kUraHakuja)};
+
+private:
+    hack::YesNoAsker savedAsker_;
 };
 
 // A byte, or a word high byte first, at a data-block offset.
