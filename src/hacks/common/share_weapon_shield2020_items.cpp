@@ -7,6 +7,7 @@
 #include <span>
 
 #include "game/memory/patch_writers.h"
+#include "game/patches/chr_switch_patches.h"
 #include "game/patches/item_module_patches.h"
 #include "game/patches/main_module_patches.h"
 #include "game/patches/patch_family.h"
@@ -34,7 +35,7 @@ enum class ItemDataWrite : std::uint8_t {
     kGameSeqDraws,  // PatchGameSeqC9ABE with two drawn operands
 };
 
-constexpr std::size_t kMostSites = 4;
+constexpr std::size_t kMostSites = 2;
 struct ItemDataStep {
     ItemDataWrite write;
     void (*patch)(std::span<const int>) = nullptr;
@@ -61,13 +62,6 @@ constexpr ItemDataStep Bytes(std::initializer_list<ByteAt> bytes) {
     for (const ByteAt& byte : bytes) step.sites[step.siteCount++] = {game::DataOffset{byte.offset}, {byte.value}};
     return step;
 }
-// The same run at each offset.
-constexpr ItemDataStep Run(std::initializer_list<std::uint32_t> offsets, game::FixedBytes run) {
-    if (offsets.size() > kMostSites) throw "too many sites";
-    ItemDataStep step{.write = ItemDataWrite::kBytes};
-    for (const std::uint32_t offset : offsets) step.sites[step.siteCount++] = {game::DataOffset{offset}, run};
-    return step;
-}
 constexpr ItemDataStep NoOps(std::uint32_t offset, std::uint32_t count) {
     return {.write = ItemDataWrite::kNoOps, .noOps = {game::DataOffset{offset}, count}};
 }
@@ -84,14 +78,6 @@ constexpr std::array<std::uint8_t, kChanceByteCount> kChanceBytes = [] {
 // The GAMESEQ operands: 1 + a draw below 4 each, both 4 on floor number 1.
 constexpr std::uint32_t kGameSeqDraws = 4;
 constexpr std::uint8_t kGameSeqFirstFloorOperand = 4;
-
-// Script runs: a command on variable 0x4803, a 20-instruction on it, six no-ops.
-constexpr game::FixedBytes kRunOf0B2D{0x1A, 0x48, 0x03, 0x52, 0x00, 0x0B, 0x20, 0x48, 0x03,
-                                      0x00, 0x2D, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
-constexpr game::FixedBytes kRunOf0203{0x1A, 0x48, 0x03, 0x52, 0x00, 0x02, 0x20, 0x48, 0x03,
-                                      0x00, 0x03, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
-constexpr game::FixedBytes kRunOf0105{0x1A, 0x48, 0x03, 0x52, 0x00, 0x01, 0x20, 0x48, 0x03,
-                                      0x00, 0x05, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06};
 
 constexpr ItemDataStep kItemDataSteps[] = {
     {.write = ItemDataWrite::kChances},
@@ -126,15 +112,21 @@ constexpr ItemDataStep kItemDataSteps[] = {
     Call<game::PatchScript73A7>({4, 6, 1}),
     NoOps(0x7229, 10),
     Call<game::PatchMain877C>({10}),
-    Run({0x2BF5C}, {0x1F, 0x88, 0x04, 0x02, 0x03, 0xFF, 0xFC, 0x22, 0x88, 0x04, 0xB0, 0x01, 0x06, 0x06, 0x06}),
+    // The run 1F 88 04 02 03 FF FC 22 88 04 B0 01 06 06 06: 0x8804 starts from 4 * 65535.
+    Call<game::PatchChr2BF5C>({4}),
     {.write = ItemDataWrite::kGameSeqDraws},
-    Bytes({{0xCE150, 9}, {0xCE1AA, 9}}),
-    Run({0x7C98D, 0x7C9A8, 0x7C9C3, 0x7C9DE}, kRunOf0B2D),
-    Run({0x7C9F9}, kRunOf0203),
-    Run({0x7CA4D, 0x7CA6D}, kRunOf0105),
+    // 9 at 0xCE150 and 0xCE1AA; the third test kept.
+    Call<game::PatchBackpackCE150>({9, true}),
+    // The runs 1A 48 03 52 00 n 20 48 03 00 a and six no-ops: 0x4803 from a to a + n - 1.
+    Call<game::PatchItem7C98D>({45, 55}),
+    Call<game::PatchItem7C9A8>({45, 55}),
+    Call<game::PatchItem7C9C3>({45, 55}),
+    Call<game::PatchItem7C9DE>({45, 55}),
+    Call<game::PatchItem7C9F9>({3, 4}),
+    Call<game::PatchItem7CA4D>({5, 5}),
+    Call<game::PatchItem7CA6D>({5, 5}),
     Call<game::PatchItem7CD95>({8, 4, 2, 3}),
 };
-
 
 // --- The item tables: rows {kind, pop number} appended on all floors, table by table.
 
