@@ -48,7 +48,7 @@ void BM_Shield2020LaterFloorStartTick(benchmark::State& bench) {
     sim::TimeFullFloorLaterFloorStart<Hack>(bench, kShield2020FullFloor);
 }
 
-// The hooks of one moment on the full floor after the floor start.
+// The hooks of one moment on the full floor after the floor start, with the statuses it stored.
 template <void (*Hooks)(Shield&)>
 void BM_Shield2020Hooks(benchmark::State& bench) {
     sim::OnFullFloor(kShield2020FullFloor, [&](sim::Game& game) {
@@ -56,6 +56,7 @@ void BM_Shield2020Hooks(benchmark::State& bench) {
         sim::SelectAsMenu(hack);
         sim::RunTick(*hack);
         sim::TimeStagedFloorStartHooks(bench, game, [&] { Hooks(*hack); });
+        bench.counters["statuses"] = static_cast<double>(hack->monsterStatus.Statuses().size());
     });
 }
 void FloorStartHooks(Shield& hack) {
