@@ -144,7 +144,7 @@ void CallPatchWithValues(std::span<const int> values) {
         std::make_index_sequence<PatchArityOf(Patch)>{});
 }
 // Such a row, as wide as the widest patch takes; values not given are 0.
-using PatchValues = std::array<int, 6>;
+using PatchValues = std::array<int, 12>;
 constexpr PatchValues PatchValuesOf(std::initializer_list<int> values) {
     if (values.size() > PatchValues{}.size()) throw "too many values";
     PatchValues out{};

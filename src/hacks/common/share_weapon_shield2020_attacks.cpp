@@ -21,7 +21,8 @@
 #include "game/script/chr_message_effect_routine.h"
 #include "game/script/chr_typed_routines.h"
 #include "game/script/chr_value_list_routines.h"
-#include "hack/floor_queries.h"
+#include "game/snapshot/game_snapshot.h"
+#include "hacks/common/floor_bands.h"
 #include "hacks/common/share_weapon_shield2020.h"
 
 // A namespace of their own: the sources of hacks/common compile in unity batches.
@@ -108,40 +109,27 @@ struct FixedRoutine {
 
 // A CHR or MAIN patch member called with the row's values.
 using Patcher = void (*)(std::span<const int>);
-// As many as the widest member takes.
-using PatchArguments = std::array<int, 12>;
-
-// Other values on a band of current floors.
-struct CurrentFloorValues {
-    std::uint16_t first = 0;
-    std::uint16_t last = 0;
-    PatchArguments values{};
-};
+using game::PatchValues;
+using PatchBand = FloorBandOf<PatchValues>;
 
 struct PatchRow {
     Patcher patch;
-    std::size_t count;
-    PatchArguments values{};
-    CurrentFloorValues onFloors{};
+    PatchValues values{};
+    // Other values on a band of current floors.
+    std::array<PatchBand, 1> bands{};
+    std::size_t bandCount = 0;
 };
 
-constexpr PatchArguments ArgumentsOf(std::size_t arity, std::initializer_list<int> values) {
-    if (values.size() != arity) throw "values differ from the patch's arguments";
-    PatchArguments out{};
-    std::size_t i = 0;
-    for (const int value : values) out[i++] = value;
-    return out;
-}
 template <auto Member>
 constexpr PatchRow Patch(std::initializer_list<int> values) {
-    constexpr std::size_t arity = game::PatchArityOf(Member);
-    return {game::CallPatchWithValues<Member>, arity, ArgumentsOf(arity, values)};
+    if (values.size() != game::PatchArityOf(Member)) throw "values differ from the patch's arguments";
+    return {game::CallPatchWithValues<Member>, game::PatchValuesOf(values)};
 }
 template <auto Member>
-constexpr PatchRow Patch(std::initializer_list<int> values, std::uint16_t first, std::uint16_t last,
+constexpr PatchRow Patch(std::initializer_list<int> values, game::FloorRange floors,
                          std::initializer_list<int> onFloors) {
     PatchRow row = Patch<Member>(values);
-    row.onFloors = {first, last, ArgumentsOf(row.count, onFloors)};
+    row.bands[row.bandCount++] = {floors, Patch<Member>(onFloors).values};
     return row;
 }
 
@@ -176,7 +164,7 @@ constexpr AttackRow kAttackRows[] = {
     ValueAttackRoutine{3452, ChrAttackValue::kWord, 200, ChrGuard::kCall45B95},
     ValueAttackRoutine{3475, ChrAttackValue::kWord, 50, ChrGuard::kCall45B95},
     FixedRoutine{game::WriteChrRoutine3419, 3419},
-    Patch<game::PatchChr1F413>({30, 60, 120}, 87, 99, {30, 111, 120}),
+    Patch<game::PatchChr1F413>({30, 60, 120}, {87, 99}, {30, 111, 120}),
     Patch<game::PatchChr47996>({100, 1, 10, 10, 1, 50}),
     Patch<game::PatchChr243B2>({kKeep, -5, -10, -50}),
     Patch<game::PatchChr27525>({kKeep, 361, 369}),
@@ -208,6 +196,17 @@ constexpr AttackRow kAttackRows[] = {
     Patch<game::PatchChr474FA>({50, 50}),
 };
 
+// The routines come first, ten of them.
+constexpr std::size_t RoutineRowCount() {
+    std::size_t count = 0;
+    for (const AttackRow& row : kAttackRows) {
+        if (std::holds_alternative<PatchRow>(row) || std::holds_alternative<TextRow>(row)) break;
+        ++count;
+    }
+    return count;
+}
+static_assert(RoutineRowCount() == 10);
+
 void Apply(const ValueRoutine& row) { row.write(row.routine, row.value); }
 
 void Apply(const ValueListRoutine& row) {
@@ -234,9 +233,8 @@ void Apply(const TextEffectRoutine& row) {
 void Apply(const FixedRoutine& row) { row.write(row.routine); }
 
 void Apply(const PatchRow& row) {
-    const CurrentFloorValues& band = row.onFloors;
-    const bool onBand = band.last != 0 && hack::IsFloorInRange(band.first, band.last);
-    row.patch(std::span(onBand ? band.values : row.values).first(row.count));
+    const std::span<const PatchBand> bands = std::span(row.bands).first(row.bandCount);
+    row.patch(ValueOnFloor(bands, game::TheGameSnapshot().currentFloor, row.values));
 }
 
 void Apply(const TextRow& row) { game::WriteSiteTexts(row.texts); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -195,21 +196,29 @@ TEST_F(ShareWeaponShield2020Attacks, FloorStartLeavesRoutinesTextsAndKeptSites) 
 }
 
 // The middle value of the first operand row follows the current floor, not
-// the floor number: 111 on current floors 87 to 99, 60 elsewhere.
+// the floor number: 111 on current floors 87 to 99, 60 elsewhere (floor 0
+// too); no other site changes with the floor.
 TEST_F(ShareWeaponShield2020Attacks, CurrentFloors87To99TakeTheDeepMiddleValue) {
     struct Case {
         std::uint16_t currentFloor;
         std::uint16_t floorNumber;
         std::uint8_t middle;
     };
-    const Case cases[] = {{86, 87, 60}, {87, 86, 111}, {99, 100, 111}, {100, 99, 60}};
+    const Case cases[] = {{86, 87, 60}, {87, 86, 111}, {99, 100, 111}, {100, 99, 60}, {0, 90, 60}};
+    const std::span<const Site> siteLists[] = {kSitesBeforeTexts, kSitesAfterTexts};
     Select<hacks::VeyraHackShareWeaponShield2020Shield>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.currentFloor);
         StartFloor(c.currentFloor, c.floorNumber);
-        EXPECT_EQ(Held(0x1F413, 1), Bytes{30});
         EXPECT_EQ(Held(0x1F42A, 1), Bytes{c.middle});
-        EXPECT_EQ(Held(0x1F432, 1), Bytes{120});
+        // Every other site as on any floor.
+        for (const std::span<const Site> sites : siteLists) {
+            for (const Site& site : sites) {
+                if (site.offset == 0x1F42A) continue;
+                const auto& [offset, bytes] = SiteWrite(site);
+                EXPECT_EQ(Held(offset, static_cast<std::uint32_t>(bytes.size())), bytes) << "site " << offset;
+            }
+        }
     }
 }
 
