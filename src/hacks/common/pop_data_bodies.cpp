@@ -186,8 +186,12 @@ void EditByKindRanges(hack::ItemPopControl& items, const ItemPopRow& row) {
     items.ReplaceEntries(row.group, kEveryItem, [tests](hack::PopData& entry) -> Data::Array<hack::PopData> {
         for (const KindRangeEdit& test : tests) {
             if (entry.id < test.firstKind || entry.id > test.lastKind) continue;
-            if (test.popNumber == nullptr) return {};
-            entry.popNumber = test.popNumber(entry.popNumber);
+            switch (test.action) {
+            case KindRangeAction::kDrop: return {};
+            case KindRangeAction::kKeep: return {entry};
+            case KindRangeAction::kPopNumber: entry.popNumber = test.popNumber(entry.popNumber); break;
+            case KindRangeAction::kRetype: entry.id = test.newKind; break;
+            }
         }
         return {entry};
     });

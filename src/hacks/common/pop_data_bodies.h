@@ -182,12 +182,16 @@ enum class ItemPopEdit : std::uint8_t {
 inline constexpr std::int32_t kCurrentDungeonType = -1;
 // kLoadDefault of one table: into its own table.
 inline constexpr int kOwnTable = -1;
-// A test of a kByKindRanges edit: an entry whose kind lies in
-// firstKind .. lastKind is dropped (no popNumber) or takes popNumber's value.
+// What a kByKindRanges test does to an entry whose kind lies in its range:
+// drop it or keep it as it is (its later tests skipped), or change its pop
+// number or its kind (the later tests meet the changed entry).
+enum class KindRangeAction : std::uint8_t { kDrop, kKeep, kPopNumber, kRetype };
 struct KindRangeEdit {
     std::uint16_t firstKind;
     std::uint16_t lastKind;
-    std::uint16_t (*popNumber)(std::uint16_t) = nullptr;
+    KindRangeAction action = KindRangeAction::kDrop;
+    std::uint16_t (*popNumber)(std::uint16_t) = nullptr;  // kPopNumber
+    std::uint16_t newKind = 0;                             // kRetype
 };
 struct ItemPopRow {
     ItemPopEdit edit = ItemPopEdit::kChangeType;
@@ -205,7 +209,7 @@ struct ItemPopRow {
     std::int32_t rowsType = kCurrentDungeonType;  // kLoadDefault
     int targetPopType = kOwnTable;                // kLoadDefault of one pop type
     // kByKindRanges: each entry of the group meets the tests in order, up to
-    // the first that drops it.
+    // the first that drops or keeps it.
     std::span<const KindRangeEdit> kindRanges{};
 };
 // The edits in order, on what the tables hold.
@@ -272,13 +276,26 @@ constexpr ItemPopRow ByKindRanges(int group, std::span<const KindRangeEdit> test
     return {.edit = ItemPopEdit::kByKindRanges, .group = group, .kindRanges = tests};
 }
 constexpr KindRangeEdit DropKinds(std::uint16_t firstKind, std::uint16_t lastKind) { return {firstKind, lastKind}; }
+// Kinds spared the tests that follow (a kept kind inside a dropped range).
+constexpr KindRangeEdit KeepKinds(std::uint16_t firstKind, std::uint16_t lastKind) {
+    return {firstKind, lastKind, KindRangeAction::kKeep};
+}
 constexpr KindRangeEdit MapKindsPop(std::uint16_t firstKind, std::uint16_t lastKind,
                                     std::uint16_t (*popNumber)(std::uint16_t)) {
-    return {firstKind, lastKind, popNumber};
+    if (popNumber == nullptr) throw "a pop-number test without its function";
+    return {firstKind, lastKind, KindRangeAction::kPopNumber, popNumber};
+}
+constexpr KindRangeEdit RetypeKinds(std::uint16_t firstKind, std::uint16_t lastKind, std::uint16_t newKind) {
+    return {.firstKind = firstKind, .lastKind = lastKind, .action = KindRangeAction::kRetype, .newKind = newKind};
 }
 // Pop type 0, 1 or 2 written to the game as an empty list
 // (ItemPopControl::forceEmpty).
-constexpr ItemPopRow ForceEmpty(int popType) { return {.edit = ItemPopEdit::kForceEmpty, .group = popType}; }
+constexpr ItemPopRow ForceEmpty(int popType) {
+    if (popType < 0 || popType >= static_cast<int>(std::tuple_size_v<decltype(hack::ItemPopControl::forceEmpty)>)) {
+        throw "only pop types 0, 1 and 2 are written empty";
+    }
+    return {.edit = ItemPopEdit::kForceEmpty, .group = popType};
+}
 }  // namespace item_pop_rows
 // The dungeon's own traps, their kinds changed pair by pair in order
 // ({from, to}: every row of `from` becomes `to`).

@@ -45,6 +45,9 @@ constexpr KindRangeEdit kBraceletsTimes4ThenThirds[] = {ir::MapKindsPop(80, 127,
 constexpr KindRangeEdit kBraceletsThirdsThenTimes4[] = {ir::MapKindsPop(80, 127, PopNumDividedBy<3>),
                                                         ir::MapKindsPop(80, 127, PopNumTimesWrapping<4>)};
 constexpr KindRangeEdit kHalvedThenDropped[] = {ir::MapKindsPop(1, 79, PopNumDividedBy<2>), ir::DropKinds(44, 79)};
+constexpr KindRangeEdit kKeptThenRetyped[] = {ir::KeepKinds(44, 44), ir::DropKinds(44, 79),
+                                              ir::RetypeKinds(128, 145, 156),
+                                              ir::MapKindsPop(156, 189, PopNumDividedBy<3>)};
 
 void ExpectFilledFor(const PopControlBase& control, std::uint32_t type, std::uint32_t mode) {
     EXPECT_EQ(control.dungeonType, type);
@@ -215,6 +218,11 @@ TEST_F(PopDataBodies, ItemEditRowsApplyInOrder) {
          {ir::ByKindRanges(15, kBraceletsThirdsThenTimes4)},
          {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(79, 8), ItemEntry(80, 8), ItemEntry(127, 0),
           ItemEntry(128, 16384), ItemEntry(145, 3), ItemEntry(156, 1), ItemEntry(17, 6, 1, 20)},
+         keptFloor},
+        {"a kept kind skips the drop; a retyped kind meets the later tests as its new kind",
+         {ir::ByKindRanges(15, kKeptThenRetyped)},
+         {ItemEntry(43, 8), ItemEntry(44, 8), ItemEntry(80, 8), ItemEntry(127, 1), ItemEntry(156, 5461),
+          ItemEntry(156, 1), ItemEntry(156, 0), ItemEntry(17, 6, 1, 20)},
          keptFloor},
         {"changed, then dropped",
          {ir::ByKindRanges(15, kHalvedThenDropped)},

@@ -339,6 +339,33 @@ TEST_F(ShareItemShortTest, CountPairsFromTheFloorsOwnRecord) {
     EXPECT_EQ(CountWords(), kMarkers) << "type 1";
 }
 
+// The Short pair's floor starts make every monster-house row {10, 0, ...},
+// on shallow and deep floors alike; ShareItem-Weapon keeps the game's rows.
+TEST_F(ShareItemShortTest, HouseRowsOfTheShortPairOnEveryFloor) {
+    const Words fixed{10, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        hack::HackFactory make;
+        bool fixedRows;
+    };
+    const Case cases[] = {{hack::MakeFactory<VeyraHackShareItemShortWeapon>(), true},
+                          {hack::MakeFactory<VeyraHackShareItemShortShield>(), true},
+                          {hack::MakeFactory<VeyraHackShareItemWeapon>(), false}};
+    for (const Case& c : cases) {
+        UseDungeon(PairsBlock());
+        Dungeon().Enter(5);
+        Tick();
+        Select(c.make);
+        const std::vector<Words> before = SectionRows(Mem(), game::kSection7, 6, 9);
+        ASSERT_NE(before, std::vector<Words>(before.size(), fixed));
+        for (const std::uint16_t floor : {3, 25, 60}) {
+            SCOPED_TRACE(testing::Message() << c.make()->GetHackName() << " on " << floor);
+            StartBuilding(floor, floor);
+            const std::vector<Words> rows = SectionRows(Mem(), game::kSection7, 6, 9);
+            EXPECT_EQ(rows, c.fixedRows ? std::vector<Words>(before.size(), fixed) : before);
+        }
+    }
+}
+
 // From current floor 30 on, a floor number below 99 becomes 99; on 29, or
 // with 99 already there, the word is not written.
 TEST_F(ShareItemShortTest, JumpToNinetyNineFromFloorThirty) {
