@@ -1,6 +1,7 @@
 // The MonsterPlus2020 group's floor-start monster attacks on floor 90 of
 // type 16: the hook alone, staged over the game as built inside the tick's
-// view, as the driver's floor start runs it.
+// view, as the driver's floor start runs it; the first floor start and a
+// later one.
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +20,27 @@ constexpr std::uint8_t kAttacksType = 16;
 // Inside the band of current floors with the deep value.
 constexpr std::uint16_t kAttacksFloor = 90;
 
+void RunStaged(hacks::VeyraHackShareWeaponShield2020Shield& hack) {
+    const game::ObjTableView view;
+    game::ReadGameSnapshot();
+    const game::StagedWrites staged;
+    hack.Cds1MonsterAttack();
+}
+
 void BM_Shield2020AttacksFloorStart(benchmark::State& bench) {
     sim::OnDeepFloor(kAttacksType, kAttacksFloor, 0, [&](sim::Game& game) {
         hacks::VeyraHackShareWeaponShield2020Shield hack;
-        sim::TimeOverBuiltGame(bench, game, [&] {
-            const game::ObjTableView view;
-            game::ReadGameSnapshot();
-            const game::StagedWrites staged;
-            hack.Cds1MonsterAttack();
-        });
+        sim::TimeOverBuiltGame(bench, game, [&] { RunStaged(hack); });
+    });
+}
+
+// A later floor start: the game holds what the hook wrote at the last one
+// (the data are reset only when a hack is selected or stopped).
+void BM_Shield2020AttacksLaterFloorStart(benchmark::State& bench) {
+    sim::OnDeepFloor(kAttacksType, kAttacksFloor, 0, [&](sim::Game& game) {
+        hacks::VeyraHackShareWeaponShield2020Shield hack;
+        RunStaged(hack);
+        sim::TimeOverBuiltGame(bench, game, [&] { RunStaged(hack); });
     });
 }
 
@@ -43,6 +56,7 @@ void BM_Shield2020AttacksFloorStartFrameOnly(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_Shield2020AttacksFloorStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Shield2020AttacksLaterFloorStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Shield2020AttacksFloorStartFrameOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
