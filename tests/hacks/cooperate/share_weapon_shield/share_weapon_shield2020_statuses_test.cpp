@@ -210,6 +210,14 @@ TEST_F(ShareWeaponShield2020StatusTest, NdobaByCurrentFloor) {
             EXPECT_EQ(sim::LevelRowInGame(game, game::kNdobaLevelRows, level), expected) << "level " << level;
         }
     }
+    // The one record the levels share keeps its header, routine words and
+    // bytes; its speed class and values are a level's.
+    const game::MonsterStatusAll pristine = sim::PristineStatus(game::Monster(209));
+    ExpectPristineBytes(pristine.entryOffset, game::MonsterHeaderLayout::kSize);
+    const std::uint32_t valuesEnd = Rec::kExp.Offset() + 2;
+    ExpectPristineBytes(pristine.levelRecordOffset, Rec::kSpeedClass.Offset());
+    ExpectPristineBytes(pristine.levelRecordOffset + static_cast<std::int32_t>(valuesEnd),
+                        game::MonsterStatusLayout::kSize - valuesEnd);
 }
 
 // The six types of the drop change: the weapon side keeps the table's drop
