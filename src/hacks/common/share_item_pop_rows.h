@@ -32,11 +32,14 @@ inline constexpr KindRangeEdit kIttiShieldShopDrops[] = {ir::DropKinds(1, 43)};
 
 }  // namespace share_item_pop_rows
 
-// Shops without shields; shops without weapons, arrows and thrown items.
+// Shops without shields; shops without weapons, arrows and thrown items;
+// dungeon type 31's shops without weapons.
 inline constexpr ItemPopRow kWeaponSideShopFilter =
     item_pop_rows::ByKindRanges(kShopItemTables, share_item_pop_rows::kWeaponSideShopDrops);
 inline constexpr ItemPopRow kShieldSideShopFilter =
     item_pop_rows::ByKindRanges(kShopItemTables, share_item_pop_rows::kShieldSideShopDrops);
+inline constexpr ItemPopRow kIttiShieldSideShopFilter =
+    item_pop_rows::ByKindRanges(kShopItemTables, share_item_pop_rows::kIttiShieldShopDrops);
 
 // Fillers (FillItemPopData). Dungeon type 16: no shields on the floors and
 // the normal shop of type 16 without them and without kind 17.
@@ -73,7 +76,7 @@ inline constexpr ItemPopRow kShareItemIttiShieldSideRows[] = {
     item_pop_rows::Remove(kAllItemTables, 363),  // 倍速の杖
     item_pop_rows::PopNumber<10>(kFloorItemTables, share_item_pop_rows::kHappinessStaff),
     item_pop_rows::PopNumber<5>(kShopItemTables, share_item_pop_rows::kHappinessStaff),
-    item_pop_rows::ByKindRanges(kShopItemTables, share_item_pop_rows::kIttiShieldShopDrops),
+    kIttiShieldSideShopFilter,
 };
 
 }  // namespace hacks
