@@ -219,6 +219,18 @@ constexpr Edit k2020StatusRows[] = {
                  SoundSleep(), NeverWakes(),
 };
 static_assert(monster_status_edits::IsWellFormed(k2020StatusRows));
+// 157 types, each once, ascending.
+static_assert([] {
+    int types = 0;
+    std::uint16_t last = 0;
+    for (const Edit& edit : k2020StatusRows) {
+        if (edit.op != monster_status_edits::Op::kTargets) continue;
+        if (edit.v[0] <= last || edit.v[1] != edit.v[0]) return false;
+        last = edit.v[0];
+        ++types;
+    }
+    return types == 157;
+}());
 
 // ンドゥバ's levels: attack + 2 x current floor + 10, at most 0x7FFF.
 constexpr std::uint16_t kNdobaFamily = 91;
