@@ -2,8 +2,8 @@
 // of type 16 whose monsters are the table's families: the status hook (the
 // rows and ンドゥバ's 99 levels, the shield side's drop change after them)
 // into an emptied store and the store's first write over the game's table as
-// built, inside the tick's view and staged as the floor start runs them; and
-// the store's write of the ticks after it.
+// built, inside the tick's view and staged as the floor start runs them; and,
+// on the typical game, the store's write of the ticks after it.
 
 #include <benchmark/benchmark.h>
 
