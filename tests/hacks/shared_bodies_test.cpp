@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,7 +30,9 @@
 #include "game/records/obj_table.h"
 #include "game/script/camp_routines.h"
 #include "game/script/script_routines.h"
+#include "hacks/battle/daily_dungeon.h"
 #include "hacks/common/floor_start_bodies.h"
+#include "hacks/cooperate/share_floor_time_limit.h"
 #include "hacks/cooperate/share_item/share_item3_grass.h"
 #include "hacks/floor/shinsou_loop.h"
 #include "hacks/item/item_plus.h"
@@ -141,30 +144,37 @@ TEST_F(SharedBodies, ScriptBlankingAndFloorBytes) {
     EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 430).Value(), {3}}}));
 }
 
-// Section-7 rows: the default {10, 0...} on floors 1-20, the floor's own
-// above; the fill gives {10, 0...} on every floor.
+// Section-7 rows: the house body gives {10, 0...} on floors 1-20 and the
+// floor's own row above, in each class that uses it; the fill gives
+// {10, 0...} on every floor.
 TEST_F(SharedBodies, Section7RowsByFloor) {
     const std::vector<std::uint16_t> row10{10, 0, 0, 0, 0, 0, 0, 0, 0};
+    Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
+    ASSERT_NE(Rows(kSection7, 6, 9)[0], row10);
+    Run([] { hacks::FillSection7RowsWith10(); });
+    for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
+
     hacks::VeyraHackShareItem3Grass share;
-    Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
-    const auto own = Rows(kSection7, 6, 9);
-    ASSERT_FALSE(own.empty());
-    ASSERT_NE(own[0], row10);
-
-    Run([] { hacks::FillSection7RowsWith10(); });
-    for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
-    Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
-    Run([&] { share.Cds1House(); });
-    for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
-
-    OnFloor(2, 21);
-    Run([] { hacks::FillSection7RowsWith10(); });
-    Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
-    const auto own21 = Rows(kSection7, 6, 9);
-    ASSERT_NE(own21[0], row10);
-    Run([] { hacks::FillSection7RowsWith10(); });
-    Run([&] { share.Cds1House(); });
-    EXPECT_EQ(Rows(kSection7, 6, 9), own21);
+    hacks::VeyraHackDailyDungeon daily;
+    hacks::VeyraHackShareFloorTimeLimit timeLimit;
+    for (hack::VeyraHack* hack : std::initializer_list<hack::VeyraHack*>{&share, &daily, &timeLimit}) {
+        for (const std::uint16_t floor : {1, 20, 21}) {
+            SCOPED_TRACE(testing::Message() << hack->GetHackName() << " on floor " << floor);
+            OnFloor(2, floor);
+            Run([] { SetSection7Rows(RowSource::kFloorsOwn); });
+            const auto own = Rows(kSection7, 6, 9);
+            ASSERT_NE(own[0], row10);
+            // The rows start as the other source gives them.
+            const bool fixed = floor <= 20;
+            if (!fixed) Run([] { hacks::FillSection7RowsWith10(); });
+            Run([&] { hack->Cds1House(); });
+            if (fixed) {
+                for (const auto& row : Rows(kSection7, 6, 9)) EXPECT_EQ(row, row10);
+            } else {
+                EXPECT_EQ(Rows(kSection7, 6, 9), own);
+            }
+        }
+    }
 }
 
 // The GAMESEQ hook: floor 1, a dungeon type without a pristine block and a

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -96,11 +97,13 @@ protected:
             if (popType != kNoList) before_[popType] = ItemListRows(Mem(), popType);
         }
         houseRowsBefore_ = SectionRows(Mem(), game::kSection7, 6, 9);
+        monsterRowsBefore_ = MonsterRowsHeld();
         StartFloor(kFloor);
         return Current();
     }
     // The block's own monster-house rows, as before the floor start.
     const std::vector<Words>& HouseRowsBefore() { return houseRowsBefore_; }
+    const PopRows& MonsterRowsBefore() { return monsterRowsBefore_; }
     // The normal-shop entries of item kinds the role's filler makes, by kind,
     // before any merge.
     KindWeights ShopInControl() {
@@ -120,6 +123,7 @@ protected:
 private:
     std::map<int, std::vector<ItemListRow>> before_;
     std::vector<Words> houseRowsBefore_;
+    PopRows monsterRowsBefore_;
 };
 
 // Every section-1 and section-5 row takes the role's values, and the
@@ -382,16 +386,33 @@ TEST_F(RoleTablesTest, HouseRowsByFloorNumber) {
     }
 }
 
-// ShareState's pelicans weigh 10 on every floor the dungeon's rows give
-// them; a dungeon without pelicans gets none.
-TEST_F(RoleTablesTest, ShareStatePelicansAtTen) {
-    for (const bool pelicans : {true, false}) {
-        SCOPED_TRACE(pelicans ? "pelicans" : "no pelicans");
-        Start(RoleOf<hacks::VeyraHackShareStateWeapon>("Weapon"), RoleBlock({}, pelicans));
-        PopWeights want{{{94, 1}, 7}};
-        if (pelicans) want.insert({{TypeKey(301), 10}, {TypeKey(302), 10}, {TypeKey(303), 10}});
-        EXPECT_EQ(MonstersOn(kFloor), want);
+// The pelicans (own weights 3, 12, 4): 10 in ShareState, at least 5 in
+// ShareItem3; a dungeon without pelicans gets none. ShareItem4 leaves the
+// game's monster rows alone.
+TEST_F(RoleTablesTest, PelicansOfEachRole) {
+    struct Case {
+        Role role;
+        std::array<std::uint32_t, 3> levels;
+    };
+    const Case cases[] = {
+        {RoleOf<hacks::VeyraHackShareStateWeapon>("State-Weapon"), {10, 10, 10}},
+        {RoleOf<hacks::VeyraHackShareStateShield>("State-Shield"), {10, 10, 10}},
+        {RoleOf<hacks::VeyraHackShareItem3Weapon>("3-Weapon"), {5, 12, 5}},
+        {RoleOf<hacks::VeyraHackShareItem3Grass>("3-Grass"), {5, 12, 5}},
+    };
+    for (const Case& c : cases) {
+        for (const bool pelicans : {true, false}) {
+            SCOPED_TRACE(c.role.name + (pelicans ? " with pelicans" : " without pelicans"));
+            Start(c.role, RoleBlock({}, pelicans));
+            PopWeights want{{{94, 1}, 7}};
+            for (int level = 1; pelicans && level <= 3; ++level) {
+                want[TypeKey(300 + level)] = c.levels[static_cast<std::size_t>(level - 1)];
+            }
+            EXPECT_EQ(MonstersOn(kFloor), want);
+        }
     }
+    Start(RoleOf<hacks::VeyraHackShareItem4Shield>("4-Shield"), RoleBlock({}));
+    EXPECT_EQ(MonsterRowsHeld(), MonsterRowsBefore());
 }
 
 }  // namespace
