@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/snapshot/game_snapshot.h"
 #include "game/records/monster.h"
-#include "game/util/listed.h"
-#include "hack/hack_profile.h"
 #include "hacks/common/pop_numbers.h"
 
 namespace hacks {
@@ -57,12 +56,14 @@ void SetItemPopDataWithout182(hack::ItemPopControl& items) {
 }
 
 void SetItemPopDataWithoutWeaponsAndShields(hack::ItemPopControl& items, std::span<const std::uint16_t> keptKinds) {
-    constexpr std::uint16_t kEveryItem = 0;
-    SetItemPopDataDefault(items);
-    items.ReplaceEntries(kAllItemTables, kEveryItem, [keptKinds](hack::PopData& entry) -> Data::Array<hack::PopData> {
-        if (hack::IsWeaponOrShieldKind(entry.id) && !game::IsListed(keptKinds, entry.id)) return {};
-        return {entry};
-    });
+    constexpr std::uint16_t kFirstWeapon = 1;
+    constexpr std::uint16_t kLastShield = 79;
+    std::vector<KindRangeEdit> tests;
+    tests.reserve(keptKinds.size() + 1);
+    for (const std::uint16_t kind : keptKinds) tests.push_back(item_pop_rows::KeepKinds(kind, kind));
+    tests.push_back(item_pop_rows::DropKinds(kFirstWeapon, kLastShield));
+    const ItemPopRow rows[] = {item_pop_rows::LoadDefault(), item_pop_rows::ByKindRanges(kAllItemTables, tests)};
+    FillItemPopData(items, rows);
 }
 
 void SetItemPopDataType15Without399(hack::ItemPopControl& items) {
