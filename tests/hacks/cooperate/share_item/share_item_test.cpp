@@ -224,8 +224,9 @@ TEST_F(ShareItemTest, WeightsByDungeonTypeAndNothingElsewhere) {
 }
 
 // The shield side's floor start: タウロス and アイアンヘッド drop nothing at
-// rate 3; in 31 the kangaroos drop the staffs its tables lack (that case
-// last: the game keeps the drops it was given).
+// rate 3; in 31 the kangaroos drop the staffs its tables lack. The weapon
+// side keeps every drop (that case first, the 31 shield case last: the game
+// keeps the drops it was given).
 TEST_F(ShareItemTest, ShieldSideDropsIn16And31) {
     struct Drop {
         int type;
@@ -242,6 +243,7 @@ TEST_F(ShareItemTest, ShieldSideDropsIn16And31) {
         std::vector<Drop> drops;
     };
     const Case cases[] = {
+        {hack::MakeFactory<VeyraHackShareItemWeapon>(), kItti, {pristine(181), pristine(288), pristine(262)}},
         {hack::MakeFactory<VeyraHackShareItemShield>(), kUraHakuja,
          {{181, 0, 3}, {183, 0, 3}, {286, 0, 3}, {288, 0, 3}, pristine(262), pristine(263), pristine(264)}},
         {hack::MakeFactory<VeyraHackShareItemShortShield>(), kUraHakuja,
