@@ -56,19 +56,24 @@ inline std::map<int, std::uint32_t> WeightsOfKind(const ItemLists& lists, std::u
     return weights;
 }
 
-// A list's rows and their weights' sum.
+// A list's rows, their weights' sum and the sum of kind times weight (which
+// a wrong kind, or a weight given to another kind, changes).
 struct ListSum {
     std::size_t rows = 0;
     std::uint32_t weight = 0;
+    std::uint64_t kindTimesWeight = 0;
     bool operator==(const ListSum&) const = default;
 };
 inline ListSum SumOf(const std::vector<ItemListRow>& list) {
-    ListSum sum{list.size(), 0};
-    for (const ItemListRow& row : list) sum.weight += row.weight;
+    ListSum sum{list.size(), 0, 0};
+    for (const ItemListRow& row : list) {
+        sum.weight += row.weight;
+        sum.kindTimesWeight += std::uint64_t{row.kind} * row.weight;
+    }
     return sum;
 }
 inline std::ostream& operator<<(std::ostream& out, const ListSum& sum) {
-    return out << sum.rows << " rows weighing " << sum.weight;
+    return out << sum.rows << " rows weighing " << sum.weight << ", kind times weight " << sum.kindTimesWeight;
 }
 
 }  // namespace sim

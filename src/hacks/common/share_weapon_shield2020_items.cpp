@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 
 #include "game/memory/patch_writers.h"
@@ -78,6 +79,8 @@ constexpr std::array<std::uint8_t, kChanceByteCount> kChanceBytes = [] {
 // The GAMESEQ operands: 1 + a draw below 4 each, both 4 on floor number 1.
 constexpr std::uint32_t kGameSeqDraws = 4;
 constexpr std::uint8_t kGameSeqFirstFloorOperand = 4;
+// PatchBackpackCE150 leaves its third test as it is.
+constexpr bool kBackpackThirdTestKept = true;
 
 constexpr ItemDataStep kItemDataSteps[] = {
     {.write = ItemDataWrite::kChances},
@@ -115,8 +118,8 @@ constexpr ItemDataStep kItemDataSteps[] = {
     // The run 1F 88 04 02 03 FF FC 22 88 04 B0 01 06 06 06: 0x8804 starts from 4 * 65535.
     Call<game::PatchChr2BF5C>({4}),
     {.write = ItemDataWrite::kGameSeqDraws},
-    // 9 at 0xCE150 and 0xCE1AA; the third test kept.
-    Call<game::PatchBackpackCE150>({9, true}),
+    // 9 at 0xCE150 and 0xCE1AA (the first value is not read).
+    Call<game::PatchBackpackCE150>({9, kBackpackThirdTestKept}),
     // The runs 1A 48 03 52 00 n 20 48 03 00 a and six no-ops: 0x4803 from a to a + n - 1.
     Call<game::PatchItem7C98D>({45, 55}),
     Call<game::PatchItem7C9A8>({45, 55}),
@@ -169,6 +172,8 @@ constexpr ItemTableRow kNormalShopRows[] = {
     {388, 450}, {390, 3},   {391, 200}, {392, 100}, {401, 1}, {397, 230}, {354, 10}, {355, 10}, {356, 60},
     {357, 50},  {358, 30},  {360, 30}, {369, 30}, {372, 20}, {567, 5},
 };
+static_assert(std::size(kGrassRows) == 22 && std::size(kBraceletRows) == 20 && std::size(kPotRows) == 12 &&
+              std::size(kScrollRows) == 30 && std::size(kNormalShopRows) == 60);
 constexpr ItemTableRows kCommonTables[] = {
     {kGrass, kGrassRows}, {kBracelets, kBraceletRows}, {kPots, kPotRows}, {kScrolls, kScrollRows},
     {kNormalShop, kNormalShopRows},
@@ -186,6 +191,8 @@ constexpr ItemTableRow kNormalShopWeaponRows[] = {
 constexpr ItemTableRow kWeaponShopRows[] = {
     {4, 1}, {6, 10}, {10, 20}, {12, 10}, {20, 20}, {22, 20}, {25, 10}, {26, 20}, {28, 10}, {29, 1}, {36, 20}, {37, 10},
 };
+static_assert(std::size(kWeaponRows) == 18 && std::size(kNormalShopWeaponRows) == 16 &&
+              std::size(kWeaponShopRows) == 12);
 constexpr ItemTableRows kWeaponTables[] = {
     {kWeapons, kWeaponRows}, {kNormalShop, kNormalShopWeaponRows}, {kWeaponShop, kWeaponShopRows},
 };
@@ -205,6 +212,8 @@ constexpr ItemTableRow kNormalShopShieldRows[] = {
 constexpr ItemTableRow kShieldShopRows[] = {
     {47, 1}, {49, 20}, {50, 10}, {53, 20}, {54, 10}, {63, 20}, {67, 10}, {69, 20}, {72, 20},
 };
+static_assert(std::size(kShieldRows) == 24 && std::size(kNormalShopShieldRows) == 14 &&
+              std::size(kShieldShopRows) == 9);
 constexpr ItemTableRows kShieldTables[] = {
     {kShields, kShieldRows}, {kNormalShop, kNormalShopShieldRows}, {kShieldShop, kShieldShopRows},
 };
@@ -241,7 +250,6 @@ constexpr auto kHalvedWeaponSideRows =
 constexpr auto kShieldSideRows = AppendingRows<RowCount(kShieldTables)>(kShieldTables, ShopPops::kAsListed);
 constexpr auto kHalvedShieldSideRows =
     AppendingRows<RowCount(kShieldTables)>(kShieldTables, ShopPops::kHalved, kShieldSideScroll);
-static_assert(kCommonRows.size() == 144 && kWeaponSideRows.size() == 46 && kShieldSideRows.size() == 47);
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 

@@ -120,23 +120,28 @@ protected:
 // The sites of the patches' kept values (77DE0's first two, 7BA51's second, 75CE's but the third).
 constexpr std::uint32_t kKeptSites[] = {0x77DE0, 0x77DF3, 0x7BA84, 0x75CE, 0x75D2, 0x75A1, 0x75A2};
 
-// The weights' writes come first; then the patches, in the order of the list.
+// The weights' writes come first; then the patches, in the order of the list. Floor number 1 is
+// the floor number (+336), whatever the current floor (+340) says.
 TEST_F(ItemPatchLog, WritesThePatchListInOrderAfterTheWeights) {
     struct Case {
-        std::uint16_t floor;
+        std::uint16_t floor, currentFloor;
         std::vector<int> draws;
         std::uint8_t a, b;
+        std::uint16_t normalShop;
     };
-    const Case cases[] = {{5, {6, 1}, 3, 2}, {40, {3, 4}, 4, 1}, {1, {6, 1}, 4, 4}};
+    const Case cases[] = {
+        {5, 5, {6, 1}, 3, 2, 250}, {40, 1, {3, 4}, 4, 1, 250}, {1, 1, {6, 1}, 4, 4, 0}, {1, 2, {3, 4}, 4, 4, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.floor);
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor << ", current floor " << c.currentFloor);
         OnFloor(kUraHakuja, c.floor);
         Select<VeyraHackShareWeaponShield2020Weapon>();
         const std::vector<Write> expected = Expected(c.a, c.b);
         Mem().Fill(DungeonStateAt(398), 31, 0x33);
         for (const std::uint32_t site : kKeptSites) Mem().SetU8(Block() + site, 0xA5);
+        Mem().SetU16(DungeonStateAt(game::DungeonStateRecord::kCurrentFloor.Offset()), c.currentFloor);
         RunDrawing(c.draws, &hack::VeyraHack::Cds1Item);
         EXPECT_EQ(drawsLeft, 0u) << "both operands are drawn";
+        for (const Words& row : sim::SectionRows(Mem(), game::kSection5, 4, 13)) EXPECT_EQ(row[0], c.normalShop);
         const std::vector<Write> log = BlockWrites();
         ASSERT_GE(log.size(), expected.size());
         EXPECT_EQ(std::vector<Write>(log.end() - static_cast<std::ptrdiff_t>(expected.size()), log.end()), expected);
@@ -177,7 +182,7 @@ TEST_F(ShareWeaponShield2020Items, EachSideWeighsItsOwnEquipmentAndShop) {
         ASSERT_FALSE(shops.empty());
         for (const Words& row : shops) EXPECT_EQ(row, c.shops);
         EXPECT_EQ(Mem().Get(DungeonStateAt(0) + game::DungeonStateRecord::kItemCategoryPopTotal), 185);
-        EXPECT_EQ(Data(0x5FB2, 2), (Bytes{0xB0, 0x0D})) << "the item patches run in the floor start";
+        EXPECT_EQ(Data(0x5FB5), (Bytes{4})) << "the item patches run in the floor start";
         EXPECT_EQ(Data(0x7CA6D, 17), (Bytes{0x1A, 0x48, 0x03, 0x52, 0x00, 0x01, 0x20, 0x48, 0x03, 0x00, 0x05, 0x06,
                                             0x06, 0x06, 0x06, 0x06, 0x06}));
     }
@@ -202,7 +207,8 @@ protected:
 // hack writes; the lists it leaves alone keep the block's rows.
 TEST_F(ShareWeaponShield2020Tables, EachSideWritesItsEquipmentBesideTheCommonRows) {
     using sim::ListSum;
-    const std::map<int, ListSum> common{{2, {20, 500}}, {6, {22, 1015}}, {7, {30, 537}}, {10, {12, 255}}};
+    const std::map<int, ListSum> common{
+        {2, {20, 500, 47929}}, {6, {22, 1015, 167850}}, {7, {30, 537, 117416}}, {10, {12, 255, 100374}}};
     struct Case {
         hack::HackFactory make;
         std::map<int, ListSum> own;
@@ -211,9 +217,11 @@ TEST_F(ShareWeaponShield2020Tables, EachSideWritesItsEquipmentBesideTheCommonRow
     };
     const Case cases[] = {
         {hack::MakeFactory<VeyraHackShareWeaponShield2020Weapon>(),
-         {{0, {18, 565}}, {1, {0, 0}}, {15, {60 + 16, 3265 + 424}}, {16, {12, 152}}}, 44, 79, {}},
+         {{0, {18, 565, 7423}}, {1, {0, 0, 0}}, {15, {60 + 16, 3265 + 424, 791570 + 19290}}, {16, {12, 152, 3393}}},
+         44, 79, {}},
         {hack::MakeFactory<VeyraHackShareWeaponShield2020Shield>(),
-         {{0, {0, 0}}, {1, {24, 926}}, {15, {60 + 14, 3265 + 369}}, {17, {9, 131}}}, 1, 43, {{15, 4}, {17, 20}}},
+         {{0, {0, 0, 0}}, {1, {24, 926, 54012}}, {15, {60 + 14, 3265 + 369, 791570 + 21400}}, {17, {9, 131, 7877}}},
+         1, 43, {{15, 4}, {17, 20}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.make()->GetHackName());

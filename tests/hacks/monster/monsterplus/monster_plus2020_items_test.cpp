@@ -37,6 +37,7 @@ protected:
     sim::ItemLists own;
 };
 
+// The weights, then the group's item patches, at every floor start.
 TEST_F(MonsterPlus2020Items, WeightsOfEveryFloorStartTheNormalShopClosedOnFloor1) {
     const Words categories{10, 10, 5, 0, 0, 20, 50, 50, 0, 20, 20, 0, 0, 0, 0};
     SelectOnOwnBlock();
@@ -46,6 +47,10 @@ TEST_F(MonsterPlus2020Items, WeightsOfEveryFloorStartTheNormalShopClosedOnFloor1
         for (const Words& row : sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15)) EXPECT_EQ(row, categories);
         const Words shops{static_cast<std::uint16_t>(normalShop), 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         for (const Words& row : sim::SectionRows(Mem(), game::kSection5, 4, 13)) EXPECT_EQ(row, shops);
+        EXPECT_EQ(Mem().Bytes(Block() + 0x2BF5C, 15), (std::vector<std::uint8_t>{0x1F, 0x88, 0x04, 0x02, 0x03, 0xFF,
+                                                                                 0xFC, 0x22, 0x88, 0x04, 0xB0, 0x01,
+                                                                                 0x06, 0x06, 0x06}))
+            << "the group's item patches follow the weights";
     }
 }
 
@@ -55,9 +60,10 @@ TEST_F(MonsterPlus2020Items, ListsHoldBothSidesWithTheirNormalShopRowsHalved) {
     StartFloor(5);
     const sim::ItemLists lists = sim::AllItemLists(Mem());
     // Halved: 424 - 60 -> 182 with 天の恵みの巻物 at 60; 369 - 5 -> 182 with 地の恵みの巻物 at 5.
-    const std::map<int, sim::ListSum> written{{0, {18, 565}},  {1, {24, 926}},  {2, {20, 500}},
-                                     {6, {22, 1015}}, {7, {30, 537}},  {10, {12, 255}},
-                                     {15, {90, 3265 + 182 + 60 + 182 + 5}}, {16, {12, 152}}, {17, {9, 131}}};
+    const std::map<int, sim::ListSum> written{
+        {0, {18, 565, 7423}},     {1, {24, 926, 54012}},    {2, {20, 500, 47929}},
+        {6, {22, 1015, 167850}},  {7, {30, 537, 117416}},   {10, {12, 255, 100374}},
+        {15, {90, 3265 + 182 + 60 + 182 + 5, 818515}},      {16, {12, 152, 3393}},  {17, {9, 131, 7877}}};
     for (int popType = 0; popType < game::kPopTypeCount; ++popType) {
         SCOPED_TRACE(popType);
         const auto at = written.find(popType);
