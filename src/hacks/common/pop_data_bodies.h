@@ -217,7 +217,8 @@ void ApplyItemPopEdits(hack::ItemPopControl& items, std::span<const ItemPopRow> 
 // The dungeon's own items, then the edits in order.
 void SetItemPopDataEdited(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // The control emptied and set for the current dungeon type, then the edits
-// in order: a filler whose rows load what it starts from.
+// in order: a filler whose rows load what it starts from. The forced-empty
+// flags stay set from an earlier fill (ItemPopControl::Clear keeps them).
 void FillItemPopData(hack::ItemPopControl& items, std::span<const ItemPopRow> rows);
 // Named builders of edit rows, for tables of them.
 namespace item_pop_rows {
