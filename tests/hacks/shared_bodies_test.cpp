@@ -102,7 +102,9 @@ TEST_F(SharedBodies, TrapField10OfEachClassesKindsInOrder) {
     // Every kind 4 to 39 but 9, 22 and 24, each once.
     std::set<std::uint16_t> kinds(hacks::kTrapKindsOfField10.begin(), hacks::kTrapKindsOfField10.end());
     EXPECT_EQ(kinds.size(), 33u);
-    for (std::uint16_t kind = 4; kind <= 39; ++kind) EXPECT_EQ(kinds.count(kind), kind == 9 || kind == 22 || kind == 24 ? 0u : 1u) << kind;
+    for (std::uint16_t kind = 4; kind <= 39; ++kind) {
+        EXPECT_EQ(kinds.count(kind), kind == 9 || kind == 22 || kind == 24 ? 0u : 1u) << kind;
+    }
 }
 
 // Weight 12 of every section-1 row becomes 0, the other fourteen stay.
@@ -121,7 +123,8 @@ TEST_F(SharedBodies, CountPairWordsAndSection4Rows) {
     Mem().SetU16((State() + 350).Value(), 1);
     Mem().SetU16((State() + 364).Value(), 7);
     Run([] { hacks::SetSecondCountPairTo10And11(); });
-    EXPECT_EQ(Writes(), (std::vector<Write>{{(State() + 350).Value(), {1, 0, 0, 0, 10, 0, 11, 0, 0, 0, 0, 0, 0, 0, 7, 0}}}));
+    EXPECT_EQ(Writes(),
+              (std::vector<Write>{{(State() + 350).Value(), {1, 0, 0, 0, 10, 0, 11, 0, 0, 0, 0, 0, 0, 0, 7, 0}}}));
 
     const auto before = Rows(kSection4, 2, 17);
     ASSERT_FALSE(before.empty());
@@ -339,7 +342,9 @@ TEST_F(SharedBodies, MonsterStatusBodies) {
     EXPECT_EQ(levels, 99);
     EXPECT_EQ(stored.at(Monster(294)).Status()[MonsterStatusRecord::kSleep], 0x00);
     EXPECT_EQ(stored.at(Monster(294)).Status()[MonsterStatusRecord::kWake47], 0xFF);
-    for (int type : {189, 213, 291, 319}) EXPECT_EQ(stored.at(Monster(type)).Status()[MonsterStatusRecord::kSleep], 0xFF);
+    for (int type : {189, 213, 291, 319}) {
+        EXPECT_EQ(stored.at(Monster(type)).Status()[MonsterStatusRecord::kSleep], 0xFF);
+    }
 
     hacks::VeyraHackHardHealing healing;
     Run([&] { healing.Cds1MonsterStatus(); });

@@ -48,7 +48,7 @@ constexpr std::uint16_t kSection4RowWidth = 32;
 constexpr std::size_t kSection4RowWords = 17;
 constexpr std::uint16_t kSection7RowWidth = 16;
 constexpr std::array<std::uint16_t, 9> kSection7Row10{10, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr std::uint16_t kLastFloorOfFixedSection7Rows = 20;
+constexpr game::FloorRange kFixedSection7RowFloors{1, 20};
 
 // TRAPDATA's value word that the trap-value bodies set.
 constexpr auto kTrapValueOffset = static_cast<std::uint16_t>(game::TrapData::kValue5.Offset());
@@ -242,8 +242,7 @@ void WriteChrRoutine3495With370() { game::WriteChrRoutineWithValueB(3495, 370); 
 void WriteChrRoutine3353Summon() { game::WriteChrRoutineRange(3353, 4, 3, 3); }
 
 void SetSection7RowsOnFloors1To20() {
-    const std::uint16_t floor = game::TheGameSnapshot().floorIndex;
-    const bool fixed = floor >= 1 && floor <= kLastFloorOfFixedSection7Rows;
+    const bool fixed = kFixedSection7RowFloors.Holds(game::TheGameSnapshot().floorIndex);
     game::SetSection7Rows(fixed ? game::RowSource::kDefault : game::RowSource::kFloorsOwn);
 }
 
