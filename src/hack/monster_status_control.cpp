@@ -155,15 +155,16 @@ constexpr FloorStep kFloorSteps[] = {
     {75, 9999, 30},
 };
 
-// The steps of the bands of ten floors by FloorStepColumn: each its base,
-// plus a draw below its spread where that is not 0.
+// The steps of the floor bands by column: each its base, plus a draw below
+// its spread where that is not 0.
+enum class FloorStepColumn : std::uint8_t { k30Random, k40, k50, kCount };
 struct DrawnStep {
     std::uint16_t base = 0;
     std::uint16_t spread = 0;
 };
 struct FloorStepBand {
     std::uint16_t first, last;
-    std::array<DrawnStep, 3> steps;
+    std::array<DrawnStep, static_cast<std::size_t>(FloorStepColumn::kCount)> steps;
 };
 constexpr FloorStepBand kFloorStepBands[] = {
     {25, 50, {{{5}, {5}, {5}}}},
@@ -173,6 +174,16 @@ constexpr FloorStepBand kFloorStepBands[] = {
     {81, 90, {{{25}, {30}, {30}}}},
     {91, 99, {{{30, 11}, {40}, {50}}}},
 };
+
+std::uint16_t GetFloorStep(FloorStepColumn column) {
+    const std::uint16_t floor = FloorNumber();
+    for (const FloorStepBand& band : kFloorStepBands) {
+        if (floor < band.first || floor > band.last) continue;
+        const DrawnStep& step = band.steps.at(static_cast<std::size_t>(column));
+        return static_cast<std::uint16_t>(step.base + game::GetRandomBelow(step.spread));
+    }
+    return 0;
+}
 
 // The inferno monster.
 constexpr int kInfernoBaseType = 200;
@@ -350,16 +361,6 @@ std::uint16_t GetFloorStep10() {
 }
 
 std::uint16_t GetFloorStep20() { return static_cast<std::uint16_t>(2 * GetFloorStep10()); }
-
-std::uint16_t GetFloorStep(FloorStepColumn column) {
-    const std::uint16_t floor = FloorNumber();
-    for (const FloorStepBand& band : kFloorStepBands) {
-        if (floor < band.first || floor > band.last) continue;
-        const DrawnStep& step = band.steps.at(static_cast<std::size_t>(column));
-        return static_cast<std::uint16_t>(step.base + game::GetRandomBelow(step.spread));
-    }
-    return 0;
-}
 
 std::uint16_t GetFloorStep30Random() { return GetFloorStep(FloorStepColumn::k30Random); }
 

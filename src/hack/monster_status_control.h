@@ -132,13 +132,10 @@ void SetStatusByFloor(game::MonsterStatusAll& status, int maxHp, int attack, int
 std::uint16_t GetFloorStep10();
 // Twice GetFloorStep10.
 std::uint16_t GetFloorStep20();
-// The steps by bands of ten floors, F 25-50, 51-60, 61-70, 71-80, 81-90
-// and 91-99; 0 otherwise:
+// The steps of F 25-50, 51-60, 61-70, 71-80, 81-90 and 91-99; 0 otherwise:
 //   30Random  5, 10, 15, 20, 25, 30 + GetRandom() % 11 (drawn on 91-99 only)
 //   40        5, 10, 15, 25, 30, 40
 //   50        5, 10, 15, 20, 30, 50
-enum class FloorStepColumn : std::uint8_t { k30Random, k40, k50 };
-std::uint16_t GetFloorStep(FloorStepColumn column);
 std::uint16_t GetFloorStep30Random();
 std::uint16_t GetFloorStep40();
 std::uint16_t GetFloorStep50();

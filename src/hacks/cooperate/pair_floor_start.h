@@ -4,9 +4,7 @@
 // share: the monsters strengthened by the floor steps, and rows of their
 // item tables.
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "hacks/common/pop_data_bodies.h"
@@ -14,17 +12,6 @@
 
 namespace hacks {
 
-// The parts' rows one after the other, as one filler.
-template <std::size_t... N>
-constexpr std::array<ItemPopRow, (N + ...)> JoinItemPopRows(const std::array<ItemPopRow, N>&... parts) {
-    std::array<ItemPopRow, (N + ...)> rows{};
-    auto at = rows.begin();
-    ((at = std::ranges::copy(parts, at).out), ...);
-    return rows;
-}
-
-// Both families' common tables: the type-16 rows the pairs draw from.
-inline constexpr std::int32_t kPairDefaultRows = 16;
 // とうぞく, パコレプキン and たかとびの腕輪, すいだしの巻物 removed.
 inline constexpr std::array<ItemPopRow, 4> kPairRemovedKinds{
     item_pop_rows::Remove(kAllItemTables, 99), item_pop_rows::Remove(kAllItemTables, 103),

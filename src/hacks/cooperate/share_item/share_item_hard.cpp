@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/patches/chr_patches.h"
+#include "hacks/common/joined_arrays.h"
 #include "hacks/common/share_item_pop_rows.h"
 #include "hacks/cooperate/share_item/share_item_hard_shield.h"
 #include "hacks/cooperate/share_item/share_item_hard_weapon.h"
@@ -12,13 +13,14 @@ namespace hacks {
 namespace {
 
 namespace ir = item_pop_rows;
+using share_item_pop_rows::kUraHakujaRows;
 
 // As ShareWeaponShield's, with the scroll shop in place of the staffs, no
 // pot-shop weight for 保存の壺 and its floor weight 10.
-constexpr auto kHardCommonRows = JoinItemPopRows(
-    std::array{ir::LoadDefaultTable(7, kPairDefaultRows), ir::LoadDefaultTable(2, kPairDefaultRows),
-               ir::LoadDefaultTable(15, kPairDefaultRows), ir::LoadDefaultTable(21, kPairDefaultRows),
-               ir::LoadDefaultTable(22, kPairDefaultRows), ir::LoadDefaultTable(18, kPairDefaultRows)},
+constexpr auto kHardCommonRows = JoinArrays(
+    std::array{ir::LoadDefaultTable(7, kUraHakujaRows), ir::LoadDefaultTable(2, kUraHakujaRows),
+               ir::LoadDefaultTable(15, kUraHakujaRows), ir::LoadDefaultTable(21, kUraHakujaRows),
+               ir::LoadDefaultTable(22, kUraHakujaRows), ir::LoadDefaultTable(18, kUraHakujaRows)},
     kPairRemovedKinds,
     std::array{ir::PopNumber<300>(15, 388), ir::PopNumber<1>(15, 401), ir::PopNumber<10>(22, 401),
                ir::AddOnAllFloors(kPotTable, 388, 10)},
@@ -28,7 +30,7 @@ constexpr auto kHardCommonRows = JoinItemPopRows(
 // table written empty, shops without shields.
 constexpr auto kHardWeaponOwnRows = std::to_array<ItemPopRow>({
     ir::ForceEmpty(1),
-    ir::LoadDefaultTable(0, kPairDefaultRows), ir::LoadDefaultTable(16, kPairDefaultRows),
+    ir::LoadDefaultTable(0, kUraHakujaRows), ir::LoadDefaultTable(16, kUraHakujaRows),
     ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
     kWeaponSideShopFilter,
 });
@@ -39,9 +41,14 @@ constexpr auto kHardShieldOwnRows = std::to_array<ItemPopRow>({
     kShieldSideShopFilter,
 });
 
+// The rows of each list: tables loaded, kinds removed, pop numbers, pots;
+// the forced table, loads, removals and the shop filter.
+static_assert(kHardCommonRows.size() == 6 + 4 + 3 + 12);
+static_assert(kHardWeaponOwnRows.size() == 1 + 2 + 2 + 1);
+
 // Each side's filler: the family's common tables, then the side's own rows.
-constexpr auto kHardWeaponRows = JoinItemPopRows(kHardCommonRows, kHardWeaponOwnRows);
-constexpr auto kHardShieldRows = JoinItemPopRows(kHardCommonRows, kHardShieldOwnRows);
+constexpr auto kHardWeaponRows = JoinArrays(kHardCommonRows, kHardWeaponOwnRows);
+constexpr auto kHardShieldRows = JoinArrays(kHardCommonRows, kHardShieldOwnRows);
 
 }  // namespace
 

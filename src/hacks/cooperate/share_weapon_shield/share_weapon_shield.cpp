@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hacks/common/joined_arrays.h"
 #include "hacks/common/share_item_pop_rows.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield_shield.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield_weapon.h"
@@ -11,13 +12,14 @@ namespace hacks {
 namespace {
 
 namespace ir = item_pop_rows;
+using share_item_pop_rows::kUraHakujaRows;
 
 // Both sides' tables: scrolls, bracelets, staffs and three shops of type 16,
 // four kinds removed, shop pop numbers and twelve pots on every floor.
-constexpr auto kSwsCommonRows = JoinItemPopRows(
-    std::array{ir::LoadDefaultTable(7, kPairDefaultRows), ir::LoadDefaultTable(2, kPairDefaultRows),
-               ir::LoadDefaultTable(9, kPairDefaultRows), ir::LoadDefaultTable(15, kPairDefaultRows),
-               ir::LoadDefaultTable(21, kPairDefaultRows), ir::LoadDefaultTable(22, kPairDefaultRows)},
+constexpr auto kSwsCommonRows = JoinArrays(
+    std::array{ir::LoadDefaultTable(7, kUraHakujaRows), ir::LoadDefaultTable(2, kUraHakujaRows),
+               ir::LoadDefaultTable(9, kUraHakujaRows), ir::LoadDefaultTable(15, kUraHakujaRows),
+               ir::LoadDefaultTable(21, kUraHakujaRows), ir::LoadDefaultTable(22, kUraHakujaRows)},
     kPairRemovedKinds,
     std::array{ir::PopNumber<300>(15, 388), ir::PopNumber<1>(15, 401), ir::PopNumber<200>(22, 388),
                ir::PopNumber<10>(22, 401), ir::AddOnAllFloors(kPotTable, 388, 20)},
@@ -27,7 +29,7 @@ constexpr auto kSwsCommonRows = JoinItemPopRows(
 // staffs; the shield floor table written empty, shops without shields.
 constexpr auto kSwsWeaponOwnRows = std::to_array<ItemPopRow>({
     ir::ForceEmpty(1),
-    ir::LoadDefaultTable(0, kPairDefaultRows), ir::LoadDefaultTable(16, kPairDefaultRows),
+    ir::LoadDefaultTable(0, kUraHakujaRows), ir::LoadDefaultTable(16, kUraHakujaRows),
     ir::Remove(kAllItemTables, 40), ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
     ir::Remove(kAllItemTables, 204), ir::Remove(kAllItemTables, 195), ir::Remove(kAllItemTables, 199),
     ir::Remove(kAllItemTables, 204), ir::Remove(kAllItemTables, 225), ir::Remove(kAllItemTables, 214),
@@ -58,9 +60,16 @@ constexpr auto kSwsShieldOwnRows = std::to_array<ItemPopRow>({
     kShieldSideShopFilter,
 });
 
+// The rows of each list: tables loaded, kinds removed, pop numbers, pots;
+// the forced table, loads, removals, pop numbers, removals, pop numbers and
+// the shop filter.
+static_assert(kSwsCommonRows.size() == 6 + 4 + 4 + 12);
+static_assert(kSwsWeaponOwnRows.size() == 1 + 2 + 11 + 9 + 4 + 6 + 1);
+static_assert(kSwsShieldOwnRows.size() == 1 + 5 + 7 + 3 + 8 + 1);
+
 // Each side's filler: the family's common tables, then the side's own rows.
-constexpr auto kSwsWeaponRows = JoinItemPopRows(kSwsCommonRows, kSwsWeaponOwnRows);
-constexpr auto kSwsShieldRows = JoinItemPopRows(kSwsCommonRows, kSwsShieldOwnRows);
+constexpr auto kSwsWeaponRows = JoinArrays(kSwsCommonRows, kSwsWeaponOwnRows);
+constexpr auto kSwsShieldRows = JoinArrays(kSwsCommonRows, kSwsShieldOwnRows);
 
 }  // namespace
 
