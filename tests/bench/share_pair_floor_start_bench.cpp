@@ -2,7 +2,9 @@
 // their dungeon (type 16): 60 monsters, 200 items. The whole frozen tick with
 // its game reads and writes: the floor start under a hack that started a
 // floor before (every status drawn, the attack operands, the item tables),
-// and ticks of new turns after it; against the base hack.
+// and ticks of new turns after it; against the base hack. The twelve pots
+// overflow the block's pot lists of five rows, so each new turn draws them
+// anew: the one write of a new-turn tick.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +48,7 @@ BENCHMARK_TEMPLATE(BM_SharePairNewTurnTick, HardShield)->Unit(benchmark::kMicros
 BENCHMARK_TEMPLATE(BM_SharePairNewTurnTick, SwsWeapon)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SharePairNewTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SharePairSameTurnTick, HardShield)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SharePairSameTurnTick, SwsWeapon)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SharePairSameTurnTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -228,16 +229,45 @@ TEST_F(PairFloorStart, ShareItemHardAttackOperandsByFloor) {
     EXPECT_EQ(AttackOperands(), OperandsAtStep(25));
 }
 
-// Sums stop at 0x7FFF: a pristine 32760 on floor 95.
+// Sums stop at 0x7FFF: a pristine 32760 on floor 95, and a pristine word
+// with bit 15 set where the floor adds nothing. The metal mamuls' max HP is
+// no sum and stays.
 TEST_F(PairFloorStart, SumsSaturate) {
-    SelectIn<SwsWeapon>(sim::DeepDungeonSpec(16), 95);
-    const sim::PlantedStatus planted(250, {{Rec::kMaxHp, 32760}, {Rec::kAttack, 32727}, {Rec::kAttack2, 32760}});
-    const sim::PlantedStatus metal(203, {{Rec::kMaxHp, 32760}, {Rec::kAttack, 32760}});
-    StartFloor(95);
-    EXPECT_EQ(sim::StatusRecordInGame(game, Monster(250)),
-              Expect(250).W(Rec::kMaxHp, 0x7FFF).W(Rec::kAttack, 32767).W(Rec::kAttack2, 0x7FFF).record);
-    EXPECT_EQ(sim::StatusRecordInGame(game, Monster(203)),
-              Expect(203).W(Rec::kAttack, 0x7FFF).Add(Rec::kAttack2, 40).record);
+    using Word = sim::PlantedStatus::Word;
+    struct Case {
+        std::uint16_t floor;
+        std::array<Word, 3> planted250, expected250;
+        std::array<Word, 2> planted203, expected203;
+        std::uint16_t attack2Step203;
+    };
+    const Case cases[] = {
+        {95,
+         {{{Rec::kMaxHp, 32760}, {Rec::kAttack, 32727}, {Rec::kAttack2, 32760}}},
+         {{{Rec::kMaxHp, 0x7FFF}, {Rec::kAttack, 32767}, {Rec::kAttack2, 0x7FFF}}},
+         {{{Rec::kMaxHp, 32760}, {Rec::kAttack, 32760}}},
+         {{{Rec::kMaxHp, 32760}, {Rec::kAttack, 0x7FFF}}},
+         40},
+        {24,
+         {{{Rec::kMaxHp, 0x8000}, {Rec::kAttack, 0xFFFF}, {Rec::kAttack2, 0x7FFF}}},
+         {{{Rec::kMaxHp, 0x7FFF}, {Rec::kAttack, 0x7FFF}, {Rec::kAttack2, 0x7FFF}}},
+         {{{Rec::kMaxHp, 0x9000}, {Rec::kAttack, 0x8001}}},
+         {{{Rec::kMaxHp, 0x9000}, {Rec::kAttack, 0x7FFF}}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        SelectIn<SwsWeapon>(sim::DeepDungeonSpec(16), c.floor);
+        const sim::PlantedStatus planted(250, {c.planted250[0], c.planted250[1], c.planted250[2]});
+        const sim::PlantedStatus metal(203, {c.planted203[0], c.planted203[1]});
+        StartFloor(c.floor);
+        Expect e250(250);
+        for (const Word& w : c.expected250) e250.W(w.field, w.value);
+        Expect e203(203);
+        for (const Word& w : c.expected203) e203.W(w.field, w.value);
+        e203.Add(Rec::kAttack2, c.attack2Step203);
+        EXPECT_EQ(sim::StatusRecordInGame(game, Monster(250)), e250.record);
+        EXPECT_EQ(sim::StatusRecordInGame(game, Monster(203)), e203.record);
+    }
 }
 
 // Every section-1 row takes the side's category weights, every section-5
