@@ -17,6 +17,7 @@
 #include "game/patches/patch_family.h"
 #include "game/records/monster_status.h"
 #include "hacks/common/floor_bands.h"
+#include "hacks/common/joined_arrays.h"
 #include "hacks/common/monster_status_edits.h"
 
 namespace hacks::ginneko_status_rows {
@@ -43,15 +44,6 @@ using monster_status_edits::Targets;
 using monster_status_edits::W;
 
 inline constexpr int kKeep = game::KeepValue;
-
-// Arrays joined into one table.
-template <std::size_t... N>
-consteval std::array<Edit, (N + ...)> JoinEdits(const std::array<Edit, N>&... parts) {
-    std::array<Edit, (N + ...)> out{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), out.begin() + at), at += N), ...);
-    return out;
-}
 
 // --- Bands.
 constexpr Edit Deep() { return In(51, 9999); }
@@ -80,7 +72,7 @@ inline constexpr auto kCapRows = std::to_array<Edit>({
 });
 
 // GinnekoHard and GinnekoVeryHard.
-inline constexpr auto kTableA = JoinEdits(kCapRows, std::to_array<Edit>({
+inline constexpr auto kTableA = JoinArrays(kCapRows, std::to_array<Edit>({
     Target(173), Deep(), S(100, 0, 20, 8, 300), Copy(Words::k2To12, 268),
     Target(202), S(5, 50, 99, 2, 1000),
     Target(228), S(150, 40, 15, 2, 1000),
@@ -105,7 +97,7 @@ inline constexpr auto kBlockC =
     std::to_array<Edit>({Bytes(Rec::kSleep, {255, 3, 255, 255}), DropItem(0), GitanWords()});
 
 // GinnekoHardest.
-inline constexpr auto kTableB = JoinEdits(kCapRows, std::to_array<Edit>({
+inline constexpr auto kTableB = JoinArrays(kCapRows, std::to_array<Edit>({
     Target(202), Shallow(), S(5, 50, 99, 2, 1000),
                  Lower(), S(5, 60, 99, 2, 1000), Flags29(16), Drop(0, 3),
     Target(228), S(150, 40, 15, 2, 1000),

@@ -1,7 +1,6 @@
 #include "hacks/monster/monster_plus_allstar/allstar_status.h"
 
 #include <algorithm>
-#include <iterator>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/joined_arrays.h"
 #include "hacks/monster/monster_plus_allstar/allstar_rows_first.h"
 #include "hacks/monster/monster_plus_allstar/allstar_rows_second.h"
 #include "hacks/monster/monster_plus_allstar/monster_plus_allstar.h"
@@ -194,14 +194,8 @@ namespace {
 namespace as = allstar_status;
 
 // The order of work at each floor start: the rows of ids 166-235, then the others.
-template <std::size_t N, std::size_t M>
-constexpr std::array<as::Token, N + M> Joined(const as::Token (&first)[N], const as::Token (&second)[M]) {
-    std::array<as::Token, N + M> work{};
-    std::copy(std::begin(first), std::end(first), work.begin());
-    std::copy(std::begin(second), std::end(second), work.begin() + N);
-    return work;
-}
-constexpr auto kAllstarStatusWork = Joined(as::kAllstarWorkFirst, as::kAllstarWorkSecond);
+constexpr auto kAllstarStatusWork =
+    JoinArrays(std::to_array(as::kAllstarWorkFirst), std::to_array(as::kAllstarWorkSecond));
 static_assert(as::IsWellFormed(kAllstarStatusWork, as::kRowHookCount, as::kScriptStepCount));
 
 // On these floor numbers the kinds of these monsters keep their target on
