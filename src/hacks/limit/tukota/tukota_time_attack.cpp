@@ -15,6 +15,7 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hack/item_rules.h"
+#include "hacks/common/joined_arrays.h"
 #include "hacks/limit/limit_check.h"
 #include "hacks/limit/tukota/tukota_time_attack_nige.h"
 #include "hacks/limit/tukota/tukota_time_attack_pako.h"
@@ -71,13 +72,6 @@ constexpr std::array<KindRow, N> Kinds(const std::uint16_t (&kinds)[N], std::uin
     for (std::size_t k = 0; k < N; ++k) rows[k] = {kinds[k], newKind, odds, number};
     return rows;
 }
-template <std::size_t... N>
-constexpr auto Join(const std::array<KindRow, N>&... parts) {
-    std::array<KindRow, (N + ...)> rows{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), rows.begin() + at), at += N), ...);
-    return rows;
-}
 
 // The first row of the kind, when there is one.
 bool ApplyKindRows(game::ObjView obj, std::span<const KindRow> rows) {
@@ -121,8 +115,8 @@ constexpr std::uint16_t kPlainWeapons[] = {1, 2, 3};
 constexpr std::uint16_t kSemeSureHit[] = {6, 12, 35, 36};
 constexpr std::uint16_t kSemeHealing[] = {89, 99, 103, 105, 106};
 constexpr std::uint16_t kBlankScroll[] = {215};
-constexpr auto kSemeKinds = Join(Kinds(kPlainWeapons, 29, 64, Drawn(4, 4)), Kinds(kSemeSureHit, kHichuuNoKen),
-                                 Kinds(kSemeHealing, kIyashi), Kinds(kBlankScroll, kBakusui));
+constexpr auto kSemeKinds = JoinArrays(Kinds(kPlainWeapons, 29, 64, Drawn(4, 4)), Kinds(kSemeSureHit, kHichuuNoKen),
+                                       Kinds(kSemeHealing, kIyashi), Kinds(kBlankScroll, kBakusui));
 constexpr std::uint16_t kWetScroll = 226;
 constexpr std::uint32_t kSemeScrollOdds = 10;
 constexpr std::uint32_t kSemeGrassOdds = 15;
@@ -145,7 +139,7 @@ constexpr std::uint16_t kNigeSureHit[] = {4, 6, 12, 35, 36};
 constexpr std::uint16_t kTakatobi[] = {105};
 constexpr std::uint16_t kThief[] = {99};
 constexpr auto kNigeKinds =
-    Join(Kinds(kNigeSureHit, kHichuuNoKen), Kinds(kTakatobi, kIyashi, 128), Kinds(kThief, kIyashi));
+    JoinArrays(Kinds(kNigeSureHit, kHichuuNoKen), Kinds(kTakatobi, kIyashi, 128), Kinds(kThief, kIyashi));
 constexpr std::uint32_t kNigeScrollOdds = 30;
 constexpr std::uint32_t kMekkiDraws = 30;
 constexpr std::uint32_t kMekkiAtMost = 4;
