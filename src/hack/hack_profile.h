@@ -125,6 +125,8 @@ struct HackProfile {
     std::uint16_t attackItemKind = 0;
     std::uint16_t shareWsWeaponKind = 0;
     std::uint16_t shareWsShieldKind = 0;
+    // Its own item rule for the carriers' kinds, which the carriers keep.
+    VeyraHackNetwork::CarrierRuleFunc carrierRule = nullptr;
     // A received item of a kind it accepts is thrown away; null: none is.
     bool (*removesReceivedItem)(std::uint16_t itemKind) = nullptr;
     // Networked whatever OptionShareItem says, when set.

@@ -124,6 +124,9 @@ game::WriteBackMask ShareWSData::ApplyToCarrier(game::ObjView record, const Item
     game::RebuildSealBits(record);
     game::SetItemNumber(record, item.number);
     record.Set(game::ObjRecord::kFlags, item.flags);
+    // The hack's own rule for the kind runs on the carrier afterwards: what
+    // it changes is not a change of the partner's item.
+    if (carrierRule != nullptr) carrierRule(record);
     if (std::ranges::equal(before, record.Bytes())) return 0;
     Log("装備情報を更新しました");
     return game::WriteBack::kWholeRecord;

@@ -96,6 +96,7 @@ int VeyraHack::NetworkInit() {
     equipment.defaultWeapon = Network_GetShareWsDefaultWeaponFunc();
     equipment.shieldItemId = Network_GetShareWsShieldItemId();
     equipment.weaponItemId = Network_GetShareWsWeaponItemId();
+    equipment.carrierRule = Profile().carrierRule;
 
     for (const RecordSwitch& row : kRecordSwitches) {
         for (VeyraHackNetwork::NetworkDataBase* record : networkData.Records()) {

@@ -42,6 +42,8 @@ using IsRemoveItemFunc = std::function<bool(std::uint16_t itemKind)>;
 using AddHaveItemChangeFunc = std::function<void(game::ObjView item)>;
 using AttackCheckFunc = std::function<void(const game::AttackItemData&)>;
 using DefaultItemFunc = std::function<game::ItemData(std::uint32_t)>;
+// The hack's own rule for a carrier's kind; true when it changed the record.
+using CarrierRuleFunc = bool (*)(game::ObjView carrier);
 
 // Appends the value's wire form (an item or an attack).
 template <typename Wire>
@@ -304,6 +306,8 @@ public:
     std::uint16_t shieldItemId = 0;
     DefaultItemFunc defaultWeapon;
     DefaultItemFunc defaultShield;
+    // Applied to what a carrier takes over before it is compared; null: none.
+    CarrierRuleFunc carrierRule = nullptr;
     // Kind 0: none yet.
     game::ItemData partnerWeapon;
     game::ItemData partnerShield;

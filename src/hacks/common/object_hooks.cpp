@@ -1,5 +1,6 @@
 #include "hacks/common/object_hooks.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -107,9 +108,9 @@ WriteBackMask ConvertTurn2020Item(game::ObjView item, game::GameAddress itemAddr
         mask |= Bit(item[ItemRecord::kSellPrice] != kSellPrice567, WriteBack::kWholeRecord);
         item.Set(ItemRecord::kSellPrice, kSellPrice567);
     }
+    mask |= Bit(Clear2020DescribedKindBit(item), WriteBack::kWholeRecord);
     for (const KindDescription& row : kDescriptions2020) {
         if (row.kind != kind) continue;
-        mask |= Bit(game::ClearItemBit20Of450(item), WriteBack::kWholeRecord);
         mask |= Bit(game::SetItemTexts(item, itemAddress, {.name = {}, .second = {}, .third = row.text}),
                     WriteBack::kWholeRecord);
     }
@@ -168,6 +169,13 @@ WriteBackMask RaiseNewWeaponSealCapacity(game::ObjView item) {
     if (v != 0) game::SetSealCapacity(item, v + 1 + static_cast<int>(game::GetRandomBelow(3)));
     game::SetIdentified(item);
     return WriteBack::kWholeRecord;
+}
+
+bool Clear2020DescribedKindBit(game::ObjView item) {
+    const std::uint16_t kind = item[ItemRecord::kKind];
+    const bool described =
+        std::ranges::any_of(kDescriptions2020, [kind](const KindDescription& row) { return row.kind == kind; });
+    return described && game::ClearItemBit20Of450(item);
 }
 
 WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAddress) {

@@ -46,6 +46,9 @@ game::WriteBackMask RaiseNewWeaponSealCapacity(game::ObjView item);
 // changed turn: the weapons' own descriptions, kind 567 sells for 1000,
 // staffs of an identified kind become identified.
 game::WriteBackMask Convert2020Item(game::ObjView item, game::GameAddress itemAddress);
+// The word of the group's weapons and shields with a description of their
+// own: bit 0x20 of +450 clear. True when it changed.
+bool Clear2020DescribedKindBit(game::ObjView item);
 
 // A plain trap not yet shown whose kind differs from its stamp becomes shown.
 game::WriteBackMask ShowPlainTrap(game::ObjView trap, game::ObjExtView ext);

@@ -157,8 +157,8 @@ TEST_F(SharingCopies, The2020PairSharesItsEquipmentAndAStateAndRefusesWeaponsFro
     ASSERT_NE(copies.back(), nullptr);
     EXPECT_EQ(TickUntilEnded(copies), std::vector<int>{0}) << option.Text();
 
-    // Kind 72 has a description of the group's own: on every new turn the
-    // hack clears bit 0x20 of +450 again after the carrier took the word.
+    // Kind 72 has a description of the group's own: the carrier keeps bit
+    // 0x20 of +450 clear, as the hack's rule for the kind leaves it.
     game::ObjRecordBuffer shield = Carrying(before, kShield);
     game::ClearItemBit20Of450(game::ObjView(shield));
     const std::vector<std::uint8_t> want = TakenOver(shield);

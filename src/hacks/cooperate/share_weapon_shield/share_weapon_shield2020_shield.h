@@ -14,6 +14,7 @@ public:
         .name = "ShareWeaponShield2020-Shield", .version = "1.0.15", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn,
         .tsuboMerge = game::TsuboMergeMode::kJoin, .shareWsWeaponKind = hack::kWeaponCarrierKind,
+        .carrierRule = Clear2020DescribedKindBit,
         .removesReceivedItem = hack::IsWeaponOrShieldKind, .alwaysNetworked = k2020Network,
         .shareStateIds = k2020SharedStates, .sendsFloor = true, .sharesNedayashi = true
     };

@@ -14,6 +14,7 @@ public:
         .name = "ShareWeaponShield2020-Weapon", .version = "1.0.15", .dungeons = {game::kDungeonUraHakuja},
         .switches = hack::kDefaultSwitches | hack::kMonsterListFromGame | hack::kSealBonusOnNewTurn,
         .tsuboMerge = game::TsuboMergeMode::kJoin, .shareWsShieldKind = hack::kShieldCarrierKind,
+        .carrierRule = Clear2020DescribedKindBit,
         .removesReceivedItem = hack::IsWeaponOrShieldKind, .alwaysNetworked = k2020Network,
         .shareStateIds = k2020SharedStates, .sendsFloor = true, .sharesNedayashi = true
     };
