@@ -84,6 +84,8 @@ TEST_F(SharedCarrier, TakesThePartnersShieldOnceAndKeepsItWhileTheShieldStaysThe
     // The default shield first; the carrier is then no longer new.
     EXPECT_FALSE(TickAt(11).empty());
     EXPECT_EQ(Updates(), 1);
+    EXPECT_TRUE(TickAt(11).empty());
+    EXPECT_EQ(Updates(), 1);
 
     game::ItemData shield = hack::VeyraHackNetwork::PlainEquipment(50);
     shield.number = 3;
