@@ -14,15 +14,13 @@
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_patches.h"
 #include "game/patches/main_module_patches.h"
-#include "game/patches/patch_family.h"
 #include "game/records/data_array.h"
 #include "game/script/chained_value_row.h"
 #include "game/script/chr_chance_routines.h"
 #include "game/script/chr_message_effect_routine.h"
 #include "game/script/chr_typed_routines.h"
 #include "game/script/chr_value_list_routines.h"
-#include "game/snapshot/game_snapshot.h"
-#include "hacks/common/floor_bands.h"
+#include "hacks/common/patch_call_rows.h"
 #include "hacks/common/share_weapon_shield2020.h"
 
 // A namespace of their own: the sources of hacks/common compile in unity batches.
@@ -106,32 +104,6 @@ struct FixedRoutine {
 };
 
 // --- Patches -------------------------------------------------------------------
-
-// A CHR or MAIN patch member called with the row's values.
-using Patcher = void (*)(std::span<const int>);
-using game::PatchValues;
-using PatchBand = FloorBandOf<PatchValues>;
-
-struct PatchRow {
-    Patcher patch;
-    PatchValues values{};
-    // Other values on a band of current floors.
-    std::array<PatchBand, 1> bands{};
-    std::size_t bandCount = 0;
-};
-
-template <auto Member>
-constexpr PatchRow Patch(std::initializer_list<int> values) {
-    if (values.size() != game::PatchArityOf(Member)) throw "values differ from the patch's arguments";
-    return {game::CallPatchWithValues<Member>, game::PatchValuesOf(values)};
-}
-template <auto Member>
-constexpr PatchRow Patch(std::initializer_list<int> values, game::FloorRange floors,
-                         std::initializer_list<int> onFloors) {
-    PatchRow row = Patch<Member>(values);
-    row.bands[row.bandCount++] = {floors, Patch<Member>(onFloors).values};
-    return row;
-}
 
 // Texts over game texts of their byte length, without a NUL.
 struct TextRow {
@@ -231,11 +203,6 @@ void Apply(const TextEffectRoutine& row) {
 }
 
 void Apply(const FixedRoutine& row) { row.write(row.routine); }
-
-void Apply(const PatchRow& row) {
-    const std::span<const PatchBand> bands = std::span(row.bands).first(row.bandCount);
-    row.patch(ValueOnFloor(bands, game::TheGameSnapshot().currentFloor, row.values));
-}
 
 void Apply(const TextRow& row) { game::WriteSiteTexts(row.texts); }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <span>
+#include <variant>
 
 #include "game/memory/patch_writers.h"
 #include "game/patches/chr_switch_patches.h"
@@ -17,6 +18,7 @@
 #include "game/records/fixed_records.h"
 #include "game/snapshot/game_snapshot.h"
 #include "game/util/random.h"
+#include "hacks/common/patch_call_rows.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
 
@@ -28,44 +30,31 @@ using game::KeepValue;
 
 // --- The item patches of a floor start, in order.
 
-enum class ItemDataWrite : std::uint8_t {
-    kChances,       // the dungeon state's bytes from +398
-    kPatch,         // a patch function with its values
-    kBytes,         // fixed bytes at each site, each site in one write
-    kNoOps,         // script no-ops
-    kGameSeqDraws,  // PatchGameSeqC9ABE with two drawn operands
-};
-
+// The dungeon state's bytes from +398.
+struct ChanceBytes {};
+// Fixed bytes at each site, each site in one write.
 constexpr std::size_t kMostSites = 2;
-struct ItemDataStep {
-    ItemDataWrite write;
-    void (*patch)(std::span<const int>) = nullptr;
-    game::PatchValues values{};
+struct SiteBytes {
     std::array<game::FixedBytesSite, kMostSites> sites{};
     std::size_t siteCount = 0;
-    game::NopRange noOps{};
 };
+// PatchGameSeqC9ABE with two drawn operands.
+struct GameSeqDraws {};
 
-template <auto Patch>
-constexpr ItemDataStep Call(std::initializer_list<int> values) {
-    if (values.size() != game::PatchArityOf(Patch)) throw "a patch call's values differ from its arguments";
-    return {.write = ItemDataWrite::kPatch, .patch = game::CallPatchWithValues<Patch>,
-            .values = game::PatchValuesOf(values)};
-}
+using ItemDataStep = std::variant<ChanceBytes, PatchRow, SiteBytes, game::NopRange, GameSeqDraws>;
+
 struct ByteAt {
     std::uint32_t offset;
     std::uint8_t value;
 };
 // One byte at each offset.
-constexpr ItemDataStep Bytes(std::initializer_list<ByteAt> bytes) {
+constexpr SiteBytes Bytes(std::initializer_list<ByteAt> bytes) {
     if (bytes.size() > kMostSites) throw "too many sites";
-    ItemDataStep step{.write = ItemDataWrite::kBytes};
+    SiteBytes step;
     for (const ByteAt& byte : bytes) step.sites[step.siteCount++] = {game::DataOffset{byte.offset}, {byte.value}};
     return step;
 }
-constexpr ItemDataStep NoOps(std::uint32_t offset, std::uint32_t count) {
-    return {.write = ItemDataWrite::kNoOps, .noOps = {game::DataOffset{offset}, count}};
-}
+constexpr game::NopRange NoOps(std::uint32_t offset, std::uint32_t count) { return {game::DataOffset{offset}, count}; }
 
 // Two bytes per item category from +398, then four more: all 0 but +409.
 constexpr std::size_t kChanceByteCount = game::DungeonStateRecord::kBlessCurseChances.kCount + 4;
@@ -83,52 +72,52 @@ constexpr std::uint8_t kGameSeqFirstFloorOperand = 4;
 constexpr bool kBackpackThirdTestKept = true;
 
 constexpr ItemDataStep kItemDataSteps[] = {
-    {.write = ItemDataWrite::kChances},
-    Call<game::PatchItem7A9DB>({1, 2, 3}),
-    Call<game::PatchItem77DE0>({KeepValue, KeepValue, 255}),
+    ChanceBytes{},
+    Patch<game::PatchItem7A9DB>({1, 2, 3}),
+    Patch<game::PatchItem77DE0>({KeepValue, KeepValue, 255}),
     Bytes({{0x76BDA, 51}, {0x76BDF, 80}}),
     Bytes({{0x76AB3, 127}, {0x76AB8, 50}}),
-    Call<game::PatchItem8846B>({4}),
-    Call<game::PatchItem7BA51>({255, KeepValue}),
-    Call<game::PatchScript5D5C>({200, 1000}),
-    Call<game::PatchScript5DA0>({200, 1000}),
-    Call<game::PatchScript5DE4>({200, 1000}),
-    Call<game::PatchScript5E86>({200, 1000}),
-    Call<game::PatchScript5ECB>({200, 1000}),
-    Call<game::PatchScript5E28>({200, 1000}),
-    Call<game::PatchScript5E43>({250, 1000}),
+    Patch<game::PatchItem8846B>({4}),
+    Patch<game::PatchItem7BA51>({255, KeepValue}),
+    Patch<game::PatchScript5D5C>({200, 1000}),
+    Patch<game::PatchScript5DA0>({200, 1000}),
+    Patch<game::PatchScript5DE4>({200, 1000}),
+    Patch<game::PatchScript5E86>({200, 1000}),
+    Patch<game::PatchScript5ECB>({200, 1000}),
+    Patch<game::PatchScript5E28>({200, 1000}),
+    Patch<game::PatchScript5E43>({250, 1000}),
     NoOps(0x583C, 20),
-    Call<game::PatchScriptCD172>({7}),
-    Call<game::PatchScript630A>({5}),
-    Call<game::PatchScript5B23>({2}),
-    Call<game::PatchScript62A9>({40, 40}),
-    Call<game::PatchScript62C8>({80, 80}),
+    Patch<game::PatchScriptCD172>({7}),
+    Patch<game::PatchScript630A>({5}),
+    Patch<game::PatchScript5B23>({2}),
+    Patch<game::PatchScript62A9>({40, 40}),
+    Patch<game::PatchScript62C8>({80, 80}),
     // The bytes at 0x5FB5, 0x5FC3 and 0x5FC8, then the word at 0x5FB2.
-    Call<game::PatchScript5FB2>({0xB00D, 4, 9, 10}),
-    Call<game::PatchScript5B59>({2, 6, 1}),
-    Call<game::PatchScript5B93>({4, 10, 1}),
-    Call<game::PatchScript2B508>({33}),
+    Patch<game::PatchScript5FB2>({0xB00D, 4, 9, 10}),
+    Patch<game::PatchScript5B59>({2, 6, 1}),
+    Patch<game::PatchScript5B93>({4, 10, 1}),
+    Patch<game::PatchScript2B508>({33}),
     NoOps(0xA8D9, 5),
     NoOps(0xA8D4, 5),
-    Call<game::PatchScript75CE>({KeepValue, KeepValue, 3, KeepValue}),
-    Call<game::PatchScript736F>({2, 6, 1}),
-    Call<game::PatchScript73A7>({4, 6, 1}),
+    Patch<game::PatchScript75CE>({KeepValue, KeepValue, 3, KeepValue}),
+    Patch<game::PatchScript736F>({2, 6, 1}),
+    Patch<game::PatchScript73A7>({4, 6, 1}),
     NoOps(0x7229, 10),
-    Call<game::PatchMain877C>({10}),
+    Patch<game::PatchMain877C>({10}),
     // The run 1F 88 04 02 03 FF FC 22 88 04 B0 01 06 06 06: 0x8804 starts from 4 * 65535.
-    Call<game::PatchChr2BF5C>({4}),
-    {.write = ItemDataWrite::kGameSeqDraws},
+    Patch<game::PatchChr2BF5C>({4}),
+    GameSeqDraws{},
     // 9 at 0xCE150 and 0xCE1AA (the first value is not read).
-    Call<game::PatchBackpackCE150>({9, kBackpackThirdTestKept}),
+    Patch<game::PatchBackpackCE150>({9, kBackpackThirdTestKept}),
     // The runs 1A 48 03 52 00 n 20 48 03 00 a and six no-ops: 0x4803 from a to a + n - 1.
-    Call<game::PatchItem7C98D>({45, 55}),
-    Call<game::PatchItem7C9A8>({45, 55}),
-    Call<game::PatchItem7C9C3>({45, 55}),
-    Call<game::PatchItem7C9DE>({45, 55}),
-    Call<game::PatchItem7C9F9>({3, 4}),
-    Call<game::PatchItem7CA4D>({5, 5}),
-    Call<game::PatchItem7CA6D>({5, 5}),
-    Call<game::PatchItem7CD95>({8, 4, 2, 3}),
+    Patch<game::PatchItem7C98D>({45, 55}),
+    Patch<game::PatchItem7C9A8>({45, 55}),
+    Patch<game::PatchItem7C9C3>({45, 55}),
+    Patch<game::PatchItem7C9DE>({45, 55}),
+    Patch<game::PatchItem7C9F9>({3, 4}),
+    Patch<game::PatchItem7CA4D>({5, 5}),
+    Patch<game::PatchItem7CA6D>({5, 5}),
+    Patch<game::PatchItem7CD95>({8, 4, 2, 3}),
 };
 
 // --- The item tables: rows {kind, pop number} appended on all floors, table by table.
@@ -253,23 +242,17 @@ constexpr auto kHalvedShieldSideRows =
 
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }
 
-void WriteGameSeqDraws() {
+void Apply(ChanceBytes) { game::WriteDungeonStateBytes158E(kChanceBytes); }
+
+void Apply(const SiteBytes& step) { game::ApplySwitch(std::span(step.sites).first(step.siteCount), game::Switch::kOn); }
+
+void Apply(const game::NopRange& noOps) { game::ApplyFill({&noOps, 1}, game::Switch::kOn); }
+
+void Apply(GameSeqDraws) {
     auto a = static_cast<std::uint8_t>(game::GetRandomBelow(kGameSeqDraws) + 1);
     auto b = static_cast<std::uint8_t>(game::GetRandomBelow(kGameSeqDraws) + 1);
     if (FloorNumber() == 1) a = b = kGameSeqFirstFloorOperand;
     game::PatchGameSeqC9ABE(a, b);
-}
-
-void Apply(const ItemDataStep& step) {
-    switch (step.write) {
-    case ItemDataWrite::kChances: game::WriteDungeonStateBytes158E(kChanceBytes); break;
-    case ItemDataWrite::kPatch: step.patch(step.values); break;
-    case ItemDataWrite::kBytes:
-        game::ApplySwitch(std::span(step.sites).first(step.siteCount), game::Switch::kOn);
-        break;
-    case ItemDataWrite::kNoOps: game::ApplyFill({&step.noOps, 1}, game::Switch::kOn); break;
-    case ItemDataWrite::kGameSeqDraws: WriteGameSeqDraws(); break;
-    }
 }
 
 }  // namespace
@@ -281,7 +264,9 @@ void WriteItemWeights(const ItemWeightRows& weights) {
 }
 
 void Cds1ItemCommon() {
-    for (const ItemDataStep& step : kItemDataSteps) Apply(step);
+    for (const ItemDataStep& step : kItemDataSteps) {
+        std::visit([](const auto& row) { Apply(row); }, step);
+    }
 }
 
 void SetItemPopControlDataCommon(hack::ItemPopControl& items) { ApplyItemPopEdits(items, kCommonRows); }
