@@ -21,6 +21,7 @@ constexpr std::int32_t kUraHakujaRows = 16;
 constexpr int kNormalShop = 15;
 constexpr int kWeaponFloorTable = 0;
 constexpr int kShieldFloorTable = 1;
+constexpr int kPotTable = 10;
 // にぎりへんげの剣, 水がめ, しあわせの杖.
 constexpr std::uint16_t kNigiriHengeSword = 17;
 constexpr std::uint16_t kWaterJar = 399;

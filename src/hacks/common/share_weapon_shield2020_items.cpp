@@ -21,6 +21,7 @@
 #include "hacks/common/patch_call_rows.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/common/pop_numbers.h"
+#include "hacks/common/share_item_pop_rows.h"
 
 namespace hacks::share_weapon_shield2020 {
 
@@ -122,13 +123,13 @@ constexpr ItemDataStep kItemDataSteps[] = {
 
 // --- The item tables: rows {kind, pop number} appended on all floors, table by table.
 
-constexpr int kWeapons = 0;
-constexpr int kShields = 1;
 constexpr int kBracelets = 2;
 constexpr int kGrass = 6;
 constexpr int kScrolls = 7;
-constexpr int kPots = 10;
-constexpr int kNormalShop = 15;
+using share_item_pop_rows::kNormalShop;
+using share_item_pop_rows::kPotTable;
+using share_item_pop_rows::kShieldFloorTable;
+using share_item_pop_rows::kWeaponFloorTable;
 constexpr int kWeaponShop = 16;
 constexpr int kShieldShop = 17;
 
@@ -164,7 +165,7 @@ constexpr ItemTableRow kNormalShopRows[] = {
 static_assert(std::size(kGrassRows) == 22 && std::size(kBraceletRows) == 20 && std::size(kPotRows) == 12 &&
               std::size(kScrollRows) == 30 && std::size(kNormalShopRows) == 60);
 constexpr ItemTableRows kCommonTables[] = {
-    {kGrass, kGrassRows}, {kBracelets, kBraceletRows}, {kPots, kPotRows}, {kScrolls, kScrollRows},
+    {kGrass, kGrassRows}, {kBracelets, kBraceletRows}, {kPotTable, kPotRows}, {kScrolls, kScrollRows},
     {kNormalShop, kNormalShopRows},
 };
 
@@ -183,7 +184,7 @@ constexpr ItemTableRow kWeaponShopRows[] = {
 static_assert(std::size(kWeaponRows) == 18 && std::size(kNormalShopWeaponRows) == 16 &&
               std::size(kWeaponShopRows) == 12);
 constexpr ItemTableRows kWeaponTables[] = {
-    {kWeapons, kWeaponRows}, {kNormalShop, kNormalShopWeaponRows}, {kWeaponShop, kWeaponShopRows},
+    {kWeaponFloorTable, kWeaponRows}, {kNormalShop, kNormalShopWeaponRows}, {kWeaponShop, kWeaponShopRows},
 };
 // The normal shop's row that halving leaves as listed.
 constexpr std::uint16_t kWeaponSideScroll = 203;
@@ -204,7 +205,7 @@ constexpr ItemTableRow kShieldShopRows[] = {
 static_assert(std::size(kShieldRows) == 24 && std::size(kNormalShopShieldRows) == 14 &&
               std::size(kShieldShopRows) == 9);
 constexpr ItemTableRows kShieldTables[] = {
-    {kShields, kShieldRows}, {kNormalShop, kNormalShopShieldRows}, {kShieldShop, kShieldShopRows},
+    {kShieldFloorTable, kShieldRows}, {kNormalShop, kNormalShopShieldRows}, {kShieldShop, kShieldShopRows},
 };
 constexpr std::uint16_t kShieldSideScroll = 204;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/share_item_pop_rows.h"
 #include "hack/veyra_hack.h"
 
 namespace hacks {
@@ -17,14 +18,18 @@ inline constexpr std::array<ItemPopRow, 4> kPairRemovedKinds{
     item_pop_rows::Remove(kAllItemTables, 99), item_pop_rows::Remove(kAllItemTables, 103),
     item_pop_rows::Remove(kAllItemTables, 105), item_pop_rows::Remove(kAllItemTables, 201)};
 // The pots appended to the pot table on every floor after 保存の壺.
-inline constexpr int kPotTable = 10;
 inline constexpr std::array<ItemPopRow, 11> kPairPotRows{
-    item_pop_rows::AddOnAllFloors(kPotTable, 389, 30), item_pop_rows::AddOnAllFloors(kPotTable, 391, 50),
-    item_pop_rows::AddOnAllFloors(kPotTable, 392, 40), item_pop_rows::AddOnAllFloors(kPotTable, 393, 20),
-    item_pop_rows::AddOnAllFloors(kPotTable, 394, 10), item_pop_rows::AddOnAllFloors(kPotTable, 396, 40),
-    item_pop_rows::AddOnAllFloors(kPotTable, 397, 20), item_pop_rows::AddOnAllFloors(kPotTable, 401, 1),
-    item_pop_rows::AddOnAllFloors(kPotTable, 398, 15), item_pop_rows::AddOnAllFloors(kPotTable, 399, 15),
-    item_pop_rows::AddOnAllFloors(kPotTable, 400, 20)};
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 389, 30),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 391, 50),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 392, 40),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 393, 20),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 394, 10),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 396, 40),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 397, 20),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 401, 1),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 398, 15),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 399, 15),
+    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 400, 20)};
 
 // How the two attacks of a status take their step.
 enum class AttackSteps : std::uint8_t {

@@ -13,7 +13,10 @@ namespace hacks {
 namespace {
 
 namespace ir = item_pop_rows;
+using share_item_pop_rows::kPotTable;
+using share_item_pop_rows::kShieldFloorTable;
 using share_item_pop_rows::kUraHakujaRows;
+using share_item_pop_rows::kWeaponFloorTable;
 
 // As ShareWeaponShield's, with the scroll shop in place of the staffs, no
 // pot-shop weight for 保存の壺 and its floor weight 10.
@@ -29,7 +32,7 @@ constexpr auto kHardCommonRows = JoinArrays(
 // Weapons of type 16 without 車輪のやいば and にぎりへんげの剣; the shield floor
 // table written empty, shops without shields.
 constexpr auto kHardWeaponOwnRows = std::to_array<ItemPopRow>({
-    ir::ForceEmpty(1),
+    ir::ForceEmpty(kShieldFloorTable),
     ir::LoadDefaultTable(0, kUraHakujaRows), ir::LoadDefaultTable(16, kUraHakujaRows),
     ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
     kWeaponSideShopFilter,
@@ -37,7 +40,7 @@ constexpr auto kHardWeaponOwnRows = std::to_array<ItemPopRow>({
 // The weapon floor table written empty, shops without weapons, arrows and
 // thrown items.
 constexpr auto kHardShieldOwnRows = std::to_array<ItemPopRow>({
-    ir::ForceEmpty(0),
+    ir::ForceEmpty(kWeaponFloorTable),
     kShieldSideShopFilter,
 });
 

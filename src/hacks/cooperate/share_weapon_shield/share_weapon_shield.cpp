@@ -12,7 +12,10 @@ namespace hacks {
 namespace {
 
 namespace ir = item_pop_rows;
+using share_item_pop_rows::kPotTable;
+using share_item_pop_rows::kShieldFloorTable;
 using share_item_pop_rows::kUraHakujaRows;
+using share_item_pop_rows::kWeaponFloorTable;
 
 // Both sides' tables: scrolls, bracelets, staffs and three shops of type 16,
 // four kinds removed, shop pop numbers and twelve pots on every floor.
@@ -28,7 +31,7 @@ constexpr auto kSwsCommonRows = JoinArrays(
 // The weapon side: weapons of type 16, 天の恵みの巻物 and its half of the
 // staffs; the shield floor table written empty, shops without shields.
 constexpr auto kSwsWeaponOwnRows = std::to_array<ItemPopRow>({
-    ir::ForceEmpty(1),
+    ir::ForceEmpty(kShieldFloorTable),
     ir::LoadDefaultTable(0, kUraHakujaRows), ir::LoadDefaultTable(16, kUraHakujaRows),
     ir::Remove(kAllItemTables, 40), ir::Remove(kAllItemTables, 32), ir::Remove(kAllItemTables, 17),
     ir::Remove(kAllItemTables, 204), ir::Remove(kAllItemTables, 195), ir::Remove(kAllItemTables, 199),
@@ -48,7 +51,7 @@ constexpr auto kSwsWeaponOwnRows = std::to_array<ItemPopRow>({
 // other staffs; the weapon floor table written empty, shops without
 // weapons, arrows and thrown items.
 constexpr auto kSwsShieldOwnRows = std::to_array<ItemPopRow>({
-    ir::ForceEmpty(0),
+    ir::ForceEmpty(kWeaponFloorTable),
     ir::Remove(kAllItemTables, 203), ir::Remove(kAllItemTables, 192), ir::Remove(kAllItemTables, 196),
     ir::Remove(kAllItemTables, 197), ir::Remove(kAllItemTables, 203),
     ir::PopNumber<45>(7, 195), ir::PopNumber<50>(7, 199), ir::PopNumber<55>(7, 204), ir::PopNumber<35>(7, 225),

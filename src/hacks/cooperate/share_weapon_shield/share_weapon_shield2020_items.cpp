@@ -1,4 +1,5 @@
 #include "hacks/common/pop_data_bodies.h"
+#include "hacks/common/share_item_pop_rows.h"
 #include "hacks/common/share_weapon_shield2020_items.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_shield.h"
 #include "hacks/cooperate/share_weapon_shield/share_weapon_shield2020_weapon.h"
@@ -10,8 +11,8 @@ namespace ws2020 = share_weapon_shield2020;
 namespace share_weapon_shield2020_sides {
 
 // The other side's floor table goes to the game empty.
-constexpr ItemPopRow kShieldsEmpty[] = {item_pop_rows::ForceEmpty(1)};
-constexpr ItemPopRow kWeaponsEmpty[] = {item_pop_rows::ForceEmpty(0)};
+constexpr ItemPopRow kShieldsEmpty[] = {item_pop_rows::ForceEmpty(share_item_pop_rows::kShieldFloorTable)};
+constexpr ItemPopRow kWeaponsEmpty[] = {item_pop_rows::ForceEmpty(share_item_pop_rows::kWeaponFloorTable)};
 
 }  // namespace share_weapon_shield2020_sides
 
