@@ -160,6 +160,9 @@ bool UpdateWaterJarLook(ObjView item) {
 }
 
 bool SetIdentified(ObjView item) { return SetFlagBits(item, ItemRecord::kFlags, ItemRecord::kFlagIdentified); }
+bool SetUnidentified(ObjView item) {
+    return ClearRecordByteBits(item, ItemRecord::kFlags, ItemRecord::kFlagIdentified);
+}
 
 bool SetBlessCurseState(ObjView item, BlessCurse state) {
     switch (state) {

@@ -55,6 +55,8 @@ bool SetItemLook(ObjView item, std::uint8_t code);
 bool UpdateWaterJarLook(ObjView item);
 
 bool SetIdentified(ObjView item);
+// Clears the identified bit (0x01 of +97); true when it was set.
+bool SetUnidentified(ObjView item);
 
 // The three states of +97: plain, cursed (0x04) or blessed (0x40); setting
 // one clears the other.

@@ -1,20 +1,8 @@
 #pragma once
 
-#include "hack/veyra_hack.h"
+#include "hacks/mimicry/mimicry_of_npc/mimicry_of_npc_base.h"
 
 namespace hacks {
-
-// The common base of its family; no menu entry of its own.
-class VeyraHackMimicryOfNpc : public hack::VeyraHackNormalHackBase {
-};
-
-// The common base of the family's Easy hacks; no menu entry of its own.
-class VeyraHackMimicryOfNpcEasy : public VeyraHackMimicryOfNpc {
-};
-
-// The common base of the family's Hard hacks; no menu entry of its own.
-class VeyraHackMimicryOfNpcHard : public VeyraHackMimicryOfNpc {
-};
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its own rules are not built yet.
 class VeyraHackMimicryOfMinamo : public hack::ProfiledHack<VeyraHackMimicryOfMinamo, VeyraHackMimicryOfNpc> {
@@ -103,7 +91,9 @@ public:
 class VeyraHackMimicryOfMinamoHard
     : public hack::ProfiledHack<VeyraHackMimicryOfMinamoHard, VeyraHackMimicryOfNpcHard> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "MimicryOfMinamoHard", .dungeons = {game::kDungeonUraHakuja}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfMinamoHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
@@ -112,7 +102,9 @@ public:
 class VeyraHackMimicryOfZinpachiHard
     : public hack::ProfiledHack<VeyraHackMimicryOfZinpachiHard, VeyraHackMimicryOfNpcHard> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "MimicryOfZinpachiHard", .dungeons = {game::kDungeonUraHakuja}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfZinpachiHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
 };
@@ -121,7 +113,9 @@ public:
 class VeyraHackMimicryOfKihachiHard
     : public hack::ProfiledHack<VeyraHackMimicryOfKihachiHard, VeyraHackMimicryOfNpcHard> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "MimicryOfKihachiHard", .dungeons = {game::kDungeonUraHakuja}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfKihachiHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };
@@ -129,7 +123,9 @@ public:
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its own rules are not built yet.
 class VeyraHackMimicryOfHeiziHard : public hack::ProfiledHack<VeyraHackMimicryOfHeiziHard, VeyraHackMimicryOfNpcHard> {
 public:
-    static constexpr hack::HackProfile kProfile{.name = "MimicryOfHeiziHard", .dungeons = {game::kDungeonUraHakuja}};
+    static constexpr hack::HackProfile kProfile{
+        .name = "MimicryOfHeiziHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
+    };
 
     void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
 };

@@ -9,7 +9,7 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 // The Extreme hacks' item lists: one row set per class and group of dungeon
 // types, on every floor. A row gives a kind's weight in each set, in the
@@ -20,7 +20,7 @@ namespace hacks::extreme_item_pop {
 
 namespace {
 
-using monsterplus::RowOrigin;
+using hacks::RowOrigin;
 
 enum class ItemSet : std::uint8_t {
     kE15,

@@ -16,13 +16,13 @@
 #include "hacks/monster/monsterplus/monster_plus_extreme.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme2.h"
 #include "hacks/monster/monsterplus/monster_plus_extreme_insane.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
 namespace extreme_pop {
 
-using monsterplus::RowOrigin;
+using hacks::RowOrigin;
 
 enum class PopTableKind : std::uint8_t { kMain, kType16 };
 

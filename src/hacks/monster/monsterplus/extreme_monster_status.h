@@ -14,11 +14,11 @@
 #include <span>
 
 #include "hack/veyra_hack.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks::extreme_status {
 
-using monsterplus::RowOrigin;
+using hacks::RowOrigin;
 
 // The status values a row sets, and through which setter.
 enum class Setter : std::uint8_t { kNone, kStatus, kStatusWithAttack2 };

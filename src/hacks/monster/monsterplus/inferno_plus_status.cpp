@@ -10,7 +10,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/inventory.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
@@ -20,8 +20,8 @@ using game::CharaChangeMode;
 using game::CharaRecord;
 using game::EnhanceFlag;
 using game::ObjField;
-using monsterplus::RowOrigin;
-using monsterplus::StatRow;
+using hacks::RowOrigin;
+using hacks::StatRow;
 
 // Fields the entries set, besides the record's named ones.
 constexpr ObjField<std::uint16_t> kInfernoCounter430 = CharaRecord::kStatusCounters[15];
@@ -853,8 +853,8 @@ constexpr std::uint8_t kInfernoTreated = 99;
 std::uint8_t InfernoVariant(std::uint8_t tierByte) {
     if (tierByte == 1 || tierByte == 2) return tierByte;
     if (tierByte != 0) return 3;
-    if (monsterplus::DrawBelow256(64)) return 1;
-    return monsterplus::DrawBelow256(128) ? 2 : 3;
+    if (hacks::DrawBelow256(64)) return 1;
+    return hacks::DrawBelow256(128) ? 2 : 3;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/records/monster.h"
 #include "game/records/seals.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 #include "items/original_item_staff.h"
 
 namespace hacks::inferno {
@@ -58,7 +58,7 @@ void ApplyNumberRows(game::ObjView item, std::span<const NumberRow> rows) {
 
 void Change142To144(game::ObjView item) {
     if (item[ItemRecord::kKind] != 142 || game::GetItemNumber(item) == 1) return;
-    if (!monsterplus::DrawBelow256(16)) return;
+    if (!hacks::DrawBelow256(16)) return;
     game::ChangeItemKind(item, 144);
     game::SetItemNumber(item, 50);
 }
@@ -66,7 +66,7 @@ void Change142To144(game::ObjView item) {
 bool IsScrollKind190To254(std::uint16_t kind) { return kind >= 190 && kind <= 254; }
 
 void CurseScroll(game::ObjView item) {
-    if (!monsterplus::DrawBelow256(32)) return;
+    if (!hacks::DrawBelow256(32)) return;
     const std::uint16_t kind = item[ItemRecord::kKind];
     if (std::find(std::begin(kInfernoCursedKinds), std::end(kInfernoCursedKinds), kind) ==
         std::end(kInfernoCursedKinds)) {

@@ -2,21 +2,21 @@
 
 #include <array>
 
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
 namespace {
 
 using game::EnhanceFlag;
-using monsterplus::Chance;
-using monsterplus::MonsterTable;
-using monsterplus::Scale;
-using monsterplus::ScaleFrom5;
-using monsterplus::Stats;
-using monsterplus::StrengthenOnce;
-using monsterplus::kEveryLevel;
-using enum monsterplus::RowOrigin;
+using hacks::Chance;
+using hacks::MonsterTable;
+using hacks::Scale;
+using hacks::ScaleFrom5;
+using hacks::Stats;
+using hacks::StrengthenOnce;
+using hacks::kEveryLevel;
+using enum hacks::RowOrigin;
 
 // Rows marked kFixed are the rules' own; the others are chosen within their range.
 constexpr std::array kMonsterPlusRows{

@@ -6,14 +6,14 @@
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
 namespace {
 
 using game::ItemRecord;
-using monsterplus::DrawBelow256;
+using hacks::DrawBelow256;
 
 // The staff whose charges stay as the game gives them.
 constexpr std::uint16_t kEasyKeptStaff = 371;

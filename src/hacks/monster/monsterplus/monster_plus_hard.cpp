@@ -11,15 +11,15 @@ namespace hacks {
 namespace {
 
 using game::EnhanceFlag;
-using monsterplus::ApplyKindChanges;
-using monsterplus::Chance;
-using monsterplus::KindChange;
-using monsterplus::Scale;
-using monsterplus::ScaleFrom5;
-using monsterplus::Stats;
-using monsterplus::StrengthenOnce;
-using monsterplus::kEveryLevel;
-using enum monsterplus::RowOrigin;
+using hacks::ApplyKindChanges;
+using hacks::Chance;
+using hacks::KindChange;
+using hacks::Scale;
+using hacks::ScaleFrom5;
+using hacks::Stats;
+using hacks::StrengthenOnce;
+using hacks::kEveryLevel;
+using enum hacks::RowOrigin;
 
 // Rows marked kFixed are the rules' own; the others are chosen within their range.
 constexpr std::array kHardRows{
@@ -178,7 +178,7 @@ constexpr std::array kHardRows{
     Stats(132, 2, {200, 30, 0, 2, 700}, kFixed),
     Stats(132, 3, {250, 40, 0, 2, 2080}, kFixed),
 };
-constexpr monsterplus::MonsterTable kHardTable(kHardRows);
+constexpr hacks::MonsterTable kHardTable(kHardRows);
 
 constexpr KindChange kHardKindChanges[] = {
     {18, 10},   {32, 10},   {35, 10},   {89, 108},  {103, 108},
@@ -189,7 +189,7 @@ constexpr hacks::TrapKindChange kHardTrapChanges[] = {{34, 29}, {11, 29}, {16, 1
 
 }  // namespace
 
-const monsterplus::MonsterTable& VeyraHackMonsterPlusHard::Table() { return kHardTable; }
+const hacks::MonsterTable& VeyraHackMonsterPlusHard::Table() { return kHardTable; }
 
 std::span<const KindChange> VeyraHackMonsterPlusHard::KindChanges() { return kHardKindChanges; }
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "hack/veyra_hack.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
@@ -21,8 +21,8 @@ public:
     void SetTrapPopControlData() override;
 
     // What MonsterPlusHard2 builds on.
-    static const monsterplus::MonsterTable& Table();
-    static std::span<const monsterplus::KindChange> KindChanges();
+    static const hacks::MonsterTable& Table();
+    static std::span<const hacks::KindChange> KindChanges();
 };
 
 }  // namespace hacks

@@ -11,20 +11,20 @@
 #include "hack/floor_queries.h"
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
 namespace {
 
 using game::ItemRecord;
-using monsterplus::ApplyKindChanges;
-using monsterplus::Chance;
-using monsterplus::KindChange;
-using monsterplus::RowOrigin;
-using monsterplus::Stats;
-using monsterplus::StrengthenOnce;
-using monsterplus::kEveryLevel;
+using hacks::ApplyKindChanges;
+using hacks::Chance;
+using hacks::KindChange;
+using hacks::RowOrigin;
+using hacks::Stats;
+using hacks::StrengthenOnce;
+using hacks::kEveryLevel;
 
 // The rows that replace those of MonsterPlusHard.
 constexpr std::array kHard2Rows{
@@ -45,7 +45,7 @@ constexpr std::array kHard2Rows{
     Stats(130, 2, {60, 45, 25, 2, 120}, RowOrigin::kFixed),
     Stats(130, 3, {150, 77, 32, 2, 2400}, RowOrigin::kFixed),
 };
-constexpr monsterplus::MonsterTable kHard2Table(kHard2Rows);
+constexpr hacks::MonsterTable kHard2Table(kHard2Rows);
 
 // After those of MonsterPlusHard.
 constexpr KindChange kHard2KindChanges[] = {{54, 52}, {73, 52}};

@@ -11,7 +11,7 @@
 #include "hacks/common/pop_data_bodies.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
 #include "hacks/monster/monsterplus/inferno_rules.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 #include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 
 namespace hacks {
@@ -30,8 +30,8 @@ using inferno::RegisterStaffs;
 using inferno::ReplaceSeal32;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
-using monsterplus::DrawBelow256;
-using monsterplus::KindChange;
+using hacks::DrawBelow256;
+using hacks::KindChange;
 
 constexpr KindChange kInfernoKindChanges[] = {
     {1, 10, 32},   {2, 8, 32},     {3, 24, 32},     {45, 59, 32},  {46, 64, 32},
@@ -122,7 +122,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusInferno::ObjConvertItem(ObjView obj, O
     Mask mask = 0;
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
         mask = game::WriteBack::kWholeRecord;
-        monsterplus::ApplyKindChanges(obj, kInfernoKindChanges);
+        hacks::ApplyKindChanges(obj, kInfernoKindChanges);
         Change142To144(obj);
         ChangeInfernoPot(obj);
         if (obj[ItemRecord::kKind] == kInfernoFloorPot && obj[ItemRecord::kPlaceState] == ItemRecord::kPlaceState80 &&

@@ -21,7 +21,7 @@
 #include "hacks/common/registration_bodies.h"
 #include "hacks/monster/monsterplus/inferno_plus_status.h"
 #include "hacks/monster/monsterplus/inferno_rules.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 #include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 
 namespace hacks {
@@ -41,8 +41,8 @@ using inferno::ReplaceSeal32;
 using inferno::SetDrawnNumber;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
-using monsterplus::DrawBelow256;
-using monsterplus::KindChange;
+using hacks::DrawBelow256;
+using hacks::KindChange;
 
 constexpr std::uint16_t kInferno2FakeStairsKind = 24;
 
@@ -321,7 +321,7 @@ hack::VeyraHack::Mask VeyraHackMonsterPlusInferno2::ObjConvertItem(ObjView obj, 
     if (game::IsNewOrChangedItem(obj, game::KindStamp::kFirst)) {
         mask = game::WriteBack::kWholeRecord;
         ApplyNumberRows(obj, kInferno2Numbers);
-        monsterplus::ApplyKindChanges(obj, kInferno2KindChanges);
+        hacks::ApplyKindChanges(obj, kInferno2KindChanges);
         Change142To144(obj);
         ChangeInferno2Pots(obj);
         ChangeInferno2Gitan(obj);

@@ -9,7 +9,7 @@
 #include "game/records/item_record.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 #include "hacks/monster/monsterplus/monster_plus_floor_start.h"
 
 namespace hacks {
@@ -18,19 +18,19 @@ namespace {
 
 using game::EnhanceFlag;
 using game::ItemRecord;
-using monsterplus::ApplyKindChanges;
-using monsterplus::Chance;
-using monsterplus::DrawBelow256;
-using monsterplus::HeldStaffRule;
-using monsterplus::KindChange;
-using monsterplus::Pick;
-using monsterplus::Scale;
-using monsterplus::ScaleFrom5;
-using monsterplus::Stats;
-using monsterplus::StrengthenOnce;
-using monsterplus::WithHeldStaffs;
-using monsterplus::kEveryLevel;
-using enum monsterplus::RowOrigin;
+using hacks::ApplyKindChanges;
+using hacks::Chance;
+using hacks::DrawBelow256;
+using hacks::HeldStaffRule;
+using hacks::KindChange;
+using hacks::Pick;
+using hacks::Scale;
+using hacks::ScaleFrom5;
+using hacks::Stats;
+using hacks::StrengthenOnce;
+using hacks::WithHeldStaffs;
+using hacks::kEveryLevel;
+using enum hacks::RowOrigin;
 
 // The held staff of species 109 by level.
 constexpr HeldStaffRule kHeldStaffs1{{374, 360, 360, 360}};
@@ -194,7 +194,7 @@ constexpr std::array kVeryHardRows{
     Stats(132, 2, {114, 40, 16, 2, 358}),
     Stats(132, 3, {200, 72, 24, 2, 2860}),
 };
-constexpr monsterplus::MonsterTable kVeryHardTable(kVeryHardRows);
+constexpr hacks::MonsterTable kVeryHardTable(kVeryHardRows);
 
 constexpr KindChange kVeryHardKindChanges[] = {
     {1, 10, 32},     {2, 8, 32},      {3, 24, 32},     {6, 34},         {18, 34},        {32, 34},
@@ -210,7 +210,7 @@ constexpr std::uint16_t kScrollKinds[] = {212, 225};
 
 }  // namespace
 
-const monsterplus::MonsterTable& VeyraHackMonsterPlusVeryHard::Table() { return kVeryHardTable; }
+const hacks::MonsterTable& VeyraHackMonsterPlusVeryHard::Table() { return kVeryHardTable; }
 
 hack::VeyraHack::Mask VeyraHackMonsterPlusVeryHard::ObjConvertMonster(ObjView obj, ObjExtView, GameAddress) {
     return StrengthenOnce(obj, kVeryHardTable);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hack/veyra_hack.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
@@ -26,7 +26,7 @@ public:
     void SetTrapPopControlData() override;
 
     // What MonsterPlusVeryHard2 builds on.
-    static const monsterplus::MonsterTable& Table();
+    static const hacks::MonsterTable& Table();
 };
 
 }  // namespace hacks

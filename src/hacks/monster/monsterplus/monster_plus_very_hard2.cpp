@@ -27,18 +27,18 @@ namespace {
 
 using game::EnhanceFlag;
 using game::ItemRecord;
-using monsterplus::ApplyKindChanges;
-using monsterplus::DrawBelow256;
-using monsterplus::GiftDraw;
-using monsterplus::HeldGiftRule;
-using monsterplus::KindChange;
-using monsterplus::MonsterTable;
-using monsterplus::Scale;
-using monsterplus::Stats;
-using monsterplus::StrengthenOnce;
-using monsterplus::WithHeldGift;
-using monsterplus::kEveryLevel;
-using enum monsterplus::RowOrigin;
+using hacks::ApplyKindChanges;
+using hacks::DrawBelow256;
+using hacks::GiftDraw;
+using hacks::HeldGiftRule;
+using hacks::KindChange;
+using hacks::MonsterTable;
+using hacks::Scale;
+using hacks::Stats;
+using hacks::StrengthenOnce;
+using hacks::WithHeldGift;
+using hacks::kEveryLevel;
+using enum hacks::RowOrigin;
 
 constexpr std::uint16_t kVeryHard2StaffKind = 382;
 

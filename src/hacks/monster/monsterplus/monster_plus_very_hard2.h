@@ -4,7 +4,7 @@
 
 #include "hacks/common/floor_start_bodies.h"
 #include "hack/veyra_hack.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 namespace hacks {
 
@@ -34,7 +34,7 @@ public:
 
     // The variant's own rows. A key without one takes variant C's row, else
     // MonsterPlusVeryHard's.
-    static const monsterplus::MonsterTable& Table(Variant variant);
+    static const hacks::MonsterTable& Table(Variant variant);
 };
 
 }  // namespace hacks

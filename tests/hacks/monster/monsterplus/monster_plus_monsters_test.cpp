@@ -18,7 +18,7 @@
 #include "hacks/monster/monsterplus/monster_plus_easy.h"
 #include "hacks/monster/monsterplus/monster_plus_hard.h"
 #include "hacks/monster/monsterplus/monster_plus_hard2.h"
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 #include "hacks/monster/monsterplus/monster_plus_very_hard.h"
 #include "monster_plus_pass.h"
 
@@ -440,11 +440,11 @@ TEST_F(MonsterPlusMonsters, FixedRowsOfEveryTable) {
 
 // Levels past the last key read nothing of the next species' keys.
 TEST(MonsterPlusTable, ALevelBeyondTheKeysFallsBackToItsOwnSpeciesOnly) {
-    static constexpr std::array<monsterplus::MonsterRow, 2> kRows = {
-        monsterplus::Stats(90, 4, {10, 1, 1, 1, 1}),
-        monsterplus::Scale(91, 1),
+    static constexpr std::array<hacks::MonsterRow, 2> kRows = {
+        hacks::Stats(90, 4, {10, 1, 1, 1, 1}),
+        hacks::Scale(91, 1),
     };
-    static constexpr monsterplus::MonsterTable kTable(kRows);
+    static constexpr hacks::MonsterTable kTable(kRows);
     EXPECT_EQ(kTable.Find(90, 4), &kRows[0]);
     for (const std::uint16_t level : {5, 6, 99}) {
         EXPECT_EQ(kTable.Find(90, level), nullptr) << level;

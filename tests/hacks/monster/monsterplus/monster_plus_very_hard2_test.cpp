@@ -88,9 +88,9 @@ TEST_F(MonsterPlusVeryHard2, TablesHoldTheFixedRowsOfEachVariant) {
         std::size_t fixed = 0, chosen = 0, gifts = 0;
         std::uint32_t maxHp = 0, exp = 0;
         for (const auto& row : VeyraHackMonsterPlusVeryHard2::Table(f.variant).Rows()) {
-            (row.origin == hacks::monsterplus::RowOrigin::kFixed ? fixed : chosen) += 1;
+            (row.origin == hacks::RowOrigin::kFixed ? fixed : chosen) += 1;
             gifts += row.gift.kinds[0] != 0 ? 1 : 0;
-            if (row.rule == hacks::monsterplus::MonsterRule::kStats) {
+            if (row.rule == hacks::MonsterRule::kStats) {
                 maxHp += row.rows[0].maxHp;
                 exp += row.rows[0].exp;
             }

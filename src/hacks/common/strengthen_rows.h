@@ -1,8 +1,8 @@
 #pragma once
 
-// What the MonsterPlus hacks share: monster tables keyed by species and
-// level with the one rule that strengthens a monster once, item kind
-// replacement rows with their applier, and the draws.
+// Monster tables keyed by species and level with the one rule that
+// strengthens a monster once, item kind replacement rows with their
+// applier, and the draws.
 //
 // A monster is treated once: its name ends with '+' afterwards, also when
 // its row changed nothing. An item is treated when first seen and again only
@@ -19,7 +19,7 @@
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 
-namespace hacks::monsterplus {
+namespace hacks {
 
 // A chance out of 65536 or 256: one draw, taken when it is below the threshold.
 inline bool DrawBelow65536(std::uint32_t threshold) { return game::GetRandomBelow(65536) < threshold; }
@@ -164,4 +164,4 @@ struct KindChange {
 // change a scroll.
 void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows);
 
-}  // namespace hacks::monsterplus
+}  // namespace hacks

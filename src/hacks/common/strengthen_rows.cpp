@@ -1,4 +1,4 @@
-#include "hacks/monster/monsterplus/monster_plus_rules.h"
+#include "hacks/common/strengthen_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "game/records/obj_record_io.h"
 #include "game/records/obj_table_copy.h"
 
-namespace hacks::monsterplus {
+namespace hacks {
 
 namespace {
 
@@ -135,4 +135,4 @@ void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows) {
     game::ChangeItemKind(item, row->newKind);
 }
 
-}  // namespace hacks::monsterplus
+}  // namespace hacks
