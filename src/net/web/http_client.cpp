@@ -28,6 +28,7 @@ void HttpClient::SetTimeouts(int connectSeconds, int readSeconds) {
 }
 
 int HttpClient::Request(const std::string& path, const std::string& body, HttpVerb verb, HttpAnswer answer) {
+    status_ = 0;
     if (server_.empty()) return kHttpNoServer;
     const std::string scheme = scheme_ == HttpScheme::kHttps ? "https://" : "http://";
     std::unique_ptr<httplib::Client> client;
@@ -57,6 +58,7 @@ int HttpClient::Request(const std::string& path, const std::string& body, HttpVe
         return received.size() < kMaxAnswerBytes;  // enough: the rest is not read
     };
     const httplib::Result result = client->send(request);
+    status_ = result ? result->status : 0;
     if (answer == HttpAnswer::kRead) response_ = std::move(received);
     const bool truncated = answer == HttpAnswer::kRead && response_.size() == kMaxAnswerBytes &&
                            result.error() == httplib::Error::Canceled;

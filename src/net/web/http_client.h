@@ -38,6 +38,8 @@ public:
     int Post(const std::string& path, const std::string& body, HttpAnswer answer);
     // The last answer; zero bytes in it read as spaces.
     std::string GetResponseText() const;
+    // The HTTP status of the last request's answer; 0 when none came.
+    int Status() const { return status_; }
 
     const std::string& Server() const { return server_; }
     std::uint16_t Port() const { return port_; }
@@ -46,6 +48,7 @@ public:
 private:
     std::string agent_;
     std::string response_;
+    int status_ = 0;
     std::string server_;
     std::uint16_t port_ = 0;
     HttpScheme scheme_ = HttpScheme::kHttp;

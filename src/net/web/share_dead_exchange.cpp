@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 #include <string_view>
+#include <system_error>
 
 #include "game/util/text.h"
 #include "game/util/thread_body.h"
@@ -58,7 +59,12 @@ bool ShareDeadRequest::Start(const std::string& host) {
     Join();
     if (host.empty()) return false;
     busy = 1;
-    thread_ = std::thread([this, host] { ShareDeadWebThread(*this, host); });
+    try {
+        thread_ = std::thread([this, host] { ShareDeadWebThread(*this, host); });
+    } catch (const std::system_error&) {
+        busy = 0;  // no thread: a later post may start one
+        return false;
+    }
     return true;
 }
 
@@ -70,13 +76,27 @@ namespace {
 
 // Before the error of an exchange that failed.
 constexpr char kExchangeErrorText[] = " 通信エラー: ";
+constexpr char kNoServerText[] = "サーバーに接続できません";
+constexpr char kNoAnswerText[] = "応答がありません";
+constexpr char kStatusText[] = "HTTP ";
+
+// An answer of the service, or one read up to the most kept (no status then).
+bool IsServiceAnswer(int status) { return status == 0 || (status >= 200 && status < 300); }
 
 void Exchange(ShareDeadRequest& request, const std::string& host) {
     HttpClient client(kShareDeadAgent);
     const auto [name, port] = SplitHost(host);
     client.SetServer(name, port, HttpScheme::kHttp);
     client.SetTimeouts(kConnectTimeoutSeconds, request.readTimeoutSeconds);
-    client.Post(kShareDeadPath, request.form, HttpAnswer::kRead);
+    const int result = client.Post(kShareDeadPath, request.form, HttpAnswer::kRead);
+    if (result != kHttpOk) {
+        AddMessage(request, kExchangeErrorText + std::string(result == kHttpNoServer ? kNoServerText : kNoAnswerText));
+        return;
+    }
+    if (!IsServiceAnswer(client.Status())) {
+        AddMessage(request, kExchangeErrorText + std::string(kStatusText) + std::to_string(client.Status()));
+        return;
+    }
     const std::string text = game::Utf8ToAnsi(client.GetResponseText());
     for (const std::string& token : game::SplitString(text, kShareDeadSeparator)) {
         if (token.empty()) continue;

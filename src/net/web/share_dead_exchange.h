@@ -66,7 +66,8 @@ private:
 
 // The exchange on the calling thread: posts the form, gives the answer's
 // items (identified) and adds its messages, then clears busy. A failed
-// request gives nothing.
+// request (no connection, no answer in time, an error status) gives no item
+// and one failure message.
 void ShareDeadWebThread(ShareDeadRequest& request, const std::string& host);
 
 }  // namespace net

@@ -1,13 +1,8 @@
 #include "net/web/share_dead_exchange.h"
 
-#include <httplib.h>
-
-#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,52 +12,13 @@
 #include "game/records/item_texts.h"
 #include "net/web/http_client.h"
 #include "platform/clock.h"
+#include "support/fake_share_dead_service.h"
 #include "support/program_records.h"
 #include "support/synthetic_resource.h"
 
 namespace {
 
 using net::ShareDeadRequest;
-
-// The maker's service on 127.0.0.1: keeps what it was sent, answers `answer`
-// after `delayMs`.
-class FakeService {
-public:
-    FakeService() {
-        server_.Post(net::kShareDeadPath, [this](const httplib::Request& req, httplib::Response& res) {
-            {
-                std::lock_guard lock(mutex_);
-                bodies.push_back(req.body);
-                contentType = req.get_header_value("Content-Type");
-                agent = req.get_header_value("User-Agent");
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            res.set_content(answer, "text/plain; charset=utf-8");
-        });
-        port = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~FakeService() { Stop(); }
-    void Stop() {
-        if (!thread_.joinable()) return;
-        server_.stop();
-        thread_.join();
-    }
-    std::string Host() const { return "127.0.0.1:" + std::to_string(port); }
-
-    std::string answer;
-    int delayMs = 0;
-    int port = 0;
-    std::vector<std::string> bodies;
-    std::string contentType;
-    std::string agent;
-
-private:
-    std::mutex mutex_;
-    httplib::Server server_;
-    std::thread thread_;
-};
 
 class ShareDeadExchange : public ::testing::Test {
 protected:
@@ -97,7 +53,7 @@ protected:
 
     hack::VeyraHackSubWindowMessageControl messages;
     hack::AddItemSystem items;
-    FakeService service;
+    sim::FakeShareDeadService service;
     ShareDeadRequest request;
 };
 
@@ -126,9 +82,9 @@ TEST_F(ShareDeadExchange, BothFormsArePostedByteForByte) {
         request.form = form;
         Exchange(service.Host());
     }
-    EXPECT_EQ(service.bodies, (std::vector<std::string>{kill, bury}));
-    EXPECT_EQ(service.contentType, "application/x-www-form-urlencoded");
-    EXPECT_EQ(service.agent, "VeyraTools");
+    EXPECT_EQ(service.Bodies(), (std::vector<std::string>{kill, bury}));
+    EXPECT_EQ(service.ContentType(), "application/x-www-form-urlencoded");
+    EXPECT_EQ(service.Agent(), "VeyraTools");
 }
 
 TEST_F(ShareDeadExchange, AnswersGiveItemsAndMessages) {
@@ -154,7 +110,7 @@ TEST_F(ShareDeadExchange, AnswersGiveItemsAndMessages) {
         {"an answer above 64 KiB is cut", "hi<>" + big, {" hi", " " + std::string(net::kMaxAnswerBytes - 4, 'x')}, 0},
     };
     for (const Case& c : cases) {
-        service.answer = c.answer;
+        service.SetAnswer(c.answer);
         messages.Clear();
         Exchange(service.Host());
         EXPECT_EQ(std::vector<std::string>(messages.messages.begin(), messages.messages.end()), c.messages)
@@ -168,17 +124,40 @@ TEST_F(ShareDeadExchange, AnswersGiveItemsAndMessages) {
     }
 }
 
-TEST_F(ShareDeadExchange, AFailedExchangeGivesNothingAndEndsWithinItsTimeOut) {
+TEST_F(ShareDeadExchange, AFailedExchangeGivesOneFailureMessageAndNoItemAndEndsWithinItsTimeOut) {
     request.readTimeoutSeconds = 1;
-    service.answer = Utf8Name(2);
-    service.delayMs = 1500;
-    const std::uint64_t start = platform::MonotonicMs();
-    Exchange(service.Host());  // never answers in time
-    EXPECT_LT(platform::MonotonicMs() - start, 1400u);
-    const int closedPort = service.port;
+    service.SetAnswer(Utf8Name(2));
+    const std::string failed = game::Utf8ToAnsi(reinterpret_cast<const char*>(u8" 通信エラー: "));
+    struct Case {
+        const char* title;
+        int status;
+        int delayMs;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"an error status with an item's name", 500, 0, failed + "HTTP 500"},
+        {"not found", 404, 0, failed + "HTTP 404"},
+        {"no answer in time", 200, 1500, failed + game::Utf8ToAnsi(reinterpret_cast<const char*>(u8"応答がありません"))},
+    };
+    for (const Case& c : cases) {
+        service.SetStatus(c.status);
+        service.SetDelayMs(c.delayMs);
+        messages.Clear();
+        const std::uint64_t start = platform::MonotonicMs();
+        Exchange(service.Host());
+        EXPECT_LT(platform::MonotonicMs() - start, 1400u) << c.title;
+        EXPECT_EQ(std::vector<std::string>(messages.messages.begin(), messages.messages.end()),
+                  std::vector<std::string>{c.message})
+            << c.title;
+        EXPECT_TRUE(Granted().empty()) << c.title;
+    }
+    const int closedPort = service.Port();
     service.Stop();
+    messages.Clear();
     Exchange("127.0.0.1:" + std::to_string(closedPort));
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(std::vector<std::string>(messages.messages.begin(), messages.messages.end()),
+              std::vector<std::string>{
+                  failed + game::Utf8ToAnsi(reinterpret_cast<const char*>(u8"サーバーに接続できません"))});
     EXPECT_TRUE(Granted().empty());
     // No host set: nothing starts.
     EXPECT_FALSE(request.Start(""));
@@ -186,8 +165,8 @@ TEST_F(ShareDeadExchange, AFailedExchangeGivesNothingAndEndsWithinItsTimeOut) {
 }
 
 TEST_F(ShareDeadExchange, DestroyingTheRequestWaitsForItsExchange) {
-    service.answer = Utf8Name(2);
-    service.delayMs = 300;
+    service.SetAnswer(Utf8Name(2));
+    service.SetDelayMs(300);
     auto running = std::make_unique<ShareDeadRequest>();
     running->items = &items;
     running->messages = &messages;
