@@ -104,15 +104,17 @@ game::WriteBackMask StrengthenOnce(game::ObjView monster, const MonsterTable& ta
 
 game::WriteBackMask StrengthenOnce(game::ObjView monster, std::span<const MonsterTable* const> tables) {
     if (!game::IsCharaNameUnmarked(monster)) return 0;
-    const std::uint16_t species = monster[CharaRecord::kSpecies];
-    const std::uint16_t level = monster[CharaRecord::kLevel];
     for (const MonsterTable* table : tables) {
-        if (const MonsterRow* row = table->Find(species, level)) {
-            ApplyRow(monster, *row);
-            break;
-        }
+        if (ApplyMonsterRow(monster, *table)) break;
     }
     return game::AppendCharaNameText(monster, "", true);
+}
+
+bool ApplyMonsterRow(game::ObjView monster, const MonsterTable& table) {
+    const MonsterRow* row = table.Find(monster[CharaRecord::kSpecies], monster[CharaRecord::kLevel]);
+    if (row == nullptr) return false;
+    ApplyRow(monster, *row);
+    return true;
 }
 
 void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows) {
@@ -122,6 +124,12 @@ void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows) {
     };
     if (kind == game::ItemKind::kWetScroll) {
         const std::uint16_t former = game::GetItemAuxValue(item);
+        if (const auto wet = rowOf(kind); wet != rows.end()) {
+            if (former != 0 && std::ranges::find(wet->formerKinds, former) != wet->formerKinds.end()) {
+                game::SetItemAuxValue(item, wet->newKind);
+            }
+            return;
+        }
         const auto row = rowOf(former);
         if (row != rows.end() && game::IsScrollKind(former) && row->drawBelow == 0 && row->floorBelow == 0) {
             game::SetItemAuxValue(item, row->newKind);
@@ -132,7 +140,16 @@ void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows) {
     if (row == rows.end()) return;
     if (row->drawBelow != 0 && !DrawBelow256(row->drawBelow)) return;
     if (row->floorBelow != 0 && game::TheGameSnapshot().currentFloor >= row->floorBelow) return;
-    game::ChangeItemKind(item, row->newKind);
+    if (!game::ChangeItemKind(item, row->newKind)) return;
+    switch (row->finish) {
+    case KindFinish::kKept: break;
+    case KindFinish::kBlessed: game::SetBlessCurseState(item, game::BlessCurse::kBlessed); break;
+    case KindFinish::kPlain: game::RemoveBlessingElseCurse(item); break;
+    }
+    if (row->number.spread != 0) {
+        const auto drawn = static_cast<std::int32_t>(game::GetRandomBelow(row->number.spread));
+        game::SetItemNumber(item, row->number.first + drawn);
+    }
 }
 
 }  // namespace hacks

@@ -148,6 +148,18 @@ game::WriteBackMask StrengthenOnce(game::ObjView monster, const MonsterTable& ta
                                    const MonsterTable* base = nullptr);
 // The same with the row of the first table that has one.
 game::WriteBackMask StrengthenOnce(game::ObjView monster, std::span<const MonsterTable* const> tables);
+// The table's row for the monster's species and level, whatever its name,
+// without the mark that ends StrengthenOnce; false when the table has none.
+bool ApplyMonsterRow(game::ObjView monster, const MonsterTable& table);
+
+// What a changed item's flags become.
+enum class KindFinish : std::uint8_t { kKept, kBlessed, kPlain };
+
+// A number first + r(spread) after the change; spread 0 keeps the number.
+struct DrawnNumber {
+    std::int32_t first = 0;
+    std::uint32_t spread = 0;
+};
 
 // Item kind replacements when an item is first seen.
 struct KindChange {
@@ -157,11 +169,17 @@ struct KindChange {
     std::uint16_t drawBelow = 0;
     // Only while the current floor is below this; 0: on every floor.
     std::uint16_t floorBelow = 0;
+    // After the kind changed: the flags, then the number.
+    KindFinish finish = KindFinish::kKept;
+    DrawnNumber number{};
+    // A row of the wet scroll itself: the kinds it had (+406) that become newKind.
+    std::array<std::uint16_t, 2> formerKinds{};
 };
 
 // The row of the item's kind (at most one draw, for that row). A wet scroll
-// keeps its kind; the kind it had (+406) goes through the rows that always
-// change a scroll.
+// keeps its kind; the kind it had (+406) goes through the wet scroll's own
+// row when the rows hold one, else through the rows that always change a
+// scroll.
 void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows);
 
 }  // namespace hacks
