@@ -1,133 +1,123 @@
 #pragma once
 
-#include "hacks/mimicry/mimicry_of_npc/mimicry_of_npc_base.h"
+#include "hacks/mimicry/mimicry_of_npc/mimicry_companions.h"
 
 namespace hacks {
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo". Its own rules are not built yet.
-class VeyraHackMimicryOfMinamo : public hack::ProfiledHack<VeyraHackMimicryOfMinamo, VeyraHackMimicryOfNpc> {
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfMinamo".
+class VeyraHackMimicryOfMinamo : public MimicryCompanionHack<VeyraHackMimicryOfMinamo, VeyraHackMimicryOfNpc> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfMinamo", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kMinamo;
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi". Its own rules are not built yet.
-class VeyraHackMimicryOfZinpachi : public hack::ProfiledHack<VeyraHackMimicryOfZinpachi, VeyraHackMimicryOfNpc> {
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi".
+class VeyraHackMimicryOfZinpachi : public MimicryCompanionHack<VeyraHackMimicryOfZinpachi, VeyraHackMimicryOfNpc> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfZinpachi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kZinpachi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi". Its own rules are not built yet.
-class VeyraHackMimicryOfKihachi : public hack::ProfiledHack<VeyraHackMimicryOfKihachi, VeyraHackMimicryOfNpc> {
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi".
+class VeyraHackMimicryOfKihachi : public MimicryCompanionHack<VeyraHackMimicryOfKihachi, VeyraHackMimicryOfNpc> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfKihachi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kKihachi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi". Its own rules are not built yet.
-class VeyraHackMimicryOfHeizi : public hack::ProfiledHack<VeyraHackMimicryOfHeizi, VeyraHackMimicryOfNpc> {
+// Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi".
+class VeyraHackMimicryOfHeizi : public MimicryCompanionHack<VeyraHackMimicryOfHeizi, VeyraHackMimicryOfNpc> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfHeizi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kHeizi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy". Its own rules are not built yet.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy".
 class VeyraHackMimicryOfMinamoEasy
-    : public hack::ProfiledHack<VeyraHackMimicryOfMinamoEasy, VeyraHackMimicryOfNpcEasy> {
+    : public MimicryCompanionHack<VeyraHackMimicryOfMinamoEasy, VeyraHackMimicryOfNpcEasy> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfMinamoEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kMinamo;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy". Its own rules are not built yet.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy".
 class VeyraHackMimicryOfZinpachiEasy
-    : public hack::ProfiledHack<VeyraHackMimicryOfZinpachiEasy, VeyraHackMimicryOfNpcEasy> {
+    : public MimicryCompanionHack<VeyraHackMimicryOfZinpachiEasy, VeyraHackMimicryOfNpcEasy> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfZinpachiEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kZinpachi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy". Its own rules are not built yet.
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy".
 class VeyraHackMimicryOfKihachiEasy
-    : public hack::ProfiledHack<VeyraHackMimicryOfKihachiEasy, VeyraHackMimicryOfNpcEasy> {
+    : public MimicryCompanionHack<VeyraHackMimicryOfKihachiEasy, VeyraHackMimicryOfNpcEasy> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfKihachiEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kKihachi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy". Its own rules are not built yet.
-class VeyraHackMimicryOfHeiziEasy : public hack::ProfiledHack<VeyraHackMimicryOfHeiziEasy, VeyraHackMimicryOfNpcEasy> {
+// Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy".
+class VeyraHackMimicryOfHeiziEasy
+    : public MimicryCompanionHack<VeyraHackMimicryOfHeiziEasy, VeyraHackMimicryOfNpcEasy> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfHeiziEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kHeizi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard". Its own rules are not built yet.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard".
 class VeyraHackMimicryOfMinamoHard
-    : public hack::ProfiledHack<VeyraHackMimicryOfMinamoHard, VeyraHackMimicryOfNpcHard> {
+    : public MimicryCompanionHack<VeyraHackMimicryOfMinamoHard, VeyraHackMimicryOfNpcHard> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfMinamoHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kMinamo;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard". Its own rules are not built yet.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard".
 class VeyraHackMimicryOfZinpachiHard
-    : public hack::ProfiledHack<VeyraHackMimicryOfZinpachiHard, VeyraHackMimicryOfNpcHard> {
+    : public MimicryCompanionHack<VeyraHackMimicryOfZinpachiHard, VeyraHackMimicryOfNpcHard> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfZinpachiHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfMinamo(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kZinpachi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard". Its own rules are not built yet.
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard".
 class VeyraHackMimicryOfKihachiHard
-    : public hack::ProfiledHack<VeyraHackMimicryOfKihachiHard, VeyraHackMimicryOfNpcHard> {
+    : public MimicryCompanionHack<VeyraHackMimicryOfKihachiHard, VeyraHackMimicryOfNpcHard> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfKihachiHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kKihachi;
 };
 
-// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard". Its own rules are not built yet.
-class VeyraHackMimicryOfHeiziHard : public hack::ProfiledHack<VeyraHackMimicryOfHeiziHard, VeyraHackMimicryOfNpcHard> {
+// Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard".
+class VeyraHackMimicryOfHeiziHard
+    : public MimicryCompanionHack<VeyraHackMimicryOfHeiziHard, VeyraHackMimicryOfNpcHard> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfHeiziHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-
-    void Cds1MonsterStatus() override { hack::ChangeDropItemsOfKihachi(monsterStatus); }
+    static constexpr Companion kCompanion = Companion::kHeizi;
 };
 
 }  // namespace hacks
