@@ -22,23 +22,14 @@
 #include "menu/menu_classes.h"
 #include "support/attached_game.h"
 #include "support/counted_prompts.h"
+#include "support/local_date.h"
 #include "support/temp_dir.h"
 
 using namespace hack;
 using menu_classes::ClassOf;
+using sim::LocalNoon;
 
 namespace {
-
-// Noon of a local date, so no time zone moves it to another day.
-std::int64_t LocalNoon(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&date));
-}
 
 const std::int64_t kOrdinaryDay = LocalNoon(2026, 12, 16);
 const std::int64_t kAprilFirst = LocalNoon(2027, 4, 1);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "hack/veyra_hack.h"
 #include "hacks/battle/daily_dungeon.h"
 #include "hacks/monster/inventory_room.h"
+#include "support/local_date.h"
 #include "support/monster_hacks.h"
 #include "support/section_rows.h"
 #include "support/synthetic_resource.h"
@@ -32,17 +32,6 @@ using Words = std::vector<std::uint16_t>;
 constexpr std::uint8_t kHakuja = 15;
 // The driver runs every hack in dungeon type 1, which has no dungeon data.
 constexpr std::uint8_t kTypeWithoutData = 1;
-
-// Noon of the local date, so that every time zone's date is the one named.
-std::int64_t LocalNoon(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&date));
-}
 
 class DailyDungeonTest : public MonsterHackTest {
 protected:
