@@ -1,7 +1,7 @@
 // ShareFloorTimeLimit on a full floor of dungeon type 27: the per-object
 // pass with 200 new items, each identified, and the hero's time test on a
-// new turn; the tick after it on the same turn; the driver's tick at each
-// new turn. Against the hack without its object rules for their own share.
+// new turn; the tick after it on the same turn; the floor start; the
+// driver's tick at each new turn. Against the hack without its object rules for their own share.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +33,12 @@ void BM_ShareFloorTimeLimitSecondTick(benchmark::State& bench) {
     sim::TimeFullFloorSecondTick<H>(bench, kFloor, [](H&) {});
 }
 BENCHMARK_TEMPLATE(BM_ShareFloorTimeLimitSecondTick, Hack)->Unit(benchmark::kMicrosecond);
+
+// The floor start as the menu selects the hack: rows, statuses and tables.
+void BM_ShareFloorTimeLimitFloorStart(benchmark::State& bench) {
+    sim::TimeFullFloorFirstTick<Hack>(bench, kFloor);
+}
+BENCHMARK(BM_ShareFloorTimeLimitFloorStart)->Unit(benchmark::kMicrosecond);
 
 // The driver's whole tick at each new turn after the floor start.
 void BM_ShareFloorTimeLimitNewTurnTicks(benchmark::State& bench) {
