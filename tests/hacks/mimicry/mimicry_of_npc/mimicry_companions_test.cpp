@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@ namespace sim {
 namespace {
 
 using game::CharaRecord;
+using game::GameAddress;
 using game::ItemRecord;
 
 constexpr std::uint8_t kUraHakuja = 16;
@@ -202,6 +206,200 @@ TEST_F(MimicryCompanionsTest, ItemRulesByCharacter) {
         DriverTick();
         EXPECT_EQ(ItemValue(c.field), c.after);
         EXPECT_EQ(ItemValue(ItemRecord::kKind), c.kind);
+    }
+}
+
+// A こんぼう lying on the floor as it starts becomes a plain モーニングスター
+// +0 holding seal 10 in a capacity of one; one carried, or found later, is
+// left to the base's rule for weapons (めぐすり草).
+TEST_F(MimicryCompanionsTest, KihachiFindsTheMorningStarAtTheFloorStart) {
+    Play<hacks::VeyraHackMimicryOfKihachiEasy>(5, 1);
+    PlaceItem(1, 3, kCursed).Set(ItemRecord::kHeldMark, 7);
+    DriverTick();
+    EXPECT_EQ(ItemValue(ItemRecord::kKind), 25);
+    EXPECT_EQ(BlessCurse(), 0);
+    EXPECT_EQ(ItemValue(ItemRecord::kNumber), 0);
+    EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity), 1);
+    EXPECT_EQ(HeldSeals(), (std::vector<std::uint8_t>{10}));
+    EXPECT_EQ(ItemValue(ItemRecord::kHeldMark), 0);
+
+    for (const std::uint8_t place : {ItemRecord::kPlaceState16, ItemRecord::kPlaceState0}) {
+        Play<hacks::VeyraHackMimicryOfKihachi>(5, place == ItemRecord::kPlaceState16 ? 5 : 1);
+        PlaceItem(1, 3).PlaceState(place);
+        DriverTick();
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), 159) << int{place};
+    }
+}
+
+// The morning star's +N going down while carried, or from +0 to -1
+// anywhere, asks for a heal; the marker follows the number either way.
+TEST_F(MimicryCompanionsTest, KihachiWatchesTheSealedWeaponsNumber) {
+    struct Case {
+        const char* what;
+        std::uint8_t place;
+        std::uint8_t marker;
+        std::int32_t number;
+        std::vector<std::uint8_t> seals;
+        bool asks;
+        std::uint8_t expectedMarker;
+    };
+    const Case cases[] = {
+        {"+0 to -1 carried", ItemRecord::kPlaceState0, 0, -1, {10}, true, 0xFF},
+        {"+0 to -1 on the floor", ItemRecord::kPlaceState16, 0, -1, {10}, true, 0xFF},
+        {"+3 to +2 carried", ItemRecord::kPlaceState0, 3, 2, {10}, true, 2},
+        {"+3 to +2 on the floor", ItemRecord::kPlaceState16, 3, 2, {10}, false, 2},
+        {"+2 to +3 carried", ItemRecord::kPlaceState0, 2, 3, {10}, false, 3},
+        {"unchanged", ItemRecord::kPlaceState0, 2, 2, {10}, false, 2},
+        {"seal 10 second", ItemRecord::kPlaceState0, 3, 2, {4, 10}, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& hack = Play<hacks::VeyraHackMimicryOfKihachiHard>();
+        PlaceKnownItem(25, c.number).PlaceState(c.place).Set(ItemRecord::kHeldMark, c.marker);
+        SetSeals(c.seals);
+        DriverTick();
+        EXPECT_EQ(hack.State().healRequested, c.asks);
+        EXPECT_EQ(ItemValue(ItemRecord::kHeldMark), c.expectedMarker);
+        EXPECT_EQ(ItemValue(ItemRecord::kKind), 25);
+    }
+}
+
+// The pass after the request: 15 fullness buy full HP and strength, the
+// hero's 16 bytes from +358 written at once; with 14 nothing is restored.
+// The request is gone either way.
+TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
+    struct Case {
+        std::uint16_t fullness;
+        std::uint16_t expectedFullness, expectedHp, expectedStrength;
+    };
+    for (const Case c : {Case{15, 0, 50, 8}, Case{14, 14, 10, 3}}) {
+        SCOPED_TRACE(c.fullness);
+        auto& hack = Play<hacks::VeyraHackMimicryOfKihachi>();
+        SetHero(CharaRecord::kHp, 10);
+        SetHero(CharaRecord::kMaxHp, 50);
+        SetHero(CharaRecord::kStrength, 3);
+        SetHero(CharaRecord::kMaxStrength, 8);
+        SetHero(CharaRecord::kFullness, c.fullness);
+        SetHero(CharaRecord::kMaxFullness, 100);
+        PlaceKnownItem(25, -1).PlaceState(ItemRecord::kPlaceState0);
+        SetSeals({10});
+        DriverTick();
+        ASSERT_TRUE(hack.State().healRequested);
+        const std::vector<std::uint8_t> before = Mem().Bytes(game.Record(kHero) + 358, 16);
+
+        DriverTick();
+        EXPECT_FALSE(hack.State().healRequested);
+        EXPECT_EQ(Hero(CharaRecord::kFullness), c.expectedFullness);
+        EXPECT_EQ(Hero(CharaRecord::kHp), c.expectedHp);
+        EXPECT_EQ(Hero(CharaRecord::kStrength), c.expectedStrength);
+        std::vector<std::uint8_t> expected = before;
+        expected[0] = static_cast<std::uint8_t>(c.expectedHp);
+        expected[6] = static_cast<std::uint8_t>(c.expectedStrength);
+        expected[10] = static_cast<std::uint8_t>(c.expectedFullness);
+        EXPECT_EQ(Mem().Bytes(game.Record(kHero) + 358, 16), expected);
+        for (const auto& [offset, size] : RecordWrites(kHero)) {
+            EXPECT_TRUE(offset >= 358 && offset + size <= 374) << offset << " " << size;
+        }
+        EXPECT_EQ(RecordWrites(kHero).empty(), c.fullness < 15);
+
+        SetHero(CharaRecord::kHp, 10);
+        DriverTick();
+        EXPECT_EQ(Hero(CharaRecord::kHp), 10) << "one heal per request";
+    }
+}
+
+// A changed ミノタウロス holding an item carries the companion's sealed axe:
+// seal 10 for Kihachi, 30 for Heizi; Minamo's keeps its item, and so does
+// one that is not changed.
+TEST_F(MimicryCompanionsTest, TheMinotaurCarriesTheSealedAxe) {
+    static_assert(game::MonsterIdOfFamilyLevel(80, 2) == 182);
+    struct Case {
+        const char* what;
+        hack::HackFactory factory;
+        std::uint8_t levelAtCreation;
+        std::uint16_t kind;
+        std::vector<std::uint8_t> seals;
+    };
+    const Case cases[] = {
+        {"Kihachi", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiHard>(), 1, 11, {10}},
+        {"Heizi", hack::MakeFactory<hacks::VeyraHackMimicryOfHeiziEasy>(), 1, 11, {30}},
+        {"Minamo", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamo>(), 1, 3, {}},
+        {"not changed", hack::MakeFactory<hacks::VeyraHackMimicryOfHeizi>(), 2, 3, {}},
+    };
+    constexpr std::uint32_t kHeld = 301;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.factory);
+        ClearRecord(kHeld);
+        game.Item(kHeld).Kind(3).Number(2).Set(ItemRecord::kKindStamp, 3).Set(ItemRecord::kKindStampCopy, 3);
+        const GameAddress held[] = {game.Record(kHeld)};
+        PlaceMonster(80, 2).Set(CharaRecord::kLevelAtCreation, c.levelAtCreation).Holding(held);
+        DriverTick();
+        EXPECT_EQ(ItemValue(ItemRecord::kKind, kHeld), c.kind);
+        EXPECT_EQ(HeldSeals(kHeld), c.seals);
+        if (c.kind == 11) {
+            EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kHeld), 1);
+        }
+    }
+}
+
+// A starting item as the inventory holds it.
+struct Given {
+    std::uint16_t kind;
+    std::uint8_t flags;
+    std::int32_t number;
+    std::uint16_t sealCapacity;
+    std::vector<std::uint8_t> seals;
+    friend bool operator==(const Given&, const Given&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Given& g) {
+        return out << "{" << g.kind << ", " << int{g.flags} << ", " << g.number << ", " << g.sealCapacity << "}";
+    }
+};
+
+// Each class's starting items in order into the free entries; those that
+// find the inventory full are left out.
+TEST_F(MimicryCompanionsTest, StartingItemsByClassUpToAFullInventory) {
+    const Given shield55{55, 0x05, 0, 0, {}}, shield56{56, 0x05, 0, 0, {}}, shield48{48, 0x05, 0, 0, {}};
+    const Given books[] = {{292, 0x41, 0, 0, {}}, {279, 0x41, 0, 0, {}}};
+    struct Case {
+        const char* what;
+        hack::HackFactory factory;
+        std::vector<Given> items;
+    };
+    const Case cases[] = {
+        {"Minamo", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamo>(), {shield55}},
+        {"Minamo Hard", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamoHard>(), {shield55}},
+        {"Minamo Easy", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamoEasy>(), {{55, 0x15, 0, 2, {60}}}},
+        {"Zinpachi", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachi>(), {shield56}},
+        {"Zinpachi Hard", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachiHard>(), {shield56}},
+        {"Zinpachi Easy", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachiEasy>(), {{56, 0x15, 0, 2, {60}}}},
+        {"Kihachi", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachi>(), {shield48, books[0], books[1]}},
+        {"Kihachi Hard", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiHard>(), {shield48, books[0], books[1]}},
+        {"Kihachi Easy", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiEasy>(),
+         {{48, 0x15, 0, 2, {60}}, books[0], books[1]}},
+        {"Heizi", hack::MakeFactory<hacks::VeyraHackMimicryOfHeizi>(), {shield48, {388, 0x09, 3, 0, {}}}},
+        {"Heizi Easy", hack::MakeFactory<hacks::VeyraHackMimicryOfHeiziEasy>(),
+         {{48, 0x15, 0, 2, {60}}, {388, 0x09, 5, 0, {}}}},
+        {"Heizi Hard", hack::MakeFactory<hacks::VeyraHackMimicryOfHeiziHard>(), {shield48, {388, 0x01, 1, 0, {}}}},
+    };
+    for (const Case& c : cases) {
+        for (const std::uint32_t held : {0u, 19u, 20u}) {
+            SCOPED_TRACE(testing::Message() << c.what << " holding " << held);
+            Play(c.factory, 1, 1);
+            PrepareInventory(game, [&] { Tick(); }, 20, held);
+            EXPECT_EQ(RunAddHaveItem(), 1);
+            std::vector<Given> given;
+            for (const game::ObjRecordBuffer& record : InventoryRecordsFrom(game, held)) {
+                const game::ConstObjView item(record);
+                std::vector<std::uint8_t> seals(item[ItemRecord::kSealIds].begin(),
+                                                item[ItemRecord::kSealIds].begin() + item[ItemRecord::kSealCount]);
+                given.push_back({item[ItemRecord::kKind], item[ItemRecord::kFlags], item[ItemRecord::kNumber],
+                                 item[ItemRecord::kSealCapacity], seals});
+            }
+            std::vector<Given> expected = c.items;
+            expected.resize(std::min<std::size_t>(expected.size(), 20 - held));
+            EXPECT_EQ(given, expected);
+        }
     }
 }
 
