@@ -105,6 +105,7 @@ struct VersionRow {
 };
 const VersionRow kVersionRows[] = {
     {"0.0.10", {"VeyraHackIsekai"}},
+    {"0.1.3", {"VeyraHackShareDead"}},
     {"0.1.6", {"VeyraHackInstantEreki"}},
     {"1.6.13", {"VeyraHackKotsushinPlus"}},
     {"1.6.14", {"VeyraHackBaika"}},
