@@ -4,7 +4,6 @@
 // their floors and share their identification; past the limit the hero dies
 // (the step-counting dungeons end the run instead).
 
-#include <array>
 #include <cstdint>
 
 #include "hacks/common/floor_start_bodies.h"
