@@ -230,7 +230,9 @@ VeyraHackNdoba::Mask VeyraHackNdoba::ObjConvertItem(ObjView obj, ObjExtView, Gam
     const bool arm = game::IsWeaponOrShieldKind(kind);
     if (arm && obj[ItemRecord::kSealIds][0] != 0) {
         bool removed = false;
-        for (const std::uint8_t seal : ndr::kRemovedSeals) removed |= game::RemoveSeal(obj, seal, ndr::kSealSearchLimit);
+        for (const std::uint8_t seal : ndr::kRemovedSeals) {
+            removed |= game::RemoveSeal(obj, seal, ndr::kSealSearchLimit);
+        }
         if (removed) {
             game::CompactSeals(obj);
             game::RebuildSealBits(obj);

@@ -210,7 +210,9 @@ constexpr PotGrowthRule kSynthesisRules[] = {
 namespace ndt = ndoba_tables;
 
 void VeyraHackNdoba::Cds1Item() {
-    for (const std::uint32_t site : ndt::kItemByteSites) game::WriteGameByteList(game::DataOffsets{site}, {ndt::kItemByte});
+    for (const std::uint32_t site : ndt::kItemByteSites) {
+        game::WriteGameByteList(game::DataOffsets{site}, {ndt::kItemByte});
+    }
     const bool last = ndt::kLastFloors.Holds(game::TheGameSnapshot().floorIndex);
     game::SetSection1WeightRows(last ? ndt::kLastFloorWeights : ndt::kWeights);
 }

@@ -588,8 +588,9 @@ TEST_F(NdobaTest, FloorStartStatusesInTheGame) {
         return status;
     };
     const game::MonsterStatusAll dragon = bytesOf(189);
+    const std::uint8_t dropRate = sim::SyntheticStatusRecord(game::Monster(189).kind, game::Monster(189).level)[45];
     EXPECT_EQ(Bytes(dragon.statusRecord.begin() + 44, dragon.statusRecord.begin() + 48),
-              (Bytes{5, sim::SyntheticStatusRecord(game::Monster(189).kind, game::Monster(189).level)[45], 0x80, 0x40}));
+              (Bytes{5, dropRate, 0x80, 0x40}));
     for (const int type : {178, 180, 272, 274}) EXPECT_EQ(bytesOf(type).statusRecord[28], 0x50) << type;
     for (const int type : {236, 239, 301, 304}) EXPECT_EQ(bytesOf(type).statusRecord[29], 0x01) << type;
     for (const int type : {286, 287, 288}) {
