@@ -141,15 +141,21 @@ void ApplyKindChanges(game::ObjView item, std::span<const KindChange> rows) {
     if (row->drawBelow != 0 && !DrawBelow256(row->drawBelow)) return;
     if (row->floorBelow != 0 && game::TheGameSnapshot().currentFloor >= row->floorBelow) return;
     if (!game::ChangeItemKind(item, row->newKind)) return;
-    switch (row->finish) {
+    ApplyKindFinish(item, row->finish);
+    SetDrawnNumber(item, row->number);
+}
+
+void ApplyKindFinish(game::ObjView item, KindFinish finish) {
+    switch (finish) {
     case KindFinish::kKept: break;
     case KindFinish::kBlessed: game::SetBlessCurseState(item, game::BlessCurse::kBlessed); break;
     case KindFinish::kPlain: game::RemoveBlessingElseCurse(item); break;
     }
-    if (row->number.spread != 0) {
-        const auto drawn = static_cast<std::int32_t>(game::GetRandomBelow(row->number.spread));
-        game::SetItemNumber(item, row->number.first + drawn);
-    }
+}
+
+void SetDrawnNumber(game::ObjView item, DrawnNumber number) {
+    if (number.spread == 0) return;
+    game::SetItemNumber(item, number.first + static_cast<std::int32_t>(game::GetRandomBelow(number.spread)));
 }
 
 }  // namespace hacks

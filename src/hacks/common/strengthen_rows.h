@@ -161,6 +161,11 @@ struct DrawnNumber {
     std::uint32_t spread = 0;
 };
 
+// Blesses the item, or takes one step towards plain (a blessing, else a curse).
+void ApplyKindFinish(game::ObjView item, KindFinish finish);
+// SetItemNumber with the number drawn; nothing for spread 0.
+void SetDrawnNumber(game::ObjView item, DrawnNumber number);
+
 // Item kind replacements when an item is first seen.
 struct KindChange {
     std::uint16_t kind = 0;

@@ -159,9 +159,7 @@ constexpr ItemBody kHardItems{.weapons = WeaponFate::kEyeDrops,
 
 template <std::size_t N>
 void ChangeIntoStaff(ObjView item, const std::array<std::uint16_t, N>& kinds) {
-    if (!game::ChangeItemKind(item, game::PickRandomElement(kinds))) return;
-    const auto charges = static_cast<std::int32_t>(game::GetRandomBelow(kStaffCharges.spread));
-    game::SetItemNumber(item, kStaffCharges.first + charges);
+    if (game::ChangeItemKind(item, game::PickRandomElement(kinds))) SetDrawnNumber(item, kStaffCharges);
 }
 
 bool Lists(std::span<const std::uint16_t> values, std::uint16_t value) {
@@ -189,11 +187,7 @@ WriteBackMask ConvertItem(ObjView item, const ItemBody& body) {
     if (game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) {
         if (body.weapons == WeaponFate::kEyeDrops && game::IsWeaponKind(item[ItemRecord::kKind]) &&
             game::ChangeItemKind(item, kEyeDropGrass)) {
-            if (ChanceHits(kEyeDropsBlessed)) {
-                game::SetBlessCurseState(item, game::BlessCurse::kBlessed);
-            } else {
-                game::RemoveBlessingElseCurse(item);
-            }
+            ApplyKindFinish(item, ChanceHits(kEyeDropsBlessed) ? KindFinish::kBlessed : KindFinish::kPlain);
         }
         if (BecomesStaff(item[ItemRecord::kKind], body)) ChangeIntoStaff(item, kStaffKinds);
         if (BecomesBetterStaff(item[ItemRecord::kKind], body)) ChangeIntoStaff(item, kBetterStaffKinds);
