@@ -233,8 +233,8 @@ TEST_F(ShareDeadTest, AHeroNameWithAnAmpersandAndABlankIsSentEncoded) {
     KilledBy(57, 1);
     DriverTick();
     Settle();
-    EXPECT_EQ(service.Bodies(), std::vector<std::string>{
-                                    "version=2&type=57&level=1&floorNum=3&mode=kill&player=%E3%82%B1_%E3%83%AB+%E3%83%8A"});
+    const std::string sent = "version=2&type=57&level=1&floorNum=3&mode=kill&player=%E3%82%B1_%E3%83%AB+%E3%83%8A";
+    EXPECT_EQ(service.Bodies(), std::vector<std::string>{sent});
 }
 
 TEST_F(ShareDeadTest, ADeathWhileAPostRunsWaitsInTheRecord) {
@@ -288,10 +288,11 @@ TEST_F(ShareDeadTest, TwoItemsInThePotAreBuriedOneAfterTheOther) {
     EXPECT_EQ(Held(kSecondContent), AsBuried(second));
     Settle();
 
-    const std::string player = std::string("&mode=bury&player=") + kEncodedHeroName + "&item=";
-    EXPECT_EQ(service.Bodies(),
-              (std::vector<std::string>{"version=2&floorNum=5" + player + net::EncodeFormText(game::ItemNameOfKind(kFirstKind)),
-                                        "version=2&floorNum=5" + player + net::EncodeFormText(game::ItemNameOfKind(kSecondKind))}));
+    const auto buried = [](std::uint16_t kind) {
+        return std::string("version=2&floorNum=5&mode=bury&player=") + kEncodedHeroName +
+               "&item=" + net::EncodeFormText(game::ItemNameOfKind(kind));
+    };
+    EXPECT_EQ(service.Bodies(), (std::vector<std::string>{buried(kFirstKind), buried(kSecondKind)}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{" " + game::ItemNameOfKind(kFirstKind) + " を埋めた。",
                                                     " " + game::ItemNameOfKind(kSecondKind) + " を埋めた。"}));
 }

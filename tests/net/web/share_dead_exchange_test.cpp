@@ -127,7 +127,8 @@ TEST_F(ShareDeadExchange, AnswersGiveItemsAndMessages) {
 TEST_F(ShareDeadExchange, AFailedExchangeGivesOneFailureMessageAndNoItemAndEndsWithinItsTimeOut) {
     request.readTimeoutSeconds = 1;
     service.SetAnswer(Utf8Name(2));
-    const std::string failed = game::Utf8ToAnsi(reinterpret_cast<const char*>(u8" 通信エラー: "));
+    const auto ansi = [](const char8_t* text) { return game::Utf8ToAnsi(reinterpret_cast<const char*>(text)); };
+    const std::string failed = ansi(u8" 通信エラー: ");
     struct Case {
         const char* title;
         int status;
@@ -137,7 +138,7 @@ TEST_F(ShareDeadExchange, AFailedExchangeGivesOneFailureMessageAndNoItemAndEndsW
     const std::vector<Case> cases{
         {"an error status with an item's name", 500, 0, failed + "HTTP 500"},
         {"not found", 404, 0, failed + "HTTP 404"},
-        {"no answer in time", 200, 1500, failed + game::Utf8ToAnsi(reinterpret_cast<const char*>(u8"応答がありません"))},
+        {"no answer in time", 200, 1500, failed + ansi(u8"応答がありません")},
     };
     for (const Case& c : cases) {
         service.SetStatus(c.status);
@@ -156,8 +157,7 @@ TEST_F(ShareDeadExchange, AFailedExchangeGivesOneFailureMessageAndNoItemAndEndsW
     messages.Clear();
     Exchange("127.0.0.1:" + std::to_string(closedPort));
     EXPECT_EQ(std::vector<std::string>(messages.messages.begin(), messages.messages.end()),
-              std::vector<std::string>{
-                  failed + game::Utf8ToAnsi(reinterpret_cast<const char*>(u8"サーバーに接続できません"))});
+              std::vector<std::string>{failed + ansi(u8"サーバーに接続できません")});
     EXPECT_TRUE(Granted().empty());
     // No host set: nothing starts.
     EXPECT_FALSE(request.Start(""));
