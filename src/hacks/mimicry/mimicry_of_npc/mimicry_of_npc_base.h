@@ -8,12 +8,12 @@ namespace hacks {
 // hacks call the three operations from their own object hooks.
 class VeyraHackMimicryOfNpc : public hack::VeyraHackNormalHackBase {
 public:
-    // The hero's level growth: strength at every second level, the equipped
-    // shield +1 per level gained.
+    // At a new turn, the hero's level growth: strength +1 per odd level
+    // passed, the worn shield +1 per level gained (once per growth marker).
     virtual Mask ObjConvertVeyraMimicry(ObjView obj, ObjExtView ext, GameAddress objAddress);
-    // A found item turned into what the companion can use.
+    // A found item turned into what the companion can use; every shield cursed.
     virtual Mask ObjConvertItemMimicry(ObjView obj, ObjExtView ext, GameAddress objAddress);
-    // A monster rewritten once.
+    // A monster rewritten once (its name marked); a few values held on every pass.
     virtual Mask ObjConvertMonsterMimicry(ObjView obj, ObjExtView ext, GameAddress objAddress);
 
     void Cds1Trap() override;
