@@ -104,8 +104,10 @@ struct VersionRow {
     Classes classes;
 };
 const VersionRow kVersionRows[] = {
+    {"0.0.2", {"VeyraHackAttackItem"}},
     {"0.0.10", {"VeyraHackIsekai"}},
     {"0.1.3", {"VeyraHackShareDead"}},
+    {"0.3.5", {"VeyraHackShareItemVersus"}},
     {"0.1.6", {"VeyraHackInstantEreki"}},
     {"1.6.13", {"VeyraHackKotsushinPlus"}},
     {"1.6.14", {"VeyraHackBaika"}},
