@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,7 +79,7 @@ constexpr ItemPopRow kItemRows[] = {
     ir::Remove(kAllItemTables, 105),  // たかとびの腕輪
 };
 
-constexpr IdentifiedItem kStartingPot[] = {{VeyraHackShareDead::kSendPotKind, 3}};
+constexpr IdentifiedItem kStartingPot[] = {{VeyraHackShareDead::kSendPotKind, VeyraHackShareDead::kSendPotPlaces}};
 
 // The killer as the service is told: family and level.
 std::pair<int, int> ReportedKiller(int family, int level) {
@@ -154,7 +156,7 @@ VeyraHackShareDead::Mask VeyraHackShareDead::ObjConvertVeyra(ObjView obj, ObjExt
     }
     if (hack::TurnCounterChanged() && s.floorTurns == 1 && s.currentFloor >= kFirstRefillFloor &&
         !game::HasInventoryItemOfKind(kSendPotKind)) {
-        addItemSystem.Add(kSendPotKind, ItemRecord::kFlagIdentified, 3);
+        addItemSystem.Add(kSendPotKind, ItemRecord::kFlagIdentified, kSendPotPlaces);
         AddMessage(kRefilledText);
     }
     return mask;

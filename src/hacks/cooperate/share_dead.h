@@ -1,11 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "hack/add_item_system.h"
 #include "hack/sub_window_message_control.h"
 #include "hack/veyra_hack.h"
 #include "net/web/share_dead_exchange.h"
@@ -26,8 +24,8 @@ inline constexpr ReportedKiller kReportedKillers[] = {
     {91, 91, 1},   // ンドゥバ
     {94, 94, 1},   // 火炎入道
     {95, 95, 1},   // キグニ族
-    {130, 129, {}},
-    {132, 131, {}},
+    {130, 129, {}},  // the second 影ぼうし family
+    {132, 131, {}},  // the second とげドラゴン family
 };
 
 }  // namespace share_dead_rows
@@ -42,13 +40,14 @@ public:
                                                 .dungeons = {game::kDungeonUraHakuja},
                                                 .subWindow = {28, 10},
                                                 .neverNetworked = true};
-    // The send pot: what is put in is buried.
+    // The send pot: what is put in is buried. It comes with three places.
     static constexpr std::uint16_t kSendPotKind = 403;
+    static constexpr std::int32_t kSendPotPlaces = 3;
 
     // Reads the ShareDeadHost setting; refused without one, or when the
     // player declines.
     int Init() override;
-    // The send pot, identified, with three places.
+    // The send pot, identified.
     int AddHaveItem() override;
     // At the adventure's start: the messages emptied, the header line.
     void OnFloorStart() override;
