@@ -1,7 +1,8 @@
 // The three mimicry bases, selected as the menu selects their companion
 // hacks in dungeon type 16, their operations run on records of the simulated
-// game inside a tick with scripted draws: the hero's growth with the worn
-// shield, found items, monsters, and the trap fields and tables.
+// game inside a tick with scripted draws, and through the hooks and the real
+// per-object pass: the hero's growth with the worn shield, found items,
+// monsters, and the trap fields and tables.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/fixed_records.h"
-#include "game/records/item_fields.h"
+#include "game/records/inventory.h"
+#include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/records/obj_record.h"
