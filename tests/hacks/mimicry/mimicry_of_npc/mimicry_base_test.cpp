@@ -112,6 +112,15 @@ protected:
         return Convert<Plain>(kHero, hero, game::ObjTable::kHeroRecord);
     }
 
+    // The routine words of modes 2, 3 and 13 taken from the monster type, as the game would.
+    void TakeRoutines(ObjRecordBuffer& record, int monsterId) {
+        Run([&] {
+            for (const auto mode : {game::CharaChangeMode::kRoutine466, game::CharaChangeMode::kRoutines468To472,
+                                    game::CharaChangeMode::kRoutine476From16}) {
+                game::ApplyMonsterToChara(game::ObjView(record), monsterId, mode);
+            }
+        });
+    }
     static Values ValuesOf(const ObjRecordBuffer& record) {
         const game::ConstObjView r(record);
         return {r[CharaRecord::kMaxHp], r[CharaRecord::kStrength], r[CharaRecord::kDefence],
@@ -433,12 +442,7 @@ TEST_F(MimicryBases, HardRenamesFamily122) {
         PlaceMonster(122, level, 20, 20, "うしわか丸");
         ObjRecordBuffer monster = ReadRecord();
         ObjRecordBuffer routines = monster;
-        Run([&] {
-            for (const auto mode : {game::CharaChangeMode::kRoutine466, game::CharaChangeMode::kRoutines468To472,
-                                    game::CharaChangeMode::kRoutine476From16}) {
-                game::ApplyMonsterToChara(game::ObjView(routines), 174, mode);
-            }
-        });
+        TakeRoutines(routines, 174);
         const auto words = [](const ObjRecordBuffer& r) {
             const auto field = game::ConstObjView(r)[CharaRecord::kFurtherWords];
             return std::vector<std::uint8_t>(field.begin(), field.end());
@@ -461,12 +465,7 @@ TEST_F(MimicryBases, EasyDodoro) {
     PlaceMonster(102, 4).Set(CharaRecord::kLevelAtCreation, 3);
     ObjRecordBuffer monster = ReadRecord();
     ObjRecordBuffer wanted = monster;
-    Run([&] {
-        for (const auto mode : {game::CharaChangeMode::kRoutine466, game::CharaChangeMode::kRoutines468To472,
-                                game::CharaChangeMode::kRoutine476From16}) {
-            game::ApplyMonsterToChara(game::ObjView(wanted), 259, mode);
-        }
-    });
+    TakeRoutines(wanted, 259);
     game::ObjView(wanted).Set(CharaRecord::kLevel, 2);
     game::ObjView(wanted).Set(CharaRecord::kByte482, 44);
     game::ObjView(wanted).Set(CharaRecord::kMove2, game::ConstObjView(monster)[CharaRecord::kMove2] | 0x02);
