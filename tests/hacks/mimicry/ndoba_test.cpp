@@ -87,16 +87,19 @@ constexpr std::uint16_t kFillerKind = 1000;
 constexpr int kPopTypeWithoutList = 13;
 const std::map<int, std::vector<sim::PopEntrySpec>> kNdobaOwnItems = {
     {0, {{10, 1}, {10, 4}, {10, 12}}},
-    {6, {{10, 163}, {10, 166}, {10, 168}}},
-    {7, {{10, 197}, {10, 213}, {10, 192}}},
-    {15, {{10, 213}, {10, 88}, {10, 2}}},
+    {1, {{10, 46}, {10, 53}, {10, 65}}},
+    {6, {{10, 163}, {10, 166}, {10, 168}, {10, 170}}},
+    {7, {{10, 197}, {10, 213}, {10, 192}, {10, 196}, {10, 199}, {10, 225}}},
+    {15, {{10, 213}, {10, 88}, {10, 2}, {10, 225}}},
     {16, {{30, 12}}},
+    {17, {{30, 54}}},
+    {20, {{10, 172}}},
     {21, {{10, 99}, {10, 103}, {10, 105}}},
     {22, {{10, 388}, {10, 401}, {10, 390}, {10, 389}}},
 };
 sim::DungeonBlockSpec NdobaRoomyBlock() {
     sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
-    spec.monsters = {{1, 99, 7, 73, 1}};
+    spec.monsters = {{1, 99, 7, 73, 1}, {1, 99, 6, 91, 1}, {1, 99, 2, 123, 1}, {1, 99, 9, 123, 2}};
     spec.monsters.resize(kMonsterRows, {kUnlistedFloor, 1, 1, 1, 1});
     spec.traps = {{1, 99, 5, 1}};
     spec.traps.resize(kTrapRows, {kUnlistedFloor, 1, 1, 1});
@@ -555,6 +558,21 @@ TEST_F(NdobaTest, FloorStartRowsByFloor) {
     }
 }
 
+// The rows follow the floor being generated (the floor index), not the current floor.
+TEST_F(NdobaTest, FloorStartRowsFollowTheFloorIndex) {
+    const Words lastWeights{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 0, 0, 0};
+    Play();
+    Dungeon().Enter(93);
+    Mem().SetU16(State() + game::DungeonStateRecord::kFloorIndex.Offset(), 94);
+    for (std::uint32_t k = 0; k < 8; ++k) Mem().SetU16(State() + 350 + 2 * k, kMarker);
+    SetTurns(0);
+    Tick();
+    DriverTick();
+    ASSERT_EQ(game::TheGameSnapshot().currentFloor, 93);
+    EXPECT_EQ(StateWords(358, 2), (Words{16, 6}));
+    for (const Words& row : sim::SectionRows(Mem(), game::kItemWeightSection, 0, 15)) EXPECT_EQ(row, lastWeights);
+}
+
 TEST_F(NdobaTest, FloorStartStatusesInTheGame) {
     Play();
     StartFloor(95);
@@ -639,27 +657,6 @@ TEST_F(NdobaTest, NinjaStatusIsASecondHero) {
 
 // ---- Pop tables.
 
-TEST_F(NdobaTest, MonsterTableWithoutNdobaWithNinjasOnTheLastFloors) {
-    VeyraHackNdoba& hack = Play();
-    Run(&hack::VeyraHack::SetMonsterPopControlData);
-    const game::Monster ninja(305);
-    std::vector<hack::PopData> ninjas;
-    for (const hack::PopData& row : hack.monsterPop.table) {
-        EXPECT_FALSE(row.id == 91 && row.level == 1);
-        if (row.id == 123 && row.level <= 3) {
-            EXPECT_GE(row.popNumber, 5u);
-        }
-        if (row.id == ninja.kind && row.level == ninja.level) ninjas.push_back(row);
-    }
-    ASSERT_EQ(ninjas.size(), 1u);
-    EXPECT_EQ(ninjas[0].firstFloor, 94u);
-    EXPECT_EQ(ninjas[0].LastFloor(), 99u);
-    EXPECT_EQ(ninjas[0].popNumber, 5u);
-    EXPECT_EQ(ninjas[0].extra, 0u);
-    EXPECT_EQ(hack.monsterPop.mode, 0u);
-    EXPECT_TRUE(hack.monsterPop.dirty);
-}
-
 // The kinds' weights in each list that floor starts write, from the block's
 // own lists.
 
@@ -667,6 +664,21 @@ class NdobaPop : public sim::WrittenPopRows<NdobaTest, kMonsterRows, kTrapRows> 
 protected:
     VeyraHackNdoba& PlayOwn() { return PlayRoomy(5); }
 };
+
+// Without ンドゥバ of level 1, the pot monsters at 5 at least, the ninja on floors 94-99.
+TEST_F(NdobaPop, FloorStartsWriteTheMonsters) {
+    const sim::PopWeights shallow{{{73, 1}, 7}, {{123, 1}, 5}, {{123, 2}, 9}};
+    sim::PopWeights deep = shallow;
+    deep[sim::TypeKey(305)] = 5;
+    PlayOwn();
+    for (const auto& [floor, weights] : {std::pair{5, shallow}, std::pair{93, shallow}, std::pair{94, deep},
+                                         std::pair{99, deep}}) {
+        SCOPED_TRACE(floor);
+        StartFloor(static_cast<std::uint16_t>(floor));
+        EXPECT_EQ(MonstersOn(static_cast<std::uint16_t>(floor)), weights);
+    }
+    EXPECT_EQ(Selected<VeyraHackNdoba>().monsterPop.mode, 0u);
+}
 
 TEST_F(NdobaPop, FloorStartsWriteTheEditedItems) {
     using PerList = std::map<int, std::uint32_t>;
@@ -684,12 +696,14 @@ TEST_F(NdobaPop, FloorStartsWriteTheEditedItems) {
         {5, 205, {{0, 50}, {15, 40}, {16, 40}}},
         {5, 99, {{21, 6}}}, {5, 103, {{21, 10}}}, {5, 105, {{21, 30}}},
         {5, 163, {{6, 22}, {15, 25}, {20, 25}}},
-        // 166 and 88 replaced.
+        {5, 46, {}}, {5, 53, {{1, 10}}}, {5, 54, {{17, 10}}}, {5, 172, {{20, 400}}},
+        // 166, 88, 65, 168 and 170 replaced.
         {5, 203, {{1, 50}, {6, 10}, {15, 50}, {17, 50}}},
-        {5, 204, {{1, 50}, {15, 60}, {17, 50}}},
-        {5, 166, {}}, {5, 88, {}}, {5, 168, {}},
-        {5, 381, {{6, 10}}},
+        {5, 204, {{1, 60}, {15, 60}, {17, 50}}},
+        {5, 166, {}}, {5, 88, {}}, {5, 65, {}}, {5, 168, {}}, {5, 170, {}},
+        {5, 381, {{6, 20}}},
         {5, 197, {{7, 8}}}, {5, 192, {{7, 37}}}, {5, 213, {{7, 5}, {15, 15}}},
+        {5, 196, {{7, 10}}}, {5, 199, {{7, 13}}}, {5, 225, {{7, 37}, {15, 105}}},
         {5, 388, {{22, 200}}}, {5, 390, {{22, 200}}}, {5, 401, {{22, 100}}},
         {95, 388, {}}, {95, 390, {}}, {95, 401, {}},
     };
