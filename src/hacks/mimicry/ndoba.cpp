@@ -5,6 +5,7 @@
 #include <iterator>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
@@ -47,40 +48,31 @@ constexpr std::int32_t kArmBuyPrice = 1000;
 constexpr std::int32_t kArmSellPrice = 500;
 constexpr std::string_view kArmDescription = "自分とともに成長していく";
 
-constexpr items::WeaponDefinition kSword{
-    .sealCapacity = kArmSealCapacity,
-    .weaponClass = 3,
-    .word354 = items::WordOfKind(16),
-    .word356 = items::WordOfKind(16),
-    .word358 = 0,
-    .ownSeal = 0,
-    .baseStrength = 0,
-    .flags = 0,
-    .buyPrice = kArmBuyPrice,
-    .sellPrice = kArmSellPrice,
-    .priceStep = items::kWeaponPriceStep,
-    .sealRule = {},
-    .name = "ンドゥバの剣",
-    .reading = "んどぅばのけん",
-    .description = kArmDescription,
-};
-constexpr items::WeaponDefinition kShield{
-    .sealCapacity = kArmSealCapacity,
-    .weaponClass = items::kUnset,
-    .word354 = items::WordOfKind(60),
-    .word356 = items::kUnset,
-    .word358 = items::kUnset,
-    .ownSeal = 0,
-    .baseStrength = 0,
-    .flags = 0,
-    .buyPrice = kArmBuyPrice,
-    .sellPrice = kArmSellPrice,
-    .priceStep = items::kWeaponPriceStep,
-    .sealRule = {},
-    .name = "ンドゥバの盾",
-    .reading = "んどぅばのたて",
-    .description = kArmDescription,
-};
+// Capacity 6, no own seal, base strength 0 (its hook sets it), flags 0.
+constexpr items::WeaponDefinition NdobaArm(std::optional<std::uint16_t> weaponClass, std::uint16_t strengthKind,
+                                           std::optional<items::DefinitionWord> word356,
+                                           std::optional<std::uint16_t> word358, std::string_view name,
+                                           std::string_view reading) {
+    return {.sealCapacity = kArmSealCapacity,
+            .weaponClass = weaponClass,
+            .word354 = items::WordOfKind(strengthKind),
+            .word356 = word356,
+            .word358 = word358,
+            .ownSeal = 0,
+            .baseStrength = 0,
+            .flags = 0,
+            .buyPrice = kArmBuyPrice,
+            .sellPrice = kArmSellPrice,
+            .priceStep = items::kWeaponPriceStep,
+            .sealRule = {},
+            .name = name,
+            .reading = reading,
+            .description = kArmDescription};
+}
+// Class, strengths of kind, +356, +358; texts.
+constexpr items::WeaponDefinition kSword = NdobaArm(3, 16, items::WordOfKind(16), 0, "ンドゥバの剣", "んどぅばのけん");
+constexpr items::WeaponDefinition kShield =
+    NdobaArm(items::kUnset, 60, items::kUnset, items::kUnset, "ンドゥバの盾", "んどぅばのたて");
 
 const ItemRegistrationRow kRegistrations[] = {
     {MakeItem<VeyraHackNdoba::OriginalItemWeaponNdoba>, VeyraHackNdoba::kSwordKind},
