@@ -20,6 +20,7 @@
 #include "game/records/obj_classify.h"
 #include "game/records/seals.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/registration_bodies.h"
 #include "hacks/common/strengthen_rows.h"
@@ -48,7 +49,7 @@ constexpr std::int32_t kArmBuyPrice = 1000;
 constexpr std::int32_t kArmSellPrice = 500;
 constexpr std::string_view kArmDescription = "自分とともに成長していく";
 
-// Capacity 6, no own seal, base strength 0 (its hook sets it), flags 0.
+// An arm of the hack: no own seal, base strength 0 (its hook sets it), flags 0.
 constexpr items::WeaponDefinition NdobaArm(std::optional<std::uint16_t> weaponClass, std::uint16_t strengthKind,
                                            std::optional<items::DefinitionWord> word356,
                                            std::optional<std::uint16_t> word358, std::string_view name,
@@ -84,7 +85,8 @@ constexpr std::uint16_t kStartingKinds[] = {VeyraHackNdoba::kSwordKind, VeyraHac
 
 // ---- The hero.
 
-constexpr std::uint32_t kStartingTurns = 1;
+// The adventure's total turns up to this one.
+constexpr std::uint32_t kLastStartingTurn = 1;
 constexpr std::uint16_t kLeastStrength = 10;
 constexpr std::uint8_t kHeroByte482 = 34;
 
@@ -102,7 +104,6 @@ constexpr game::ObjField<std::uint16_t> kScriptRoutine = ItemRecord::kDefinition
 // ---- Monsters.
 
 constexpr std::uint32_t kShopkeepers[] = {166, 167, 169, 170};
-constexpr game::ObjField<std::uint8_t> kFlagByte103 = CharaRecord::kFlagByte103;
 constexpr std::uint8_t kShopkeeperBit = 0x01;
 constexpr std::uint32_t kArchDragon = 189;
 constexpr std::uint32_t kFirstNinja = 305;
@@ -181,7 +182,7 @@ VeyraHackNdoba::Mask VeyraHackNdoba::ObjConvertVeyra(ObjView obj, ObjExtView, Ga
     const std::optional<NdobaValues>& values = heroValues_.At(snapshot.currentFloor);
     if (!values) return 0;
     Mask mask = 0;
-    if (snapshot.totalTurns <= ndr::kStartingTurns) {
+    if (snapshot.totalTurns <= ndr::kLastStartingTurn) {
         const bool raised = game::RaiseField(obj, CharaRecord::kStrength, ndr::kLeastStrength);
         if (game::RaiseField(obj, CharaRecord::kMaxStrength, ndr::kLeastStrength) || raised) {
             mask |= game::WriteBack::kCharaBlock;
@@ -247,8 +248,8 @@ VeyraHackNdoba::Mask VeyraHackNdoba::ObjConvertMonster(ObjView obj, ObjExtView, 
     if (!hack::TurnCounterChanged()) return 0;
     const std::uint32_t monster = game::MonsterIdOfFamilyLevel(obj[CharaRecord::kSpecies], obj[CharaRecord::kLevel]);
     if (ndr::IsShopkeeper(monster)) {
-        return obj.Set(ndr::kFlagByte103, obj[ndr::kFlagByte103] | ndr::kShopkeeperBit) ? game::WriteBack::kMainFields
-                                                                                      : 0;
+        const bool set = obj.Set(CharaRecord::kFlagByte103, obj[CharaRecord::kFlagByte103] | ndr::kShopkeeperBit);
+        return set ? game::WriteBack::kMainFields : 0;
     }
     if (monster == ndr::kArchDragon) return ndr::HoldCounter412(obj) ? game::WriteBack::kMainFields : 0;
     if (monster >= ndr::kFirstNinja && monster <= ndr::kLastNinja) return ndr::ConvertNinja(obj);
