@@ -13,7 +13,10 @@
 //   EXPECT_EQ(Messages(), ...);
 //
 // AttackCopyTest: copies of the tool over 127.0.0.1 (sim::CoopCopyTest),
-// each hero at level 10; the thrower puts the rice ball into its attack pot.
+// each hero at level 10; the thrower puts the rice ball into its attack pot:
+//
+//   TEST_F(Copies, Server) { EXPECT_EQ(Serve(factory, "DISABLED_Client", 2, 1), std::vector<int>(2, 0)); }
+//   TEST_F(Copies, DISABLED_Client) { PlayCopy(factory, 1, {2}); }   // copy 1 throws, copy 2 is hit
 //
 // Headers only: the executables that use them link the net layer.
 
@@ -23,8 +26,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,7 @@
 #include "game/records/item_data.h"
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
+#include "hack/hack_factory.h"
 #include "hack/network_records_fixture.h"
 #include "hack/veyra_hack.h"
 #include "hack/veyra_hack_network_data.h"
@@ -121,35 +127,23 @@ private:
 
 class AttackCopyTest : public CoopCopyTest {
 protected:
-    static constexpr std::uint32_t kPotRecord = 300;
-    static constexpr std::uint32_t kThrownRecord = 311;
-    static constexpr std::uint16_t kAttackPotKind = 410;
-
     explicit AttackCopyTest(std::uint8_t dungeonType) : CoopCopyTest(dungeonType, 5) {
         // The hacks play networked whatever the co-op option says.
         hack::TheHackContext().OptionShareItem = 0;
         game.Hero().Level(10).Set(game::CharaRecord::kFullness, kFullFullness);
     }
 
-    void PutIntoAttackPot() {
-        thrown_ = game.Item(kThrownRecord).Kind(kThrownKind).Address();
-        game.Item(kPotRecord).Kind(kAttackPotKind).Number(3).Contents({thrown_}).InInventory(0);
-    }
-    // The rice ball has left the pot and gone out.
-    bool Thrown() { return IsFreed(thrown_) && Logged("攻撃しました"); }
-    // Hit once (the message and the fullness), or never.
-    bool HitOnce() { return HitsLogged() == 1 && Fullness(game) == kFullFullness - kFullnessPerHit; }
-    bool Untouched() { return HitsLogged() == 0 && Fullness(game) == kFullFullness; }
-    bool ServerStopped() { return option.State() == settings::NetworkState::kIdle; }
-    // A few ticks more for whatever still waits in the queues.
-    void TickAFewMore() {
-        for (int k = 0; k < 5; ++k) HackTick();
-    }
-    // The server's side: ticks until its hero is hit and the attack has left
-    // for the client in `slot`; stops and ticks until the clients end: their
+    // The server: the hack selected as the player selects it, `clients`
+    // copies running the suite's `test` one after the other (copy k in slot
+    // k - 1); ticks until its hero is hit once and the attack has left for
+    // the client in `slot`, stops, and ticks until the clients end: their
     // exit codes.
-    std::vector<int> ServeUntilPassedOn(std::vector<std::unique_ptr<platform::ChildProcess>>& copies,
-                                        std::int32_t slot) {
+    std::vector<int> Serve(const hack::HackFactory& factory, const std::string& test, int clients,
+                           std::int32_t slot) {
+        Select(factory);
+        if (!StartServer()) return {};
+        std::vector<std::unique_ptr<platform::ChildProcess>> copies = StartClientsInTurn(test, clients);
+        if (copies.size() != static_cast<std::size_t>(clients)) return {};
         EXPECT_TRUE(TickUntil([&] { return HitOnce(); }));
         EXPECT_TRUE(TickUntil([&] {
             std::lock_guard lock(hack::TheHackContext().hackLock);
@@ -157,12 +151,43 @@ protected:
         }));
         platform::SleepMs(200);
         option.StopServer();
-        return TickUntilEnded(copies);
+        std::vector<int> codes = TickUntilEnded(copies);
+        EXPECT_TRUE(HitOnce());
+        return codes;
+    }
+    // A client copy: the hack selected; copy `thrower` throws the rice ball,
+    // the copies `hit` are hit once, the others never. Ends once the server
+    // has stopped and a few ticks more have run.
+    void PlayCopy(const hack::HackFactory& factory, int thrower, std::initializer_list<int> hit) {
+        const std::optional<int> port = CopyArgument(kCopyPortArgument);
+        const std::optional<int> copy = CopyArgument(kCopyNumberArgument);
+        ASSERT_TRUE(port.has_value() && copy.has_value());
+        Select(factory);
+        const bool throws = *copy == thrower;
+        if (throws) PutIntoAttackPot();
+        ASSERT_TRUE(StartClient(*port));
+        const bool struck = std::ranges::find(hit, *copy) != hit.end();
+        EXPECT_TRUE(TickUntil([&] { return (!throws || Thrown()) && (!struck || HitOnce()) && ServerStopped(); }));
+        for (int k = 0; k < 5; ++k) HackTick();
+        EXPECT_TRUE(struck ? HitOnce() : Untouched());
     }
 
 private:
+    static constexpr std::uint32_t kPotRecord = 300;
+    static constexpr std::uint32_t kThrownRecord = 311;
+    static constexpr std::uint16_t kAttackPotKind = 410;
+
+    void PutIntoAttackPot() {
+        thrown_ = game.Item(kThrownRecord).Kind(kThrownKind).Address();
+        game.Item(kPotRecord).Kind(kAttackPotKind).Number(3).Contents({thrown_}).InInventory(0);
+    }
+    // The rice ball has left the pot and gone out.
+    bool Thrown() { return IsFreed(thrown_) && LoggedTimes("攻撃しました") > 0; }
+    // Hit once (the message and the fullness), or never.
+    bool HitOnce() { return HitsLogged() == 1 && Fullness(game) == kFullFullness - kFullnessPerHit; }
+    bool Untouched() { return HitsLogged() == 0 && Fullness(game) == kFullFullness; }
+    bool ServerStopped() { return option.State() == settings::NetworkState::kIdle; }
     std::ptrdiff_t HitsLogged() { return LoggedTimes(AttackedMessage()); }
-    bool Logged(const std::string& line) { return LoggedTimes(line) > 0; }
     std::ptrdiff_t LoggedTimes(const std::string& line) {
         std::lock_guard lock(hack::TheHackContext().hackLock);
         const std::deque<std::string> messages = Current().networkData.Messages();

@@ -9,16 +9,12 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "hack/hack_factory.h"
 #include "hack/veyra_hack.h"
-#include "platform/child_process.h"
 #include "support/attack_fixtures.h"
-#include "support/coop_copies.h"
 
 namespace {
 
@@ -57,26 +53,12 @@ protected:
 };
 
 TEST_F(AttackItemCopies, AnAttackReachesBothOtherPlayers) {
-    Select(hack::MakeFactory<VeyraHackAttackItem>());
-    ASSERT_TRUE(StartServer());
-    std::vector<std::unique_ptr<platform::ChildProcess>> copies = StartClientsInTurn("DISABLED_Player", 2);
-    ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(ServeUntilPassedOn(copies, 1), std::vector<int>(2, 0)) << option.Text();
-    EXPECT_TRUE(HitOnce());
+    EXPECT_EQ(Serve(hack::MakeFactory<VeyraHackAttackItem>(), "DISABLED_Player", 2, 1), std::vector<int>(2, 0))
+        << option.Text();
 }
 
 TEST_F(AttackItemCopies, DISABLED_Player) {
-    const std::optional<int> port = sim::CopyArgument(sim::kCopyPortArgument);
-    const std::optional<int> copy = sim::CopyArgument(sim::kCopyNumberArgument);
-    ASSERT_TRUE(port.has_value() && copy.has_value());
-    Select(hack::MakeFactory<VeyraHackAttackItem>());
-    const bool thrower = *copy == 1;
-    if (thrower) PutIntoAttackPot();
-    ASSERT_TRUE(StartClient(*port));
-
-    EXPECT_TRUE(TickUntil([&] { return (thrower ? Thrown() : HitOnce()) && ServerStopped(); }));
-    TickAFewMore();
-    EXPECT_TRUE(thrower ? Untouched() : HitOnce());
+    PlayCopy(hack::MakeFactory<VeyraHackAttackItem>(), 1, {2});
 }
 
 }  // namespace

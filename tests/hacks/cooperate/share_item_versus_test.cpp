@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +18,7 @@
 #include "hack/veyra_hack.h"
 #include "hack/veyra_hack_network_data.h"
 #include "hacks/monster/inventory_room.h"
-#include "platform/child_process.h"
 #include "support/attack_fixtures.h"
-#include "support/coop_copies.h"
 
 namespace {
 
@@ -91,27 +87,12 @@ protected:
 };
 
 TEST_F(VersusCopies, AnAttackReachesTheOtherPairOnly) {
-    Select(hack::MakeFactory<VeyraHackShareItemVersus>());
-    ASSERT_TRUE(StartServer());
-    std::vector<std::unique_ptr<platform::ChildProcess>> copies = StartClientsInTurn("DISABLED_Player", 3);
-    ASSERT_EQ(copies.size(), 3u);
-    EXPECT_EQ(ServeUntilPassedOn(copies, 0), std::vector<int>(3, 0)) << option.Text();
-    EXPECT_TRUE(HitOnce());
+    EXPECT_EQ(Serve(hack::MakeFactory<VeyraHackShareItemVersus>(), "DISABLED_Player", 3, 0), std::vector<int>(3, 0))
+        << option.Text();
 }
 
 TEST_F(VersusCopies, DISABLED_Player) {
-    const std::optional<int> port = sim::CopyArgument(sim::kCopyPortArgument);
-    const std::optional<int> copy = sim::CopyArgument(sim::kCopyNumberArgument);
-    ASSERT_TRUE(port.has_value() && copy.has_value());
-    Select(hack::MakeFactory<VeyraHackShareItemVersus>());
-    const bool thrower = *copy == 2;
-    const bool hit = *copy == 1;
-    if (thrower) PutIntoAttackPot();
-    ASSERT_TRUE(StartClient(*port));
-
-    EXPECT_TRUE(TickUntil([&] { return (thrower ? Thrown() : !hit || HitOnce()) && ServerStopped(); }));
-    TickAFewMore();
-    EXPECT_TRUE(hit ? HitOnce() : Untouched());
+    PlayCopy(hack::MakeFactory<VeyraHackShareItemVersus>(), 2, {1});
 }
 
 }  // namespace
