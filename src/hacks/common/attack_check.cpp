@@ -20,7 +20,7 @@ constexpr std::string_view kSenderFloorHigh = "相手の階層が高かったの
 constexpr std::string_view kSenderLevelLowMore = "相手のレベルが低かったので効果が増えた。";
 constexpr std::string_view kSenderFloorLowMore = "相手の階層が低かったので効果が増えた。";
 
-// Floors 1 and 2, where attacks do nothing.
+// Attacks on floors 1 and 2 do nothing, and with kHarmless attacks sent from them.
 constexpr int kLastSheltered = 2;
 // A value this far past the hero's always foils the attack; past kNear, by chance.
 constexpr int kOutOfReach = 20;
@@ -51,7 +51,7 @@ void CheckAttack(const game::AttackItemData& attack, hack::VeyraHackNetwork::Net
     const int senderFloor = attack.senderFloor;
 
     log.Log(game::ItemNameOfKind(attack.item.kind) + std::string(kAttacked));
-    if (floorNumber == 1 || floorNumber == kLastSheltered) {
+    if (floorNumber >= 1 && floorNumber <= kLastSheltered) {
         log.Log(std::string(kOwnFloorLow));
         return;
     }
