@@ -8,14 +8,15 @@
 namespace hacks {
 
 // Menu "Battle" > "AttackItem": up to eight players attack each other with
-// the attack pot; an attack reaches every other player.
+// the attack pot; an attack reaches every other player. One share id in
+// every dungeon.
 class VeyraHackAttackItem
     : public hack::ProfiledHack<VeyraHackAttackItem, VeyraHackAttacked<LowSenderFloor::kCounts>> {
 public:
     static constexpr hack::HackProfile kProfile{
         .name = "AttackItem", .version = "0.0.2", .dungeons = game::kDungeonGroupA,
         .attackItemMode = hack::VeyraHackNetwork::AttackData::kToAllToo, .attackItemKind = hack::kAttackPotKind,
-        .alwaysNetworked = hack::AlwaysNetworked{.idOffset = 4119, .peers = 7}
+        .alwaysNetworked = hack::AlwaysNetworked{.idPerDungeonType = 0, .idOffset = 4119, .peers = 7}
     };
 
     void SetMonsterPopControlData() override { hacks::SetMonsterPopDataPotMonstersAtLeast5(monsterPop); }
