@@ -7,7 +7,6 @@
 
 #include "game/data/dungeon_edits.h"
 #include "game/data/dungeon_types.h"
-#include "game/floor/turn_counters.h"
 #include "game/records/hero_status.h"
 #include "game/records/identification.h"
 #include "game/records/monster.h"
@@ -24,10 +23,6 @@ namespace floor_race_rows {
 
 namespace ir = item_pop_rows;
 using game::RowColumn;
-
-// In the step-counting dungeons the total turns are held here, and end the run at the limit.
-constexpr std::uint16_t kHeldTotalTurns = 1;
-constexpr std::uint16_t kEndedTotalTurns = 10000;
 
 constexpr bool CountsSteps(std::uint8_t type) {
     return type == game::kDungeonGachinkoManpokei || type == game::kDungeonManpoNoKeiken;
@@ -96,13 +91,10 @@ namespace rows = floor_race_rows;
 VeyraHackShareFloorTimeLimit::Mask VeyraHackShareFloorTimeLimit::ObjConvertVeyra(ObjView obj, ObjExtView,
                                                                                  GameAddress) {
     if (!hack::TurnCounterChanged()) return 0;
-    const game::GameSnapshot& s = game::TheGameSnapshot();
-    if (!rows::CountsSteps(s.dungeonType)) return game::KillHeroAfterPlayTime(kFloorRacePlayTimeLimit, obj);
-    if (s.playTime > kFloorRacePlayTimeLimit) {
-        game::SetAdventureCounter(rows::kEndedTotalTurns);
-    } else if (s.totalTurns > rows::kHeldTotalTurns) {
-        game::SetAdventureCounter(rows::kHeldTotalTurns);
+    if (!rows::CountsSteps(game::TheGameSnapshot().dungeonType)) {
+        return game::KillHeroAfterPlayTime(kFloorRacePlayTimeLimit, obj);
     }
+    game::ApplyPlayTimeLimit(kFloorRacePlayTimeLimit);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ using Words = std::vector<std::uint16_t>;
 constexpr std::uint8_t kHakuja = 15;
 // The driver runs every hack in dungeon type 1, which has no dungeon data.
 constexpr std::uint8_t kTypeWithoutData = 1;
+const Words kFixedHouseRow{10, 0, 0, 0, 0, 0, 0, 0, 0};
 
 class DailyDungeonTest : public MonsterHackTest {
 protected:
@@ -70,6 +72,9 @@ TEST_F(DailyDungeonTest, SeedOfTheDateOnFloor1) {
         hack::TheHackContext().calendarTime = LocalNoon(2028, c.month, c.day);
         EXPECT_EQ(SeedAsked(), c.seed) << c.month << "/" << c.day;
     }
+    // A time without a local date leaves the seed to the options' draw.
+    hack::TheHackContext().calendarTime = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(SeedAsked(), -1);
 }
 
 // Deeper the seed the game holds comes back, so the run keeps the date.
@@ -85,7 +90,7 @@ TEST_F(DailyDungeonTest, HeldSeedDeeper) {
 }
 
 // Floor 1: only the first count pair stays; section 3 weighs column 13
-// alone; section 4's column 12 becomes 0, the rest kept.
+// alone; section 4's column 12 becomes 0, the rest kept; the house rows fixed.
 TEST_F(DailyDungeonTest, FirstFloorPairsAndRows) {
     Play(2);
     Dungeon().Enter(1);
@@ -97,10 +102,11 @@ TEST_F(DailyDungeonTest, FirstFloorPairsAndRows) {
     section3[13] = 200;
     for (const Words& row : SectionRows(Mem(), game::kSection3, 3, 17)) EXPECT_EQ(row, section3);
     EXPECT_EQ(SectionRows(Mem(), game::kSection4, 2, 17), section4);
+    for (const Words& row : SectionRows(Mem(), game::kSection7, 6, 9)) EXPECT_EQ(row, kFixedHouseRow);
 }
 
 // Deeper floors take the floor's own rows of sections 3 and 4 into every
-// row; the count pairs stay the game's.
+// row; the count pairs stay the game's; the house rows are fixed to floor 20.
 TEST_F(DailyDungeonTest, LaterFloorsTakeTheirOwnRows) {
     const DungeonBlockSpec spec = DeepDungeonSpec(kHakuja);
     struct Case {
@@ -116,6 +122,9 @@ TEST_F(DailyDungeonTest, LaterFloorsTakeTheirOwnRows) {
         StartFloor(c.floor);
         for (const Words& row : SectionRows(Mem(), game::kSection3, 3, 17)) EXPECT_EQ(row, spec.section3Rows[c.ownRow]);
         for (const Words& row : SectionRows(Mem(), game::kSection4, 2, 17)) EXPECT_EQ(row, spec.section4Rows[c.ownRow]);
+        for (const Words& row : SectionRows(Mem(), game::kSection7, 6, 9)) {
+            EXPECT_EQ(row, c.floor <= 20 ? kFixedHouseRow : spec.section7Rows[c.ownRow]);
+        }
         EXPECT_EQ(CountWords(), countWords);
     }
 }

@@ -101,11 +101,13 @@ TEST_F(ShareFloorTimeLimitTest, PlayTimeAboveTheLimitKillsTheHeroAtANewTurn) {
     Pass();
     EXPECT_EQ(DeadMark(), 0) << "same turn";
 
+    game::ObjRecordBuffer expected = ReadRecord(game::ObjTable::kHeroRecord);
+    const game::ObjView dead(expected);
+    dead.Set(CharaRecord::kDeadMark, 1);
+    dead.Set(CharaRecord::kDeathTable, game.Record(game::ObjTable::kHeroRecord).Value());
     SetTurns(12);
     Pass();
-    EXPECT_EQ(DeadMark(), 1);
-    EXPECT_EQ(Mem().U32(game.Record(game::ObjTable::kHeroRecord).Value() + 208),
-              game.Record(game::ObjTable::kHeroRecord).Value());
+    EXPECT_EQ(ReadRecord(game::ObjTable::kHeroRecord), expected);
 }
 
 // The step-counting dungeons never kill: the total turns are held at 1 (a
@@ -200,18 +202,25 @@ TEST_F(ShareFloorTimeLimitTest, StartingItemsByDungeonUpToAFullInventory) {
     }
 }
 
-// Weights, layout rows and the section-3 default on floor 1 and deeper.
+// Weights, layout rows, the section-3 default, the house rows and the
+// monster-setting byte on floor 1 and deeper.
 TEST_F(ShareFloorTimeLimitTest, FloorStartRows) {
     const Words categories{20, 20, 5, 0, 0, 10, 50, 50, 0, 30, 20, 0, 0, 0, 0};
     const Words section5{250, 10, 10, 10, 0, 10, 10, 0, 0, 0, 0, 0, 0};
     Words section3(17, 0);
     section3[0] = 200;
+    const Words houseRow{10, 0, 0, 0, 0, 0, 0, 0, 0};
     Play(kHakuja, 1);
+    const auto setting =
+        game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kFloorByte444;
     for (const std::uint16_t floor : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "floor " << floor);
         Dungeon().Enter(floor);
         const std::vector<Words> ownSection4 = SectionRows(Mem(), game::kSection4, 2, 17);
+        Mem().Set(setting, 9);
         StartFloor(floor);
+        EXPECT_EQ(Mem().Get(setting), 0);
+        for (const Words& row : SectionRows(Mem(), game::kSection7, 6, 9)) EXPECT_EQ(row, houseRow);
         for (const Words& row : SectionRows(Mem(), game::kItemWeightSection, 0, 15)) EXPECT_EQ(row, categories);
         for (const Words& row : SectionRows(Mem(), game::kSection5, 4, 13)) EXPECT_EQ(row, section5);
         EXPECT_EQ(Mem().Get(game.Record(game::ObjTable::kDungeonStateRecord) +
