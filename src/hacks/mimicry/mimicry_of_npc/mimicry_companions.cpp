@@ -220,15 +220,8 @@ bool ApplyNewItemRule(const NewItemRule& rule, const CompanionRow& row, MimicryD
     if (rule.where == Where::kOnFloorAtFloorStart && !LiesOnFloorAtFloorStart(item)) return false;
     if (!ChanceHits(rule.chance)) return false;
     if (rule.into != kKeepKind && !game::ChangeItemKind(item, rule.into)) return false;
-    switch (rule.finish) {
-    case KindFinish::kKept: break;
-    case KindFinish::kBlessed: game::SetBlessCurseState(item, game::BlessCurse::kBlessed); break;
-    case KindFinish::kPlain: game::RemoveBlessingElseCurse(item); break;
-    }
-    if (rule.number.spread != 0) {
-        const auto drawn = static_cast<std::int32_t>(game::GetRandomBelow(rule.number.spread));
-        game::SetItemNumber(item, rule.number.first + drawn);
-    }
+    ApplyKindFinish(item, rule.finish);
+    SetDrawnNumber(item, rule.number);
     if (rule.sealing == Sealing::kHealSeal) {
         game::SetSealCapacity(item, kHealWeaponSealCapacity);
         game::AddSealIfRoom(item, row.healSeal);
