@@ -205,7 +205,7 @@ WriteBackMask ConvertItem(ObjView item, const ItemBody& body) {
 constexpr std::uint16_t kFirstEnemySpecies = 76;
 constexpr std::uint16_t kLastEnemySpecies = 132;
 constexpr std::uint16_t kFirstFlaggedSpecies = 73;
-constexpr std::uint8_t kFlag343Bit = 0x02;
+constexpr std::uint8_t kMove2Bit = 0x02;
 
 bool IsEnemySpecies(std::uint16_t species) {
     return species >= kFirstEnemySpecies && species <= kLastEnemySpecies;
@@ -249,17 +249,17 @@ WriteBackMask HoldCounter(ObjView monster, std::span<const HeldCounterRow> rows)
     return WriteBack::kMainFields;
 }
 
-WriteBackMask SetFlag343(ObjView monster) {
+WriteBackMask SetMove2Bit(ObjView monster) {
     const std::uint16_t species = monster[CharaRecord::kSpecies];
     const std::uint8_t flags = monster[CharaRecord::kMove2];
-    if (species < kFirstFlaggedSpecies || species > kLastEnemySpecies || (flags & kFlag343Bit) != 0) return 0;
-    monster.Set(CharaRecord::kMove2, flags | kFlag343Bit);
+    if (species < kFirstFlaggedSpecies || species > kLastEnemySpecies || (flags & kMove2Bit) != 0) return 0;
+    monster.Set(CharaRecord::kMove2, flags | kMove2Bit);
     return WriteBack::kMainFields;
 }
 
 // The steps every body takes before the name's mark is tested.
 WriteBackMask ConvertMonsterFirst(ObjView monster, std::span<const HeldCounterRow> counters) {
-    return GiveHeldBook(monster) | HoldCounter(monster, counters) | SetFlag343(monster);
+    return GiveHeldBook(monster) | HoldCounter(monster, counters) | SetMove2Bit(monster);
 }
 
 // A speed rise with its text; r(15) below 10 takes the first of a rule's two.

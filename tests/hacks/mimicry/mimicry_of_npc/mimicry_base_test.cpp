@@ -282,7 +282,9 @@ TEST_F(MimicryBases, ItemBodies) {
         const game::ConstObjView r(item);
         EXPECT_EQ(mask, WriteBack::kWholeRecord);
         EXPECT_EQ(r[ItemRecord::kKind], c.wantedKind);
-        if (c.wantedNumber) EXPECT_EQ(game::GetItemNumber(r), *c.wantedNumber);
+        if (c.wantedNumber) {
+            EXPECT_EQ(game::GetItemNumber(r), *c.wantedNumber);
+        }
         EXPECT_EQ(r[ItemRecord::kFlags] & (kBlessed | kCursed), c.wantedFlags);
         EXPECT_EQ(drawsLeft, 0u);
     }
@@ -290,7 +292,7 @@ TEST_F(MimicryBases, ItemBodies) {
 
 // A wet scroll keeps its kind; the kind it had becomes 224 from 203 and 217 only.
 TEST_F(MimicryBases, WetScrollsFormerKind) {
-    for (const auto [former, wanted] : {std::pair{203, 224}, {217, 224}, {191, 191}}) {
+    for (const auto& [former, wanted] : {std::pair{203, 224}, {217, 224}, {191, 191}}) {
         SCOPED_TRACE(former);
         PlaceNewItem(game::ItemKind::kWetScroll).Set(ItemRecord::kAuxValue, former);
         ObjRecordBuffer item = ReadRecord();
@@ -329,7 +331,7 @@ TEST_F(MimicryBases, EasyStatusGrassAtFloorStart) {
 // Plain: family 86 gets attack 12 and the held counter once, then reports
 // nothing; family 85 attack 7.
 TEST_F(MimicryBases, PlainChildTanksOnce) {
-    for (const auto [species, attack] : {std::pair<std::uint16_t, std::uint16_t>{86, 12}, {85, 7}}) {
+    for (const auto& [species, attack] : {std::pair<std::uint16_t, std::uint16_t>{86, 12}, {85, 7}}) {
         SCOPED_TRACE(species);
         PlaceMonster(species, 1);
         ObjRecordBuffer monster = ReadRecord();
@@ -457,6 +459,43 @@ TEST_F(MimicryBases, HardRenamesFamily122) {
     Convert<Hard>(kMonster, metal);
     EXPECT_EQ(game::ConstObjView(metal)[CharaRecord::kSealedCounter], game::kCounterHeld);
     EXPECT_EQ(ValuesOf(metal), (Values{10, 50, 99, 4, 10000}));
+}
+
+// Hard on floor 20: the row first, family 122's new name, then the rage text
+// before the mark; families 91, 92 and 110 take no draw; a family below 73
+// keeps its name and takes none.
+TEST_F(MimicryBases, HardRowThenNameThenRage) {
+    struct Case {
+        std::uint16_t species;
+        std::vector<int> draws;
+        std::string name;
+        std::uint16_t anger;
+        std::optional<Values> wanted;
+    };
+    const Case cases[] = {
+        {100, {0}, "ケルナ(怒)+", 0xFFFF, Values{58, 28, 18, 2, 65}},
+        {100, {1}, "ケルナ+", 0, Values{58, 28, 18, 2, 65}},
+        {122, {0}, "うしわかハニー(怒)+", 0xFFFF, Values{10, 5, 4, 2, 5}},
+        {77, {0}, "ケルナ(怒)+", 0xFFFF, std::nullopt},
+        {92, {}, "ケルナ+", 0, Values{80, 35, 15, 2, 95}},
+        {110, {}, "ケルナ+", 0, Values{62, 33, 10, 2, 80}},
+        {91, {}, "ケルナ+", 0, std::nullopt},
+        {72, {}, "ケルナ", 0, std::nullopt},
+    };
+    OnFloor(game::kDungeonUraHakuja, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.species);
+        PlaceMonster(c.species, 1);
+        ObjRecordBuffer monster = ReadRecord();
+        Convert<Hard>(kMonster, monster, kRecord, c.draws);
+        const game::ConstObjView r(monster);
+        EXPECT_EQ(NameOf(monster), c.name);
+        EXPECT_EQ(r[CharaRecord::kAngerCounter], c.anger);
+        if (c.wanted) {
+            EXPECT_EQ(ValuesOf(monster), *c.wanted);
+        }
+        EXPECT_EQ(drawsLeft, 0u);
+    }
 }
 
 // Easy: ドドロ, changed since its creation, takes パ王's routines at level 2
