@@ -253,6 +253,10 @@ const VersionRow kVersionRows[] = {
      {
              "VeyraHackItemPlus", "VeyraHackMimicryOfHeizi", "VeyraHackMimicryOfKihachi",
              "VeyraHackMimicryOfMinamo", "VeyraHackMimicryOfZinpachi"}},
+    {"1.0.19",
+     {
+             "VeyraHackMimicryOfHeiziHard", "VeyraHackMimicryOfKihachiHard", "VeyraHackMimicryOfMinamoHard",
+             "VeyraHackMimicryOfZinpachiHard"}},
     {"1.0.20",
      {
              "VeyraHackMission", "VeyraHackOomedamaFC"}},

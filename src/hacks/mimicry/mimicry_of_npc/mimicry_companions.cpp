@@ -180,10 +180,10 @@ constexpr std::array<CompanionRow, 4> kCompanionRows{{
      {kHeiziItems, kHeiziEasyItems, kHeiziHardItems}, hack::ChangeDropItemsOfKihachi},
 }};
 
-const CompanionRow& RowOf(Companion who) { return kCompanionRows[static_cast<std::size_t>(who)]; }
+const CompanionRow& RowOf(MimicryCharacter who) { return kCompanionRows[static_cast<std::size_t>(who)]; }
 
 // The sealed axe's seal list of each row, built once.
-const Data::Array<std::uint8_t>& AxeSealsOf(Companion who) {
+const Data::Array<std::uint8_t>& AxeSealsOf(MimicryCharacter who) {
     static const std::array<Data::Array<std::uint8_t>, kCompanionRows.size()> lists = [] {
         std::array<Data::Array<std::uint8_t>, kCompanionRows.size()> built;
         for (std::size_t k = 0; k < built.size(); ++k) {
@@ -247,7 +247,7 @@ bool WatchHealWeapon(const CompanionRow& row, CompanionState& state, ObjView ite
 
 }  // namespace
 
-Mask CompanionHeroHook(Companion who, CompanionState& state, VeyraHackMimicryOfNpc& hack, ObjView hero,
+Mask CompanionHeroHook(MimicryCharacter who, CompanionState& state, VeyraHackMimicryOfNpc& hack, ObjView hero,
                        game::ObjExtView ext, GameAddress heroAddress) {
     const CompanionRow& row = RowOf(who);
     if (row.healSeal != 0 && state.healRequested) {
@@ -275,7 +275,7 @@ Mask CompanionHeroHook(Companion who, CompanionState& state, VeyraHackMimicryOfN
     return mask | hack.ObjConvertVeyraMimicry(hero, ext, heroAddress);
 }
 
-Mask CompanionItemHook(Companion who, MimicryDifficulty difficulty, CompanionState& state,
+Mask CompanionItemHook(MimicryCharacter who, MimicryDifficulty difficulty, CompanionState& state,
                        VeyraHackMimicryOfNpc& hack, ObjView item, game::ObjExtView ext, GameAddress itemAddress) {
     const CompanionRow& row = RowOf(who);
     Mask mask = 0;
@@ -301,7 +301,7 @@ Mask CompanionItemHook(Companion who, MimicryDifficulty difficulty, CompanionSta
     return mask | hack.ObjConvertItemMimicry(item, ext, itemAddress);
 }
 
-Mask CompanionMonsterHook(Companion who, VeyraHackMimicryOfNpc& hack, ObjView monster, game::ObjExtView ext,
+Mask CompanionMonsterHook(MimicryCharacter who, VeyraHackMimicryOfNpc& hack, ObjView monster, game::ObjExtView ext,
                           GameAddress monsterAddress) {
     const CompanionRow& row = RowOf(who);
     Mask mask = 0;
@@ -314,7 +314,7 @@ Mask CompanionMonsterHook(Companion who, VeyraHackMimicryOfNpc& hack, ObjView mo
     return mask | hack.ObjConvertMonsterMimicry(monster, ext, monsterAddress);
 }
 
-int AddCompanionStartingItems(Companion who, MimicryDifficulty difficulty) {
+int AddCompanionStartingItems(MimicryCharacter who, MimicryDifficulty difficulty) {
     for (const StartingItem& start : RowOf(who).startingItems[static_cast<std::size_t>(difficulty)]) {
         game::ItemData item = game::ItemData::Plain(start.kind, start.flags, start.number);
         if (start.form == Form::kEquip) {
@@ -328,6 +328,8 @@ int AddCompanionStartingItems(Companion who, MimicryDifficulty difficulty) {
     return 1;
 }
 
-void SetCompanionDropRules(Companion who, hack::MonsterStatusControl& statuses) { RowOf(who).dropRules(statuses); }
+void SetCompanionDropRules(MimicryCharacter who, hack::MonsterStatusControl& statuses) {
+    RowOf(who).dropRules(statuses);
+}
 
 }  // namespace hacks::companions

@@ -12,7 +12,7 @@
 
 namespace hacks {
 
-enum class Companion : std::uint8_t { kMinamo, kZinpachi, kKihachi, kHeizi };
+enum class MimicryCharacter : std::uint8_t { kMinamo, kZinpachi, kKihachi, kHeizi };
 // By the base a hack derives from.
 enum class MimicryDifficulty : std::uint8_t { kPlain, kEasy, kHard };
 
@@ -33,21 +33,21 @@ namespace companions {
 
 using Mask = hack::VeyraHack::Mask;
 
-Mask CompanionHeroHook(Companion who, CompanionState& state, VeyraHackMimicryOfNpc& hack, game::ObjView hero,
+Mask CompanionHeroHook(MimicryCharacter who, CompanionState& state, VeyraHackMimicryOfNpc& hack, game::ObjView hero,
                        game::ObjExtView ext, game::GameAddress heroAddress);
-Mask CompanionItemHook(Companion who, MimicryDifficulty difficulty, CompanionState& state,
+Mask CompanionItemHook(MimicryCharacter who, MimicryDifficulty difficulty, CompanionState& state,
                        VeyraHackMimicryOfNpc& hack, game::ObjView item, game::ObjExtView ext,
                        game::GameAddress itemAddress);
-Mask CompanionMonsterHook(Companion who, VeyraHackMimicryOfNpc& hack, game::ObjView monster, game::ObjExtView ext,
-                          game::GameAddress monsterAddress);
+Mask CompanionMonsterHook(MimicryCharacter who, VeyraHackMimicryOfNpc& hack, game::ObjView monster,
+                          game::ObjExtView ext, game::GameAddress monsterAddress);
 // Always 1.
-int AddCompanionStartingItems(Companion who, MimicryDifficulty difficulty);
-void SetCompanionDropRules(Companion who, hack::MonsterStatusControl& statuses);
+int AddCompanionStartingItems(MimicryCharacter who, MimicryDifficulty difficulty);
+void SetCompanionDropRules(MimicryCharacter who, hack::MonsterStatusControl& statuses);
 
 }  // namespace companions
 
 // A companion hack of the menu: its profile and its character
-// (`Self::kProfile`, `Self::kCompanion`); the difficulty is its base's.
+// (`Self::kProfile`, `Self::kCharacter`); the difficulty is its base's.
 template <class Self, class Base>
 class MimicryCompanionHack : public hack::ProfiledHack<Self, Base> {
 public:
@@ -58,16 +58,16 @@ public:
     static constexpr MimicryDifficulty kDifficulty = kMimicryDifficultyOf<Base>;
 
     Mask ObjConvertVeyra(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return companions::CompanionHeroHook(Self::kCompanion, state_, *this, obj, ext, objAddress);
+        return companions::CompanionHeroHook(Self::kCharacter, state_, *this, obj, ext, objAddress);
     }
     Mask ObjConvertItem(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return companions::CompanionItemHook(Self::kCompanion, kDifficulty, state_, *this, obj, ext, objAddress);
+        return companions::CompanionItemHook(Self::kCharacter, kDifficulty, state_, *this, obj, ext, objAddress);
     }
     Mask ObjConvertMonster(ObjView obj, ObjExtView ext, GameAddress objAddress) override {
-        return companions::CompanionMonsterHook(Self::kCompanion, *this, obj, ext, objAddress);
+        return companions::CompanionMonsterHook(Self::kCharacter, *this, obj, ext, objAddress);
     }
-    void Cds1MonsterStatus() override { companions::SetCompanionDropRules(Self::kCompanion, this->monsterStatus); }
-    int AddHaveItem() override { return companions::AddCompanionStartingItems(Self::kCompanion, kDifficulty); }
+    void Cds1MonsterStatus() override { companions::SetCompanionDropRules(Self::kCharacter, this->monsterStatus); }
+    int AddHaveItem() override { return companions::AddCompanionStartingItems(Self::kCharacter, kDifficulty); }
 
     const CompanionState& State() const { return state_; }
 

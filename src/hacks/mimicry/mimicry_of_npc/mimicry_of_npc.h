@@ -10,7 +10,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfMinamo", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kMinamo;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kMinamo;
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfZinpachi".
@@ -19,7 +19,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfZinpachi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kZinpachi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kZinpachi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfKihachi".
@@ -28,7 +28,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfKihachi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kKihachi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kKihachi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpc" > "MimicryOfHeizi".
@@ -37,7 +37,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfHeizi", .version = "1.0.18", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kHeizi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kHeizi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfMinamoEasy".
@@ -47,7 +47,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfMinamoEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kMinamo;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kMinamo;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfZinpachiEasy".
@@ -57,7 +57,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfZinpachiEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kZinpachi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kZinpachi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfKihachiEasy".
@@ -67,7 +67,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfKihachiEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kKihachi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kKihachi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcEasy" > "MimicryOfHeiziEasy".
@@ -77,7 +77,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfHeiziEasy", .version = "1.0.16", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kHeizi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kHeizi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfMinamoHard".
@@ -87,7 +87,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfMinamoHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kMinamo;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kMinamo;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfZinpachiHard".
@@ -97,7 +97,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfZinpachiHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kZinpachi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kZinpachi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfKihachiHard".
@@ -107,7 +107,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfKihachiHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kKihachi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kKihachi;
 };
 
 // Menu "Mimicry" > "MimicryOfNpcHard" > "MimicryOfHeiziHard".
@@ -117,7 +117,7 @@ public:
     static constexpr hack::HackProfile kProfile{
         .name = "MimicryOfHeiziHard", .version = "1.0.19", .dungeons = {game::kDungeonUraHakuja}
     };
-    static constexpr Companion kCompanion = Companion::kHeizi;
+    static constexpr MimicryCharacter kCharacter = MimicryCharacter::kHeizi;
 };
 
 }  // namespace hacks

@@ -55,14 +55,6 @@ protected:
         return static_cast<Hack&>(Play(hack::MakeFactory<Hack>(), floor, turns));
     }
 
-    template <typename T>
-    T Hero(game::ObjField<T> field) {
-        return HeroField(game, field);
-    }
-    template <typename T>
-    void SetHero(game::ObjField<T> field, std::int64_t value) {
-        SetHeroField(game, field, value);
-    }
     std::uint8_t BlessCurse(std::uint32_t index = kRecord) {
         return ItemValue(ItemRecord::kFlags, index) & (kCursed | kBlessed);
     }
@@ -91,18 +83,18 @@ TEST_F(MimicryCompanionsTest, HeroHitPointsAndBitsByCharacterOnANewTurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play(c.factory);
-        SetHero(game::LowByte(CharaRecord::kLevel), c.level);
-        SetHero(CharaRecord::kHp, c.hp);
-        SetHero(CharaRecord::kMaxHp, c.maxHp);
-        SetHero(CharaRecord::kFullness, 100);
-        SetHero(CharaRecord::kMaxFullness, 100);
-        SetHero(CharaRecord::kMove2, 0x10);
+        SetHeroField(game, game::LowByte(CharaRecord::kLevel), c.level);
+        SetHeroField(game, CharaRecord::kHp, c.hp);
+        SetHeroField(game, CharaRecord::kMaxHp, c.maxHp);
+        SetHeroField(game, CharaRecord::kFullness, 100);
+        SetHeroField(game, CharaRecord::kMaxFullness, 100);
+        SetHeroField(game, CharaRecord::kMove2, 0x10);
         DriverTick();
-        EXPECT_EQ(Hero(CharaRecord::kMaxHp), c.maxHp) << "no new turn";
+        EXPECT_EQ(HeroField(game, CharaRecord::kMaxHp), c.maxHp) << "no new turn";
         NewTurn(11);
-        EXPECT_EQ(Hero(CharaRecord::kMaxHp), c.expectedMaxHp);
-        EXPECT_EQ(Hero(CharaRecord::kHp), c.expectedHp);
-        EXPECT_EQ(Hero(CharaRecord::kMove2), 0x10 | c.bits);
+        EXPECT_EQ(HeroField(game, CharaRecord::kMaxHp), c.expectedMaxHp);
+        EXPECT_EQ(HeroField(game, CharaRecord::kHp), c.expectedHp);
+        EXPECT_EQ(HeroField(game, CharaRecord::kMove2), 0x10 | c.bits);
     }
 }
 
@@ -149,8 +141,8 @@ TEST_F(MimicryCompanionsTest, ItemRulesByCharacter) {
     };
     const Case cases[] = {
         {"Minamo's 会心の腕輪", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamo>(), 84, false, {}, 97, kCursed},
-        {"Minamo's ちからの種, draw 84", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamoHard>(), 172, false, {84},
-         159, kCursed},
+        {"Minamo's ちからの種, draw 84", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamoHard>(), 172, false,
+         {84}, 159, kCursed},
         {"Minamo's ちからの種, draw 85", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamo>(), 172, false, {85}, 172,
          kCursed},
         {"Zinpachi's 命の草", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachiHard>(), 163, false, {}, 172,
@@ -275,12 +267,12 @@ TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
     for (const Case c : {Case{15, 0, 50, 8}, Case{14, 14, 10, 3}}) {
         SCOPED_TRACE(c.fullness);
         auto& hack = Play<hacks::VeyraHackMimicryOfKihachi>();
-        SetHero(CharaRecord::kHp, 10);
-        SetHero(CharaRecord::kMaxHp, 50);
-        SetHero(CharaRecord::kStrength, 3);
-        SetHero(CharaRecord::kMaxStrength, 8);
-        SetHero(CharaRecord::kFullness, c.fullness);
-        SetHero(CharaRecord::kMaxFullness, 100);
+        SetHeroField(game, CharaRecord::kHp, 10);
+        SetHeroField(game, CharaRecord::kMaxHp, 50);
+        SetHeroField(game, CharaRecord::kStrength, 3);
+        SetHeroField(game, CharaRecord::kMaxStrength, 8);
+        SetHeroField(game, CharaRecord::kFullness, c.fullness);
+        SetHeroField(game, CharaRecord::kMaxFullness, 100);
         PlaceKnownItem(25, -1).PlaceState(ItemRecord::kPlaceState0);
         SetSeals({10});
         DriverTick();
@@ -289,9 +281,9 @@ TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
 
         DriverTick();
         EXPECT_FALSE(hack.State().healRequested);
-        EXPECT_EQ(Hero(CharaRecord::kFullness), c.expectedFullness);
-        EXPECT_EQ(Hero(CharaRecord::kHp), c.expectedHp);
-        EXPECT_EQ(Hero(CharaRecord::kStrength), c.expectedStrength);
+        EXPECT_EQ(HeroField(game, CharaRecord::kFullness), c.expectedFullness);
+        EXPECT_EQ(HeroField(game, CharaRecord::kHp), c.expectedHp);
+        EXPECT_EQ(HeroField(game, CharaRecord::kStrength), c.expectedStrength);
         std::vector<std::uint8_t> expected = before;
         expected[0] = static_cast<std::uint8_t>(c.expectedHp);
         expected[6] = static_cast<std::uint8_t>(c.expectedStrength);
@@ -302,9 +294,9 @@ TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
         }
         EXPECT_EQ(RecordWrites(kHero).empty(), c.fullness < 15);
 
-        SetHero(CharaRecord::kHp, 10);
+        SetHeroField(game, CharaRecord::kHp, 10);
         DriverTick();
-        EXPECT_EQ(Hero(CharaRecord::kHp), 10) << "one heal per request";
+        EXPECT_EQ(HeroField(game, CharaRecord::kHp), 10) << "one heal per request";
     }
 }
 
