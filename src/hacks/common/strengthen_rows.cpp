@@ -153,9 +153,4 @@ void ApplyKindFinish(game::ObjView item, KindFinish finish) {
     }
 }
 
-void SetDrawnNumber(game::ObjView item, DrawnNumber number) {
-    if (number.spread == 0) return;
-    game::SetItemNumber(item, number.first + static_cast<std::int32_t>(game::GetRandomBelow(number.spread)));
-}
-
 }  // namespace hacks

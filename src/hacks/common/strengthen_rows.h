@@ -18,6 +18,7 @@
 #include "game/records/chara_records.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
+#include "hacks/common/drawn_number.h"
 
 namespace hacks {
 
@@ -155,16 +156,8 @@ bool ApplyMonsterRow(game::ObjView monster, const MonsterTable& table);
 // What a changed item's flags become.
 enum class KindFinish : std::uint8_t { kKept, kBlessed, kPlain };
 
-// A number first + r(spread) after the change; spread 0 keeps the number.
-struct DrawnNumber {
-    std::int32_t first = 0;
-    std::uint32_t spread = 0;
-};
-
 // Blesses the item, or takes one step towards plain (a blessing, else a curse).
 void ApplyKindFinish(game::ObjView item, KindFinish finish);
-// SetItemNumber with the number drawn; nothing for spread 0.
-void SetDrawnNumber(game::ObjView item, DrawnNumber number);
 
 // Item kind replacements when an item is first seen.
 struct KindChange {

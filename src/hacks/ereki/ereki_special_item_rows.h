@@ -12,6 +12,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/item_kind.h"
 #include "game/records/record_field.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/kind_rows.h"
 
 namespace hacks::ereki_special_rows {
@@ -73,11 +74,6 @@ enum class ReshapeWhen : std::uint8_t {
     kFloorStart,
     kFloorStartOrNotStatusGrass,
     kBundle,  // a number other than 1
-};
-// least + r mod spread; a spread of 0 keeps the number.
-struct DrawnNumber {
-    std::int32_t least = 0;
-    std::uint32_t spread = 0;
 };
 // In dungeon type `type`, a byte draw below `odds` gives `kind` before the list.
 struct TypeChance {

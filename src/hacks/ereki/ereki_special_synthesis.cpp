@@ -25,6 +25,7 @@
 #include "game/util/bytes.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/isekai_synthesis_rules.h"
 #include "hacks/common/pop_numbers.h"
 #include "hacks/ereki/ereki_held_items.h"
@@ -49,11 +50,6 @@ bool IsBundle(game::ConstObjView item) { return game::IsTouteki(item) && game::G
 std::uint16_t DrawKind(std::span<const std::uint16_t> kinds) {
     if (kinds.size() == 1) return kinds.front();
     return kinds[game::GetRandomBelow(static_cast<std::uint32_t>(kinds.size()))];
-}
-
-void SetDrawnNumber(game::ObjView item, DrawnNumber number) {
-    if (number.spread == 0) return;
-    game::SetItemNumber(item, number.least + static_cast<std::int32_t>(game::GetRandomBelow(number.spread)));
 }
 
 // Found equipment that turns gold (not the special kinds), as its row.

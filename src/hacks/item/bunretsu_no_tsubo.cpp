@@ -8,10 +8,10 @@
 #include "game/records/item_edits.h"
 #include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
-#include "game/records/item_number.h"
 #include "game/records/item_record.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/registration_bodies.h"
 #include "items/original_item_tsubo.h"
 
@@ -28,11 +28,6 @@ inline constexpr std::uint32_t kFuumaStoneOdds = 5;
 inline constexpr std::uint32_t kBlessOrCurseOdds = 25;
 inline constexpr std::uint32_t kHalf = 128;
 
-// A number base + GetRandom() % spread.
-struct DrawnNumber {
-    std::int32_t base;
-    std::uint32_t spread;
-};
 inline constexpr DrawnNumber kSplittingPotNumber{2, 5};
 inline constexpr DrawnNumber kBlessOrCursePotNumber{3, 4};
 
@@ -40,7 +35,7 @@ inline constexpr ItemRegistrationRow kItems[] = {{MakeItem<items::OriginalItemTs
 
 void BecomePot(game::ObjView item, std::uint16_t kind, DrawnNumber number) {
     game::ChangeItemKind(item, kind);
-    game::SetItemNumber(item, number.base + static_cast<std::int32_t>(game::GetRandomBelow(number.spread)));
+    SetDrawnNumber(item, number);
 }
 
 }  // namespace bunretsu_rows

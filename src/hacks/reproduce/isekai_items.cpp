@@ -19,6 +19,7 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hack/tsubo_contents.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/isekai_synthesis_rules.h"
 #include "hacks/common/registration_bodies.h"
@@ -78,14 +79,9 @@ constexpr std::uint32_t kSeedBlessChance = 128;
 constexpr std::uint16_t kWeed = 178;
 constexpr std::uint16_t kOharaiPot = 404;
 
-// First number and the count of numbers drawn above it.
-struct IsekaiNumberDraw {
-    std::int32_t first;
-    std::uint32_t count;
-};
-constexpr IsekaiNumberDraw kOharaiPotSize{3, 3};
-constexpr IsekaiNumberDraw kTakaraPotSize{2, 2};
-constexpr IsekaiNumberDraw kStaffCharges{4, 4};
+constexpr DrawnNumber kOharaiPotSize{3, 3};
+constexpr DrawnNumber kTakaraPotSize{2, 2};
+constexpr DrawnNumber kStaffCharges{4, 4};
 constexpr std::uint16_t kKeptChargesStaff = 371;
 
 // The gitan pile met this many times in a pass at floor start on one of the
@@ -105,10 +101,6 @@ bool IsIsekaiGitanPrizeFloor(std::uint16_t floor) {
 }
 
 bool DrawsBelow(std::uint32_t chance) { return game::GetRandomBelow(kIsekaiDrawRange) < chance; }
-
-void SetDrawnNumber(game::ObjView item, IsekaiNumberDraw draw) {
-    game::SetItemNumber(item, draw.first + static_cast<std::int32_t>(game::GetRandomBelow(draw.count)));
-}
 
 void ChangeIntoArms(game::ObjView item, std::uint16_t kind) {
     if (game::ChangeItemKind(item, kind)) game::SetSealCapacity(item, kArmsSealCapacity);

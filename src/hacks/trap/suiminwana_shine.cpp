@@ -28,6 +28,7 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/draw_chance.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/trap/suiminwana_shine_rows.h"
@@ -45,11 +46,6 @@ using game::WriteBack;
 using game::WriteBackMask;
 
 std::uint8_t DungeonType() { return game::TheGameSnapshot().dungeonType; }
-
-void SetDrawnNumber(ObjView item, rows::ShineNumber number) {
-    if (number.spread == 0) return;
-    game::SetItemNumber(item, number.first + static_cast<std::int32_t>(game::GetRandomBelow(number.spread)));
-}
 
 // ---- The hero.
 
@@ -230,7 +226,7 @@ void ConvertArms(ObjView item, ShineMarks& marks) {
     Mark(marks, outcome.mark);
 }
 
-rows::ShineNumber PotNumberOf(std::uint16_t kind) {
+DrawnNumber PotNumberOf(std::uint16_t kind) {
     for (const rows::PotNumberRow& row : rows::kPotNumbers) {
         if (row.kind == kind) return row.number;
     }

@@ -11,6 +11,7 @@
 #include "game/records/item_record.h"
 #include "game/records/record_field.h"
 #include "hacks/common/draw_chance.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 
@@ -89,14 +90,10 @@ enum class ShineGuard : std::uint8_t {
 // Marks name a list the item is drawn from after the kind rules.
 enum class ShineAct : std::uint8_t { kNothing, kKind, kBraceletMark, kGrassMark, kScrollMark, kCurseOrBless };
 
-struct ShineNumber {
-    std::int32_t first = 0;
-    std::uint32_t spread = 0;  // 0: the number is left alone
-};
 struct ShineBranch {
     ShineAct act = ShineAct::kNothing;
     std::uint16_t kind = 0;
-    ShineNumber number{};
+    DrawnNumber number{};
 };
 struct ShineItemRow {
     std::uint16_t kind;
@@ -109,10 +106,10 @@ struct ShineItemRow {
 };
 
 constexpr ShineBranch Do(ShineAct act) { return {act}; }
-constexpr ShineBranch Becomes(std::uint16_t kind, ShineNumber number = {}) {
+constexpr ShineBranch Becomes(std::uint16_t kind, DrawnNumber number = {}) {
     return {ShineAct::kKind, kind, number};
 }
-constexpr ShineNumber Drawn(std::int32_t first, std::uint32_t spread) { return {first, spread}; }
+constexpr DrawnNumber Drawn(std::int32_t first, std::uint32_t spread) { return {first, spread}; }
 constexpr ShineBranch kBracelet = Do(ShineAct::kBraceletMark);
 constexpr ShineBranch kGrass = Do(ShineAct::kGrassMark);
 constexpr ShineBranch kScroll = Do(ShineAct::kScrollMark);
@@ -170,7 +167,7 @@ inline constexpr ArmsOutcome kArmsOutcomes[] = {
     {81, ShineAct::kBraceletMark}, {157, ShineAct::kGrassMark}, {191, ShineAct::kScrollMark}};
 inline constexpr std::array<std::uint16_t, 22> kArmsStaffs{352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362,
                                                            363, 364, 365, 366, 367, 368, 369, 370, 372, 373, 376};
-inline constexpr ShineNumber kArmsStaffCharges = Drawn(3, 4);
+inline constexpr DrawnNumber kArmsStaffCharges = Drawn(3, 4);
 inline constexpr std::array<std::uint16_t, 15> kShineBracelets{81, 83, 84, 85, 86, 90, 94, 95,
                                                                96, 97, 98, 100, 107, 108, 109};
 inline constexpr std::array<std::uint16_t, 19> kShineGrasses{157, 158, 160, 161, 164, 165, 168, 169, 171, 172,
@@ -179,10 +176,10 @@ inline constexpr std::array<std::uint16_t, 18> kShineScrolls{191, 192, 195, 196,
                                                              209, 210, 211, 212, 213, 219, 220, 222, 224};
 struct PotNumberRow {
     std::uint16_t kind;
-    ShineNumber number;
+    DrawnNumber number;
 };
 inline constexpr PotNumberRow kPotNumbers[] = {{401, Drawn(2, 3)}};
-inline constexpr ShineNumber kOtherPotNumber = Drawn(4, 3);
+inline constexpr DrawnNumber kOtherPotNumber = Drawn(4, 3);
 inline constexpr std::uint32_t kBookOdds = 128;
 inline constexpr std::uint16_t kFloorStone = 569;
 inline constexpr std::uint32_t kStoneRebuildOdds = 16;

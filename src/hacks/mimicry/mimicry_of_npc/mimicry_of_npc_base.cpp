@@ -25,6 +25,7 @@
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/draw_chance.h"
+#include "hacks/common/drawn_number.h"
 #include "hacks/common/floor_bands.h"
 #include "hacks/common/floor_start_bodies.h"
 #include "hacks/common/pop_data_bodies.h"
