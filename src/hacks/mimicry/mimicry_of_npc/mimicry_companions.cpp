@@ -262,11 +262,13 @@ Mask CompanionHeroHook(MimicryCharacter who, CompanionState& state, VeyraHackMim
              game::ChangeManpukuOverTurns(hero, game::ManpukuMode::kUnlessHeld, row.fullnessPerMille)) != 0) {
             mask |= WriteBack::kMainFields;
         }
-        const std::uint16_t maxHp = row.maxHpAt(hero[kHeroLevel]);
-        bool hpChanged = hero.Set(CharaRecord::kMaxHp, maxHp);
-        if (hero[CharaRecord::kHp] > maxHp) hpChanged |= hero.Set(CharaRecord::kHp, maxHp);
-        // The pass writes HP and its maximum with the character's block.
-        if (hpChanged) mask |= WriteBack::kCharaBlock;
+        // A level off the curve (0, above 99) has no maximum: HP stays.
+        if (const std::uint16_t maxHp = row.maxHpAt(hero[kHeroLevel]); maxHp != 0) {
+            bool hpChanged = hero.Set(CharaRecord::kMaxHp, maxHp);
+            if (hero[CharaRecord::kHp] > maxHp) hpChanged |= hero.Set(CharaRecord::kHp, maxHp);
+            // The pass writes HP and its maximum with the character's block.
+            if (hpChanged) mask |= WriteBack::kCharaBlock;
+        }
         game::ApplyMonsterToChara(hero, row.lookMonster, game::CharaChangeMode::kLookRoutine474From14);
         game::ApplyMonsterToChara(hero, row.secondRoutineMonster, game::CharaChangeMode::kRoutine476From16);
         hero.Set(CharaRecord::kMove2, hero[CharaRecord::kMove2] | row.heroBits);

@@ -62,6 +62,7 @@ protected:
 
 // Maximum HP follows the character's curve on a new turn, HP comes down to
 // it, and the character's bits join the hero's +343; nothing between turns.
+// A level the curve has no value for (a hostile 0) leaves both alone.
 TEST_F(MimicryCompanionsTest, HeroHitPointsAndBitsByCharacterOnANewTurn) {
     struct Case {
         const char* what;
@@ -79,6 +80,8 @@ TEST_F(MimicryCompanionsTest, HeroHitPointsAndBitsByCharacterOnANewTurn) {
          20, 0x00},
         {"Kihachi 25 + 5L", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiHard>(), 3, 50, 50, 40, 40, 0x01},
         {"Heizi 30 + 5L", hack::MakeFactory<hacks::VeyraHackMimicryOfHeizi>(), 2, 60, 60, 40, 40, 0x05},
+        {"a level off the curve keeps HP", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamo>(), 0, 80, 80, 80, 80,
+         0x00},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,6 +335,8 @@ TEST_F(MimicryCompanionsTest, TheMinotaurCarriesTheSealedAxe) {
         if (c.kind == 11) {
             EXPECT_EQ(ItemValue(ItemRecord::kSealCapacity, kHeld), 1);
         }
+        DriverTick();
+        EXPECT_FALSE(RecordWritten(kHeld)) << "the axe already held is not written again";
     }
 }
 
