@@ -22,6 +22,7 @@
 #include "game/records/obj_table_copy.h"
 #include "game/records/write_back.h"
 #include "game/snapshot/game_snapshot.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hacks/common/draw_chance.h"
@@ -118,7 +119,7 @@ constexpr std::size_t kFirstEasyRow = [] {
     while (kKindRows[k].kind < kFirstEasyKind) ++k;
     return k;
 }();
-static_assert(std::ranges::is_sorted(kKindRows, {}, &KindChange::kind));
+static_assert(std::size(kKindRows) == 18 && std::ranges::is_sorted(kKindRows, {}, &KindChange::kind));
 
 enum class WeaponFate : std::uint8_t { kEyeDrops, kStaff };
 enum class GrassFate : std::uint8_t { kKept, kStaff };
@@ -163,14 +164,10 @@ void ChangeIntoStaff(ObjView item, const std::array<std::uint16_t, N>& kinds) {
     if (game::ChangeItemKind(item, game::PickRandomElement(kinds))) SetDrawnNumber(item, kStaffCharges);
 }
 
-bool Lists(std::span<const std::uint16_t> values, std::uint16_t value) {
-    return std::ranges::find(values, value) != values.end();
-}
-
 bool BecomesStaff(std::uint16_t kind, const ItemBody& body) {
     if (game::IsWeaponKind(kind)) return body.weapons == WeaponFate::kStaff;
     if (game::IsShieldKind(kind)) return true;
-    if (game::IsRingKind(kind)) return ChanceHits(body.bracelets) || Lists(body.braceletsAlways, kind);
+    if (game::IsRingKind(kind)) return ChanceHits(body.bracelets) || game::IsListed(body.braceletsAlways, kind);
     if (game::IsGrassKind(kind) && body.grass == GrassFate::kStaff) {
         return !game::IsStatusGrass(kind) || hack::IsFloorStart();
     }
@@ -285,11 +282,12 @@ constexpr FloorBandOf<const RageRule*> kRageFloors[] = {
     {{19, 21}, &kAngry},   {{36, 40}, &kHasty},   {{47, 52}, &kHasty},   {{61, 65}, &kFurious},
     {{71, 75}, &kFurious}, {{82, 86}, &kFurious}, {{94, 99}, &kFurious},
 };
+static_assert(std::size(kRageFloors) == 7);
 constexpr std::uint16_t kCalmSpecies[] = {91, 92, 110};
 constexpr std::uint8_t kRageColour = 141;
 
 WriteBackMask Rage(ObjView monster) {
-    if (Lists(kCalmSpecies, monster[CharaRecord::kSpecies]) ||
+    if (game::IsListed(kCalmSpecies, monster[CharaRecord::kSpecies]) ||
         monster[CharaRecord::kSealedCounter] == game::kCounterHeld) {
         return 0;
     }
