@@ -44,10 +44,11 @@ constexpr auto kHeroLevel = game::LowByte(CharaRecord::kLevel);
 // the heal writes them.
 constexpr game::ObjBytes<16> kHeroValues{358};
 constexpr std::uint16_t kHealFullness = 15;
-// The level-up marker of a weapon: the low byte of its number when last seen.
+// The heal weapon's marker: the low byte of its number when last seen.
 constexpr game::ObjField<std::uint8_t> kNumberMarker = ItemRecord::kHeldMark;
 constexpr auto kNumberByte = game::LowByte(ItemRecord::kNumber);
-constexpr std::uint8_t kNumberMinusOne = 0xFF;
+// The number byte once +0 fell to -1.
+constexpr std::uint8_t kFellFromZero = 0xFF;
 
 constexpr std::uint32_t kAxeMonsterId = 182;
 constexpr std::uint16_t kAxeKind = 11;
@@ -127,6 +128,7 @@ struct CompanionRow {
 
 constexpr std::uint8_t kKnownCursed = ItemRecord::kFlagIdentified | ItemRecord::kFlagCursed;
 constexpr std::uint8_t kKnownBlessed = ItemRecord::kFlagIdentified | ItemRecord::kFlagBlessed;
+constexpr std::uint8_t kKnownProof = ItemRecord::kFlagIdentified | ItemRecord::kFlagCorrosionProof;
 constexpr std::uint8_t kEasyShieldSeal = 60;
 constexpr std::uint16_t kEasyShieldSealCapacity = 2;
 
@@ -165,21 +167,30 @@ constexpr StartingItem kZinpachiItems[] = {Shield(56)};
 constexpr StartingItem kZinpachiEasyItems[] = {EasyShield(56)};
 constexpr StartingItem kKihachiItems[] = {Shield(48), {292, kKnownBlessed, 0}, {279, kKnownBlessed, 0}};
 constexpr StartingItem kKihachiEasyItems[] = {EasyShield(48), {292, kKnownBlessed, 0}, {279, kKnownBlessed, 0}};
-constexpr StartingItem kHeiziItems[] = {Shield(48), {388, 0x09, 3}};
-constexpr StartingItem kHeiziEasyItems[] = {EasyShield(48), {388, 0x09, 5}};
+constexpr StartingItem kHeiziItems[] = {Shield(48), {388, kKnownProof, 3}};
+constexpr StartingItem kHeiziEasyItems[] = {EasyShield(48), {388, kKnownProof, 5}};
 constexpr StartingItem kHeiziHardItems[] = {Shield(48), {388, ItemRecord::kFlagIdentified, 1}};
 
+// In the order of MimicryCharacter; the starting items in that of MimicryDifficulty.
 constexpr std::array<CompanionRow, 4> kCompanionRows{{
-    {game::MimicryMaxHpMinamo, 4, 4, 0x00, 0, 0, 97, 55, 6, 0, 0, {}, kMinamoRules,
-     {kMinamoItems, kMinamoEasyItems, kMinamoItems}, hack::ChangeDropItemsOfMinamo},
-    {game::MimicryMaxHpZinpachi, 6, 6, 0x00, 0, 0, 88, 56, 11, 0, 0, {}, kZinpachiRules,
-     {kZinpachiItems, kZinpachiEasyItems, kZinpachiItems}, hack::ChangeDropItemsOfMinamo},
-    {game::MimicryMaxHpKihachi, 8, 8, 0x01, 1, 33, 98, 48, 8, 10, 10, kKihachiBooks, kKihachiRules,
-     {kKihachiItems, kKihachiEasyItems, kKihachiItems}, hack::ChangeDropItemsOfKihachi},
-    {game::MimicryMaxHpHeizi, 9, 98, 0x05, 0, 0, 95, 48, 9, 30, 0, {}, kHeiziRules,
-     {kHeiziItems, kHeiziEasyItems, kHeiziHardItems}, hack::ChangeDropItemsOfKihachi},
+    {.maxHpAt = game::MimicryMaxHpMinamo, .lookMonster = 4, .secondRoutineMonster = 4, .heroBits = 0x00,
+     .regenRate = 0, .fullnessPerMille = 0, .favouriteBracelet = 97, .startingShield = 55, .shieldBaseStrength = 6,
+     .axeSeal = 0, .healSeal = 0, .floorStartBlessed = {}, .newItemRules = kMinamoRules,
+     .startingItems = {kMinamoItems, kMinamoEasyItems, kMinamoItems}, .dropRules = hack::ChangeDropItemsOfMinamo},
+    {.maxHpAt = game::MimicryMaxHpZinpachi, .lookMonster = 6, .secondRoutineMonster = 6, .heroBits = 0x00,
+     .regenRate = 0, .fullnessPerMille = 0, .favouriteBracelet = 88, .startingShield = 56, .shieldBaseStrength = 11,
+     .axeSeal = 0, .healSeal = 0, .floorStartBlessed = {}, .newItemRules = kZinpachiRules,
+     .startingItems = {kZinpachiItems, kZinpachiEasyItems, kZinpachiItems},
+     .dropRules = hack::ChangeDropItemsOfMinamo},
+    {.maxHpAt = game::MimicryMaxHpKihachi, .lookMonster = 8, .secondRoutineMonster = 8, .heroBits = 0x01,
+     .regenRate = 1, .fullnessPerMille = 33, .favouriteBracelet = 98, .startingShield = 48, .shieldBaseStrength = 8,
+     .axeSeal = 10, .healSeal = 10, .floorStartBlessed = kKihachiBooks, .newItemRules = kKihachiRules,
+     .startingItems = {kKihachiItems, kKihachiEasyItems, kKihachiItems}, .dropRules = hack::ChangeDropItemsOfKihachi},
+    {.maxHpAt = game::MimicryMaxHpHeizi, .lookMonster = 9, .secondRoutineMonster = 98, .heroBits = 0x05,
+     .regenRate = 0, .fullnessPerMille = 0, .favouriteBracelet = 95, .startingShield = 48, .shieldBaseStrength = 9,
+     .axeSeal = 30, .healSeal = 0, .floorStartBlessed = {}, .newItemRules = kHeiziRules,
+     .startingItems = {kHeiziItems, kHeiziEasyItems, kHeiziHardItems}, .dropRules = hack::ChangeDropItemsOfKihachi},
 }};
-
 const CompanionRow& RowOf(MimicryCharacter who) { return kCompanionRows[static_cast<std::size_t>(who)]; }
 
 // The sealed axe's seal list of each row, built once.
@@ -240,7 +251,7 @@ bool WatchHealWeapon(const CompanionRow& row, CompanionState& state, ObjView ite
     const std::uint8_t marker = item[kNumberMarker];
     if (number == marker) return false;
     const bool carried = item[ItemRecord::kPlaceState] == ItemRecord::kPlaceState0;
-    if ((carried && marker > number) || (marker == 0 && number == kNumberMinusOne)) state.healRequested = true;
+    if ((carried && marker > number) || (marker == 0 && number == kFellFromZero)) state.healRequested = true;
     item.Set(kNumberMarker, number);
     return true;
 }
