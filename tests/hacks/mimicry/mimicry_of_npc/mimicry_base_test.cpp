@@ -18,6 +18,7 @@
 #include "game/records/chara_records.h"
 #include "game/records/fixed_records.h"
 #include "game/records/inventory.h"
+#include "game/records/item_fields.h"
 #include "game/records/item_kind.h"
 #include "game/records/item_number.h"
 #include "game/records/item_record.h"
@@ -577,10 +578,13 @@ TEST_F(MimicryBases, PassWritesTheRewrittenRecords) {
 
     Select<Plain>();
     PlaceNewItem(50);
+    ObjRecordBuffer book = ReadRecord();
+    Convert<Plain>(kItem, book, kRecord, {1, 0, 2, 200});
+    Run([&] { game::StampItemKind(game::ObjView(book), game::KindStamp::kFirst); });
     Pass({1, 0, 2, 200});
+    EXPECT_EQ(ReadRecord(), book) << "the operation's record, stamped by the pass";
     EXPECT_EQ(ItemValue(ItemRecord::kKind), 277);
     EXPECT_EQ(ItemValue(ItemRecord::kFlags) & (kBlessed | kCursed), kBlessed);
-    EXPECT_EQ(ItemValue(ItemRecord::kKindStamp), 277) << "stamped by the pass";
     EXPECT_EQ(drawsLeft, 0u);
 }
 
