@@ -101,6 +101,34 @@ TEST_F(MimicryCompanionsTest, HeroHitPointsAndBitsByCharacterOnANewTurn) {
     }
 }
 
+// Kihachi alone regains HP and fullness over the turns: HP at the normal
+// rate while fed, 33 thousandths of fullness a turn.
+TEST_F(MimicryCompanionsTest, KihachiRegeneratesOnANewTurn) {
+    struct Case {
+        const char* what;
+        hack::HackFactory factory;
+        std::uint16_t hp;
+        std::uint16_t thousandths;
+    };
+    const Case cases[] = {
+        {"Kihachi", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiEasy>(), 41, 133},
+        {"Heizi", hack::MakeFactory<hacks::VeyraHackMimicryOfHeizi>(), 40, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.factory);
+        SetHeroField(game, game::LowByte(CharaRecord::kLevel), 5);
+        SetHeroField(game, CharaRecord::kHp, 40);
+        SetHeroField(game, CharaRecord::kMaxHp, 50);
+        SetHeroField(game, CharaRecord::kFullness, 50);
+        SetHeroField(game, CharaRecord::kFullnessThousandths, 100);
+        SetHeroField(game, CharaRecord::kMaxFullness, 100);
+        NewTurn(11);
+        EXPECT_EQ(HeroField(game, CharaRecord::kHp), c.hp);
+        EXPECT_EQ(HeroField(game, CharaRecord::kFullnessThousandths), c.thousandths);
+    }
+}
+
 // Half of the thrown items lying on the floor as it starts become blessed
 // gitan piles of 127-1115; later, or with the draw failing, they stay.
 TEST_F(MimicryCompanionsTest, HeiziTurnsThrownItemsAtTheFloorStartIntoBlessedGitan) {
@@ -223,6 +251,17 @@ TEST_F(MimicryCompanionsTest, KihachiFindsTheMorningStarAtTheFloorStart) {
         PlaceItem(1, 3).PlaceState(place);
         DriverTick();
         EXPECT_EQ(ItemValue(ItemRecord::kKind), 159) << int{place};
+    }
+}
+
+// Kihachi's two 秘技書 are blessed while the floor starts, seen or not.
+TEST_F(MimicryCompanionsTest, KihachisBooksAreBlessedAtTheFloorStart) {
+    for (const std::uint16_t turns : {1, 5}) {
+        SCOPED_TRACE(turns);
+        Play<hacks::VeyraHackMimicryOfKihachi>(5, turns);
+        PlaceKnownItem(279).Set(ItemRecord::kFlags, kCursed);
+        DriverTick();
+        EXPECT_EQ(BlessCurse(), turns == 1 ? kBlessed : kCursed);
     }
 }
 
