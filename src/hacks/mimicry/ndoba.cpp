@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/data/game_data_resource.h"
 #include "game/records/chara_record.h"
 #include "game/records/chara_records.h"
 #include "game/records/item_edits.h"
@@ -139,7 +140,8 @@ game::WriteBackMask ConvertNinja(game::ObjView ninja) {
 namespace ndr = ndoba_rows;
 
 const std::optional<NdobaValues>& NdobaValuesCache::At(std::uint16_t level) {
-    if (known_ && level_ == level) return values_;
+    const std::uint64_t generation = game::GameDataResourceGeneration();
+    if (known_ && level_ == level && resourceGeneration_ == generation) return values_;
     const game::MonsterStatusAll status(game::Monster(ndr::kNdobaFamily, level), game::DataSource::kPristine);
     values_.reset();
     if (status.kind != 0) {
@@ -151,6 +153,7 @@ const std::optional<NdobaValues>& NdobaValuesCache::At(std::uint16_t level) {
     }
     known_ = true;
     level_ = level;
+    resourceGeneration_ = generation;
     return values_;
 }
 

@@ -24,7 +24,8 @@ struct NdobaValues {
     std::uint16_t speedClass = 0;
 };
 
-// The values of the last level asked, read again only for another level.
+// The values of the last level asked, read again only for another level or
+// another resource.
 class NdobaValuesCache {
 public:
     // Nothing for a level without a status (0 or above 99) or without a resource.
@@ -33,6 +34,7 @@ public:
 private:
     bool known_ = false;
     std::uint16_t level_ = 0;
+    std::uint64_t resourceGeneration_ = 0;
     std::optional<NdobaValues> values_;
 };
 

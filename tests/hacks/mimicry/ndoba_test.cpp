@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@
 #include "hack/pop_control.h"
 #include "hacks/mimicry/ndoba.h"
 #include "items/original_item.h"
+#include "hacks/monster/planted_status.h"
 #include "hacks/monster/written_pop_rows.h"
 #include "support/monster_hacks.h"
 #include "support/section_rows.h"
@@ -265,23 +267,64 @@ TEST_F(NdobaTest, SwordAndShieldFollowNdobaAsTheFloorChanges) {
     EXPECT_FALSE(RecordWritten(301));
 }
 
-// Without a status of ンドゥバ at the current floor (floor 0 of dungeon type
-// 1) neither the hero nor the sword changes.
+// Floor 100 of a block that reaches it: ンドゥバ has no status there, so
+// neither the hero nor the sword and shield change, while the pass runs (the
+// other sword is marked).
 TEST_F(NdobaTest, FloorWithoutNdobaChangesNothing) {
-    Play(37);
-    PlaceKnownItem(kSword, 0, 300).Set(ItemRecord::kBaseStrength, 9);
+    sim::DungeonBlockSpec spec = sim::DeepDungeonSpec(16);
+    spec.floors = sim::SyntheticDungeonSpec(5).floors;
+    SelectIn<VeyraHackNdoba>(spec, 98);
+    PlaceKnownItem(kSword, 0, 300);
+    PlaceKnownItem(kShield, 0, 301);
     NewTurn(11);
+    ASSERT_EQ(ItemValue(ItemRecord::kBaseStrength, 300), NdobaAttack(98));
     const Bytes sword = RecordBytes(300);
-    OnFloor(1, 0, 11);
+    const Bytes shield = RecordBytes(301);
+    StartFloor(100);
+    PlaceKnownItem(2, 0, 302).Set(ItemRecord::kFlags, ItemRecord::kFlagCursed);
     SetPlainHero();
     SetHeroHp(30, 30);
     SetHeroU16(CharaRecord::kStrength, 8);
     SetTotalTurns(1);
     const Bytes hero = HeroBytes();
-    NewTurn(12);
-    EXPECT_EQ(game::TheGameSnapshot().currentFloor, 0);
+    NewTurn(1);
+    ASSERT_EQ(game::TheGameSnapshot().currentFloor, 100);
+    EXPECT_EQ(ItemValue(ItemRecord::kLook, 302), 19);
     EXPECT_EQ(Changed(hero, HeroBytes()), Offsets{});
     EXPECT_EQ(Changed(sword, RecordBytes(300)), Offsets{});
+    EXPECT_EQ(Changed(shield, RecordBytes(301)), Offsets{});
+}
+
+// While the next floor is prepared the hooks read the current floor, not the
+// floor being generated.
+TEST_F(NdobaTest, HooksReadTheCurrentFloor) {
+    Play(93);
+    SetPlainHero();
+    PlaceKnownItem(kSword, 0, 300);
+    PlaceKnownItem(197, 0, 301).Set(ItemRecord::kDefinitionWords[5], 100);
+    const Bytes scroll = RecordBytes(301);
+    Mem().SetU16(State() + game::DungeonStateRecord::kFloorIndex.Offset(), 94);
+    NewTurn(11);
+    ASSERT_EQ(game::TheGameSnapshot().floorIndex, 94);
+    EXPECT_EQ(HeroU16(CharaRecord::kLevel), 93);
+    EXPECT_EQ(HeroU16(CharaRecord::kMaxHp), NdobaMaxHp(93));
+    EXPECT_EQ(ItemValue(ItemRecord::kBaseStrength, 300), NdobaAttack(93));
+    EXPECT_EQ(Changed(scroll, RecordBytes(301)), Offsets{});
+}
+
+// ンドゥバ's values are read again from a new resource, on the same floor.
+TEST_F(NdobaTest, NewResourceGivesNewValues) {
+    Play(37);
+    SetPlainHero();
+    PlaceKnownItem(kSword, 0, 300);
+    PlaceKnownItem(kShield, 0, 301);
+    NewTurn(11);
+    ASSERT_EQ(HeroU16(CharaRecord::kMaxHp), NdobaMaxHp(37));
+    const sim::PlantedStatus planted(game::kNdobaLevelRows, 37, {1000, 300, 90, 0, 45});
+    NewTurn(12);
+    EXPECT_EQ(HeroU16(CharaRecord::kMaxHp), 300);
+    EXPECT_EQ(ItemValue(ItemRecord::kBaseStrength, 300), 90);
+    EXPECT_EQ(ItemValue(ItemRecord::kBaseStrength, 301), 45);
 }
 
 // ---- Items.
@@ -403,7 +446,8 @@ TEST_F(NdobaTest, MonstersByTypeOnANewTurn) {
         std::string wantedName;
     };
     const Case cases[] = {
-        {166, {}, 0x21, 0, 0, "マムル"},       {170, {}, 0x21, 0, 0, "マムル"},
+        {166, {}, 0x21, 0, 0, "マムル"},       {167, {}, 0x21, 0, 0, "マムル"},
+        {169, {}, 0x21, 0, 0, "マムル"},       {170, {}, 0x21, 0, 0, "マムル"},
         {168, {}, 0x20, 0, 0, "マムル"},       {189, {}, 0x20, kHeld, 0, "マムル"},
         {305, {127, 1}, 0x20, kHeld, 2, "ケルナ"}, {306, {128}, 0x20, kHeld, 0, "ケルナ"},
         {307, {0, 2}, 0x20, kHeld, 3, "ケルナ"},
@@ -429,9 +473,17 @@ TEST_F(NdobaTest, MonstersByTypeOnANewTurn) {
 TEST_F(NdobaTest, NinjaRenamedOnceAndRedrawnEachTurn) {
     PlayRoomy(95);
     const game::Monster ninja(305);
-    PlaceMonster(ninja.kind, ninja.level, 20, 20, "マムル");
+    PlaceMonster(ninja.kind, ninja.level, 20, 20, "マムルマムル");
+    const Bytes name = Mem().Bytes(Item() + CharaRecord::kName.Offset(), CharaRecord::kName.kCount);
     NewTurn(11, {0, 2});
     EXPECT_EQ(Mem().U16(Item() + CharaRecord::kLevel.Offset()), 3);
+    // Six bytes and the NUL; the rest of the field stays.
+    Bytes renamed = name;
+    const std::string kelna = "ケルナ";
+    ASSERT_EQ(kelna.size(), 6u);
+    std::copy(kelna.begin(), kelna.end(), renamed.begin());
+    renamed[kelna.size()] = 0;
+    EXPECT_EQ(Mem().Bytes(Item() + CharaRecord::kName.Offset(), CharaRecord::kName.kCount), renamed);
     // Now a level-3 ninja of the family: 307.
     const Bytes before = RecordBytes();
     NewTurn(12, {10, 0});
