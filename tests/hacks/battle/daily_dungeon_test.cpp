@@ -129,14 +129,19 @@ TEST_F(DailyDungeonTest, LaterFloorsTakeTheirOwnRows) {
     }
 }
 
-// Below floor 1 the rows come from the dungeon data: without it nothing is written.
-TEST_F(DailyDungeonTest, TypeWithoutDataWritesNoRowsDeeper) {
-    for (const std::uint16_t floor : {2, 60}) {
+// The count pairs and the rows below floor 1 come from the dungeon data:
+// without it floor 1 keeps the game's pairs and deeper floors write nothing.
+TEST_F(DailyDungeonTest, TypeWithoutDataWritesNoPairsNorOwnRows) {
+    for (const std::uint16_t floor : {1, 2, 60}) {
         game.EnterDungeon(kTypeWithoutData, floor);
         SetTurns(10);
         Tick();
         Selected<Hack>();
-        EXPECT_TRUE(Run(&hack::VeyraHack::Cds1Map).empty()) << "floor " << floor;
+        const std::vector<Write> written = Run(&hack::VeyraHack::Cds1Map);
+        const game::GameAddress pairs =
+            game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kWords350[0].Offset();
+        EXPECT_FALSE(WritesTouch(written, pairs, 2 * game::DungeonStateRecord::kWords350.kCount)) << floor;
+        if (floor != 1) EXPECT_TRUE(written.empty()) << "floor " << floor;
     }
 }
 
