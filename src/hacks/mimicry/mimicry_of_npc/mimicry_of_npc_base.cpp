@@ -200,14 +200,7 @@ WriteBackMask ConvertItem(ObjView item, const ItemBody& body) {
 
 // ---- Monsters.
 
-constexpr std::uint16_t kFirstEnemySpecies = 76;
-constexpr std::uint16_t kLastEnemySpecies = 132;
-constexpr std::uint16_t kFirstFlaggedSpecies = 73;
 constexpr std::uint8_t kMove2Bit = 0x02;
-
-bool IsEnemySpecies(std::uint16_t species) {
-    return species >= kFirstEnemySpecies && species <= kLastEnemySpecies;
-}
 
 // Species 109's held item becomes a technique book by its level, blessed.
 constexpr std::uint16_t kBookHolderSpecies = 109;
@@ -247,10 +240,10 @@ WriteBackMask HoldCounter(ObjView monster, std::span<const HeldCounterRow> rows)
     return WriteBack::kMainFields;
 }
 
+// Shopkeepers, guards and the enemy species.
 WriteBackMask SetMove2Bit(ObjView monster) {
-    const std::uint16_t species = monster[CharaRecord::kSpecies];
     const std::uint8_t flags = monster[CharaRecord::kMove2];
-    if (species < kFirstFlaggedSpecies || species > kLastEnemySpecies || (flags & kMove2Bit) != 0) return 0;
+    if (!(game::IsSpecies73To75(monster) || game::IsEnemyMonsterKind(monster)) || (flags & kMove2Bit) != 0) return 0;
     monster.Set(CharaRecord::kMove2, flags | kMove2Bit);
     return WriteBack::kMainFields;
 }
@@ -336,9 +329,6 @@ void Rename(ObjView monster) {
     TakeRoutines(monster, kRenamedRoutines);
 }
 
-// Hard: the shopkeepers and guards end with their row.
-constexpr std::uint16_t kLastKeeperSpecies = 75;
-
 // ---- Traps.
 
 // Every kind 4 to 39 except 9, 22, 24, 33 and 34, in the order written.
@@ -376,7 +366,7 @@ WriteBackMask GrowHero(ObjView hero) {
 
 WriteBackMask ConvertMonsterPlain(ObjView monster) {
     const WriteBackMask mask = ConvertMonsterFirst(monster, kPlainCounters);
-    if (!game::IsCharaNameUnmarked(monster) || !IsEnemySpecies(monster[CharaRecord::kSpecies])) return mask;
+    if (!game::IsCharaNameUnmarked(monster) || !game::IsEnemyMonsterKind(monster)) return mask;
     return mask | RageAndMark(monster);
 }
 
@@ -395,11 +385,11 @@ WriteBackMask ConvertMonsterEasy(ObjView monster) {
 WriteBackMask ConvertMonsterHard(ObjView monster) {
     const WriteBackMask mask = ConvertMonsterFirst(monster, kHardCounters);
     if (!game::IsCharaNameUnmarked(monster)) return mask;
-    const std::uint16_t species = monster[CharaRecord::kSpecies];
     ApplyMonsterRow(monster, kHardStatusTable);
-    if (species >= kFirstFlaggedSpecies && species <= kLastKeeperSpecies) return mask | WriteBack::kMainFields;
+    // The shopkeepers and guards end with their row.
+    if (game::IsSpecies73To75(monster)) return mask | WriteBack::kMainFields;
     Rename(monster);
-    if (!IsEnemySpecies(species)) return mask;
+    if (!game::IsEnemyMonsterKind(monster)) return mask;
     return mask | RageAndMark(monster);
 }
 
