@@ -1,12 +1,9 @@
 #include "hacks/battle/daily_dungeon.h"
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
-#include <system_error>
 
 #include "game/data/dungeon_data.h"
 #include "game/data/dungeon_edits.h"
@@ -14,6 +11,7 @@
 #include "game/util/random.h"
 #include "game/util/time_format.h"
 #include "hack/hack_context.h"
+#include "settings/setting_number.h"
 
 namespace hacks {
 
@@ -33,25 +31,12 @@ constexpr IdentifiedItem kFirstPair[] = {{.kind = 37}, {.kind = 46}};
 constexpr IdentifiedItem kSecondPair[] = {{.kind = 3}, {.kind = 48}};
 constexpr IdentifiedItem kRest[] = {{.kind = 158}, {.kind = 166}, {.kind = 166}, {.kind = 166}, {.kind = 191}};
 
-// Month and day of "%m%d".
-std::optional<std::uint16_t> TwoDigits(const std::string& text, std::size_t at) {
-    std::uint16_t value = 0;
-    const char* first = text.data() + at;
-    const auto [end, error] = std::from_chars(first, first + 2, value);
-    if (error != std::errc{} || end != first + 2) return std::nullopt;
-    return value;
-}
-
 }  // namespace daily_rows
 
 std::uint16_t DateSeedOf(std::int64_t calendarTime) {
-    constexpr std::uint16_t kMonthStep = 100;
-    const std::string date = game::FormatLocalTime("%m%d", calendarTime);
-    if (date.size() != 4) return 0;
-    const std::optional<std::uint16_t> month = daily_rows::TwoDigits(date, 0);
-    const std::optional<std::uint16_t> day = daily_rows::TwoDigits(date, 2);
-    if (!month || !day) return 0;
-    return static_cast<std::uint16_t>(*month * kMonthStep + *day);
+    // "%m%d" read as a number is month * 100 + day.
+    const std::optional<int> seed = settings::ParseSettingInt(game::FormatLocalTime("%m%d", calendarTime));
+    return static_cast<std::uint16_t>(seed.value_or(0));
 }
 
 int VeyraHackDailyDungeon::GetRandomSeed() const {
