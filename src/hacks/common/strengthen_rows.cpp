@@ -107,7 +107,7 @@ game::WriteBackMask StrengthenOnce(game::ObjView monster, std::span<const Monste
     for (const MonsterTable* table : tables) {
         if (ApplyMonsterRow(monster, *table)) break;
     }
-    return game::AppendCharaNameText(monster, "", true);
+    return game::AppendCharaNameText(monster, "", game::kRestoreDefaultStatus);
 }
 
 bool ApplyMonsterRow(game::ObjView monster, const MonsterTable& table) {
