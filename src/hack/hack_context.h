@@ -109,8 +109,8 @@ struct HackContextState : settings::HackOptions {
     std::uint8_t floorEvent = 0;
     // A monster of family 73 stands on the floor (checked near its start).
     std::uint8_t family73Present = 0;
-    // The time whose local date the floor start's 1 April patch tests;
-    // 0: now.
+    // The time whose local date the floor start's 1 April patch and the
+    // date seeds read; 0: now.
     std::int64_t calendarTime = 0;
 
     // The selected hack; null while none is selected. Replace or delete it
