@@ -248,9 +248,11 @@ WriteBackMask SetMove2Bit(ObjView monster) {
     return WriteBack::kMainFields;
 }
 
-// The steps every body takes before the name's mark is tested.
+// The steps every body takes before the name's mark is tested, in order.
 WriteBackMask ConvertMonsterFirst(ObjView monster, std::span<const HeldCounterRow> counters) {
-    return GiveHeldBook(monster) | HoldCounter(monster, counters) | SetMove2Bit(monster);
+    WriteBackMask mask = GiveHeldBook(monster);
+    mask |= HoldCounter(monster, counters);
+    return mask | SetMove2Bit(monster);
 }
 
 // A speed rise with its text; r(15) below 10 takes the first of a rule's two.
