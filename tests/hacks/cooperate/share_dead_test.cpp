@@ -188,7 +188,10 @@ TEST_F(ShareDeadTest, NoInTheBoxAnEmptyHostOrAnUnreadableFileRefuseTheSelection)
 }
 
 TEST_F(ShareDeadTest, TheKillerIsReportedOnceAsTheServiceKnowsItAndTheWordCleared) {
-    OnFloor(kUraHakuja, 12);
+    // The form names the floor number, not the current floor.
+    game.EnterDungeon(kUraHakuja, 13, 12);
+    SetTurns(10);
+    Tick();
     Play();
     struct Case {
         std::uint8_t family;
@@ -254,6 +257,7 @@ TEST_F(ShareDeadTest, ADeathWhileAPostRunsWaitsInTheRecord) {
 }
 
 TEST_F(ShareDeadTest, TwoItemsInThePotAreBuriedOneAfterTheOther) {
+    game.EnterDungeon(kUraHakuja, 6, 5);
     Play();
     game.Item(kFirstContent).Kind(kFirstKind);
     game.Item(kSecondContent).Kind(kSecondKind).Number(3);
@@ -334,22 +338,34 @@ TEST_F(ShareDeadTest, AFailedPostShowsOneFailureAndTheBurialStands) {
     EXPECT_TRUE(Queued().empty());
 }
 
-TEST_F(ShareDeadTest, AContentThatIsNoRecordOfTheTableIsLeftAlone) {
+TEST_F(ShareDeadTest, WhatCannotBeBuriedIsLeftAlone) {
     Play();
+    // The separator kind has no definition, so no name.
+    game.Item(kFirstContent).Kind(156);
     struct Case {
         const char* title;
         std::uint32_t address;
+        std::int32_t free;
     };
     const Case cases[] = {
-        {"outside the table", 0x00401000},
-        {"inside a record", game.Record(kFirstContent).Value() + 4},
+        {"a content outside the table", 0x00401000, 1},
+        {"a content inside a record", game.Record(kFirstContent).Value() + 4, 1},
+        {"a content without a name", game.Record(kFirstContent).Value(), 1},
+        {"no content, more places than slots", 0, 1000},
     };
     for (const Case& c : cases) {
-        PotHolding({GameAddress{c.address}});
+        ClearRecord(kPotRecord);
+        if (c.address != 0) {
+            PotHolding({GameAddress{c.address}}, c.free);
+        } else {
+            PotHolding({}, c.free);
+        }
         DriverTick();
         const game::ObjRecordBuffer pot = Held(kPotRecord);
+        const game::ObjRecordBuffer content = Held(kFirstContent);
         NewTurn(11);
         EXPECT_EQ(Held(kPotRecord), pot) << c.title;
+        EXPECT_EQ(Held(kFirstContent), content) << c.title;
         SetTurns(10);
     }
     Settle();
@@ -362,22 +378,26 @@ TEST_F(ShareDeadTest, AFloorFromTwoOnWithoutASendPotGivesOneAtItsFirstTurn) {
     struct Case {
         const char* title;
         std::uint16_t floor;
+        std::uint16_t floorNumber;
         std::uint16_t turns;
         bool potHeld;
         bool given;
     };
+    // By the current floor, whatever the floor number.
     const Case cases[] = {
-        {"floor 2", 2, 1, false, true},
-        {"floor 7", 7, 1, false, true},
-        {"the second turn", 2, 2, false, false},
-        {"floor 1, the starting items given", 1, 1, false, false},
-        {"a pot carried", 2, 1, true, false},
+        {"floor 2", 2, 2, 1, false, true},
+        {"floor 7", 7, 7, 1, false, true},
+        {"current floor 2 on floor number 1", 2, 1, 1, false, true},
+        {"current floor 1 on floor number 2", 1, 2, 1, false, false},
+        {"the second turn", 2, 2, 2, false, false},
+        {"floor 1, the starting items given", 1, 1, 1, false, false},
+        {"a pot carried", 2, 2, 1, true, false},
     };
     for (const Case& c : cases) {
         EmptyInventory(game);
         if (c.potHeld) PotHolding({});
         game.FloorState(kFloorStateRecord).Set(game::FloorStateRecord::kStartItemsGiven, 1);
-        game.EnterDungeon(kUraHakuja, c.floor);
+        game.EnterDungeon(kUraHakuja, c.floor, c.floorNumber);
         SetTurns(c.turns - 1);
         Tick();
         {
@@ -418,7 +438,10 @@ TEST_F(ShareDeadTest, TheAdventureStartEmptiesTheMessagesAndLeavesARunningPostAl
     Settle();
     EXPECT_EQ(Hack().request.busy, 0);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"ShareDead 0.1.3", " hello"}));
-    // A later floor start keeps the list.
+    // Later turns of floor 1 and a later floor start keep the list.
+    SetTurns(2);
+    DriverTick();
+    EXPECT_EQ(Messages().size(), 2u);
     game.EnterDungeon(kUraHakuja, 2);
     SetTurns(0);
     DriverTick();
