@@ -109,8 +109,6 @@ constexpr std::uint8_t kShopkeeperBit = 0x01;
 constexpr std::uint32_t kArchDragon = 189;
 constexpr std::uint32_t kFirstNinja = 305;
 constexpr std::uint32_t kLastNinja = 307;
-// Held at 0xFFFF by the hook.
-constexpr game::ObjField<std::uint16_t> kCounter412 = CharaRecord::kLetPassCounter;
 constexpr game::FixedCharaName kNinjaName{"ケルナ"};
 constexpr std::uint32_t kNinjaLevelChance = 128;
 constexpr std::uint32_t kNinjaLevels = 3;
@@ -118,13 +116,15 @@ constexpr std::uint32_t kNinjaLevels = 3;
 bool IsShopkeeper(std::uint32_t monster) { return std::ranges::find(kShopkeepers, monster) != std::end(kShopkeepers); }
 
 // True when it changed.
-bool HoldCounter412(game::ObjView monster) { return monster.Set(kCounter412, game::kCounterHeld); }
+bool HoldLetPassCounter(game::ObjView monster) {
+    return monster.Set(CharaRecord::kLetPassCounter, game::kCounterHeld);
+}
 
 game::WriteBackMask ConvertNinja(game::ObjView ninja) {
     game::WriteBackMask mask = 0;
-    if (ninja[kCounter412] != game::kCounterHeld) {
+    if (ninja[CharaRecord::kLetPassCounter] != game::kCounterHeld) {
         game::WriteCharaNameText(ninja, kNinjaName);
-        HoldCounter412(ninja);
+        HoldLetPassCounter(ninja);
         mask = WriteBack::kMainFields;
     }
     if (DrawBelow256(kNinjaLevelChance)) {
@@ -254,7 +254,7 @@ VeyraHackNdoba::Mask VeyraHackNdoba::ObjConvertMonster(ObjView obj, ObjExtView, 
         const bool set = obj.Set(CharaRecord::kFlagByte103, obj[CharaRecord::kFlagByte103] | ndr::kShopkeeperBit);
         return set ? game::WriteBack::kMainFields : 0;
     }
-    if (monster == ndr::kArchDragon) return ndr::HoldCounter412(obj) ? game::WriteBack::kMainFields : 0;
+    if (monster == ndr::kArchDragon) return ndr::HoldLetPassCounter(obj) ? game::WriteBack::kMainFields : 0;
     if (monster >= ndr::kFirstNinja && monster <= ndr::kLastNinja) return ndr::ConvertNinja(obj);
     return 0;
 }

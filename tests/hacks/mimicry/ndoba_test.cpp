@@ -479,7 +479,7 @@ TEST_F(NdobaTest, NinjaRenamedOnceAndRedrawnEachTurn) {
     const Bytes name = Mem().Bytes(Item() + CharaRecord::kName.Offset(), CharaRecord::kName.kCount);
     NewTurn(11, {0, 2});
     EXPECT_EQ(Mem().U16(Item() + CharaRecord::kLevel.Offset()), 3);
-    // Six bytes and the NUL; the rest of the field stays.
+    // The name and its NUL; the rest of the field stays.
     Bytes renamed = name;
     const std::string kelna = "ケルナ";
     ASSERT_EQ(kelna.size(), 6u);
