@@ -5,7 +5,7 @@
 
 #include "game/records/item_texts.h"
 #include "game/snapshot/game_snapshot.h"
-#include "game/util/random.h"
+#include "hacks/common/draw_chance.h"
 #include "net/coop/attack_item_effect.h"
 
 namespace hacks {
@@ -27,7 +27,8 @@ constexpr int kOutOfReach = 20;
 constexpr int kNear = 10;
 constexpr std::uint32_t kChanceDraws = 25;
 
-bool ChanceBelow(int odds) { return static_cast<int>(game::GetRandomBelow(kChanceDraws)) < odds; }
+// One draw below `odds`, which the callers' tests keep above kNear.
+bool ChanceBelow(int odds) { return ChanceHits({kChanceDraws, static_cast<std::uint32_t>(odds)}); }
 
 // The sender's value lies so far above the hero's that the attack fails.
 bool FarAbove(int sender, int own) {
