@@ -100,6 +100,14 @@ protected:
         SetTurns(turns_);
         DriverTick();
     }
+    // A new adventure: nothing given yet, floor 1 started, then a new turn
+    // in the driver.
+    void StartAdventure() {
+        hack::TheHackContext().startingItemCounter = 0;
+        StartFloor({10, 1});
+        SetTurns(++turns_);
+        DriverTick();
+    }
     // The rice ball from the sender arrives from the server, the message
     // list is emptied, and the driver ticks at a new turn with `draws`:
     // that tick's writes.

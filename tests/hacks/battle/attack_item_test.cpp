@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "game/records/item_record.h"
+#include "game/records/obj_record.h"
 #include "hack/hack_factory.h"
 #include "hack/veyra_hack.h"
+#include "hacks/monster/inventory_room.h"
 #include "support/attack_fixtures.h"
 
 namespace {
@@ -43,6 +46,19 @@ TEST_F(AttackItem, PlaysNetworkedWithOneShareIdAndTakesAnAttackFromFloor1) {
     Attack({10, 1});
     EXPECT_EQ(Messages(), (std::deque<std::string>{sim::AttackedMessage(), sim::kHitMessage}));
     EXPECT_EQ(sim::Fullness(game), sim::kFullFullness - sim::kFullnessPerHit);
+}
+
+// No starting items of its own: at the adventure's first turn the driver
+// gives the attack pot alone.
+TEST_F(AttackItem, TheDriverGivesOnlyTheAttackPotAtTheStart) {
+    Select<VeyraHackAttackItem>();
+    sim::PrepareInventory(game, [&] { Tick(); }, 20, 0);
+    StartAdventure();
+    std::vector<std::uint16_t> kinds;
+    for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
+        kinds.push_back(game::ConstObjView(record)[game::ItemRecord::kKind]);
+    }
+    EXPECT_EQ(kinds, std::vector<std::uint16_t>{410});
 }
 
 // --- Three copies in dungeon type 15: copy 1 throws, the server and copy 2

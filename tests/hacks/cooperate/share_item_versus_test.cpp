@@ -78,6 +78,20 @@ TEST_F(ShareItemVersus, StartsWithTheSwordAndTheShieldAsFarAsTheInventoryHasRoom
     }
 }
 
+// At the adventure's first turn the driver gives the sword and the shield,
+// then the send pot and the attack pot.
+TEST_F(ShareItemVersus, TheDriverGivesTheSwordAndTheShieldBeforeThePotsAtTheStart) {
+    Select<VeyraHackShareItemVersus>();
+    sim::PrepareInventory(game, [&] { Tick(); }, 20, 0);
+    StartAdventure();
+    std::vector<std::uint16_t> kinds;
+    for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
+        kinds.push_back(game::ConstObjView(record)[ItemRecord::kKind]);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::uint16_t>{6, 50, 411, 410}));
+    EXPECT_EQ(hack::TheHackContext().startingItemCounter, 1);
+}
+
 // --- Four copies in dungeon type 16: the server with copy 1 (slot 0), copy
 // 2 (slot 1) with copy 3 (slot 2). Copy 2 throws: the server and copy 1 are
 // hit, its partner is not.
