@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@ inline constexpr ReportedKiller kReportedKillers[] = {
     {130, 129, {}},  // the second 影ぼうし family
     {132, 131, {}},  // the second とげドラゴン family
 };
+static_assert(std::size(kReportedKillers) == 5);
 
 }  // namespace share_dead_rows
 
