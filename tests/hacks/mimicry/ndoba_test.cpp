@@ -570,6 +570,7 @@ TEST_F(NdobaTest, FloorStartRowsByFloor) {
         {1, {kMarker, kMarker, 5, 3, kMarker, kMarker, kMarker, kMarker}, kMarker, {9, 3}},
         {20, {kMarker, kMarker, 5, 3, kMarker, kMarker, kMarker, kMarker}, kMarker, {9, 3}},
         {21, {kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker}, kMarker, {6, 3}},
+        {50, {kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker}, kMarker, {6, 3}},
         {51, {kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker}, kMarker, {6, 4}},
         {93, {kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker, kMarker}, kMarker, {6, 4}},
         {94, {kMarker, kMarker, kMarker, kMarker, 16, 6, kMarker, kMarker}, 1, {6, 0}},
