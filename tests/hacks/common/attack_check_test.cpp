@@ -77,10 +77,12 @@ const Case kCases[] = {
      {14, 24}, {kEffect, kEffect, kLevelLowMore, kEffect, kFloorLowMore}, 3},
     {"level 15 from floor 5 against level 20 on floor 30, r 15 and 24", kCounts, {20, 30}, kSameFloor, {15, 5},
      {15, 24}, {kEffect, kEffect, kFloorLowMore}, 2},
+    {"level 15 from floor 19 against level 20 on floor 30, r 14 and 11", kCounts, {20, 30}, kSameFloor, {15, 19},
+     {14, 11}, {kEffect, kEffect, kLevelLowMore}, 2},
     {"level 20 from floor 20 against floor 30", kCounts, {20, 30}, kSameFloor, {20, 20}, {0}, {kEffect}, 1, 1},
     {"sender floor 2, low floors harmless", kHarmless, {10, 10}, kSameFloor, {10, 2}, {}, {kSenderFloorLow}, 0},
     {"sender floor 3, low floors harmless", kHarmless, {10, 10}, kSameFloor, {10, 3}, {}, {kEffect}, 1},
-    // F - 10 is negative: steps 9 and 10 test nothing.
+    // The hero's floor less 10 is negative: nothing can strike once more.
     {"sender floor 1 against floor 3", kCounts, {10, 3}, kSameFloor, {10, 1}, {0}, {kEffect}, 1, 1},
 };
 
