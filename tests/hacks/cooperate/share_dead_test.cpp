@@ -424,6 +424,12 @@ TEST_F(ShareDeadTest, AFloorFromTwoOnWithoutASendPotGivesOneAtItsFirstTurn) {
 
 TEST_F(ShareDeadTest, TheAdventureStartEmptiesTheMessagesAndLeavesARunningPostAlone) {
     Play();
+    // A message of the adventure before.
+    service.SetAnswer("before");
+    KilledBy(57, 1);
+    DriverTick();
+    Settle();
+    ASSERT_EQ(Messages(), std::vector<std::string>{" before"});
     service.SetDelayMs(300);
     service.SetAnswer("hello");
     KilledBy(57, 1);
