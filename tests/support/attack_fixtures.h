@@ -36,6 +36,7 @@
 #include "game/records/chara_record.h"
 #include "game/records/fixed_records.h"
 #include "game/records/item_data.h"
+#include "game/records/item_record.h"
 #include "game/records/obj_table.h"
 #include "hack/hack_context.h"
 #include "hack/hack_factory.h"
@@ -101,12 +102,18 @@ protected:
         DriverTick();
     }
     // A new adventure: nothing given yet, floor 1 started, then a new turn
-    // in the driver.
-    void StartAdventure() {
+    // in the driver. The kinds of the inventory's items, in row order.
+    std::vector<std::uint16_t> StartAdventure() {
         hack::TheHackContext().startingItemCounter = 0;
         StartFloor({10, 1});
         SetTurns(++turns_);
         DriverTick();
+        std::vector<std::uint16_t> kinds;
+        for (std::size_t row = 0; row < game::HeroInventoryRecord::kItems.kCount; ++row) {
+            const game::GameAddress item = InventoryItemAt(game, row);
+            if (!item.IsZero()) kinds.push_back(Mem().Get(item + game::ItemRecord::kKind));
+        }
+        return kinds;
     }
     // The rice ball from the sender arrives from the server, the message
     // list is emptied, and the driver ticks at a new turn with `draws`:

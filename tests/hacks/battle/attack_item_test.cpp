@@ -1,7 +1,7 @@
 // AttackItem through the real selection: networked whatever the co-op
 // option says, with one share id in every dungeon and seven partners; an
-// attack sent from floor 1 still counts. Over 127.0.0.1, three copies: an
-// attack from one reaches both others.
+// attack sent from floor 1 still counts; no starting items of its own. Over
+// 127.0.0.1, three copies: an attack from one reaches both others.
 
 #include "hacks/battle/attack_item.h"
 
@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "game/records/item_record.h"
-#include "game/records/obj_record.h"
 #include "hack/hack_factory.h"
 #include "hack/veyra_hack.h"
 #include "hacks/monster/inventory_room.h"
@@ -53,12 +51,7 @@ TEST_F(AttackItem, PlaysNetworkedWithOneShareIdAndTakesAnAttackFromFloor1) {
 TEST_F(AttackItem, TheDriverGivesOnlyTheAttackPotAtTheStart) {
     Select<VeyraHackAttackItem>();
     sim::PrepareInventory(game, [&] { Tick(); }, 20, 0);
-    StartAdventure();
-    std::vector<std::uint16_t> kinds;
-    for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
-        kinds.push_back(game::ConstObjView(record)[game::ItemRecord::kKind]);
-    }
-    EXPECT_EQ(kinds, std::vector<std::uint16_t>{410});
+    EXPECT_EQ(StartAdventure(), std::vector<std::uint16_t>{410});
 }
 
 // --- Three copies in dungeon type 15: copy 1 throws, the server and copy 2

@@ -83,12 +83,7 @@ TEST_F(ShareItemVersus, StartsWithTheSwordAndTheShieldAsFarAsTheInventoryHasRoom
 TEST_F(ShareItemVersus, TheDriverGivesTheSwordAndTheShieldBeforeThePotsAtTheStart) {
     Select<VeyraHackShareItemVersus>();
     sim::PrepareInventory(game, [&] { Tick(); }, 20, 0);
-    StartAdventure();
-    std::vector<std::uint16_t> kinds;
-    for (const game::ObjRecordBuffer& record : sim::InventoryRecordsFrom(game, 0)) {
-        kinds.push_back(game::ConstObjView(record)[ItemRecord::kKind]);
-    }
-    EXPECT_EQ(kinds, (std::vector<std::uint16_t>{6, 50, 411, 410}));
+    EXPECT_EQ(StartAdventure(), (std::vector<std::uint16_t>{6, 50, 411, 410}));
     EXPECT_EQ(hack::TheHackContext().startingItemCounter, 1);
 }
 
