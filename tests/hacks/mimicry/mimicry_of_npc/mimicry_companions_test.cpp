@@ -34,6 +34,8 @@ constexpr std::uint8_t kUraHakuja = 16;
 constexpr std::uint32_t kHero = game::ObjTable::kHeroRecord;
 constexpr std::uint8_t kCursed = ItemRecord::kFlagCursed;
 constexpr std::uint8_t kBlessed = ItemRecord::kFlagBlessed;
+// The level up to which the hero grew.
+constexpr game::ObjField<std::uint8_t> kGrowthMarker{499};
 
 class MimicryCompanionsTest : public MonsterHackTest {
 protected:
@@ -176,6 +178,8 @@ TEST_F(MimicryCompanionsTest, ItemRulesByCharacter) {
          {84}, 159, kCursed},
         {"Minamo's ちからの種, draw 85", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamo>(), 172, false, {85}, 172,
          kCursed},
+        {"Easy Minamo's ちからの種, a staff of the base", hack::MakeFactory<hacks::VeyraHackMimicryOfMinamoEasy>(),
+         172, false, {0, 0, 0, 255}, 352, kCursed},
         {"Zinpachi's 命の草", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachiHard>(), 163, false, {}, 172,
          kBlessed},
         {"Zinpachi's 痛恨の腕輪", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachiEasy>(), 85, false, {}, 88,
@@ -298,9 +302,10 @@ TEST_F(MimicryCompanionsTest, KihachiWatchesTheSealedWeaponsNumber) {
     }
 }
 
-// The pass after the request: 15 fullness buy full HP and strength, the
-// hero's 16 bytes from +358 written at once; with 14 nothing is restored.
-// The request is gone either way.
+// The pass after the request, a new turn here: 15 fullness buy full HP and
+// strength, the hero's 16 bytes from +358 written at once; with 14 nothing
+// is restored. The request is gone either way, and that pass runs nothing
+// else of the hero hook (no regeneration, curve, bits or growth).
 TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
     struct Case {
         std::uint16_t fullness;
@@ -309,6 +314,9 @@ TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
     for (const Case c : {Case{15, 0, 50, 8}, Case{14, 14, 10, 3}}) {
         SCOPED_TRACE(c.fullness);
         auto& hack = Play<hacks::VeyraHackMimicryOfKihachi>();
+        SetHeroField(game, game::LowByte(CharaRecord::kLevel), 3);
+        SetHeroField(game, CharaRecord::kMove2, 0x10);
+        SetHeroField(game, kGrowthMarker, 2);
         SetHeroField(game, CharaRecord::kHp, 10);
         SetHeroField(game, CharaRecord::kMaxHp, 50);
         SetHeroField(game, CharaRecord::kStrength, 3);
@@ -321,7 +329,7 @@ TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
         ASSERT_TRUE(hack.State().healRequested);
         const std::vector<std::uint8_t> before = Mem().Bytes(game.Record(kHero) + 358, 16);
 
-        DriverTick();
+        NewTurn(11);
         EXPECT_FALSE(hack.State().healRequested);
         EXPECT_EQ(HeroField(game, CharaRecord::kFullness), c.expectedFullness);
         EXPECT_EQ(HeroField(game, CharaRecord::kHp), c.expectedHp);
@@ -335,6 +343,9 @@ TEST_F(MimicryCompanionsTest, KihachisHealCostsFifteenFullness) {
             EXPECT_TRUE(offset >= 358 && offset + size <= 374) << offset << " " << size;
         }
         EXPECT_EQ(RecordWrites(kHero).empty(), c.fullness < 15);
+        EXPECT_EQ(HeroField(game, CharaRecord::kMaxHp), 50);
+        EXPECT_EQ(HeroField(game, CharaRecord::kMove2), 0x10);
+        EXPECT_EQ(HeroField(game, kGrowthMarker), 2);
 
         SetHeroField(game, CharaRecord::kHp, 10);
         DriverTick();
