@@ -57,7 +57,7 @@ public:
 // A new turn on the floor as built, after the floor start: the table as it
 // was before it, every monster unmarked and every item new.
 template <typename Hack>
-void BM_KihachiHardAllNewTurn(benchmark::State& bench) {
+void BM_MimicryOfKihachiHardAllNewTurn(benchmark::State& bench) {
     sim::OnFullFloor(kMimicryBenchFullFloor, [&](sim::Game& game) {
         sim::LayUnseenMonsters(game, kMimicryBenchFamilies);
         const game::GameAddress table = game.Record(0);
@@ -76,34 +76,37 @@ void BM_KihachiHardAllNewTurn(benchmark::State& bench) {
 
 // The floor start that first sees the floor, its writes staged.
 template <typename Hack>
-void BM_KihachiHardFloorStartTick(benchmark::State& bench) {
+void BM_MimicryOfKihachiHardFloorStartTick(benchmark::State& bench) {
     sim::TimeFullFloorFirstTick<Hack>(bench, kMimicryBenchFullFloor);
 }
 
 template <typename Hack>
-void BM_KihachiHardSecondTick(benchmark::State& bench) {
+void BM_MimicryOfKihachiHardSecondTick(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kMimicryBenchFullFloor, MarkedFloorRun::kSameTurn);
 }
 
 template <typename Hack>
-void BM_KihachiHardMarkedNewTurn(benchmark::State& bench) {
+void BM_MimicryOfKihachiHardMarkedNewTurn(benchmark::State& bench) {
     sim::TimeMarkedFullFloorTicks<Hack>(bench, kMimicryBenchFullFloor, MarkedFloorRun::kNewTurns);
 }
 
-BENCHMARK_TEMPLATE(BM_KihachiHardAllNewTurn, KihachiHard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardAllNewTurn, BaseOperationsOnly<KihachiHard>)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardAllNewTurn, sim::WithoutObjectRules<KihachiHard>)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardAllNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardFloorStartTick, KihachiHard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardFloorStartTick, BaseOperationsOnly<KihachiHard>)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardSecondTick, KihachiHard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardSecondTick, BaseOperationsOnly<KihachiHard>)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardSecondTick, sim::WithoutObjectRules<KihachiHard>)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardSecondTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardMarkedNewTurn, KihachiHard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardMarkedNewTurn, sim::WithoutObjectRules<KihachiHard>)
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardAllNewTurn, KihachiHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardAllNewTurn, BaseOperationsOnly<KihachiHard>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardAllNewTurn, sim::WithoutObjectRules<KihachiHard>)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_KihachiHardMarkedNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardAllNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardFloorStartTick, KihachiHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardFloorStartTick, BaseOperationsOnly<KihachiHard>)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardFloorStartTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardSecondTick, KihachiHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardSecondTick, BaseOperationsOnly<KihachiHard>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardSecondTick, sim::WithoutObjectRules<KihachiHard>)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardSecondTick, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardMarkedNewTurn, KihachiHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardMarkedNewTurn, sim::WithoutObjectRules<KihachiHard>)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MimicryOfKihachiHardMarkedNewTurn, hack::VeyraHack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

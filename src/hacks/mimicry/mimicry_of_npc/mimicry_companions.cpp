@@ -22,6 +22,7 @@
 #include "game/records/monster_index_table.h"
 #include "game/records/seals.h"
 #include "game/records/write_back.h"
+#include "game/util/listed.h"
 #include "game/util/random.h"
 #include "hack/floor_queries.h"
 #include "hack/monster_status_control.h"
@@ -115,7 +116,7 @@ struct CompanionRow {
     std::uint16_t shieldBaseStrength;
     // The seal of the axe a ミノタウロス holds; 0: the game's axe.
     std::uint8_t axeSeal;
-    // The seal of the weapon whose falling +N asks for a heal; 0: none.
+    // The seal of the weapon whose falling +N asks for a heal (AsksForHeals); 0: none.
     std::uint8_t healSeal;
     // Blessed while the floor starts, seen or not.
     std::span<const std::uint16_t> floorStartBlessed;
@@ -191,6 +192,12 @@ constexpr std::array<CompanionRow, 4> kCompanionRows{{
      .axeSeal = 30, .healSeal = 0, .floorStartBlessed = {}, .newItemRules = kHeiziRules,
      .startingItems = {kHeiziItems, kHeiziEasyItems, kHeiziHardItems}, .dropRules = hack::ChangeDropItemsOfKihachi},
 }};
+static_assert([] {
+    for (std::size_t k = 0; k < kCompanionRows.size(); ++k) {
+        if ((kCompanionRows[k].healSeal != 0) != AsksForHeals(static_cast<MimicryCharacter>(k))) return false;
+    }
+    return true;
+}());
 const CompanionRow& RowOf(MimicryCharacter who) { return kCompanionRows[static_cast<std::size_t>(who)]; }
 
 // The sealed axe's seal list of each row, built once.
@@ -258,12 +265,12 @@ bool WatchHealWeapon(const CompanionRow& row, CompanionState& state, ObjView ite
 
 }  // namespace
 
-Mask CompanionHeroHook(MimicryCharacter who, CompanionState& state, VeyraHackMimicryOfNpc& hack, ObjView hero,
+Mask CompanionHeroHook(MimicryCharacter who, CompanionState* state, VeyraHackMimicryOfNpc& hack, ObjView hero,
                        game::ObjExtView ext, GameAddress heroAddress) {
     const CompanionRow& row = RowOf(who);
-    if (row.healSeal != 0 && state.healRequested) {
+    if (state != nullptr && state->healRequested) {
         Heal(hero, heroAddress);
-        state.healRequested = false;
+        state->healRequested = false;
         return 0;
     }
     Mask mask = 0;
@@ -288,20 +295,18 @@ Mask CompanionHeroHook(MimicryCharacter who, CompanionState& state, VeyraHackMim
     return mask | hack.ObjConvertVeyraMimicry(hero, ext, heroAddress);
 }
 
-Mask CompanionItemHook(MimicryCharacter who, MimicryDifficulty difficulty, CompanionState& state,
+Mask CompanionItemHook(MimicryCharacter who, MimicryDifficulty difficulty, CompanionState* state,
                        VeyraHackMimicryOfNpc& hack, ObjView item, game::ObjExtView ext, GameAddress itemAddress) {
     const CompanionRow& row = RowOf(who);
     Mask mask = 0;
     if (item[ItemRecord::kKind] == row.favouriteBracelet && game::RefreshRingDurability(item)) {
         mask |= WriteBack::kWholeRecord;
     }
-    if (row.healSeal != 0) {
-        if (std::ranges::find(row.floorStartBlessed, item[ItemRecord::kKind]) != row.floorStartBlessed.end() &&
-            hack::IsFloorStart() && game::SetBlessCurseState(item, game::BlessCurse::kBlessed)) {
-            mask |= WriteBack::kWholeRecord;
-        }
-        if (WatchHealWeapon(row, state, item)) mask |= WriteBack::kWholeRecord;
+    if (game::IsListed(row.floorStartBlessed, item[ItemRecord::kKind]) && hack::IsFloorStart() &&
+        game::SetBlessCurseState(item, game::BlessCurse::kBlessed)) {
+        mask |= WriteBack::kWholeRecord;
     }
+    if (state != nullptr && WatchHealWeapon(row, *state, item)) mask |= WriteBack::kWholeRecord;
     if (game::IsNewOrChangedItem(item, game::KindStamp::kFirst)) {
         for (const NewItemRule& rule : row.newItemRules) {
             if (ApplyNewItemRule(rule, row, difficulty, item)) mask |= WriteBack::kWholeRecord;
