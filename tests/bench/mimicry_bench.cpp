@@ -12,10 +12,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "full_floor_bench.h"
+#include "game/records/item_kind.h"
+#include "game/records/item_record.h"
 #include "game/records/obj_record.h"
 #include "game/records/obj_table.h"
 #include "hacks/mimicry/mimicry_of_npc/mimicry_of_npc.h"
@@ -33,9 +36,21 @@ constexpr std::uint16_t kMimicryBenchFamilies[] = {73,  76,  78,  80,  83,  85, 
 // kinds they leave.
 constexpr std::uint16_t kMimicryBenchItems[] = {1,   3,   48,  50,  84,  98,  104, 147, 157, 163, 164, 203,
                                                 217, 226, 292, 354, 358, 360, 398, 129, 190, 388, 566, 405};
+// What a wet scroll was: the game keeps it in the scroll.
+constexpr std::uint16_t kWetScrollFormerKind = 217;
+
+// The wet scrolls as the game makes them, holding their former kind.
+void LayWetScrollsFormerKind(sim::Game& game) {
+    for (std::uint32_t k = 0; k < sim::FullFloor::kItemCount; ++k) {
+        if (kMimicryBenchItems[k % std::size(kMimicryBenchItems)] != game::ItemKind::kWetScroll) continue;
+        game.Mem().Set(game.Record(sim::FullFloor::kFirstItem + k) + game::ItemRecord::kAuxValue,
+                       kWetScrollFormerKind);
+    }
+}
+
 constexpr sim::FullFloor kMimicryBenchFullFloor{.type = 16, .floor = 20, .monsterIds = kMimicryBenchMonsters,
                                                 .itemKinds = kMimicryBenchItems, .wornWeapon = 25,
-                                                .wornShield = 48};
+                                                .wornShield = 48, .layMore = LayWetScrollsFormerKind};
 
 // The class with the base's three operations as its object hooks: the
 // companion's own rules are the difference to the class.
