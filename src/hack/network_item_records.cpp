@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,8 @@ using game::ItemRecord;
 using game::ObjView;
 
 // A deleted pot content becomes an empty gitan pile on a free record.
-constexpr std::uint16_t kDeletedKind = 566;
+constexpr game::FreedPotContent kDeleted{
+    .kind = 566, .number = game::FreedContentNumber::kZero, .write = game::FreedContentWrite::kWholeRecord};
 // A refilled pot arrives with three free places.
 constexpr std::int32_t kRefillPlaces = 3;
 constexpr std::uint16_t kFirstRefillFloor = 2;
@@ -52,38 +53,6 @@ game::ItemData RefillPot(std::uint16_t kind) {
 bool RefillDue(std::uint16_t potKind) {
     return potKind != 0 && AtFirstTurnOfFloor() && game::TheGameSnapshot().currentFloor >= kFirstRefillFloor &&
            !game::HasInventoryItemOfKind(potKind);
-}
-
-// The pot's content slots that may hold an item: its size, at most ten.
-std::size_t PotSlots(game::ConstObjView pot) {
-    return static_cast<std::size_t>(
-        std::clamp<std::int32_t>(game::GetTsuboTotalSize(pot), 0, ItemRecord::kPotContents.kCount));
-}
-
-// Deletes the content of slot i in the game and takes it out of the pot
-// buffer: one place more, one content less.
-void TakeOutOfPot(ObjView pot, std::size_t i, ObjView content, game::GameAddress contentAddress) {
-    game::ChangeItemKind(content, kDeletedKind);
-    game::SetItemNumber(content, 0);
-    content.Set(ItemRecord::kTypeWord, game::kFreeObjMarker);
-    game::WriteObjRecord(contentAddress, content);
-    pot.Set(ItemRecord::kPotContents[i], 0);
-    pot.Set(ItemRecord::kPotCount, pot[ItemRecord::kPotCount] - 1);
-    pot.Set(ItemRecord::kNumber,
-            std::min<std::int64_t>(std::int64_t{pot[ItemRecord::kNumber]} + 1, std::numeric_limits<std::int32_t>::max()));
-}
-
-// The first content of the pot that `accept` takes, read into `content`;
-// its slot, or the slot count when none.
-template <typename Accept>
-std::size_t FindPotContent(game::ConstObjView pot, ObjView content, game::GameAddress& address, Accept accept) {
-    const std::size_t slots = PotSlots(pot);
-    for (std::size_t i = 0; i < slots; ++i) {
-        address = game::GameAddress{pot[ItemRecord::kPotContents[i]]};
-        if (address.IsZero() || !game::ReadTableRecord(address, content)) continue;
-        if (accept(game::ConstObjView(content))) return i;
-    }
-    return slots;
 }
 
 }  // namespace
@@ -150,17 +119,17 @@ game::WriteBackMask SendItemData::ObjConvertItem(ObjView record, game::GameAddre
     game::ObjRecordBuffer buffer{};
     const ObjView content(buffer);
     game::GameAddress contentAddress;
-    const std::size_t i = FindPotContent(record, content, contentAddress, [this](game::ConstObjView item) {
-        return !canAddItem || canAddItem(item);
-    });
-    if (i == PotSlots(record)) return mask;
+    const std::optional<std::size_t> i =
+        game::FindPotContent(record, content, contentAddress, [this](game::ConstObjView item) {
+            return !canAddItem || canAddItem(item);
+        });
+    if (!i) return mask;
     const std::string name = game::ItemShownName(content);
     game::ItemData item;
     item.ReadFrom(content);
     Push(item);
-    TakeOutOfPot(record, i, content, contentAddress);
+    game::TakeOutOfPot(address, record, *i, content, contentAddress, kDeleted);
     Log(name + " を送ります");
-    game::CompactContainerContents(address, record);
     return mask | game::WriteBack::kWholeRecord;
 }
 
@@ -184,8 +153,8 @@ game::WriteBackMask AttackData::ObjConvertItem(ObjView record, game::GameAddress
     game::ObjRecordBuffer buffer{};
     const ObjView content(buffer);
     game::GameAddress contentAddress;
-    const std::size_t i = FindPotContent(record, content, contentAddress, [](game::ConstObjView) { return true; });
-    if (i == PotSlots(record)) return 0;
+    const std::optional<std::size_t> i = game::FindPotContent(record, content, contentAddress);
+    if (!i) return 0;
     const game::GameSnapshot& s = game::TheGameSnapshot();
     const std::string name = game::ItemShownName(content);
     game::AttackItemData attack;
@@ -193,9 +162,8 @@ game::WriteBackMask AttackData::ObjConvertItem(ObjView record, game::GameAddress
     attack.senderLevel = s.hero.level;
     attack.senderFloor = s.currentFloor;
     Push(attack);
-    TakeOutOfPot(record, i, content, contentAddress);
+    game::TakeOutOfPot(address, record, *i, content, contentAddress, kDeleted);
     Log(name + " で攻撃します");
-    game::CompactContainerContents(address, record);
     return game::WriteBack::kWholeRecord;
 }
 

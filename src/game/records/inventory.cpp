@@ -278,6 +278,32 @@ bool CompactContainerContents(GameAddress potAddress, ObjView pot) {
     return moved;
 }
 
+std::size_t PotContentSlots(ConstObjView pot) {
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(GetTsuboTotalSize(pot), 0, ItemRecord::kPotContents.kCount));
+}
+
+std::optional<std::size_t> FindPotContent(ConstObjView pot, ObjView content, GameAddress& address) {
+    return FindPotContent(pot, content, address, [](ConstObjView) { return true; });
+}
+
+void TakeOutOfPot(GameAddress potAddress, ObjView pot, std::size_t slot, ObjView content,
+                  GameAddress contentAddress, const FreedPotContent& freed) {
+    ObjRecordBuffer held{};
+    std::copy_n(content.data(), held.size(), held.begin());
+    ChangeItemKind(content, freed.kind);
+    if (freed.number == FreedContentNumber::kZero) SetItemNumber(content, 0);
+    content.Set(ItemRecord::kTypeWord, kFreeObjMarker);
+    if (freed.write == FreedContentWrite::kWholeRecord) {
+        WriteObjRecord(contentAddress, content);
+    } else {
+        WriteDifferingRuns(contentAddress, held, content.Bytes());
+    }
+    pot.Set(ItemRecord::kPotContents[slot], 0);
+    pot.Set(ItemRecord::kPotCount, pot[ItemRecord::kPotCount] - 1);
+    pot.Set(ItemRecord::kNumber, std::int64_t{pot[ItemRecord::kNumber]} + 1);
+    CompactContainerContents(potAddress, pot);
+}
+
 namespace {
 
 // Contents of a held pot for a merge: records, or the water jar's water.

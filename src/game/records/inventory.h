@@ -5,12 +5,16 @@
 // followed; kinds are read from the game.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/data/dungeon_block_format.h"
 #include "game/memory/game_address.h"
 #include "game/records/item_data.h"
+#include "game/records/item_record.h"
+#include "game/records/obj_table_copy.h"
 #include "game/records/record_field.h"
 #include "game/records/write_back.h"
 
@@ -100,6 +104,38 @@ void EmptyTsubo(ObjView pot);
 // Moves the non-zero content entries forward in their order; writes the
 // forty bytes back when anything moved.
 bool CompactContainerContents(GameAddress potAddress, ObjView pot);
+
+// The content slots of a pot that may hold an item: its total size, at most ten.
+std::size_t PotContentSlots(ConstObjView pot);
+// The pot's first content that is a record of the table, could be read into
+// `content` and is taken by `accept`; its slot (`address` its address), or
+// nothing.
+template <typename Accept>
+std::optional<std::size_t> FindPotContent(ConstObjView pot, ObjView content, GameAddress& address, Accept accept) {
+    const std::size_t slots = PotContentSlots(pot);
+    for (std::size_t i = 0; i < slots; ++i) {
+        address = GameAddress{pot[ItemRecord::kPotContents[i]]};
+        if (address.IsZero() || !ReadTableRecord(address, content)) continue;
+        if (accept(ConstObjView(content))) return i;
+    }
+    return std::nullopt;
+}
+std::optional<std::size_t> FindPotContent(ConstObjView pot, ObjView content, GameAddress& address);
+
+// What a content taken out of a pot becomes before its record is freed, and
+// how it goes back to the game.
+enum class FreedContentNumber : std::uint8_t { kKept, kZero };
+enum class FreedContentWrite : std::uint8_t { kDifferingBytes, kWholeRecord };
+struct FreedPotContent {
+    std::uint16_t kind;
+    FreedContentNumber number;
+    FreedContentWrite write;
+};
+// Frees `content` (as read from its address) in the game as `freed` says;
+// then in the pot buffer the slot cleared, one content less and one place
+// more, and the contents compacted (CompactContainerContents).
+void TakeOutOfPot(GameAddress potAddress, ObjView pot, std::size_t slot, ObjView content,
+                  GameAddress contentAddress, const FreedPotContent& freed);
 
 // How the pots held by a synthesis monster merge.
 enum class TsuboMergeMode : std::int8_t {

@@ -46,7 +46,8 @@ constexpr char kConsentText[] =
 constexpr char kRefilledText[] = " 送信の壺 を受け取った";
 constexpr char kBuriedText[] = " を埋めた。";
 // What a buried item becomes before its record is freed.
-constexpr std::uint16_t kBuriedKind = 639;
+constexpr game::FreedPotContent kBuried{
+    .kind = 639, .number = game::FreedContentNumber::kKept, .write = game::FreedContentWrite::kDifferingBytes};
 constexpr std::uint16_t kFirstRefillFloor = 2;
 
 namespace ir = item_pop_rows;
@@ -103,18 +104,6 @@ std::optional<std::string> LoadShareDeadHost(const std::string& caption) {
     return option.shareDeadHost;
 }
 
-// The pot's first content that is a record of the table, read into `content`;
-// its slot, or nothing.
-std::optional<std::size_t> FindContent(game::ConstObjView pot, game::ObjView content, game::GameAddress& address) {
-    const auto slots = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(game::GetTsuboTotalSize(pot), 0, ItemRecord::kPotContents.kCount));
-    for (std::size_t i = 0; i < slots; ++i) {
-        address = game::GameAddress{pot[ItemRecord::kPotContents[i]]};
-        if (!address.IsZero() && game::ReadTableRecord(address, content)) return i;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int VeyraHackShareDead::Init() {
@@ -166,7 +155,7 @@ VeyraHackShareDead::Mask VeyraHackShareDead::ObjConvertItem(ObjView obj, ObjExtV
     if (obj[ItemRecord::kKind] != kSendPotKind || !hack::TurnCounterChanged() || request.busy != 0) return 0;
     game::ObjRecordBuffer held;
     game::GameAddress address;
-    const std::optional<std::size_t> slot = FindContent(obj, game::ObjView(held), address);
+    const std::optional<std::size_t> slot = game::FindPotContent(obj, game::ObjView(held), address);
     if (!slot) return 0;
     const std::string name = game::ItemNameOfKind(game::ConstObjView(held)[ItemRecord::kKind]);
     if (name.empty()) return 0;
@@ -174,15 +163,7 @@ VeyraHackShareDead::Mask VeyraHackShareDead::ObjConvertItem(ObjView obj, ObjExtV
     AddMessage(" " + name + kBuriedText);
     Post(net::ShareDeadBuryForm(game::TheGameSnapshot().floorIndex, game::ReadHeroName(), name));
 
-    game::ObjRecordBuffer buried = held;
-    const game::ObjView content(buried);
-    game::ChangeItemKind(content, kBuriedKind);
-    content.Set(ItemRecord::kTypeWord, game::kFreeObjMarker);
-    game::WriteDifferingRuns(address, held, buried);
-    obj.Set(ItemRecord::kPotContents[*slot], 0);
-    obj.Set(ItemRecord::kPotCount, obj[ItemRecord::kPotCount] - 1);
-    obj.Set(ItemRecord::kNumber, std::int64_t{obj[ItemRecord::kNumber]} + 1);
-    game::CompactContainerContents(objAddress, obj);
+    game::TakeOutOfPot(objAddress, obj, *slot, game::ObjView(held), address, kBuried);
     return game::WriteBack::kWholeRecord;
 }
 
