@@ -161,6 +161,38 @@ void SetItemPopDataOfType(hack::ItemPopControl& items, std::int32_t rowsType);
 void SetHousePopDataDefault(hack::HousePopSupport& houses);
 void SetMonsterPopDataDefault(hack::MonsterPopControl& monsters);
 void SetTrapPopDataDefault(hack::TrapPopControl& traps);
+// The item pop types (game::ItemPopTypeName): 0-14 the floor tables by
+// class, 15 the normal shop, 16-27 the shops of one class.
+namespace item_pop_tables {
+inline constexpr int kWeaponFloorTable = 0;
+inline constexpr int kShieldFloorTable = 1;
+inline constexpr int kBraceletFloorTable = 2;
+inline constexpr int kArrowFloorTable = 3;
+inline constexpr int kStoneFloorTable = 4;
+inline constexpr int kRiceBallFloorTable = 5;
+inline constexpr int kGrassFloorTable = 6;
+inline constexpr int kScrollFloorTable = 7;
+inline constexpr int kBookFloorTable = 8;
+inline constexpr int kStaffFloorTable = 9;
+inline constexpr int kPotFloorTable = 10;
+inline constexpr int kErekiFloorTable = 11;
+inline constexpr int kGitanFloorTable = 12;
+inline constexpr int kTrapFloorTable = 13;
+inline constexpr int kCircuitFloorTable = 14;
+inline constexpr int kNormalShop = 15;
+inline constexpr int kWeaponShop = 16;
+inline constexpr int kShieldShop = 17;
+inline constexpr int kScrollShop = 18;
+inline constexpr int kRiceBallShop = 19;
+inline constexpr int kGrassShop = 20;
+inline constexpr int kBraceletShop = 21;
+inline constexpr int kPotShop = 22;
+inline constexpr int kArrowShop = 23;
+inline constexpr int kBoxShop = 24;
+inline constexpr int kStaffShop = 25;
+inline constexpr int kCircuitShop = 26;
+inline constexpr int kBookShop = 27;
+}  // namespace item_pop_tables
 // Item pop groups of game::ExpandItemPopTypes; any other code is that one
 // pop type.
 inline constexpr int kAllItemTables = 101;

@@ -18,10 +18,6 @@ namespace share_item_pop_rows {
 namespace ir = item_pop_rows;
 
 constexpr std::int32_t kUraHakujaRows = 16;
-constexpr int kNormalShop = 15;
-constexpr int kWeaponFloorTable = 0;
-constexpr int kShieldFloorTable = 1;
-constexpr int kPotTable = 10;
 // にぎりへんげの剣, 水がめ, しあわせの杖.
 constexpr std::uint16_t kNigiriHengeSword = 17;
 constexpr std::uint16_t kWaterJar = 399;
@@ -45,16 +41,16 @@ inline constexpr ItemPopRow kIttiShieldSideShopFilter =
 // Fillers (FillItemPopData). Dungeon type 16: no shields on the floors and
 // the normal shop of type 16 without them and without kind 17.
 inline constexpr ItemPopRow kShareItemWeaponSideRows[] = {
-    item_pop_rows::ForceEmpty(share_item_pop_rows::kShieldFloorTable),
-    item_pop_rows::LoadDefaultTable(share_item_pop_rows::kNormalShop, share_item_pop_rows::kUraHakujaRows),
+    item_pop_rows::ForceEmpty(item_pop_tables::kShieldFloorTable),
+    item_pop_rows::LoadDefaultTable(item_pop_tables::kNormalShop, share_item_pop_rows::kUraHakujaRows),
     item_pop_rows::Remove(kAllItemTables, share_item_pop_rows::kNigiriHengeSword),
     kWeaponSideShopFilter,
 };
 // No weapons on the floors; the normal shop of type 16 without weapons,
 // arrows and thrown items.
 inline constexpr ItemPopRow kShareItemShieldSideRows[] = {
-    item_pop_rows::ForceEmpty(share_item_pop_rows::kWeaponFloorTable),
-    item_pop_rows::LoadDefaultTable(share_item_pop_rows::kNormalShop, share_item_pop_rows::kUraHakujaRows),
+    item_pop_rows::ForceEmpty(item_pop_tables::kWeaponFloorTable),
+    item_pop_rows::LoadDefaultTable(item_pop_tables::kNormalShop, share_item_pop_rows::kUraHakujaRows),
     kShieldSideShopFilter,
 };
 // Dungeon type 31: the dungeon's own tables without some staffs and the

@@ -123,15 +123,15 @@ constexpr ItemDataStep kItemDataSteps[] = {
 
 // --- The item tables: rows {kind, pop number} appended on all floors, table by table.
 
-constexpr int kBracelets = 2;
-constexpr int kGrass = 6;
-constexpr int kScrolls = 7;
-using share_item_pop_rows::kNormalShop;
-using share_item_pop_rows::kPotTable;
-using share_item_pop_rows::kShieldFloorTable;
-using share_item_pop_rows::kWeaponFloorTable;
-constexpr int kWeaponShop = 16;
-constexpr int kShieldShop = 17;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kBraceletFloorTable;
+using item_pop_tables::kGrassFloorTable;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kShieldShop;
 
 constexpr ItemTableRow kGrassRows[] = {
     {157, 140}, {158, 200}, {159, 40}, {160, 40}, {161, 20}, {163, 30}, {164, 40}, {165, 40},
@@ -165,8 +165,8 @@ constexpr ItemTableRow kNormalShopRows[] = {
 static_assert(std::size(kGrassRows) == 22 && std::size(kBraceletRows) == 20 && std::size(kPotRows) == 12 &&
               std::size(kScrollRows) == 30 && std::size(kNormalShopRows) == 60);
 constexpr ItemTableRows kCommonTables[] = {
-    {kGrass, kGrassRows}, {kBracelets, kBraceletRows}, {kPotTable, kPotRows}, {kScrolls, kScrollRows},
-    {kNormalShop, kNormalShopRows},
+    {kGrassFloorTable, kGrassRows}, {kBraceletFloorTable, kBraceletRows}, {kPotFloorTable, kPotRows},
+    {kScrollFloorTable, kScrollRows}, {kNormalShop, kNormalShopRows},
 };
 
 constexpr ItemTableRow kWeaponRows[] = {

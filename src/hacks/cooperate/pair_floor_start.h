@@ -19,17 +19,17 @@ inline constexpr std::array<ItemPopRow, 4> kPairRemovedKinds{
     item_pop_rows::Remove(kAllItemTables, 105), item_pop_rows::Remove(kAllItemTables, 201)};
 // The pots appended to the pot table on every floor after 保存の壺.
 inline constexpr std::array<ItemPopRow, 11> kPairPotRows{
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 389, 30),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 391, 50),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 392, 40),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 393, 20),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 394, 10),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 396, 40),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 397, 20),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 401, 1),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 398, 15),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 399, 15),
-    item_pop_rows::AddOnAllFloors(share_item_pop_rows::kPotTable, 400, 20)};
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 389, 30),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 391, 50),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 392, 40),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 393, 20),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 394, 10),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 396, 40),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 397, 20),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 401, 1),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 398, 15),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 399, 15),
+    item_pop_rows::AddOnAllFloors(item_pop_tables::kPotFloorTable, 400, 20)};
 
 // How the two attacks of a status take their step.
 enum class AttackSteps : std::uint8_t {

@@ -51,12 +51,14 @@ constexpr game::FreedPotContent kBuried{
 constexpr std::uint16_t kFirstRefillFloor = 2;
 
 namespace ir = item_pop_rows;
-namespace spr = share_item_pop_rows;
 
-constexpr int kBraceletFloorTable = 2;
-constexpr int kWeaponShop = 16;
-constexpr int kShieldShop = 17;
-constexpr int kBraceletShop = 21;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kBraceletFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kShieldShop;
+using item_pop_tables::kBraceletShop;
 // こんぼう and 青銅甲の盾, the one weapon and the one shield.
 constexpr std::uint16_t kOnlyWeapon = 1;
 constexpr std::uint16_t kOnlyShield = 46;
@@ -67,12 +69,12 @@ constexpr KindRangeEdit kShopEquipmentDrops[] = {
     ir::KeepKinds(kOnlyShield, kOnlyShield), ir::DropKinds(44, 79),
 };
 constexpr ItemPopRow kItemRows[] = {
-    ir::AddOnAllFloors(spr::kWeaponFloorTable, kOnlyWeapon, kOnlyEquipmentPop),
+    ir::AddOnAllFloors(kWeaponFloorTable, kOnlyWeapon, kOnlyEquipmentPop),
     ir::AddOnAllFloors(kWeaponShop, kOnlyWeapon, kOnlyEquipmentPop),
-    ir::AddOnAllFloors(spr::kShieldFloorTable, kOnlyShield, kOnlyEquipmentPop),
+    ir::AddOnAllFloors(kShieldFloorTable, kOnlyShield, kOnlyEquipmentPop),
     ir::AddOnAllFloors(kShieldShop, kOnlyShield, kOnlyEquipmentPop),
-    ir::LoadDefaultTable(spr::kNormalShop),
-    ir::ByKindRanges(spr::kNormalShop, kShopEquipmentDrops),
+    ir::LoadDefaultTable(kNormalShop),
+    ir::ByKindRanges(kNormalShop, kShopEquipmentDrops),
     ir::LoadDefaultTable(kBraceletFloorTable),
     ir::LoadDefaultTable(kBraceletShop),
     ir::Remove(kAllItemTables, 99),   // とうぞくの腕輪

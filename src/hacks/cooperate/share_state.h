@@ -51,9 +51,9 @@ inline constexpr KindRangeEdit kShieldSideDrops[] = {ir::DropKinds(1, 43), ir::D
 }  // namespace share_state_rows
 
 inline constexpr auto kShareStateWeaponItemRows =
-    share_state_rows::ItemRows(share_item_pop_rows::kShieldFloorTable, share_state_rows::kWeaponSideDrops);
+    share_state_rows::ItemRows(item_pop_tables::kShieldFloorTable, share_state_rows::kWeaponSideDrops);
 inline constexpr auto kShareStateShieldItemRows =
-    share_state_rows::ItemRows(share_item_pop_rows::kWeaponFloorTable, share_state_rows::kShieldSideDrops);
+    share_state_rows::ItemRows(item_pop_tables::kWeaponFloorTable, share_state_rows::kShieldSideDrops);
 
 class VeyraHackShareState : public VeyraHackShareItemBase {
 public:

@@ -117,15 +117,15 @@ constexpr MonsterPopRow kNinjaRows[] = {CountedMonsterRow(94, 6, 5, 305)};
 // ---- SetItemPopControlData.
 
 namespace ir = item_pop_rows;
-constexpr int kWeapons = 0;
-constexpr int kShields = 1;
-constexpr int kGrass = 6;
-constexpr int kNormalShop = 15;
-constexpr int kWeaponShop = 16;
-constexpr int kShieldShop = 17;
-constexpr int kGrassShop = 20;
-constexpr int kBraceletShop = 21;
-constexpr int kPotShop = 22;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kGrassFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kShieldShop;
+using item_pop_tables::kGrassShop;
+using item_pop_tables::kBraceletShop;
+using item_pop_tables::kPotShop;
 constexpr std::uint16_t kPotsFrom = 94;
 constexpr std::uint16_t kPotsTo = 99;
 
@@ -137,11 +137,11 @@ constexpr ItemPopRow kItemRows[] = {
     ir::Remove(kAllItemTables, 22), ir::Remove(kAllItemTables, 25), ir::Remove(kAllItemTables, 26),
     ir::Remove(kAllItemTables, 29), ir::Remove(kAllItemTables, 39), ir::Remove(kAllItemTables, 37),
     ir::PopNumber<10>(kWeaponShop, 12),
-    ir::AddOnAllFloors(kWeapons, 389, 100), ir::AddOnAllFloors(kNormalShop, 389, 100),
+    ir::AddOnAllFloors(kWeaponFloorTable, 389, 100), ir::AddOnAllFloors(kNormalShop, 389, 100),
     ir::AddOnAllFloors(kWeaponShop, 389, 100),
-    ir::AddOnAllFloors(kWeapons, 49, 50), ir::AddOnAllFloors(kNormalShop, 49, 40),
+    ir::AddOnAllFloors(kWeaponFloorTable, 49, 50), ir::AddOnAllFloors(kNormalShop, 49, 40),
     ir::AddOnAllFloors(kWeaponShop, 49, 40),
-    ir::AddOnAllFloors(kWeapons, 205, 50), ir::AddOnAllFloors(kNormalShop, 205, 40),
+    ir::AddOnAllFloors(kWeaponFloorTable, 205, 50), ir::AddOnAllFloors(kNormalShop, 205, 40),
     ir::AddOnAllFloors(kWeaponShop, 205, 40),
     // Shields.
     ir::Remove(kAllItemTables, 46), ir::Remove(kAllItemTables, 47), ir::Remove(kAllItemTables, 48),
@@ -149,9 +149,9 @@ constexpr ItemPopRow kItemRows[] = {
     ir::Remove(kAllItemTables, 61), ir::Remove(kAllItemTables, 72), ir::Remove(kAllItemTables, 73),
     ir::Remove(kAllItemTables, 74), ir::Remove(kAllItemTables, 75),
     ir::PopNumber<10>(kShieldShop, 53), ir::PopNumber<10>(kShieldShop, 54),
-    ir::AddOnAllFloors(kShields, 203, 50), ir::AddOnAllFloors(kNormalShop, 203, 50),
+    ir::AddOnAllFloors(kShieldFloorTable, 203, 50), ir::AddOnAllFloors(kNormalShop, 203, 50),
     ir::AddOnAllFloors(kShieldShop, 203, 50),
-    ir::AddOnAllFloors(kShields, 204, 50), ir::AddOnAllFloors(kNormalShop, 204, 50),
+    ir::AddOnAllFloors(kShieldFloorTable, 204, 50), ir::AddOnAllFloors(kNormalShop, 204, 50),
     ir::AddOnAllFloors(kShieldShop, 204, 50),
     // Bracelets.
     ir::PopNumber<6>(kBraceletShop, 99), ir::PopNumber<10>(kBraceletShop, 103),
@@ -159,7 +159,7 @@ constexpr ItemPopRow kItemRows[] = {
     // Grass.
     ir::PopNumber<15>(kFloorItemTables, 163), ir::PopNumber<50>(kShopItemTables, 163),
     ir::PopNumber<400>(kGrassShop, 172),
-    ir::AddOnAllFloors(kGrass, 163, 7), ir::AddOnAllFloors(kNormalShop, 163, 25),
+    ir::AddOnAllFloors(kGrassFloorTable, 163, 7), ir::AddOnAllFloors(kNormalShop, 163, 25),
     ir::AddOnAllFloors(kGrassShop, 163, 25),
     // Scrolls.
     ir::PopNumber<8>(kFloorItemTables, 197),

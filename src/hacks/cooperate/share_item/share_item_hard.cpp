@@ -13,10 +13,10 @@ namespace hacks {
 namespace {
 
 namespace ir = item_pop_rows;
-using share_item_pop_rows::kPotTable;
-using share_item_pop_rows::kShieldFloorTable;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kShieldFloorTable;
 using share_item_pop_rows::kUraHakujaRows;
-using share_item_pop_rows::kWeaponFloorTable;
+using item_pop_tables::kWeaponFloorTable;
 
 // As ShareWeaponShield's, with the scroll shop in place of the staffs, no
 // pot-shop weight for 保存の壺 and its floor weight 10.
@@ -26,7 +26,7 @@ constexpr auto kHardCommonRows = JoinArrays(
                ir::LoadDefaultTable(22, kUraHakujaRows), ir::LoadDefaultTable(18, kUraHakujaRows)},
     kPairRemovedKinds,
     std::array{ir::PopNumber<300>(15, 388), ir::PopNumber<1>(15, 401), ir::PopNumber<10>(22, 401),
-               ir::AddOnAllFloors(kPotTable, 388, 10)},
+               ir::AddOnAllFloors(kPotFloorTable, 388, 10)},
     kPairPotRows);
 
 // Weapons of type 16 without 車輪のやいば and にぎりへんげの剣; the shield floor

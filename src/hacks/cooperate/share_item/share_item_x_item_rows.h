@@ -16,9 +16,9 @@ namespace share_item_x_rows {
 
 namespace ir = item_pop_rows;
 
-using share_item_pop_rows::kNormalShop;
-using share_item_pop_rows::kShieldFloorTable;
-using share_item_pop_rows::kWeaponFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kWeaponFloorTable;
 
 // Per role, the drops first, then the pop numbers of kept rows.
 inline constexpr KindRangeEdit kShareItem3WeaponShop[] = {

@@ -12,10 +12,10 @@ namespace hacks {
 namespace {
 
 namespace ir = item_pop_rows;
-using share_item_pop_rows::kPotTable;
-using share_item_pop_rows::kShieldFloorTable;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kShieldFloorTable;
 using share_item_pop_rows::kUraHakujaRows;
-using share_item_pop_rows::kWeaponFloorTable;
+using item_pop_tables::kWeaponFloorTable;
 
 // Both sides' tables: scrolls, bracelets, staffs and three shops of type 16,
 // four kinds removed, shop pop numbers and twelve pots on every floor.
@@ -25,7 +25,7 @@ constexpr auto kSwsCommonRows = JoinArrays(
                ir::LoadDefaultTable(21, kUraHakujaRows), ir::LoadDefaultTable(22, kUraHakujaRows)},
     kPairRemovedKinds,
     std::array{ir::PopNumber<300>(15, 388), ir::PopNumber<1>(15, 401), ir::PopNumber<200>(22, 388),
-               ir::PopNumber<10>(22, 401), ir::AddOnAllFloors(kPotTable, 388, 20)},
+               ir::PopNumber<10>(22, 401), ir::AddOnAllFloors(kPotFloorTable, 388, 20)},
     kPairPotRows);
 
 // The weapon side: weapons of type 16, 天の恵みの巻物 and its half of the

@@ -11,8 +11,8 @@ namespace ws2020 = share_weapon_shield2020;
 namespace share_weapon_shield2020_sides {
 
 // The other side's floor table goes to the game empty.
-constexpr ItemPopRow kShieldsEmpty[] = {item_pop_rows::ForceEmpty(share_item_pop_rows::kShieldFloorTable)};
-constexpr ItemPopRow kWeaponsEmpty[] = {item_pop_rows::ForceEmpty(share_item_pop_rows::kWeaponFloorTable)};
+constexpr ItemPopRow kShieldsEmpty[] = {item_pop_rows::ForceEmpty(item_pop_tables::kShieldFloorTable)};
+constexpr ItemPopRow kWeaponsEmpty[] = {item_pop_rows::ForceEmpty(item_pop_tables::kWeaponFloorTable)};
 
 }  // namespace share_weapon_shield2020_sides
 
