@@ -184,6 +184,8 @@ TEST_F(MimicryCompanionsTest, ItemRulesByCharacter) {
          kBlessed},
         {"Zinpachi's 痛恨の腕輪", hack::MakeFactory<hacks::VeyraHackMimicryOfZinpachiEasy>(), 85, false, {}, 88,
          kCursed},
+        {"Kihachi's 会心の腕輪", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiHard>(), 84, false, {}, 98,
+         kCursed},
         {"Kihachi's おにぎり", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachiEasy>(), 147, false, {}, 149,
          kCursed},
         {"Kihachi's 胃縮小の種", hack::MakeFactory<hacks::VeyraHackMimicryOfKihachi>(), 165, false, {}, 164,
@@ -270,12 +272,14 @@ TEST_F(MimicryCompanionsTest, KihachiFindsTheMorningStarAtTheFloorStart) {
 
 // Kihachi's two 秘技書 are blessed while the floor starts, seen or not.
 TEST_F(MimicryCompanionsTest, KihachisBooksAreBlessedAtTheFloorStart) {
-    for (const std::uint16_t turns : {1, 5}) {
-        SCOPED_TRACE(turns);
-        Play<hacks::VeyraHackMimicryOfKihachi>(5, turns);
-        PlaceKnownItem(279).Set(ItemRecord::kFlags, kCursed);
-        DriverTick();
-        EXPECT_EQ(BlessCurse(), turns == 1 ? kBlessed : kCursed);
+    for (const std::uint16_t book : {292, 279}) {
+        for (const std::uint16_t turns : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << book << " at turn " << turns);
+            Play<hacks::VeyraHackMimicryOfKihachi>(5, turns);
+            PlaceKnownItem(book).Set(ItemRecord::kFlags, kCursed);
+            DriverTick();
+            EXPECT_EQ(BlessCurse(), turns == 1 ? kBlessed : kCursed);
+        }
     }
 }
 
