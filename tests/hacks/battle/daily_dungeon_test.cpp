@@ -141,7 +141,9 @@ TEST_F(DailyDungeonTest, TypeWithoutDataWritesNoPairsNorOwnRows) {
         const game::GameAddress pairs =
             game.Record(game::ObjTable::kDungeonStateRecord) + game::DungeonStateRecord::kWords350[0].Offset();
         EXPECT_FALSE(WritesTouch(written, pairs, 2 * game::DungeonStateRecord::kWords350.kCount)) << floor;
-        if (floor != 1) EXPECT_TRUE(written.empty()) << "floor " << floor;
+        if (floor != 1) {
+            EXPECT_TRUE(written.empty()) << "floor " << floor;
+        }
     }
 }
 
