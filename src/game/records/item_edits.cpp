@@ -44,8 +44,19 @@ constexpr ObjField<std::uint32_t> kCounters{404};
 
 bool InRange(std::uint16_t kind, std::uint16_t low, std::uint16_t high) { return kind >= low && kind <= high; }
 
-void ClearRange(ObjView item, RecordRange range) {
-    std::fill_n(item.data() + range.offset, range.size, std::uint8_t{0});
+// The bytes a kind change keeps: 0xFF, zero in the cleared ranges.
+constexpr auto kKeptBytes = [] {
+    std::array<std::uint8_t, ObjTable::kRecordSize> kept{};
+    kept.fill(0xFF);
+    for (const RecordRange range : kClearedRanges) {
+        for (std::uint32_t k = 0; k < range.size; ++k) kept[range.offset + k] = 0;
+    }
+    return kept;
+}();
+
+void ClearRanges(ObjView item) {
+    std::uint8_t* bytes = item.data();
+    for (std::size_t k = 0; k < kKeptBytes.size(); ++k) bytes[k] &= kKeptBytes[k];
 }
 
 // The kinds whose change also takes away the curse and the blessing.
@@ -69,7 +80,7 @@ void SetCounters(ObjView item, std::uint16_t kind, std::uint16_t keep) {
 }
 
 void Rebuild(ObjView item, const ItemDefinition& d, std::uint16_t keep) {
-    for (const RecordRange range : kClearedRanges) ClearRange(item, range);
+    ClearRanges(item);
     item.Set(kByte37, 0xFF);
     item.Set(kWord68, kWord68AfterChange);
     if (keep == 0) {
