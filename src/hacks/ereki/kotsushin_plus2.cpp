@@ -108,10 +108,10 @@ constexpr std::uint16_t kCircuitRowWord = 0x0102;
 constexpr MonsterPopRow kGreenTodoRow[] = {{191, 1, 99, 3}};
 constexpr TrapRow kTrapReplacements[] = {{17, 1, 100, 10}};
 
-constexpr int kStaffTable = 9;
-constexpr int kCircuitTable = 14;
-constexpr int kShopTable = 15;
-constexpr int kCircuitShopTable = 26;
+using item_pop_tables::kStaffFloorTable;
+using item_pop_tables::kCircuitFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kCircuitShop;
 constexpr ItemTableRow kStaffTableRows[] = {
     {367, 60, 1, 2}, {356, 30, 1, 2}, {363, 30, 1, 2}, {364, 30, 1, 2}, {372, 30, 1, 2}, {373, 30, 1, 2},
     {352, 30, 1, 2}, {388, 2, 1, 2},  {393, 10, 1, 2}, {397, 6, 1, 2},  {400, 6, 1, 2},  {399, 8, 1, 2},
@@ -211,11 +211,11 @@ void VeyraHackKotsushinPlus2::SetTrapPopControlData() {
 void VeyraHackKotsushinPlus2::SetItemPopControlData() {
     using namespace kotsushin_rows::plus2;
     ResetItemPopData(itemPop);
-    const ItemTableRows staffs[] = {{kStaffTable, kStaffTableRows}};
+    const ItemTableRows staffs[] = {{kStaffFloorTable, kStaffTableRows}};
     AppendItemTables(itemPop, staffs);
-    itemPop.LoadDefaultTable(game::TheGameSnapshot().dungeonType, kCircuitTable);
-    for (const std::uint16_t kind : kCircuitsLeftOut) itemPop.Remove(kCircuitTable, kind);
-    const ItemTableRows shops[] = {{kShopTable, kShopRows}, {kCircuitShopTable, kCircuitShopRows}};
+    itemPop.LoadDefaultTable(game::TheGameSnapshot().dungeonType, kCircuitFloorTable);
+    for (const std::uint16_t kind : kCircuitsLeftOut) itemPop.Remove(kCircuitFloorTable, kind);
+    const ItemTableRows shops[] = {{kNormalShop, kShopRows}, {kCircuitShop, kCircuitShopRows}};
     AppendItemTables(itemPop, shops);
 }
 

@@ -149,7 +149,7 @@ constexpr ItemTableRows kFloorTables[] = {{5, kRiceBalls}, {6, kGrass}, {7, kScr
 
 // The shop: its first row, the books of the techniques above (the first ones at one pop number, the rest at
 // another further down), the floor tables' rows, and the rows around the later books.
-constexpr int kShopTable = 15;
+using item_pop_tables::kNormalShop;
 constexpr ItemTableRow kShopFirst = P(5, 8);
 constexpr std::size_t kEarlyBooks = 13;
 constexpr std::uint16_t kEarlyBookPop = 15;
@@ -178,7 +178,7 @@ constexpr auto kShopRows = [] {
     return rows;
 }();
 static_assert(kShopRows.size() == 53);
-constexpr ItemTableRows kShopTables[] = {{kShopTable, kShopRows}};
+constexpr ItemTableRows kShopTables[] = {{kNormalShop, kShopRows}};
 
 // The floor being built.
 std::uint16_t FloorNumber() { return game::TheGameSnapshot().floorIndex; }

@@ -93,17 +93,17 @@ constexpr BubbleBand kPrototypeBands[] = {
 };
 
 namespace ip = item_pop_rows;
-constexpr int kFloorScrolls = 7;
-constexpr int kScrollShop = 18;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kScrollShop;
 constexpr ItemPopRow kBubbleItemPopEdits[] = {
     ip::PopNumber<3>(kFloorItemTables, 166),    ip::PopNumber<25>(kShopItemTables, 166),
     ip::PopNumber<5>(kFloorItemTables, 169),    ip::PopNumber<10>(kShopItemTables, 169),
     ip::PopNumber<10>(kAllItemTables, 65),      ip::PopNumber<10>(kAllItemTables, 69),
-    ip::PopNumber<80>(kFloorScrolls, 202),
-    ip::AddOnAllFloors(kFloorScrolls, 215, 5),  ip::AddOnAllFloors(kFloorScrolls, 200, 1),
-    ip::AddOnAllFloors(kFloorScrolls, 228, 3),  ip::AddOnAllFloors(kFloorScrolls, 227, 15),
-    ip::AddOnAllFloors(kFloorScrolls, 229, 20), ip::AddOnAllFloors(kFloorScrolls, 230, 3),
-    ip::AddOnAllFloors(kFloorScrolls, 232, 10),
+    ip::PopNumber<80>(kScrollFloorTable, 202),
+    ip::AddOnAllFloors(kScrollFloorTable, 215, 5),  ip::AddOnAllFloors(kScrollFloorTable, 200, 1),
+    ip::AddOnAllFloors(kScrollFloorTable, 228, 3),  ip::AddOnAllFloors(kScrollFloorTable, 227, 15),
+    ip::AddOnAllFloors(kScrollFloorTable, 229, 20), ip::AddOnAllFloors(kScrollFloorTable, 230, 3),
+    ip::AddOnAllFloors(kScrollFloorTable, 232, 10),
     ip::PopNumber<300>(kScrollShop, 202),
     ip::AddOnAllFloors(kScrollShop, 215, 10),   ip::AddOnAllFloors(kScrollShop, 200, 10),
     ip::AddOnAllFloors(kScrollShop, 228, 10),   ip::AddOnAllFloors(kScrollShop, 227, 60),
@@ -111,10 +111,10 @@ constexpr ItemPopRow kBubbleItemPopEdits[] = {
     ip::AddOnAllFloors(kScrollShop, 232, 50),
 };
 constexpr ItemPopRow kPrototypeItemPopEdits[] = {
-    ip::PopNumber<100>(kFloorScrolls, 202),     ip::PopNumber<1>(kFloorScrolls, 214),
-    ip::AddOnAllFloors(kFloorScrolls, 228, 3),  ip::AddOnAllFloors(kFloorScrolls, 227, 15),
-    ip::AddOnAllFloors(kFloorScrolls, 229, 20), ip::AddOnAllFloors(kFloorScrolls, 230, 3),
-    ip::AddOnAllFloors(kFloorScrolls, 232, 10),
+    ip::PopNumber<100>(kScrollFloorTable, 202),     ip::PopNumber<1>(kScrollFloorTable, 214),
+    ip::AddOnAllFloors(kScrollFloorTable, 228, 3),  ip::AddOnAllFloors(kScrollFloorTable, 227, 15),
+    ip::AddOnAllFloors(kScrollFloorTable, 229, 20), ip::AddOnAllFloors(kScrollFloorTable, 230, 3),
+    ip::AddOnAllFloors(kScrollFloorTable, 232, 10),
     ip::PopNumber<200>(kScrollShop, 202),       ip::PopNumber<2>(kScrollShop, 214),
     ip::AddOnAllFloors(kScrollShop, 228, 10),   ip::AddOnAllFloors(kScrollShop, 227, 60),
     ip::AddOnAllFloors(kScrollShop, 229, 90),   ip::AddOnAllFloors(kScrollShop, 230, 10),

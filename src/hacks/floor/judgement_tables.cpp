@@ -45,8 +45,8 @@ constexpr auto kJudgementSection3 =
 
 // The items that would spare the hero are never found; the charms are sold
 // in the bracelet shop and the normal shop.
-constexpr int kJudgementBraceletShop = 21;
-constexpr int kJudgementNormalShop = 15;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kBraceletShop;
 constexpr std::uint16_t kJudgementCharmPopNumber = 10;
 constexpr std::uint16_t kJudgementRemovedKinds[] = {71, 180, 182, 388, 99, 103, 101};
 constexpr std::size_t kJudgementCharmKinds = judgement_rows::kCharmCount;
@@ -55,7 +55,7 @@ constexpr auto kJudgementItemPopEdits = [] {
     std::array<ItemPopRow, std::size(kJudgementRemovedKinds) + 2 * kJudgementCharmKinds> rows{};
     std::size_t at = 0;
     for (const std::uint16_t kind : kJudgementRemovedKinds) rows.at(at++) = edit::Remove(kAllItemTables, kind);
-    for (const int shop : {kJudgementBraceletShop, kJudgementNormalShop}) {
+    for (const int shop : {kBraceletShop, kNormalShop}) {
         for (std::uint16_t k = 0; k < judgement_rows::kCharmCount; ++k) {
             const auto kind = static_cast<std::uint16_t>(judgement_rows::kFirstCharm + k);
             rows.at(at++) = edit::AddOnAllFloors(shop, kind, kJudgementCharmPopNumber);

@@ -155,23 +155,26 @@ constexpr std::uint16_t kPinned = 0xFFFF;
 constexpr int kCompanionsToPin = 2;
 
 // ---- Item tables: weapons in table 0, shields and books in table 1.
-constexpr int kWeaponTable = 0;
-constexpr int kShieldTable = 1;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kShieldFloorTable;
 using item_pop_rows::AddOnAllFloors;
 using item_pop_rows::Remove;
 constexpr ItemPopRow kWeaponRows[] = {
-    AddOnAllFloors(kWeaponTable, kChainWeapon, 60), AddOnAllFloors(kWeaponTable, kFireWeapon, 60),
-    AddOnAllFloors(kWeaponTable, kMiyaburiWeapon, 60),
-    Remove(kWeaponTable, 17), Remove(kWeaponTable, 8), Remove(kWeaponTable, 12),
-    Remove(kWeaponTable, 22), Remove(kWeaponTable, 25), Remove(kWeaponTable, 26),
-    AddOnAllFloors(kWeaponTable, 8, 60), AddOnAllFloors(kWeaponTable, 12, 7), AddOnAllFloors(kWeaponTable, 22, 90),
-    AddOnAllFloors(kWeaponTable, 25, 60), AddOnAllFloors(kWeaponTable, 26, 60),
+    AddOnAllFloors(kWeaponFloorTable, kChainWeapon, 60), AddOnAllFloors(kWeaponFloorTable, kFireWeapon, 60),
+    AddOnAllFloors(kWeaponFloorTable, kMiyaburiWeapon, 60),
+    Remove(kWeaponFloorTable, 17), Remove(kWeaponFloorTable, 8), Remove(kWeaponFloorTable, 12),
+    Remove(kWeaponFloorTable, 22), Remove(kWeaponFloorTable, 25), Remove(kWeaponFloorTable, 26),
+    AddOnAllFloors(kWeaponFloorTable, 8, 60), AddOnAllFloors(kWeaponFloorTable, 12, 7),
+    AddOnAllFloors(kWeaponFloorTable, 22, 90),
+    AddOnAllFloors(kWeaponFloorTable, 25, 60), AddOnAllFloors(kWeaponFloorTable, 26, 60),
 };
 constexpr ItemPopRow kShieldRows[] = {
-    AddOnAllFloors(kShieldTable, kChainShield, 60), AddOnAllFloors(kShieldTable, kFireShield, 60),
-    AddOnAllFloors(kShieldTable, kMiyaburiShield, 60),
-    AddOnAllFloors(kShieldTable, 274, 20), AddOnAllFloors(kShieldTable, 275, 20), AddOnAllFloors(kShieldTable, 292, 20),
-    AddOnAllFloors(kShieldTable, 293, 20), AddOnAllFloors(kShieldTable, 302, 20), AddOnAllFloors(kShieldTable, 303, 20),
+    AddOnAllFloors(kShieldFloorTable, kChainShield, 60), AddOnAllFloors(kShieldFloorTable, kFireShield, 60),
+    AddOnAllFloors(kShieldFloorTable, kMiyaburiShield, 60),
+    AddOnAllFloors(kShieldFloorTable, 274, 20), AddOnAllFloors(kShieldFloorTable, 275, 20),
+    AddOnAllFloors(kShieldFloorTable, 292, 20),
+    AddOnAllFloors(kShieldFloorTable, 293, 20), AddOnAllFloors(kShieldFloorTable, 302, 20),
+    AddOnAllFloors(kShieldFloorTable, 303, 20),
 };
 
 }  // namespace
@@ -292,9 +295,9 @@ VeyraHackNikuNoKabe::Mask VeyraHackNikuNoKabe::ObjConvertMonster(ObjView obj, Ob
 
 void VeyraHackNikuNoKabe::SetItemPopControlData() {
     ResetItemPopData(itemPop);
-    itemPop.LoadDefaultTable(game::kDungeonUraHakuja, nkr::kWeaponTable, nkr::kWeaponTable);
+    itemPop.LoadDefaultTable(game::kDungeonUraHakuja, nkr::kWeaponFloorTable, nkr::kWeaponFloorTable);
     ApplyItemPopEdits(itemPop, nkr::kWeaponRows);
-    itemPop.LoadDefaultTable(game::kDungeonUraHakuja, nkr::kShieldTable, nkr::kShieldTable);
+    itemPop.LoadDefaultTable(game::kDungeonUraHakuja, nkr::kShieldFloorTable, nkr::kShieldFloorTable);
     ApplyItemPopEdits(itemPop, nkr::kShieldRows);
 }
 

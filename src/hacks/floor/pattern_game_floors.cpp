@@ -145,8 +145,8 @@ constexpr ItemTableRow kNormalShopRows[] = {
     {.kind = 193, .popNumber = 10, .firstFloor = 91, .lastFloor = 99},
     {.kind = 388, .popNumber = 10, .firstFloor = 91, .lastFloor = 99},
 };
-constexpr int kNormalShopTable = 15;
-constexpr ItemTableRows kNormalShopTables[] = {{kNormalShopTable, kNormalShopRows}};
+using item_pop_tables::kNormalShop;
+constexpr ItemTableRows kNormalShopTables[] = {{kNormalShop, kNormalShopRows}};
 
 // The monster pattern drawn on floor numbers up to lastFloor: 0 without
 // choices, else one of `patterns` by GetRandom() % their count.

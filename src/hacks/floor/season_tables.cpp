@@ -94,7 +94,7 @@ constexpr const char* kTablesGuardText = "にぎり攻撃を防ぐことがで�
 constexpr std::uint8_t kTablesNewYearOperand = 1;
 constexpr std::uint8_t kTablesRestoreOperands = 255;
 // The gift of the autumn of reading: one scroll of the floor's table.
-constexpr int kTablesScrollTable = 7;
+using item_pop_tables::kScrollFloorTable;
 
 template <typename Row>
 const Row* FirstTablesRow(std::span<const Row> rows, std::int32_t season) {
@@ -457,7 +457,7 @@ void VeyraHackSeason::Cds1Item() {
     }
     if (events.autumnOfReading) {
         // No scroll for the floor: nothing is given.
-        const hack::PopTable* scrolls = itemPop.GetTable(kTablesScrollTable);
+        const hack::PopTable* scrolls = itemPop.GetTable(kScrollFloorTable);
         const std::uint16_t kind = scrolls == nullptr ? 0 : hack::PopControlBase::PickIdForFloor(*scrolls);
         if (kind != 0) GiveItem(kind, 1, 0);
         events.autumnOfReading = false;

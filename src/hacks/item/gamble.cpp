@@ -136,9 +136,9 @@ constexpr std::uint16_t kHouseRemovals[] = {214, 215, 216, 292, 293, 294, 187, 1
 constexpr int kFloors = kFloorItemTables;
 constexpr int kShops = kShopItemTables;
 constexpr int kAll = kAllItemTables;
-constexpr int kPotTable = 10;
-constexpr int kNormalShop = 15;
-constexpr int kPotShop = 22;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kPotShop;
 using item_pop_rows::AddOnAllFloors;
 using item_pop_rows::PopNumber;
 using item_pop_rows::Remove;
@@ -148,7 +148,8 @@ constexpr ItemPopRow kItemEdits[] = {
     PopNumber<250>(kFloors, 46), PopNumber<150>(kFloors, 48), PopNumber<80>(kFloors, 56), PopNumber<90>(kFloors, 66),
     Remove(kAll, 49), Remove(kAll, 50), Remove(kAll, 53), Remove(kAll, 54), Remove(kAll, 63),
     Remove(kAll, 67), Remove(kAll, 81), Remove(kAll, 99), Remove(kAll, 103), Remove(kAll, 105),
-    PopNumber<30>(kPotTable, 389), PopNumber<7>(kPotTable, 398), AddOnAllFloors(kPotTable, kGamblePot, 40),
+    PopNumber<30>(kPotFloorTable, 389), PopNumber<7>(kPotFloorTable, 398),
+    AddOnAllFloors(kPotFloorTable, kGamblePot, 40),
     PopNumber<25>(kShops, 389), PopNumber<10>(kShops, 398), PopNumber<400>(kShops, 388),
     // Chosen: the pot is sold in the normal shop and the pot shop.
     AddOnAllFloors(kNormalShop, kGamblePot, 200), AddOnAllFloors(kPotShop, kGamblePot, 200),

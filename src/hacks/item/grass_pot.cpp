@@ -37,7 +37,7 @@ constexpr std::array<std::uint16_t, 17> kSection4Row{16,    kKeep, 10,    kKeep,
                                                      kKeep, kKeep, kKeep, 0,     kKeep, kKeep, kKeep, kKeep};
 
 // ---- SetItemPopControlData: weapons leave every table but つるはし.
-constexpr int kShieldTable = 1;
+using item_pop_tables::kShieldFloorTable;
 constexpr std::uint16_t kEveryItem = 0;
 constexpr std::uint16_t kPickaxe = 8;
 
@@ -141,7 +141,7 @@ void VeyraHackGrassPot::Cds1Map() { game::FillSection4Rows(grass_pot_rows::kSect
 void VeyraHackGrassPot::SetItemPopControlData() {
     namespace rows = grass_pot_rows;
     SetItemPopDataDefault(itemPop);
-    itemPop.forceEmpty[rows::kShieldTable] = true;
+    itemPop.forceEmpty[rows::kShieldFloorTable] = true;
     itemPop.ReplaceEntries(kAllItemTables, rows::kEveryItem, rows::WithoutWeapons);
 }
 

@@ -37,12 +37,12 @@ constexpr std::array<std::uint16_t, 7> kBit20Kinds{20, 22, 23, 25, 26, 61, 72};
 
 constexpr std::uint16_t kDebugShield = 76;
 // The shield table of the floors, the normal shop and the shield shop.
-constexpr int kFloorShields = 1;
-constexpr int kNormalShop = 15;
-constexpr int kShieldShop = 17;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kShieldShop;
 constexpr std::array<ItemPopRow, 4> kItemPopRows{
     item_pop_rows::PopNumber<1>(kFloorItemTables, kFuumaShield),
-    item_pop_rows::Add(kFloorShields, kDebugShield, 1, hack::kLastFloorOfAll, 1),
+    item_pop_rows::Add(kShieldFloorTable, kDebugShield, 1, hack::kLastFloorOfAll, 1),
     item_pop_rows::Add(kNormalShop, kDebugShield, 1, hack::kLastFloorOfAll, 1),
     item_pop_rows::Add(kShieldShop, kDebugShield, 1, hack::kLastFloorOfAll, 1),
 };

@@ -139,9 +139,9 @@ constexpr game::DungeonSet kWindStoneTypes{game::kDungeonKotsushin, game::kDunge
 // ---- Dungeon type 20's tables.
 
 using Row = ItemTableRow;
-constexpr int kCircuitTable = 14;
-constexpr int kNormalShop = 15;
-constexpr int kCircuitShop = 26;
+using item_pop_tables::kCircuitFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kCircuitShop;
 constexpr std::uint16_t kLastBandFloor = 99;
 
 // The circuits the type-20 tables offer, in order.
@@ -263,8 +263,8 @@ constexpr auto kT20CircuitShop = CircuitRows<10>();
 
 // Consecutive lists of one table append as one.
 constexpr ItemTableRows kT20Tables[] = {
-    {kCircuitTable, kT20CircuitTable},       {kCircuitTable, kT20CircuitTableRings},
-    {kCircuitTable, kT20CircuitTableRest},   {kCircuitTable, kT20CircuitTableCircuits},
+    {kCircuitFloorTable, kT20CircuitTable},       {kCircuitFloorTable, kT20CircuitTableRings},
+    {kCircuitFloorTable, kT20CircuitTableRest},   {kCircuitFloorTable, kT20CircuitTableCircuits},
     {11, kT20ErekiTable},                    {9, kT20StaffTable},
     {5, kT20RiceBallTable},                  {kNormalShop, kT20ShopWeaponRows},
     {kNormalShop, kT20ShopLateWeapon},       {kNormalShop, kT20ShopShieldRows},

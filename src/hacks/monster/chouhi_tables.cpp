@@ -95,9 +95,9 @@ using item_pop_rows::AddOnAllFloors;
 using item_pop_rows::PopNumber;
 
 constexpr int kAll = kAllItemTables;
-constexpr int kBookFloorTable = 8;
-constexpr int kNormalShop = 15;
-constexpr int kBookShop = 27;
+using item_pop_tables::kBookFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kBookShop;
 
 // clang-format off
 constexpr ItemPopRow kBookEdits[] = {

@@ -36,12 +36,12 @@ constexpr int kAll = kAllItemTables;
 constexpr int kFloors = kFloorItemTables;
 constexpr int kShops = kShopItemTables;
 
-constexpr int kWeaponFloorTable = 0;
-constexpr int kStaffFloorTable = 9;
-constexpr int kNormalShop = 15;
-constexpr int kWeaponShop = 16;
-constexpr int kBraceletShop = 21;
-constexpr int kPotShop = 22;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kStaffFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kBraceletShop;
+using item_pop_tables::kPotShop;
 
 // clang-format off
 constexpr ItemPopRow kHardItemEdits[] = {

@@ -114,16 +114,16 @@ using item_pop_rows::ChangeKind;
 using item_pop_rows::PopNumber;
 using item_pop_rows::Remove;
 
-constexpr int kWeaponFloorTable = 0;
-constexpr int kBraceletFloorTable = 2;
-constexpr int kScrollFloorTable = 7;
-constexpr int kStaffFloorTable = 9;
-constexpr int kPotFloorTable = 10;
-constexpr int kNormalShop = 15;
-constexpr int kWeaponShop = 16;
-constexpr int kShieldShop = 17;
-constexpr int kBraceletShop = 21;
-constexpr int kPotShop = 22;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kBraceletFloorTable;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kStaffFloorTable;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kShieldShop;
+using item_pop_tables::kBraceletShop;
+using item_pop_tables::kPotShop;
 
 constexpr int kAll = kAllItemTables;
 constexpr int kFloors = kFloorItemTables;

@@ -42,9 +42,9 @@ constexpr std::uint16_t kSealKeepingShield = 72;
 // Seals "バ", "山" and "返", removed in this order.
 constexpr std::array<std::uint8_t, 3> kRemovedSeals{56, 53, 65};
 
-constexpr int kShieldFloorTable = 1;
-constexpr int kNormalShop = 15;
-constexpr int kShieldShop = 17;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kShieldShop;
 constexpr std::uint16_t kFavouredShield = 51;
 constexpr std::uint16_t kFavouredShield2 = 53;
 

@@ -80,10 +80,10 @@ using item_pop_rows::Remove;
 constexpr int kAll = kAllItemTables;
 constexpr int kFloors = kFloorItemTables;
 constexpr int kShops = kShopItemTables;
-constexpr int kScrollFloorTable = 7;
-constexpr int kNormalShop = 15;
-constexpr int kBraceletShop = 21;
-constexpr int kArrowShop = 23;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kBraceletShop;
+using item_pop_tables::kArrowShop;
 // Kind 0 matches every entry.
 constexpr std::uint16_t kEveryKind = 0;
 

@@ -109,21 +109,21 @@ constexpr std::array<std::uint16_t, 17> kSection4Row{0, K, K, K, K, K, K, K, K, 
 constexpr std::uint16_t kOnlyTrap = 36;
 constexpr TrapRow kTraps[] = {{kOnlyTrap, 1, hack::kLastFloorOfAll, 10}};
 
-constexpr int kWeaponTable = 0;
-constexpr int kGrassTable = 6;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kGrassFloorTable;
 struct ItemRow {
     int table;
     std::uint16_t popNumber;
     std::uint16_t kind;
 };
-constexpr ItemRow Weapon(std::uint16_t kind) { return {kWeaponTable, 1, kind}; }
+constexpr ItemRow Weapon(std::uint16_t kind) { return {kWeaponFloorTable, 1, kind}; }
 // clang-format off
 constexpr ItemRow kItems[] = {
     Weapon(1), Weapon(2), Weapon(3), Weapon(4), Weapon(5), Weapon(6), Weapon(7), Weapon(9), Weapon(11),
     Weapon(12), Weapon(13), Weapon(14), Weapon(15), Weapon(16), Weapon(17), Weapon(21), Weapon(22), Weapon(23),
     Weapon(24), Weapon(25), Weapon(27), Weapon(28), Weapon(29), Weapon(30), Weapon(31), Weapon(32), Weapon(34),
     Weapon(35), Weapon(36), Weapon(40),
-    {kGrassTable, 1, 167}, {kGrassTable, 5, 172}, {kGrassTable, 4, 162},
+    {kGrassFloorTable, 1, 167}, {kGrassFloorTable, 5, 172}, {kGrassFloorTable, 4, 162},
 };
 // clang-format on
 static_assert(std::size(kItems) == 30 + 3);

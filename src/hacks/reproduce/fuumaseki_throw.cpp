@@ -52,7 +52,7 @@ constexpr ItemPopRow kFuumasekiStones[] = {
     item_pop_rows::ChangeKind(kAllItemTables, 142, VeyraHackFuumasekiThrow::kFuumaseki),  // デブータの石
 };
 // The normal shop's pop type, emptied and refilled.
-constexpr int kFuumasekiShopTable = 15;
+using item_pop_tables::kNormalShop;
 constexpr ItemTableRow kFuumasekiShopRows[] = {
     {388, 100},  // 保存の壺
     {392, 50},   // 回復の壺
@@ -64,7 +64,7 @@ constexpr ItemTableRow kFuumasekiShopRows[] = {
     {95, 20},    // 百発百中の腕輪
     {94, 20},    // まがりの腕輪
 };
-constexpr ItemTableRows kFuumasekiShop[] = {{kFuumasekiShopTable, kFuumasekiShopRows}};
+constexpr ItemTableRows kFuumasekiShop[] = {{kNormalShop, kFuumasekiShopRows}};
 constexpr std::uint16_t kFuumasekiEveryItem = 0;
 
 }  // namespace
@@ -104,7 +104,7 @@ void VeyraHackFuumasekiThrow::SetItemPopControlData() {
     SetItemPopDataDefault(itemPop);
     itemPop.forceEmpty.fill(true);
     ApplyItemPopEdits(itemPop, kFuumasekiStones);
-    itemPop.Remove(kFuumasekiShopTable, kFuumasekiEveryItem);
+    itemPop.Remove(kNormalShop, kFuumasekiEveryItem);
     AppendItemTables(itemPop, kFuumasekiShop);
 }
 

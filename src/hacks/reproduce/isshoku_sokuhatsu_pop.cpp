@@ -88,21 +88,21 @@ constexpr std::uint16_t kIsshokuRemovedTraps[] = {28, 29, 18, 19, 17};
 // --- Items: rows {kind, pop number, first floor, last floor}, on every floor
 // when no floors are given.
 
-constexpr int kIsshokuWeapons = 0;
-constexpr int kIsshokuShields = 1;
-constexpr int kIsshokuBracelets = 2;
-constexpr int kIsshokuRiceBalls = 5;
-constexpr int kIsshokuScrolls = 7;
-constexpr int kIsshokuStaffs = 9;
-constexpr int kIsshokuPots = 10;
-constexpr int kIsshokuNormalShop = 15;
-constexpr int kIsshokuWeaponShop = 16;
-constexpr int kIsshokuShieldShop = 17;
-constexpr int kIsshokuScrollShop = 18;
-constexpr int kIsshokuRiceBallShop = 19;
-constexpr int kIsshokuBraceletShop = 21;
-constexpr int kIsshokuPotShop = 22;
-constexpr int kIsshokuStaffShop = 25;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kBraceletFloorTable;
+using item_pop_tables::kRiceBallFloorTable;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kStaffFloorTable;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kShieldShop;
+using item_pop_tables::kScrollShop;
+using item_pop_tables::kRiceBallShop;
+using item_pop_tables::kBraceletShop;
+using item_pop_tables::kPotShop;
+using item_pop_tables::kStaffShop;
 
 // clang-format off
 constexpr ItemTableRow kIsshokuWeaponsRows[] = {
@@ -193,14 +193,14 @@ constexpr ItemTableRow kIsshokuStaffShopRows[] = {
 // clang-format on
 
 constexpr ItemTableRows kIsshokuItemTables[] = {
-    {kIsshokuWeapons, kIsshokuWeaponsRows}, {kIsshokuShields, kIsshokuShieldsRows},
-    {kIsshokuBracelets, kIsshokuBraceletsRows}, {kIsshokuScrolls, kIsshokuScrollsRows},
-    {kIsshokuStaffs, kIsshokuStaffsRows}, {kIsshokuPots, kIsshokuPotsRows},
-    {kIsshokuRiceBalls, kIsshokuRiceBallsRows}, {kIsshokuNormalShop, kIsshokuNormalShopRows},
-    {kIsshokuWeaponShop, kIsshokuWeaponShopRows}, {kIsshokuShieldShop, kIsshokuShieldShopRows},
-    {kIsshokuScrollShop, kIsshokuScrollShopRows}, {kIsshokuBraceletShop, kIsshokuBraceletShopRows},
-    {kIsshokuPotShop, kIsshokuPotShopRows}, {kIsshokuStaffShop, kIsshokuStaffShopRows},
-    {kIsshokuRiceBallShop, kIsshokuRiceBallShopRows},
+    {kWeaponFloorTable, kIsshokuWeaponsRows}, {kShieldFloorTable, kIsshokuShieldsRows},
+    {kBraceletFloorTable, kIsshokuBraceletsRows}, {kScrollFloorTable, kIsshokuScrollsRows},
+    {kStaffFloorTable, kIsshokuStaffsRows}, {kPotFloorTable, kIsshokuPotsRows},
+    {kRiceBallFloorTable, kIsshokuRiceBallsRows}, {kNormalShop, kIsshokuNormalShopRows},
+    {kWeaponShop, kIsshokuWeaponShopRows}, {kShieldShop, kIsshokuShieldShopRows},
+    {kScrollShop, kIsshokuScrollShopRows}, {kBraceletShop, kIsshokuBraceletShopRows},
+    {kPotShop, kIsshokuPotShopRows}, {kStaffShop, kIsshokuStaffShopRows},
+    {kRiceBallShop, kIsshokuRiceBallShopRows},
 };
 // Rows per table, in the order above.
 constexpr std::size_t kIsshokuItemTableRowCounts[] = {34, 29, 21, 30, 22, 11, 4, 156, 22, 24, 28, 21, 11, 41, 3};

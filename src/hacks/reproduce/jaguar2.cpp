@@ -86,7 +86,7 @@ constexpr ItemPopRow kJaguar2ItemChanges[] = {
 };
 
 // On each of these floors the grass table holds the revival grass alone.
-constexpr int kJaguar2GrassPopType = 6;
+using item_pop_tables::kGrassFloorTable;
 constexpr std::uint16_t kJaguar2RevivalGrass = 162;
 constexpr std::uint16_t kJaguar2RevivalGrassPopNumber = 10;
 constexpr std::uint16_t kJaguar2AnyKind = 0;
@@ -95,8 +95,8 @@ constexpr auto kJaguar2RevivalGrassRows = [] {
     std::array<ItemPopRow, 2 * kJaguar2RevivalGrassFloors.size()> rows{};
     std::size_t at = 0;
     for (const std::uint16_t floor : kJaguar2RevivalGrassFloors) {
-        rows[at++] = item_pop_rows::RemoveFromFloors(kJaguar2GrassPopType, kJaguar2AnyKind, floor, floor);
-        rows[at++] = item_pop_rows::Add(kJaguar2GrassPopType, kJaguar2RevivalGrass, floor, floor,
+        rows[at++] = item_pop_rows::RemoveFromFloors(kGrassFloorTable, kJaguar2AnyKind, floor, floor);
+        rows[at++] = item_pop_rows::Add(kGrassFloorTable, kJaguar2RevivalGrass, floor, floor,
                                         kJaguar2RevivalGrassPopNumber);
     }
     return rows;

@@ -40,15 +40,15 @@ using monster_rows::Holding;
 // --- Items.
 
 // Item pop types.
-constexpr int kWeapons = 0;
-constexpr int kShields = 1;
-constexpr int kGrass = 6;
-constexpr int kScrolls = 7;
-constexpr int kNormalShop = 15;
-constexpr int kWeaponShop = 16;
-constexpr int kShieldShop = 17;
-constexpr int kScrollShop = 18;
-constexpr int kGrassShop = 20;
+using item_pop_tables::kWeaponFloorTable;
+using item_pop_tables::kShieldFloorTable;
+using item_pop_tables::kGrassFloorTable;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kWeaponShop;
+using item_pop_tables::kShieldShop;
+using item_pop_tables::kScrollShop;
+using item_pop_tables::kGrassShop;
 constexpr int kAll = kAllItemTables;
 
 // The job scrolls of the hack's custom items.
@@ -84,26 +84,32 @@ constexpr auto JobMasterItemRows(JobMasterScrollPops pops) {
     return std::to_array<ItemPopRow>({
         PopPercent<20>(kAll, 25),
         PopPercent<50>(kAll, 10),
-        AddOnAllFloors(kWeapons, 38, 5), AddOnAllFloors(kNormalShop, 38, 5), AddOnAllFloors(kWeaponShop, 38, 5),
-        Add(kWeapons, 37, 1, kLast, 20), Add(kNormalShop, 37, 1, kLast, 20), Add(kWeaponShop, 37, 1, kLast, 20),
+        AddOnAllFloors(kWeaponFloorTable, 38, 5), AddOnAllFloors(kNormalShop, 38, 5),
+        AddOnAllFloors(kWeaponShop, 38, 5),
+        Add(kWeaponFloorTable, 37, 1, kLast, 20), Add(kNormalShop, 37, 1, kLast, 20),
+        Add(kWeaponShop, 37, 1, kLast, 20),
         PopPercent<50>(kAll, 71),
         Remove(kAll, 68),
-        AddOnAllFloors(kShields, 60, 10), AddOnAllFloors(kNormalShop, 60, 10), AddOnAllFloors(kShieldShop, 60, 10),
-        Add(kShields, 46, 1, kLast, 100), Add(kNormalShop, 46, 1, kLast, 50), Add(kShieldShop, 46, 1, kLast, 50),
+        AddOnAllFloors(kShieldFloorTable, 60, 10), AddOnAllFloors(kNormalShop, 60, 10),
+        AddOnAllFloors(kShieldShop, 60, 10),
+        Add(kShieldFloorTable, 46, 1, kLast, 100), Add(kNormalShop, 46, 1, kLast, 50),
+        Add(kShieldShop, 46, 1, kLast, 50),
         Remove(kAll, 182), Remove(kAll, 169), Remove(kAll, 170),
         ChangeKind(kAll, 166, kJobKeiken), ChangeKind(kAll, 167, kJobKeiken2),
-        AddOnAllFloors(kGrass, 187, 4), AddOnAllFloors(kNormalShop, 187, 100), AddOnAllFloors(kGrassShop, 187, 100),
-        AddOnAllFloors(kGrass, 15, 17), AddOnAllFloors(kNormalShop, 15, 17), AddOnAllFloors(kGrassShop, 15, 17),
-        AddOnAllFloors(kGrass, 18, 5), AddOnAllFloors(kNormalShop, 18, 5), AddOnAllFloors(kGrassShop, 18, 5),
-        Add(kGrass, 158, 1, kLast, 50), Add(kGrass, 158, 1, kLast, 12),
+        AddOnAllFloors(kGrassFloorTable, 187, 4), AddOnAllFloors(kNormalShop, 187, 100),
+        AddOnAllFloors(kGrassShop, 187, 100),
+        AddOnAllFloors(kGrassFloorTable, 15, 17), AddOnAllFloors(kNormalShop, 15, 17),
+        AddOnAllFloors(kGrassShop, 15, 17),
+        AddOnAllFloors(kGrassFloorTable, 18, 5), AddOnAllFloors(kNormalShop, 18, 5), AddOnAllFloors(kGrassShop, 18, 5),
+        Add(kGrassFloorTable, 158, 1, kLast, 50), Add(kGrassFloorTable, 158, 1, kLast, 12),
         Add(kNormalShop, 158, 1, kLast, 290), Add(kNormalShop, 158, 1, kLast, 200),
         Add(kGrassShop, 158, 1, kLast, 200), Add(kGrassShop, 158, 1, kLast, 120),
         Remove(kAll, 216), Remove(kAll, 217), Remove(kAll, 222),
-        AddOnAllFloors(kScrolls, kTenshoku, pops.tenshoku),
-        AddOnAllFloors(kScrolls, kJouiTenshoku, pops.jouiTenshoku),
-        AddOnAllFloors(kScrolls, kJobSenshi, 10), AddOnAllFloors(kScrolls, kJobMahoutsukai, 10),
-        AddOnAllFloors(kScrolls, kJobSouryo, 10), AddOnAllFloors(kScrolls, kJobShounin, 10),
-        AddOnAllFloors(kScrolls, kJobBudouka, 10), AddOnAllFloors(kScrolls, kJobMamonotsukai, 10),
+        AddOnAllFloors(kScrollFloorTable, kTenshoku, pops.tenshoku),
+        AddOnAllFloors(kScrollFloorTable, kJouiTenshoku, pops.jouiTenshoku),
+        AddOnAllFloors(kScrollFloorTable, kJobSenshi, 10), AddOnAllFloors(kScrollFloorTable, kJobMahoutsukai, 10),
+        AddOnAllFloors(kScrollFloorTable, kJobSouryo, 10), AddOnAllFloors(kScrollFloorTable, kJobShounin, 10),
+        AddOnAllFloors(kScrollFloorTable, kJobBudouka, 10), AddOnAllFloors(kScrollFloorTable, kJobMamonotsukai, 10),
         AddOnAllFloors(kScrollShop, kTenshoku, pops.shop),
         AddOnAllFloors(kScrollShop, kJouiTenshoku, pops.shop),
         AddOnAllFloors(kScrollShop, kJobSenshi, 50), AddOnAllFloors(kScrollShop, kJobMahoutsukai, 50),

@@ -185,8 +185,8 @@ constexpr std::uint16_t kKuronRemovedTraps[] = {7, 31, 39, 25, 26, 27, 5, 21};
 // ---- OugiSaishokuShugi's tables.
 constexpr std::array<std::uint16_t, 15> kOugiCategoryWeights{0, 0, 0, 0, 0, 0, 20};
 constexpr std::array<std::uint16_t, 13> kOugiSection5Row{0, 0, 0, 0, 0, 20};
-constexpr int kOugiGrassFloorTable = 6;
-constexpr int kOugiGrassShopTable = 20;
+using item_pop_tables::kGrassFloorTable;
+using item_pop_tables::kGrassShop;
 // Floor tables of weapons, shields and bracelets written empty.
 constexpr std::size_t kOugiEmptiedItemTables = 3;
 
@@ -254,8 +254,8 @@ void VeyraHackOugiSaishokuShugi::SetItemPopControlData() {
     ResetItemPopData(itemPop);
     for (std::size_t table = 0; table < kOugiEmptiedItemTables; ++table) itemPop.forceEmpty[table] = true;
     const std::uint8_t type = game::TheGameSnapshot().dungeonType;
-    itemPop.LoadDefaultTable(type, kOugiGrassFloorTable);
-    itemPop.LoadDefaultTable(type, kOugiGrassShopTable);
+    itemPop.LoadDefaultTable(type, kGrassFloorTable);
+    itemPop.LoadDefaultTable(type, kGrassShop);
     ApplyItemPopEdits(itemPop, kOugiGrassEdits);
 }
 

@@ -170,11 +170,11 @@ constexpr TrapRow kOyajiMineRows[] = {
 
 namespace ir = item_pop_rows;
 // Item pop types.
-constexpr int kOyajiBracelets = 2;
-constexpr int kOyajiPots = 10;
-constexpr int kOyajiNormalShop = 15;
-constexpr int kOyajiBraceletShop = 21;
-constexpr int kOyajiPotShop = 22;
+using item_pop_tables::kBraceletFloorTable;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kBraceletShop;
+using item_pop_tables::kPotShop;
 // The custom bracelet and the curse pot.
 constexpr std::uint16_t kOyajiSakihosori = 112;
 constexpr std::uint16_t kOyajiCursePot = 402;
@@ -183,23 +183,24 @@ constexpr std::uint16_t kOyajiCursePot = 402;
 constexpr ItemPopRow kOyajiItemEdits[] = {
     ir::Remove(kFloorItemTables, 57),
     ir::Remove(kAllItemTables, 109), ir::Remove(kAllItemTables, 97), ir::Remove(kAllItemTables, 100),
-    ir::AddOnAllFloors(kOyajiBracelets, kOyajiSakihosori, 10), ir::AddOnAllFloors(kOyajiNormalShop, kOyajiSakihosori, 10),
-    ir::AddOnAllFloors(kOyajiBraceletShop, kOyajiSakihosori, 10),
+    ir::AddOnAllFloors(kBraceletFloorTable, kOyajiSakihosori, 10),
+    ir::AddOnAllFloors(kNormalShop, kOyajiSakihosori, 10),
+    ir::AddOnAllFloors(kBraceletShop, kOyajiSakihosori, 10),
     ir::ChangeKind(kAllItemTables, 353, 374),
 };
 constexpr ItemPopRow kOyajiHakujaItemEdits[] = {
     ir::PopNumber<10>(kFloorItemTables, 391), ir::PopNumber<200>(kShopItemTables, 391),
-    ir::AddOnAllFloors(kOyajiPots, kOyajiCursePot, 10),
+    ir::AddOnAllFloors(kPotFloorTable, kOyajiCursePot, 10),
 };
 constexpr ItemPopRow kOyajiUraHakujaItemEdits[] = {
     ir::PopNumber<30>(kFloorItemTables, 397),
     ir::PopNumber<20>(kFloorItemTables, 401), ir::PopNumber<30>(kShopItemTables, 401),
     ir::PopNumber<30>(kFloorItemTables, 391), ir::PopNumber<200>(kShopItemTables, 391),
-    ir::AddOnAllFloors(kOyajiPots, kOyajiCursePot, 30),
+    ir::AddOnAllFloors(kPotFloorTable, kOyajiCursePot, 30),
 };
 // After either dungeon's edits.
 constexpr ItemPopRow kOyajiCursePotShopEdits[] = {
-    ir::AddOnAllFloors(kOyajiNormalShop, kOyajiCursePot, 200), ir::AddOnAllFloors(kOyajiPotShop, kOyajiCursePot, 200),
+    ir::AddOnAllFloors(kNormalShop, kOyajiCursePot, 200), ir::AddOnAllFloors(kPotShop, kOyajiCursePot, 200),
 };
 // clang-format on
 

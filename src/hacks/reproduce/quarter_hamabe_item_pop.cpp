@@ -35,8 +35,8 @@ constexpr int kGrass = 112;
 constexpr int kScrolls = 113;
 constexpr int kStaffs = 115;
 constexpr int kPots = 116;
-constexpr int kStaffFloorTable = 9;
-constexpr int kNormalShop = 15;
+using item_pop_tables::kStaffFloorTable;
+using item_pop_tables::kNormalShop;
 
 using PopNumberFn = std::uint16_t (*)(std::uint16_t);
 

@@ -220,12 +220,12 @@ using item_pop_rows::AddOnAllFloors;
 using item_pop_rows::PopNumber;
 using item_pop_rows::Remove;
 
-constexpr int kStoneTable = 4;
+using item_pop_tables::kStoneFloorTable;
 
 constexpr ItemPopRow kItemPopRows[] = {
     PopNumber<3>(kAllItemTables, 142),
     Remove(kFloorItemTables, 145),
-    AddOnAllFloors(kStoneTable, kWeed, 180),
+    AddOnAllFloors(kStoneFloorTable, kWeed, 180),
     Remove(kFloorItemTables, 27),
     Remove(kAllItemTables, 64),
     Remove(kAllItemTables, 59),

@@ -48,8 +48,8 @@ constexpr std::uint16_t kKeep = game::kKeepRowWord;
 constexpr std::array<std::uint16_t, 13> kSection5Row{0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, kKeep, kKeep};
 
 // ---- Pop tables: the grass floor table, then the grass shop, each kind at one weight.
-constexpr int kGrassFloorTable = 6;
-constexpr int kGrassShopTable = 20;
+using item_pop_tables::kGrassFloorTable;
+using item_pop_tables::kGrassShop;
 constexpr std::uint16_t kGrassPopNumber = 10;
 constexpr ItemTableRow Grass(std::uint16_t kind) { return {kind, kGrassPopNumber}; }
 constexpr ItemTableRow GrassUpToFloor(std::uint16_t kind, std::uint16_t lastFloor) {
@@ -69,8 +69,8 @@ constexpr ItemTableRow kHardGrasses[] = {
 // clang-format on
 static_assert(std::size(kGrassOnlyGrasses) == 25 && std::size(kHardGrasses) == 24);
 constexpr ItemTableRows kGrassOnlyTables[] = {{kGrassFloorTable, kGrassOnlyGrasses},
-                                              {kGrassShopTable, kGrassOnlyGrasses}};
-constexpr ItemTableRows kHardTables[] = {{kGrassFloorTable, kHardGrasses}, {kGrassShopTable, kHardGrasses}};
+                                              {kGrassShop, kGrassOnlyGrasses}};
+constexpr ItemTableRows kHardTables[] = {{kGrassFloorTable, kHardGrasses}, {kGrassShop, kHardGrasses}};
 
 // ---- Special synthesis: two of one kind give one blessed.
 // clang-format off

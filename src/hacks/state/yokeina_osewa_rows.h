@@ -137,9 +137,9 @@ inline constexpr std::array<std::span<const MonsterPopRow>, kColumnCount> kMonst
 
 // --- Item pop edits, on the dungeon's own rows.
 namespace ip = item_pop_rows;
-inline constexpr int kFloorPots = 10;
-inline constexpr int kPotShop = 22;
-inline constexpr int kNormalShop = 15;
+using item_pop_tables::kPotFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kPotShop;
 inline constexpr ItemPopRow kItemPopEdits[] = {
     ip::PopNumber<130>(kAllItemTables, 29),
     ip::PopNumber<130>(kAllItemTables, 47),
@@ -152,9 +152,9 @@ inline constexpr ItemPopRow kItemPopEdits[] = {
     ip::PopPercent<150>(kAllItemTables, 107),
     ip::Remove(kAllItemTables, 390),
     ip::ChangePopNumber(kShopItemTables, 388, PopNumPlus<50>),
-    ip::AddOnAllFloors(kFloorPots, kLightAntigravity, 20),
-    ip::AddOnAllFloors(kFloorPots, kHeavyAntigravity, 10),
-    ip::AddOnAllFloors(kFloorPots, kBalloonPot, 20),
+    ip::AddOnAllFloors(kPotFloorTable, kLightAntigravity, 20),
+    ip::AddOnAllFloors(kPotFloorTable, kHeavyAntigravity, 10),
+    ip::AddOnAllFloors(kPotFloorTable, kBalloonPot, 20),
     ip::AddOnAllFloors(kPotShop, kLightAntigravity, 400),
     ip::AddOnAllFloors(kPotShop, kHeavyAntigravity, 200),
     ip::AddOnAllFloors(kPotShop, kBalloonPot, 60),

@@ -65,7 +65,7 @@ static_assert(std::size(kWeapons) == 15 && std::size(kShields) == 15);
 constexpr sr::RecipeTable kRecipes{kWeapons, kShields, sr::RecipeFinish::kSealsThenIdentified};
 
 constexpr std::uint16_t kPopNumber = 100;
-constexpr int kNormalShop = 15;
+using item_pop_tables::kNormalShop;
 constexpr ItemPopRow kItemRows[] = {
     item_pop_rows::AddOnAllFloors(0, kClub, kPopNumber),
     item_pop_rows::AddOnAllFloors(16, kClub, kPopNumber),

@@ -54,10 +54,10 @@ constexpr TrapRow kTrapRows[] = {
 static_assert(std::size(kTrapRows) == 92);
 
 // Single pop types the edits name.
-constexpr int kScrollFloorTable = 7;
-constexpr int kNormalShop = 15;
-constexpr int kScrollShop = 18;
-constexpr int kGrassShop = 20;
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kNormalShop;
+using item_pop_tables::kScrollShop;
+using item_pop_tables::kGrassShop;
 
 using hack::kLastFloorOfAll;
 
