@@ -171,9 +171,9 @@ constexpr FamilyReturn kFamilyReturns[] = {
 constexpr std::uint16_t kLastTrapFloor = 99;
 constexpr TrapRow kTrapRows[] = {{32, 1, kLastTrapFloor, 90}, {11, 1, kLastTrapFloor, 10}};
 
-// ---- Item tables: floor table 7 and the normal shop on every floor.
-constexpr int kFloorTable = 7;
-constexpr int kShopTable = 15;
+// ---- Item tables: the scroll floor table and the normal shop on every floor.
+using item_pop_tables::kScrollFloorTable;
+using item_pop_tables::kNormalShop;
 struct ItemRow {
     std::uint16_t kind;
     std::uint16_t popNumber;
@@ -291,9 +291,9 @@ void VeyraHackAladdinGod::SetItemPopControlData() {
     namespace rows = aladdin_god_rows;
     ResetItemPopData(itemPop);
     itemPop.forceEmpty.fill(true);
-    for (const int table : {rows::kFloorTable, rows::kShopTable}) {
+    for (const int table : {rows::kScrollFloorTable, rows::kNormalShop}) {
         for (const rows::ItemRow& row : rows::kItemRows) {
-            if (table == rows::kShopTable || row.onFloors) itemPop.AddWithPopNum(table, row.popNumber, row.kind);
+            if (table == rows::kNormalShop || row.onFloors) itemPop.AddWithPopNum(table, row.popNumber, row.kind);
         }
     }
 }
