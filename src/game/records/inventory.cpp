@@ -279,7 +279,8 @@ bool CompactContainerContents(GameAddress potAddress, ObjView pot) {
 }
 
 std::size_t PotContentSlots(ConstObjView pot) {
-    return static_cast<std::size_t>(std::clamp<std::int32_t>(GetTsuboTotalSize(pot), 0, ItemRecord::kPotContents.kCount));
+    const std::int32_t size = GetTsuboTotalSize(pot);
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, ItemRecord::kPotContents.kCount));
 }
 
 std::optional<std::size_t> FindPotContent(ConstObjView pot, ObjView content, GameAddress& address) {
