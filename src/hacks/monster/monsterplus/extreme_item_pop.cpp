@@ -20,8 +20,6 @@ namespace hacks::extreme_item_pop {
 
 namespace {
 
-using hacks::RowOrigin;
-
 enum class ItemSet : std::uint8_t {
     kE15,
     kE16And27,

@@ -22,8 +22,6 @@ namespace hacks {
 
 namespace extreme_pop {
 
-using hacks::RowOrigin;
-
 enum class PopTableKind : std::uint8_t { kMain, kType16 };
 
 // The tables a row belongs to.

@@ -18,8 +18,6 @@
 
 namespace hacks::extreme_status {
 
-using hacks::RowOrigin;
-
 // The status values a row sets, and through which setter.
 enum class Setter : std::uint8_t { kNone, kStatus, kStatusWithAttack2 };
 

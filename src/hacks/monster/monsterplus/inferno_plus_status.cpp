@@ -20,8 +20,6 @@ using game::CharaChangeMode;
 using game::CharaRecord;
 using game::EnhanceFlag;
 using game::ObjField;
-using hacks::RowOrigin;
-using hacks::StatRow;
 
 // Fields the entries set, besides the record's named ones.
 constexpr ObjField<std::uint16_t> kInfernoCounter430 = CharaRecord::kStatusCounters[15];

@@ -9,13 +9,6 @@ namespace hacks {
 namespace {
 
 using game::EnhanceFlag;
-using hacks::Chance;
-using hacks::MonsterTable;
-using hacks::Scale;
-using hacks::ScaleFrom5;
-using hacks::Stats;
-using hacks::StrengthenOnce;
-using hacks::kEveryLevel;
 using enum hacks::RowOrigin;
 
 // Rows marked kFixed are the rules' own; the others are chosen within their range.

@@ -13,7 +13,6 @@ namespace hacks {
 namespace {
 
 using game::ItemRecord;
-using hacks::DrawBelow256;
 
 // The staff whose charges stay as the game gives them.
 constexpr std::uint16_t kEasyKeptStaff = 371;

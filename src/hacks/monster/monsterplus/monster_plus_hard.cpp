@@ -11,14 +11,6 @@ namespace hacks {
 namespace {
 
 using game::EnhanceFlag;
-using hacks::ApplyKindChanges;
-using hacks::Chance;
-using hacks::KindChange;
-using hacks::Scale;
-using hacks::ScaleFrom5;
-using hacks::Stats;
-using hacks::StrengthenOnce;
-using hacks::kEveryLevel;
 using enum hacks::RowOrigin;
 
 // Rows marked kFixed are the rules' own; the others are chosen within their range.

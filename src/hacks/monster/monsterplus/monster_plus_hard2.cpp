@@ -18,13 +18,6 @@ namespace hacks {
 namespace {
 
 using game::ItemRecord;
-using hacks::ApplyKindChanges;
-using hacks::Chance;
-using hacks::KindChange;
-using hacks::RowOrigin;
-using hacks::Stats;
-using hacks::StrengthenOnce;
-using hacks::kEveryLevel;
 
 // The rows that replace those of MonsterPlusHard.
 constexpr std::array kHard2Rows{

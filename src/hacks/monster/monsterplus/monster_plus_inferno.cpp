@@ -30,8 +30,6 @@ using inferno::RegisterStaffs;
 using inferno::ReplaceSeal32;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
-using hacks::DrawBelow256;
-using hacks::KindChange;
 
 constexpr KindChange kInfernoKindChanges[] = {
     {1, 10, 32},   {2, 8, 32},     {3, 24, 32},     {45, 59, 32},  {46, 64, 32},

@@ -41,8 +41,6 @@ using inferno::ReplaceSeal32;
 using inferno::SetDrawnNumber;
 using inferno::SetKind109Prices;
 using inferno::SetMonsterPopData;
-using hacks::DrawBelow256;
-using hacks::KindChange;
 
 constexpr std::uint16_t kInferno2FakeStairsKind = 24;
 

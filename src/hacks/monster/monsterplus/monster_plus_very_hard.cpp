@@ -18,18 +18,6 @@ namespace {
 
 using game::EnhanceFlag;
 using game::ItemRecord;
-using hacks::ApplyKindChanges;
-using hacks::Chance;
-using hacks::DrawBelow256;
-using hacks::HeldStaffRule;
-using hacks::KindChange;
-using hacks::Pick;
-using hacks::Scale;
-using hacks::ScaleFrom5;
-using hacks::Stats;
-using hacks::StrengthenOnce;
-using hacks::WithHeldStaffs;
-using hacks::kEveryLevel;
 using enum hacks::RowOrigin;
 
 // The held staff of species 109 by level.

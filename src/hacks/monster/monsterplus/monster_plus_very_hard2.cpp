@@ -27,17 +27,6 @@ namespace {
 
 using game::EnhanceFlag;
 using game::ItemRecord;
-using hacks::ApplyKindChanges;
-using hacks::DrawBelow256;
-using hacks::GiftDraw;
-using hacks::HeldGiftRule;
-using hacks::KindChange;
-using hacks::MonsterTable;
-using hacks::Scale;
-using hacks::Stats;
-using hacks::StrengthenOnce;
-using hacks::WithHeldGift;
-using hacks::kEveryLevel;
 using enum hacks::RowOrigin;
 
 constexpr std::uint16_t kVeryHard2StaffKind = 382;
